@@ -1,0 +1,41 @@
+# Project-wide compile settings, and helpers that keep every folder's target alike.
+
+add_library(gravelight_settings INTERFACE)
+target_include_directories(gravelight_settings INTERFACE ${PROJECT_SOURCE_DIR})
+target_compile_options(gravelight_settings INTERFACE -Wall -Wextra -Werror)
+target_compile_definitions(gravelight_settings INTERFACE
+  GRAVELIGHT_VERSION="${PROJECT_VERSION}"
+  GRAVELIGHT_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+
+if(GRAVELIGHT_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# gravelight_library(<target> <folders...>): a static library of every .cpp under the folders
+# (given relative to the repository root).
+# An empty folder gives an interface target, so the game's folders can fill in one at a time.
+function(gravelight_library target)
+  set(sources)
+  foreach(folder IN LISTS ARGN)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
+  if(sources)
+    add_library(${target} STATIC ${sources})
+    target_link_libraries(${target} PUBLIC gravelight_settings)
+  else()
+    add_library(${target} INTERFACE)
+    target_link_libraries(${target} INTERFACE gravelight_settings)
+  endif()
+endfunction()
+
+# gravelight_link(<target> <libs...>): links whether the target came out static or interface.
+function(gravelight_link target)
+  get_target_property(kind ${target} TYPE)
+  if(kind STREQUAL "INTERFACE_LIBRARY")
+    target_link_libraries(${target} INTERFACE ${ARGN})
+  else()
+    target_link_libraries(${target} PUBLIC ${ARGN})
+  endif()
+endfunction()
