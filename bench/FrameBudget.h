@@ -1,0 +1,25 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+namespace bench {
+
+// One frame of game time at 30 frames a second.
+inline constexpr double kFrameSeconds = 1.0 / 30.0;
+
+// Times one iteration's body by hand and reports it as a share of the frame ("frames" column:
+// 0.05 = 5 % of a frame), so every benchmark reads against the same budget.
+template <typename Body>
+void runAgainstFrameBudget(benchmark::State& state, Body&& body) {
+  double total = 0;
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    body();
+    total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+  state.counters["frames"] = benchmark::Counter(total / kFrameSeconds / static_cast<double>(state.iterations()));
+}
+
+}  // namespace bench
