@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "model/MonsterGroupList.h"
 
 namespace {
@@ -100,6 +102,26 @@ TEST(MonsterString, EmptyOrDamagedStringsNeverNameMonsterZero) {
     EXPECT_EQ(choice.ids, c.ids);
     EXPECT_EQ(monstersToFight(choice, 3).empty(), c.ids.empty());
   }
+}
+
+TEST(MonsterString, ArbitraryTextGivesOnlyPositiveIds) {
+  const char alphabet[] = "0123456789_,-+ xa";
+  unsigned seed = 12345;
+  // Every bad part is logged; keep the run quiet.
+  engine::setMinimumLogLevel(engine::LogLevel::Error);
+  for (int round = 0; round < 5000; ++round) {
+    std::string text;
+    int length = round % 24;
+    for (int i = 0; i < length; ++i) {
+      seed = seed * 1103515245u + 12345u;
+      text += alphabet[(seed >> 16) % (sizeof(alphabet) - 1)];
+    }
+    MonsterChoice choice = parseMonsterString(text);
+    for (MonsterName id : choice.ids) ASSERT_GT(id, 0) << text;
+    std::vector<MonsterName> fight = monstersToFight(choice, static_cast<int>(seed));
+    ASSERT_LE(fight.size(), choice.ids.size()) << text;
+  }
+  engine::setMinimumLogLevel(engine::LogLevel::Debug);
 }
 
 }  // namespace
