@@ -78,6 +78,8 @@ struct EventCondition {
   std::vector<std::vector<engine::Vec2>> tileGroups;       // 14 (and 18)
 
   static EventCondition creat() { return EventCondition{}; }
+
+  bool operator==(const EventCondition&) const = default;
 };
 
 // Groups are alternatives; every condition of one group must hold.

@@ -85,6 +85,8 @@ struct MyEventPrompt {
   bool flag = false;       // modal over a backdrop instead of a toast
 
   static MyEventPrompt creat() { return {}; }
+
+  bool operator==(const MyEventPrompt&) const = default;
 };
 
 struct MyEventReplaceImg {
@@ -102,12 +104,16 @@ struct MyEventReplaceImg {
                                           std::int32_t secondTo);
   static MyEventReplaceImg createWithInit(engine::Vec2 tile, std::int32_t from, std::int32_t to);
   static MyEventReplaceImg createWithInit(std::vector<engine::Vec2> tiles, std::int32_t from, std::int32_t to);
+
+  bool operator==(const MyEventReplaceImg&) const = default;
 };
 
 struct MyEventTransfer {
   std::string mapName;  // "map1" to "map5", or "home"
   engine::Vec2 tile;
   std::int32_t direction = 0;  // 1 to 4; above 4 keeps the facing; 99 with "map5": next random level
+
+  bool operator==(const MyEventTransfer&) const = default;
 };
 
 struct MyEventUpdateTilesCanMove {
@@ -116,6 +122,8 @@ struct MyEventUpdateTilesCanMove {
   bool flag = false;
   std::int32_t extra1 = 0;
   std::int32_t extra2 = 0;
+
+  bool operator==(const MyEventUpdateTilesCanMove&) const = default;
 };
 
 struct MyEventSpeakItem {
@@ -126,14 +134,20 @@ struct MyEventSpeakItem {
 
   static MyEventSpeakItem createWithInit(std::string text, std::int32_t speaker, bool flag);
   static MyEventSpeakItem createWithInit(std::string text, std::string portrait, bool flag);
+
+  bool operator==(const MyEventSpeakItem&) const = default;
 };
 
 struct MyEventSpeak {
   std::vector<MyEventSpeakItem> items;
+
+  bool operator==(const MyEventSpeak&) const = default;
 };
 
 struct MyEventAddBuff {
   std::vector<Buff> buffs;
+
+  bool operator==(const MyEventAddBuff&) const = default;
 };
 
 struct MyEventSpecialTipsItem {
@@ -143,12 +157,16 @@ struct MyEventSpecialTipsItem {
 
   // The two numbers land in the members in the opposite order: a goes to value2, b to value1.
   static MyEventSpecialTipsItem create(std::string text, std::int32_t a, std::int32_t b);
+
+  bool operator==(const MyEventSpecialTipsItem&) const = default;
 };
 
 struct MyEventStory {
   std::vector<MyEventSpecialTipsItem> pages;
 
   static MyEventStory creat(std::vector<MyEventSpecialTipsItem> pages);
+
+  bool operator==(const MyEventStory&) const = default;
 };
 
 struct MyEventLensTransfer {
@@ -161,6 +179,8 @@ struct MyEventLensTransfer {
   bool third = false;
 
   static MyEventLensTransfer create();
+
+  bool operator==(const MyEventLensTransfer&) const = default;
 };
 
 struct MyEventRotatingSprite {
@@ -170,11 +190,15 @@ struct MyEventRotatingSprite {
   std::vector<engine::Vec2> tiles;
 
   static MyEventRotatingSprite create();
+
+  bool operator==(const MyEventRotatingSprite&) const = default;
 };
 
 struct MyEventGridGame {
   std::vector<engine::Vec2> tiles;
   std::string name;
+
+  bool operator==(const MyEventGridGame&) const = default;
 };
 
 struct MyEventSelectBoxItem {
@@ -182,6 +206,8 @@ struct MyEventSelectBoxItem {
   std::int32_t value = 0;  // the step that choosing it goes on with
 
   static MyEventSelectBoxItem create(std::string text, std::int32_t value);
+
+  bool operator==(const MyEventSelectBoxItem&) const = default;
 };
 
 struct MyEventSelectBox {
@@ -191,12 +217,16 @@ struct MyEventSelectBox {
 
   static MyEventSelectBox create(std::string title, std::vector<MyEventSelectBoxItem> items);
   static MyEventSelectBox create(std::string title, std::vector<MyEventSelectBoxItem> items, std::int32_t value);
+
+  bool operator==(const MyEventSelectBox&) const = default;
 };
 
 struct MyEventSpecialTips {
   std::vector<MyEventSpecialTipsItem> items;
 
   static MyEventSpecialTips create(std::vector<MyEventSpecialTipsItem> items);
+
+  bool operator==(const MyEventSpecialTips&) const = default;
 };
 
 struct MyEventSpecialTipsBG {
@@ -204,18 +234,24 @@ struct MyEventSpecialTipsBG {
   std::vector<MyEventSpecialTipsItem> items;
 
   static MyEventSpecialTipsBG create(std::vector<MyEventSpecialTipsItem> items, std::string background);
+
+  bool operator==(const MyEventSpecialTipsBG&) const = default;
 };
 
 struct MyEventSpecialTipsCSB {
   std::string file;
 
   static MyEventSpecialTipsCSB create(std::string file);
+
+  bool operator==(const MyEventSpecialTipsCSB&) const = default;
 };
 
 struct MyEventGetItmesAndPrompt {
   std::int32_t groupId = 0;
 
   static MyEventGetItmesAndPrompt creat(std::int32_t groupId) { return {groupId}; }
+
+  bool operator==(const MyEventGetItmesAndPrompt&) const = default;
 };
 
 struct MyEventBattle {
@@ -228,6 +264,8 @@ struct MyEventBattle {
                               std::int32_t escapeStep) {
     return {battleId, winStep, loseStep, escapeStep};
   }
+
+  bool operator==(const MyEventBattle&) const = default;
 };
 
 struct MyEventOpenFog {
@@ -236,14 +274,20 @@ struct MyEventOpenFog {
   engine::Vec2 to;
 
   static MyEventOpenFog create();
+
+  bool operator==(const MyEventOpenFog&) const = default;
 };
 
 struct MyEventJoinTeam {
   std::vector<PeopleName> people;
+
+  bool operator==(const MyEventJoinTeam&) const = default;
 };
 
 struct MyEventLeaveTeam {
   std::vector<PeopleName> people;
+
+  bool operator==(const MyEventLeaveTeam&) const = default;
 };
 
 struct MyEventListTransferItem {
@@ -254,10 +298,14 @@ struct MyEventListTransferItem {
 
   static MyEventListTransferItem create(std::string mapName, engine::Vec2 tile, std::string caption,
                                         std::int32_t value);
+
+  bool operator==(const MyEventListTransferItem&) const = default;
 };
 
 struct MyEventListTransfer {
   std::vector<MyEventListTransferItem> items;
+
+  bool operator==(const MyEventListTransfer&) const = default;
 };
 
 struct MyEventProbabilityTrigger {
@@ -265,6 +313,8 @@ struct MyEventProbabilityTrigger {
   std::int32_t battleChance = 0;
   std::int32_t lootChance = 0;
   std::int32_t trapChance = 0;
+
+  bool operator==(const MyEventProbabilityTrigger&) const = default;
 };
 
 struct MyEventRmBuff {
@@ -272,6 +322,8 @@ struct MyEventRmBuff {
   bool flag = false;
 
   static MyEventRmBuff create(BuffId id);
+
+  bool operator==(const MyEventRmBuff&) const = default;
 };
 
 struct MyEventUpdateBwl {
@@ -281,6 +333,8 @@ struct MyEventUpdateBwl {
   bool flag2 = false;  // also plays the memorandum animation
 
   static MyEventUpdateBwl create(std::string key, bool flag1, bool flag2);
+
+  bool operator==(const MyEventUpdateBwl&) const = default;
 };
 
 struct MyEventContinuity {
@@ -292,6 +346,8 @@ struct MyEventContinuity {
   static MyEventContinuity create(std::int32_t interval, std::int32_t scriptId, std::int32_t times, bool flag) {
     return {interval, scriptId, times, flag};
   }
+
+  bool operator==(const MyEventContinuity&) const = default;
 };
 
 // One scripted animation; the action table fills actionParam, action and actionFlag.
@@ -311,6 +367,8 @@ struct MyEventAction {
   static MyEventAction creatWithInit(std::int32_t actionId, bool removeWhenDone, std::string spriteName);
   static MyEventAction creatWithInit(std::int32_t actionId, bool removeWhenDone, std::string spriteName,
                                      bool updateDecoration);
+
+  bool operator==(const MyEventAction&) const = default;
 };
 
 // One event of a script step: one member per payload kind, of which eventType says which is in
@@ -361,4 +419,6 @@ struct MyEvent {
   // Condition 10 adds one group of one chained condition, 8 one group of one button condition
   // with the watch picture; any other type adds nothing.
   static MyEvent creatWithInit(EventConditionType condition, EventType type);
+
+  bool operator==(const MyEvent&) const = default;
 };

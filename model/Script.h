@@ -25,4 +25,6 @@ struct Script {
   engine::Vec2 foundAt;                // set by the interpreter
   std::int32_t foundValue = 0;
   bool notFound = false;
+
+  bool operator==(const Script&) const = default;
 };
