@@ -8,8 +8,8 @@ namespace catalog {
 
 extern const MonsterRow kMonstersMap1[], kMonstersMap2[], kMonstersMap3[], kMonstersMap4[], kMonstersMap5Low[],
     kMonstersMap5Mid[], kMonstersMap5High[];
-extern const int kMonstersMap1Count, kMonstersMap2Count, kMonstersMap3Count, kMonstersMap4Count,
-    kMonstersMap5LowCount, kMonstersMap5MidCount, kMonstersMap5HighCount;
+extern const int kMonstersMap1Count, kMonstersMap2Count, kMonstersMap3Count, kMonstersMap4Count, kMonstersMap5LowCount,
+    kMonstersMap5MidCount, kMonstersMap5HighCount;
 
 namespace {
 

@@ -5,7 +5,9 @@ namespace catalog {
 extern const PeopleRow kPeopleRows[];
 extern const int kPeopleRowCount;
 
-std::span<const PeopleRow> peopleRows() { return {kPeopleRows, static_cast<size_t>(kPeopleRowCount)}; }
+std::span<const PeopleRow> peopleRows() {
+  return {kPeopleRows, static_cast<size_t>(kPeopleRowCount)};
+}
 
 const PeopleRow* findPeopleRow(int base) {
   for (const PeopleRow& row : peopleRows()) {

@@ -9,40 +9,40 @@ namespace catalog {
 namespace {
 
 // clang-format off
-constexpr PeopleSkillEntry kSkills1[] = {{5001}};
-constexpr PeopleSkillEntry kSkills2[] = {{5004}};
-constexpr PeopleSkillEntry kSkills3[] = {{13}};
-constexpr PeopleSkillEntry kSkills5[] = {{5002}};
-constexpr PeopleSkillEntry kSkills6[] = {{15}};
-constexpr PeopleOverride kOverrides6[] = {{PeopleField::HirePrice, {0, 0}, 700}, {PeopleField::HirePrice, {6, 11}, 700}};
-constexpr PeopleSkillEntry kSkills9[] = {{20020}};
-constexpr PeopleSkillEntry kSkills10[] = {{17}};
-constexpr PeopleSkillEntry kSkills11[] = {{7}, {50043, {5, 11}}};
-constexpr PeopleSkillEntry kSkills12[] = {{5005}};
-constexpr PeopleSkillEntry kSkills14[] = {{20022}};
-constexpr PeopleSkillEntry kSkills16[] = {{5014}};
+constexpr PeopleSkillEntry kSkills1[] = {{5001, {0, 11}}};
+constexpr PeopleSkillEntry kSkills2[] = {{5004, {0, 11}}};
+constexpr PeopleSkillEntry kSkills3[] = {{13, {0, 11}}};
+constexpr PeopleSkillEntry kSkills5[] = {{5002, {0, 11}}};
+constexpr PeopleSkillEntry kSkills6[] = {{15, {0, 11}}};
+constexpr PeopleOverride kOverrides6[] = {{PeopleField::HirePrice, {0, 0}, 700, nullptr}, {PeopleField::HirePrice, {6, 11}, 700, nullptr}};
+constexpr PeopleSkillEntry kSkills9[] = {{20020, {0, 11}}};
+constexpr PeopleSkillEntry kSkills10[] = {{17, {0, 11}}};
+constexpr PeopleSkillEntry kSkills11[] = {{7, {0, 11}}, {50043, {5, 11}}};
+constexpr PeopleSkillEntry kSkills12[] = {{5005, {0, 11}}};
+constexpr PeopleSkillEntry kSkills14[] = {{20022, {0, 11}}};
+constexpr PeopleSkillEntry kSkills16[] = {{5014, {0, 11}}};
 constexpr PeopleOverride kOverrides16[] = {{PeopleField::NameKey, {1, 5}, 0, key::juese16}};
-constexpr PeopleSkillEntry kSkills18[] = {{5013}};
+constexpr PeopleSkillEntry kSkills18[] = {{5013, {0, 11}}};
 constexpr PeopleSkillEntry kSkills19[] = {{24, {2, 2}}};
-constexpr PeopleSkillEntry kSkills20[] = {{9}};
-constexpr PeopleOverride kOverrides20[] = {{PeopleField::HirePrice, {0, 0}, 650}, {PeopleField::HirePrice, {6, 11}, 650}};
-constexpr PeopleSkillEntry kSkills21[] = {{20021}};
-constexpr PeopleOverride kOverrides21[] = {{PeopleField::Speed, {5, 11}, 110}};
-constexpr PeopleSkillEntry kSkills22[] = {{20023}};
-constexpr PeopleHitBuffEntry kHitBuffs22[] = {{109, 5, kKeep}};
-constexpr PeopleOverride kOverrides23[] = {{PeopleField::Dodge, {1, 1}, 5}};
-constexpr PeopleSkillEntry kSkills24[] = {{50028}};
-constexpr PeopleSkillEntry kSkills26[] = {{58}};
-constexpr PeopleSkillEntry kSkills28[] = {{59}};
-constexpr PeopleSkillEntry kSkills29[] = {{56}};
-constexpr PeopleSkillEntry kSkills30[] = {{51}, {50043, {5, 11}}};
-constexpr PeopleOverride kOverrides30[] = {{PeopleField::RestraintType2, {3, 5}, 0}};
-constexpr PeopleSkillEntry kSkills32[] = {{891}};
+constexpr PeopleSkillEntry kSkills20[] = {{9, {0, 11}}};
+constexpr PeopleOverride kOverrides20[] = {{PeopleField::HirePrice, {0, 0}, 650, nullptr}, {PeopleField::HirePrice, {6, 11}, 650, nullptr}};
+constexpr PeopleSkillEntry kSkills21[] = {{20021, {0, 11}}};
+constexpr PeopleOverride kOverrides21[] = {{PeopleField::Speed, {5, 11}, 110, nullptr}};
+constexpr PeopleSkillEntry kSkills22[] = {{20023, {0, 11}}};
+constexpr PeopleHitBuffEntry kHitBuffs22[] = {{109, 5, kKeep, {0, 11}}};
+constexpr PeopleOverride kOverrides23[] = {{PeopleField::Dodge, {1, 1}, 5, nullptr}};
+constexpr PeopleSkillEntry kSkills24[] = {{50028, {0, 11}}};
+constexpr PeopleSkillEntry kSkills26[] = {{58, {0, 11}}};
+constexpr PeopleSkillEntry kSkills28[] = {{59, {0, 11}}};
+constexpr PeopleSkillEntry kSkills29[] = {{56, {0, 11}}};
+constexpr PeopleSkillEntry kSkills30[] = {{51, {0, 11}}, {50043, {5, 11}}};
+constexpr PeopleOverride kOverrides30[] = {{PeopleField::RestraintType2, {3, 5}, 0, nullptr}};
+constexpr PeopleSkillEntry kSkills32[] = {{891, {0, 11}}};
 constexpr PeopleHitBuffEntry kHitBuffs33[] = {{702, 5, 20, {0, 0}}, {702, 5, 15, {1, 11}}};
 constexpr PeopleSkillEntry kSkills34[] = {{53, {0, 0}}, {53, {2, 2}}};
-constexpr PeopleSkillEntry kSkills36[] = {{57}};
-constexpr PeopleSkillEntry kSkills37[] = {{887}};
-constexpr PeopleSkillEntry kSkills38[] = {{889}};
+constexpr PeopleSkillEntry kSkills36[] = {{57, {0, 11}}};
+constexpr PeopleSkillEntry kSkills37[] = {{887, {0, 11}}};
+constexpr PeopleSkillEntry kSkills38[] = {{889, {0, 11}}};
 // clang-format on
 
 }  // namespace

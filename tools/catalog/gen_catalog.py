@@ -319,8 +319,7 @@ def write_monsters(monsters, root):
 
 
 def grade_range(r):
-    first, last = r
-    return "" if (first, last) == ALL else f", {{{first}, {last}}}"
+    return f", {{{r[0]}, {r[1]}}}"
 
 
 def people_cell(base, column, text):
@@ -416,7 +415,7 @@ def write_people(text, root):
                 if field == "NameKey":
                     entries.append(f"{{PeopleField::NameKey, {{{first}, {last}}}, 0, key::{value}}}")
                 else:
-                    entries.append(f"{{PeopleField::{field}, {{{first}, {last}}}, {value}}}")
+                    entries.append(f"{{PeopleField::{field}, {{{first}, {last}}}, {value}, nullptr}}")
             decls.append(f"constexpr PeopleOverride {over_arr}[] = {{" + ", ".join(entries) + "};")
         target = "kKeep" if main_target is None else str(main_target)
         blood = ", ".join(str(v) for v in grades[base]["blood"])
