@@ -323,11 +323,11 @@ def grade_range(r):
 
 
 def people_cell(base, column, text):
-    special = PEOPLE_CELLS.get((base, column))
-    if special is not None:
-        if special[0] != text:
-            fail(f"base {base}, {column}: expected '{special[0]}', found '{text}'")
-        return special[1], True
+    irregular = PEOPLE_CELLS.get((base, column))
+    if irregular is not None:
+        if irregular[0] != text:
+            fail(f"base {base}, {column}: expected '{irregular[0]}', found '{text}'")
+        return irregular[1], True
     return text, False
 
 
@@ -351,10 +351,10 @@ def write_people(text, root):
         overrides = []
 
         def cell(column):
-            value, special = people_cell(base, column, cols.get(column, "not set"))
-            if special:
+            value, irregular = people_cell(base, column, cols.get(column, "not set"))
+            if irregular:
                 used.discard((base, column))
-            return value, special
+            return value, irregular
 
         speed, sp = cell("Speed (frames per gauge)")
         if sp:
