@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class Action;
+class Node;
+
+// Steps running actions once a frame: targets in the order they first got an action, and each
+// target's actions in the order they were run. An action run during frame N first steps in
+// frame N+1. The manager retains running actions and their targets.
+class ActionManager {
+ public:
+  ActionManager() = default;
+  ActionManager(const ActionManager&) = delete;
+  ActionManager& operator=(const ActionManager&) = delete;
+  ~ActionManager();
+
+  void addAction(Action* action, Node* target, bool paused);
+  void removeAction(Action* action);
+  void removeActionByTag(int tag, const Node* target);
+  void removeAllActionsByTag(int tag, const Node* target);
+  void removeAllActionsFromTarget(const Node* target);
+  void removeAllActions();
+  Action* getActionByTag(int tag, const Node* target) const;
+  size_t getNumberOfRunningActionsInTarget(const Node* target) const;
+  void pauseTarget(const Node* target);
+  void resumeTarget(const Node* target);
+
+  void update(float dt, uint64_t frame);
+
+ private:
+  struct Running {
+    Action* action;
+    uint64_t startFrame;
+  };
+  struct Element {
+    Node* target;
+    std::vector<Running> actions;
+    bool paused;
+  };
+
+  Element* find(const Node* target);
+  const Element* find(const Node* target) const;
+  void releaseEntry(Running& entry);
+  void compact();
+
+  std::vector<Element> elements_;
+  uint64_t currentFrame_ = 0;
+  int iterating_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <initializer_list>
+#include <vector>
+
+#include "engine/actions/Action.h"
+
+namespace engine {
+
+// Runs actions one after another. Steps that end at the same moment (instants following each
+// other, or an instant right after a wait) all run in the same frame, in list order.
+class Sequence : public ActionInterval {
+ public:
+  // Null entries are skipped.
+  template <typename... Actions>
+  static Sequence* create(Actions*... actions) {
+    return createWithVector({static_cast<FiniteTimeAction*>(actions)...});
+  }
+  static Sequence* createWithVector(const std::vector<FiniteTimeAction*>& actions);
+
+  bool initWithActions(const std::vector<FiniteTimeAction*>& actions);
+  Sequence* clone() const override;
+  Sequence* reverse() const override;
+  void startWithTarget(Node* target) override;
+  void stop() override;
+  void step(float dt) override;
+  void update(float t) override;
+
+ protected:
+  Sequence() = default;
+  ~Sequence() override;
+
+ private:
+  void advanceTo(float time);
+
+  std::vector<FiniteTimeAction*> actions_;  // retained
+  size_t current_ = 0;
+  bool currentStarted_ = false;
+  float currentStart_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Color.h"
+#include "engine/base/Geometry.h"
+#include "engine/input/KeyCode.h"
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+class View;
+
+// Input as the director consumes it, in design points (origin bottom-left).
+struct InputEvent {
+  enum class Type { TouchDown, TouchMove, TouchUp, KeyDown, KeyUp, TextInput, Quit };
+  Type type;
+  Vec2 point;
+  KeyCode key = KeyCode::None;
+  std::string text;  // TextInput: UTF-8 typed on the desktop keyboard
+
+  static InputEvent touch(Type type, Vec2 point) { return {type, point, KeyCode::None, {}}; }
+  static InputEvent keyEvent(Type type, KeyCode key) { return {type, {}, key, {}}; }
+};
+
+struct TextStyle {
+  std::string fontFile;  // a resolved path; empty for the default font
+  float fontSize = 24;
+  Color4B color;
+  Color4B outlineColor{0, 0, 0, 0};
+  int outlineWidth = 0;
+  bool shadow = false;
+  Color4B shadowColor{0, 0, 0, 128};
+  Vec2 shadowOffset{2, -2};
+  enum class HAlign { Left, Center, Right } hAlign = HAlign::Left;
+  enum class VAlign { Top, Center, Bottom } vAlign = VAlign::Top;
+  float maxLineWidth = 0;  // 0: no wrapping
+  Size dimensions;         // 0 x 0: fit the text
+};
+
+// What a platform provides to the engine: drawing a frame, input, pictures and text. The headless
+// back end draws nothing; the SDL back end draws into a window or an offscreen surface.
+class Backend {
+ public:
+  virtual ~Backend() = default;
+
+  // The drawable size in pixels, for the view's letterboxing.
+  virtual Size frameSize() const = 0;
+  virtual void pollInput(const View& view, std::vector<InputEvent>& out) = 0;
+  virtual void drawFrame(const DrawList& list, Color4B clearColor, const View& view) = 0;
+  // Decodes a picture file (a resolved path); an empty handle on failure.
+  virtual TextureData loadImage(const std::string& path) = 0;
+  // Renders one label's text; a headless back end returns the size alone.
+  virtual TextureData renderText(const TextStyle& style, std::string_view text) = 0;
+  // Writes the last drawn frame as a PNG; false if this back end cannot.
+  virtual bool saveScreenshot(const std::string& path) = 0;
+};
+
+}  // namespace engine

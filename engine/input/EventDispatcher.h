@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/base/Ref.h"
+#include "engine/input/EventListener.h"
+
+namespace engine {
+
+class Node;
+class Scene;
+
+// Hands touches and keys to listeners. Listeners tied to a node take events top-most first (the
+// reverse of drawing order), and only while the node is in the running scene and not paused.
+// Fixed-priority listeners with a negative priority go before them, the others after.
+class EventDispatcher {
+ public:
+  EventDispatcher() = default;
+  EventDispatcher(const EventDispatcher&) = delete;
+  EventDispatcher& operator=(const EventDispatcher&) = delete;
+  ~EventDispatcher();
+
+  void addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node);
+  void addEventListenerWithFixedPriority(EventListener* listener, int priority);
+  void removeEventListener(EventListener* listener);
+  void removeEventListenersForTarget(const Node* node);
+  void removeAllEventListeners();
+
+  void touchBegan(Scene* scene, Vec2 point);
+  void touchMoved(Scene* scene, Vec2 point);
+  void touchEnded(Scene* scene, Vec2 point);
+  void touchCancelled(Scene* scene);
+  void keyPressed(Scene* scene, KeyCode key);
+  void keyReleased(Scene* scene, KeyCode key);
+
+ private:
+  struct Entry {
+    EventListener* listener;
+    Node* node;  // null for fixed priority
+    int priority;
+    bool removed = false;
+  };
+
+  template <typename Listener>
+  std::vector<Entry> ordered(Scene* scene) const;
+  bool isActive(const Entry& entry, Scene* scene) const;
+  void compact();
+  enum class Phase { Moved, Ended, Cancelled };
+  void continueTouch(Scene* scene, Phase phase);
+  using KeyHandler = std::function<void(KeyCode, Event*)>;
+  void dispatchKey(Scene* scene, KeyCode key, KeyHandler EventListenerKeyboard::*handler);
+
+  std::vector<Entry> entries_;
+  std::vector<RefPtr<EventListenerTouchOneByOne>> claimed_;
+  Touch touch_;
+  bool touching_ = false;
+  int dispatching_ = 0;
+};
+
+}  // namespace engine

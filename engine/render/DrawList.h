@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/Color.h"
+#include "engine/base/Geometry.h"
+
+namespace engine {
+
+// Pixels a back end has loaded or rendered (a picture, a line of text). The engine knows only
+// its size; the handle belongs to the back end that made it.
+struct TextureData {
+  Size pixelSize;
+  std::shared_ptr<void> handle;
+};
+
+// One textured (or plain coloured) quad in design space: corners bottom-left, bottom-right,
+// top-left, top-right, already transformed.
+struct DrawQuad {
+  const TextureData* texture = nullptr;  // null: a plain coloured quad
+  Rect source;                           // in texture pixels, top-left origin
+  bool sourceRotated = false;            // the source is stored turned 90 degrees clockwise
+  Vec2 corners[4];
+  Color4B color;
+  BlendFunc blend = BlendFunc::ALPHA_PREMULTIPLIED;
+};
+
+// What one frame draws, in order. Nodes append to it while the director visits the scene.
+class DrawList {
+ public:
+  enum class Kind { Quad, ClipBegin, ClipEnd };
+  struct Command {
+    Kind kind;
+    DrawQuad quad;  // for a clip: the stencil's rectangle (corners)
+    bool inverted = false;
+  };
+
+  void addQuad(const DrawQuad& quad) { commands_.push_back({Kind::Quad, quad}); }
+  // Quads between a clip's begin and end are drawn only inside (or, inverted, outside) the
+  // begin quad's area.
+  void beginClip(const DrawQuad& area, bool inverted) { commands_.push_back({Kind::ClipBegin, area, inverted}); }
+  void endClip() { commands_.push_back({Kind::ClipEnd, {}}); }
+  void clear() { commands_.clear(); }
+  const std::vector<Command>& commands() const { return commands_; }
+
+  // Corners of the rectangle (x, y, w, h) in a node's space, in design space.
+  static void transformRect(const AffineTransform& t, const Rect& r, Vec2 (&corners)[4]);
+
+ private:
+  std::vector<Command> commands_;
+};
+
+}  // namespace engine

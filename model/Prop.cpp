@@ -1,0 +1,27 @@
+#include "model/Prop.h"
+
+namespace {
+int effectiveStackSize(int stackSize) {
+  return stackSize == 0 ? 1 : stackSize;
+}
+}  // namespace
+
+int propStackCount(int count, int stackSize) {
+  int size = effectiveStackSize(stackSize);
+  int stacks = count / size;
+  if (count % size > 0) ++stacks;
+  return stacks;
+}
+
+int propLastStackCount(int count, int stackSize) {
+  if (count <= 0) return 0;
+  int size = effectiveStackSize(stackSize);
+  int rest = count % size;
+  return rest == 0 ? size : rest;
+}
+
+int propListWeight(const std::vector<Prop>& props) {
+  int total = 0;
+  for (const Prop& p : props) total += p.weight * propStackCount(p);
+  return total;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/backends/headless/HeadlessBackend.h"
+#include "engine/base/Ref.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+
+namespace testing_support {
+
+// A fresh director on the headless back end with a running scene, torn down after each test.
+class EngineTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Director::destroyInstance();
+    director = engine::Director::getInstance();
+    director->setBackend(std::make_unique<engine::HeadlessBackend>());
+    scene = engine::Scene::create();
+    director->runWithScene(scene);
+    runFrames(1);  // the scene enters at the end of the first frame
+  }
+
+  void TearDown() override { engine::Director::destroyInstance(); }
+
+  void runFrames(int count) {
+    for (int i = 0; i < count; ++i) director->mainLoop();
+  }
+
+  // Runs frames until `done` holds; returns how many ran (or -1 after `limit`).
+  template <typename Predicate>
+  int framesUntil(Predicate done, int limit = 1000) {
+    for (int i = 1; i <= limit; ++i) {
+      director->mainLoop();
+      if (done()) return i;
+    }
+    return -1;
+  }
+
+  engine::Director* director = nullptr;
+  engine::Scene* scene = nullptr;
+};
+
+}  // namespace testing_support
