@@ -11,11 +11,15 @@ namespace {
 
 constexpr const char* kStoreName = "tongji.xml";
 
-std::string counterKey(int id) { return engine::format("CJ_%d", id); }
+std::string counterKey(int id) {
+  return engine::format("CJ_%d", id);
+}
 
 }  // namespace
 
-ChengJiu* ChengJiu::create() { return engine::createAutoreleased<ChengJiu>(); }
+ChengJiu* ChengJiu::create() {
+  return engine::createAutoreleased<ChengJiu>();
+}
 
 bool ChengJiu::init() {
   if (!Layer::init()) return false;

@@ -8,16 +8,16 @@
 
 // What one row of the achievements panel shows, at the level it stands at.
 struct ChengJiuRow {
-  int record = 0;             // index in the table
-  std::string icon;           // picture path
-  std::string name;           // with the label of the shown level
-  std::string description;    // with the shown threshold
-  bool showReward = false;    // the badge and the reward text, while the threshold is not met
-  std::string rewardText;     // "$<reward>"
-  float percent = 0;          // of the bar, at most 100
-  std::string progressText;   // "<progress>/<threshold>"
-  int opacity = 255;          // of the row's background
-  engine::Vec2 position;      // in the scroll view's inner panel
+  int record = 0;            // index in the table
+  std::string icon;          // picture path
+  std::string name;          // with the label of the shown level
+  std::string description;   // with the shown threshold
+  bool showReward = false;   // the badge and the reward text, while the threshold is not met
+  std::string rewardText;    // "$<reward>"
+  float percent = 0;         // of the bar, at most 100
+  std::string progressText;  // "<progress>/<threshold>"
+  int opacity = 255;         // of the row's background
+  engine::Vec2 position;     // in the scroll view's inner panel
 
   bool operator==(const ChengJiuRow&) const = default;
 };

@@ -7,8 +7,12 @@
 
 namespace {
 
-bool isOneShot(int id) { return id >= 30 && id <= 33; }
-bool isReplacing(int id) { return id >= 7 && id <= 10; }
+bool isOneShot(int id) {
+  return id >= 30 && id <= 33;
+}
+bool isReplacing(int id) {
+  return id >= 7 && id <= 10;
+}
 
 }  // namespace
 
@@ -18,7 +22,9 @@ std::string fillPercentPart(const std::string& text, const std::string& insert) 
   return pieces.size() == 2 ? pieces[0] + insert : text;
 }
 
-std::string chengJiuLevelLabel(int level) { return engine::format("Lv.%d", level); }
+std::string chengJiuLevelLabel(int level) {
+  return engine::format("Lv.%d", level);
+}
 
 ChengJiuReport reportChengJiu(const ChengJiuDATA& record, int stored, int amount) {
   ChengJiuReport report;

@@ -21,9 +21,9 @@ struct ChengJiuNotice {
 };
 
 struct ChengJiuReport {
-  bool counted = false;  // false: nothing to write (a one-shot achievement already reached)
-  int counter = 0;       // the counter to store, never below 0
-  bool raised = false;   // the report reached a new level
+  bool counted = false;                 // false: nothing to write (a one-shot achievement already reached)
+  int counter = 0;                      // the counter to store, never below 0
+  bool raised = false;                  // the report reached a new level
   std::vector<ChengJiuNotice> notices;  // one per level reached, with that level's reward
 };
 

@@ -29,7 +29,8 @@ TEST(ChengJiuTable, SplitKeepsEveryPieceAndAppends) {
     std::vector<std::string> pieces;
   };
   const Case cases[] = {
-      {"a@b", {"a", "b"}}, {"a@", {"a", ""}}, {"a", {"a"}}, {"", {""}}, {"@@", {"", "", ""}}, {"ab@@c", {"ab", "", "c"}},
+      {"a@b", {"a", "b"}}, {"a@", {"a", ""}},    {"a", {"a"}},
+      {"", {""}},          {"@@", {"", "", ""}}, {"ab@@c", {"ab", "", "c"}},
   };
   for (const Case& c : cases) {
     std::vector<std::string> pieces = {"kept"};
@@ -111,12 +112,24 @@ TEST(ChengJiuRules, CountersLevelsAndNotices) {
        {{"Digger Lv.1", 100}, {"Digger Lv.2", 200}}},
       {"a negative amount keeps the level", digger, 1 * kUnit + 5, -10, true, 1 * kUnit, false, {}},
       {"never below 0", digger, 0, -3, true, 0, false, {}},
-      {"progress never spills into the level", digger, 0, INT_MAX, true, 2 * kUnit + kUnit - 1, true,
+      {"progress never spills into the level",
+       digger,
+       0,
+       INT_MAX,
+       true,
+       2 * kUnit + kUnit - 1,
+       true,
        {{"Digger Lv.1", 100}, {"Digger Lv.2", 200}}},
       {"one-shot first time", once, 0, 1, true, 1 * kUnit + 1, true, {{"Into the tomb", 100}}},
       {"one-shot again writes nothing", once, 1 * kUnit + 1, 1, false, 1 * kUnit + 1, false, {}},
       {"exploration first level", explore, 0, 40, true, 1 * kUnit + 40, true, {{"Surveyor Lv.1", 5}}},
-      {"exploration announces only the new level", explore, 1 * kUnit + 40, 60, true, 2 * kUnit + 60, true,
+      {"exploration announces only the new level",
+       explore,
+       1 * kUnit + 40,
+       60,
+       true,
+       2 * kUnit + 60,
+       true,
        {{"Surveyor Lv.2", 6}}},
       {"exploration at the top", explore, 2 * kUnit + 60, 100, true, 3 * kUnit + 100, true, {{"Surveyor Lv.3", 7}}},
       {"exploration capped keeps its levels", explore, 3 * kUnit + 100, 100, true, 3 * kUnit + 100, false, {}},

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "engine/base/Ref.h"
 #include "engine/io/SearchPaths.h"
@@ -65,7 +65,7 @@ TEST_F(ChengJiuTest, AReportRaisesTheStoredCounterAndQueuesTheNotice) {
 
   // The counter reaches the disk with the next write of the stores.
   Store::flushAll();
-  EXPECT_TRUE(std::filesystem::exists(folder / "tongji.xml"));
+  EXPECT_TRUE(std::filesystem::exists(Store::filePathFor("tongji.xml")));
 }
 
 TEST_F(ChengJiuTest, EveryReportReadsTheStore) {
