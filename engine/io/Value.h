@@ -32,6 +32,7 @@ class ValueMap {
   void set(std::string key, Value value);
   // Appends even when the key is there already (readers keep the file's entries as they are).
   void append(std::string key, Value value);
+  void reserve(size_t entries);
 
   size_t size() const;
   bool empty() const;
@@ -93,10 +94,23 @@ class Value {
 };
 
 // Defined here, where Value is complete.
-inline bool ValueMap::contains(std::string_view key) const { return find(key) != nullptr; }
-inline size_t ValueMap::size() const { return entries_.size(); }
-inline bool ValueMap::empty() const { return entries_.empty(); }
-inline ValueMap::const_iterator ValueMap::begin() const { return entries_.begin(); }
-inline ValueMap::const_iterator ValueMap::end() const { return entries_.end(); }
+inline bool ValueMap::contains(std::string_view key) const {
+  return find(key) != nullptr;
+}
+inline size_t ValueMap::size() const {
+  return entries_.size();
+}
+inline void ValueMap::reserve(size_t entries) {
+  entries_.reserve(entries);
+}
+inline bool ValueMap::empty() const {
+  return entries_.empty();
+}
+inline ValueMap::const_iterator ValueMap::begin() const {
+  return entries_.begin();
+}
+inline ValueMap::const_iterator ValueMap::end() const {
+  return entries_.end();
+}
 
 }  // namespace engine
