@@ -402,35 +402,32 @@ TEST(MonsterList, SkillCopiesCarryTheRowsChanges) {
   EXPECT_EQ(MonsterList::getMonsterByName(216)->skills[0], SkillList::getSkillById(50019));
 }
 
-// The buff changes can only be seen where the skill table gives the skill the buffs the rows change.
-const Buff* tableBuffOrSkip(const Monster& m, size_t skill, size_t slot) {
-  if (m.skills.size() <= skill || m.skills[skill].buffs.size() <= slot) return nullptr;
-  return &m.skills[skill].buffs[slot];
-}
-
 TEST(MonsterList, BuffCopiesCarryTheRowsChanges) {
   auto m162 = MonsterList::getMonsterByName(162);
-  const Buff* second = tableBuffOrSkip(*m162, 0, 1);
-  if (second == nullptr) GTEST_SKIP() << "the skill table does not hold skill 8's buffs yet";
-  EXPECT_EQ(second->targetKind, 5);
-  EXPECT_EQ(second->explain.reductionValue, 50);
-  EXPECT_EQ(second->consumptionMode, BuffConsumptionMode::Frames);
-  EXPECT_EQ(second->frameCount, 300);
-  EXPECT_EQ(second->actionCount, 0);
+  ASSERT_EQ(m162->skills[0].buffs.size(), 2u);
+  const Buff& second = m162->skills[0].buffs[1];
+  EXPECT_EQ(second.targetKind, 5);
+  EXPECT_EQ(second.explain.reductionValue, 50);
+  EXPECT_EQ(second.consumptionMode, BuffConsumptionMode::Frames);
+  EXPECT_EQ(second.frameCount, 300);
+  EXPECT_EQ(second.actionCount, 0);
+  EXPECT_EQ(m162->skills[0].buffs[0].targetKind, 13);
   EXPECT_EQ(m162->skills[0].buffs[0].consumptionMode, BuffConsumptionMode::Actions);
   EXPECT_EQ(m162->skills[0].buffs[0].actionCount, 2);
 
   auto m35 = MonsterList::getMonsterByName(35);
-  const Buff* b35 = tableBuffOrSkip(*m35, 0, 0);
-  ASSERT_NE(b35, nullptr);
-  EXPECT_EQ(b35->explain.bloodValue, -100);
-  EXPECT_EQ(b35->actionCount, 1000);
-  ASSERT_FALSE(b35->explain.types.empty());
-  EXPECT_EQ(b35->explain.types.back(), BuffExplainType::Speed);
+  ASSERT_FALSE(m35->skills[0].buffs.empty());
+  const Buff& b35 = m35->skills[0].buffs[0];
+  EXPECT_EQ(b35.explain.bloodValue, -100);
+  EXPECT_EQ(b35.consumptionMode, BuffConsumptionMode::Actions);
+  EXPECT_EQ(b35.actionCount, 1000);
+  std::vector<BuffExplainType> kinds = SkillList::getSkillById(10001).buffs[0].explain.types;
+  kinds.push_back(BuffExplainType::Speed);
+  EXPECT_EQ(b35.explain.types, kinds);
 
   auto m242 = MonsterList::getMonsterByName(242);
   const Skill table20045 = SkillList::getSkillById(20045);
-  ASSERT_GE(m242->skills[1].buffs.size(), 3u);
+  ASSERT_EQ(m242->skills[1].buffs.size(), 3u);
   const int ids[] = {916, 917, 919};
   for (size_t i = 0; i < 3; ++i) {
     const Buff& b = m242->skills[1].buffs[i];
@@ -440,6 +437,9 @@ TEST(MonsterList, BuffCopiesCarryTheRowsChanges) {
     EXPECT_EQ(b.frameCount, table20045.buffs[i].frameCount);
     EXPECT_EQ(b.actionCount, table20045.buffs[i].actionCount);
   }
+  EXPECT_EQ(m242->skills[1].buffs[0].explain.reductionValue, 20);
+  EXPECT_EQ(m242->skills[1].buffs[1].explain.attackValue, 30);
+  EXPECT_EQ(m242->skills[1].buffs[2].explain.bloodValue, 5);
 
   // Written straight into the fields: the mode stays the table's.
   auto m410 = MonsterList::getMonsterByName(410);
@@ -449,6 +449,27 @@ TEST(MonsterList, BuffCopiesCarryTheRowsChanges) {
   EXPECT_EQ(m410->skills[0].buffs[0].explain.reductionValue, 35);
   EXPECT_EQ(m410->skills[0].buffs[0].actionCount, 100);
   EXPECT_EQ(m410->skills[0].buffs[0].consumptionMode, table20009.buffs[0].consumptionMode);
+
+  // 248 counts its second buff in frames; its siblings count theirs in actions.
+  auto m248 = MonsterList::getMonsterByName(248);
+  const Buff& b248 = m248->skills[1].buffs.at(1);
+  EXPECT_EQ(b248.consumptionMode, BuffConsumptionMode::Frames);
+  EXPECT_EQ(b248.frameCount, 30);
+  EXPECT_EQ(b248.explain.bloodValue, SkillList::getSkillById(20030).buffs[1].explain.bloodValue);
+  auto m245 = MonsterList::getMonsterByName(245);
+  const Buff& b245 = m245->skills[1].buffs.at(1);
+  EXPECT_EQ(b245.consumptionMode, BuffConsumptionMode::Actions);
+  EXPECT_EQ(b245.actionCount, 2);
+  EXPECT_EQ(b245.explain.bloodValue, -30);
+
+  // Every buff of 808's two skills goes to the monster itself.
+  auto m808 = MonsterList::getMonsterByName(808);
+  for (const Skill& skill : m808->skills) {
+    ASSERT_EQ(skill.buffs.size(), 2u);
+    for (const Buff& b : skill.buffs) EXPECT_EQ(b.targetKind, 5);
+  }
+  EXPECT_EQ(m808->skills[0].buffs[1].actionCount, 4);
+  EXPECT_EQ(m808->skills[0].buffs[1].explain.speedValue, -20);
 }
 
 TEST(MonsterList, UnknownIdsGiveTheDefaultRecordAndAreLoggedOnce) {

@@ -120,7 +120,6 @@ TEST(MonsterSkills, ChangeToABuffTheSkillLacksIsLoggedAndLeftOut) {
 
 // The rows address buffs by position, so the skill table must give each skill the buffs they change.
 TEST(MonsterSkills, RowsChangeOnlyBuffsTheSkillTableHolds) {
-  if (SkillList::getSkillById(1805).buffs.empty()) GTEST_SKIP() << "the skill table is not filled yet";
   for (const catalog::MonsterRow& row : catalog::monsterRows()) {
     for (const catalog::MonsterSkillEntry& entry : row.skills) {
       const size_t held = SkillList::getSkillById(entry.id).buffs.size();

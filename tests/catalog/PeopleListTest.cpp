@@ -8,6 +8,7 @@
 
 #include "catalog/PeopleList.h"
 #include "engine/base/Log.h"
+#include "model/BuffList.h"
 #include "model/SkillList.h"
 
 namespace {
@@ -195,6 +196,11 @@ TEST_F(PeopleListTest, HitBuffsOfBases22And33) {
     EXPECT_EQ(p33->hitBuffs[0].id, 702);
     EXPECT_EQ(p33->hitBuffs[0].targetKind, 5);
     EXPECT_EQ(p33->hitBuffs[0].frameCount, grade == 0 ? 20 : 15);
+    // Everything the entry does not name stays as the buff table gives it.
+    Buff expected = BuffList::getBuffById(702);
+    expected.targetKind = 5;
+    expected.frameCount = grade == 0 ? 20 : 15;
+    EXPECT_EQ(p33->hitBuffs[0], expected);
     EXPECT_TRUE(p33->buffs.empty());
     EXPECT_TRUE(p33->skills.empty());
   }
