@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 #include "engine/core/Scene.h"
+#include "engine/store/Store.h"
 
 namespace engine {
 namespace {
@@ -40,6 +41,11 @@ Director::~Director() {
   actionManager_.removeAllActions();
   eventDispatcher_.removeAllEventListeners();
   scheduler_.unscheduleAll();
+}
+
+void Director::stopAnimation() {
+  animating_ = false;
+  Store::flushAll();  // the app may be killed while in the background
 }
 
 void Director::setBackend(std::unique_ptr<Backend> backend) {
@@ -144,6 +150,7 @@ void Director::mainLoop() {
   scheduler_.runUpdates(dt, frame_);
   scheduler_.runTimers(dt, frame_);
   applySceneChanges();
+  Store::flushAll();
   AutoreleasePool::instance().drain();
   draw();
 }

@@ -451,11 +451,13 @@ TEST(MonsterList, BuffCopiesCarryTheRowsChanges) {
   EXPECT_EQ(m410->skills[0].buffs[0].consumptionMode, table20009.buffs[0].consumptionMode);
 
   // 248 counts its second buff in frames; its siblings count theirs in actions.
-  const Buff& b248 = MonsterList::getMonsterByName(248)->skills[1].buffs.at(1);
+  auto m248 = MonsterList::getMonsterByName(248);
+  const Buff& b248 = m248->skills[1].buffs.at(1);
   EXPECT_EQ(b248.consumptionMode, BuffConsumptionMode::Frames);
   EXPECT_EQ(b248.frameCount, 30);
   EXPECT_EQ(b248.explain.bloodValue, SkillList::getSkillById(20030).buffs[1].explain.bloodValue);
-  const Buff& b245 = MonsterList::getMonsterByName(245)->skills[1].buffs.at(1);
+  auto m245 = MonsterList::getMonsterByName(245);
+  const Buff& b245 = m245->skills[1].buffs.at(1);
   EXPECT_EQ(b245.consumptionMode, BuffConsumptionMode::Actions);
   EXPECT_EQ(b245.actionCount, 2);
   EXPECT_EQ(b245.explain.bloodValue, -30);

@@ -1,0 +1,141 @@
+#include "engine/io/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+namespace {
+
+// Reads a whole file into any byte container.
+template <typename Bytes>
+std::optional<Bytes> readWhole(const std::string& path) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    log(LogLevel::Warning, "cannot open %s: %s", path.c_str(), std::strerror(errno));
+    return std::nullopt;
+  }
+  Bytes data;
+  struct stat info;
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) data.reserve(static_cast<size_t>(info.st_size));
+  char buffer[65536];
+  for (;;) {
+    ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got == 0) break;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      log(LogLevel::Warning, "cannot read %s: %s", path.c_str(), std::strerror(errno));
+      ::close(fd);
+      return std::nullopt;
+    }
+    data.insert(data.end(), buffer, buffer + got);
+  }
+  ::close(fd);
+  return data;
+}
+
+bool writeAll(int fd, std::string_view data) {
+  while (!data.empty()) {
+    ssize_t put = ::write(fd, data.data(), data.size());
+    if (put < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data.remove_prefix(static_cast<size_t>(put));
+  }
+  return true;
+}
+
+std::string folderOf(const std::string& path) {
+  size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The rename itself must reach the disk too, or a power cut could bring the old file back.
+void syncFolder(const std::string& folder) {
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+std::string& packageNameSetting() {
+  static std::string name = "com.gravelight.game";
+  return name;
+}
+
+}  // namespace
+
+bool Files::exists(const std::string& path) {
+  struct stat info;
+  return !path.empty() && ::stat(path.c_str(), &info) == 0;
+}
+
+std::optional<std::string> Files::readText(const std::string& path) {
+  return readWhole<std::string>(path);
+}
+
+std::optional<std::vector<unsigned char>> Files::readBytes(const std::string& path) {
+  return readWhole<std::vector<unsigned char>>(path);
+}
+
+bool Files::writeAtomic(const std::string& path, std::string_view data) {
+  std::string temporary = path + ".tmp";
+  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    log(LogLevel::Warning, "cannot write %s: %s", path.c_str(), std::strerror(errno));
+    return false;
+  }
+  bool ok = writeAll(fd, data) && ::fsync(fd) == 0;
+  int error = ok ? 0 : errno;
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    error = errno;
+  }
+  if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) {
+    ok = false;
+    error = errno;
+  }
+  if (!ok) {
+    log(LogLevel::Warning, "cannot write %s: %s", path.c_str(), std::strerror(error));
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  syncFolder(folderOf(path));
+  return true;
+}
+
+bool Files::makeFolders(const std::string& path) {
+  if (path.empty()) return false;
+  struct stat info;
+  for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
+    std::string part = path.substr(0, slash);
+    if (::mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) {
+      log(LogLevel::Warning, "cannot create folder %s: %s", part.c_str(), std::strerror(errno));
+      return false;
+    }
+    if (slash == std::string::npos) break;
+  }
+  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool Files::rename(const std::string& from, const std::string& to) {
+  return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+const std::string& Files::packageName() {
+  return packageNameSetting();
+}
+
+void Files::setPackageName(const std::string& name) {
+  packageNameSetting() = name;
+}
+
+}  // namespace engine

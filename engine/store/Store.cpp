@@ -1,0 +1,259 @@
+#include "engine/store/Store.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/base/Log.h"
+#include "engine/io/Files.h"
+#include "engine/io/NumberText.h"
+#include "engine/io/Value.h"
+#include "engine/store/StoreFile.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kDefaultStore = "UserDefault";
+
+struct OpenStore {
+  StoreEntries entries;
+  bool dirty = false;
+  // The file could not be read: it must be moved aside before the first write replaces it.
+  bool damaged = false;
+  // The last write failed: the per-frame flush waits for the next change before trying again,
+  // so a full disk costs one log line per change rather than one per frame.
+  bool writeFailed = false;
+};
+
+struct StoreState {
+  std::string folder;
+  std::string selected = kDefaultStore;
+  std::map<std::string, OpenStore, std::less<>> open;
+};
+
+StoreState& state() {
+  static StoreState s;
+  return s;
+}
+
+std::string withSlash(std::string folder) {
+  if (!folder.empty() && folder.back() != '/') folder += '/';
+  return folder;
+}
+
+std::string defaultFolder() {
+  const char* data = std::getenv("XDG_DATA_HOME");
+  if (data && *data) return withSlash(data) + "gravelight/shared_prefs/";
+  const char* home = std::getenv("HOME");
+  return withSlash(home && *home ? home : ".") + ".local/share/gravelight/shared_prefs/";
+}
+
+OpenStore load(const std::string& name) {
+  OpenStore store;
+  std::string path = Store::filePathFor(name);
+  if (!Files::exists(path)) return store;
+  std::optional<std::string> text = Files::readText(path);
+  std::string problem;
+  if (!text) {
+    problem = "the file cannot be read";
+  } else if (text->empty()) {
+    problem = "the file is empty";
+  } else {
+    StoreFileContent content = parseStoreFile(*text);
+    store.entries = std::move(content.entries);
+    problem = std::move(content.problem);
+  }
+  if (!problem.empty()) {
+    store.damaged = true;
+    logOnce(LogLevel::Warning, "store-damaged:" + path, "store %s is damaged (%s); it is kept and read as %s",
+            path.c_str(), problem.c_str(), store.entries.empty() ? "empty" : "far as it could be read");
+  }
+  return store;
+}
+
+OpenStore& selectedStore() {
+  StoreState& s = state();
+  auto found = s.open.find(s.selected);
+  if (found == s.open.end()) found = s.open.emplace(s.selected, load(s.selected)).first;
+  return found->second;
+}
+
+// Moves a damaged file out of the way without losing an earlier damaged copy.
+bool keepDamagedFile(const std::string& path) {
+  if (!Files::exists(path)) return true;
+  std::string aside = path + ".damaged";
+  for (int n = 2; Files::exists(aside) && n < 1000; ++n) aside = path + ".damaged." + std::to_string(n);
+  if (Files::rename(path, aside)) {
+    log(LogLevel::Info, "damaged store file kept as %s", aside.c_str());
+    return true;
+  }
+  logOnce(LogLevel::Error, "store-aside:" + path, "cannot move damaged store %s aside; it is not replaced",
+          path.c_str());
+  return false;
+}
+
+void write(const std::string& name, OpenStore& store) {
+  std::string path = Store::filePathFor(name);
+  store.writeFailed = true;
+  if (!Files::makeFolders(Store::folder())) return;
+  if (store.damaged && !keepDamagedFile(path)) return;
+  store.damaged = false;
+  store.writeFailed = !Files::writeAtomic(path, writeStoreFile(store.entries));
+  if (!store.writeFailed) store.dirty = false;
+}
+
+void writeChanged(bool retryFailed) {
+  for (auto& [name, store] : state().open)
+    if (store.dirty && (retryFailed || !store.writeFailed)) write(name, store);
+}
+
+void markChanged(OpenStore& store) {
+  store.dirty = true;
+  store.writeFailed = false;
+}
+
+void put(const std::string& key, StoreEntry entry) {
+  OpenStore& store = selectedStore();
+  auto found = store.entries.find(key);
+  if (found == store.entries.end()) {
+    store.entries.emplace(key, std::move(entry));
+  } else {
+    if (found->second == entry) return;
+    found->second = std::move(entry);
+  }
+  markChanged(store);
+}
+
+const StoreEntry* lookUp(const std::string& key) {
+  OpenStore& store = selectedStore();
+  auto found = store.entries.find(key);
+  return found == store.entries.end() ? nullptr : &found->second;
+}
+
+// The conversions between types are the value type's.
+Value valueOf(const StoreEntry& entry) {
+  switch (entry.kind) {
+    case StoreEntry::Kind::String:
+      return Value(entry.text);
+    case StoreEntry::Kind::Float:
+      return Value(entry.number);
+    case StoreEntry::Kind::Boolean:
+      return Value(entry.integer != 0);
+    default:
+      return Value(entry.integer);
+  }
+}
+
+}  // namespace
+
+Store& Store::select() {
+  return select(kDefaultStore);
+}
+
+Store& Store::select(const std::string& name) {
+  state().selected = name;
+  return current();
+}
+
+Store& Store::current() {
+  static Store accessor;
+  return accessor;
+}
+
+const std::string& Store::selectedName() const {
+  return state().selected;
+}
+
+int Store::getInt(const std::string& key, int def) {
+  const StoreEntry* entry = lookUp(key);
+  return entry ? valueOf(*entry).asInt(def) : def;
+}
+
+float Store::getFloat(const std::string& key, float def) {
+  const StoreEntry* entry = lookUp(key);
+  return entry ? valueOf(*entry).asFloat(def) : def;
+}
+
+double Store::getDouble(const std::string& key, double def) {
+  const StoreEntry* entry = lookUp(key);
+  return entry ? valueOf(*entry).asDouble(def) : def;
+}
+
+bool Store::getBool(const std::string& key, bool def) {
+  const StoreEntry* entry = lookUp(key);
+  return entry ? valueOf(*entry).asBool(def) : def;
+}
+
+std::string Store::getString(const std::string& key, const std::string& def) {
+  const StoreEntry* entry = lookUp(key);
+  if (!entry) return def;
+  if (entry->kind == StoreEntry::Kind::String) return entry->text;
+  // As the float it is ("0.1"), not as the double it widens to.
+  if (entry->kind == StoreEntry::Kind::Float) return formatNumber(entry->number);
+  return valueOf(*entry).asString(def);
+}
+
+void Store::setInt(const std::string& key, int v) {
+  put(key, {StoreEntry::Kind::Int, {}, v, 0});
+}
+
+void Store::setFloat(const std::string& key, float v) {
+  put(key, {StoreEntry::Kind::Float, {}, 0, v});
+}
+
+void Store::setDouble(const std::string& key, double v) {
+  float narrow = narrowToFloat(v);
+  if (static_cast<double>(narrow) == v || std::isnan(v)) {
+    setFloat(key, narrow);
+    return;
+  }
+  setString(key, formatNumber(v));
+}
+
+void Store::setBool(const std::string& key, bool v) {
+  put(key, {StoreEntry::Kind::Boolean, {}, v ? 1 : 0, 0});
+}
+
+void Store::setString(const std::string& key, const std::string& v) {
+  put(key, {StoreEntry::Kind::String, v, 0, 0});
+}
+
+bool Store::hasKey(const std::string& key) {
+  return lookUp(key) != nullptr;
+}
+
+void Store::removeKey(const std::string& key) {
+  OpenStore& store = selectedStore();
+  if (store.entries.erase(key) > 0) markChanged(store);
+}
+
+void Store::flush() {
+  StoreState& s = state();
+  auto found = s.open.find(s.selected);
+  if (found != s.open.end() && found->second.dirty) write(found->first, found->second);
+}
+
+void Store::flushAll() {
+  writeChanged(false);
+}
+
+void Store::setFolder(const std::string& folder) {
+  closeAll();
+  state().folder = withSlash(folder);
+}
+
+const std::string& Store::folder() {
+  StoreState& s = state();
+  if (s.folder.empty()) s.folder = defaultFolder();
+  return s.folder;
+}
+
+std::string Store::filePathFor(const std::string& storeName) {
+  return folder() + storeName + ".xml";
+}
+
+void Store::closeAll() {
+  writeChanged(true);
+  state().open.clear();
+}
+
+}  // namespace engine

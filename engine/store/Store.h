@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+// The game's key-value stores. Every get and set goes to the store selected last; the plain
+// select() picks the default store "UserDefault". A store named N is the file N + ".xml" in the
+// preference folder, in the phone's preference format (see StoreFile.h), so saves move between a
+// phone and the desktop.
+//
+// Sets only mark the store changed; flushAll() writes the changed stores (at every frame end, on
+// pause and exit), each with an atomic replace. A missing file reads as empty; a damaged one is
+// logged once, read as empty (keeping what could be read), left alone until something is set,
+// and then moved aside to "<file>.damaged" before the new file is written.
+//
+// Doubles are written as <float> entries when a float holds them exactly, and otherwise as a
+// <string> with the shortest text that reads back as the same double, so no precision is lost.
+// Reads convert between types: an int read as a float, a numeric string read as an int, and so on;
+// anything that does not convert gives the default.
+//
+// Main thread only.
+class Store {
+ public:
+  static Store& select();
+  static Store& select(const std::string& name);
+  static Store& current();
+  const std::string& selectedName() const;
+
+  int getInt(const std::string& key, int def = 0);
+  float getFloat(const std::string& key, float def = 0);
+  double getDouble(const std::string& key, double def = 0);
+  bool getBool(const std::string& key, bool def = false);
+  std::string getString(const std::string& key, const std::string& def = "");
+
+  void setInt(const std::string& key, int v);
+  void setFloat(const std::string& key, float v);
+  void setDouble(const std::string& key, double v);
+  void setBool(const std::string& key, bool v);
+  void setString(const std::string& key, const std::string& v);
+
+  bool hasKey(const std::string& key);
+  void removeKey(const std::string& key);
+
+  // Writes the selected store now if it changed.
+  void flush();
+  static void flushAll();
+
+  // The preference folder (ends with "/"); by default $XDG_DATA_HOME/gravelight/shared_prefs/.
+  // Changing it writes and closes the open stores first.
+  static void setFolder(const std::string& folder);
+  static const std::string& folder();
+  static std::string filePathFor(const std::string& storeName);
+  // Writes the changed stores and forgets them all, so the next use reads the files again.
+  static void closeAll();
+
+ private:
+  Store() = default;
+};
+
+}  // namespace engine

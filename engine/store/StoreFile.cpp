@@ -1,0 +1,167 @@
+#include "engine/store/StoreFile.h"
+
+#include <strings.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <pugixml.hpp>
+
+#include "engine/base/Log.h"
+#include "engine/io/NumberText.h"
+#include "engine/io/XmlText.h"
+
+namespace engine {
+namespace {
+
+struct KindName {
+  StoreEntry::Kind kind;
+  const char* name;
+};
+
+constexpr KindName kKindNames[] = {
+    {StoreEntry::Kind::String, "string"}, {StoreEntry::Kind::Int, "int"},         {StoreEntry::Kind::Long, "long"},
+    {StoreEntry::Kind::Float, "float"},   {StoreEntry::Kind::Boolean, "boolean"},
+};
+
+const char* nameOf(StoreEntry::Kind kind) {
+  for (const KindName& known : kKindNames)
+    if (known.kind == kind) return known.name;
+  return "string";
+}
+
+const KindName* kindNamed(const char* name) {
+  for (const KindName& known : kKindNames)
+    if (std::strcmp(known.name, name) == 0) return &known;
+  return nullptr;
+}
+
+bool isTrue(const char* text) {
+  // Any other text reads as false, as on the phone.
+  return strcasecmp(text, "true") == 0;
+}
+
+// The phone writes non-finite floats in its own spelling.
+std::optional<float> parseFloatText(const char* text) {
+  if (std::strcmp(text, "NaN") == 0) return std::numeric_limits<float>::quiet_NaN();
+  if (std::strcmp(text, "Infinity") == 0) return std::numeric_limits<float>::infinity();
+  if (std::strcmp(text, "-Infinity") == 0) return -std::numeric_limits<float>::infinity();
+  std::optional<double> number = parseWholeNumber(text);
+  if (!number) return std::nullopt;
+  // Every NaN is written back as "NaN", so keep only the one NaN that spelling reads as.
+  if (std::isnan(*number)) return std::numeric_limits<float>::quiet_NaN();
+  return narrowToFloat(*number);
+}
+
+std::string floatText(float value) {
+  if (std::isnan(value)) return "NaN";
+  if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+  return formatNumber(value);
+}
+
+// Reads one entry element; false when its value cannot be read.
+bool readEntry(const pugi::xml_node& node, StoreEntry::Kind kind, StoreEntry& entry) {
+  entry.kind = kind;
+  const char* value = node.attribute("value").value();
+  switch (kind) {
+    case StoreEntry::Kind::String:
+      entry.text = node.text().get();
+      return true;
+    case StoreEntry::Kind::Boolean:
+      entry.integer = isTrue(value) ? 1 : 0;
+      return node.attribute("value");
+    case StoreEntry::Kind::Float: {
+      std::optional<float> number = parseFloatText(value);
+      entry.number = number.value_or(0);
+      return number.has_value();
+    }
+    case StoreEntry::Kind::Int:
+    case StoreEntry::Kind::Long: {
+      std::optional<int64_t> number = parseWholeInteger(value);
+      bool fits = number && (kind == StoreEntry::Kind::Long || (*number >= std::numeric_limits<int32_t>::min() &&
+                                                                *number <= std::numeric_limits<int32_t>::max()));
+      entry.integer = fits ? *number : 0;
+      return fits;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+bool StoreEntry::operator==(const StoreEntry& other) const {
+  if (kind != other.kind) return false;
+  switch (kind) {
+    case Kind::String:
+      return text == other.text;
+    // Bitwise, so that a stored NaN equals itself.
+    case Kind::Float:
+      return std::memcmp(&number, &other.number, sizeof number) == 0;
+    default:
+      return integer == other.integer;
+  }
+}
+
+StoreFileContent parseStoreFile(std::string_view xml) {
+  StoreFileContent content;
+  pugi::xml_document document;
+  pugi::xml_parse_result parsed =
+      document.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
+  if (!parsed) {
+    content.problem =
+        format("not readable XML (%s at byte %lld)", parsed.description(), static_cast<long long>(parsed.offset));
+    return content;
+  }
+  pugi::xml_node root = document.document_element();
+  if (std::strcmp(root.name(), "map") != 0) {
+    content.problem = root ? format("root element is <%.40s>, not <map>", root.name()) : "no root element";
+    return content;
+  }
+  for (pugi::xml_node node = root.first_child(); node; node = node.next_sibling()) {
+    if (node.type() != pugi::node_element) continue;
+    if (std::strcmp(node.name(), "null") == 0 || std::strcmp(node.name(), "set") == 0) continue;
+    const KindName* kind = kindNamed(node.name());
+    pugi::xml_attribute name = node.attribute("name");
+    StoreEntry entry;
+    if (!kind || !name || !readEntry(node, kind->kind, entry)) {
+      if (content.problem.empty())
+        content.problem = format("unreadable entry <%.40s name=\"%.40s\">", node.name(), name.value());
+      continue;
+    }
+    content.entries.emplace(name.value(), std::move(entry));
+  }
+  return content;
+}
+
+std::string writeStoreFile(const StoreEntries& entries) {
+  std::string out = "<?xml version='1.0' encoding='utf-8' standalone='yes' ?>\n<map>\n";
+  for (const auto& [key, entry] : entries) {
+    out += "    <";
+    out += nameOf(entry.kind);
+    out += " name=\"";
+    appendEscapedXml(out, key);
+    out += '"';
+    switch (entry.kind) {
+      case StoreEntry::Kind::String:
+        out += '>';
+        appendEscapedXml(out, entry.text);
+        out += "</string>\n";
+        continue;
+      case StoreEntry::Kind::Int:
+      case StoreEntry::Kind::Long:
+        out += " value=\"" + std::to_string(entry.integer) + '"';
+        break;
+      case StoreEntry::Kind::Float:
+        out += " value=\"" + floatText(entry.number) + '"';
+        break;
+      case StoreEntry::Kind::Boolean:
+        out += entry.integer ? " value=\"true\"" : " value=\"false\"";
+        break;
+    }
+    out += " />\n";
+  }
+  out += "</map>\n";
+  return out;
+}
+
+}  // namespace engine

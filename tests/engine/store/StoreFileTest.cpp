@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "engine/store/StoreFile.h"
+
+namespace {
+
+using engine::StoreEntry;
+using Kind = engine::StoreEntry::Kind;
+
+StoreEntry text(std::string v) {
+  return {Kind::String, std::move(v), 0, 0};
+}
+StoreEntry integer(Kind kind, int64_t v) {
+  return {kind, {}, v, 0};
+}
+StoreEntry number(float v) {
+  return {Kind::Float, {}, 0, v};
+}
+
+TEST(StoreFile, WritesThePhonePreferenceFormat) {
+  engine::StoreEntries entries{
+      {"WP_List", text("1,2_3,4")}, {"money", integer(Kind::Int, 150)}, {"big", integer(Kind::Long, 1LL << 40)},
+      {"speed", number(1.5f)},      {"on", integer(Kind::Boolean, 1)},
+  };
+  EXPECT_EQ(engine::writeStoreFile(entries),
+            "<?xml version='1.0' encoding='utf-8' standalone='yes' ?>\n"
+            "<map>\n"
+            "    <string name=\"WP_List\">1,2_3,4</string>\n"
+            "    <long name=\"big\" value=\"1099511627776\" />\n"
+            "    <int name=\"money\" value=\"150\" />\n"
+            "    <boolean name=\"on\" value=\"true\" />\n"
+            "    <float name=\"speed\" value=\"1.5\" />\n"
+            "</map>\n");
+}
+
+TEST(StoreFile, ReadsWhatThePhoneWrites) {
+  const char* phone = R"(<?xml version='1.0' encoding='utf-8' standalone='yes' ?>
+<map>
+    <int name="cur_user_id" value="-12" />
+    <float name="f" value="1.0E10" />
+    <float name="nan" value="NaN" />
+    <boolean name="b" value="false" />
+    <long name="l" value="9223372036854775807" />
+    <string name="s">a &amp; b &lt;c&gt; &quot;d&quot; 中文</string>
+    <string name="empty"></string>
+    <string name="closed" />
+    <null name="nothing" />
+    <set name="tags"><string>x</string></set>
+    <int name="cur_user_id" value="99" />
+</map>
+)";
+  engine::StoreFileContent content = engine::parseStoreFile(phone);
+  EXPECT_EQ(content.problem, "");
+  const engine::StoreEntries& e = content.entries;
+  EXPECT_EQ(e.size(), 8u);
+  EXPECT_EQ(e.at("cur_user_id"), integer(Kind::Int, -12)) << "the first entry of a repeated name wins";
+  EXPECT_EQ(e.at("f"), number(1e10f));
+  EXPECT_TRUE(std::isnan(e.at("nan").number));
+  EXPECT_EQ(e.at("b"), integer(Kind::Boolean, 0));
+  EXPECT_EQ(e.at("l"), integer(Kind::Long, std::numeric_limits<int64_t>::max()));
+  EXPECT_EQ(e.at("s"), text("a & b <c> \"d\" 中文"));
+  EXPECT_EQ(e.at("empty"), text(""));
+  EXPECT_EQ(e.at("closed"), text(""));
+}
+
+TEST(StoreFile, AwkwardKeysAndValuesRoundTrip) {
+  engine::StoreEntries entries{
+      {"key with \"quotes\" & <tags>", text("line one\nline two\r\n\ttabbed  ")},
+      {"中文键", text("値 ü é")},
+      {"  ", text("   ")},
+      {"control\x01", text("\x02\x1f")},
+      {"inf", number(-std::numeric_limits<float>::infinity())},
+      {"nan", number(std::numeric_limits<float>::quiet_NaN())},
+      {"tiny", number(1e-40f)},
+      {"min", integer(Kind::Int, std::numeric_limits<int32_t>::min())},
+      {"", text("empty key")},
+  };
+  std::string written = engine::writeStoreFile(entries);
+  engine::StoreFileContent back = engine::parseStoreFile(written);
+  EXPECT_EQ(back.problem, "");
+  EXPECT_EQ(back.entries, entries);
+}
+
+TEST(StoreFile, DamageIsReportedAndReadableEntriesAreKept) {
+  struct Case {
+    const char* xml;
+    size_t entriesKept;
+  };
+  const Case cases[] = {
+      {"", 0},
+      {"garbage", 0},
+      {"<map><int name=\"a\" value=\"1\" />", 0},  // cut short
+      {"<other />", 0},
+      {"<map><int name=\"a\" value=\"x\" /><int name=\"b\" value=\"2\" /></map>", 1},
+      {"<map><int name=\"a\" value=\"3000000000\" /><int name=\"b\" value=\"2\" /></map>", 1},
+      {"<map><float name=\"a\" value=\"fast\" /><string name=\"b\">ok</string></map>", 1},
+      {"<map><int value=\"1\" /><string name=\"b\">ok</string></map>", 1},
+      {"<map><double name=\"a\" value=\"1\" /><string name=\"b\">ok</string></map>", 1},
+      {"<map><boolean name=\"a\" /><string name=\"b\">ok</string></map>", 1},
+  };
+  for (const Case& c : cases) {
+    engine::StoreFileContent content = engine::parseStoreFile(c.xml);
+    EXPECT_NE(content.problem, "") << c.xml;
+    EXPECT_EQ(content.entries.size(), c.entriesKept) << c.xml;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <limits>
+
+#include "engine/base/Log.h"
+#include "engine/io/Files.h"
+#include "engine/store/Store.h"
+#include "tests/engine/io/TempFolder.h"
+
+namespace {
+
+using engine::Store;
+using testing_support::readFile;
+using testing_support::TempFolder;
+
+class StoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Store::setFolder(folder.path());
+    Store::select();
+    engine::resetLogOnce();
+    engine::setLogSink([this](engine::LogLevel, std::string_view line) { logLines.emplace_back(line); });
+  }
+  void TearDown() override {
+    engine::setLogSink({});
+    Store::setFolder("");
+    Store::select();
+  }
+  std::string defaultFile() const { return folder / "UserDefault.xml"; }
+
+  TempFolder folder;
+  std::vector<std::string> logLines;
+};
+
+TEST_F(StoreTest, ValuesSurviveAReopenFromDisk) {
+  Store& store = Store::select();
+  store.setInt("money", -150);
+  store.setFloat("speed", 0.25f);
+  store.setDouble("precise", 1234567.891);
+  store.setDouble("plain", 0.5);
+  store.setBool("TeXiao", true);
+  store.setString("WP_List", "1,2_3,4 中文 <&>");
+  Store::closeAll();
+
+  Store& again = Store::select();
+  EXPECT_EQ(again.getInt("money"), -150);
+  EXPECT_EQ(again.getFloat("speed"), 0.25f);
+  EXPECT_EQ(again.getDouble("precise"), 1234567.891) << "a double no float holds keeps every digit";
+  EXPECT_EQ(again.getDouble("plain"), 0.5);
+  EXPECT_TRUE(again.getBool("TeXiao"));
+  EXPECT_EQ(again.getString("WP_List"), "1,2_3,4 中文 <&>");
+  std::string file = readFile(defaultFile());
+  EXPECT_NE(file.find("<int name=\"money\" value=\"-150\" />"), std::string::npos) << file;
+  EXPECT_NE(file.find("<float name=\"plain\" value=\"0.5\" />"), std::string::npos) << file;
+  EXPECT_NE(file.find("<string name=\"precise\">1234567.891</string>"), std::string::npos) << file;
+  EXPECT_NE(file.find("<boolean name=\"TeXiao\" value=\"true\" />"), std::string::npos) << file;
+}
+
+TEST_F(StoreTest, NamingAStoreSelectsItForTheCallsThatFollow) {
+  Store::select("map1_UserDefault.xml").setInt("guancai_3_opened", 1);
+  EXPECT_EQ(Store::current().selectedName(), "map1_UserDefault.xml");
+  EXPECT_EQ(Store::current().getInt("guancai_3_opened"), 1);
+  Store::current().setString("current_map_name", "map1");
+  EXPECT_EQ(Store::select().selectedName(), "UserDefault");
+  EXPECT_FALSE(Store::current().hasKey("guancai_3_opened"));
+  EXPECT_FALSE(Store::current().hasKey("current_map_name"));
+  Store::select("tongji.xml").setInt("won", 2);
+  Store::flushAll();
+  EXPECT_EQ(Store::filePathFor("map1_UserDefault.xml"), folder / "map1_UserDefault.xml.xml");
+  EXPECT_TRUE(engine::Files::exists(folder / "map1_UserDefault.xml.xml"));
+  EXPECT_TRUE(engine::Files::exists(folder / "tongji.xml.xml"));
+  EXPECT_FALSE(engine::Files::exists(defaultFile())) << "nothing was set in the default store";
+}
+
+TEST_F(StoreTest, ReadsConvertBetweenTypes) {
+  Store& store = Store::select();
+  store.setInt("int", 7);
+  store.setFloat("float", 2.75f);
+  store.setFloat("tenth", 0.1f);
+  store.setBool("bool", true);
+  store.setString("numeric", "42");
+  store.setString("real text", "3.5");
+  store.setString("word", "hello");
+  store.setString("true text", "true");
+  store.setDouble("huge", 1e300);
+
+  EXPECT_EQ(store.getFloat("int"), 7.0f);
+  EXPECT_EQ(store.getDouble("int"), 7.0);
+  EXPECT_EQ(store.getString("int"), "7");
+  EXPECT_TRUE(store.getBool("int"));
+  EXPECT_EQ(store.getInt("float"), 2);
+  EXPECT_EQ(store.getString("float"), "2.75");
+  EXPECT_EQ(store.getString("tenth"), "0.1");
+  EXPECT_EQ(store.getInt("bool"), 1);
+  EXPECT_EQ(store.getString("bool"), "true");
+  EXPECT_EQ(store.getInt("numeric"), 42);
+  EXPECT_EQ(store.getFloat("real text"), 3.5f);
+  EXPECT_EQ(store.getInt("real text"), 3);
+  EXPECT_EQ(store.getInt("word", -1), -1);
+  EXPECT_EQ(store.getFloat("word", -1), -1);
+  EXPECT_TRUE(store.getBool("true text"));
+  EXPECT_EQ(store.getDouble("huge"), 1e300);
+  EXPECT_TRUE(std::isinf(store.getFloat("huge")));
+  EXPECT_EQ(store.getInt("huge"), std::numeric_limits<int>::max());
+  EXPECT_EQ(store.getInt("missing", 9), 9);
+  EXPECT_EQ(store.getString("missing", "d"), "d");
+
+  store.setString("int", "now text");  // a set replaces the type too
+  EXPECT_EQ(store.getString("int"), "now text");
+  EXPECT_EQ(store.getInt("int", -5), -5);
+}
+
+TEST_F(StoreTest, SetsAreWrittenOnlyByAFlushAndOnlyWhenSomethingChanged) {
+  Store& store = Store::select();
+  store.setInt("a", 1);
+  EXPECT_FALSE(engine::Files::exists(defaultFile()));
+  Store::flushAll();
+  ASSERT_TRUE(engine::Files::exists(defaultFile()));
+
+  std::filesystem::remove(defaultFile());
+  store.setInt("a", 1);
+  store.removeKey("never set");
+  Store::flushAll();
+  EXPECT_FALSE(engine::Files::exists(defaultFile())) << "an unchanged store is not rewritten";
+
+  store.removeKey("a");
+  store.flush();
+  ASSERT_TRUE(engine::Files::exists(defaultFile()));
+  EXPECT_EQ(readFile(defaultFile()), "<?xml version='1.0' encoding='utf-8' standalone='yes' ?>\n<map>\n</map>\n");
+}
+
+TEST_F(StoreTest, ChangingTheFolderWritesTheOpenStoresFirst) {
+  Store::select("tansuo.xml").setInt("trip", 3);
+  TempFolder other;
+  Store::setFolder(other.path());
+  EXPECT_TRUE(engine::Files::exists(folder / "tansuo.xml.xml"));
+  EXPECT_EQ(Store::folder(), other.path());
+  EXPECT_EQ(Store::current().selectedName(), "tansuo.xml");
+  EXPECT_FALSE(Store::current().hasKey("trip")) << "the new folder has its own stores";
+  Store::setFolder(folder.path());
+  EXPECT_EQ(Store::select("tansuo.xml").getInt("trip"), 3);
+}
+
+TEST_F(StoreTest, MissingFileReadsAsEmptyWithoutALogLine) {
+  EXPECT_FALSE(Store::select("never_written").hasKey("x"));
+  EXPECT_TRUE(logLines.empty());
+}
+
+TEST_F(StoreTest, DamagedFileIsReportedOnceKeptAndNotOverwrittenUntilASet) {
+  struct Case {
+    const char* content;
+    const char* keptKey;  // an entry that could still be read, or null
+  };
+  const Case cases[] = {
+      {"", nullptr},
+      {"\x01\x02 not xml", nullptr},
+      {"<map><int name=\"a\" value=\"1\" />", nullptr},
+      {"<map><int name=\"good\" value=\"5\" /><int name=\"bad\" value=\"x\" /></map>", "good"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.content);
+    std::string path = folder.write("UserDefault.xml", c.content);
+    logLines.clear();
+    EXPECT_EQ(Store::select().getInt("a", -1), -1);
+    if (c.keptKey) {
+      EXPECT_EQ(Store::current().getInt(c.keptKey), 5);
+    }
+    EXPECT_EQ(logLines.size(), 1u);
+
+    Store::flushAll();
+    Store::closeAll();
+    EXPECT_EQ(readFile(path), c.content) << "nothing was set, so the file stays as it is";
+    EXPECT_FALSE(engine::Files::exists(path + ".damaged"));
+    Store::select().getInt("a");
+    EXPECT_EQ(logLines.size(), 1u) << "reported once";
+
+    Store::current().setInt("a", 2);
+    Store::flushAll();
+    EXPECT_EQ(readFile(path + ".damaged"), c.content);
+    Store::closeAll();
+    EXPECT_EQ(Store::select().getInt("a"), 2);
+    if (c.keptKey) {
+      EXPECT_EQ(Store::current().getInt(c.keptKey), 5);
+    }
+    Store::closeAll();
+    std::filesystem::remove(path + ".damaged");
+    engine::resetLogOnce();
+  }
+}
+
+TEST_F(StoreTest, AnEarlierDamagedCopyIsNotLost) {
+  std::string path = folder.write("UserDefault.xml", "first damage");
+  Store::select().setInt("a", 1);
+  Store::closeAll();
+  folder.write("UserDefault.xml", "second damage");
+  Store::select().setInt("a", 2);
+  Store::closeAll();
+  EXPECT_EQ(readFile(path + ".damaged"), "first damage");
+  EXPECT_EQ(readFile(path + ".damaged.2"), "second damage");
+}
+
+TEST_F(StoreTest, UnwritableFolderLogsOncePerChangeAndKeepsTheValues) {
+  std::string blocker = folder.write("blocker", "a file where the folder should be");
+  Store::setFolder(blocker + "/prefs");
+  Store& store = Store::select();
+  store.setInt("a", 1);
+  logLines.clear();
+  for (int frame = 0; frame < 10; ++frame) Store::flushAll();
+  EXPECT_EQ(logLines.size(), 1u);
+  EXPECT_EQ(store.getInt("a"), 1);
+}
+
+}  // namespace

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/base/Ref.h"
+#include "engine/io/SearchPaths.h"
+#include "engine/store/Store.h"
+#include "model/ChengJiu.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+using engine::Store;
+
+constexpr int kUnit = kChengJiuLevelUnit;
+
+// A ChengJiu on the demo table, counting into a fresh preference folder.
+class ChengJiuTest : public testing_support::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    folder = std::filesystem::temp_directory_path() / ("chengjiu_test_" + std::to_string(getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    Store::setFolder(folder.string() + "/");
+    engine::SearchPaths::instance().reset();
+    engine::SearchPaths::instance().setRoot(GRAVELIGHT_ASSETS);
+  }
+  void TearDown() override {
+    Store::setFolder("");
+    engine::SearchPaths::instance().reset();
+    std::filesystem::remove_all(folder);
+    EngineTest::TearDown();
+  }
+
+  static int stored(int id) { return Store::select("tongji.xml").getInt("CJ_" + std::to_string(id), -7); }
+
+  std::filesystem::path folder;
+};
+
+TEST_F(ChengJiuTest, LoadsTheDemoTable) {
+  engine::RefPtr<ChengJiu> cj = ChengJiu::create();
+  ASSERT_TRUE(cj);
+  EXPECT_EQ(cj->recordCount, 23);
+  EXPECT_EQ(cj->records.front().id, 1);
+  EXPECT_EQ(cj->records.front().counter, -1);
+  for (int k = 0; k < ChengJiu::kNoticeSlots; ++k) {
+    EXPECT_EQ(cj->noticeTexts[k], "");
+    EXPECT_EQ(cj->noticeRewards[k], 0);
+  }
+}
+
+TEST_F(ChengJiuTest, AReportRaisesTheStoredCounterAndQueuesTheNotice) {
+  engine::RefPtr<ChengJiu> cj = ChengJiu::create();
+  EXPECT_TRUE(cj->addChengJiu(5, 1));
+  EXPECT_EQ(stored(5), 1 * kUnit + 1);
+  EXPECT_EQ(cj->noticeTexts[0], "Coffin Breaker Lv.1");
+  EXPECT_EQ(cj->noticeRewards[0], 30);
+  EXPECT_EQ(cj->noticeTexts[1], "");
+
+  EXPECT_FALSE(cj->addChengJiu(5, 1));
+  EXPECT_EQ(stored(5), 1 * kUnit + 2);
+
+  // The counter reaches the disk with the next write of the stores.
+  Store::flushAll();
+  EXPECT_TRUE(std::filesystem::exists(Store::filePathFor("tongji.xml")));
+}
+
+TEST_F(ChengJiuTest, EveryReportReadsTheStore) {
+  engine::RefPtr<ChengJiu> map = ChengJiu::create();
+  engine::RefPtr<ChengJiu> home = ChengJiu::create();
+  EXPECT_FALSE(map->addChengJiu(15, 0));
+  EXPECT_TRUE(home->addChengJiu(15, 1));
+  EXPECT_FALSE(map->addChengJiu(15, 5));
+  EXPECT_EQ(stored(15), 1 * kUnit + 6);
+  EXPECT_TRUE(map->addChengJiu(15, 4));
+  EXPECT_EQ(stored(15), 2 * kUnit + 10);
+  EXPECT_EQ(map->noticeTexts[0], "Angler Lv.2");
+  EXPECT_EQ(map->noticeRewards[0], 50);
+}
+
+TEST_F(ChengJiuTest, UnknownIdsAndOneShotRepeatsWriteNothing) {
+  engine::RefPtr<ChengJiu> cj = ChengJiu::create();
+  EXPECT_FALSE(cj->addChengJiu(999, 5));
+  EXPECT_EQ(stored(999), -7);
+
+  EXPECT_TRUE(cj->addChengJiu(30, 1));
+  EXPECT_EQ(cj->noticeTexts[0], "Into the Cold Tomb");
+  Store::select("tongji.xml").setInt("CJ_30", 1 * kUnit + 5);
+  EXPECT_FALSE(cj->addChengJiu(30, 1));
+  EXPECT_EQ(stored(30), 1 * kUnit + 5);
+}
+
+TEST_F(ChengJiuTest, AFullNoticeQueueKeepsTheReward) {
+  engine::RefPtr<ChengJiu> cj = ChengJiu::create();
+  for (int k = 0; k < ChengJiu::kNoticeSlots; ++k) {
+    cj->noticeTexts[k] = "waiting";
+    cj->noticeRewards[k] = 1;
+  }
+  EXPECT_TRUE(cj->addChengJiu(19, 10));  // levels 1 and 2: 20 and 60
+  EXPECT_EQ(stored(19), 2 * kUnit + 10);
+  EXPECT_EQ(cj->noticeTexts[9], "waiting");
+  EXPECT_EQ(cj->noticeRewards[9], 1 + 20 + 60);
+}
+
+TEST_F(ChengJiuTest, ThePanelShowsTheStoredCounters) {
+  engine::RefPtr<ChengJiu> cj = ChengJiu::create();
+  Store::select("tongji.xml").setInt("CJ_1", 1 * kUnit + 7);
+  Store::select("tongji.xml").setInt("CJ_6", 0);
+  ChengJiuPanelLayout layout = cj->layoutPanel();
+  ASSERT_FALSE(layout.rows.empty());
+  EXPECT_EQ(layout.rows[0].record, 0);
+  EXPECT_EQ(layout.rows[0].name, "Tinkerer Lv.2");
+  EXPECT_EQ(layout.rows[0].description, "Tools made in the workshop: 20");
+  EXPECT_EQ(layout.rows[0].progressText, "7/20");
+  // Records 6, 16 and 28 are hidden until reached.
+  EXPECT_EQ(layout.rows.size(), 20u);
+  EXPECT_EQ(cj->records[0].counter, 1 * kUnit + 7);
+}
+
+}  // namespace
