@@ -6,6 +6,7 @@
 #include "engine/core/Director.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
+#include "engine/render/Sprite.h"
 
 namespace host {
 
@@ -25,18 +26,27 @@ bool DemoScene::init() {
   if (!Layer::init()) return false;
   Size size = getContentSize();
 
-  LayerColor* band = LayerColor::create({70, 52, 40, 255}, size.width, 160);
+  // A floor of stone slabs, one sprite per slab.
+  for (float y = 0; y < size.height; y += 128)
+    for (float x = 0; x < size.width; x += 128) {
+      Sprite* slab = Sprite::create("demo/stone.png");
+      slab->setAnchorPoint({0, 0});
+      slab->setPosition(x, y);
+      addChild(slab);
+    }
+
+  LayerColor* band = LayerColor::create({40, 28, 22, 220}, size.width, 160);
   band->setPosition(0, size.height - 200);
   addChild(band);
 
-  spinner_ = LayerColor::create({200, 140, 60, 255}, 200, 200);
-  spinner_->setAnchorPoint({0.5f, 0.5f});
+  spinner_ = Sprite::create("demo/gem.png");
   spinner_->setPosition(size.width / 2, size.height / 2);
+  spinner_->setScale(3);
   addChild(spinner_);
 
-  LayerColor* glow = LayerColor::create({90, 60, 30, 255}, 300, 300);
-  glow->setAnchorPoint({0.5f, 0.5f});
+  Sprite* glow = Sprite::create("demo/glow.png");
   glow->setPosition(size.width / 2, size.height / 2);
+  glow->setScale(5);
   glow->setBlendFunc(BlendFunc::ADDITIVE);
   addChild(glow, 1);
 

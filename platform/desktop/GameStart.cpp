@@ -1,6 +1,7 @@
 #include "platform/desktop/GameStart.h"
 
 #include "engine/core/Director.h"
+#include "engine/io/SearchPaths.h"
 #include "platform/desktop/DemoScene.h"
 
 namespace host {
@@ -11,7 +12,8 @@ void startGame() {
   director->getView().setDesignResolutionSize(720, 1280, engine::View::Policy::ShowAll);
   director->setDisplayStats(false);
   director->setAnimationInterval(1.0 / 30.0);
-  // TODO(search paths): "rootres", "res", "rmbshop", "SQtxt", "fonts" once the file layer lands.
+  for (const char* folder : {"rootres", "res", "rmbshop", "SQtxt", "fonts"})
+    engine::SearchPaths::instance().addSearchPath(folder);
   director->runWithScene(DemoScene::createScene());
 }
 

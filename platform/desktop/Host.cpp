@@ -14,6 +14,9 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/core/Director.h"
+#include "engine/io/SearchPaths.h"
+#include "engine/render/TextureCache.h"
+#include "engine/store/Store.h"
 #include "platform/desktop/GameStart.h"
 
 namespace host {
@@ -72,6 +75,8 @@ int runHost(const HostOptions& options) {
   std::vector<RecordedInput> inputs;
   if (!options.inputFile.empty() && !readInputs(options.inputFile, inputs)) return 2;
 
+  engine::SearchPaths::instance().setRoot(options.assets);
+  engine::Store::setFolder(options.saveDir);
   engine::seedRandom(options.seed ? *options.seed : static_cast<unsigned>(std::time(nullptr)));
 
   std::unique_ptr<engine::Backend> backend = makeBackend(options);
@@ -105,7 +110,9 @@ int runHost(const HostOptions& options) {
     std::fprintf(stderr, "gravelight: cannot write the screenshot \"%s\"\n", options.screenshot.c_str());
     status = 1;
   }
+  engine::Store::flushAll();
   engine::Director::destroyInstance();
+  engine::TextureCache::destroyInstance();  // its pictures hold the window's renderer
   return status;
 }
 

@@ -67,9 +67,9 @@ TEST_F(HostRunTest, HeadlessRunWritesAScreenshotOfTheLastFrame) {
     const Uint8* p = static_cast<const Uint8*>(image->pixels) + y * image->pitch + x * 4;
     return std::to_string(p[0]) + "," + std::to_string(p[1]) + "," + std::to_string(p[2]);
   };
-  EXPECT_EQ(pixel(4, 955), "26,19,17");  // the clear colour
-  // Design (100, 1100) is pixel (75, 135) at three quarters scale.
+  // Design (100, 1100) is pixel (75, 135) at three quarters scale; the marker left its start.
   EXPECT_EQ(pixel(75, 135), "120,200,255");
+  EXPECT_NE(pixel(270, 735), "120,200,255");
   SDL_FreeSurface(image);
 }
 

@@ -177,20 +177,26 @@ TEST_F(SdlBackendTest, QuadCornersCarryRotationAndRotatedSheetSources) {
   expectNear(at(360 - 100, 640 + 100), {255, 0, 0, 255});  // bottom-left (bright red) now top-left
   expectNear(at(360 + 100, 640 - 100), {0, 128, 0, 255});  // top-right (dark green) now bottom-right
 
-  // A sheet frame stored turned a quarter clockwise comes out upright.
-  std::string turned = writePicture("turned.png", 4, 4, [](int x, int y, Uint8* p) { quadrants(y, 3 - x, p); });
+  // A 4 x 2 sheet frame stored turned a quarter clockwise (2 x 4 in the texture) comes out upright.
+  std::string turned = writePicture("turned.png", 20, 40, [](int x, int y, Uint8* p) {
+    bool right = y >= 20, bottom = 19 - x >= 10;
+    p[0] = right ? 0 : (bottom ? 255 : 128);
+    p[1] = right ? (bottom ? 255 : 128) : 0;
+    p[2] = 0;
+    p[3] = 255;
+  });
   engine::TextureData sheet = backend->loadImage(turned);
   DrawList upright;
-  DrawQuad r = quad(160, 440, 400, 400, {255, 255, 255, 255}, BlendFunc::ALPHA_PREMULTIPLIED);
+  DrawQuad r = quad(160, 540, 400, 200, {255, 255, 255, 255}, BlendFunc::ALPHA_PREMULTIPLIED);
   r.texture = &sheet;
-  r.source = {0, 0, 4, 4};
+  r.source = {0, 0, 20, 40};
   r.sourceRotated = true;
   upright.addQuad(r);
   drawAndRead(upright);
-  expectNear(at(260, 740), {128, 0, 0, 255});
-  expectNear(at(260, 540), {255, 0, 0, 255});
-  expectNear(at(460, 740), {0, 128, 0, 255});
-  expectNear(at(460, 540), {0, 255, 0, 255});
+  expectNear(at(260, 690), {128, 0, 0, 255});
+  expectNear(at(260, 590), {255, 0, 0, 255});
+  expectNear(at(460, 690), {0, 128, 0, 255});
+  expectNear(at(460, 590), {0, 255, 0, 255});
 }
 
 TEST_F(SdlBackendTest, ClipsKeepDrawingInsideTheirBoxAndInsideTheDesignArea) {

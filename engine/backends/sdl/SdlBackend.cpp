@@ -23,21 +23,20 @@ bool isBackKey(SDL_Keycode key) {
   return key == SDLK_ESCAPE || key == SDLK_BACKSPACE || key == SDLK_AC_BACK;
 }
 
-// Texture coordinates of the quad's corners (bottom-left, bottom-right, top-left, top-right). A
-// rotated source keeps its unrotated size; its pixels lie turned a quarter clockwise in a
-// height x width area of the texture.
+// Texture coordinates of the quad's corners (bottom-left, bottom-right, top-left, top-right). The
+// source is the area the pixels fill in the texture; a rotated one holds the picture turned a
+// quarter clockwise, so the picture's top-left corner is the area's top-right.
 void textureCorners(const DrawQuad& quad, float texW, float texH, SDL_FPoint (&uv)[4]) {
   Rect s = quad.source;
   if (s.size.width <= 0 || s.size.height <= 0) s = {0, 0, texW, texH};
   float left = s.getMinX() / texW, top = s.getMinY() / texH;
+  float right = s.getMaxX() / texW, bottom = s.getMaxY() / texH;
   if (quad.sourceRotated) {
-    float right = (s.getMinX() + s.size.height) / texW, bottom = (s.getMinY() + s.size.width) / texH;
     uv[0] = {left, top};
     uv[1] = {left, bottom};
     uv[2] = {right, top};
     uv[3] = {right, bottom};
   } else {
-    float right = s.getMaxX() / texW, bottom = s.getMaxY() / texH;
     uv[0] = {left, bottom};
     uv[1] = {right, bottom};
     uv[2] = {left, top};
