@@ -188,7 +188,8 @@ Value::Map readPropertyList(std::string_view xml, std::string_view source) {
 Value::Map readPropertyListFile(const std::string& name) {
   std::string path = SearchPaths::instance().fullPathFor(name);
   if (path.empty()) {
-    log(LogLevel::Warning, "property list %s not found", name.c_str());
+    // Some dictionaries are polled, so a missing one is named once.
+    logOnce(LogLevel::Warning, "plist-missing:" + name, "property list %s not found", name.c_str());
     return {};
   }
   std::optional<std::string> text = Files::readText(path);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -56,8 +57,8 @@ class Value {
 
   Value() = default;
   Value(bool v) : data_(v) {}
-  Value(int v) : data_(int64_t{v}) {}
-  Value(int64_t v) : data_(v) {}
+  template <std::integral T>
+  requires(!std::same_as<T, bool>) Value(T v) : data_(static_cast<int64_t>(v)) {}
   Value(double v) : data_(v) {}
   Value(float v) : data_(double{v}) {}
   Value(std::string v) : data_(std::move(v)) {}
