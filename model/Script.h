@@ -28,3 +28,18 @@ struct Script {
 
   bool operator==(const Script&) const = default;
 };
+
+// The answer of a table that does not know the id: only notFound counts.
+inline Script scriptNotFound() {
+  Script script;
+  script.notFound = true;
+  return script;
+}
+
+// A template passes each of its step blocks, in order, through this and builds a block's events
+// only when it answers true. Every block is counted in stepCount whatever step was asked for, and
+// no block matches step -1, so a header request gives the header alone.
+inline bool countStepBlock(Script& script, int requestedStep, int block) {
+  ++script.stepCount;
+  return requestedStep == block;
+}

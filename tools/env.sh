@@ -34,3 +34,6 @@ gravelight_build() {
   cmake -S "$GRAVELIGHT_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "${launcher[@]}" "$@" >/dev/null
   cmake --build "$dir" --parallel "$(nproc)"
 }
+
+# Lets ccache hit across checkouts in different folders (CI builds a fresh clone).
+export CCACHE_BASEDIR="$GRAVELIGHT_ROOT"

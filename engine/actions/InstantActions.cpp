@@ -24,7 +24,9 @@ DelayTime* DelayTime::create(float seconds) {
   return autoreleased(action);
 }
 
-DelayTime* DelayTime::clone() const { return create(duration_); }
+DelayTime* DelayTime::clone() const {
+  return create(duration_);
+}
 
 CallFunc* CallFunc::create(std::function<void()> function) {
   auto* action = new CallFunc();
@@ -87,6 +89,70 @@ CallFuncN* CallFuncN::clone() const {
 
 void CallFuncN::update(float) {
   if (function_) function_(target_);
+}
+
+Place* Place::create(const Vec2& position) {
+  return createAutoreleased<Place>(position);
+}
+
+bool Place::init(const Vec2& position) {
+  position_ = position;
+  return true;
+}
+
+Place* Place::clone() const {
+  return create(position_);
+}
+
+void Place::update(float) {
+  if (target_) target_->setPosition(position_);
+}
+
+Show* Show::create() {
+  return createAutoreleased<Show>();
+}
+ActionInstant* Show::reverse() const {
+  return Hide::create();
+}
+
+void Show::update(float) {
+  if (target_) target_->setVisible(true);
+}
+
+Hide* Hide::create() {
+  return createAutoreleased<Hide>();
+}
+ActionInstant* Hide::reverse() const {
+  return Show::create();
+}
+
+void Hide::update(float) {
+  if (target_) target_->setVisible(false);
+}
+
+ToggleVisibility* ToggleVisibility::create() {
+  return createAutoreleased<ToggleVisibility>();
+}
+
+void ToggleVisibility::update(float) {
+  if (target_) target_->setVisible(!target_->isVisible());
+}
+
+RemoveSelf* RemoveSelf::create(bool cleanup) {
+  return createAutoreleased<RemoveSelf>(cleanup);
+}
+
+bool RemoveSelf::init(bool cleanup) {
+  cleanup_ = cleanup;
+  return true;
+}
+
+RemoveSelf* RemoveSelf::clone() const {
+  return create(cleanup_);
+}
+
+void RemoveSelf::update(float) {
+  if (target_) target_->removeFromParentAndCleanup(cleanup_);
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 #include "engine/core/Scene.h"
+#include "engine/store/Store.h"
 
 namespace engine {
 namespace {
@@ -64,6 +65,11 @@ bool Director::postToMainThread(std::function<void()> task) {
   if (!instance || closing) return false;
   instance->scheduler_.performInMainThread(std::move(task));
   return true;
+}
+
+void Director::stopAnimation() {
+  animating_ = false;
+  Store::flushAll();  // the app may be killed while in the background
 }
 
 void Director::setBackend(std::unique_ptr<Backend> backend) {
@@ -147,7 +153,7 @@ void Director::handleInput(const InputEvent& event) {
     case InputEvent::Type::TouchUp: eventDispatcher_.touchEnded(scene, event.point); break;
     case InputEvent::Type::KeyDown: eventDispatcher_.keyPressed(scene, event.key); break;
     case InputEvent::Type::KeyUp: eventDispatcher_.keyReleased(scene, event.key); break;
-    case InputEvent::Type::TextInput: break;
+    case InputEvent::Type::TextInput: eventDispatcher_.textInput(scene, event.text); break;
     case InputEvent::Type::Quit: quitRequested_ = true; break;
   }
 }
@@ -168,6 +174,7 @@ void Director::mainLoop() {
   scheduler_.runUpdates(dt, frame_);
   scheduler_.runTimers(dt, frame_);
   applySceneChanges();
+  Store::flushAll();
   AutoreleasePool::instance().drain();
   draw();
 }

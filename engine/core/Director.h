@@ -56,7 +56,7 @@ class Director {
   bool isQuitRequested() const { return quitRequested_; }
 
   void startAnimation() { animating_ = true; }
-  void stopAnimation() { animating_ = false; }
+  void stopAnimation();
   bool isAnimating() const { return animating_; }
   void setAnimationInterval(double seconds) { animationInterval_ = seconds; }
   double getAnimationInterval() const { return animationInterval_; }

@@ -12,6 +12,13 @@
 namespace engine {
 namespace {
 
+size_t elementCount(const pugi::xml_node& node) {
+  size_t count = 0;
+  for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling())
+    count += child.type() == pugi::node_element;
+  return count;
+}
+
 // The first problem found; reading stops there.
 struct Reader {
   std::string problem;
@@ -43,6 +50,7 @@ struct Reader {
 
   std::optional<Value> readDictionary(const pugi::xml_node& node, int depth) {
     Value::Map map;
+    map.reserve(elementCount(node) / 2);
     const char* key = nullptr;
     for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
       if (child.type() != pugi::node_element) continue;
@@ -62,6 +70,7 @@ struct Reader {
 
   std::optional<Value> readArray(const pugi::xml_node& node, int depth) {
     Value::Vector vector;
+    vector.reserve(elementCount(node));
     for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
       if (child.type() != pugi::node_element) continue;
       std::optional<Value> value = read(child, depth + 1);
@@ -131,12 +140,9 @@ void writeValue(std::string& out, const Value& value, int depth) {
   }
 }
 
-}  // namespace
-
-std::optional<Value> parsePropertyList(std::string_view xml, std::string_view source) {
-  pugi::xml_document document;
-  pugi::xml_parse_result parsed =
-      document.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
+// Reads a parsed document; `source` names it in the log line.
+std::optional<Value> readDocument(const pugi::xml_document& document, const pugi::xml_parse_result& parsed,
+                                  std::string_view source) {
   if (!parsed) {
     log(LogLevel::Warning, "property list %.*s is not readable XML: %s at byte %lld", static_cast<int>(source.size()),
         source.data(), parsed.description(), static_cast<long long>(parsed.offset));
@@ -156,8 +162,7 @@ std::optional<Value> parsePropertyList(std::string_view xml, std::string_view so
   return value;
 }
 
-Value::Map readPropertyList(std::string_view xml, std::string_view source) {
-  std::optional<Value> value = parsePropertyList(xml, source);
+Value::Map rootDictionary(std::optional<Value> value, std::string_view source) {
   if (!value) return {};
   if (value->type() != Value::Type::Dictionary) {
     log(LogLevel::Warning, "property list %.*s holds no dictionary", static_cast<int>(source.size()), source.data());
@@ -166,15 +171,33 @@ Value::Map readPropertyList(std::string_view xml, std::string_view source) {
   return value->takeMap();
 }
 
+constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_ws_pcdata_single;
+
+}  // namespace
+
+std::optional<Value> parsePropertyList(std::string_view xml, std::string_view source) {
+  pugi::xml_document document;
+  pugi::xml_parse_result parsed = document.load_buffer(xml.data(), xml.size(), kParseOptions);
+  return readDocument(document, parsed, source);
+}
+
+Value::Map readPropertyList(std::string_view xml, std::string_view source) {
+  return rootDictionary(parsePropertyList(xml, source), source);
+}
+
 Value::Map readPropertyListFile(const std::string& name) {
   std::string path = SearchPaths::instance().fullPathFor(name);
   if (path.empty()) {
-    log(LogLevel::Warning, "property list %s not found", name.c_str());
+    // Some dictionaries are polled, so a missing one is named once.
+    logOnce(LogLevel::Warning, "plist-missing:" + name, "property list %s not found", name.c_str());
     return {};
   }
   std::optional<std::string> text = Files::readText(path);
   if (!text) return {};
-  return readPropertyList(*text, name);
+  // The text is ours, so the parser may work in it rather than on a copy.
+  pugi::xml_document document;
+  pugi::xml_parse_result parsed = document.load_buffer_inplace(text->data(), text->size(), kParseOptions);
+  return rootDictionary(readDocument(document, parsed, name), name);
 }
 
 std::string writePropertyList(const Value& root) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -24,7 +25,7 @@ class ValueMap {
   // Null when the key is missing.
   const Value* find(std::string_view key) const;
   Value* find(std::string_view key);
-  bool contains(std::string_view key) const { return find(key) != nullptr; }
+  bool contains(std::string_view key) const;
   // A null value when the key is missing.
   const Value& at(std::string_view key) const;
 
@@ -32,11 +33,12 @@ class ValueMap {
   void set(std::string key, Value value);
   // Appends even when the key is there already (readers keep the file's entries as they are).
   void append(std::string key, Value value);
+  void reserve(size_t entries);
 
-  size_t size() const { return entries_.size(); }
-  bool empty() const { return entries_.empty(); }
-  const_iterator begin() const { return entries_.begin(); }
-  const_iterator end() const { return entries_.end(); }
+  size_t size() const;
+  bool empty() const;
+  const_iterator begin() const;
+  const_iterator end() const;
 
   bool operator==(const ValueMap& other) const;
 
@@ -55,8 +57,8 @@ class Value {
 
   Value() = default;
   Value(bool v) : data_(v) {}
-  Value(int v) : data_(int64_t{v}) {}
-  Value(int64_t v) : data_(v) {}
+  template <std::integral T>
+  requires(!std::same_as<T, bool>) Value(T v) : data_(static_cast<int64_t>(v)) {}
   Value(double v) : data_(v) {}
   Value(float v) : data_(double{v}) {}
   Value(std::string v) : data_(std::move(v)) {}
@@ -91,5 +93,25 @@ class Value {
  private:
   std::variant<std::monostate, bool, int64_t, double, std::string, Vector, Map> data_;
 };
+
+// Defined here, where Value is complete.
+inline bool ValueMap::contains(std::string_view key) const {
+  return find(key) != nullptr;
+}
+inline size_t ValueMap::size() const {
+  return entries_.size();
+}
+inline void ValueMap::reserve(size_t entries) {
+  entries_.reserve(entries);
+}
+inline bool ValueMap::empty() const {
+  return entries_.empty();
+}
+inline ValueMap::const_iterator ValueMap::begin() const {
+  return entries_.begin();
+}
+inline ValueMap::const_iterator ValueMap::end() const {
+  return entries_.end();
+}
 
 }  // namespace engine

@@ -21,8 +21,11 @@ struct TextureData {
 // top-left, top-right, already transformed.
 struct DrawQuad {
   const TextureData* texture = nullptr;  // null: a plain coloured quad
-  Rect source;                           // in texture pixels, top-left origin
-  bool sourceRotated = false;            // the source is stored turned 90 degrees clockwise
+  Rect source;                           // in texture pixels, top-left origin, as it lies in the texture
+  // The source holds the picture turned 90 degrees clockwise (so its width is the picture's
+  // height): the corners bottom-left, bottom-right, top-left, top-right take the source's
+  // top-left, bottom-left, top-right, bottom-right.
+  bool sourceRotated = false;
   Vec2 corners[4];
   Color4B color;
   BlendFunc blend = BlendFunc::ALPHA_PREMULTIPLIED;

@@ -187,6 +187,8 @@ std::string Store::getString(const std::string& key, const std::string& def) {
   const StoreEntry* entry = lookUp(key);
   if (!entry) return def;
   if (entry->kind == StoreEntry::Kind::String) return entry->text;
+  // As the float it is ("0.1"), not as the double it widens to.
+  if (entry->kind == StoreEntry::Kind::Float) return formatNumber(entry->number);
   return valueOf(*entry).asString(def);
 }
 

@@ -48,6 +48,8 @@ std::optional<float> parseFloatText(const char* text) {
   if (std::strcmp(text, "-Infinity") == 0) return -std::numeric_limits<float>::infinity();
   std::optional<double> number = parseWholeNumber(text);
   if (!number) return std::nullopt;
+  // Every NaN is written back as "NaN", so keep only the one NaN that spelling reads as.
+  if (std::isnan(*number)) return std::numeric_limits<float>::quiet_NaN();
   return narrowToFloat(*number);
 }
 

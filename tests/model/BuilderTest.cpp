@@ -661,4 +661,45 @@ TEST(Script, CopyKeepsItsEventsAfterTheOriginalIsGone) {
   EXPECT_EQ(copy.triggerGroups[0][0].conditionType, EventConditionType::StepOn);
 }
 
+// A template of three blocks numbered 0, 1 and 10, written the way the tables write theirs.
+Script fixtureTemplet(int step, int id) {
+  Script script = SL::createWithInit(id, 1, 1, {-1, -1});
+  script.triggerGroups.push_back(SL::addEventConditionInVector(SL::addEventConditionStepOn()));
+  if (countStepBlock(script, step, 0)) script.steps.push_back(SL::addEventDelay(0.5f));
+  if (countStepBlock(script, step, 1)) script.steps.push_back(SL::addEventSwitch(EVENT_CONDITION_CHAINED, "sw"));
+  if (countStepBlock(script, step, 10)) script.steps.push_back(SL::addEventGoHome());
+  return script;
+}
+
+Script fixtureTable(int step, int id) {
+  return id == 7 ? fixtureTemplet(step, id) : scriptNotFound();
+}
+
+TEST(Script, ATableAnswersTheHeaderAndOnlyTheStepAskedFor) {
+  Script header = fixtureTable(-1, 7);
+  EXPECT_FALSE(header.notFound);
+  EXPECT_TRUE(header.steps.empty());
+  EXPECT_EQ(header.stepCount, 3);
+  EXPECT_EQ(header.triggerGroups.size(), 1u);
+
+  struct Case {
+    int step;
+    EventType type;
+  };
+  for (Case c : {Case{0, EventType::Delay}, Case{1, EventType::Switch}, Case{10, EventType::GoHome}}) {
+    Script script = fixtureTable(c.step, 7);
+    ASSERT_EQ(script.steps.size(), 1u) << c.step;
+    EXPECT_EQ(script.steps[0].at(0).eventType, c.type) << c.step;
+    EXPECT_EQ(script.stepCount, 3) << c.step;
+  }
+  EXPECT_TRUE(fixtureTable(2, 7).steps.empty());
+  EXPECT_TRUE(fixtureTable(11, 7).steps.empty());
+
+  Script unknown = fixtureTable(0, 8);
+  EXPECT_TRUE(unknown.notFound);
+  Script expected;
+  expected.notFound = true;
+  EXPECT_EQ(unknown, expected);
+}
+
 }  // namespace

@@ -1,8 +1,11 @@
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/Sequence.h"
+#include "engine/io/Files.h"
+#include "engine/store/Store.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -109,6 +112,26 @@ TEST_F(FrameOrder, StoppedAnimationRunsNoFramesOrTimers) {
   director->startAnimation();
   runFrames(1);
   EXPECT_EQ(calls, before + 1);
+}
+
+TEST_F(FrameOrder, StoreChangedInAFrameIsOnDiskWhenTheFrameEnds) {
+  std::string folder = ::testing::TempDir() + "frame_order_store/";
+  engine::Store::setFolder(folder);
+  std::remove(engine::Store::filePathFor("frame_test").c_str());
+  Node* node = Node::create();
+  scene->addChild(node);
+  bool onDiskDuringFrame = true;
+  node->scheduleOnce(
+      [&](float) {
+        engine::Store::select("frame_test").setInt("k", 7);
+        onDiskDuringFrame = engine::Files::exists(engine::Store::filePathFor("frame_test"));
+      },
+      0.0f, "write");
+  runFrames(1);
+  EXPECT_FALSE(onDiskDuringFrame);  // writes are coalesced within the frame...
+  std::string text = engine::Files::readText(engine::Store::filePathFor("frame_test")).value_or("");
+  EXPECT_NE(text.find("name=\"k\" value=\"7\""), std::string::npos);  // ...and on disk at its end
+  engine::Store::closeAll();
 }
 
 }  // namespace

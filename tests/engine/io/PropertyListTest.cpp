@@ -136,7 +136,9 @@ TEST(PropertyList, ReadsFilesThroughTheSearchPaths) {
   EXPECT_EQ(engine::readPropertyListFile("string.xml").at("hello").asString(), "world");
   EXPECT_EQ(engine::readPropertyListFile("fonts/string.xml").at("hello").asString(), "world");
   {
+    engine::resetLogOnce();
     LogLines log;
+    EXPECT_TRUE(engine::readPropertyListFile("missing.xml").empty());
     EXPECT_TRUE(engine::readPropertyListFile("missing.xml").empty());
     EXPECT_EQ(log.lines.size(), 1u);
   }

@@ -69,6 +69,9 @@ TEST(Value, ConversionsBetweenScalarTypes) {
   EXPECT_EQ(Value(int64_t{1} << 40).asInt(), std::numeric_limits<int>::max());
   EXPECT_EQ(Value(int64_t{1} << 40).asInt64(), int64_t{1} << 40);
   EXPECT_EQ(Value(true).asInt(), 1);
+  EXPECT_EQ(Value(true).type(), Value::Type::Boolean);
+  EXPECT_EQ(Value(size_t{5}).asInt(), 5);
+  EXPECT_EQ(Value(-3LL).type(), Value::Type::Integer);
   EXPECT_FLOAT_EQ(Value(3).asFloat(), 3.0f);
   EXPECT_TRUE(std::isinf(Value(1e300).asFloat()));
   EXPECT_EQ(Value(3).asString(), "3");

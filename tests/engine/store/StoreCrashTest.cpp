@@ -19,7 +19,7 @@ constexpr int kKeys = 200;
 [[noreturn]] void writeForever(const std::string& folder) {
   engine::Store::setFolder(folder);
   engine::Store& store = engine::Store::select();
-  std::string padding(100, 'p');
+  std::string padding(400, 'p');
   for (int round = 0;; ++round) {
     for (int key = 0; key < kKeys; ++key) store.setString("key" + std::to_string(key), std::to_string(round) + padding);
     store.flush();
@@ -29,14 +29,14 @@ constexpr int kKeys = 200;
 TEST(StoreCrash, AKilledWriterLeavesTheOldOrTheNewFileWhole) {
   testing_support::TempFolder folder;
   std::string path = folder / "UserDefault.xml";
-  for (int attempt = 0; attempt < 8; ++attempt) {
+  for (int attempt = 0; attempt < 20; ++attempt) {
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) writeForever(folder.path());
     // Wait for a first whole file, then let it rewrite for a moment before the kill.
     for (int wait = 0; wait < 500 && !engine::Files::exists(path); ++wait)
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    std::this_thread::sleep_for(std::chrono::milliseconds(3 + attempt * 7));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1 + attempt * 3 % 17));
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);

@@ -78,6 +78,7 @@ TEST_F(StoreTest, ReadsConvertBetweenTypes) {
   Store& store = Store::select();
   store.setInt("int", 7);
   store.setFloat("float", 2.75f);
+  store.setFloat("tenth", 0.1f);
   store.setBool("bool", true);
   store.setString("numeric", "42");
   store.setString("real text", "3.5");
@@ -91,6 +92,7 @@ TEST_F(StoreTest, ReadsConvertBetweenTypes) {
   EXPECT_TRUE(store.getBool("int"));
   EXPECT_EQ(store.getInt("float"), 2);
   EXPECT_EQ(store.getString("float"), "2.75");
+  EXPECT_EQ(store.getString("tenth"), "0.1");
   EXPECT_EQ(store.getInt("bool"), 1);
   EXPECT_EQ(store.getString("bool"), "true");
   EXPECT_EQ(store.getInt("numeric"), 42);

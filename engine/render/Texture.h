@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/Color.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+// A picture the back end has loaded, with its size in pixels. A placeholder stands in for a
+// picture that could not be loaded: it has no pixels and draws as a plain colour.
+class Texture : public Ref {
+ public:
+  static Texture* create(TextureData data, const std::string& name);
+  static Texture* createPlaceholder(const std::string& name);
+  bool init(TextureData data, const std::string& name);
+
+  const TextureData& getData() const { return data_; }
+  const Size& getContentSize() const { return data_.pixelSize; }
+  int getPixelsWide() const { return static_cast<int>(data_.pixelSize.width); }
+  int getPixelsHigh() const { return static_cast<int>(data_.pixelSize.height); }
+  // The asset name it was loaded under.
+  const std::string& getName() const { return name_; }
+  bool isPlaceholder() const { return placeholder_; }
+  // The colour a placeholder draws in (white for a real picture).
+  Color3B getPlaceholderColor() const { return placeholderColor_; }
+
+  static constexpr float kPlaceholderSize = 64;
+  // A stable, clearly visible colour per name, so that different missing pictures tell apart.
+  static Color3B placeholderColorFor(const std::string& name);
+
+ private:
+  TextureData data_;
+  std::string name_;
+  bool placeholder_ = false;
+  Color3B placeholderColor_ = Color3B::WHITE;
+};
+
+}  // namespace engine

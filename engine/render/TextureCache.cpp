@@ -1,0 +1,129 @@
+#include "engine/render/TextureCache.h"
+
+#include <utility>
+
+#include "engine/backends/Backend.h"
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/io/ImageHeader.h"
+#include "engine/io/SearchPaths.h"
+
+namespace engine {
+namespace {
+
+TextureCache* instance = nullptr;
+
+}  // namespace
+
+TextureCache* TextureCache::getInstance() {
+  if (!instance) instance = new TextureCache();
+  return instance;
+}
+
+void TextureCache::destroyInstance() {
+  delete instance;
+  instance = nullptr;
+}
+
+TextureCache::~TextureCache() {
+  removeAllTextures();
+}
+
+std::string TextureCache::keyFor(const std::string& name, std::string* path) {
+  std::string found = SearchPaths::instance().fullPathFor(name);
+  if (path) *path = found;
+  return found.empty() ? name : found;
+}
+
+void TextureCache::dropIfBackendChanged() {
+  Director* director = Director::getInstanceIfAlive();
+  Backend* current = director ? director->getBackend() : nullptr;
+  if (current == backend_) return;
+  removeAllTextures();
+  backend_ = current;
+}
+
+Texture* TextureCache::addImage(const std::string& name) {
+  dropIfBackendChanged();
+  std::string path;
+  std::string key = keyFor(name, &path);
+  if (auto it = textures_.find(key); it != textures_.end()) return it->second;
+  Texture* texture = load(name, path);
+  texture->retain();
+  textures_.emplace(key, texture);
+  return texture;
+}
+
+Texture* TextureCache::load(const std::string& name, const std::string& path) {
+  if (name.empty()) return Texture::createPlaceholder(name);
+  if (path.empty()) {
+    logOnce(LogLevel::Warning, "texture:" + name, "texture: \"%s\" not found, drawing a placeholder", name.c_str());
+    return Texture::createPlaceholder(name);
+  }
+  TextureData data = backend_ ? backend_->loadImage(path) : TextureData{};
+  // A back end without pixels (headless) still needs the true size for layouts and hit tests.
+  if (data.pixelSize.width <= 0 || data.pixelSize.height <= 0) {
+    std::optional<ImageSize> size = readImageSize(path);
+    data.pixelSize = size ? Size(static_cast<float>(size->width), static_cast<float>(size->height)) : Size();
+  }
+  if (data.pixelSize.width <= 0 || data.pixelSize.height <= 0) {
+    logOnce(LogLevel::Warning, "texture:" + name, "texture: \"%s\" cannot be decoded, drawing a placeholder",
+            name.c_str());
+    return Texture::createPlaceholder(name);
+  }
+  return Texture::create(std::move(data), name);
+}
+
+void TextureCache::addImageAsync(const std::string& name, std::function<void(Texture*)> callback) {
+  Director::getInstance()->getScheduler().performInMainThread([name, callback = std::move(callback)] {
+    Texture* texture = TextureCache::getInstance()->addImage(name);
+    if (callback) callback(texture);
+  });
+}
+
+void TextureCache::addImageAsync(const std::string& name, Ref* target, SelCallFuncO selector) {
+  RefPtr<Ref> kept(target);
+  addImageAsync(name, [kept, selector](Texture* texture) {
+    if (kept && selector) (kept.get()->*selector)(texture);
+  });
+}
+
+Texture* TextureCache::getTextureForKey(const std::string& name) {
+  dropIfBackendChanged();
+  auto it = textures_.find(keyFor(name, nullptr));
+  return it == textures_.end() ? nullptr : it->second;
+}
+
+void TextureCache::removeTexture(Texture* texture) {
+  for (auto it = textures_.begin(); it != textures_.end(); ++it) {
+    if (it->second != texture) continue;
+    it->second->release();
+    textures_.erase(it);
+    return;
+  }
+}
+
+void TextureCache::removeTextureForKey(const std::string& name) {
+  auto it = textures_.find(keyFor(name, nullptr));
+  if (it == textures_.end()) return;
+  it->second->release();
+  textures_.erase(it);
+}
+
+void TextureCache::removeAllTextures() {
+  for (auto& [key, texture] : textures_) texture->release();
+  textures_.clear();
+}
+
+void TextureCache::removeUnusedTextures() {
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    if (it->second->getReferenceCount() == 1) {
+      it->second->release();
+      it = textures_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace engine

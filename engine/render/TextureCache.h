@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <unordered_map>
+
+#include "engine/base/Ref.h"
+#include "engine/base/Selectors.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+class Backend;
+
+// Pictures by asset name, loaded once. A name that cannot be found or decoded gives a placeholder
+// texture (logged once per name), so callers always get a texture back.
+class TextureCache {
+ public:
+  static TextureCache* getInstance();
+  static void destroyInstance();
+
+  // Loads now, on the calling (main) thread.
+  Texture* addImage(const std::string& name);
+  // Loads in a later frame and then calls back on the main thread with the texture (a placeholder
+  // when the picture cannot be loaded). The picture is decoded on the main thread because the
+  // back end's decoder lives there; doing it at the start of the next frame also keeps the frame
+  // a callback runs in the same on every run.
+  void addImageAsync(const std::string& name, std::function<void(Texture*)> callback);
+  // The target is kept alive until the call.
+  void addImageAsync(const std::string& name, Ref* target, SelCallFuncO selector);
+
+  // The cached texture, or null when the name has not been loaded.
+  Texture* getTextureForKey(const std::string& name);
+  void removeTexture(Texture* texture);
+  void removeTextureForKey(const std::string& name);
+  void removeAllTextures();
+  // Drops textures nothing else holds.
+  void removeUnusedTextures();
+  size_t getTextureCount() const { return textures_.size(); }
+
+ private:
+  TextureCache() = default;
+  ~TextureCache();
+
+  // The cache key: the resolved path when the name is found, else the name itself.
+  static std::string keyFor(const std::string& name, std::string* path);
+  Texture* load(const std::string& name, const std::string& path);
+  // Textures belong to the back end that decoded them; a new back end starts a new cache.
+  void dropIfBackendChanged();
+
+  std::unordered_map<std::string, Texture*> textures_;  // retained
+  Backend* backend_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
+#include "tests/engine/render/RenderTest.h"
+
+namespace {
+
+using engine::Size;
+using engine::Texture;
+using engine::TextureCache;
+
+class TextureCacheTest : public testing_support::RenderTest {};
+
+TEST_F(TextureCacheTest, SizesComeFromThePictureHeaderOnTheHeadlessBackEnd) {
+  Texture* texture = TextureCache::getInstance()->addImage("sheet.png");
+  ASSERT_NE(texture, nullptr);
+  EXPECT_FALSE(texture->isPlaceholder());
+  EXPECT_EQ(texture->getContentSize(), Size(128, 64));
+  EXPECT_EQ(texture->getName(), "sheet.png");
+  EXPECT_EQ(TextureCache::getInstance()->addImage("sheet.png"), texture);
+  EXPECT_EQ(TextureCache::getInstance()->getTextureForKey("sheet.png"), texture);
+}
+
+TEST_F(TextureCacheTest, MissingAndUndecodablePicturesGivePlaceholdersLoggedOncePerName) {
+  for (const char* name : {"nowhere.png", "broken.png"}) {
+    SCOPED_TRACE(name);
+    Texture* first = TextureCache::getInstance()->addImage(name);
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->isPlaceholder());
+    EXPECT_EQ(first->getContentSize(), Size(Texture::kPlaceholderSize, Texture::kPlaceholderSize));
+    EXPECT_EQ(first->getPlaceholderColor(), Texture::placeholderColorFor(name));
+    TextureCache::getInstance()->removeAllTextures();
+    TextureCache::getInstance()->addImage(name);
+    EXPECT_EQ(linesMentioning(name), 1u);
+  }
+  EXPECT_NE(Texture::placeholderColorFor("a.png"), Texture::placeholderColorFor("b.png"));
+}
+
+TEST_F(TextureCacheTest, AsyncCompletionRunsInTheNextFrameWithTheTexture) {
+  std::vector<std::pair<std::string, Size>> done;
+  auto record = [&](const char* name) {
+    return [&done, name](Texture* texture) { done.emplace_back(name, texture->getContentSize()); };
+  };
+  TextureCache::getInstance()->addImageAsync("sheet.png", record("sheet"));
+  TextureCache::getInstance()->addImageAsync("missing.png", record("missing"));
+  EXPECT_TRUE(done.empty());
+  uint64_t requested = director->getTotalFrames();
+  runFrames(1);
+  ASSERT_EQ(done.size(), 2u);
+  EXPECT_EQ(director->getTotalFrames(), requested + 1);
+  EXPECT_EQ(done[0], std::make_pair(std::string("sheet"), Size(128, 64)));
+  EXPECT_EQ(done[1], std::make_pair(std::string("missing"), Size(64, 64)));
+  EXPECT_NE(TextureCache::getInstance()->getTextureForKey("sheet.png"), nullptr);
+}
+
+TEST_F(TextureCacheTest, RemovalDropsTexturesFromTheCache) {
+  TextureCache* cache = TextureCache::getInstance();
+  Texture* sheet = cache->addImage("sheet.png");
+  cache->addImage("button.png");
+  cache->removeTexture(sheet);
+  EXPECT_EQ(cache->getTextureForKey("sheet.png"), nullptr);
+  EXPECT_EQ(cache->getTextureCount(), 1u);
+  cache->removeTextureForKey("button.png");
+  EXPECT_EQ(cache->getTextureCount(), 0u);
+}
+
+}  // namespace
