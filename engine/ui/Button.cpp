@@ -6,7 +6,9 @@
 
 namespace engine {
 
-Button* Button::create() { return createAutoreleased<Button>(); }
+Button* Button::create() {
+  return createAutoreleased<Button>();
+}
 
 Button* Button::create(const std::string& normal, const std::string& pressed, const std::string& disabled,
                        TextureResType type) {
@@ -70,7 +72,9 @@ void Button::setTitleText(const std::string& text) {
   refresh();
 }
 
-std::string Button::getTitleText() const { return title_ ? title_->getString() : std::string(); }
+std::string Button::getTitleText() const {
+  return title_ ? title_->getString() : std::string();
+}
 
 void Button::setTitleFontName(const std::string& font) {
   titleFont_ = font;
@@ -92,8 +96,12 @@ void Button::setPressedActionEnabled(bool enabled) {
   refresh();
 }
 
-void Button::onPressStateChanged(PressState) { refresh(); }
-void Button::onSizeChanged() { refresh(); }
+void Button::onPressStateChanged(PressState) {
+  refresh();
+}
+void Button::onSizeChanged() {
+  refresh();
+}
 
 void Button::refresh() {
   if (!normal_.sprite) return;

@@ -2,7 +2,9 @@
 
 namespace engine {
 
-ImageView* ImageView::create() { return createAutoreleased<ImageView>(); }
+ImageView* ImageView::create() {
+  return createAutoreleased<ImageView>();
+}
 
 ImageView* ImageView::create(const std::string& name, TextureResType type) {
   return createAutoreleased<ImageView>(name, type);

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-LoadingBar* LoadingBar::create() { return createAutoreleased<LoadingBar>(); }
+LoadingBar* LoadingBar::create() {
+  return createAutoreleased<LoadingBar>();
+}
 
 LoadingBar* LoadingBar::create(const std::string& name, float percent) {
   return createAutoreleased<LoadingBar>(name, percent);

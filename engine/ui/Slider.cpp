@@ -8,7 +8,9 @@
 
 namespace engine {
 
-Slider* Slider::create() { return createAutoreleased<Slider>(); }
+Slider* Slider::create() {
+  return createAutoreleased<Slider>();
+}
 
 bool Slider::init() {
   if (!Widget::init()) return false;
@@ -42,8 +44,12 @@ void Slider::setPercent(int percent) {
   refresh();
 }
 
-void Slider::onSizeChanged() { refresh(); }
-void Slider::onPressStateChanged(PressState) { refresh(); }
+void Slider::onSizeChanged() {
+  refresh();
+}
+void Slider::onPressStateChanged(PressState) {
+  refresh();
+}
 
 void Slider::refresh() {
   if (!bar_.sprite) return;

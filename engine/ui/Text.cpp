@@ -5,7 +5,9 @@
 
 namespace engine {
 
-Text* Text::create() { return createAutoreleased<Text>(); }
+Text* Text::create() {
+  return createAutoreleased<Text>();
+}
 
 Text* Text::create(const std::string& text, const std::string& font, float fontSize) {
   return createAutoreleased<Text>(text, font, fontSize);
@@ -41,7 +43,9 @@ void Text::setString(const std::string& text) {
   updateSizeFromContent();
 }
 
-const std::string& Text::getString() const { return label_->getString(); }
+const std::string& Text::getString() const {
+  return label_->getString();
+}
 
 void Text::setFontName(const std::string& font) {
   font_ = font;
@@ -76,11 +80,17 @@ void Text::setTextVerticalAlignment(TextVAlignment alignment) {
   label_->setVerticalAlignment(alignment);
 }
 
-void Text::enableOutline(const Color4B& color, int width) { label_->enableOutline(color, width); }
+void Text::enableOutline(const Color4B& color, int width) {
+  label_->enableOutline(color, width);
+}
 
-void Text::enableShadow(const Color4B& color, const Size& offset) { label_->enableShadow(color, offset); }
+void Text::enableShadow(const Color4B& color, const Size& offset) {
+  label_->enableShadow(color, offset);
+}
 
-Size Text::getAutoRenderSize() const { return label_ ? label_->getContentSize() : Size(); }
+Size Text::getAutoRenderSize() const {
+  return label_ ? label_->getContentSize() : Size();
+}
 
 void Text::onSizeChanged() {
   if (!label_) return;
@@ -88,7 +98,9 @@ void Text::onSizeChanged() {
   label_->setPosition(size.width / 2, size.height / 2);
 }
 
-TextBMFont* TextBMFont::create() { return createAutoreleased<TextBMFont>(); }
+TextBMFont* TextBMFont::create() {
+  return createAutoreleased<TextBMFont>();
+}
 
 TextBMFont* TextBMFont::create(const std::string& text, const std::string& fntFile) {
   return createAutoreleased<TextBMFont>(text, fntFile);
@@ -123,9 +135,13 @@ void TextBMFont::setString(const std::string& text) {
   updateSizeFromContent();
 }
 
-const std::string& TextBMFont::getString() const { return label_->getString(); }
+const std::string& TextBMFont::getString() const {
+  return label_->getString();
+}
 
-Size TextBMFont::getAutoRenderSize() const { return label_ ? label_->getContentSize() : Size(); }
+Size TextBMFont::getAutoRenderSize() const {
+  return label_ ? label_->getContentSize() : Size();
+}
 
 void TextBMFont::onSizeChanged() {
   if (!label_) return;

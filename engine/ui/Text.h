@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/render/Label.h"
 #include "engine/ui/Widget.h"
 
 namespace engine {

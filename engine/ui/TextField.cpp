@@ -3,6 +3,7 @@
 #include "engine/core/Director.h"
 #include "engine/input/EventListener.h"
 #include "engine/render/Label.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/TextLabel.h"
 
 namespace engine {
@@ -32,7 +33,9 @@ std::string utf8Prefix(const std::string& text, size_t characters) {
 
 }  // namespace
 
-TextField* TextField::create() { return createAutoreleased<TextField>(); }
+TextField* TextField::create() {
+  return createAutoreleased<TextField>();
+}
 
 TextField* TextField::create(const std::string& placeholder, const std::string& font, float fontSize) {
   return createAutoreleased<TextField>(placeholder, font, fontSize);
@@ -41,7 +44,8 @@ TextField* TextField::create(const std::string& placeholder, const std::string& 
 TextField::~TextField() {
   if (attachedField == this) attachedField = nullptr;
   if (keyboard_) {
-    if (Director* director = Director::getInstanceIfAlive()) director->getEventDispatcher().removeEventListener(keyboard_);
+    if (Director* director = Director::getInstanceIfAlive())
+      director->getEventDispatcher().removeEventListener(keyboard_);
     keyboard_->release();
   }
 }
@@ -69,7 +73,9 @@ void TextField::rebuildLabel() {
   refreshLabel();
 }
 
-const std::string& TextField::getDisplayedText() const { return label_->getString(); }
+const std::string& TextField::getDisplayedText() const {
+  return label_->getString();
+}
 
 void TextField::refreshLabel() {
   if (text_.empty()) {
@@ -130,7 +136,9 @@ void TextField::setPasswordStyleText(const std::string& mark) {
   refreshLabel();
 }
 
-Size TextField::getAutoRenderSize() const { return label_ ? label_->getContentSize() : Size(); }
+Size TextField::getAutoRenderSize() const {
+  return label_ ? label_->getContentSize() : Size();
+}
 
 void TextField::onSizeChanged() {
   if (!label_) return;
@@ -140,7 +148,9 @@ void TextField::onSizeChanged() {
 
 // ---- keyboard
 
-bool TextField::isAttached() const { return attachedField == this; }
+bool TextField::isAttached() const {
+  return attachedField == this;
+}
 
 void TextField::attachWithIME() {
   if (isAttached()) return;
@@ -226,7 +236,9 @@ EditBox::~EditBox() {
   if (background_.sprite) background_.sprite->release();
 }
 
-void EditBox::drawBackground(DrawList& list, const VisitState& state) { background_.sprite->visit(list, state); }
+void EditBox::drawBackground(DrawList& list, const VisitState& state) {
+  background_.sprite->visit(list, state);
+}
 
 void EditBox::onSizeChanged() {
   TextField::onSizeChanged();

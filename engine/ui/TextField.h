@@ -76,8 +76,7 @@ class TextField : public Widget {
 // A text field over a background picture, at a fixed size.
 class EditBox : public TextField {
  public:
-  static EditBox* create(const Size& size, const std::string& background,
-                         TextureResType type = TextureResType::Local);
+  static EditBox* create(const Size& size, const std::string& background, TextureResType type = TextureResType::Local);
   bool init(const Size& size, const std::string& background, TextureResType type);
 
  protected:

@@ -26,7 +26,9 @@ void WidgetPicture::load(const std::string& pictureName, TextureResType pictureT
   sprite->setVisible(loaded);
 }
 
-Size WidgetPicture::size() const { return loaded ? sprite->getContentSize() : Size(); }
+Size WidgetPicture::size() const {
+  return loaded ? sprite->getContentSize() : Size();
+}
 
 void WidgetPicture::place(const Size& widgetSize, bool stretch, float zoom) {
   sprite->setAnchorPoint({0.5f, 0.5f});
