@@ -129,7 +129,7 @@ void Director::handleInput(const InputEvent& event) {
     case InputEvent::Type::TouchUp: eventDispatcher_.touchEnded(scene, event.point); break;
     case InputEvent::Type::KeyDown: eventDispatcher_.keyPressed(scene, event.key); break;
     case InputEvent::Type::KeyUp: eventDispatcher_.keyReleased(scene, event.key); break;
-    case InputEvent::Type::TextInput: break;
+    case InputEvent::Type::TextInput: eventDispatcher_.textInput(scene, event.text); break;
     case InputEvent::Type::Quit: quitRequested_ = true; break;
   }
 }

@@ -338,12 +338,7 @@ void Node::resume() {
 void Node::visit(DrawList& list, const VisitState& parent) {
   if (!visible_) return;
   sortChildrenIfNeeded();
-  VisitState state;
-  state.transform = parent.transform * getNodeToParentTransform();
-  state.opacity = parent.opacity == 255 ? opacity_ : static_cast<uint8_t>(opacity_ * parent.opacity / 255);
-  state.color = {static_cast<uint8_t>(color_.r * parent.color.r / 255),
-                 static_cast<uint8_t>(color_.g * parent.color.g / 255),
-                 static_cast<uint8_t>(color_.b * parent.color.b / 255)};
+  VisitState state = visitStateFor(parent);
   VisitState forChildren = state;
   if (!cascadeOpacity_) forChildren.opacity = 255;
   if (!cascadeColor_) forChildren.color = Color3B::WHITE;
@@ -352,6 +347,16 @@ void Node::visit(DrawList& list, const VisitState& parent) {
   for (; i < children_.size() && children_[i]->localZOrder_ < 0; ++i) children_[i]->visit(list, forChildren);
   draw(list, state);
   for (; i < children_.size(); ++i) children_[i]->visit(list, forChildren);
+}
+
+VisitState Node::visitStateFor(const VisitState& parent) const {
+  VisitState state;
+  state.transform = parent.transform * getNodeToParentTransform();
+  state.opacity = parent.opacity == 255 ? opacity_ : static_cast<uint8_t>(opacity_ * parent.opacity / 255);
+  state.color = {static_cast<uint8_t>(color_.r * parent.color.r / 255),
+                 static_cast<uint8_t>(color_.g * parent.color.g / 255),
+                 static_cast<uint8_t>(color_.b * parent.color.b / 255)};
+  return state;
 }
 
 void Node::draw(DrawList&, const VisitState&) {}

@@ -49,8 +49,9 @@ class Node : public Ref {
   virtual void removeAllChildrenWithCleanup(bool cleanup);
   void removeFromParent() { removeFromParentAndCleanup(true); }
   void removeFromParentAndCleanup(bool cleanup);
-  Node* getChildByTag(int tag) const;
-  Node* getChildByName(std::string_view name) const;
+  // Virtual so that containers with an inner node (scroll views) can answer for it.
+  virtual Node* getChildByTag(int tag) const;
+  virtual Node* getChildByName(std::string_view name) const;
   template <typename T>
   T* getChildByName(std::string_view name) const { return dynamic_cast<T*>(getChildByName(name)); }
   // Depth-first search of the whole subtree by name (the first match in drawing order).
@@ -176,6 +177,8 @@ class Node : public Ref {
   ~Node() override;
 
   void sortChildrenIfNeeded();
+  // What this node draws with, given what its parent hands down.
+  VisitState visitStateFor(const VisitState& parent) const;
   // Subclasses that change how they draw when the size or anchor changes hook in here.
   virtual void onTransformChanged() {}
 

@@ -161,14 +161,14 @@ void EventDispatcher::touchCancelled(Scene* scene) {
   claimed_.clear();
 }
 
-void EventDispatcher::dispatchKey(Scene* scene, KeyCode key, KeyHandler EventListenerKeyboard::*handler) {
+void EventDispatcher::dispatchKeyboard(Scene* scene, const std::function<void(EventListenerKeyboard&, Event*)>& call) {
   ++dispatching_;
   for (const Entry& entry : ordered<EventListenerKeyboard>(scene)) {
     auto* listener = static_cast<EventListenerKeyboard*>(entry.listener);
     RefPtr<EventListenerKeyboard> keep(listener);
     Event event;
     event.setCurrentTarget(entry.node);
-    if (listener->*handler) (listener->*handler)(key, &event);
+    call(*listener, &event);
     if (event.isStopped()) break;
   }
   --dispatching_;
@@ -176,11 +176,21 @@ void EventDispatcher::dispatchKey(Scene* scene, KeyCode key, KeyHandler EventLis
 }
 
 void EventDispatcher::keyPressed(Scene* scene, KeyCode key) {
-  dispatchKey(scene, key, &EventListenerKeyboard::onKeyPressed);
+  dispatchKeyboard(scene, [key](EventListenerKeyboard& l, Event* e) {
+    if (l.onKeyPressed) l.onKeyPressed(key, e);
+  });
 }
 
 void EventDispatcher::keyReleased(Scene* scene, KeyCode key) {
-  dispatchKey(scene, key, &EventListenerKeyboard::onKeyReleased);
+  dispatchKeyboard(scene, [key](EventListenerKeyboard& l, Event* e) {
+    if (l.onKeyReleased) l.onKeyReleased(key, e);
+  });
+}
+
+void EventDispatcher::textInput(Scene* scene, const std::string& text) {
+  dispatchKeyboard(scene, [&text](EventListenerKeyboard& l, Event* e) {
+    if (l.onTextInput) l.onTextInput(text, e);
+  });
 }
 
 }  // namespace engine

@@ -34,6 +34,7 @@ class EventDispatcher {
   void touchCancelled(Scene* scene);
   void keyPressed(Scene* scene, KeyCode key);
   void keyReleased(Scene* scene, KeyCode key);
+  void textInput(Scene* scene, const std::string& text);
 
  private:
   struct Entry {
@@ -49,8 +50,7 @@ class EventDispatcher {
   void compact();
   enum class Phase { Moved, Ended, Cancelled };
   void continueTouch(Scene* scene, Phase phase);
-  using KeyHandler = std::function<void(KeyCode, Event*)>;
-  void dispatchKey(Scene* scene, KeyCode key, KeyHandler EventListenerKeyboard::*handler);
+  void dispatchKeyboard(Scene* scene, const std::function<void(EventListenerKeyboard&, Event*)>& call);
 
   std::vector<Entry> entries_;
   std::vector<RefPtr<EventListenerTouchOneByOne>> claimed_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
@@ -79,6 +80,8 @@ class EventListenerKeyboard : public EventListener {
 
   std::function<void(KeyCode, Event*)> onKeyPressed;
   std::function<void(KeyCode, Event*)> onKeyReleased;
+  // Text typed on the desktop keyboard (UTF-8), for text fields.
+  std::function<void(const std::string&, Event*)> onTextInput;
 };
 
 }  // namespace engine
