@@ -16,17 +16,25 @@ AppDelegate::SurfaceAttributes& attributes() {
 
 }  // namespace
 
-AppDelegate::AppDelegate() { instance = this; }
+AppDelegate::AppDelegate() {
+  instance = this;
+}
 
 AppDelegate::~AppDelegate() {
   if (instance == this) instance = nullptr;
 }
 
-AppDelegate* AppDelegate::getInstance() { return instance; }
+AppDelegate* AppDelegate::getInstance() {
+  return instance;
+}
 
-const AppDelegate::SurfaceAttributes& AppDelegate::surfaceAttributes() { return attributes(); }
+const AppDelegate::SurfaceAttributes& AppDelegate::surfaceAttributes() {
+  return attributes();
+}
 
-void AppDelegate::initGLContextAttrs() { attributes() = SurfaceAttributes{}; }
+void AppDelegate::initGLContextAttrs() {
+  attributes() = SurfaceAttributes{};
+}
 
 bool AppDelegate::applicationDidFinishLaunching() {
   // The director always holds its view; the host has sized it to the drawable already.
@@ -41,9 +49,13 @@ bool AppDelegate::applicationDidFinishLaunching() {
   return true;
 }
 
-void AppDelegate::applicationDidEnterBackground() { engine::Director::getInstance()->stopAnimation(); }
+void AppDelegate::applicationDidEnterBackground() {
+  engine::Director::getInstance()->stopAnimation();
+}
 
-void AppDelegate::applicationWillEnterForeground() { engine::Director::getInstance()->startAnimation(); }
+void AppDelegate::applicationWillEnterForeground() {
+  engine::Director::getInstance()->startAnimation();
+}
 
 void nativeInit(void*, void*) {
   engine::logTagged(engine::LogLevel::Debug, "main", "nativeInit");

@@ -16,11 +16,15 @@ std::string withSlash(std::string folder) {
 
 }  // namespace
 
-std::string AppPaths::preferenceFolder() { return withSlash(engine::Store::folder()); }
+std::string AppPaths::preferenceFolder() {
+  return withSlash(engine::Store::folder());
+}
 
 std::string AppPaths::debugLogFolder() {
   const std::string& folder = debugFolderSetting();
   return folder.empty() ? preferenceFolder() : folder;
 }
 
-void AppPaths::setDebugLogFolder(const std::string& folder) { debugFolderSetting() = withSlash(folder); }
+void AppPaths::setDebugLogFolder(const std::string& folder) {
+  debugFolderSetting() = withSlash(folder);
+}

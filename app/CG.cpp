@@ -1,6 +1,7 @@
 #include "app/CG.h"
 
 #include "app/LoadingScene.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/core/Director.h"
 #include "engine/layout/ActionTimeline.h"
 #include "engine/layout/LayoutLoader.h"
@@ -22,7 +23,9 @@ Scene* CG::createScene() {
   return scene;
 }
 
-CG* CG::create() { return createAutoreleased<CG>(); }
+CG* CG::create() {
+  return createAutoreleased<CG>();
+}
 
 bool CG::init() {
   if (!Layer::init()) return false;
@@ -48,9 +51,14 @@ void CG::startCG(float) {
   ActionTimeline* timeline = LayoutLoader::getInstance().createTimeline(kCutScene);
   layout->runAction(timeline);
   timeline->gotoFrameAndPlay(0, 4000, true);
+  engine::AudioEngine& audio = engine::AudioEngine::instance();
+  audio.stopMusic();
+  audio.playMusic("res/kaichangdonghua/piantou.mp3", false);
 }
 
-void CG::loading(float) { menuSkillCallback(nullptr); }
+void CG::loading(float) {
+  menuSkillCallback(nullptr);
+}
 
 void CG::menuSkillCallback(Ref*) {
   Store::select().setInt("CG_ok", 1);

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/java/JavaTypes.h"
+
 // The static Java methods behind WeiXinShare: every wrapper differs only in these columns.
 enum class JavaWrapperId {
   OpenXieYi,
@@ -74,3 +76,5 @@ inline constexpr JavaWrapperEntry kJavaWrappers[] = {
 static_assert(sizeof kJavaWrappers / sizeof kJavaWrappers[0] == static_cast<int>(JavaWrapperId::Count));
 
 const JavaWrapperEntry& javaWrapper(JavaWrapperId id);
+// The method a wrapper calls, as the Java side (or its desktop stand-in) is asked for it.
+engine::JavaMethod javaMethodOf(JavaWrapperId id);

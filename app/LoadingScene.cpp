@@ -28,7 +28,9 @@ Scene* LoadingScene::createScene() {
   return scene;
 }
 
-LoadingScene* LoadingScene::create() { return createAutoreleased<LoadingScene>(); }
+LoadingScene* LoadingScene::create() {
+  return createAutoreleased<LoadingScene>();
+}
 
 float LoadingScene::getARandomNumber(unsigned a, unsigned b) {
   if (a == b) return 0;
@@ -98,7 +100,9 @@ void LoadingScene::showTip() {
   for (Label* l : {tipShade, headingShade, tipText, headingText}) addChild(l, 1, l->getName());
 }
 
-void LoadingScene::SaveMapData() { snapshots::writeFull(); }
+void LoadingScene::SaveMapData() {
+  snapshots::writeFull();
+}
 
 void LoadingScene::loading(float) {
   Store& store = Store::select();
@@ -120,7 +124,9 @@ void LoadingScene::loading(float) {
   TextureCache::getInstance()->addImageAsync("hei.png", this, callfuncOSelector(&LoadingScene::onPreloaded));
 }
 
-void LoadingScene::onPreloaded(Ref* texture) { loadedCallBack(static_cast<Texture*>(texture)); }
+void LoadingScene::onPreloaded(Ref* texture) {
+  loadedCallBack(static_cast<Texture*>(texture));
+}
 
 void LoadingScene::loadedCallBack(Texture*) {
   std::string name = Store::select().getString("current_map_name", "home");
@@ -129,4 +135,6 @@ void LoadingScene::loadedCallBack(Texture*) {
   Director::getInstance()->replaceScene(home ? HelloWorld::createScene() : MapScene::createScene());
 }
 
-void LoadingScene::CGplay(float) { Director::getInstance()->replaceScene(CG::createScene()); }
+void LoadingScene::CGplay(float) {
+  Director::getInstance()->replaceScene(CG::createScene());
+}

@@ -30,5 +30,4 @@ class LoadingScene : public engine::Layer {
  private:
   void showTip();
   void onPreloaded(engine::Ref* texture);
-
 };

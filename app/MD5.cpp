@@ -15,7 +15,9 @@ void writeLittle(uint32_t v, unsigned char* p) {
   p[3] = static_cast<unsigned char>(v >> 24);
 }
 
-uint32_t rotateLeft(uint32_t x, int n) { return (x << n) | (x >> (32 - n)); }
+uint32_t rotateLeft(uint32_t x, int n) {
+  return (x << n) | (x >> (32 - n));
+}
 
 // floor(abs(sin(i)) * 2^32) for i = 1 to 64.
 constexpr uint32_t kSines[64] = {
@@ -33,7 +35,9 @@ constexpr int kShifts[4][4] = {{7, 12, 17, 22}, {5, 9, 14, 20}, {4, 11, 16, 23},
 
 }  // namespace
 
-MD5::MD5() { std::memset(m_data, 0, sizeof m_data); }
+MD5::MD5() {
+  std::memset(m_data, 0, sizeof m_data);
+}
 
 void MD5::md5_starts(md5_context* ctx) {
   ctx->total[0] = 0;

@@ -4,7 +4,9 @@
 
 using engine::Widget;
 
-MyClass* MyClass::create() { return engine::createAutoreleased<MyClass>(); }
+MyClass* MyClass::create() {
+  return engine::createAutoreleased<MyClass>();
+}
 
 bool MyClass::init() {
   if (!Node::init()) return false;
@@ -33,11 +35,20 @@ Widget::EventCallback MyClass::onLocateEventCallback(const std::string& name) {
 
 void MyClass::onTouch(engine::Ref*, Widget::TouchEventType type, const std::string& name) {
   switch (type) {
-    case Widget::TouchEventType::Began: eventCode = 1; break;
-    case Widget::TouchEventType::Moved: eventCode = 6; break;
-    case Widget::TouchEventType::Ended: eventCode = 8; break;
-    case Widget::TouchEventType::Canceled: eventCode = 9; break;
-    default: return;
+    case Widget::TouchEventType::Began:
+      eventCode = 1;
+      break;
+    case Widget::TouchEventType::Moved:
+      eventCode = 6;
+      break;
+    case Widget::TouchEventType::Ended:
+      eventCode = 8;
+      break;
+    case Widget::TouchEventType::Canceled:
+      eventCode = 9;
+      break;
+    default:
+      return;
   }
   callbackName = name;
   report();
@@ -49,7 +60,9 @@ void MyClass::onClick(engine::Ref*, const std::string& name) {
   report();
 }
 
-void MyClass::onEvent(engine::Ref*, int) { engine::log(engine::LogLevel::Debug, "onEvent"); }
+void MyClass::onEvent(engine::Ref*, int) {
+  engine::log(engine::LogLevel::Debug, "onEvent");
+}
 
 void MyClass::report() {
   if (!owner || !ownerCallback) return;

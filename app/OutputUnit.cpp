@@ -31,7 +31,9 @@ int OutputUnit::appendLine(const char* fileName, const char* text) {
   return 1;
 }
 
-int OutputUnit::saveContent(const char* text) { return appendLine("tu_vek_log.txt", text); }
+int OutputUnit::saveContent(const char* text) {
+  return appendLine("tu_vek_log.txt", text);
+}
 
 int OutputUnit::saveContent(float number) {
   char text[kLineBuffer];

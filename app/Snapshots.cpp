@@ -9,7 +9,9 @@
 
 namespace snapshots {
 
-std::string storeFilePath(int index) { return engine::Store::filePathFor(kSnapshotStores[index]); }
+std::string storeFilePath(int index) {
+  return engine::Store::filePathFor(kSnapshotStores[index]);
+}
 
 void copyStoreFile(const std::string& storePath, const std::string& snapshotPath) {
   if (!engine::Files::exists(storePath)) return;

@@ -44,7 +44,9 @@ Scene* StartScene::createScene() {
   return scene;
 }
 
-StartScene* StartScene::create() { return createAutoreleased<StartScene>(); }
+StartScene* StartScene::create() {
+  return createAutoreleased<StartScene>();
+}
 
 StartScene* StartScene::getInstance() {
   if (!START_SCENE) createScene();

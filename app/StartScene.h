@@ -3,8 +3,8 @@
 #include <atomic>
 #include <string>
 
-#include "engine/core/Scene.h"
 #include "app/StartSceneElements.h"
+#include "engine/core/Scene.h"
 #include "engine/io/Value.h"
 
 namespace engine {

@@ -23,8 +23,7 @@ inline constexpr StartPicture kStartPictures[] = {
     {"qzr_donghua/new_combat/huoba3.png", 360, 700, 50, "", 2, 2, 100, false, StartAnimation::Torch},
     {"du_img/zi.png", 360, 1000, 110, "zi", 1, 1, 255, false, StartAnimation::None},
     {"qzr_donghua/new_combat/black_bg.png", 320, 840, 99, "", 0.3f, 0.3f, 0, false, StartAnimation::UpperShade},
-    {"qzr_donghua/new_combat/black_bg.png", 480, 400, 1, "black_bg", 0.4f, 0.4f, 0, false,
-     StartAnimation::LowerShade},
+    {"qzr_donghua/new_combat/black_bg.png", 480, 400, 1, "black_bg", 0.4f, 0.4f, 0, false, StartAnimation::LowerShade},
     {"du_img/ren.png", 175, kStandOnGround, 12, "ren", 1, 1, 255, false, StartAnimation::Figure},
 };
 
@@ -34,10 +33,10 @@ inline constexpr StartPicture kStartLowerPictures[] = {
     {"du_img/di_tiao.jpg", 0, 0, 88, "", 1, 1, 255, true, StartAnimation::None},
 };
 
-inline constexpr StartPicture kStartHealthNotice = {
-    "du_img/jkgonggao.png", 360, 83, 99, "", 1, 1, 255, false, StartAnimation::None};
-inline constexpr StartPicture kStartBackdrop = {
-    "du_img/keng1.png", 360, 640, -1, "", 50, 50, 255, false, StartAnimation::None};
+inline constexpr StartPicture kStartHealthNotice = {"du_img/jkgonggao.png", 360, 83, 99, "", 1, 1, 255, false,
+                                                    StartAnimation::None};
+inline constexpr StartPicture kStartBackdrop = {"du_img/keng1.png",  360, 640, -1, "", 50, 50, 255, false,
+                                                StartAnimation::None};
 
 struct StartParticle {
   const char* file;

@@ -57,11 +57,17 @@ void StartScene::Yanjing(float) {
   }
 }
 
-void StartScene::menuOpenxieyiCallback(Ref*) { WeiXinShare::OpenLicense(); }
+void StartScene::menuOpenxieyiCallback(Ref*) {
+  WeiXinShare::OpenLicense();
+}
 
-void StartScene::menuOpenyinsiCallback(Ref*) { WeiXinShare::OpenPrivacy(); }
+void StartScene::menuOpenyinsiCallback(Ref*) {
+  WeiXinShare::OpenPrivacy();
+}
 
-void StartScene::menuOpenkefuCallback(Ref*) { ERR_Text(Loadtext("text_sorry_danji"), {360, 800}, 0); }
+void StartScene::menuOpenkefuCallback(Ref*) {
+  ERR_Text(Loadtext("text_sorry_danji"), {360, 800}, 0);
+}
 
 void StartScene::menuCloseGaozhiCallback(Ref*) {
   if (!gaozhi) return;

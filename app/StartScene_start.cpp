@@ -59,8 +59,8 @@ void StartScene::menuSkillCallback(Ref*) {
   Store::select().setString("QuDaoId", "Tap");
   StartGame_Animation();
   runAction(Sequence::create(DelayTime::create(1.5f), CallFunc::create([] {
-    Director::getInstance()->replaceScene(LoadingScene::createScene());
-  })));
+                               Director::getInstance()->replaceScene(LoadingScene::createScene());
+                             })));
 }
 
 void StartScene::StartGame_Animation() {
@@ -108,6 +108,5 @@ void onXieYiAgreeCallback(int value) {
   Director* director = Director::getInstanceIfAlive();
   if (!director) return;
   // The stores belong to the main thread.
-  director->getScheduler().performInMainThread(
-      [value] { Store::select().setString("xieyi", value == 1 ? "ok" : ""); });
+  director->getScheduler().performInMainThread([value] { Store::select().setString("xieyi", value == 1 ? "ok" : ""); });
 }

@@ -11,8 +11,14 @@ UploadUserdata* UploadUserdata::getInstance() {
   return UPLOAD_USERDATA;
 }
 
-int UploadUserdata::getFontType() const { return nFontType; }
+int UploadUserdata::getFontType() const {
+  return nFontType;
+}
 
-void UploadUserdata::SaveMapData() { snapshots::writeFull(); }
+void UploadUserdata::SaveMapData() {
+  snapshots::writeFull();
+}
 
-void UploadUserdata::SaveMapData(int step) { snapshots::writeSet(step); }
+void UploadUserdata::SaveMapData(int step) {
+  snapshots::writeSet(step);
+}

@@ -9,7 +9,9 @@ engine::Scene* HelloWorld::createScene() {
   return scene;
 }
 
-HelloWorld* HelloWorld::create() { return engine::createAutoreleased<HelloWorld>(); }
+HelloWorld* HelloWorld::create() {
+  return engine::createAutoreleased<HelloWorld>();
+}
 
 bool HelloWorld::init() {
   if (!Layer::init()) return false;

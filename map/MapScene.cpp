@@ -10,7 +10,9 @@ engine::Scene* MapScene::createScene() {
   return scene;
 }
 
-MapScene* MapScene::create() { return engine::createAutoreleased<MapScene>(); }
+MapScene* MapScene::create() {
+  return engine::createAutoreleased<MapScene>();
+}
 
 bool MapScene::init() {
   if (!Layer::init()) return false;

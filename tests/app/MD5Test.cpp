@@ -1,8 +1,8 @@
-#include "app/MD5.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "app/MD5.h"
 
 namespace {
 
