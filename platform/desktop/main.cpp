@@ -1,6 +1,20 @@
-#include "engine/base/Log.h"
+#include <cstdio>
+#include <string>
+#include <vector>
 
-int main() {
-  engine::log(engine::LogLevel::Info, "gravelight %s", GRAVELIGHT_VERSION);
-  return 0;
+#include "platform/desktop/Host.h"
+#include "platform/desktop/HostOptions.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  host::ParsedOptions parsed = host::parseHostOptions(args, host::defaultsFromEnvironment());
+  if (!parsed.ok()) {
+    std::fprintf(stderr, "gravelight: %s\n%s", parsed.error.c_str(), host::hostUsage());
+    return 2;
+  }
+  if (parsed.options.help) {
+    std::fputs(host::hostUsage(), stdout);
+    return 0;
+  }
+  return host::runHost(parsed.options);
 }

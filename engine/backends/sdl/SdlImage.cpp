@@ -1,0 +1,94 @@
+#include "engine/backends/sdl/SdlImage.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
+
+void premultiply(SDL_Surface* surface, bool clearAlpha) {
+  SDL_LockSurface(surface);
+  for (int y = 0; y < surface->h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+    for (int x = 0; x < surface->w; ++x) {
+      Uint32 p = row[x];
+      Uint32 a = p >> 24;
+      Uint32 r = ((p >> 16) & 0xFF) * a / 255, g = ((p >> 8) & 0xFF) * a / 255, b = (p & 0xFF) * a / 255;
+      row[x] = ((clearAlpha ? 0 : a) << 24) | (r << 16) | (g << 8) | b;
+    }
+  }
+  SDL_UnlockSurface(surface);
+}
+
+}  // namespace
+
+SDL_Surface* decodePicture(const std::string& path) {
+  SDL_Surface* decoded = IMG_Load(path.c_str());
+  if (!decoded) {
+    log(LogLevel::Warning, "sdl: cannot decode \"%s\" (%s)", path.c_str(), IMG_GetError());
+    return nullptr;
+  }
+  SDL_Surface* converted = SDL_ConvertSurfaceFormat(decoded, kPixelFormat, 0);
+  SDL_FreeSurface(decoded);
+  if (!converted) log(LogLevel::Warning, "sdl: cannot convert \"%s\" (%s)", path.c_str(), SDL_GetError());
+  return converted;
+}
+
+std::shared_ptr<SdlImage> SdlImage::fromPicture(std::shared_ptr<SdlContext> ctx, SDL_Surface* surface,
+                                                std::string path) {
+  std::shared_ptr<SdlImage> image(new SdlImage());
+  image->ctx_ = std::move(ctx);
+  image->path_ = std::move(path);
+  bool ok = image->initFrom(surface);
+  SDL_FreeSurface(surface);
+  return ok ? image : nullptr;
+}
+
+std::shared_ptr<SdlImage> SdlImage::fromText(std::shared_ptr<SdlContext> ctx, SDL_Surface* surface) {
+  std::shared_ptr<SdlImage> image(new SdlImage());
+  image->ctx_ = std::move(ctx);
+  image->pixels_ = surface;
+  return image->initFrom(surface) ? image : nullptr;
+}
+
+bool SdlImage::initFrom(SDL_Surface* surface) {
+  width_ = surface->w;
+  height_ = surface->h;
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(ctx_->renderer(), surface);
+  if (!texture) {
+    log(LogLevel::Warning, "sdl: cannot make a texture (%s)", SDL_GetError());
+    return false;
+  }
+  textures_[static_cast<int>(TextureVariant::Straight)] = texture;
+  return true;
+}
+
+SdlImage::~SdlImage() {
+  for (SDL_Texture* texture : textures_)
+    if (texture) SDL_DestroyTexture(texture);
+  if (pixels_) SDL_FreeSurface(pixels_);
+}
+
+SDL_Surface* SdlImage::copyOfPixels() const {
+  if (pixels_) return SDL_ConvertSurfaceFormat(pixels_, kPixelFormat, 0);
+  return decodePicture(path_);
+}
+
+SDL_Texture* SdlImage::texture(TextureVariant variant) {
+  int i = static_cast<int>(variant);
+  if (textures_[i] || failed_[i]) return textures_[i];
+  SDL_Surface* pixels = copyOfPixels();
+  if (pixels) {
+    premultiply(pixels, variant == TextureVariant::PremultipliedClearAlpha);
+    textures_[i] = SDL_CreateTextureFromSurface(ctx_->renderer(), pixels);
+    SDL_FreeSurface(pixels);
+  }
+  failed_[i] = textures_[i] == nullptr;
+  return textures_[i];
+}
+
+}  // namespace engine

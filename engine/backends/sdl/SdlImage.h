@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/backends/sdl/SdlContext.h"
+
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace engine {
+
+// How a picture's pixels sit in a texture. Pictures load with straight alpha; the multiplying
+// blend modes need the colours multiplied by alpha first (and, for the brightening one, alpha
+// cleared), so those copies are made the first time a frame asks for them.
+enum class TextureVariant { Straight, Premultiplied, PremultipliedClearAlpha };
+inline constexpr int kTextureVariants = 3;
+
+// The back-end object behind a TextureData handle.
+class SdlImage {
+ public:
+  // Takes the surface. A picture keeps only its path and decodes again for a variant; rendered
+  // text keeps its pixels.
+  static std::shared_ptr<SdlImage> fromPicture(std::shared_ptr<SdlContext> ctx, SDL_Surface* surface, std::string path);
+  static std::shared_ptr<SdlImage> fromText(std::shared_ptr<SdlContext> ctx, SDL_Surface* surface);
+  ~SdlImage();
+  SdlImage(const SdlImage&) = delete;
+  SdlImage& operator=(const SdlImage&) = delete;
+
+  // Null if the variant cannot be made.
+  SDL_Texture* texture(TextureVariant variant);
+  int width() const { return width_; }
+  int height() const { return height_; }
+
+ private:
+  SdlImage() = default;
+  bool initFrom(SDL_Surface* surface);
+  SDL_Surface* copyOfPixels() const;
+
+  std::shared_ptr<SdlContext> ctx_;
+  SDL_Texture* textures_[kTextureVariants] = {};
+  bool failed_[kTextureVariants] = {};
+  std::string path_;
+  SDL_Surface* pixels_ = nullptr;
+  int width_ = 0, height_ = 0;
+};
+
+// Decodes a PNG or JPG into 32-bit straight-alpha pixels; null (with one log line) on failure.
+SDL_Surface* decodePicture(const std::string& path);
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "engine/backends/Backend.h"
+
+struct SDL_Surface;
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+// Fonts by file and size, opened once. A font that cannot be opened falls back to the default.
+class SdlFontCache {
+ public:
+  SdlFontCache() = default;
+  ~SdlFontCache();
+  SdlFontCache(const SdlFontCache&) = delete;
+  SdlFontCache& operator=(const SdlFontCache&) = delete;
+
+  // Null only when neither the file nor the default font opens.
+  TTF_Font* font(const std::string& file, int size);
+
+  static const char* defaultFontFile();
+
+ private:
+  TTF_Font* open(const std::string& file, int size);
+  std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+};
+
+// Renders a label's text with its outline, shadow, wrapping and alignment into straight-alpha
+// pixels, one texture pixel per design point. Null when no font opens.
+SDL_Surface* renderTextSurface(SdlFontCache& fonts, const TextStyle& style, std::string_view text);
+
+}  // namespace engine

@@ -1,0 +1,119 @@
+#include "platform/desktop/Host.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "engine/backends/headless/HeadlessBackend.h"
+#include "engine/backends/sdl/SdlBackend.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/core/Director.h"
+#include "engine/io/SearchPaths.h"
+#include "engine/render/TextureCache.h"
+#include "engine/store/Store.h"
+#include "platform/desktop/GameStart.h"
+
+namespace host {
+namespace {
+
+volatile std::sig_atomic_t stopSignal = 0;
+
+void onStopSignal(int) {
+  stopSignal = 1;
+}
+
+void installStopHandlers() {
+  struct sigaction action {};
+  action.sa_handler = onStopSignal;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGTERM, &action, nullptr);
+}
+
+bool readInputs(const std::string& path, std::vector<RecordedInput>& inputs) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    std::fprintf(stderr, "gravelight: cannot read the input file \"%s\"\n", path.c_str());
+    return false;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  ParsedInputs parsed = parseInputScript(text.str(), path);
+  if (!parsed.ok()) {
+    std::fprintf(stderr, "gravelight: %s\n", parsed.error.c_str());
+    return false;
+  }
+  inputs = std::move(parsed.inputs);
+  return true;
+}
+
+std::unique_ptr<engine::Backend> makeBackend(const HostOptions& options) {
+  if (options.headless && options.screenshot.empty()) return std::make_unique<engine::HeadlessBackend>();
+  engine::SdlBackend::Options sdl;
+  sdl.offscreen = options.headless;
+  std::unique_ptr<engine::SdlBackend> backend = engine::SdlBackend::create(sdl);
+  if (!backend)
+    std::fprintf(stderr, options.headless ? "gravelight: SDL's offscreen video is unavailable, no screenshot\n"
+                                          : "gravelight: cannot open a window (no display?); try --headless\n");
+  return backend;
+}
+
+}  // namespace
+
+int runHost(const HostOptions& options) {
+  if (!options.logFile.empty()) engine::setLogFile(options.logFile);
+  if (!std::filesystem::is_directory(options.assets)) {
+    std::fprintf(stderr, "gravelight: the asset folder \"%s\" does not exist\n", options.assets.c_str());
+    return 2;
+  }
+  std::vector<RecordedInput> inputs;
+  if (!options.inputFile.empty() && !readInputs(options.inputFile, inputs)) return 2;
+
+  engine::SearchPaths::instance().setRoot(options.assets);
+  engine::Store::setFolder(options.saveDir);
+  engine::seedRandom(options.seed ? *options.seed : static_cast<unsigned>(std::time(nullptr)));
+
+  std::unique_ptr<engine::Backend> backend = makeBackend(options);
+  if (!backend) return 1;
+  engine::Director* director = engine::Director::getInstance();
+  director->setBackend(std::move(backend));
+  installStopHandlers();
+  startGame();
+
+  const bool paced = !options.headless;
+  auto next = std::chrono::steady_clock::now();
+  size_t nextInput = 0;
+  while (!stopSignal && !director->isQuitRequested() &&
+         (options.frames == 0 || director->getTotalFrames() < options.frames)) {
+    uint64_t frame = director->getTotalFrames() + 1;
+    for (; nextInput < inputs.size() && inputs[nextInput].frame <= frame; ++nextInput)
+      director->injectInput(inputs[nextInput].event);
+    director->mainLoop();
+    if (!paced) continue;
+    auto interval = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(director->getAnimationInterval()));
+    next += interval;
+    auto now = std::chrono::steady_clock::now();
+    if (now > next + 5 * interval) next = now;  // fell far behind (a debugger, a slow disk): do not race to catch up
+    std::this_thread::sleep_until(next);
+  }
+  if (stopSignal) engine::log(engine::LogLevel::Info, "gravelight: stopped by a signal");
+
+  int status = 0;
+  if (!options.screenshot.empty() && !director->getBackend()->saveScreenshot(options.screenshot)) {
+    std::fprintf(stderr, "gravelight: cannot write the screenshot \"%s\"\n", options.screenshot.c_str());
+    status = 1;
+  }
+  engine::Store::flushAll();
+  engine::Director::destroyInstance();
+  engine::TextureCache::destroyInstance();  // its pictures hold the window's renderer
+  return status;
+}
+
+}  // namespace host

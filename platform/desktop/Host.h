@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/desktop/HostOptions.h"
+
+namespace host {
+
+// Runs the game as the options say and returns the process's exit status: 0 when it ran, 1 when
+// the window or the screenshot failed, 2 for a bad input file or asset root.
+int runHost(const HostOptions& options);
+
+}  // namespace host

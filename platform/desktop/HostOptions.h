@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/backends/Backend.h"
+
+namespace host {
+
+struct HostOptions {
+  std::string assets;
+  std::string saveDir;
+  bool headless = false;
+  uint64_t frames = 0;  // 0: until the window closes or a signal arrives
+  std::optional<unsigned> seed;
+  std::string inputFile;
+  std::string screenshot;
+  std::string logFile;
+  bool help = false;
+};
+
+// Defaults that depend on the machine, passed in so that parsing stays a pure function.
+struct HostDefaults {
+  std::string assets;
+  std::string saveDir;
+};
+
+// The bundled asset pack, and $XDG_DATA_HOME/gravelight/shared_prefs/ (or under
+// ~/.local/share when XDG_DATA_HOME is unset or empty).
+HostDefaults defaultsFromEnvironment();
+
+// Parses the arguments after the program name. On failure `error` says what is wrong.
+struct ParsedOptions {
+  HostOptions options;
+  std::string error;
+  bool ok() const { return error.empty(); }
+};
+ParsedOptions parseHostOptions(const std::vector<std::string>& args, const HostDefaults& defaults);
+
+const char* hostUsage();
+
+// One recorded input, handled in the given frame (the first frame run is 1).
+struct RecordedInput {
+  uint64_t frame;
+  engine::InputEvent event;
+};
+
+// Reads a recording: one input per line, `<frame> tap <x> <y>`, `<frame> down|move|up <x> <y>` or
+// `<frame> key back`, in design points with the origin at the bottom left; blank lines and `#`
+// comments are skipped. A tap is a down in its frame and an up in the next. The inputs come out
+// ordered by frame, keeping the file's order within a frame. On a bad line `error` names it.
+struct ParsedInputs {
+  std::vector<RecordedInput> inputs;
+  std::string error;
+  bool ok() const { return error.empty(); }
+};
+ParsedInputs parseInputScript(std::string_view text, std::string_view sourceName);
+
+}  // namespace host

@@ -1,0 +1,315 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/backends/sdl/SdlBackend.h"
+#include "engine/core/View.h"
+#include "engine/render/DrawList.h"
+
+namespace {
+
+using engine::BlendFunc;
+using engine::Color4B;
+using engine::DrawList;
+using engine::DrawQuad;
+
+// A 72 x 128 offscreen frame: one pixel is ten design points.
+class SdlBackendTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::SdlBackend::Options options;
+    options.offscreen = true;
+    options.windowSize = {72, 128};
+    backend = engine::SdlBackend::create(options);
+    if (!backend) GTEST_SKIP() << "SDL's offscreen video driver is unavailable";
+    view.setFrameSize(backend->frameSize());
+    view.setDesignResolutionSize(720, 1280, engine::View::Policy::ShowAll);
+    dir = std::filesystem::temp_directory_path() / ("sdl-backend-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+  }
+  void TearDown() override {
+    if (shot) SDL_FreeSurface(shot);
+    backend.reset();
+    std::filesystem::remove_all(dir);
+  }
+
+  static DrawQuad quad(float x, float y, float w, float h, Color4B color, BlendFunc blend) {
+    DrawQuad q;
+    DrawList::transformRect({}, {x, y, w, h}, q.corners);
+    q.color = color;
+    q.blend = blend;
+    return q;
+  }
+
+  // Draws the list over the clear colour and reads the frame back through a screenshot.
+  void drawAndRead(const DrawList& list, Color4B clear = {100, 150, 200, 255}) {
+    backend->drawFrame(list, clear, view);
+    std::string path = (dir / "frame.png").string();
+    ASSERT_TRUE(backend->saveScreenshot(path));
+    if (shot) SDL_FreeSurface(shot);
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    ASSERT_NE(loaded, nullptr);
+    shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+  }
+
+  // The pixel under a design point (origin bottom-left).
+  Color4B at(float x, float y) const {
+    engine::Vec2 p = view.designToWindow({x, y});
+    int px = static_cast<int>(p.x), py = static_cast<int>(p.y);
+    const Uint8* row = static_cast<const Uint8*>(shot->pixels) + py * shot->pitch;
+    return {row[px * 4], row[px * 4 + 1], row[px * 4 + 2], 255};
+  }
+
+  std::string writePicture(const char* name, int w, int h, void (*fill)(int x, int y, Uint8* rgba)) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) fill(x, y, static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4);
+    std::string path = (dir / name).string();
+    IMG_SavePNG(s, path.c_str());
+    SDL_FreeSurface(s);
+    return path;
+  }
+
+  std::unique_ptr<engine::SdlBackend> backend;
+  engine::View view;
+  std::filesystem::path dir;
+  SDL_Surface* shot = nullptr;
+};
+
+void expectNear(Color4B actual, Color4B expected, int tolerance = 3) {
+  EXPECT_NEAR(actual.r, expected.r, tolerance);
+  EXPECT_NEAR(actual.g, expected.g, tolerance);
+  EXPECT_NEAR(actual.b, expected.b, tolerance);
+}
+
+TEST_F(SdlBackendTest, BlendFunctionsOfPlainQuadsCombineWithTheFrameAsTheirFactorsSay) {
+  // Background (100, 150, 200); quad colour (200, 100, 50) at half opacity (128).
+  const float a = 128 / 255.0f;
+  auto channel = [](float v) { return static_cast<uint8_t>(std::min(255.0f, v + 0.5f)); };
+  struct Case {
+    BlendFunc blend;
+    float r, g, b;
+  } cases[] = {
+      {{770, 771}, 200 * a + 100 * (1 - a), 100 * a + 150 * (1 - a), 50 * a + 200 * (1 - a)},
+      {{1, 771}, 200 * a + 100 * (1 - a), 100 * a + 150 * (1 - a), 50 * a + 200 * (1 - a)},
+      {{770, 1}, 100 + 200 * a, 150 + 100 * a, 200 + 50 * a},
+      {{774, 771},
+       200 * a * 100 / 255 + 100 * (1 - a),
+       100 * a * 150 / 255 + 150 * (1 - a),
+       50 * a * 200 / 255 + 200 * (1 - a)},
+      {{774, 1}, 100 + 200 * a * 100 / 255, 150 + 100 * a * 150 / 255, 200 + 50 * a * 200 / 255},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.blend.src << "/" << c.blend.dst);
+    DrawList list;
+    list.addQuad(quad(100, 100, 400, 400, {200, 100, 50, 128}, c.blend));
+    drawAndRead(list);
+    expectNear(at(300, 300), {channel(c.r), channel(c.g), channel(c.b), 255});
+    expectNear(at(600, 1000), {100, 150, 200, 255});
+  }
+}
+
+TEST_F(SdlBackendTest, TexturedQuadsBlendWithThePicturesOwnAlpha) {
+  // A picture of (200, 100, 50) at alpha 128 behaves like the plain quad of the same colour.
+  std::string path =
+      writePicture("half.png", 4, 4, [](int, int, Uint8* p) { p[0] = 200, p[1] = 100, p[2] = 50, p[3] = 128; });
+  engine::TextureData texture = backend->loadImage(path);
+  ASSERT_NE(texture.handle, nullptr);
+  EXPECT_EQ(texture.pixelSize, engine::Size(4, 4));
+  const float a = 128 / 255.0f;
+  struct Case {
+    BlendFunc blend;
+    float r, g, b;
+  } cases[] = {
+      {{1, 771}, 200 * a + 100 * (1 - a), 100 * a + 150 * (1 - a), 50 * a + 200 * (1 - a)},
+      {{770, 1}, 100 + 200 * a, 150 + 100 * a, 200 + 50 * a},
+      {{774, 771},
+       200 * a * 100 / 255 + 100 * (1 - a),
+       100 * a * 150 / 255 + 150 * (1 - a),
+       50 * a * 200 / 255 + 200 * (1 - a)},
+      {{774, 1}, 100 + 200 * a * 100 / 255, 150 + 100 * a * 150 / 255, 200 + 50 * a * 200 / 255},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.blend.src << "/" << c.blend.dst);
+    DrawList list;
+    DrawQuad q = quad(100, 100, 400, 400, {255, 255, 255, 255}, c.blend);
+    q.texture = &texture;
+    q.source = {0, 0, 4, 4};
+    list.addQuad(q);
+    drawAndRead(list);
+    expectNear(at(300, 300),
+               {static_cast<uint8_t>(std::min(255.0f, c.r + 0.5f)), static_cast<uint8_t>(std::min(255.0f, c.g + 0.5f)),
+                static_cast<uint8_t>(std::min(255.0f, c.b + 0.5f)), 255});
+  }
+}
+
+// Left half red, right half green; top half dark, bottom half bright.
+void quadrants(int x, int y, Uint8* p) {
+  bool right = x >= 2, bottom = y >= 2;
+  p[0] = right ? 0 : (bottom ? 255 : 128);
+  p[1] = right ? (bottom ? 255 : 128) : 0;
+  p[2] = 0;
+  p[3] = 255;
+}
+
+TEST_F(SdlBackendTest, QuadCornersCarryRotationAndRotatedSheetSources) {
+  std::string path = writePicture("quadrants.png", 4, 4, quadrants);
+  engine::TextureData texture = backend->loadImage(path);
+  ASSERT_NE(texture.handle, nullptr);
+
+  // Turned a quarter clockwise about its centre: the picture's top-left lands at the top-right.
+  engine::AffineTransform turn{0, -1, 1, 0, 0, 0};  // x' = y, y' = -x
+  DrawList list;
+  DrawQuad q;
+  q.texture = &texture;
+  q.source = {0, 0, 4, 4};
+  DrawList::transformRect(turn, {-200, -200, 400, 400}, q.corners);
+  for (engine::Vec2& c : q.corners) c += {360, 640};
+  list.addQuad(q);
+  drawAndRead(list);
+  expectNear(at(360 + 100, 640 + 100), {128, 0, 0, 255});  // top-left quadrant (dark red) now top-right
+  expectNear(at(360 - 100, 640 + 100), {255, 0, 0, 255});  // bottom-left (bright red) now top-left
+  expectNear(at(360 + 100, 640 - 100), {0, 128, 0, 255});  // top-right (dark green) now bottom-right
+
+  // A 4 x 2 sheet frame stored turned a quarter clockwise (2 x 4 in the texture) comes out upright.
+  std::string turned = writePicture("turned.png", 20, 40, [](int x, int y, Uint8* p) {
+    bool right = y >= 20, bottom = 19 - x >= 10;
+    p[0] = right ? 0 : (bottom ? 255 : 128);
+    p[1] = right ? (bottom ? 255 : 128) : 0;
+    p[2] = 0;
+    p[3] = 255;
+  });
+  engine::TextureData sheet = backend->loadImage(turned);
+  DrawList upright;
+  DrawQuad r = quad(160, 540, 400, 200, {255, 255, 255, 255}, BlendFunc::ALPHA_PREMULTIPLIED);
+  r.texture = &sheet;
+  r.source = {0, 0, 20, 40};
+  r.sourceRotated = true;
+  upright.addQuad(r);
+  drawAndRead(upright);
+  expectNear(at(260, 690), {128, 0, 0, 255});
+  expectNear(at(260, 590), {255, 0, 0, 255});
+  expectNear(at(460, 690), {0, 128, 0, 255});
+  expectNear(at(460, 590), {0, 255, 0, 255});
+}
+
+TEST_F(SdlBackendTest, ClipsKeepDrawingInsideTheirBoxAndInsideTheDesignArea) {
+  DrawList list;
+  list.beginClip(quad(0, 0, 360, 1280, {}, {}), false);
+  list.addQuad(quad(0, 0, 720, 1280, {255, 0, 0, 255}, BlendFunc::DISABLE));
+  list.endClip();
+  list.addQuad(quad(0, 1200, 720, 80, {0, 0, 255, 255}, BlendFunc::DISABLE));
+  drawAndRead(list);
+  expectNear(at(100, 600), {255, 0, 0, 255});
+  expectNear(at(600, 600), {100, 150, 200, 255});
+  expectNear(at(600, 1250), {0, 0, 255, 255});  // after the clip ends, drawing is whole again
+}
+
+TEST_F(SdlBackendTest, AWiderWindowShowsTheWholeDesignBetweenBars) {
+  engine::View wide;
+  wide.setFrameSize({144, 128});
+  wide.setDesignResolutionSize(720, 1280, engine::View::Policy::ShowAll);
+  view = wide;
+  SDL_SetWindowSize(SDL_GetWindowFromID(1), 144, 128);
+  if (backend->frameSize() != engine::Size(144, 128)) GTEST_SKIP() << "the offscreen window did not resize";
+  DrawList list;
+  list.addQuad(quad(-1000, -1000, 3000, 3000, {255, 0, 0, 255}, BlendFunc::DISABLE));
+  drawAndRead(list);
+  ASSERT_EQ(shot->w, 144);
+  auto pixel = [&](int x, int y) {
+    const Uint8* p = static_cast<const Uint8*>(shot->pixels) + y * shot->pitch + x * 4;
+    return Color4B{p[0], p[1], p[2], 255};
+  };
+  expectNear(pixel(10, 64), {0, 0, 0, 255});  // bar: nothing drawn outside the design area
+  expectNear(pixel(72, 64), {255, 0, 0, 255});
+  expectNear(pixel(133, 64), {0, 0, 0, 255});
+}
+
+TEST_F(SdlBackendTest, TextHasTheSizeOfItsLinesAndHonoursFixedDimensions) {
+  engine::TextStyle style;
+  style.fontSize = 24;
+  engine::TextureData one = backend->renderText(style, "Gravelight");
+  engine::TextureData two = backend->renderText(style, "Gravelight\nGravelight");
+  ASSERT_NE(one.handle, nullptr);
+  EXPECT_GT(one.pixelSize.width, 60);
+  EXPECT_EQ(two.pixelSize.width, one.pixelSize.width);
+  EXPECT_EQ(two.pixelSize.height, 2 * one.pixelSize.height);
+
+  style.maxLineWidth = one.pixelSize.width * 1.5f;
+  engine::TextureData wrapped = backend->renderText(style, "Gravelight Gravelight");
+  EXPECT_EQ(wrapped.pixelSize, two.pixelSize);  // breaks at the space
+  style.maxLineWidth = one.pixelSize.width * 0.6f;
+  engine::TextureData broken = backend->renderText(style, "Gravelight");
+  EXPECT_LE(broken.pixelSize.width, style.maxLineWidth);  // no space: breaks between letters
+  EXPECT_EQ(broken.pixelSize.height, two.pixelSize.height);
+  style.maxLineWidth = 0;
+
+  style.outlineWidth = 2;
+  engine::TextureData outlined = backend->renderText(style, "Gravelight");
+  EXPECT_EQ(outlined.pixelSize.height, one.pixelSize.height + 4);
+
+  style.dimensions = {300, 100};
+  engine::TextureData fixed = backend->renderText(style, "Gravelight Gravelight Gravelight");
+  EXPECT_EQ(fixed.pixelSize, engine::Size(300, 100));
+
+  style.fontFile = "/nonexistent/font.ttf";  // falls back to the default font
+  EXPECT_NE(backend->renderText(style, "x").handle, nullptr);
+}
+
+TEST_F(SdlBackendTest, MouseAndKeysBecomeTouchesAndTheBackKeyInDesignPoints) {
+  auto push = [](SDL_Event e) { SDL_PushEvent(&e); };
+  SDL_Event e{};
+  e.type = SDL_MOUSEBUTTONDOWN;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.x = 36;
+  e.button.y = 32;
+  push(e);
+  e.type = SDL_MOUSEMOTION;
+  e.motion.x = 54;
+  e.motion.y = 96;
+  push(e);
+  e = {};
+  e.type = SDL_MOUSEBUTTONUP;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.x = 54;
+  e.button.y = 96;
+  push(e);
+  e = {};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = SDLK_ESCAPE;
+  push(e);
+  e.type = SDL_KEYUP;
+  e.key.keysym.sym = SDLK_BACKSPACE;
+  push(e);
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = SDLK_a;  // not the back key
+  push(e);
+  e = {};
+  e.type = SDL_TEXTINPUT;
+  std::snprintf(e.text.text, sizeof e.text.text, "%s", "ok");
+  push(e);
+
+  std::vector<engine::InputEvent> events;
+  backend->pollInput(view, events);
+  using Type = engine::InputEvent::Type;
+  ASSERT_EQ(events.size(), 6u);
+  EXPECT_EQ(events[0].type, Type::TouchDown);
+  EXPECT_EQ(events[0].point, engine::Vec2(360, 960));
+  EXPECT_EQ(events[1].type, Type::TouchMove);
+  EXPECT_EQ(events[1].point, engine::Vec2(540, 320));
+  EXPECT_EQ(events[2].type, Type::TouchUp);
+  EXPECT_EQ(events[3].type, Type::KeyDown);
+  EXPECT_EQ(events[3].key, engine::KeyCode::Back);
+  EXPECT_EQ(events[4].type, Type::KeyUp);
+  EXPECT_EQ(events[4].key, engine::KeyCode::Back);
+  EXPECT_EQ(events[5].type, Type::TextInput);
+  EXPECT_EQ(events[5].text, "ok");
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+#!/usr/bin/env python3
+"""Writes the engine demo scene's pictures into assets/demo/ (plain PNGs, standard library only).
+
+Run from anywhere: python3 tools/make_demo_pictures.py
+The output is deterministic, so running it again changes no file.
+"""
+import math
+import os
+import struct
+import zlib
+
+OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "demo")
+
+
+def write_png(name, width, height, pixel):
+    """pixel(x, y) -> (r, g, b, a), with y = 0 the top row."""
+    rows = bytearray()
+    for y in range(height):
+        rows.append(0)  # no filter
+        for x in range(width):
+            rows.extend(bytes(max(0, min(255, int(round(c)))) for c in pixel(x, y)))
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+    png = b"\x89PNG\r\n\x1a\n"
+    png += chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
+    png += chunk(b"IDAT", zlib.compress(bytes(rows), 9))
+    png += chunk(b"IEND", b"")
+    with open(os.path.join(OUT, name), "wb") as f:
+        f.write(png)
+
+
+def noise(x, y):
+    """A repeatable hash in [0, 1)."""
+    n = (x * 374761393 + y * 668265263) & 0xFFFFFFFF
+    n = ((n ^ (n >> 13)) * 1274126177) & 0xFFFFFFFF
+    return (n & 0xFFFF) / 65536.0
+
+
+def stone(x, y):
+    # Rough floor slabs: mortar lines every 64 pixels, speckled stone between them.
+    mortar = x % 64 < 3 or (y + (32 if x // 64 % 2 else 0)) % 64 < 3
+    shade = 70 + 30 * noise(x // 2, y // 2)
+    if mortar:
+        return (35, 28, 24, 255)
+    return (shade * 1.1, shade, shade * 0.85, 255)
+
+
+def glow(x, y, size=96):
+    # A warm light that fades to nothing at the edge; drawn additively over the floor.
+    d = math.hypot(x + 0.5 - size / 2, y + 0.5 - size / 2) / (size / 2)
+    a = max(0.0, 1 - d) ** 2
+    return (255, 170, 70, 255 * a)
+
+
+def rounded_box(width, height, radius, fill, edge):
+    def pixel(x, y):
+        cx = min(max(x + 0.5, radius), width - radius)
+        cy = min(max(y + 0.5, radius), height - radius)
+        d = math.hypot(x + 0.5 - cx, y + 0.5 - cy)
+        if d > radius:
+            return (0, 0, 0, 0)
+        colour = edge if d > radius - 4 else fill
+        return (*colour, 255 * min(1.0, radius - d))
+
+    return pixel
+
+
+def gem(x, y, size=64):
+    # A diamond shape lit from the top-left.
+    u, v = abs(x + 0.5 - size / 2), abs(y + 0.5 - size / 2)
+    if u + v > size / 2 - 2:
+        return (0, 0, 0, 0)
+    light = 1.2 if (x < size / 2) == (y < size / 2) else 0.8
+    return (90 * light, 200 * light, 230 * light, 255)
+
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    write_png("stone.png", 128, 128, stone)
+    write_png("glow.png", 96, 96, glow)
+    write_png("gem.png", 64, 64, gem)
+    write_png("button.png", 280, 90, rounded_box(280, 90, 24, (120, 84, 52), (200, 160, 100)))
+    write_png("button_selected.png", 280, 90, rounded_box(280, 90, 24, (170, 120, 70), (250, 210, 140)))
+    write_png("button_disabled.png", 280, 90, rounded_box(280, 90, 24, (70, 64, 60), (110, 104, 100)))
+
+
+if __name__ == "__main__":
+    main()
