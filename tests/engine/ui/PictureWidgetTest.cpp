@@ -204,6 +204,30 @@ TEST_F(PictureWidgetTest, TextFieldTakesKeyboardInputAfterATap) {
   EXPECT_EQ(field->getString(), "hab");
 }
 
+TEST_F(PictureWidgetTest, EditBoxDrawsItsBackgroundUnderTheTextAndSurvivesBeingMoved) {
+  auto* box = engine::EditBox::create({300, 50}, "bar.png");
+  box->setPosition(360, 640);
+  box->setPlaceHolder("code");
+  scene->addChild(box);
+  runFrames(1);
+  auto quads = drawn();
+  ASSERT_FALSE(quads.empty());
+  EXPECT_EQ(quads[0].texture, texture("bar.png"));
+  EXPECT_FLOAT_EQ(quads[0].width, 300);
+  EXPECT_EQ(box->getContentSize(), Size(300, 50));
+
+  // Taken out with clean-up and put back, it still takes the keyboard after a tap.
+  box->retain();
+  box->removeFromParent();
+  scene->addChild(box);
+  box->release();
+  tap(360, 640);
+  director->injectInput(InputEvent{InputEvent::Type::TextInput, {}, KeyCode::None, "42\n"});
+  runFrames(1);
+  EXPECT_EQ(box->getString(), "42");
+  EXPECT_FALSE(box->isAttached());  // the line break ended the input
+}
+
 TEST_F(PictureWidgetTest, TextSizeFollowsItsString) {
   auto* text = engine::Text::create("abcd", "", 20);
   scene->addChild(text);
