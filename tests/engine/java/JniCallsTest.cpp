@@ -108,7 +108,9 @@ class JniCallsTest : public testing_support::EngineTest {
 
   void TearDown() override {
     engine::setLogSink({});
-    EXPECT_EQ(takeVmOutput(), "") << "the VM reported a JNI fault";
+    // Other VM notices may come and go with the machine; the checker's lines all name JNI.
+    std::string output = takeVmOutput();
+    EXPECT_EQ(output.find("JNI"), std::string::npos) << output;
     EngineTest::TearDown();
   }
 
