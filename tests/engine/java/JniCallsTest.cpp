@@ -31,7 +31,9 @@ std::atomic<bool> jvmStarted{false};
 
 // The leak checker walks every thread's memory at exit, and the Java VM's threads and heap make it
 // fault; a process that started the VM skips that check (the others in this executable keep it).
-extern "C" int __lsan_is_turned_off() { return jvmStarted ? 1 : 0; }
+extern "C" int __lsan_is_turned_off() {
+  return jvmStarted ? 1 : 0;
+}
 
 namespace {
 
