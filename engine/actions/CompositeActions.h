@@ -48,7 +48,6 @@ class Repeat : public ActionInterval {
   bool isDone() const override { return completed_ >= times_; }
   void step(float dt) override;
   void update(float t) override;
-  FiniteTimeAction* getInnerAction() const { return inner_.get(); }
 
  private:
   RefPtr<FiniteTimeAction> inner_;
@@ -69,7 +68,6 @@ class RepeatForever : public ActionInterval {
   void stop() override;
   bool isDone() const override { return false; }
   void step(float dt) override;
-  FiniteTimeAction* getInnerAction() const { return inner_.get(); }
 
  private:
   RefPtr<FiniteTimeAction> inner_;
@@ -89,7 +87,6 @@ class Speed : public Action {
   void step(float dt) override;
   float getSpeed() const { return speed_; }
   void setSpeed(float speed) { speed_ = speed; }
-  ActionInterval* getInnerAction() const { return inner_.get(); }
 
  private:
   RefPtr<ActionInterval> inner_;

@@ -45,8 +45,6 @@ class ActionEase : public ActionInterval {
   void startWithTarget(Node* target) override;
   void stop() override;
   void update(float t) override;
-  EaseCurve getCurve() const { return curve_; }
-  ActionInterval* getInnerAction() const { return inner_.get(); }
 
  private:
   RefPtr<ActionInterval> inner_;

@@ -116,7 +116,6 @@ class CardinalSplineTo : public PathMove {
   CardinalSplineTo* clone() const override;
   CardinalSplineTo* reverse() const override;
   void startWithTarget(Node* target) override;
-  PointArray* getPoints() const { return points_.get(); }
 
  protected:
   Vec2 pathAt(float t) const override;

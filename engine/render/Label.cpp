@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/render/BitmapFont.h"
 #include "engine/render/DrawList.h"
@@ -21,10 +22,11 @@ float alignShare(TextVAlignment align) {
   return align == TextVAlignment::Top ? 0.0f : align == TextVAlignment::Center ? 0.5f : 1.0f;
 }
 
-template <typename... Args>
-Label* make(bool (Label::*init)(Args...), Args... args) {
+// The create → init → autorelease factory, for the private init functions.
+template <typename Init>
+Label* make(Init&& init) {
   auto* label = new Label();
-  if ((label->*init)(args...)) return static_cast<Label*>(label->autorelease());
+  if (init(*label)) return static_cast<Label*>(label->autorelease());
   label->release();
   return nullptr;
 }
@@ -37,8 +39,8 @@ Label* Label::create() {
 
 Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
                             const Size& dimensions, TextHAlignment hAlign, TextVAlignment vAlign) {
-  Label* label = make<const std::string&, const std::string&, float, const Size&, TextHAlignment, TextVAlignment>(
-      &Label::initWithTTF, text, resolveFontFile(fontFile), fontSize, dimensions, hAlign, vAlign);
+  Label* label = make(
+      [&](Label& l) { return l.initWithTTF(text, resolveFontFile(fontFile), fontSize, dimensions, hAlign, vAlign); });
   if (label) label->ttfConfig_ = {fontFile, fontSize, false, 0};
   return label;
 }
@@ -55,15 +57,14 @@ Label* Label::createWithTTF(const TTFConfig& config, const std::string& text, Te
 
 Label* Label::createWithSystemFont(const std::string& text, const std::string& font, float fontSize,
                                    const Size& dimensions, TextHAlignment hAlign, TextVAlignment vAlign) {
-  return make<const std::string&, const std::string&, float, const Size&, TextHAlignment, TextVAlignment>(
-      &Label::initWithTTF, text, resolveSystemFont(font), fontSize, dimensions, hAlign, vAlign);
+  return make(
+      [&](Label& l) { return l.initWithTTF(text, resolveSystemFont(font), fontSize, dimensions, hAlign, vAlign); });
 }
 
 Label* Label::createWithBMFont(const std::string& fntFile, const std::string& text, TextHAlignment hAlign) {
   const BitmapFont* font = BitmapFont::load(fntFile);
   if (!font) return createWithSystemFont(text, "", kDefaultFontSize, {}, hAlign);
-  return make<const BitmapFont*, const std::string&, const std::string&, TextHAlignment>(&Label::initWithBMFont, font,
-                                                                                         fntFile, text, hAlign);
+  return make([&](Label& l) { return l.initWithBMFont(font, fntFile, text, hAlign); });
 }
 
 bool Label::init() {
@@ -217,7 +218,11 @@ void Label::layOutGlyphs() {
       continue;
     }
     const BitmapFont::Glyph* glyph = font.glyph(code);
-    if (!glyph) continue;
+    if (!glyph) {
+      logOnce(LogLevel::Warning, format("bitmap glyph:%s:%u", ttfConfig_.fontFilePath.c_str(), code),
+              "bitmap font \"%s\" has no glyph U+%04X", ttfConfig_.fontFilePath.c_str(), code);
+      continue;
+    }
     if (previous) pen += font.kerningBetween(previous, code);
     float lineTop = -static_cast<float>(lines.size() - 1) * font.lineHeight;
     glyphs_.push_back({{pen + glyph->xOffset, lineTop - glyph->yOffset - glyph->rect.size.height,

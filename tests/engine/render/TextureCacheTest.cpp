@@ -37,6 +37,14 @@ TEST_F(TextureCacheTest, MissingAndUndecodablePicturesGivePlaceholdersLoggedOnce
   EXPECT_NE(Texture::placeholderColorFor("a.png"), Texture::placeholderColorFor("b.png"));
 }
 
+TEST_F(TextureCacheTest, APictureMissingEarlierIsFoundOnceItsFolderHasIt) {
+  EXPECT_TRUE(TextureCache::getInstance()->addImage("digits.png")->isPlaceholder());
+  engine::SearchPaths::instance().addSearchPath("fonts");
+  Texture* found = TextureCache::getInstance()->addImage("digits.png");
+  EXPECT_FALSE(found->isPlaceholder());
+  EXPECT_EQ(found->getContentSize(), Size(64, 32));
+}
+
 TEST_F(TextureCacheTest, AsyncCompletionRunsInTheNextFrameWithTheTexture) {
   std::vector<std::pair<std::string, Size>> done;
   auto record = [&](const char* name) {
@@ -52,6 +60,25 @@ TEST_F(TextureCacheTest, AsyncCompletionRunsInTheNextFrameWithTheTexture) {
   EXPECT_EQ(done[0], std::make_pair(std::string("sheet"), Size(128, 64)));
   EXPECT_EQ(done[1], std::make_pair(std::string("missing"), Size(64, 64)));
   EXPECT_NE(TextureCache::getInstance()->getTextureForKey("sheet.png"), nullptr);
+}
+
+class Loader : public engine::Ref {
+ public:
+  void loaded(engine::Ref* texture) { got = static_cast<Texture*>(texture); }
+  Texture* got = nullptr;
+};
+
+TEST_F(TextureCacheTest, AsyncTargetIsKeptAliveUntilItsCallback) {
+  auto* loader = new Loader();
+  TextureCache::getInstance()->addImageAsync("button.png", loader, engine::callfuncOSelector(&Loader::loaded));
+  loader->release();  // only the pending load holds it now
+  EXPECT_EQ(loader->getReferenceCount(), 1u);
+  loader->retain();
+  runFrames(1);
+  ASSERT_NE(loader->got, nullptr);
+  EXPECT_EQ(loader->got->getContentSize(), Size(100, 40));
+  EXPECT_EQ(loader->getReferenceCount(), 1u);
+  loader->release();
 }
 
 TEST_F(TextureCacheTest, RemovalDropsTexturesFromTheCache) {
