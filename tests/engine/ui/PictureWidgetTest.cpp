@@ -131,6 +131,22 @@ TEST_F(PictureWidgetTest, SliderFollowsTheFingerAndReportsChanges) {
   EXPECT_EQ(slider->getPercent(), 100);
 }
 
+TEST_F(PictureWidgetTest, ThinSliderIsHitAcrossItsThumbHeight) {
+  auto* slider = engine::Slider::create();
+  slider->loadBarTexture("bar.png");
+  slider->ignoreContentAdaptWithSize(false);
+  slider->setContentSize({200, 4});
+  slider->loadSlidBallTextures("ball.png");  // 20 high
+  slider->setAnchorPoint({0, 0});
+  slider->setPosition(100, 100);  // the bar is y 100 to 104, the thumb 92 to 112
+  struct Case {
+    float x, y;
+    bool hit;
+  } cases[] = {{200, 102, true}, {200, 111, true}, {200, 93, true}, {200, 115, false},
+               {95, 102, true},  {85, 102, false}, {305, 102, true}};
+  for (const Case& c : cases) EXPECT_EQ(slider->hitTest({c.x, c.y}), c.hit) << c.x << "," << c.y;
+}
+
 TEST_F(PictureWidgetTest, CheckBoxTogglesOnEachTap) {
   auto* box = engine::CheckBox::create("ball.png", "ball.png");
   box->setPosition(50, 50);
