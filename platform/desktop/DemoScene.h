@@ -9,7 +9,8 @@ class Label;
 namespace host {
 
 // The engine's own scene, shown until the game has a title scene: sprites on a stone floor, a
-// light drawn additively, a label, a menu and running actions. A marker follows taps.
+// light drawn additively, labels, a menu, running actions, particles, a figure, a clipping window
+// and progress timers. A marker follows taps; the back key ends it.
 class DemoScene : public engine::Layer {
  public:
   static engine::Scene* createScene();

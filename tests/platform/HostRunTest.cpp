@@ -72,7 +72,7 @@ TEST_F(HostRunTest, HeadlessRunWritesAScreenshotOfTheLastFrame) {
   };
   // Design (100, 1100) is pixel (75, 135) at three quarters scale; the marker left its start.
   EXPECT_EQ(pixel(75, 135), "120,200,255");
-  EXPECT_NE(pixel(270, 735), "120,200,255");
+  EXPECT_NE(pixel(270, 892), "120,200,255");
   SDL_FreeSurface(image);
 }
 
