@@ -10,6 +10,7 @@
 #include "engine/backends/sdl/SdlText.h"
 
 struct SDL_Texture;
+struct SDL_Window;
 
 namespace engine {
 
@@ -34,6 +35,8 @@ class SdlBackend : public Backend {
   TextureData loadImage(const std::string& path) override;
   TextureData renderText(const TextStyle& style, std::string_view text) override;
   bool saveScreenshot(const std::string& path) override;
+
+  SDL_Window* window() const { return ctx_->window(); }
 
  private:
   explicit SdlBackend(std::shared_ptr<SdlContext> ctx);
