@@ -84,10 +84,9 @@ void MapScene::addDecorations(engine::Vec2 point) {
         cells.emplace_back(static_cast<float>(i), static_cast<float>(j));
     }
   }
-  engine::Store& defaults = engine::Store::select();
   for (const FarDecorationCell& far : farDecorationCells()) {
     if (mapName != far.mapName) continue;
-    if (far.unlessSwitch && defaults.getString(far.unlessSwitch) == "a") continue;
+    if (far.unlessSwitch && engine::Store::select().getString(far.unlessSwitch) == "a") continue;
     // A fixed cell that another level's size does not hold is skipped, as any cell off the grid.
     if (cellInGrid(mapTiles, static_cast<int>(far.cell.x), static_cast<int>(far.cell.y))) cells.push_back(far.cell);
   }

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/base/Clock.h"
+#include "engine/base/Log.h"
 #include "engine/io/SearchPaths.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -163,6 +164,106 @@ TEST_F(MapSceneTest, RecordedWalkEndsOnTheExpectedCellWithItsStoresWritten) {
   for (Vec2 c : {Vec2(19, 11), Vec2(19, 14), Vec2(26, 14), Vec2(26, 12)}) {
     EXPECT_EQ(explored[exploredIndex(120, 99, static_cast<int>(c.x), static_cast<int>(c.y))], '1');
   }
+}
+
+TEST_F(MapSceneTest, StepsStreamOneLineOfTilesAndTheSnapshotWaitsThreeMinutes) {
+  engine::Store::select("map1_UserDefault").setString("map1_point", "50,14");  // in the long hall
+  MapScene* map = openMap();
+  auto tile = [&](int row, int column) {
+    return map->mapNode->getChildByName(engine::format("map_tile_%d_%d", row, column));
+  };
+  ASSERT_NE(tile(14, 43), nullptr);
+  holdKey(kRightKey, 1);
+  ASSERT_EQ(map->leadPoint, Vec2(51, 14));
+  EXPECT_EQ(tile(14, 43), nullptr);  // eight behind the new cell
+  EXPECT_FALSE(map->mapTiles[14][43].hasSprite);
+  EXPECT_NE(tile(14, 57), nullptr);
+  EXPECT_EQ(tile(14, 58), nullptr);
+  const double firstSnapshot = map->lastSaveTime;
+  EXPECT_EQ(firstSnapshot, 1000.0);  // the first step of a scene writes one
+  engine::Clock::advance(100);
+  holdKey(kRightKey, 1);
+  EXPECT_NE(tile(14, 58), nullptr);
+  EXPECT_EQ(map->lastSaveTime, firstSnapshot);
+  engine::Clock::advance(100);
+  holdKey(kRightKey, 1);
+  EXPECT_GT(map->lastSaveTime, firstSnapshot);
+}
+
+TEST_F(MapSceneTest, SecondLayerSpritesLeaveAndComeBackWithTheirCells) {
+  MapScene* map = openMap();
+  const std::string bones = "d_sprite2_1188_792";  // cell (18, 12)
+  engine::Node* placed = map->mapNode->getChildByName(bones);
+  ASSERT_NE(placed, nullptr);
+  const int tag = placed->getTag();
+  EXPECT_EQ(placed->getLocalZOrder(), map->decorations2[tag].index + 2);
+  map->delDecorations(std::vector<Vec2>{Vec2(18, 12)});
+  EXPECT_EQ(map->mapNode->getChildByName(bones), nullptr);
+  EXPECT_FALSE(map->decorations2[tag].isPlaced);
+  map->addDecorations(std::vector<Vec2>{Vec2(18, 12)});
+  ASSERT_NE(map->mapNode->getChildByName(bones), nullptr);
+  EXPECT_EQ(map->mapNode->getChildByName(bones)->getTag(), tag);
+  // Placing twice builds nothing new; first-layer nodes stay whatever is removed.
+  const size_t children = map->mapNode->getChildrenCount();
+  map->addDecorations();
+  EXPECT_EQ(map->mapNode->getChildrenCount(), children);
+  map->delDecorations();
+  EXPECT_NE(map->mapNode->getChildByName("d_sprite_1452_1056"), nullptr);  // the lamp on (22, 16)
+}
+
+TEST_F(MapSceneTest, CrackedWallsShowTheCrackOfTheirOpenSides) {
+  MapScene* map = openMap();
+  // (15, 16) is in the hall's west wall: only its east side (2) is open.
+  engine::Node* crack = map->mapNode->getChildByName("d_sprite_990_1056");
+  ASSERT_NE(crack, nullptr);
+  auto* sprite = dynamic_cast<engine::Sprite*>(crack);
+  ASSERT_NE(sprite, nullptr);
+  EXPECT_EQ(map->decorations[crack->getTag()].animFile, "donghua/031.csb");
+}
+
+TEST_F(MapSceneTest, ExplorationIsStoredAndCounted) {
+  MapScene* map = openMap();
+  const int percent = engine::Store::select().getInt("map1_exploration");
+  EXPECT_EQ(percent, 100 * countExplored(map->smallMapData, 120, 99) / 4362);
+  EXPECT_GE(percent, 2);  // the part of the entrance hall in the first window
+  EXPECT_EQ(percent, map->explorationPercent);
+  EXPECT_EQ(engine::Store::select("tongji.xml").getInt("CJ_7"), percent);
+}
+
+TEST_F(MapSceneTest, MusicCycleRunsOncePerScene) {
+  MapScene* map = openMap();
+  const size_t before = map->getNumberOfRunningActions();
+  map->yinxiao(42);
+  map->yinxiao(42);
+  EXPECT_EQ(map->getNumberOfRunningActions(), before + 1);
+  runFrames(1);
+  EXPECT_EQ(map->playingMusic, "yx/muli/muli1.mp3");
+  runFrames(60 * 30 + 1);
+  EXPECT_EQ(map->playingMusic, "yx/muli/muli2.mp3");
+  map->yinxiao(23);
+  const unsigned first = map->writingSoundId;
+  map->yinxiao(23);
+  EXPECT_NE(map->writingSoundId, first);
+  map->yinxiao(24);
+  EXPECT_EQ(map->writingSoundId, 0u);
+}
+
+TEST_F(MapSceneTest, NoTorchStartsInDarkness) {
+  engine::Store::select().setString("WP_List", "");
+  engine::Store::select().setString("RW_List", "1_2");
+  MapScene* map = openMap();
+  EXPECT_EQ(map->currentLighting->picture, "");
+  EXPECT_TRUE(map->lightPass.hits.empty());
+  EXPECT_EQ(map->lightState, 1);
+  ASSERT_EQ(map->peoples.size(), 2u);
+  for (auto& member : map->peoples) EXPECT_TRUE(map->initFiveDrugBuff(*member, 323));
+  // A torch picked up lights the way at the next frame and lifts the darkness.
+  map->updatePropNum(16, 100, true);
+  runFrames(1);
+  EXPECT_EQ(map->currentLighting->picture, "huoba.png");
+  EXPECT_EQ(map->lightState, 0);
+  for (auto& member : map->peoples) EXPECT_FALSE(map->initFiveDrugBuff(*member, 323));
+  EXPECT_EQ(engine::Store::select().getString("WP_List"), "16,100");
 }
 
 TEST_F(MapSceneTest, BadStoredCellFallsBackToTheLevelStart) {
