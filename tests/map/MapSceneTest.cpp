@@ -67,6 +67,7 @@ class MapSceneTest : public testing_support::EngineTest {
 const Vec2 kUpKey(357, 200);
 const Vec2 kRightKey(497, 70);
 const Vec2 kDownKey(357, 70);
+const Vec2 kLeftKey(215, 70);
 
 TEST_F(MapSceneTest, BuildsTheFirstMapAroundTheStartCell) {
   MapScene* map = openMap();
@@ -264,6 +265,37 @@ TEST_F(MapSceneTest, NoTorchStartsInDarkness) {
   EXPECT_EQ(map->lightState, 0);
   for (auto& member : map->peoples) EXPECT_FALSE(map->initFiveDrugBuff(*member, 323));
   EXPECT_EQ(engine::Store::select().getString("WP_List"), "16,100");
+}
+
+// The open 9 x 9 fixture level, from the fixture folder.
+class SmallMapSceneTest : public MapSceneTest {
+ protected:
+  void SetUp() override {
+    MapSceneTest::SetUp();
+    engine::SearchPaths::instance().setRoot(GRAVELIGHT_FIXTURES "/map");
+    engine::Store::select().setString("current_map_name", "lit");
+  }
+};
+
+TEST_F(SmallMapSceneTest, StepOffTheTopRowIsABump) {
+  engine::Store::select("lit_UserDefault").setString("lit_point", "4,8");
+  MapScene* map = openMap();
+  ASSERT_EQ(map->leadPoint, Vec2(4, 8));
+  holdKey(kUpKey, 1);
+  EXPECT_EQ(map->leadPoint, Vec2(4, 8));
+  EXPECT_EQ(map->mapNode->getPosition(), Vec2(360 - 66 * 4, 640 - 66 * 8));
+  EXPECT_EQ(engine::Store::select().getInt("hunger", 100), 100);  // a bump burns no food
+  holdKey(kDownKey, 1);
+  EXPECT_EQ(map->leadPoint, Vec2(4, 7));
+}
+
+TEST_F(SmallMapSceneTest, BorderCellsFogWithoutReadingPastTheGrid) {
+  engine::Store::select("lit_UserDefault").setString("lit_point", "0,0");
+  MapScene* map = openMap();
+  EXPECT_EQ(map->leadPoint, Vec2(0, 0));
+  EXPECT_EQ(fogNumber(map->fogStates[0][0]), 15);
+  holdKey(kLeftKey, 1);
+  EXPECT_EQ(map->leadPoint, Vec2(0, 0));
 }
 
 TEST_F(MapSceneTest, BadStoredCellFallsBackToTheLevelStart) {
