@@ -79,5 +79,5 @@ void MapScene::updateExploration() {
 }
 
 void MapScene::saveSmallMapData() {
-  engine::Store::select(mapName + "_UserDefault").setString(mapName + "_small_map_data", smallMapData);
+  engine::Store::select(mapName + "_UserDefault.xml").setString(mapName + "_small_map_data", smallMapData);
 }

@@ -27,7 +27,7 @@ bool onCells(engine::Vec2 lead, const std::vector<engine::Vec2>& cells) {
 }  // namespace
 
 void MapScene::initLead() {
-  const std::string stored = engine::Store::select(mapName + "_UserDefault").getString(mapName + "_point");
+  const std::string stored = engine::Store::select(mapName + "_UserDefault.xml").getString(mapName + "_point");
   const bool firstVisit = stored.empty();
   engine::Vec2 cell;
   if (readStoredCell(stored, mapTiles, &cell)) {
@@ -67,7 +67,7 @@ void MapScene::initLead() {
     if (mapName != reset.mapName || engine::Store::select().getString(reset.movedSwitch) != "a") continue;
     if (reset.completionKey) {
       engine::Store::select().setString(reset.movedSwitch, "");
-      engine::Store::select(mapName + "_UserDefault").setInt(reset.completionKey, 0);
+      engine::Store::select(mapName + "_UserDefault.xml").setInt(reset.completionKey, 0);
     }
     resetDecorationOf(reset.cell);
   }
@@ -97,7 +97,7 @@ void MapScene::saveDecorationsState() {
     states += decorations[i].state;
     rotations += std::to_string(static_cast<int>(decorations[i].rotation));
   }
-  engine::Store& store = engine::Store::select(mapName + "_UserDefault");
+  engine::Store& store = engine::Store::select(mapName + "_UserDefault.xml");
   store.setString(mapName + "_decorations_state", states);
   store.setString(mapName + "_decorations_rotate", rotations);
 }

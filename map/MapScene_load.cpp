@@ -10,7 +10,7 @@
 namespace {
 
 engine::Store& mapStore(const std::string& mapName) {
-  return engine::Store::select(mapName + "_UserDefault");
+  return engine::Store::select(mapName + "_UserDefault.xml");
 }
 
 }  // namespace

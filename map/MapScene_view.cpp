@@ -82,7 +82,7 @@ void MapScene::initMapView() {
   bar->setAnchorPoint(engine::Vec2(0, 1));
   std::string title = text(mapName + "_name");
   if (mapName == "map5") {
-    int level = engine::Store::select("map5_UserDefault").getInt("current_level");
+    int level = engine::Store::select("map5_UserDefault.xml").getInt("current_level");
     title = engine::format("%s%d%s", text("map5_lvl_name").c_str(), level == 0 ? 1 : level,
                            text("map5_lvl_name_1").c_str());
   }

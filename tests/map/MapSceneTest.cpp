@@ -59,7 +59,7 @@ class MapSceneTest : public testing_support::EngineTest {
     runFrames(30);
   }
 
-  std::string mapStore(const std::string& key) { return engine::Store::select("map1_UserDefault").getString(key); }
+  std::string mapStore(const std::string& key) { return engine::Store::select("map1_UserDefault.xml").getString(key); }
 
   std::filesystem::path folder;
 };
@@ -168,7 +168,7 @@ TEST_F(MapSceneTest, RecordedWalkEndsOnTheExpectedCellWithItsStoresWritten) {
 }
 
 TEST_F(MapSceneTest, StepsStreamOneLineOfTilesAndTheSnapshotWaitsThreeMinutes) {
-  engine::Store::select("map1_UserDefault").setString("map1_point", "50,14");  // in the long hall
+  engine::Store::select("map1_UserDefault.xml").setString("map1_point", "50,14");  // in the long hall
   MapScene* map = openMap();
   auto tile = [&](int row, int column) {
     return map->mapNode->getChildByName(engine::format("map_tile_%d_%d", row, column));
@@ -278,7 +278,7 @@ class SmallMapSceneTest : public MapSceneTest {
 };
 
 TEST_F(SmallMapSceneTest, StepOffTheTopRowIsABump) {
-  engine::Store::select("lit_UserDefault").setString("lit_point", "4,8");
+  engine::Store::select("lit_UserDefault.xml").setString("lit_point", "4,8");
   MapScene* map = openMap();
   ASSERT_EQ(map->leadPoint, Vec2(4, 8));
   holdKey(kUpKey, 1);
@@ -290,7 +290,7 @@ TEST_F(SmallMapSceneTest, StepOffTheTopRowIsABump) {
 }
 
 TEST_F(SmallMapSceneTest, BorderCellsFogWithoutReadingPastTheGrid) {
-  engine::Store::select("lit_UserDefault").setString("lit_point", "0,0");
+  engine::Store::select("lit_UserDefault.xml").setString("lit_point", "0,0");
   MapScene* map = openMap();
   EXPECT_EQ(map->leadPoint, Vec2(0, 0));
   EXPECT_EQ(fogNumber(map->fogStates[0][0]), 15);
@@ -299,7 +299,7 @@ TEST_F(SmallMapSceneTest, BorderCellsFogWithoutReadingPastTheGrid) {
 }
 
 TEST_F(MapSceneTest, BadStoredCellFallsBackToTheLevelStart) {
-  engine::Store::select("map1_UserDefault").setString("map1_point", "500,3");
+  engine::Store::select("map1_UserDefault.xml").setString("map1_point", "500,3");
   MapScene* map = openMap();
   EXPECT_EQ(map->leadPoint, Vec2(19, 11));
 }
