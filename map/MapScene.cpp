@@ -1,7 +1,7 @@
 #include "map/MapScene.h"
 
 #include "engine/base/Clock.h"
-#include "engine/base/Log.h"
+#include "engine/render/Label.h"
 #include "engine/store/Store.h"
 
 engine::Scene* MapScene::createScene() {
@@ -22,7 +22,9 @@ bool MapScene::init() {
   // Counted until the map has run a while, so that repeated failed loads send the next start home.
   if (mapName != "map5") store.setInt("map_loading_failed", store.getInt("map_loading_failed") + 1);
   createdAt = engine::Clock::wallSeconds();
-  engine::log(engine::LogLevel::Info, "MapScene: %s", mapName.c_str());
+  engine::Label* title = engine::Label::createWithTTF(mapName.empty() ? "(no map)" : mapName, "fonts/arial.ttf", 48);
+  title->setPosition(360, 640);
+  addChild(title, 0, "map_name");
   scheduleUpdate();
   return true;
 }
