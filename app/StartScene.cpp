@@ -12,6 +12,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/io/PropertyList.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Menu.h"
@@ -169,7 +170,14 @@ void StartScene::buildParticles() {
   }
 }
 
-void StartScene::addParticle(const StartParticle&) {}
+void StartScene::addParticle(const StartParticle& element) {
+  ParticleSystem* particles = ParticleSystem::create(element.file);
+  particles->setAutoRemoveOnFinish(true);
+  particles->setScale(element.scaleX, element.scaleY);
+  particles->setPositionType(ParticleSystem::PositionType::Grouped);
+  particles->setPosition(element.x, element.y);
+  addChild(particles, element.z, "goudoulizi");
+}
 
 void StartScene::buildTexts() {
   std::string service = format("%s%08d", Loadtext("kefu_QQ3").c_str(), userId);

@@ -12,7 +12,6 @@
 #include "engine/audio/RecordingAudio.h"
 #include "engine/io/PropertyList.h"
 #include "engine/render/Label.h"
-#include "engine/render/TextureCache.h"
 #include "home/HelloWorld.h"
 #include "map/MapScene.h"
 #include "tests/app/AppTest.h"
@@ -169,11 +168,14 @@ TEST_F(LoadingSceneTest, AMapPreloadsItsPictures) {
   store().setString("current_map_name", "map3");
   openLoading();
   runSeconds(0.6);
-  engine::TextureCache* textures = engine::TextureCache::getInstance();
-  EXPECT_NE(textures->getTextureForKey("battle/map3.jpg"), nullptr);
-  EXPECT_NE(textures->getTextureForKey("qzr_donghua/lost/mojinfu.png"), nullptr);
-  EXPECT_NE(textures->getTextureForKey("daokandonghua/kan2/daokandonghuahetu.png"), nullptr);
-  EXPECT_EQ(textures->getTextureForKey("battle/map2.jpg"), nullptr);
+  // The demo pack lacks these pictures, so each load attempt names its picture once.
+  auto tried = [this](const char* picture) {
+    return countLines(engine::format("texture: \"%s\" not found, drawing a placeholder", picture));
+  };
+  EXPECT_EQ(tried("battle/map3.jpg"), 1);
+  EXPECT_EQ(tried("qzr_donghua/lost/mojinfu.png"), 1);
+  EXPECT_EQ(tried("daokandonghua/kan2/daokandonghuahetu.png"), 1);
+  EXPECT_EQ(tried("battle/map2.jpg"), 0);
 }
 
 TEST_F(LoadingSceneTest, TheTipComesFromThePoolAndIsRemembered) {
