@@ -1,5 +1,6 @@
 #include "map/MapLightNode.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/Ref.h"
@@ -47,7 +48,10 @@ void MapLightNode::draw(engine::DrawList& list, const engine::VisitState& state)
   for (int r = firstRow; r <= firstRow + 1280 / 66 + 1; ++r) {
     for (int c = firstColumn; c <= firstColumn + 720 / 66 + 1; ++c) {
       engine::Vec2 centre(mapPosition_.x + 66.0f * c, mapPosition_.y + 66.0f * r);
-      if (isLit(centre)) continue;
+      // A cell shows when its centre or its side facing the eye is lit, so walls show their faces.
+      engine::Vec2 facing(centre.x + std::clamp(eye_.x - centre.x, -36.0f, 36.0f),
+                          centre.y + std::clamp(eye_.y - centre.y, -36.0f, 36.0f));
+      if (isLit(centre) || isLit(facing)) continue;
       addQuad(list, t, centre + engine::Vec2(-33, -33), centre + engine::Vec2(33, -33), centre + engine::Vec2(-33, 33),
               centre + engine::Vec2(33, 33), dark);
     }
