@@ -62,6 +62,9 @@ struct LightPass {
 void castLight(const MapGrid& grid, engine::Vec2 mapPosition, float leadRotation, const Lighting& lighting,
                LightPass& pass);
 
+// Whether a point lies in the fan of triangles (eye, hit k, hit k + 1), the last closing on the first.
+bool fanCovers(engine::Vec2 eye, const std::vector<engine::Vec2>& hits, engine::Vec2 point);
+
 // Keeps the first of every repeated point.
 void removeRepeatedPoints(std::vector<engine::Vec2>& points);
 // Joins edges shared by two blocking cells and edges that continue each other.

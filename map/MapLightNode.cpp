@@ -1,22 +1,13 @@
 #include "map/MapLightNode.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/Ref.h"
 #include "engine/render/DrawList.h"
+#include "map/MapLight.h"
 
 namespace {
-
-float side(engine::Vec2 a, engine::Vec2 b, engine::Vec2 p) {
-  return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
-}
-
-bool inTriangle(engine::Vec2 a, engine::Vec2 b, engine::Vec2 c, engine::Vec2 p) {
-  float d1 = side(a, b, p), d2 = side(b, c, p), d3 = side(c, a, p);
-  bool negative = d1 < 0 || d2 < 0 || d3 < 0;
-  bool positive = d1 > 0 || d2 > 0 || d3 > 0;
-  return !(negative && positive);
-}
 
 void addQuad(engine::DrawList& list, const engine::AffineTransform& t, engine::Vec2 bl, engine::Vec2 br,
              engine::Vec2 tl, engine::Vec2 tr, engine::Color4B color) {
@@ -45,12 +36,7 @@ void MapLightNode::clear() {
 }
 
 bool MapLightNode::isLit(engine::Vec2 p) const {
-  const size_t n = hits_.size();
-  if (n < 2) return false;
-  for (size_t k = 0; k < n; ++k) {
-    if (inTriangle(eye_, hits_[k], hits_[(k + 1) % n], p)) return true;
-  }
-  return false;
+  return fanCovers(eye_, hits_, p);
 }
 
 void MapLightNode::draw(engine::DrawList& list, const engine::VisitState& state) {
@@ -62,7 +48,10 @@ void MapLightNode::draw(engine::DrawList& list, const engine::VisitState& state)
   for (int r = firstRow; r <= firstRow + 1280 / 66 + 1; ++r) {
     for (int c = firstColumn; c <= firstColumn + 720 / 66 + 1; ++c) {
       engine::Vec2 centre(mapPosition_.x + 66.0f * c, mapPosition_.y + 66.0f * r);
-      if (isLit(centre)) continue;
+      // A cell shows when its centre or its side facing the eye is lit, so walls show their faces.
+      engine::Vec2 facing(centre.x + std::clamp(eye_.x - centre.x, -36.0f, 36.0f),
+                          centre.y + std::clamp(eye_.y - centre.y, -36.0f, 36.0f));
+      if (isLit(centre) || isLit(facing)) continue;
       addQuad(list, t, centre + engine::Vec2(-33, -33), centre + engine::Vec2(33, -33), centre + engine::Vec2(-33, 33),
               centre + engine::Vec2(33, 33), dark);
     }

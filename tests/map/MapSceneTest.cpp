@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingAudio.h"
@@ -136,6 +138,37 @@ TEST_F(MapSceneTest, AFreshStartPutsTheLeadBackOnItsStoredCell) {
   int lost = 0;
   for (size_t i = 0; i < explored.size(); ++i) lost += explored[i] == '1' && second->smallMapData[i] != '1';
   EXPECT_EQ(lost, 0);
+}
+
+// Replays recorded pad input frame by frame, as the desktop host's --input does.
+TEST_F(MapSceneTest, RecordedWalkEndsOnTheExpectedCellWithItsStoresWritten) {
+  MapScene* map = openMap();
+  std::ifstream file(GRAVELIGHT_FIXTURES "/map/walk_input.txt");
+  std::string line;
+  int frame = 0;
+  auto& touches = director->getEventDispatcher();
+  while (std::getline(file, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream in(line);
+    int at = 0;
+    std::string kind;
+    Vec2 p;
+    in >> at >> kind >> p.x >> p.y;
+    for (; frame < at; ++frame) runFrames(1);
+    if (kind == "down") touches.touchBegan(director->getRunningScene(), p);
+    if (kind == "up") touches.touchEnded(director->getRunningScene(), p);
+  }
+  runFrames(60);
+  EXPECT_EQ(map->leadPoint, Vec2(26, 12));
+  EXPECT_EQ(mapStore("map1_point"), "26,12");
+  EXPECT_EQ(engine::Store::select().getInt("hunger"), 100 - 2 * 12);
+  EXPECT_GT(engine::Store::select().getInt("map1_exploration"), 0);
+  EXPECT_EQ(map->shownRooms, (std::vector<int>{1}));
+  // The cells walked over are explored in the stored text.
+  const std::string explored = mapStore("map1_small_map_data");
+  for (Vec2 c : {Vec2(19, 11), Vec2(19, 14), Vec2(26, 14), Vec2(26, 12)}) {
+    EXPECT_EQ(explored[exploredIndex(120, 99, static_cast<int>(c.x), static_cast<int>(c.y))], '1');
+  }
 }
 
 TEST_F(MapSceneTest, BadStoredCellFallsBackToTheLevelStart) {

@@ -83,7 +83,7 @@ def arrow(direction):
             u, v = v, u
         elif direction == "right":
             u, v = v, -u
-        inside = v < 0 and abs(u) < -v * 0.8 + 8 and v > -40
+        inside = -44 < v < 0 and abs(u) < (v + 44) * 0.8
         stem = 0 <= v < 34 and abs(u) < 12
         ring = abs(math.hypot(x - 60, y - 60) - 56) < 3
         if inside or stem:
