@@ -10,7 +10,9 @@
 #include "engine/io/Files.h"
 #include "engine/io/Gzip.h"
 #include "engine/io/SearchPaths.h"
+#include "engine/layout/LayoutLoader.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/ParticleLayoutReader.h"
 #include "engine/render/TextureCache.h"
 
 namespace engine {
@@ -58,6 +60,12 @@ std::string fileForEmbeddedPicture(const std::string& base64) {
   return path;
 }
 
+// Wherever particle systems are linked in, layout files can hold them.
+const bool kLayoutReaderRegistered = [] {
+  registerParticleLayoutReader(LayoutLoader::getInstance());
+  return true;
+}();
+
 }  // namespace
 
 ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
@@ -82,6 +90,8 @@ bool ParticleSystem::initWithFile(const std::string& plistFile) {
   init();
   if (const ParticleConfig* config = particleConfigForFile(plistFile))
     return initWithConfig(*config, folderOf(plistFile));
+  // Nothing to emit: the system counts as finished from the start.
+  active_ = false;
   return true;
 }
 

@@ -48,7 +48,7 @@ class SdlBackend : public Backend {
   SdlFontCache fonts_;
   SDL_Texture* canvas_ = nullptr;
   int canvasW_ = 0, canvasH_ = 0;
-  bool framesDrawn_ = false;
+  bool hasFrame_ = false;
   bool mouseDown_ = false;
   struct ClipRect {
     int x, y, w, h;
