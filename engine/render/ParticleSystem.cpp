@@ -82,6 +82,8 @@ bool ParticleSystem::initWithFile(const std::string& plistFile) {
   init();
   if (const ParticleConfig* config = particleConfigForFile(plistFile))
     return initWithConfig(*config, folderOf(plistFile));
+  // Nothing to emit: the system counts as finished from the start.
+  active_ = false;
   return true;
 }
 

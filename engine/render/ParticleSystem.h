@@ -23,7 +23,8 @@ class ParticleSystem : public Node {
   static constexpr float kStartSizeEqualToEndSize = -1;
   static constexpr float kStartRadiusEqualToEndRadius = -1;
 
-  // A missing or malformed file logs once and gives an empty system (one that emits nothing).
+  // A missing or malformed file logs once and gives an empty system: it emits nothing and counts as
+  // finished.
   static ParticleSystem* create(const std::string& plistFile);
   static ParticleSystem* createWithTotalParticles(int total);
   bool init() override;
