@@ -23,8 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const engine::FigureAnimationData& animation : figure->animations)
     for (const engine::FigureTrack& track : animation.tracks) {
       if (track.bone >= figure->bones.size()) __builtin_trap();
-      for (float frame : {-1.0f, 0.0f, 0.5f, static_cast<float>(animation.duration) / 2,
-                          static_cast<float>(animation.duration) + 1})
+      for (float frame :
+           {-1.0f, 0.0f, 0.5f, static_cast<float>(animation.duration) / 2, static_cast<float>(animation.duration) + 1})
         (void)engine::trackPoseAt(track, frame, figure->bones[track.bone].rest);
     }
   return 0;

@@ -10,7 +10,9 @@
 #include "engine/io/Files.h"
 #include "engine/io/Gzip.h"
 #include "engine/io/SearchPaths.h"
+#include "engine/layout/LayoutLoader.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/ParticleLayoutReader.h"
 #include "engine/render/TextureCache.h"
 
 namespace engine {
@@ -57,6 +59,12 @@ std::string fileForEmbeddedPicture(const std::string& base64) {
   if (!Files::exists(path) && !Files::writeAtomic(path, *bytes)) return {};
   return path;
 }
+
+// Wherever particle systems are linked in, layout files can hold them.
+const bool kLayoutReaderRegistered = [] {
+  registerParticleLayoutReader(LayoutLoader::getInstance());
+  return true;
+}();
 
 }  // namespace
 
