@@ -1,5 +1,7 @@
 #include "engine/core/Director.h"
 
+#include <mutex>
+
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 #include "engine/core/Scene.h"
@@ -9,11 +11,18 @@ namespace engine {
 namespace {
 
 Director* instance = nullptr;
+// Guards `instance` against threads that post tasks; only the main thread creates or destroys it.
+std::mutex postMutex;
+bool closing = false;
 
 }  // namespace
 
 Director* Director::getInstance() {
-  if (!instance) instance = new Director();
+  if (!instance) {
+    Director* created = new Director();
+    std::lock_guard lock(postMutex);
+    instance = created;
+  }
   return instance;
 }
 
@@ -21,8 +30,16 @@ Director* Director::getInstanceIfAlive() { return instance; }
 
 void Director::destroyInstance() {
   if (!instance) return;
+  {
+    std::lock_guard lock(postMutex);
+    closing = true;
+  }
   delete instance;  // `instance` still answers while the scenes are torn down
-  instance = nullptr;
+  {
+    std::lock_guard lock(postMutex);
+    instance = nullptr;
+    closing = false;
+  }
   AutoreleasePool::instance().drain();
 }
 
@@ -41,6 +58,13 @@ Director::~Director() {
   actionManager_.removeAllActions();
   eventDispatcher_.removeAllEventListeners();
   scheduler_.unscheduleAll();
+}
+
+bool Director::postToMainThread(std::function<void()> task) {
+  std::lock_guard lock(postMutex);
+  if (!instance || closing) return false;
+  instance->scheduler_.performInMainThread(std::move(task));
+  return true;
 }
 
 void Director::stopAnimation() {

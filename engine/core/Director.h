@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -31,6 +32,10 @@ class Director {
   static Director* getInstanceIfAlive();
   // Drops every scene, timer, action and listener (tests start each case from here).
   static void destroyInstance();
+  // Thread-safe: hands `task` to the main thread for the start of the next frame. False (and the
+  // task dropped) when no director is alive, so late replies from other threads never touch a
+  // destroyed one.
+  static bool postToMainThread(std::function<void()> task);
 
   Scheduler& getScheduler() { return scheduler_; }
   ActionManager& getActionManager() { return actionManager_; }

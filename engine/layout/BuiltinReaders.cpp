@@ -21,6 +21,15 @@ constexpr BuiltinType kBuiltinTypes[] = {
     {"Panel", makePanel},
     {"ScrollView", makeScrollView},
     {"ListView", makeListView},
+    {"Sprite", makeSprite},
+    {"Button", makeButton},
+    {"ImageView", makeImageView},
+    {"Text", makeText},
+    {"TextBMFont", makeTextBMFont},
+    {"TextField", makeTextField},
+    {"Slider", makeSlider},
+    {"CheckBox", makeCheckBox},
+    {"LoadingBar", makeLoadingBar},
 };
 
 class FunctionReader : public NodeReader {

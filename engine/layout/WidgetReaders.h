@@ -10,5 +10,14 @@ Node* makeNode(const LayoutNodeData& data);
 Node* makePanel(const LayoutNodeData& data);
 Node* makeScrollView(const LayoutNodeData& data);
 Node* makeListView(const LayoutNodeData& data);
+Node* makeSprite(const LayoutNodeData& data);
+Node* makeButton(const LayoutNodeData& data);
+Node* makeImageView(const LayoutNodeData& data);
+Node* makeText(const LayoutNodeData& data);
+Node* makeTextBMFont(const LayoutNodeData& data);
+Node* makeTextField(const LayoutNodeData& data);
+Node* makeSlider(const LayoutNodeData& data);
+Node* makeCheckBox(const LayoutNodeData& data);
+Node* makeLoadingBar(const LayoutNodeData& data);
 
 }  // namespace engine

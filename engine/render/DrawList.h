@@ -37,14 +37,27 @@ class DrawList {
   enum class Kind { Quad, ClipBegin, ClipEnd };
   struct Command {
     Kind kind;
-    DrawQuad quad;  // for a clip: the stencil's rectangle (corners)
+    DrawQuad quad;  // for a clip: the stencil's rectangle (corners); its first piece when it has several
     bool inverted = false;
+    // For a clip: every piece of the stencil (quad is the first; none for an empty stencil). The
+    // area is their union; a textured piece counts only where its picture's alpha is above
+    // alphaThreshold (at 1 or above, a piece counts whole, whatever its pixels).
+    std::vector<DrawQuad> stencil = {};
+    float alphaThreshold = 1;
   };
 
   void addQuad(const DrawQuad& quad) { commands_.push_back({Kind::Quad, quad}); }
   // Quads between a clip's begin and end are drawn only inside (or, inverted, outside) the
   // begin quad's area.
-  void beginClip(const DrawQuad& area, bool inverted) { commands_.push_back({Kind::ClipBegin, area, inverted}); }
+  void beginClip(const DrawQuad& area, bool inverted) {
+    commands_.push_back({Kind::ClipBegin, area, inverted, {area}});
+  }
+  // The same with a stencil of several pieces (triangles are quads whose last two corners meet).
+  // An empty stencil hides everything, or, inverted, nothing.
+  void beginClip(std::vector<DrawQuad> stencil, bool inverted, float alphaThreshold) {
+    DrawQuad first = stencil.empty() ? DrawQuad{} : stencil.front();
+    commands_.push_back({Kind::ClipBegin, first, inverted, std::move(stencil), alphaThreshold});
+  }
   void endClip() { commands_.push_back({Kind::ClipEnd, {}}); }
   void clear() { commands_.clear(); }
   const std::vector<Command>& commands() const { return commands_; }

@@ -21,10 +21,11 @@ float alignShare(TextVAlignment align) {
   return align == TextVAlignment::Top ? 0.0f : align == TextVAlignment::Center ? 0.5f : 1.0f;
 }
 
-template <typename... Args>
-Label* make(bool (Label::*init)(Args...), Args... args) {
+// The create → init → autorelease factory, for the private init functions.
+template <typename Init>
+Label* make(Init&& init) {
   auto* label = new Label();
-  if ((label->*init)(args...)) return static_cast<Label*>(label->autorelease());
+  if (init(*label)) return static_cast<Label*>(label->autorelease());
   label->release();
   return nullptr;
 }
@@ -37,8 +38,8 @@ Label* Label::create() {
 
 Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
                             const Size& dimensions, TextHAlignment hAlign, TextVAlignment vAlign) {
-  Label* label = make<const std::string&, const std::string&, float, const Size&, TextHAlignment, TextVAlignment>(
-      &Label::initWithTTF, text, resolveFontFile(fontFile), fontSize, dimensions, hAlign, vAlign);
+  Label* label = make(
+      [&](Label& l) { return l.initWithTTF(text, resolveFontFile(fontFile), fontSize, dimensions, hAlign, vAlign); });
   if (label) label->ttfConfig_ = {fontFile, fontSize, false, 0};
   return label;
 }
@@ -55,15 +56,14 @@ Label* Label::createWithTTF(const TTFConfig& config, const std::string& text, Te
 
 Label* Label::createWithSystemFont(const std::string& text, const std::string& font, float fontSize,
                                    const Size& dimensions, TextHAlignment hAlign, TextVAlignment vAlign) {
-  return make<const std::string&, const std::string&, float, const Size&, TextHAlignment, TextVAlignment>(
-      &Label::initWithTTF, text, resolveSystemFont(font), fontSize, dimensions, hAlign, vAlign);
+  return make(
+      [&](Label& l) { return l.initWithTTF(text, resolveSystemFont(font), fontSize, dimensions, hAlign, vAlign); });
 }
 
 Label* Label::createWithBMFont(const std::string& fntFile, const std::string& text, TextHAlignment hAlign) {
   const BitmapFont* font = BitmapFont::load(fntFile);
   if (!font) return createWithSystemFont(text, "", kDefaultFontSize, {}, hAlign);
-  return make<const BitmapFont*, const std::string&, const std::string&, TextHAlignment>(&Label::initWithBMFont, font,
-                                                                                         fntFile, text, hAlign);
+  return make([&](Label& l) { return l.initWithBMFont(font, fntFile, text, hAlign); });
 }
 
 bool Label::init() {

@@ -17,6 +17,15 @@ uint8_t modulate(uint8_t a, uint8_t b) {
   return static_cast<uint8_t>(a * b / 255);
 }
 
+// The create → init → autorelease factory for the init functions that take arguments.
+template <typename Init>
+Sprite* make(Init&& init) {
+  auto* sprite = new Sprite();
+  if (init(*sprite)) return static_cast<Sprite*>(sprite->autorelease());
+  sprite->release();
+  return nullptr;
+}
+
 }  // namespace
 
 Sprite* Sprite::create() {
@@ -24,10 +33,7 @@ Sprite* Sprite::create() {
 }
 
 Sprite* Sprite::create(const std::string& fileName) {
-  auto* sprite = new Sprite();
-  if (sprite->initWithFile(fileName)) return static_cast<Sprite*>(sprite->autorelease());
-  sprite->release();
-  return nullptr;
+  return make([&](Sprite& s) { return s.initWithFile(fileName); });
 }
 
 Sprite* Sprite::create(const std::string& fileName, const Rect& rect) {
@@ -39,17 +45,11 @@ Sprite* Sprite::createWithTexture(Texture* texture) {
 }
 
 Sprite* Sprite::createWithTexture(Texture* texture, const Rect& rect, bool rotated) {
-  auto* sprite = new Sprite();
-  if (sprite->initWithTexture(texture, rect, rotated)) return static_cast<Sprite*>(sprite->autorelease());
-  sprite->release();
-  return nullptr;
+  return make([&](Sprite& s) { return s.initWithTexture(texture, rect, rotated); });
 }
 
 Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
-  auto* sprite = new Sprite();
-  if (sprite->initWithSpriteFrame(frame)) return static_cast<Sprite*>(sprite->autorelease());
-  sprite->release();
-  return nullptr;
+  return make([&](Sprite& s) { return s.initWithSpriteFrame(frame); });
 }
 
 Sprite* Sprite::createWithSpriteFrameName(const std::string& frameName) {

@@ -14,6 +14,16 @@ bool Layout::init() {
   return true;
 }
 
+void Layout::setBackGroundImage(const std::string& name, TextureResType type) {
+  if (!backgroundImage_.sprite) backgroundImage_.create([this](Node* node) { addProtectedChild(node); });
+  backgroundImage_.load(name, type);
+  onSizeChanged();
+}
+
+void Layout::onSizeChanged() {
+  if (backgroundImage_.sprite) backgroundImage_.place(getContentSize(), true);
+}
+
 void Layout::drawBackground(DrawList& list, const VisitState& state) {
   if (colorType_ == BackGroundColorType::None) return;
   auto opacity = static_cast<uint8_t>(backgroundOpacity_ * state.opacity / 255);

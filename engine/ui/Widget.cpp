@@ -175,6 +175,7 @@ void Widget::onTouchEnded(Touch* touch, Event*) {
   if (wasHighlighted) {
     fireTouchEvent(TouchEventType::Ended);
     fireClickEvent();
+    onTapped();
   } else {
     fireTouchEvent(TouchEventType::Canceled);
   }

@@ -96,6 +96,8 @@ class Widget : public Node {
 
   // Picture widgets swap what they show here.
   virtual void onPressStateChanged(PressState state) { (void)state; }
+  // A completed tap, after the touch and click callbacks (check boxes toggle, text fields focus).
+  virtual void onTapped() {}
   // The size the widget's content has on its own (its picture, its text); zero for none.
   virtual Size getAutoRenderSize() const { return {}; }
   // Picture widgets lay their renderers out again here.

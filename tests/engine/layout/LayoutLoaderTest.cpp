@@ -3,11 +3,18 @@
 
 #include "engine/base/Log.h"
 #include "engine/io/SearchPaths.h"
+#include "engine/layout/ActionTimeline.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/layout/NodeReader.h"
 #include "engine/layout/WidgetCallbackHandler.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CheckBox.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/LoadingBar.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextField.h"
 #include "engine/ui/WidgetFinder.h"
 #include "tests/support/EngineTest.h"
 
@@ -92,6 +99,67 @@ TEST_F(LayoutLoaderTest, CustomRootGetsItsButtonsReportsByCallbackName) {
   tapAt(5, 5);      // the bar itself takes no touches
   EXPECT_EQ(owner->reports, (Lines{"X:0", "X:2", "wen:click"}));
   EXPECT_TRUE(logLines.empty());
+}
+
+TEST_F(LayoutLoaderTest, TapOnALayoutButtonReachesTheOwnerWithItsCallbackName) {
+  Node* root = LayoutLoader::getInstance().createNode("owner_buttons.csb");
+  auto* owner = dynamic_cast<TestOwner*>(root);
+  ASSERT_NE(owner, nullptr);
+  scene->addChild(root);
+  runFrames(1);
+
+  tapAt(600, 1200);  // "X" (touch): began and ended
+  tapAt(100, 1200);  // "wen" (click)
+  tapAt(360, 1200);  // "off" is disabled
+  director->injectInput(InputEvent::touch(InputEvent::Type::TouchDown, {600, 1200}));
+  director->injectInput(InputEvent::touch(InputEvent::Type::TouchMove, {610, 1205}));
+  director->injectInput(InputEvent::touch(InputEvent::Type::TouchMove, {700, 700}));  // slid off
+  director->injectInput(InputEvent::touch(InputEvent::Type::TouchUp, {700, 700}));
+  runFrames(1);
+  EXPECT_EQ(owner->reports, (Lines{"X:0", "X:2", "wen:click", "X:0", "X:1", "X:1", "X:3"}));
+
+  owner->reports.clear();
+  tapAt(360, 600);  // the slider's middle: ball down, 30 -> 50 percent, ball up
+  EXPECT_EQ(owner->reports, (Lines{"event:1", "event:0", "event:2"}));
+  EXPECT_TRUE(logLines.empty());
+}
+
+TEST_F(LayoutLoaderTest, WidgetsTakeTheirOwnAttributes) {
+  Node* root = LayoutLoader::getInstance().createNode("owner_buttons.csb");
+  auto* x = root->getChildByName<engine::Button>("X");
+  ASSERT_NE(x, nullptr);
+  EXPECT_EQ(x->getContentSize(), engine::Size(100, 40));
+  EXPECT_EQ(x->getTitleText(), "close");
+  EXPECT_EQ(x->getTitleColor(), (engine::Color3B{10, 20, 30}));
+  EXPECT_FALSE(root->getChildByName<engine::Button>("off")->isEnabled());
+  EXPECT_EQ(root->getChildByName<engine::Slider>("Slider_1")->getPercent(), 30);
+  auto* text = root->getChildByName<engine::Text>("Text_n");
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->getString(), "1");
+  EXPECT_EQ(text->getTextColor(), (engine::Color4B{214, 195, 175, 255}));
+  auto* bar = root->getChildByName<engine::LoadingBar>("bar");
+  EXPECT_FLOAT_EQ(bar->getPercent(), 50);
+  EXPECT_EQ(bar->getDirection(), engine::LoadingBar::Direction::Right);
+  EXPECT_TRUE(root->getChildByName<engine::CheckBox>("box")->isSelected());
+  auto* field = root->getChildByName<engine::TextField>("field");
+  EXPECT_EQ(field->getMaxLength(), 8);
+  EXPECT_TRUE(field->isPasswordEnabled());
+  EXPECT_EQ(field->getDisplayedText(), "code");
+}
+
+TEST_F(LayoutLoaderTest, TimelinePictureKeyFramesChangeTheSprite) {
+  Node* root = LayoutLoader::getInstance().createNode("owner_buttons.csb");
+  scene->addChild(root);
+  Node* door = root->getChildByName("door");
+  ASSERT_NE(door, nullptr);
+  EXPECT_EQ(door->getContentSize(), engine::Size(100, 40));
+  engine::ActionTimeline* timeline = LayoutLoader::getInstance().createTimeline("owner_buttons.csb");
+  root->runAction(timeline);
+  timeline->gotoFrameAndPlay(0, 10, false);
+  runFrames(4);
+  EXPECT_EQ(door->getContentSize(), engine::Size(100, 40));
+  runFrames(1);
+  EXPECT_EQ(door->getContentSize(), engine::Size(200, 20));
 }
 
 TEST_F(LayoutLoaderTest, NodesKeepTheirPropertiesAndAreFoundByName) {

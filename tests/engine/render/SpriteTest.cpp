@@ -103,6 +103,7 @@ TEST_F(SpriteTest, MissingPicturesAndFramesDrawAsPlainPlaceholderQuads) {
   Sprite* file = placed(Sprite::create("gone.png"));
   Sprite* frame = Sprite::createWithSpriteFrameName("gone_frame.png");
   ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->getContentSize(), Size(64, 64));
   file->setColor({255, 0, 255});
   std::vector<DrawQuad> quads = drawnQuads();
   ASSERT_EQ(quads.size(), 1u);
@@ -110,7 +111,6 @@ TEST_F(SpriteTest, MissingPicturesAndFramesDrawAsPlainPlaceholderQuads) {
   engine::Color3B fill = engine::Texture::placeholderColorFor("gone.png");
   EXPECT_EQ(quads[0].color, Color4B(fill.r, 0, fill.b, 255));
   EXPECT_EQ(file->getContentSize(), Size(64, 64));
-  EXPECT_EQ(frame->getContentSize(), Size(64, 64));
 }
 
 TEST_F(SpriteTest, EmptyAndTransparentSpritesDrawNothing) {

@@ -54,6 +54,25 @@ TEST_F(TextureCacheTest, AsyncCompletionRunsInTheNextFrameWithTheTexture) {
   EXPECT_NE(TextureCache::getInstance()->getTextureForKey("sheet.png"), nullptr);
 }
 
+class Loader : public engine::Ref {
+ public:
+  void loaded(engine::Ref* texture) { got = static_cast<Texture*>(texture); }
+  Texture* got = nullptr;
+};
+
+TEST_F(TextureCacheTest, AsyncTargetIsKeptAliveUntilItsCallback) {
+  auto* loader = new Loader();
+  TextureCache::getInstance()->addImageAsync("button.png", loader, engine::callfuncOSelector(&Loader::loaded));
+  loader->release();  // only the pending load holds it now
+  EXPECT_EQ(loader->getReferenceCount(), 1u);
+  loader->retain();
+  runFrames(1);
+  ASSERT_NE(loader->got, nullptr);
+  EXPECT_EQ(loader->got->getContentSize(), Size(100, 40));
+  EXPECT_EQ(loader->getReferenceCount(), 1u);
+  loader->release();
+}
+
 TEST_F(TextureCacheTest, RemovalDropsTexturesFromTheCache) {
   TextureCache* cache = TextureCache::getInstance();
   Texture* sheet = cache->addImage("sheet.png");

@@ -1,0 +1,196 @@
+#include "engine/backends/sdl/SdlAudio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr int kFirstChannels = 16;
+constexpr int kMostChannels = 128;
+
+int mixerVolume(float volume) {
+  return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
+}
+
+}  // namespace
+
+struct SdlAudio::State {
+  bool open = false;
+  std::unordered_map<std::string, Mix_Chunk*> chunks;  // by path
+  Mix_Music* music = nullptr;
+  std::string musicPath;
+  // What each channel last played: the effect id (a channel is reused once its effect ends, so
+  // an old id must not stop the new effect) and its own gain.
+  std::vector<unsigned> channelIds;
+  std::vector<float> channelGains;
+  float effectsVolume = 1;
+
+  Mix_Chunk* chunkFor(const SoundFile& file) {
+    if (file.path.empty()) return nullptr;
+    auto known = chunks.find(file.path);
+    if (known != chunks.end()) return known->second;
+    Mix_Chunk* chunk = Mix_LoadWAV(file.path.c_str());
+    if (!chunk) {
+      logOnce(LogLevel::Warning, "sound-decode:" + file.path, "audio: cannot play \"%s\": %s", file.name.c_str(),
+              Mix_GetError());
+      return nullptr;
+    }
+    chunks.emplace(file.path, chunk);
+    return chunk;
+  }
+
+  int channelOf(unsigned id) const {
+    for (size_t channel = 0; channel < channelIds.size(); ++channel)
+      if (channelIds[channel] == id && Mix_Playing(static_cast<int>(channel))) return static_cast<int>(channel);
+    return -1;
+  }
+
+  void setChannels(int count) {
+    Mix_AllocateChannels(count);
+    channelIds.resize(count, 0);
+    channelGains.resize(count, 1);
+  }
+
+  void freeMusic() {
+    if (music) Mix_FreeMusic(music);  // halts it first
+    music = nullptr;
+    musicPath.clear();
+  }
+};
+
+SdlAudio::SdlAudio() : state_(std::make_unique<State>()) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    log(LogLevel::Warning, "audio: no sound (%s)", SDL_GetError());
+    return;
+  }
+  Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+    log(LogLevel::Warning, "audio: no sound (%s)", Mix_GetError());
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return;
+  }
+  state_->open = true;
+  state_->setChannels(kFirstChannels);
+}
+
+SdlAudio::~SdlAudio() {
+  if (!state_->open) return;
+  Mix_HaltChannel(-1);
+  state_->freeMusic();
+  for (auto& [path, chunk] : state_->chunks) Mix_FreeChunk(chunk);
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlAudio::isOpen() const {
+  return state_->open;
+}
+
+bool SdlAudio::isEffectPlaying(unsigned id) const {
+  return state_->open && state_->channelOf(id) >= 0;
+}
+
+void SdlAudio::playMusic(const SoundFile& file, bool loop) {
+  if (!state_->open) return;
+  if (file.path != state_->musicPath || !state_->music) {
+    state_->freeMusic();
+    if (file.path.empty()) return;
+    state_->music = Mix_LoadMUS(file.path.c_str());
+    if (!state_->music) {
+      logOnce(LogLevel::Warning, "sound-decode:" + file.path, "audio: cannot play \"%s\": %s", file.name.c_str(),
+              Mix_GetError());
+      return;
+    }
+    state_->musicPath = file.path;
+  }
+  Mix_PlayMusic(state_->music, loop ? -1 : 1);
+}
+
+void SdlAudio::stopMusic(bool releaseData) {
+  if (!state_->open) return;
+  Mix_HaltMusic();
+  if (releaseData) state_->freeMusic();
+}
+
+void SdlAudio::pauseMusic() {
+  if (state_->open) Mix_PauseMusic();
+}
+
+void SdlAudio::resumeMusic() {
+  if (state_->open) Mix_ResumeMusic();
+}
+
+bool SdlAudio::isMusicPlaying() const {
+  return state_->open && Mix_PlayingMusic() && !Mix_PausedMusic();
+}
+
+void SdlAudio::setMusicVolume(float volume) {
+  if (state_->open) Mix_VolumeMusic(mixerVolume(volume));
+}
+
+void SdlAudio::playEffect(unsigned id, const SoundFile& file, const EffectOptions& options) {
+  if (!state_->open) return;
+  Mix_Chunk* chunk = state_->chunkFor(file);
+  if (!chunk) return;
+  int channel = Mix_PlayChannel(-1, chunk, options.loop ? -1 : 0);
+  if (channel < 0 && static_cast<int>(state_->channelIds.size()) < kMostChannels) {
+    state_->setChannels(static_cast<int>(state_->channelIds.size()) * 2);
+    channel = Mix_PlayChannel(-1, chunk, options.loop ? -1 : 0);
+  }
+  if (channel < 0) {
+    logOnce(LogLevel::Warning, "sound-channels", "audio: too many effects at once; \"%s\" is dropped",
+            file.name.c_str());
+    return;
+  }
+  state_->channelIds[channel] = id;
+  state_->channelGains[channel] = options.gain;
+  Mix_Volume(channel, mixerVolume(state_->effectsVolume * options.gain));
+  // Panning stays on a channel until it is set again, so every effect sets its own.
+  float pan = std::clamp(options.pan, -1.0f, 1.0f);
+  Mix_SetPanning(channel, static_cast<Uint8>(255 * std::min(1.0f, 1 - pan)),
+                 static_cast<Uint8>(255 * std::min(1.0f, 1 + pan)));
+}
+
+void SdlAudio::stopEffect(unsigned id) {
+  if (!state_->open) return;
+  int channel = state_->channelOf(id);
+  if (channel >= 0) Mix_HaltChannel(channel);
+}
+
+void SdlAudio::stopAllEffects() {
+  if (state_->open) Mix_HaltChannel(-1);
+}
+
+void SdlAudio::setEffectsVolume(float volume) {
+  state_->effectsVolume = volume;
+  if (!state_->open) return;
+  for (size_t channel = 0; channel < state_->channelGains.size(); ++channel)
+    Mix_Volume(static_cast<int>(channel), mixerVolume(volume * state_->channelGains[channel]));
+}
+
+void SdlAudio::preloadEffect(const SoundFile& file) {
+  if (state_->open) state_->chunkFor(file);
+}
+
+void SdlAudio::unloadEffect(const SoundFile& file) {
+  if (!state_->open) return;
+  auto known = state_->chunks.find(file.path);
+  if (known == state_->chunks.end()) return;
+  // The mixer reads a chunk while a channel plays it: halt those channels before freeing it.
+  for (size_t channel = 0; channel < state_->channelIds.size(); ++channel)
+    if (Mix_GetChunk(static_cast<int>(channel)) == known->second) Mix_HaltChannel(static_cast<int>(channel));
+  Mix_FreeChunk(known->second);
+  state_->chunks.erase(known);
+}
+
+}  // namespace engine
