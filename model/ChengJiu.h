@@ -63,7 +63,7 @@ class ChengJiu : public engine::Layer {
   MyClass* helpRoot = nullptr;         // not retained
   engine::Value::Map textDict;
   std::array<engine::Node*, kChengJiuMaxRecords> rowNodes{};  // each record's row, null when not listed
-  std::vector<ChengJiuDATA> records;  // the table, at most 100
+  std::vector<ChengJiuDATA> records;                          // the table, at most 100
   int recordCount = 0;
   std::array<std::string, kNoticeSlots> noticeTexts;  // an empty text marks a free slot
   std::array<int, kNoticeSlots> noticeRewards{};

@@ -142,8 +142,7 @@ def main():
     write_png("cengjiu_jiangli.jpg", 82, 96, badge)
     for name in ICONS:
         write_png("cj_%s.png" % name, 96, 96, icon(name))
-    # The panel's frame and buttons.
-    write_png("cengjiu_kuang.png", 700, 1180, framed(700, 1180, (34, 25, 21), (140, 108, 72), border=6, grain=0))
+    # The panel's buttons.
     write_png("cengjiu_x.png", 72, 72, glyph_on(round_button(72, (110, 50, 40), (200, 150, 110)), "X", 72, 6,
                                                 (240, 220, 200)))
     write_png("cengjiu_wen.png", 72, 72, glyph_on(round_button(72, (60, 80, 110), (150, 170, 200)), "?", 72, 6,

@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <iostream>
 #include <string>
 
@@ -24,6 +25,7 @@ class ChengJiuPanelScreenshotTest : public testing_support::ChengJiuPanelScene {
  protected:
   void SetUp() override {
     ChengJiuPanelScene::SetUp();
+    std::filesystem::remove(engine::Store::filePathFor("tongji.xml"));  // only the counters set here
     engine::SdlBackend::Options options;
     options.offscreen = true;
     options.windowSize = {720, 1280};
@@ -35,12 +37,21 @@ class ChengJiuPanelScreenshotTest : public testing_support::ChengJiuPanelScene {
     paths.reset();
     paths.setRoot(GRAVELIGHT_ASSETS);
     paths.addSearchPath("res");
+    paths.addSearchPath(panelFixtures());  // the help texts, where the demo texts lack them
   }
   void TearDown() override {
     if (shot) SDL_FreeSurface(shot);
     ChengJiuPanelScene::TearDown();
   }
 
+  // Saves the frame drawn last under the test's temp folder and reads it back.
+  void shoot(const char* name) {
+    std::string path = ::testing::TempDir() + name;
+    ASSERT_TRUE(director->getBackend()->saveScreenshot(path));
+    std::cout << "screenshot: " << path << "\n";
+    if (shot) SDL_FreeSurface(shot);
+    read(path);
+  }
   void read(const std::string& path) {
     SDL_Surface* loaded = IMG_Load(path.c_str());
     ASSERT_NE(loaded, nullptr) << IMG_GetError();
@@ -69,10 +80,7 @@ TEST_F(ChengJiuPanelScreenshotTest, ThePanelShowsItsRows) {
   cj->OpenChengJiu(scene);
   runFrames(2);
 
-  std::string path = ::testing::TempDir() + "chengjiu_panel.png";
-  ASSERT_TRUE(director->getBackend()->saveScreenshot(path));
-  std::cout << "panel screenshot: " << path << "\n";
-  read(path);
+  shoot("chengjiu_panel.png");
 
   // Rows stand 140 points apart from the top of the scroll view; each bar is 330 points wide,
   // 119 points into its row and 42 up. The first two rows are the started ones.
@@ -87,6 +95,17 @@ TEST_F(ChengJiuPanelScreenshotTest, ThePanelShowsItsRows) {
   EXPECT_TRUE(isGold(at(x1, y1))) << "10 of 30 fills a third of the second bar";
   auto [x2, y2] = barPoint(2, 0.05f);
   EXPECT_FALSE(isGold(at(x2, y2))) << "an achievement not started shows an empty bar";
+
+  // The help box over it: its middle part, stretched to 300 points, ends at 905 - 300.
+  for (auto type : {engine::InputEvent::Type::TouchDown, engine::InputEvent::Type::TouchUp})
+    director->injectInput(engine::InputEvent::touch(type, {70, 1180}));
+  runFrames(2);
+  ASSERT_NE(cj->helpRoot, nullptr);
+  shoot("chengjiu_help.png");
+  Color4B middle = at(360, 630);
+  EXPECT_EQ(middle.r, 52);
+  EXPECT_EQ(middle.g, 39);
+  EXPECT_EQ(middle.b, 31);
 }
 
 }  // namespace

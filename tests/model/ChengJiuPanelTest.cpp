@@ -169,7 +169,7 @@ TEST_F(ChengJiuPanelTest, CloseWithoutACallbackRemovesThePanelItself) {
 
 TEST_F(ChengJiuPanelTest, CloseWithACallbackHandsThePanelToItsOwner) {
   engine::RefPtr<Owner> owner = Owner::create();
-  scene->addChild(owner);
+  scene->addChild(owner.get());
   cj->OpenChengJiu(scene);
   cj->setCallBackFunc(owner.get(), engine::callfuncNSelector(&Owner::closed));
   EXPECT_TRUE(cj->hasCloseCallback);
