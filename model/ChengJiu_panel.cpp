@@ -79,7 +79,7 @@ void ChengJiu::ChengJiuAn(engine::Node*) {
     // The owner may let go of this object in its callback.
     engine::RefPtr<ChengJiu> keep(this);
     if (hasCloseCallback && closeOwner && closeCallback) {
-      closedBy = "X";
+      closedBy = name;  // "X"
       (closeOwner->*closeCallback)(this);
     } else {
       panelRoot->removeFromParent();
@@ -106,8 +106,8 @@ void ChengJiu::Openhelp(int height, const std::string& key) {
   if (engine::Node* middle = findIn(box, "kuang2", kHelpFile))
     middle->setScaleY(static_cast<float>(height) / kHelpMiddleHeight);
   if (engine::Node* bottom = findIn(box, "kuang3", kHelpFile)) bottom->setPositionY(static_cast<float>(-height));
-  showText(findIn(box, "help_name", kHelpFile), Loadtext("help_" + key + "_name"));
-  showText(findIn(box, "help_Text", kHelpFile), Loadtext("help_" + key + "_text"));
+  showText(findIn(box, "help_name", kHelpFile), Loadtext(engine::format("help_%s_name", key.c_str())));
+  showText(findIn(box, "help_Text", kHelpFile), Loadtext(engine::format("help_%s_text", key.c_str())));
 }
 
 void ChengJiu::CallBack_help(engine::Node*) {
