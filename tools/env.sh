@@ -26,13 +26,16 @@ gravelight_install_packages() {
 }
 
 # gravelight_build <build-dir> <build-type> [extra cmake args...]
+# Builds everything, or only the targets named in GRAVELIGHT_TARGETS.
 gravelight_build() {
   local dir="$1" type="$2"
   shift 2
   local launcher=()
   command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
   cmake -S "$GRAVELIGHT_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "${launcher[@]}" "$@" >/dev/null
-  cmake --build "$dir" --parallel "$(nproc)"
+  local targets=()
+  [ -n "${GRAVELIGHT_TARGETS:-}" ] && targets=(--target ${GRAVELIGHT_TARGETS})
+  cmake --build "$dir" --parallel "$(nproc)" "${targets[@]}"
 }
 
 # Lets ccache hit across checkouts in different folders (CI builds a fresh clone).

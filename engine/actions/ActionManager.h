@@ -30,6 +30,8 @@ class ActionManager {
   void pauseTarget(const Node* target);
   void resumeTarget(const Node* target);
 
+  // Marks the start of a frame, so that actions run by input handlers first step in the next.
+  void beginFrame(uint64_t frame) { currentFrame_ = frame; }
   void update(float dt, uint64_t frame);
 
  private:

@@ -163,6 +163,8 @@ void Director::mainLoop() {
   ++frame_;
   float dt = static_cast<float>(animationInterval_) * scheduler_.getTimeScale();
   gameTime_ += animationInterval_;
+  scheduler_.beginFrame(frame_);
+  actionManager_.beginFrame(frame_);
 
   scheduler_.runMainThreadTasks();
   std::vector<InputEvent> events;

@@ -59,6 +59,8 @@ class Scheduler {
   void performInMainThread(std::function<void()> task);
   void runMainThreadTasks();
 
+  // Marks the start of a frame, so that what input and posted tasks schedule waits for the next.
+  void beginFrame(uint64_t frame) { currentFrame_ = frame; }
   void runUpdates(float dt, uint64_t frame);
   void runTimers(float dt, uint64_t frame);
 

@@ -106,19 +106,20 @@ std::unique_ptr<BitmapFont> BitmapFont::parse(std::string_view text, const std::
 }
 
 const BitmapFont* BitmapFont::load(const std::string& name) {
-  auto& fonts = loaded();
-  if (auto it = fonts.find(name); it != fonts.end()) return it->second.get();
-  std::unique_ptr<BitmapFont> font;
   std::string path = SearchPaths::instance().fullPathFor(name);
-  std::optional<std::string> text = path.empty() ? std::nullopt : Files::readText(path);
-  if (!text) {
+  if (path.empty()) {
     logOnce(LogLevel::Warning, "bitmap font:" + name, "bitmap font \"%s\" not found", name.c_str());
-  } else {
+    return nullptr;
+  }
+  auto& fonts = loaded();
+  if (auto it = fonts.find(path); it != fonts.end()) return it->second.get();
+  std::unique_ptr<BitmapFont> font;
+  if (std::optional<std::string> text = Files::readText(path)) {
     size_t slash = name.find_last_of('/');
     font = parse(*text, slash == std::string::npos ? std::string() : name.substr(0, slash + 1), name);
   }
   const BitmapFont* result = font.get();
-  fonts.emplace(name, std::move(font));  // a failure is remembered too, so it is read and logged once
+  fonts.emplace(path, std::move(font));  // a bad file is remembered too, so it is read and logged once
   return result;
 }
 

@@ -37,7 +37,9 @@ class DrawList {
   enum class Kind { Quad, ClipBegin, ClipEnd };
   struct Command {
     Kind kind;
-    DrawQuad quad;  // for a clip: the stencil's rectangle (corners); its first piece when it has several
+    // For a clip: the stencil's rectangle (corners); for a stencil of several pieces, the rectangle
+    // that bounds them, so that a back end that clips to rectangles comes close.
+    DrawQuad quad;
     bool inverted = false;
     // For a clip: every piece of the stencil (quad is the first; none for an empty stencil). The
     // area is their union; a textured piece counts only where its picture's alpha is above
@@ -54,10 +56,7 @@ class DrawList {
   }
   // The same with a stencil of several pieces (triangles are quads whose last two corners meet).
   // An empty stencil hides everything, or, inverted, nothing.
-  void beginClip(std::vector<DrawQuad> stencil, bool inverted, float alphaThreshold) {
-    DrawQuad first = stencil.empty() ? DrawQuad{} : stencil.front();
-    commands_.push_back({Kind::ClipBegin, first, inverted, std::move(stencil), alphaThreshold});
-  }
+  void beginClip(std::vector<DrawQuad> stencil, bool inverted, float alphaThreshold);
   void endClip() { commands_.push_back({Kind::ClipEnd, {}}); }
   void clear() { commands_.clear(); }
   const std::vector<Command>& commands() const { return commands_; }

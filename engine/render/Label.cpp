@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/render/BitmapFont.h"
 #include "engine/render/DrawList.h"
@@ -217,7 +218,11 @@ void Label::layOutGlyphs() {
       continue;
     }
     const BitmapFont::Glyph* glyph = font.glyph(code);
-    if (!glyph) continue;
+    if (!glyph) {
+      logOnce(LogLevel::Warning, format("bitmap glyph:%s:%u", ttfConfig_.fontFilePath.c_str(), code),
+              "bitmap font \"%s\" has no glyph U+%04X", ttfConfig_.fontFilePath.c_str(), code);
+      continue;
+    }
     if (previous) pen += font.kerningBetween(previous, code);
     float lineTop = -static_cast<float>(lines.size() - 1) * font.lineHeight;
     glyphs_.push_back({{pen + glyph->xOffset, lineTop - glyph->yOffset - glyph->rect.size.height,

@@ -49,6 +49,9 @@ Texture* TextureCache::addImage(const std::string& name) {
   std::string key = keyFor(name, &path);
   if (auto it = textures_.find(key); it != textures_.end()) return it->second;
   Texture* texture = load(name, path);
+  // A name not found now may be found later (another asset root, a file written since), so only
+  // what was found is kept.
+  if (path.empty()) return texture;
   texture->retain();
   textures_.emplace(key, texture);
   return texture;

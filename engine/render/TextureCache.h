@@ -29,7 +29,7 @@ class TextureCache {
   // The target is kept alive until the call.
   void addImageAsync(const std::string& name, Ref* target, SelCallFuncO selector);
 
-  // The cached texture, or null when the name has not been loaded.
+  // The cached texture, or null when the name has not been loaded (or was not found).
   Texture* getTextureForKey(const std::string& name);
   void removeTexture(Texture* texture);
   void removeTextureForKey(const std::string& name);

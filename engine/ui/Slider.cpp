@@ -67,6 +67,15 @@ void Slider::refresh() {
   }
 }
 
+bool Slider::hitTest(const Vec2& worldPoint) const {
+  Vec2 p = convertToNodeSpace(worldPoint);
+  const Size& size = getContentSize();
+  float thumb = ball_.loaded ? ball_.sprite->getContentSize().height * ball_.sprite->getScaleY() : 0;
+  float height = std::max(size.height, thumb);
+  float half = ball_.loaded ? ball_.sprite->getContentSize().width / 2 : 0;
+  return Rect(-half, (size.height - height) / 2, size.width + 2 * half, height).containsPoint(p);
+}
+
 void Slider::slideTo(const Vec2& worldPoint) {
   float width = getContentSize().width;
   if (width <= 0) return;

@@ -29,6 +29,9 @@ class Slider : public Widget {
 
   void addEventListener(SliderCallback callback) { sliderCallback_ = std::move(callback); }
 
+  // The bar, made as tall as the thumb where the thumb is taller (thin bars are hard to hit).
+  bool hitTest(const Vec2& worldPoint) const override;
+
  protected:
   ~Slider() override = default;
   bool onTouchBegan(Touch* touch, Event* event) override;

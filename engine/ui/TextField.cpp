@@ -43,11 +43,22 @@ TextField* TextField::create(const std::string& placeholder, const std::string& 
 
 TextField::~TextField() {
   if (attachedField == this) attachedField = nullptr;
-  if (keyboard_) {
-    if (Director* director = Director::getInstanceIfAlive())
-      director->getEventDispatcher().removeEventListener(keyboard_);
-    keyboard_->release();
-  }
+  dropKeyboardListener();
+}
+
+void TextField::dropKeyboardListener() {
+  if (!keyboard_) return;
+  if (Director* director = Director::getInstanceIfAlive())
+    director->getEventDispatcher().removeEventListener(keyboard_);
+  keyboard_->release();
+  keyboard_ = nullptr;
+}
+
+// A clean-up drops the node's listeners; the next attach makes a new one.
+void TextField::cleanup() {
+  detachWithIME();
+  Widget::cleanup();
+  dropKeyboardListener();
 }
 
 bool TextField::init() {

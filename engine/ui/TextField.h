@@ -47,6 +47,7 @@ class TextField : public Widget {
   void addEventListener(TextFieldCallback callback) { textFieldCallback_ = std::move(callback); }
 
   void onExit() override;
+  void cleanup() override;
 
  protected:
   ~TextField() override;
@@ -60,6 +61,7 @@ class TextField : public Widget {
   void insertText(const std::string& typed);
   void deleteBackward();
   void fireTextFieldEvent(EventType type);
+  void dropKeyboardListener();
 
   Label* label_ = nullptr;  // a protected child
   EventListenerKeyboard* keyboard_ = nullptr;

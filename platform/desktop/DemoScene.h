@@ -2,10 +2,15 @@
 
 #include "engine/core/Scene.h"
 
+namespace engine {
+class Label;
+}
+
 namespace host {
 
-// The engine's own scene, shown until the game has a title scene: coloured layers that turn,
-// fade and follow taps.
+// The engine's own scene, shown until the game has a title scene: sprites on a stone floor, a
+// light drawn additively, labels, a menu, running actions, particles, a figure, a clipping window
+// and progress timers. A marker follows taps; the back key ends it.
 class DemoScene : public engine::Layer {
  public:
   static engine::Scene* createScene();
@@ -13,10 +18,12 @@ class DemoScene : public engine::Layer {
   bool init() override;
 
  private:
-  void turn(float dt);
+  void addFloor();
+  void addMenu();
 
-  engine::Node* spinner_ = nullptr;
+  engine::Label* counter_ = nullptr;
   engine::Node* marker_ = nullptr;
+  int presses_ = 0;
 };
 
 }  // namespace host

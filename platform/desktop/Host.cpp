@@ -85,6 +85,8 @@ int runHost(const HostOptions& options) {
   director->setBackend(std::move(backend));
   installStopHandlers();
   startGame();
+  engine::log(engine::LogLevel::Info, "gravelight %s: assets \"%s\", saves \"%s\"", GRAVELIGHT_VERSION,
+              options.assets.c_str(), options.saveDir.c_str());
 
   const bool paced = !options.headless;
   auto next = std::chrono::steady_clock::now();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,20 @@ TEST(HostOptions, BadCommandLinesSayWhatIsWrong) {
     EXPECT_FALSE(r.ok()) << c.args[0];
     EXPECT_NE(r.error.find(c.message), std::string::npos) << r.error;
   }
+}
+
+TEST(HostOptions, TheSaveFolderFollowsXdgDataHome) {
+  const char* oldXdg = std::getenv("XDG_DATA_HOME");
+  std::string kept = oldXdg ? oldXdg : "";
+  ::setenv("HOME", std::getenv("HOME") ? std::getenv("HOME") : "/root", 1);
+  std::string home = std::getenv("HOME");
+  ::setenv("XDG_DATA_HOME", "/data", 1);
+  EXPECT_EQ(host::defaultsFromEnvironment().saveDir, "/data/gravelight/shared_prefs/");
+  ::setenv("XDG_DATA_HOME", "", 1);
+  EXPECT_EQ(host::defaultsFromEnvironment().saveDir, home + "/.local/share/gravelight/shared_prefs/");
+  ::unsetenv("XDG_DATA_HOME");
+  EXPECT_EQ(host::defaultsFromEnvironment().saveDir, home + "/.local/share/gravelight/shared_prefs/");
+  if (oldXdg) ::setenv("XDG_DATA_HOME", kept.c_str(), 1);
 }
 
 TEST(InputScript, ReadsEveryKindAndExpandsTapsAndKeys) {

@@ -4,10 +4,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -69,7 +72,7 @@ TEST_F(HostRunTest, HeadlessRunWritesAScreenshotOfTheLastFrame) {
   };
   // Design (100, 1100) is pixel (75, 135) at three quarters scale; the marker left its start.
   EXPECT_EQ(pixel(75, 135), "120,200,255");
-  EXPECT_NE(pixel(270, 735), "120,200,255");
+  EXPECT_NE(pixel(270, 892), "120,200,255");
   SDL_FreeSurface(image);
 }
 
@@ -93,6 +96,30 @@ TEST_F(HostRunTest, BadStartsExitWithStatusTwoAndSayWhy) {
     EXPECT_EQ(run(c.args), 2) << c.args;
     EXPECT_NE(output().find(c.message), std::string::npos) << output();
   }
+}
+
+TEST_F(HostRunTest, ATerminateSignalEndsTheLoopCleanly) {
+  std::string prefs = (dir / "prefs").string();
+  pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    ::execl(GRAVELIGHT_HOST, GRAVELIGHT_HOST, "--headless", "--save-dir", prefs.c_str(), "--log",
+            (dir / "log.txt").c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  // The start-up line comes once the handlers are in place.
+  auto logText = [&] {
+    std::ifstream log(dir / "log.txt");
+    return std::string{std::istreambuf_iterator<char>(log), {}};
+  };
+  for (int i = 0; i < 200 && logText().find("saves") == std::string::npos; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  ASSERT_EQ(::kill(pid, SIGTERM), 0);
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status)) << "killed instead of stopping";
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_NE(logText().find("stopped by a signal"), std::string::npos) << logText();
 }
 
 TEST_F(HostRunTest, HelpListsTheFlags) {

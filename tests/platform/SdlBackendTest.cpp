@@ -4,10 +4,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
 #include "engine/backends/sdl/SdlBackend.h"
+#include "engine/core/Director.h"
 #include "engine/core/View.h"
 #include "engine/render/DrawList.h"
 
@@ -115,6 +117,35 @@ TEST_F(SdlBackendTest, BlendFunctionsOfPlainQuadsCombineWithTheFrameAsTheirFacto
   }
 }
 
+TEST_F(SdlBackendTest, PicturesLoadFromPngAndJpgAndBadFilesGiveAnEmptyHandle) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 8, 24, SDL_PIXELFORMAT_RGB24);
+  SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 30, 160, 90));
+  std::string jpg = (dir / "flat.jpg").string();
+  ASSERT_EQ(IMG_SaveJPG(s, jpg.c_str(), 95), 0);
+  SDL_FreeSurface(s);
+  engine::TextureData texture = backend->loadImage(jpg);
+  ASSERT_NE(texture.handle, nullptr);
+  EXPECT_EQ(texture.pixelSize, engine::Size(16, 8));
+  DrawList list;
+  DrawQuad q = quad(0, 0, 720, 1280, {255, 255, 255, 255}, BlendFunc::ALPHA_PREMULTIPLIED);
+  q.texture = &texture;
+  list.addQuad(q);
+  drawAndRead(list);
+  expectNear(at(360, 640), {30, 160, 90, 255}, 6);
+
+  std::ofstream(dir / "broken.png") << "\x89PNG not really";
+  EXPECT_EQ(backend->loadImage((dir / "broken.png").string()).handle, nullptr);
+  EXPECT_EQ(backend->loadImage((dir / "missing.png").string()).handle, nullptr);
+}
+
+TEST_F(SdlBackendTest, AResizedWindowResizesTheDirectorsView) {
+  SDL_SetWindowSize(backend->window(), 144, 128);
+  std::vector<engine::InputEvent> events;
+  backend->pollInput(engine::Director::getInstance()->getView(), events);
+  EXPECT_EQ(engine::Director::getInstance()->getView().getFrameSize(), engine::Size(144, 128));
+  engine::Director::destroyInstance();
+}
+
 TEST_F(SdlBackendTest, TexturedQuadsBlendWithThePicturesOwnAlpha) {
   // A picture of (200, 100, 50) at alpha 128 behaves like the plain quad of the same colour.
   std::string path =
@@ -216,7 +247,7 @@ TEST_F(SdlBackendTest, AWiderWindowShowsTheWholeDesignBetweenBars) {
   wide.setFrameSize({144, 128});
   wide.setDesignResolutionSize(720, 1280, engine::View::Policy::ShowAll);
   view = wide;
-  SDL_SetWindowSize(SDL_GetWindowFromID(1), 144, 128);
+  SDL_SetWindowSize(backend->window(), 144, 128);
   if (backend->frameSize() != engine::Size(144, 128)) GTEST_SKIP() << "the offscreen window did not resize";
   DrawList list;
   list.addQuad(quad(-1000, -1000, 3000, 3000, {255, 0, 0, 255}, BlendFunc::DISABLE));

@@ -125,7 +125,7 @@ bool SdlBackend::ensureCanvas() {
   }
   canvasW_ = w;
   canvasH_ = h;
-  framesDrawn_ = false;
+  hasFrame_ = false;
   return true;
 }
 
@@ -195,7 +195,7 @@ void SdlBackend::drawFrame(const DrawList& list, Color4B clearColor, const View&
   SDL_SetRenderTarget(r, nullptr);
   SDL_RenderCopy(r, canvas_, nullptr, nullptr);
   SDL_RenderPresent(r);
-  framesDrawn_ = true;
+  hasFrame_ = true;
 }
 
 void SdlBackend::drawQuad(const DrawQuad& quad, const View& view) {
@@ -251,7 +251,7 @@ TextureData SdlBackend::renderText(const TextStyle& style, std::string_view text
 }
 
 bool SdlBackend::saveScreenshot(const std::string& path) {
-  if (!framesDrawn_) {
+  if (!hasFrame_) {
     log(LogLevel::Error, "sdl: no frame drawn yet, no screenshot");
     return false;
   }

@@ -10,6 +10,7 @@
 #include "engine/backends/sdl/SdlText.h"
 
 struct SDL_Texture;
+struct SDL_Window;
 
 namespace engine {
 
@@ -35,6 +36,8 @@ class SdlBackend : public Backend {
   TextureData renderText(const TextStyle& style, std::string_view text) override;
   bool saveScreenshot(const std::string& path) override;
 
+  SDL_Window* window() const { return ctx_->window(); }
+
  private:
   explicit SdlBackend(std::shared_ptr<SdlContext> ctx);
   bool ensureCanvas();
@@ -45,7 +48,7 @@ class SdlBackend : public Backend {
   SdlFontCache fonts_;
   SDL_Texture* canvas_ = nullptr;
   int canvasW_ = 0, canvasH_ = 0;
-  bool framesDrawn_ = false;
+  bool hasFrame_ = false;
   bool mouseDown_ = false;
   struct ClipRect {
     int x, y, w, h;

@@ -11,7 +11,11 @@ namespace engine {
 std::shared_ptr<SdlContext> SdlContext::create(const Options& options) {
   std::shared_ptr<SdlContext> ctx(new SdlContext());
   ctx->offscreen_ = options.offscreen;
-  if (options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  if (options.offscreen) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // The window's own memory framebuffer: no GL library is loaded to show it.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     log(LogLevel::Error, "sdl: cannot start the video (%s)", SDL_GetError());
     return nullptr;

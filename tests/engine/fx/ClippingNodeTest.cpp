@@ -34,7 +34,7 @@ TEST_F(ClippingNodeTest, ChildrenDrawBetweenTheClipsBeginAndEnd) {
   EXPECT_EQ(commands[0].stencil[0].corners[0], Vec2(10, 20));
   EXPECT_EQ(commands[0].stencil[0].corners[2], Vec2(10, 120));
   EXPECT_EQ(commands[0].stencil[0].corners[3], Vec2(10, 120));
-  EXPECT_EQ(commands[0].quad.corners[1], Vec2(110, 20));  // the first piece, for simple back ends
+  EXPECT_EQ(commands[0].quad.corners[3], Vec2(110, 120));  // the bounds, for back ends that clip to rectangles
   EXPECT_EQ(commands[1].kind, DrawList::Kind::Quad);
   EXPECT_EQ(commands[2].kind, DrawList::Kind::ClipEnd);
 }

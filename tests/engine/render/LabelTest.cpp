@@ -180,6 +180,8 @@ TEST_F(LabelTest, BitmapFontLinesAlignWithinTheWidestAndUnknownGlyphsAreSkipped)
   EXPECT_EQ(quads[0].corners[0], Vec2(1, 22));
   // "+" is 9 wide on a 10 wide label, right-aligned: pen at 1, xoffset 1; 6 below the second line's top.
   EXPECT_EQ(quads[1].corners[0], Vec2(2, 6));
+  label->setString("xx");
+  EXPECT_EQ(linesMentioning("no glyph U+0078"), 1u);
 }
 
 TEST_F(LabelTest, MissingBitmapFontGivesAPlainLabelLoggedOnce) {

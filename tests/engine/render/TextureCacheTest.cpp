@@ -37,6 +37,14 @@ TEST_F(TextureCacheTest, MissingAndUndecodablePicturesGivePlaceholdersLoggedOnce
   EXPECT_NE(Texture::placeholderColorFor("a.png"), Texture::placeholderColorFor("b.png"));
 }
 
+TEST_F(TextureCacheTest, APictureMissingEarlierIsFoundOnceItsFolderHasIt) {
+  EXPECT_TRUE(TextureCache::getInstance()->addImage("digits.png")->isPlaceholder());
+  engine::SearchPaths::instance().addSearchPath("fonts");
+  Texture* found = TextureCache::getInstance()->addImage("digits.png");
+  EXPECT_FALSE(found->isPlaceholder());
+  EXPECT_EQ(found->getContentSize(), Size(64, 32));
+}
+
 TEST_F(TextureCacheTest, AsyncCompletionRunsInTheNextFrameWithTheTexture) {
   std::vector<std::pair<std::string, Size>> done;
   auto record = [&](const char* name) {

@@ -131,6 +131,22 @@ TEST_F(PictureWidgetTest, SliderFollowsTheFingerAndReportsChanges) {
   EXPECT_EQ(slider->getPercent(), 100);
 }
 
+TEST_F(PictureWidgetTest, ThinSliderIsHitAcrossItsThumbHeight) {
+  auto* slider = engine::Slider::create();
+  slider->loadBarTexture("bar.png");
+  slider->ignoreContentAdaptWithSize(false);
+  slider->setContentSize({200, 4});
+  slider->loadSlidBallTextures("ball.png");  // 20 high
+  slider->setAnchorPoint({0, 0});
+  slider->setPosition(100, 100);  // the bar is y 100 to 104, the thumb 92 to 112
+  struct Case {
+    float x, y;
+    bool hit;
+  } cases[] = {{200, 102, true}, {200, 111, true}, {200, 93, true}, {200, 115, false},
+               {95, 102, true},  {85, 102, false}, {305, 102, true}};
+  for (const Case& c : cases) EXPECT_EQ(slider->hitTest({c.x, c.y}), c.hit) << c.x << "," << c.y;
+}
+
 TEST_F(PictureWidgetTest, CheckBoxTogglesOnEachTap) {
   auto* box = engine::CheckBox::create("ball.png", "ball.png");
   box->setPosition(50, 50);
@@ -202,6 +218,30 @@ TEST_F(PictureWidgetTest, TextFieldTakesKeyboardInputAfterATap) {
   EXPECT_FALSE(field->isAttached());
   type("z");
   EXPECT_EQ(field->getString(), "hab");
+}
+
+TEST_F(PictureWidgetTest, EditBoxDrawsItsBackgroundUnderTheTextAndSurvivesBeingMoved) {
+  auto* box = engine::EditBox::create({300, 50}, "bar.png");
+  box->setPosition(360, 640);
+  box->setPlaceHolder("code");
+  scene->addChild(box);
+  runFrames(1);
+  auto quads = drawn();
+  ASSERT_FALSE(quads.empty());
+  EXPECT_EQ(quads[0].texture, texture("bar.png"));
+  EXPECT_FLOAT_EQ(quads[0].width, 300);
+  EXPECT_EQ(box->getContentSize(), Size(300, 50));
+
+  // Taken out with clean-up and put back, it still takes the keyboard after a tap.
+  box->retain();
+  box->removeFromParent();
+  scene->addChild(box);
+  box->release();
+  tap(360, 640);
+  director->injectInput(InputEvent{InputEvent::Type::TextInput, {}, KeyCode::None, "42\n"});
+  runFrames(1);
+  EXPECT_EQ(box->getString(), "42");
+  EXPECT_FALSE(box->isAttached());  // the line break ended the input
 }
 
 TEST_F(PictureWidgetTest, TextSizeFollowsItsString) {

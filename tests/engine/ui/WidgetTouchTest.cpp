@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/actions/InstantActions.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/WidgetFinder.h"
@@ -165,6 +166,26 @@ TEST_F(WidgetTouch, FinderSearchesTheWholeTree) {
   EXPECT_EQ(engine::seekNodeByName(scene, "plain"), plain);
   EXPECT_EQ(engine::seekWidgetByName(scene, "panel"), panel);
   EXPECT_EQ(engine::seekWidgetByName(nullptr, "panel"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A tap handler runs in the input step of its frame; what it starts first advances in the next.
+TEST_F(WidgetTouch, WorkStartedByATapBeginsInTheNextFrame) {
+  Widget* w = addWidget(scene, "a", 100, 100);
+  int steps = 0, updates = 0;
+  w->addClickEventListener([&](engine::Ref*) {
+    w->schedule([&](float) { ++updates; }, 0, "count");
+    w->runAction(engine::CallFunc::create([&] { ++steps; }));
+  });
+  tap(150, 150);
+  EXPECT_EQ(steps, 0);
+  EXPECT_EQ(updates, 0);
+  runFrames(1);
+  EXPECT_EQ(steps, 1);
+  EXPECT_EQ(updates, 1);
 }
 
 }  // namespace

@@ -1,0 +1,140 @@
+#include "app/LoadingScene.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "app/CG.h"
+#include "app/LoadingPictures.h"
+#include "app/LoadingTips.h"
+#include "app/Snapshots.h"
+#include "app/UploadUserdata.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/core/Director.h"
+#include "engine/io/PropertyList.h"
+#include "engine/render/Label.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
+#include "engine/store/Store.h"
+#include "home/HelloWorld.h"
+#include "map/MapScene.h"
+
+using namespace engine;
+
+Scene* LoadingScene::createScene() {
+  Scene* scene = Scene::create();
+  if (LoadingScene* layer = LoadingScene::create()) scene->addChild(layer);
+  return scene;
+}
+
+LoadingScene* LoadingScene::create() {
+  return createAutoreleased<LoadingScene>();
+}
+
+float LoadingScene::getARandomNumber(unsigned a, unsigned b) {
+  if (a == b) return 0;
+  unsigned r = static_cast<unsigned>(randomInt());
+  return static_cast<float>(static_cast<int>(a + r % (b - a)));
+}
+
+void LoadingScene::split(const std::string& text, const std::string& separator, std::vector<std::string>& pieces) {
+  if (separator.empty()) {
+    pieces.push_back(text);
+    return;
+  }
+  size_t start = 0;
+  for (size_t found = text.find(separator); found != std::string::npos; found = text.find(separator, start)) {
+    pieces.push_back(text.substr(start, found - start));
+    start = found + separator.size();
+  }
+  pieces.push_back(text.substr(start));
+}
+
+bool LoadingScene::init() {
+  if (!Layer::init()) return false;
+  setName("LoadingScene");
+  if (Store::select().getInt("CG_ok") != 1) {
+    scheduleOnce(scheduleSelector(&LoadingScene::CGplay), 0.1f);
+    return true;
+  }
+  showTip();
+  scheduleOnce(scheduleSelector(&LoadingScene::loading), 0.5f);
+  return true;
+}
+
+void LoadingScene::showTip() {
+  Store& store = Store::select();
+  int poolSize = loadingTipPoolSize(store.getInt("map1_exploration"));
+  LoadingTipChoice choice = chooseLoadingTip(poolSize, store.getString("xiaotieshi"));
+  store.setString("xiaotieshi", choice.shown);
+
+  Sprite* picture = Sprite::create("loading.jpg");
+  picture->setPosition(360, 640);
+  addChild(picture, 0);
+
+  ValueMap strings = readPropertyListFile("fonts/string.xml");
+  std::string tip = strings.at(format("xiaotieshi_%d", choice.tip)).asString();
+  std::string heading = strings.at("script_4004_text_1").asString();
+  const std::string font = UploadUserdata::getInstance()->getHWKTFontname();
+  auto label = [&font](const std::string& text, Vec2 position, uint8_t alpha, float width, const char* name) {
+    Label* l = Label::createWithTTF(text, font, 32, {}, TextHAlignment::Left, TextVAlignment::Top);
+    l->setAnchorPoint({0, 1});
+    if (width > 0) l->setMaxLineWidth(width);
+    l->setTextColor({28, 17, 10, 255});
+    l->setOpacity(alpha);
+    l->setPosition(position);
+    l->setName(name);
+    return l;
+  };
+  Label* tipShade = label(tip, {370, 850}, 220, 320, "tip_shade");
+  Label* tipText = label(tip, {371, 851}, 255, 320, "tip");
+  Label* headingShade = label(heading, {430, 550}, 220, 0, "heading_shade");
+  Label* headingText = label(heading, {431, 551}, 255, 0, "heading");
+
+  Sprite* backdrop = Sprite::create("an.png");
+  backdrop->setAnchorPoint({0, 0});
+  backdrop->setPosition(0, 0);
+  backdrop->setScale(20);
+  addChild(backdrop, -10);
+  for (Label* l : {tipShade, headingShade, tipText, headingText}) addChild(l, 1, l->getName());
+}
+
+void LoadingScene::SaveMapData() {
+  snapshots::writeFull();
+}
+
+void LoadingScene::loading(float) {
+  Store& store = Store::select();
+  std::string name = store.getString("current_map_name");
+  SpriteFrameCache::getInstance()->removeSpriteFrames();
+  if (name.size() > 3) SaveMapData();
+  if (name == "Home") {
+    name = "home";
+    store.setString("current_map_name", name);
+  }
+  if (name != "home") {
+    TextureCache* textures = TextureCache::getInstance();
+    if (std::find(std::begin(kLoadingBattleMaps), std::end(kLoadingBattleMaps), std::string_view(name)) !=
+        std::end(kLoadingBattleMaps))
+      textures->addImage("battle/" + name + ".jpg");
+    for (const char* picture : kLoadingBattlePictures) textures->addImage(picture);
+    SpriteFrameCache::getInstance()->addSpriteFramesWithFile("map/" + name + ".plist", "map/" + name + ".png");
+  }
+  TextureCache::getInstance()->addImageAsync("hei.png", this, callfuncOSelector(&LoadingScene::onPreloaded));
+}
+
+void LoadingScene::onPreloaded(Ref* texture) {
+  loadedCallBack(static_cast<Texture*>(texture));
+}
+
+void LoadingScene::loadedCallBack(Texture*) {
+  std::string name = Store::select().getString("current_map_name", "home");
+  // A name stored empty goes home, like a missing one.
+  bool home = name == "home" || name.empty();
+  Director::getInstance()->replaceScene(home ? HelloWorld::createScene() : MapScene::createScene());
+}
+
+void LoadingScene::CGplay(float) {
+  Director::getInstance()->replaceScene(CG::createScene());
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Scene.h"
+
+namespace engine {
+class Texture;
+}
+
+// The door into the world: shows a loading tip, takes a snapshot, preloads pictures and opens the
+// home or the map scene as "current_map_name" says; on the first start it plays the opening
+// cut-scene instead.
+class LoadingScene : public engine::Layer {
+ public:
+  static engine::Scene* createScene();
+  static LoadingScene* create();
+  bool init() override;
+
+  static float getARandomNumber(unsigned a, unsigned b);
+  // Pieces between separators, the last (possibly empty) remainder included.
+  static void split(const std::string& text, const std::string& separator, std::vector<std::string>& pieces);
+
+  void loading(float dt);
+  void loadedCallBack(engine::Texture* texture);
+  void CGplay(float dt);
+  void SaveMapData();
+
+ private:
+  void showTip();
+  void onPreloaded(engine::Ref* texture);
+};

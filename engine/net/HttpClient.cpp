@@ -1,0 +1,132 @@
+#include "engine/net/HttpClient.h"
+
+#include <curl/curl.h>
+
+#include <atomic>
+
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+
+namespace engine {
+namespace {
+
+std::atomic<bool> shuttingDown{false};
+
+struct Transfer {
+  std::string body;
+  bool tooLarge = false;
+};
+
+size_t collect(char* data, size_t size, size_t count, void* user) {
+  auto* transfer = static_cast<Transfer*>(user);
+  size_t bytes = size * count;
+  if (transfer->body.size() + bytes > HttpClient::kMaxBody) {
+    transfer->tooLarge = true;
+    return 0;  // ends the transfer
+  }
+  transfer->body.append(data, bytes);
+  return bytes;
+}
+
+// Lets the process exit without waiting out a slow server.
+int keepGoing(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  return shuttingDown ? 1 : 0;
+}
+
+HttpResponse fetch(const std::string& url, double timeoutSeconds) {
+  HttpResponse response;
+  CURL* curl = curl_easy_init();
+  if (!curl) {
+    response.error = "cannot start a transfer";
+    return response;
+  }
+  Transfer transfer;
+  char detail[CURL_ERROR_SIZE] = {};
+  long timeoutMs = timeoutSeconds > 0 ? static_cast<long>(timeoutSeconds * 1000) : 1;
+  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
+  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs);
+  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
+  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collect);
+  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
+  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, keepGoing);
+  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, detail);
+  CURLcode code = curl_easy_perform(curl);
+  if (code == CURLE_OK) {
+    long status = 0;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    response.statusCode = static_cast<int>(status);
+    response.body = std::move(transfer.body);
+  } else if (transfer.tooLarge) {
+    response.error = format("reply larger than %zu bytes", HttpClient::kMaxBody);
+  } else {
+    response.error = detail[0] ? detail : curl_easy_strerror(code);
+  }
+  curl_easy_cleanup(curl);
+  return response;
+}
+
+}  // namespace
+
+HttpClient& HttpClient::instance() {
+  static HttpClient client;
+  return client;
+}
+
+HttpClient::HttpClient() {
+  // Before any thread uses curl: the global set-up is not thread-safe everywhere.
+  curl_global_init(CURL_GLOBAL_DEFAULT);
+}
+
+HttpClient::~HttpClient() {
+  shuttingDown = true;
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_all();
+  if (worker_.joinable()) worker_.join();
+  curl_global_cleanup();
+}
+
+void HttpClient::send(HttpRequest request) {
+  uint64_t id = ++lastId_;
+  waiting_[id] = {std::move(request.tag), std::move(request.onResponse)};
+  {
+    std::lock_guard lock(mutex_);
+    jobs_.push_back({id, std::move(request.url), request.timeoutSeconds});
+    if (!worker_.joinable()) worker_ = std::thread(&HttpClient::work, this);
+  }
+  wake_.notify_one();
+}
+
+void HttpClient::work() {
+  for (;;) {
+    Job job;
+    {
+      std::unique_lock lock(mutex_);
+      wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+      if (stopping_) return;
+      job = std::move(jobs_.front());
+      jobs_.pop_front();
+    }
+    HttpResponse response = fetch(job.url, job.timeoutSeconds);
+    if (!Director::postToMainThread(
+            [this, id = job.id, response = std::move(response)]() mutable { deliver(id, std::move(response)); }))
+      log(LogLevel::Warning, "http: a reply came after the game stopped; dropped");
+  }
+}
+
+void HttpClient::deliver(uint64_t id, HttpResponse response) {
+  auto found = waiting_.find(id);
+  if (found == waiting_.end()) return;
+  Waiting waiting = std::move(found->second);
+  waiting_.erase(found);
+  response.tag = std::move(waiting.tag);
+  if (waiting.onResponse) waiting.onResponse(response);
+}
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#include "home/HelloWorld.h"
+
+#include "engine/base/Log.h"
+#include "engine/store/Store.h"
+
+engine::Scene* HelloWorld::createScene() {
+  engine::Scene* scene = engine::Scene::create();
+  scene->addChild(HelloWorld::create());
+  return scene;
+}
+
+HelloWorld* HelloWorld::create() {
+  return engine::createAutoreleased<HelloWorld>();
+}
+
+bool HelloWorld::init() {
+  if (!Layer::init()) return false;
+  setName("HelloWorld");
+  // Home always loads, so the count of failed map loads starts again.
+  engine::Store::select().setInt("map_loading_failed", 0);
+  engine::log(engine::LogLevel::Info, "HelloWorld: home");
+  return true;
+}

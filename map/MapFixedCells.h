@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+
+// Cells that the maps' own rules name: the grid puzzles that reset when the party re-enters in
+// the middle of one, and the cells whose decorations are built wherever the lead stands.
+
+struct GridGame {
+  const char* mapName;
+  const char* solvedSwitch;  // default store; empty while unsolved
+  std::vector<engine::Vec2> cells;
+};
+const std::vector<GridGame>& gridGames();
+
+struct FarDecorationCell {
+  const char* mapName;
+  engine::Vec2 cell;
+  const char* unlessSwitch;  // built from afar while this default-store switch is not "a"; null: always
+};
+const std::vector<FarDecorationCell>& farDecorationCells();

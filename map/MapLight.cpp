@@ -1,0 +1,223 @@
+#include "map/MapLight.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <unordered_set>
+
+#include "map/MapRooms.h"
+
+namespace {
+
+using engine::Vec2;
+
+constexpr float kDegreesToRadians = 0.017453292f;
+
+Vec2 turnAbout(Vec2 p, Vec2 centre, float angle) {
+  float c = std::cos(angle), s = std::sin(angle);
+  Vec2 d = p - centre;
+  return Vec2(centre.x + d.x * c - d.y * s, centre.y + d.x * s + d.y * c);
+}
+
+bool blocksLight(const MapTile& tile) {
+  return tile.collision == 1 || tile.collision == 3;
+}
+
+bool isZero(const Line& l) {
+  return l.start == Vec2() && l.end == Vec2();
+}
+
+// A running extreme that is exactly 0 counts as unset.
+void widen(float value, float& low, float& high) {
+  if (value > high || high == 0) high = value;
+  if (value < low || low == 0) low = value;
+}
+
+bool segmentsCross(const Line& a, const Line& b, Vec2* point) {
+  Vec2 r = a.end - a.start, s = b.end - b.start;
+  float d = getCross(r, s);
+  if (d == 0) return false;
+  Vec2 q = b.start - a.start;
+  float t = getCross(q, s) / d;
+  float u = getCross(q, r) / d;
+  if (t < 0 || t > 1 || u < 0 || u > 1) return false;
+  *point = a.start + r * t;
+  return true;
+}
+
+void appendWallEdges(const MapGrid& grid, const std::vector<Vec2>& shape, LightPass& pass) {
+  float minX = 0, maxX = 0, minY = 0, maxY = 0;
+  for (Vec2 p : shape) {
+    widen(p.x, minX, maxX);
+    widen(p.y, minY, maxY);
+  }
+  const int firstRow = static_cast<int>(static_cast<double>(minY / 66) + 0.51);
+  const int lastRow = static_cast<int>(static_cast<double>(maxY / 66) + 0.49);
+  const int firstColumn = static_cast<int>(static_cast<double>(minX / 66) + 0.51);
+  const int lastColumn = static_cast<int>(static_cast<double>(maxX / 66) + 0.49);
+  for (int r = firstRow; r <= lastRow; ++r) {
+    for (int c = firstColumn; c <= lastColumn; ++c) {
+      const MapTile* tile = tileAt(grid, c, r);
+      if (!tile || !blocksLight(*tile)) continue;
+      float x = 66.0f * c, y = 66.0f * r;
+      pass.vertices.insert(pass.vertices.end(),
+                           {Vec2(x - 33, y - 33), Vec2(x - 33, y + 33), Vec2(x + 33, y + 33), Vec2(x + 33, y - 33)});
+    }
+  }
+  const float height = static_cast<float>(grid.size());
+  const float width = grid.empty() ? 0.0f : static_cast<float>(grid[0].size());
+  pass.vertices.insert(pass.vertices.end(),
+                       {Vec2(-33, -33), Vec2(-33, 66 * (height - 1) + 33),
+                        Vec2(66 * (width - 1) + 33, 66 * (height - 1) + 33), Vec2(66 * (width - 1) + 33, -33)});
+  for (size_t k = 0; k + 3 < pass.vertices.size(); k += 4) {
+    const Vec2* v = &pass.vertices[k];
+    pass.segments.insert(pass.segments.end(), {Line(v[0], v[1]), Line(v[1], v[2]), Line(v[2], v[3]), Line(v[3], v[0])});
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<Lighting> makeLighting(int number) {
+  if (number == kNoLight)
+    return std::make_unique<Lighting>(std::vector<Vec2>{}, "", Vec2(0.5f, 0.5f), std::vector<Vec2>{}, true);
+  if (number == kTorchLight) {
+    return std::make_unique<Lighting>(
+        std::vector<Vec2>{Vec2(-220, -220), Vec2(-220, 220), Vec2(220, 220), Vec2(220, -220)}, kTorchPicture,
+        Vec2(0.5f, 0.5f), std::vector<Vec2>{Vec2(-99, -99), Vec2(-99, 99), Vec2(99, 99), Vec2(99, -99)}, true);
+  }
+  return nullptr;
+}
+
+float getCross(Vec2 a, Vec2 b) {
+  return a.x * b.y - a.y * b.x;
+}
+
+bool getIntersection(const Line& ray, const Line& segment, Vec2* point, float* t) {
+  Vec2 r = ray.end - ray.start, s = segment.end - segment.start;
+  float d = getCross(r, s);
+  if (d == 0) return false;
+  Vec2 q = ray.start - segment.start;
+  float rt = getCross(s, q) / d;
+  float u = getCross(r, q) / d;
+  if (rt < 0 || u < 0 || u > 1) return false;
+  *point = ray.start + r * rt;
+  *t = rt;
+  return true;
+}
+
+bool fanCovers(Vec2 eye, const std::vector<Vec2>& hits, Vec2 p) {
+  auto side = [](Vec2 a, Vec2 b, Vec2 q) { return (b.x - a.x) * (q.y - a.y) - (b.y - a.y) * (q.x - a.x); };
+  const size_t n = hits.size();
+  if (n < 2) return false;
+  for (size_t k = 0; k < n; ++k) {
+    Vec2 b = hits[k], c = hits[(k + 1) % n];
+    float d1 = side(eye, b, p), d2 = side(b, c, p), d3 = side(c, eye, p);
+    bool negative = d1 < 0 || d2 < 0 || d3 < 0;
+    bool positive = d1 > 0 || d2 > 0 || d3 > 0;
+    if (!(negative && positive)) return true;
+  }
+  return false;
+}
+
+void removeRepeatedPoints(std::vector<Vec2>& points) {
+  auto key = [](Vec2 p) {
+    // +0 and -0 are the same point.
+    float px = p.x + 0.0f, py = p.y + 0.0f;
+    uint32_t x, y;
+    std::memcpy(&x, &px, 4);
+    std::memcpy(&y, &py, 4);
+    return (static_cast<uint64_t>(x) << 32) | y;
+  };
+  std::unordered_set<uint64_t> seen;
+  std::vector<Vec2> kept;
+  kept.reserve(points.size());
+  for (Vec2 p : points) {
+    if (seen.insert(key(p)).second) kept.push_back(p);
+  }
+  points.swap(kept);
+}
+
+void mergeWallSegments(std::vector<Line>& segs) {
+  for (long n = 0; n < static_cast<long>(segs.size()); ++n) {
+    Line L = segs[n];
+    size_t i = 0;
+    while (i < segs.size()) {
+      const Line M = segs[i];
+      if (isZero(M)) {
+      } else if (L.start == M.end && L.end == M.start) {
+        segs[n] = Line();
+      } else if (L.end == M.start && (L.start.x == M.end.x || L.start.y == M.end.y) && !(M == L)) {
+        L = Line(L.start, M.end);
+        segs[n] = L;
+      } else if (L.start == M.end && (L.end.x == M.start.x || L.end.y == M.start.y) && !(M == L)) {
+        L = Line(L.end, M.start);
+        segs[n] = L;
+      } else {
+        ++i;
+        continue;
+      }
+      segs.erase(segs.begin() + static_cast<long>(i));
+      if (n >= static_cast<long>(segs.size()) || !(segs[n] == L)) {
+        n = std::max(0L, n - 2);
+        break;
+      }
+      i = 0;
+    }
+  }
+}
+
+void castLight(const MapGrid& grid, Vec2 mapPosition, float leadRotation, const Lighting& lighting, LightPass& pass) {
+  pass.vertices.clear();
+  pass.segments.clear();
+  pass.angles.clear();
+  pass.hits.clear();
+  pass.shape.clear();
+  if (lighting.points.empty()) return;
+  const Vec2 centre(360 - mapPosition.x, 640 - mapPosition.y);
+  const float alpha = (360 - leadRotation) * kDegreesToRadians;
+  for (Vec2 p : lighting.points) pass.shape.push_back(turnAbout(centre + p, centre, alpha));
+
+  appendWallEdges(grid, pass.shape, pass);
+  mergeWallSegments(pass.segments);
+  pass.vertices.clear();
+  for (const Line& s : pass.segments) pass.vertices.insert(pass.vertices.end(), {s.start, s.end});
+
+  std::vector<Line> edges;
+  for (size_t i = 0; i < pass.shape.size(); ++i)
+    edges.emplace_back(pass.shape[i], pass.shape[(i + 1) % pass.shape.size()]);
+  for (const Line& edge : edges) {
+    for (const Line& s : pass.segments) {
+      if (s == edge) continue;
+      Vec2 crossing;
+      if (segmentsCross(edge, s, &crossing)) pass.vertices.push_back(crossing);
+    }
+  }
+  removeRepeatedPoints(pass.vertices);
+  pass.vertices.insert(pass.vertices.end(), pass.shape.begin(), pass.shape.end());
+  pass.segments.insert(pass.segments.end(), edges.begin(), edges.end());
+
+  pass.eye = turnAbout(centre + Vec2(-10, 21), centre, alpha);
+  for (Vec2 v : pass.vertices) {
+    float a = std::atan2(v.y - pass.eye.y, v.x - pass.eye.x);
+    pass.angles.push_back(a - 0.001f);
+    pass.angles.push_back(a + 0.001f);
+  }
+  std::sort(pass.angles.begin(), pass.angles.end());
+  for (float theta : pass.angles) {
+    Line ray(pass.eye, pass.eye + Vec2(std::cos(theta), std::sin(theta)));
+    bool found = false;
+    float best = 0;
+    Vec2 bestPoint;
+    for (const Line& s : pass.segments) {
+      Vec2 p;
+      float t = 0;
+      if (getIntersection(ray, s, &p, &t) && (!found || t < best)) {
+        found = true;
+        best = t;
+        bestPoint = p;
+      }
+    }
+    if (found) pass.hits.push_back(bestPoint);
+  }
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "map/MapRecords.h"
+
+// A wall edge or a ray, in map coordinates.
+struct Line {
+  engine::Vec2 start;
+  engine::Vec2 end;
+
+  Line() = default;
+  Line(engine::Vec2 s, engine::Vec2 e) : start(s), end(e) {}
+  bool operator==(const Line&) const = default;
+};
+
+// One light source: its reach around the lead (for the lead facing up) and its picture.
+struct Lighting {
+  std::vector<engine::Vec2> points;
+  std::string picture;  // "" is no light
+  engine::Vec2 anchor;
+  std::vector<engine::Vec2> innerPoints;
+  bool needsRebuild = false;
+
+  Lighting() = default;
+  Lighting(std::vector<engine::Vec2> points_, std::string picture_, engine::Vec2 anchor_,
+           std::vector<engine::Vec2> innerPoints_, bool needsRebuild_)
+      : points(std::move(points_)),
+        picture(std::move(picture_)),
+        anchor(anchor_),
+        innerPoints(std::move(innerPoints_)),
+        needsRebuild(needsRebuild_) {}
+};
+
+inline constexpr int kNoLight = 1;
+inline constexpr int kTorchLight = 2;
+inline const std::string kTorchPicture = "huoba.png";
+
+// Light source 1 (none) or 2 (the torch), marked to be built at the next pass; null otherwise.
+std::unique_ptr<Lighting> makeLighting(int number);
+
+float getCross(engine::Vec2 a, engine::Vec2 b);
+// Whether the ray (from its start through its end and beyond) meets the segment; then the point
+// and the ray parameter.
+bool getIntersection(const Line& ray, const Line& segment, engine::Vec2* point, float* t);
+
+// The working lists and the result of one light pass.
+struct LightPass {
+  std::vector<engine::Vec2> vertices;
+  std::vector<Line> segments;
+  std::vector<float> angles;
+  std::vector<engine::Vec2> hits;   // map coordinates, in angle order
+  std::vector<engine::Vec2> shape;  // the light's reach, map coordinates
+  engine::Vec2 eye;
+};
+
+// Casts the light of `lighting` from just ahead of the lead against the light-blocking cells
+// (collision 1 or 3) under its reach. `mapPosition` is the map layer's position, `leadRotation`
+// the lead's in degrees. Fills `pass`; no hits when the source has no reach.
+void castLight(const MapGrid& grid, engine::Vec2 mapPosition, float leadRotation, const Lighting& lighting,
+               LightPass& pass);
+
+// Whether a point lies in the fan of triangles (eye, hit k, hit k + 1), the last closing on the first.
+bool fanCovers(engine::Vec2 eye, const std::vector<engine::Vec2>& hits, engine::Vec2 point);
+
+// Keeps the first of every repeated point.
+void removeRepeatedPoints(std::vector<engine::Vec2>& points);
+// Joins edges shared by two blocking cells and edges that continue each other.
+void mergeWallSegments(std::vector<Line>& segments);

@@ -1,0 +1,64 @@
+#include "map/MapLightNode.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/Ref.h"
+#include "engine/render/DrawList.h"
+#include "map/MapLight.h"
+
+namespace {
+
+void addQuad(engine::DrawList& list, const engine::AffineTransform& t, engine::Vec2 bl, engine::Vec2 br,
+             engine::Vec2 tl, engine::Vec2 tr, engine::Color4B color) {
+  engine::DrawQuad quad;
+  quad.corners[0] = t.apply(bl);
+  quad.corners[1] = t.apply(br);
+  quad.corners[2] = t.apply(tl);
+  quad.corners[3] = t.apply(tr);
+  quad.color = color;
+  list.addQuad(quad);
+}
+
+}  // namespace
+
+MapLightNode* MapLightNode::create() {
+  return engine::createAutoreleased<MapLightNode>();
+}
+
+void MapLightNode::setFan(engine::Vec2 eye, std::vector<engine::Vec2> hits) {
+  eye_ = eye;
+  hits_ = std::move(hits);
+}
+
+void MapLightNode::clear() {
+  hits_.clear();
+}
+
+bool MapLightNode::isLit(engine::Vec2 p) const {
+  return fanCovers(eye_, hits_, p);
+}
+
+void MapLightNode::draw(engine::DrawList& list, const engine::VisitState& state) {
+  const engine::AffineTransform& t = state.transform;
+  // Darkness over the 720 by 1280 view, one cell at a time.
+  const engine::Color4B dark(0, 0, 0, darkness_);
+  const int firstColumn = static_cast<int>(std::floor((-mapPosition_.x - 33) / 66));
+  const int firstRow = static_cast<int>(std::floor((-mapPosition_.y - 33) / 66));
+  for (int r = firstRow; r <= firstRow + 1280 / 66 + 1; ++r) {
+    for (int c = firstColumn; c <= firstColumn + 720 / 66 + 1; ++c) {
+      engine::Vec2 centre(mapPosition_.x + 66.0f * c, mapPosition_.y + 66.0f * r);
+      // A cell shows when its centre or its side facing the eye is lit, so walls show their faces.
+      engine::Vec2 facing(centre.x + std::clamp(eye_.x - centre.x, -36.0f, 36.0f),
+                          centre.y + std::clamp(eye_.y - centre.y, -36.0f, 36.0f));
+      if (isLit(centre) || isLit(facing)) continue;
+      addQuad(list, t, centre + engine::Vec2(-33, -33), centre + engine::Vec2(33, -33), centre + engine::Vec2(-33, 33),
+              centre + engine::Vec2(33, 33), dark);
+    }
+  }
+  // A warm glow over the lit fan: each triangle as a quad whose two left corners meet at the eye.
+  const size_t n = hits_.size();
+  if (n < 2) return;
+  const engine::Color4B glow(255, 200, 120, 40);
+  for (size_t k = 0; k < n; ++k) addQuad(list, t, eye_, hits_[k], eye_, hits_[(k + 1) % n], glow);
+}

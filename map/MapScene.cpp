@@ -1,0 +1,158 @@
+#include "map/MapScene.h"
+
+#include "catalog/PeopleList.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListener.h"
+#include "engine/io/PropertyList.h"
+#include "engine/store/Store.h"
+#include "map/MapLightNode.h"
+
+namespace {
+
+constexpr int kTorchItem = 16;
+constexpr int kEverlastingTorch = 185;
+constexpr int kExtraBlood = 192;
+constexpr int kDarknessBuff = 323;
+constexpr int kFiveDrugDarkWard = 4022;
+
+struct MapMusic {
+  const char* mapName;
+  int sound;
+};
+constexpr MapMusic kMapMusic[] = {
+    {"outdoor_map1", 1}, {"map1", 38}, {"map2", 39}, {"map3", 40}, {"map4", 41}, {"map5", 42},
+};
+
+}  // namespace
+
+engine::Scene* MapScene::createScene() {
+  engine::Scene* scene = engine::Scene::create();
+  if (MapScene* layer = MapScene::create()) scene->addChild(layer);
+  return scene;
+}
+
+MapScene* MapScene::create() {
+  return engine::createAutoreleased<MapScene>();
+}
+
+bool MapScene::init() {
+  if (!Layer::init()) return false;
+  setName("MapScene");
+  auto* touches = engine::EventListenerTouchOneByOne::create();
+  touches->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
+  touches->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
+  touches->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
+  engine::Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(touches, this);
+
+  engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+  isIpad = visible.width == 960;
+  const float width = isIpad ? 720 : visible.width;
+  PeopleList::FLOAT_HAS_WUYUENINGSHEN = 0;
+  shenQiList.clear();
+
+  stringDict = engine::readPropertyListFile("fonts/string.xml");
+  for (const auto& [key, value] : engine::readPropertyListFile("fonts/script_string.xml")) stringDict.set(key, value);
+
+  engine::Store& store = engine::Store::select();
+  const int failedLoads = store.getInt("map_loading_failed") + 1;
+  // map5 rebuilds its random levels on entry, so its loads never count as failures.
+  if (store.getString("current_map_name") != "map5") store.setInt("map_loading_failed", failedLoads);
+
+  designCenter = engine::Vec2(width / 2, visible.height / 2);
+  screenCenter = engine::Vec2(isIpad ? 480 : width / 2, visible.height / 2);
+  beginGameTime = store.getInt("begin_game_time");
+  if (beginGameTime == 0) {
+    beginGameTime = static_cast<int64_t>(engine::Clock::wallSeconds());
+    store.setInt("begin_game_time", static_cast<int>(beginGameTime));
+  }
+  const int guaxiang = store.getInt("Guaxiang");
+  divinationBonus = (guaxiang == 3 || guaxiang == 6) ? 20 : (guaxiang == 10 || guaxiang == 13) ? -50 : 0;
+  sceneStartTime = engine::Clock::secondsSinceBoot();
+
+  mapName = store.getString("current_map_name", "map1");
+  if (mapName.empty()) mapName = "map1";
+  continuityScriptId = store.getInt("continuity_script_id", -1);
+  continuityScriptInfo = store.getInt("continuity_script_info", -1);
+  isHuanjing = store.getString("HUANJ_OPEN") == "a";
+  isZuzhou = store.getString("map1_switch_zuzhou") == "a";
+
+  buildFixedNodes();
+  initMapData();
+  initLead();
+  initMapView();
+  addDecorationsAlways();
+  addDecorations();
+  scheduleUpdate();
+  seekScript(leadPoint);
+  startInDarkness();
+  if (float extra = getShenQiData(kExtraBlood); extra > 0) {
+    for (auto& member : peoples) {
+      int maximum = static_cast<int>(member->maxBlood);
+      member->maxBlood = static_cast<float>(maximum + PeopleList::sishewuru(extra * maximum / 100));
+    }
+  }
+  for (auto& member : peoples) hasKind4 = hasKind4 || peopleCharacter(member->id) == 4;
+  return true;
+}
+
+void MapScene::buildFixedNodes() {
+  if (isIpad) setPositionX(120);
+  rootNode = engine::Node::create();
+  rootNode->setContentSize(engine::Size(720, 1280));
+  rootNode->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+  rootNode->setPosition(designCenter);
+  rootNode->setScale(designCenter.x / 360);
+  addChild(rootNode);
+  mapNode = engine::Node::create();
+  mapNode->setCascadeOpacityEnabled(true);
+  rootNode->addChild(mapNode, 0, "map_node");
+  eventButtonNode = engine::Node::create();
+  mapNode->addChild(eventButtonNode, 9, "event_button_node");
+  for (engine::Node** node : {&peopleNode, &peopleInfoNode}) {
+    *node = engine::Node::create();
+    (*node)->setContentSize(engine::Size(720, 1280));
+    (*node)->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    (*node)->setPosition(360, 640);
+  }
+  rootNode->addChild(peopleNode, 12);
+  rootNode->addChild(peopleInfoNode, 16);
+  if (isIpad) {
+    auto* frame = engine::Sprite::create("du_img/ipad.png");
+    frame->setPosition(360, 640);
+    rootNode->addChild(frame, 10000);
+  }
+}
+
+void MapScene::startInDarkness() {
+  isDarkDebuff = false;
+  const bool torch = props.size() > kTorchItem && props[kTorchItem].count >= 1;
+  if (mapName != "outdoor_map1" && !torch && !isHuanjing && getShenQiData(kEverlastingTorch) <= 0) {
+    showToast("script_1284_text_1");
+    for (auto& member : peoples) {
+      if (mapName == "map5" && initFiveDrugBuff(*member, kFiveDrugDarkWard)) continue;
+      addBuff(*member, kDarknessBuff);
+    }
+    isDarkDebuff = true;
+    lightState = 1;
+  } else if (mapName == "outdoor_map1") {
+    for (auto& member : peoples) removeBuff(*member, kDarknessBuff);
+  }
+}
+
+void MapScene::onEnter() {
+  Layer::onEnter();
+  for (const MapMusic& music : kMapMusic) {
+    if (mapName == music.mapName) yinxiao(music.sound);
+  }
+  engine::Store& store = engine::Store::select();
+  store.setBool("battle_faild", false);
+  // A battle hands the party back with its skills spent; the catalogue's are the real ones.
+  for (auto& member : peoples) {
+    People fresh = PeopleList::getPeopleByName3(member->id);
+    member->skills = fresh.skills;
+    member->mainSkill = fresh.mainSkill;
+  }
+}

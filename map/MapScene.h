@@ -1,0 +1,229 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "engine/io/Value.h"
+#include "engine/render/Sprite.h"
+#include "map/MapFog.h"
+#include "map/MapLight.h"
+#include "map/MapRecords.h"
+#include "map/MapRooms.h"
+#include "map/MapStoreState.h"
+#include "model/People.h"
+#include "model/Prop.h"
+
+namespace engine {
+class Touch;
+class Event;
+}  // namespace engine
+class MapLightNode;
+
+// The tag of a cell's fog sprite on the fog layer.
+int fogTag(int column, int row);
+
+// The scene in which the party explores a tomb map. One object shares its members with every
+// map feature; its member functions live in the MapScene_*.cpp files by feature.
+class MapScene : public engine::Layer {
+ public:
+  static engine::Scene* createScene();
+  static MapScene* create();
+  bool init() override;
+  void onEnter() override;
+  void update(float dt) override;
+  const std::string& getMapName() const { return mapName; }
+
+  // Level files and the map's stores (MapScene_load.cpp).
+  void initMapData();
+  void updatePropNum(int id, int count, bool save);
+  void updatePropUserDefault();
+  float getShenQiData(int id) const;
+  void getPeopleStateByUserDefault();
+
+  // The lead (MapScene_lead.cpp).
+  void initLead();
+  void initGridGameData();
+  void eventGridGameReduction();
+
+  // View and top bar (MapScene_view.cpp).
+  void initMapView();
+  void addBottomView();
+  engine::Sprite* makeTileSprite(const MapTile& tile);
+  void addFogSprite(int column, int row);
+
+  // Rooms and tile streaming (MapScene_tiles.cpp).
+  void updateMapTileVisible();
+  void showMapTile(int room);
+  void showMapTile(const std::vector<engine::Vec2>& cells);
+  void showMapTile(engine::Vec2 start, int room);
+  void hideMapTile(int room);
+  void addMapTiles(engine::Vec2 delta);
+  void delMapTiles(const engine::Vec2* delta);
+  engine::Vec2 getToMapPoint(engine::Vec2 cell) const;
+  engine::Vec2 mapCentreCell() const;
+  void SaveMapData();
+
+  // Pad and moves (MapScene_moves.cpp).
+  bool onTouchBegan(engine::Touch* touch, engine::Event* event);
+  void onTouchMoved(engine::Touch* touch, engine::Event* event);
+  void onTouchEnded(engine::Touch* touch, engine::Event* event);
+  void move();
+  void moveToPoint(engine::Vec2 cell);
+  bool canMove(engine::Vec2 cell) const;
+  void moveAction();
+  void stand(float unused);
+  float getLeadRotation() const;
+
+  // After a step and every frame (MapScene_step.cpp).
+  void updateMoveState(engine::Vec2 layerMove);
+  void resumeSceneTouch();
+
+  // Fog and exploration (MapScene_fog.cpp).
+  void updateFog(const std::vector<engine::Vec2>& cells);
+  void updateFogAllScene();
+  void updateExploration();
+  void saveSmallMapData();
+
+  // Decorations (MapScene_decorations.cpp).
+  void addDecorationsAlways();
+  void addDecorations();
+  void addDecorations(engine::Vec2 point);
+  void addDecorations(const std::vector<engine::Vec2>& cells);
+  void addDecorationsByIndex(const std::vector<int>& indices);
+  void delDecorations();
+  void delDecorations(engine::Vec2 point);
+  void delDecorations(const std::vector<engine::Vec2>& cells);
+
+  // Light (MapScene_light.cpp).
+  void replaceLightingByNum(int number);
+  void updateLighting(int number);
+  void drawLight(Lighting* lighting);
+
+  // Sound (MapScene_sound.cpp).
+  void yinxiao(int number);
+  void moveSound();
+
+  // Party and buffs, the least of what later features build (MapScene_party.cpp).
+  void addBuff(People& member, int buffId);
+  void removeBuff(People& member, int buffId);
+  bool initFiveDrugBuff(const People& member, int buffId) const;
+  void showToast(const std::string& textKey);
+  std::string text(const std::string& key) const;
+
+  // Hooks of the script interpreter and the encounters, which come with their own features.
+  void seekScript(engine::Vec2 cell);
+  void seekFrontScript();
+  bool judgmentBattle();
+
+  // Scene graph.
+  engine::Node* rootNode = nullptr;
+  engine::Node* mapNode = nullptr;
+  engine::Node* eventButtonNode = nullptr;
+  engine::Node* peopleNode = nullptr;
+  engine::Node* peopleInfoNode = nullptr;
+  engine::Node* eventNode = nullptr;
+  engine::Node* fogNode = nullptr;
+  MapLightNode* lightStencil = nullptr;
+  engine::Sprite* lightingSprite = nullptr;
+  engine::Value::Map stringDict;
+
+  // Screen and input.
+  bool isIpad = false;
+  engine::Vec2 designCenter;
+  engine::Vec2 screenCenter;
+  engine::Vec2 touchPoint;
+  bool isTouchReady = false;
+  bool isZoneTouchLocked = false;
+  bool isKeyDown = false;
+  bool isTouchPaused = false;
+  bool isBlocked = false;
+  double sceneStartTime = 0;  // monotonic seconds
+  engine::Sprite* keyTop = nullptr;
+  engine::Sprite* keyBottom = nullptr;
+  engine::Sprite* keyLeft = nullptr;
+  engine::Sprite* keyRight = nullptr;
+
+  // Level and grid.
+  std::string mapName;
+  int mapWidth = 0;
+  int mapHeight = 0;
+  bool hasBgImage = false;
+  MapGrid mapTiles;
+  RoomCells roomCells;
+  std::vector<int> shownRooms;
+  FogStates fogStates;
+  std::string smallMapData;
+  std::string updateTilesCanMove;
+  std::vector<Decoration> decorations;
+  std::vector<Decoration> decorations2;
+  std::vector<std::string> monsterGroups;
+  engine::Vec2 leadInitialPoint;
+  engine::Vec2 levelStartPoint;  // the level's own start cell, the fallback of a bad stored cell
+  std::vector<engine::Vec2> gridGamePoints;
+  std::vector<bool> gridGameStates;
+  std::vector<Prop> emptyPropList;
+  std::vector<Prop> sqList;
+
+  // Lead and movement.
+  engine::Vec2 leadPoint;
+  int leadDirection = 1;
+  engine::Node* leadNode = nullptr;
+  bool isMoving = false;
+  bool isJustArrived = false;
+  bool isFirstEntry = true;
+  DirectAndPoint transferPoint;
+  float stepsSinceBattle = 0;
+  int torchStepCount = 0;
+  int curseStepCount = 0;
+  engine::Vec2 lastMapPosition;
+  float lastLeadRotation = 0;
+  bool isLoadingFlagCleared = false;
+  int explorationPercent = 0;
+
+  // Light.
+  std::unique_ptr<Lighting> currentLighting;
+  LightPass lightPass;
+  int lightState = 0;
+  bool isDarkDebuff = false;
+  bool isTorchOut = false;
+  bool isTorchBurnout = false;
+
+  // Team, items and money.
+  std::vector<std::unique_ptr<People>> peoples;
+  std::vector<Prop> props;
+  std::vector<ShenQiEntry> shenQiList;
+  int hunger = 100;
+  bool isFull = false;
+  bool isStarving = false;
+  int qian = 0;
+  bool hasKind4 = false;
+  bool isHuanjing = false;
+  bool isZuzhou = false;
+
+  // Scripts, encounters, sound and settings.
+  int continuityScriptId = -1;
+  int continuityScriptInfo = -1;
+  bool isEventRunning = false;
+  int64_t beginGameTime = 0;
+  int divinationBonus = 0;
+  unsigned int writingSoundId = 0;
+  unsigned int lastEffectId = 0;
+  std::string playingMusic;
+  int yinXiao = 10;
+  int yinYue = 10;
+  double lastSaveTime = -1;  // monotonic seconds of the last partial snapshot; none yet
+
+ private:
+  void buildFixedNodes();
+  void startInDarkness();
+  void setLeadRotationForDirection();
+  void runLeadFrames(int first, int last);
+  void revealAndFog();
+  void applyHunger();
+  void applyTorchWear();
+  void applyContinuity();
+  void watchGridGame();
+};

@@ -1,0 +1,99 @@
+#include <algorithm>
+
+#include "catalog/PeopleList.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/Sequence.h"
+#include "engine/base/Log.h"
+#include "engine/layout/ActionTimeline.h"
+#include "engine/layout/LayoutLoader.h"
+#include "engine/store/Store.h"
+#include "map/MapFixedCells.h"
+#include "map/MapScene.h"
+
+namespace {
+
+const char* const kLeadLayout = "renwudongzuo/zhujuedonghua.csb";
+constexpr int kCurseOfMap4 = 3500;
+constexpr int kExtraBlood = 192;
+
+bool sameCell(engine::Vec2 a, engine::Vec2 b) {
+  return static_cast<int>(a.x) == static_cast<int>(b.x) && static_cast<int>(a.y) == static_cast<int>(b.y);
+}
+
+bool onCells(engine::Vec2 lead, const std::vector<engine::Vec2>& cells) {
+  return std::any_of(cells.begin(), cells.end(), [&](engine::Vec2 c) { return sameCell(c, lead); });
+}
+
+}  // namespace
+
+void MapScene::initLead() {
+  const std::string stored = engine::Store::select(mapName + "_UserDefault").getString(mapName + "_point");
+  const bool firstVisit = stored.empty();
+  engine::Vec2 cell;
+  if (readStoredCell(stored, mapTiles, &cell)) {
+    leadInitialPoint = cell;
+  } else if (!firstVisit) {
+    engine::log(engine::LogLevel::Warning, "map: stored lead cell \"%s\" is off the grid; the level's start is used",
+                stored.c_str());
+  }
+  if (!cellInGrid(mapTiles, static_cast<int>(leadInitialPoint.x), static_cast<int>(leadInitialPoint.y)) &&
+      !(mapName == "map5" && leadInitialPoint == engine::Vec2())) {
+    engine::log(engine::LogLevel::Warning, "map: start cell %g,%g of %s is off the grid", leadInitialPoint.x,
+                leadInitialPoint.y, mapName.c_str());
+  }
+  isMoving = false;
+  leadNode = engine::LayoutLoader::getInstance().createNode(kLeadLayout);
+  leadNode->setPosition(360, 640);
+  leadNode->setScale(1.5f);
+  leadDirection = engine::Store::select().getInt("lead_direction", 1);
+  if (leadDirection < 1 || leadDirection > 4) leadDirection = 1;
+  leadPoint = leadInitialPoint;
+  if (mapName == "map5" && leadPoint == engine::Vec2()) {
+    // The random levels of map5 come with the encounter features; until then its fixed entry.
+    leadPoint = engine::Vec2(49, 149);
+    leadDirection = 2;
+    leadInitialPoint = leadPoint;
+  }
+  setLeadRotationForDirection();
+  rootNode->addChild(leadNode, 9, "lead");
+  runLeadFrames(491, 966);
+  if (float extra = getShenQiData(kExtraBlood); extra > 0) PeopleList::FLOAT_HAS_WUYUENINGSHEN = extra;
+  initGridGameData();
+  if (!firstVisit) return;
+  engine::Store& defaults = engine::Store::select();
+  if (defaults.getString("map4_switch_zuzhou") == "a") {
+    for (auto& member : peoples) addBuff(*member, kCurseOfMap4);
+  }
+}
+
+void MapScene::setLeadRotationForDirection() {
+  leadNode->setRotation(static_cast<float>((leadDirection - 1) * 90));
+}
+
+void MapScene::runLeadFrames(int first, int last) {
+  leadNode->stopAllActions();
+  auto* timeline = engine::LayoutLoader::getInstance().createTimeline(kLeadLayout);
+  leadNode->runAction(timeline);
+  timeline->gotoFrameAndPlay(first, last, true);
+}
+
+void MapScene::initGridGameData() {
+  engine::Store& defaults = engine::Store::select();
+  for (const GridGame& game : gridGames()) {
+    if (mapName != game.mapName || !defaults.getString(game.solvedSwitch).empty()) continue;
+    if (!onCells(leadPoint, game.cells)) {
+      // On map2 a lead outside the first puzzle never looks at the second.
+      if (mapName == "map2") return;
+      continue;
+    }
+    gridGamePoints = game.cells;
+    rootNode->runAction(engine::Sequence::create(engine::DelayTime::create(1),
+                                                 engine::CallFunc::create([this] { eventGridGameReduction(); })));
+    return;
+  }
+}
+
+void MapScene::eventGridGameReduction() {
+  // The puzzle's tiles and switch come back with the picture events; here its state starts over.
+  gridGameStates.assign(gridGamePoints.size(), false);
+}

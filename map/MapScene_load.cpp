@@ -1,0 +1,98 @@
+#include "catalog/PeopleList.h"
+#include "engine/base/Log.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/store/Store.h"
+#include "map/ItemTable.h"
+#include "map/MapLevel.h"
+#include "map/MapScene.h"
+#include "map/MapText.h"
+
+namespace {
+
+engine::Store& mapStore(const std::string& mapName) {
+  return engine::Store::select(mapName + "_UserDefault");
+}
+
+}  // namespace
+
+void MapScene::initMapData() {
+  MapLevel level = loadMapLevel(mapName);
+  mapWidth = level.mapWidth;
+  mapHeight = level.mapHeight;
+  hasBgImage = level.hasBgImage;
+  mapTiles = std::move(level.mapTiles);
+  roomCells = std::move(level.roomCells);
+  decorations = std::move(level.decorations);
+  decorations2 = std::move(level.decorations2);
+  monsterGroups = std::move(level.monsterGroups);
+  leadInitialPoint = level.leadInitialPoint;
+  levelStartPoint = level.leadInitialPoint;
+  if (hasBgImage) {
+    auto* bg = engine::Sprite::create(level.bgFile);
+    bg->setAnchorPoint(engine::Vec2(0, 0));
+    bg->setPosition(-33, -33);
+    mapNode->addChild(bg);
+  }
+  if (mapTiles.empty()) engine::log(engine::LogLevel::Error, "map: %s has no cells", mapName.c_str());
+  const std::string sheet = "map/" + mapName + ".plist";
+  auto* frames = engine::SpriteFrameCache::getInstance();
+  if (!hasBgImage && !frames->isSpriteFramesWithFileLoaded(sheet)) frames->addSpriteFramesWithFile(sheet);
+
+  engine::Store& store = mapStore(mapName);
+  smallMapData = store.getString(mapName + "_small_map_data");
+  if (smallMapData.empty()) smallMapData.assign(static_cast<size_t>(mapWidth) * mapHeight, '0');
+  updateTilesCanMove = store.getString(mapName + "_update_tiles_can_move");
+  applyTilesCanMove(mapTiles, updateTilesCanMove);
+  applyTilesCanMove(mapTiles, store.getString(mapName + "_set_tiles_can_move"));
+  applyDecorationStates(decorations, store.getString(mapName + "_decorations_state"),
+                        store.getString(mapName + "_decorations_rotate"));
+  if (!hasBgImage) fogStates.assign(mapHeight, std::vector<FogQuarters>(mapWidth, FogQuarters{0, 0, 0, 0}));
+
+  emptyPropList = loadItemTable("qzr/wp_new.xml");
+  for (const Prop& p : emptyPropList) {
+    if (p.kindLetter == "S") sqList.push_back(p);
+  }
+  props = emptyPropList;
+  engine::Store& defaults = engine::Store::select();
+  applyCarriedItems(props, defaults.getString("WP_List"));
+  for (const ShenQiEntry& entry : readShenQiList(defaults.getString("SQ_List"))) shenQiList.push_back(entry);
+  getPeopleStateByUserDefault();
+}
+
+void MapScene::updatePropNum(int id, int count, bool save) {
+  if (id < 0 || id >= static_cast<int>(props.size())) {
+    engine::logOnce(engine::LogLevel::Warning, "map_prop_id", "map: item %d is not in the item table", id);
+    return;
+  }
+  props[id].count = count;
+  if (save) updatePropUserDefault();
+}
+
+void MapScene::updatePropUserDefault() {
+  std::string list;
+  for (const Prop& p : props) {
+    if (p.count == 0) continue;
+    if (!list.empty()) list += "_";
+    list += engine::format("%d,%d", p.id, p.count);
+  }
+  engine::Store::select().setString("WP_List", list);
+}
+
+float MapScene::getShenQiData(int id) const {
+  for (const ShenQiEntry& entry : shenQiList) {
+    if (entry.id == id) return entry.value;
+  }
+  return 0;
+}
+
+void MapScene::getPeopleStateByUserDefault() {
+  peoples.clear();
+  engine::Store& store = engine::Store::select();
+  const std::string roster = store.getString("RW_List");
+  if (roster.empty()) return;
+  for (const std::string& piece : split(roster, "_")) {
+    if (!isIntegerText(piece)) continue;
+    auto member = PeopleList::getPeopleByName(textToInt(piece));
+    if (member) peoples.push_back(std::move(member));
+  }
+}

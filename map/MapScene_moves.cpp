@@ -1,0 +1,184 @@
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/IntervalActions.h"
+#include "engine/actions/Sequence.h"
+#include "engine/base/Log.h"
+#include "engine/input/EventListener.h"
+#include "engine/store/Store.h"
+#include "map/MapPad.h"
+#include "map/MapScene.h"
+
+namespace {
+
+constexpr float kStepSeconds = 0.4f;
+constexpr float kTurnSeconds = 0.2f;
+
+// Frame ranges of the lead's timeline, with the torch and without a light.
+struct LeadPose {
+  int torchFirst, torchLast, darkFirst, darkLast;
+};
+constexpr LeadPose kWalking{0, 18, 470, 488};
+constexpr LeadPose kStanding{1332, 1832, 491, 966};
+
+}  // namespace
+
+bool MapScene::canMove(engine::Vec2 cell) const {
+  const MapTile* tile = tileAt(mapTiles, static_cast<int>(cell.x), static_cast<int>(cell.y));
+  return cell.x >= 0 && cell.y >= 0 && tile && tile->collision == 0;
+}
+
+float MapScene::getLeadRotation() const {
+  float r = leadNode->getRotation();
+  return r < 0 ? r + 360 : r;
+}
+
+bool MapScene::onTouchBegan(engine::Touch* touch, engine::Event*) {
+  if (!isTouchReady || isBlocked) return true;
+  if (!isTouchPaused) {
+    touchPoint = touch->getLocation() * (360 / screenCenter.x);
+    if (touchPoint.y < padBandTop(isIpad)) {
+      PadKey key = padKeyAt(touchPoint, isIpad);
+      isKeyDown = key != PadKey::None;
+      if (isKeyDown) touchPoint = padKeyPoint(key);
+      if (isKeyDown && !isMoving) move();
+    } else if (touchPoint.y < 1080 && !isMoving) {
+      isKeyDown = true;
+    }
+  }
+  return true;
+}
+
+void MapScene::onTouchMoved(engine::Touch* touch, engine::Event*) {
+  if (!isTouchReady || isBlocked || isTouchPaused) return;
+  touchPoint = touch->getLocation() * (360 / screenCenter.x);
+  auto relaxKeys = [this] {
+    for (engine::Sprite* key : {keyTop, keyBottom, keyLeft, keyRight}) key->runAction(engine::ScaleTo::create(0.1f, 1));
+  };
+  if (touchPoint.y < padBandTop(isIpad)) {
+    PadKey key = padKeyAt(touchPoint, isIpad);
+    isKeyDown = key != PadKey::None;
+    if (isKeyDown) touchPoint = padKeyPoint(key);
+    if (!isMoving && isKeyDown) {
+      move();
+    } else {
+      relaxKeys();
+    }
+  } else if (touchPoint.y < 1080 && !isMoving) {
+    isKeyDown = true;
+  } else if (touchPoint.y > 1080) {
+    relaxKeys();
+  }
+}
+
+void MapScene::onTouchEnded(engine::Touch*, engine::Event*) {
+  isZoneTouchLocked = false;
+  if (!isTouchReady || isBlocked) return;
+  isKeyDown = false;
+  for (engine::Sprite* key : {keyTop, keyBottom, keyLeft, keyRight}) key->runAction(engine::ScaleTo::create(0.1f, 1));
+}
+
+void MapScene::move() {
+  if (isEventRunning) return;
+  const StepDirection& d = stepDirectionFor(touchPoint);
+  leadDirection = d.facing;
+  for (auto [key, sprite] : {std::pair{PadKey::Up, keyTop}, std::pair{PadKey::Down, keyBottom},
+                             std::pair{PadKey::Left, keyLeft}, std::pair{PadKey::Right, keyRight}}) {
+    if (key == d.key) {
+      sprite->runAction(engine::ScaleTo::create(0.1f, 0.9f));
+    } else {
+      sprite->setScale(1);
+    }
+  }
+  const float current = leadNode->getRotation();
+  float target = d.rotation;
+  if (current < 0 && target > 0) target -= 360;
+  const bool turn = current != target && static_cast<int>(current) % 90 == 0;
+  if (turn) leadNode->runAction(engine::RotateTo::create(kTurnSeconds, target));
+
+  const engine::Vec2 delta = d.layerMove;
+  const engine::Vec2 cell = leadPoint - delta / 66;
+  std::vector<engine::FiniteTimeAction*> steps;
+  if (turn) steps.push_back(engine::DelayTime::create(kTurnSeconds));
+  if (canMove(cell) && stepStaysInGrid(d, leadPoint, mapWidth, mapHeight)) {
+    addMapTiles(delta);
+    if (!isMoving) moveAction();
+    leadPoint = cell;
+    isJustArrived = true;
+    updateMapTileVisible();
+    if (turn) {
+      steps.push_back(engine::CallFunc::create([this] { seekScript(leadPoint); }));
+    } else {
+      seekScript(leadPoint);
+    }
+    steps.push_back(engine::CallFunc::create([this] { moveSound(); }));
+    steps.push_back(engine::MoveTo::create(kStepSeconds, engine::Vec2(360 - 66 * cell.x, 640 - 66 * cell.y)));
+    steps.push_back(engine::CallFunc::create([this, delta] { updateMoveState(delta); }));
+    mapNode->runAction(engine::Sequence::createWithVector(steps));
+    return;
+  }
+  if (!isMoving) moveAction();
+  const engine::Vec2 here = mapNode->getPosition();
+  steps.push_back(engine::MoveBy::create(0.15f, delta / 6));
+  steps.push_back(engine::MoveTo::create(0.15f, here));
+  steps.push_back(engine::DelayTime::create(0.1f));
+  steps.push_back(engine::CallFunc::create([this] { updateMoveState(engine::Vec2()); }));
+  mapNode->runAction(engine::Sequence::createWithVector(steps));
+  seekFrontScript();
+}
+
+void MapScene::moveToPoint(engine::Vec2) {
+  auto* shield = engine::Node::create();
+  shield->setContentSize(engine::Size(720, 1280));
+  rootNode->addChild(shield, 666666, "event_moveToPoint_bg");
+  auto* veil = engine::Sprite::create("yixiangsu_bantouming.png");
+  veil->setPosition(360, 640);
+  veil->setScale(720, 1280);
+  shield->addChild(veil, -1);
+  veil->runAction(engine::Sequence::create(
+      engine::DelayTime::create(0.3f), engine::FadeTo::create(0.5f, 0),
+      engine::CallFunc::create([this] { rootNode->removeChildByName("event_moveToPoint_bg"); })));
+
+  const int x = static_cast<int>(leadPoint.x), y = static_cast<int>(leadPoint.y);
+  mapNode->setPosition(360 - 66 * leadPoint.x, 640 - 66 * leadPoint.y);
+  // The room above the target; on the top row there is none, so the target's own room.
+  const MapTile* above = tileAt(mapTiles, x, y + 1);
+  const MapTile* own = tileAt(mapTiles, x, y);
+  const int referenceRoom = above ? above->room : own ? own->room : -1;
+  for (int r = y - 7; r <= y + 7; ++r) {
+    for (int c = x - 7; c <= x + 7; ++c) {
+      MapTile* tile = tileAt(mapTiles, c, r);
+      if (!tile) continue;
+      if (fogNode && fogNode->getChildByTag(fogTag(c, r))) {
+        fogStates[r][c] = kFogClear;
+        fogNode->removeChildByTag(fogTag(c, r));
+      }
+      if (tile->picture.empty()) continue;
+      tile->hasSprite = true;
+      tile->isVisible = false;
+      if (!fogStates.empty()) fogStates[r][c] = kFogClear;
+      if (tile->room == referenceRoom) markExplored(smallMapData, mapWidth, mapHeight, c, r);
+      mapNode->removeChildByName(engine::format("map_tile_%d_%d", r, c));
+      makeTileSprite(*tile);
+    }
+  }
+  leadDirection = engine::Store::select().getInt("lead_direction", 1);
+  if (leadDirection < 1 || leadDirection > 4) leadDirection = 1;
+  setLeadRotationForDirection();
+  resumeSceneTouch();
+  if (shownRooms.size() == 1) hideMapTile(shownRooms[0]);
+  shownRooms.clear();
+  updateMapTileVisible();
+  scheduleOnce([this](float) { addDecorations(leadPoint); }, 0.05f, "eventTransfer_addDecorations");
+}
+
+void MapScene::moveAction() {
+  const bool torch = currentLighting && currentLighting->picture == kTorchPicture;
+  runLeadFrames(torch ? kWalking.torchFirst : kWalking.darkFirst, torch ? kWalking.torchLast : kWalking.darkLast);
+  isMoving = true;
+}
+
+void MapScene::stand(float) {
+  isMoving = false;
+  const bool torch = currentLighting && currentLighting->picture == kTorchPicture;
+  runLeadFrames(torch ? kStanding.torchFirst : kStanding.darkFirst, torch ? kStanding.torchLast : kStanding.darkLast);
+  if (engine::Node* fire = leadNode->getChildByTag(10)) fire->setVisible(true);
+}

@@ -1,0 +1,160 @@
+#include "catalog/PeopleList.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/store/Store.h"
+#include "map/MapScene.h"
+
+namespace {
+
+constexpr int kHealingJade = 181;
+constexpr int kEverlastingTorch = 185;
+constexpr int kTorchItem = 16;
+constexpr int kCurseBuff = 4027;
+constexpr int kStarvingBuff = 801;
+constexpr int kFullBuff = 112;
+constexpr int kDarknessBuff = 323;
+constexpr int kHungerWard = 4016;
+constexpr double kLoadingSettledSeconds = 3;
+
+}  // namespace
+
+void MapScene::resumeSceneTouch() {
+  isTouchPaused = false;
+}
+
+void MapScene::updateMoveState(engine::Vec2 m) {
+  if (!isTouchPaused) resumeSceneTouch();
+  if (m.x != 0 || m.y != 0) {
+    isFirstEntry = false;
+    delMapTiles(&m);
+    const engine::Vec2 back = -m;
+    delMapTiles(&back);
+    if (getShenQiData(kHealingJade) > 0) {
+      for (auto& member : peoples) {
+        member->updateBlood(PeopleList::sishewuru(5 * PeopleList::getPeopleByName3(member->id).maxBlood / 100));
+      }
+    }
+    stepsSinceBattle += 1;
+    if (!isTouchPaused) {
+      if (judgmentBattle()) {
+        isKeyDown = false;
+      } else {
+        if (isZuzhou) {
+          if (curseStepCount++ > 60) {
+            curseStepCount = 0;
+            for (auto& member : peoples) addBuff(*member, kCurseBuff);
+          }
+        }
+        applyContinuity();
+      }
+    }
+    if (!hasBgImage && !isHuanjing && hunger >= 0) applyHunger();
+    applyTorchWear();
+    if (!hasBgImage && !isHuanjing && lightState > 0) {
+      // The sixth step in darkness makes a teammate speak; the dialogue comes with the interpreter.
+      if (lightState++ == 6) engine::log(engine::LogLevel::Info, "map: script_2127_text_1");
+    }
+    watchGridGame();
+  }
+  if (isKeyDown && !isTouchPaused) {
+    move();
+    return;
+  }
+  if (!isTorchBurnout) stand(0);
+  engine::Store::select(mapName + "_UserDefault")
+      .setString(mapName + "_point",
+                 engine::format("%d,%d", static_cast<int>(leadPoint.x), static_cast<int>(leadPoint.y)));
+}
+
+void MapScene::applyContinuity() {
+  if (continuityScriptId == -1 || continuityScriptInfo == -1) return;
+  int runs = continuityScriptInfo / 10000;
+  const int interval = continuityScriptInfo / 100 % 100;
+  int since = continuityScriptInfo % 100;
+  // The script itself runs through the interpreter, which comes with its own feature.
+  if (since + 1 >= interval && runs >= 1) {
+    since = 0;
+    runs -= 1;
+  } else {
+    since += 1;
+  }
+  continuityScriptInfo = runs * 10000 + interval * 100 + since;
+  engine::Store::select().setInt("continuity_script_info", continuityScriptInfo);
+}
+
+void MapScene::applyHunger() {
+  bool warded = false;
+  if (mapName == "map5") {
+    for (auto& member : peoples) warded = warded || initFiveDrugBuff(*member, kHungerWard);
+  }
+  const int loss = warded && hunger != 0 ? 0 : 2;
+  hunger -= loss;
+  if (hunger == 1) hunger = 2;
+  if (hunger < -2) hunger = -2;
+  if (hunger == 0) showToast("script_1283_text_1");
+  engine::Store& store = engine::Store::select();
+  store.setInt("hunger", hunger);
+  if (hunger == -2) {
+    if (store.getInt("user_guide_2") == 0) store.setInt("user_guide_2", 1);
+    isStarving = true;
+    for (auto& member : peoples) addBuff(*member, kStarvingBuff);
+  }
+  if (hunger <= 29 && isFull) {
+    isFull = false;
+    for (auto& member : peoples) removeBuff(*member, kFullBuff);
+  }
+}
+
+void MapScene::applyTorchWear() {
+  if (!currentLighting || currentLighting->picture != kTorchPicture || getShenQiData(kEverlastingTorch) > 0) return;
+  if (++torchStepCount < 20) return;
+  Prop& torch = props[kTorchItem];
+  updatePropNum(kTorchItem, torch.count - 10, true);
+  const int units = torch.stackSize;
+  const bool wholeTorch = units == 0 ? torch.count == 0 : torch.count % units == 0;
+  if (wholeTorch && torch.count >= units) {
+    showToast("script_1286_text_1");
+  } else if (torch.count <= 0) {
+    // The last torch is out: the party walks on in the dark.
+    replaceLightingByNum(kNoLight);
+  }
+  torchStepCount = 0;
+}
+
+void MapScene::watchGridGame() {
+  if (gridGamePoints.empty()) return;
+  bool stay = false;
+  for (engine::Vec2 c : gridGamePoints)
+    stay = stay || (static_cast<int>(c.x) == static_cast<int>(leadPoint.x) &&
+                    static_cast<int>(c.y) == static_cast<int>(leadPoint.y));
+  if (!stay) {
+    eventGridGameReduction();
+    gridGameStates.clear();
+    gridGamePoints.clear();
+  }
+}
+
+void MapScene::update(float) {
+  isTouchReady = true;
+  if (!isLoadingFlagCleared && engine::Clock::secondsSinceBoot() - sceneStartTime > kLoadingSettledSeconds) {
+    isLoadingFlagCleared = true;
+    engine::Store::select().setInt("map_loading_failed", 0);
+  }
+  const bool torchAvailable = props.size() > kTorchItem && props[kTorchItem].count > 0;
+  if (currentLighting && currentLighting->picture.empty() && !hasBgImage &&
+      (torchAvailable || getShenQiData(kEverlastingTorch) > 0)) {
+    replaceLightingByNum(kTorchLight);
+    if (isDarkDebuff) {
+      for (auto& member : peoples) removeBuff(*member, kDarknessBuff);
+      isDarkDebuff = false;
+      lightState = 0;
+    }
+  }
+  if (mapNode->getPosition() != lastMapPosition) {
+    drawLight(currentLighting.get());
+    if (leadNode->isVisible()) lastMapPosition = mapNode->getPosition();
+  } else if (leadNode->getRotation() != lastLeadRotation) {
+    drawLight(currentLighting.get());
+    lastLeadRotation = leadNode->getRotation();
+  }
+}

@@ -1,0 +1,118 @@
+#include "catalog/PeopleList.h"
+#include "engine/base/Log.h"
+#include "engine/store/Store.h"
+#include "map/MapLightNode.h"
+#include "map/MapScene.h"
+
+namespace {
+
+constexpr int kWallZ = 105;
+constexpr int kFloorZ = 1;
+constexpr int kFogZ = 5;
+
+float slotX(int k) {
+  return 7.7f * static_cast<float>(k + 1) + 55.5f + 111.0f * static_cast<float>(k);
+}
+
+engine::Sprite* spriteAt(const std::string& file, engine::Vec2 position, engine::Node* parent, int z) {
+  auto* sprite = engine::Sprite::create(file);
+  sprite->setPosition(position);
+  parent->addChild(sprite, z);
+  return sprite;
+}
+
+}  // namespace
+
+int fogTag(int column, int row) {
+  return 10000 * column + 100 * row + 4;
+}
+
+engine::Sprite* MapScene::makeTileSprite(const MapTile& tile) {
+  auto* sprite = engine::Sprite::createWithSpriteFrameName(tile.picture);
+  sprite->setPosition(getToMapPoint(engine::Vec2(static_cast<float>(tile.x), static_cast<float>(tile.y))));
+  sprite->setName(engine::format("map_tile_%d_%d", tile.y, tile.x));
+  mapNode->addChild(sprite, tile.collision == 1 ? kWallZ : kFloorZ);
+  return sprite;
+}
+
+void MapScene::addFogSprite(int column, int row) {
+  const int number = fogNumber(fogStates[row][column]);
+  if (number > 14) return;
+  auto* fog = engine::Sprite::create(engine::format("map/fog/fog_%d.png", number));
+  fog->setPosition(getToMapPoint(engine::Vec2(static_cast<float>(column), static_cast<float>(row))));
+  fogNode->addChild(fog, kFogZ, fogTag(column, row));
+}
+
+void MapScene::initMapView() {
+  engine::Store& defaults = engine::Store::select();
+  if (!hasBgImage) {
+    lightStencil = MapLightNode::create();
+    rootNode->addChild(lightStencil, 10, "_clip2");
+    fogNode = engine::Node::create();
+    mapNode->addChild(fogNode, 107);
+    const int cx = static_cast<int>(leadInitialPoint.x), cy = static_cast<int>(leadInitialPoint.y);
+    for (int r = cy - 7; r <= cy + 7; ++r) {
+      for (int c = cx - 7; c <= cx + 7; ++c) {
+        MapTile* tile = tileAt(mapTiles, c, r);
+        if (!tile || tile->picture.empty()) continue;
+        tile->hasSprite = true;
+        addFogSprite(c, r);
+        makeTileSprite(*tile);
+      }
+    }
+  }
+  mapNode->setPosition(360 - 66 * leadPoint.x, 640 - 66 * leadPoint.y);
+  addBottomView();
+  eventNode = engine::Node::create();
+  eventNode->setContentSize(engine::Size(720, 1280));
+  rootNode->addChild(eventNode, 15);
+  auto* strip = spriteAt("map/information/information_top_bg_bg.png", engine::Vec2(0, 1211), rootNode, 11);
+  strip->setAnchorPoint(engine::Vec2(0, 1));
+  strip->setScaleX(720);
+  auto* bar = spriteAt("map/information/top_bg.png", engine::Vec2(0, 1280), rootNode, 11);
+  bar->setAnchorPoint(engine::Vec2(0, 1));
+  qian = defaults.getInt("Qian");
+  yinXiao = defaults.getInt("YinXiao", 10);
+  yinYue = defaults.getInt("YinYue", 10);
+  updateExploration();
+  peopleNode->removeAllChildren();
+  for (int k = 0; k < 6; ++k) {
+    auto* slot = engine::Node::create();
+    peopleNode->addChild(slot, 0, engine::format("people_node_%d", k));
+    const float x = slotX(k);
+    spriteAt("battle/people_img/people_img_null.png", engine::Vec2(x, 1139), slot, 10);
+    if (k < static_cast<int>(peoples.size())) {
+      const People& member = *peoples[k];
+      auto* mark = engine::Node::create();
+      mark->setTag(10010);
+      slot->addChild(mark, 0, engine::format("people_%d", member.id));
+      auto* portrait = spriteAt(engine::format("battle/people_img/people_img_%d.png", peopleCharacter(member.id)),
+                                engine::Vec2(x, 1139), slot, 12);
+      portrait->setScale(0.92f);
+    }
+    spriteAt("map/information/blood_bg2.png", engine::Vec2(x, 1053), slot, 9);
+  }
+  replaceLightingByNum(kTorchLight);
+  updateMapTileVisible();
+  const int brightness = defaults.getInt("LiangDu", 1);
+  if (lightStencil && (brightness == 1 || brightness == 2 || brightness == 3)) {
+    lightStencil->setDarkness(brightness == 1 ? 255 : brightness == 2 ? 180 : 100);
+  }
+}
+
+void MapScene::addBottomView() {
+  hunger = engine::Store::select().getInt("hunger", 100);
+  isStarving = hunger <= 0;
+  struct Key {
+    engine::Sprite** sprite;
+    const char* picture;
+    engine::Vec2 position;
+  };
+  const Key keys[] = {
+      {&keyTop, "map/information/key_up.png", engine::Vec2(357, 204)},
+      {&keyBottom, "map/information/key_down.png", engine::Vec2(357, 70)},
+      {&keyLeft, "map/information/key_left.png", engine::Vec2(215, 70)},
+      {&keyRight, "map/information/key_right.png", engine::Vec2(497, 70)},
+  };
+  for (const Key& key : keys) *key.sprite = spriteAt(key.picture, key.position, rootNode, 11);
+}

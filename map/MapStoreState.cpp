@@ -1,0 +1,84 @@
+#include "map/MapStoreState.h"
+
+#include "engine/base/Log.h"
+#include "map/MapText.h"
+
+namespace {
+
+bool insideGrid(const MapGrid& grid, int column, int row) {
+  return row >= 0 && row < static_cast<int>(grid.size()) && column >= 0 && column < static_cast<int>(grid[row].size());
+}
+
+// Both numbers of an "a,b" piece, when it is exactly that.
+bool readPair(const std::string& piece, int* a, int* b) {
+  std::vector<std::string> parts = split(piece, ",");
+  if (parts.size() != 2 || !isIntegerText(parts[0]) || !isIntegerText(parts[1])) return false;
+  *a = textToInt(parts[0]);
+  *b = textToInt(parts[1]);
+  return true;
+}
+
+}  // namespace
+
+void applyTilesCanMove(MapGrid& grid, const std::string& entries) {
+  if (entries.empty()) return;
+  for (const std::string& piece : split(entries, "_")) {
+    if (piece.size() <= 2) continue;
+    std::vector<std::string> parts = split(piece, ",");
+    if (parts.size() != 3 || !isIntegerText(parts[0]) || !isIntegerText(parts[1]) || !isIntegerText(parts[2])) {
+      continue;
+    }
+    int x = textToInt(parts[0]), y = textToInt(parts[1]);
+    if (!insideGrid(grid, x, y)) {
+      engine::logOnce(engine::LogLevel::Warning, "map_store_tiles", "map: stored passability of %d,%d is off the grid",
+                      x, y);
+      continue;
+    }
+    grid[y][x].collision = textToInt(parts[2]);
+  }
+}
+
+void applyDecorationStates(std::vector<Decoration>& decorations, const std::string& states,
+                           const std::string& rotations) {
+  if (!states.empty()) {
+    std::vector<std::string> pieces = split(states, ",");
+    for (size_t i = 0; i < decorations.size() && i < pieces.size(); ++i) decorations[i].state = pieces[i];
+  }
+  if (!rotations.empty()) {
+    std::vector<std::string> pieces = split(rotations, ",");
+    for (size_t i = 0; i < decorations.size() && i < pieces.size(); ++i) {
+      decorations[i].rotation = static_cast<float>(textToInt(pieces[i]));
+    }
+  }
+}
+
+void applyCarriedItems(std::vector<Prop>& props, const std::string& pairs) {
+  if (pairs.empty()) return;
+  for (const std::string& piece : split(pairs, "_")) {
+    int id = 0, count = 0;
+    if (!readPair(piece, &id, &count)) continue;
+    if (id < 0 || id >= static_cast<int>(props.size())) {
+      engine::logOnce(engine::LogLevel::Warning, "map_store_items", "map: carried item %d is not in the item table",
+                      id);
+      continue;
+    }
+    props[id].count = count;
+  }
+}
+
+std::vector<ShenQiEntry> readShenQiList(const std::string& pairs) {
+  std::vector<ShenQiEntry> list;
+  if (pairs.empty()) return list;
+  for (const std::string& piece : split(pairs, "_")) {
+    ShenQiEntry entry;
+    if (readPair(piece, &entry.id, &entry.level)) list.push_back(entry);
+  }
+  return list;
+}
+
+bool readStoredCell(const std::string& text, const MapGrid& grid, engine::Vec2* cell) {
+  int x = 0, y = 0;
+  if (!readPair(text, &x, &y) || !insideGrid(grid, x, y)) return false;
+  *cell = engine::Vec2(static_cast<float>(x), static_cast<float>(y));
+  return true;
+}

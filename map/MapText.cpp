@@ -1,0 +1,46 @@
+#include "map/MapText.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+void split(std::string_view text, std::string_view delimiter, std::vector<std::string>* out) {
+  if (delimiter.empty()) {
+    out->emplace_back(text);
+    return;
+  }
+  size_t start = 0;
+  for (size_t found = text.find(delimiter); found != std::string_view::npos; found = text.find(delimiter, start)) {
+    out->emplace_back(text.substr(start, found - start));
+    // The search goes on one character after the hit, as the stored formats were cut.
+    start = found + 1;
+  }
+  out->emplace_back(text.substr(start));
+}
+
+std::vector<std::string> split(std::string_view text, std::string_view delimiter) {
+  std::vector<std::string> pieces;
+  split(text, delimiter, &pieces);
+  return pieces;
+}
+
+int textToInt(std::string_view text) {
+  std::string copy(text);
+  errno = 0;
+  long value = std::strtol(copy.c_str(), nullptr, 10);
+  if (errno == ERANGE || value > 0x7fffffffL || value < -0x7fffffffL - 1) return 0;
+  return static_cast<int>(value);
+}
+
+float textToFloat(std::string_view text) {
+  std::string copy(text);
+  return std::strtof(copy.c_str(), nullptr);
+}
+
+bool isIntegerText(std::string_view text) {
+  size_t i = (!text.empty() && (text[0] == '-' || text[0] == '+')) ? 1 : 0;
+  if (i >= text.size()) return false;
+  for (; i < text.size(); ++i) {
+    if (text[i] < '0' || text[i] > '9') return false;
+  }
+  return true;
+}

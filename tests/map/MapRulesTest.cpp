@@ -1,0 +1,287 @@
+#include <gtest/gtest.h>
+
+#include "engine/io/SearchPaths.h"
+#include "map/MapFog.h"
+#include "map/MapLevel.h"
+#include "map/MapLight.h"
+#include "map/MapPad.h"
+#include "map/MapRooms.h"
+#include "map/MapSounds.h"
+
+namespace {
+
+using engine::Vec2;
+
+// A grid from rows of text, the top row first: '.' floor, '#' wall, '%' half-seen (collision 2);
+// rooms from a second picture of the same shape ('a'..'z' = 1.., 'D' doorway 100, 'F' 120, ' ' none).
+struct Grid {
+  MapGrid tiles;
+  RoomCells rooms;
+};
+
+Grid makeGrid(const std::vector<std::string>& cells, const std::vector<std::string>& roomPicture) {
+  Grid g;
+  const int height = static_cast<int>(cells.size());
+  g.tiles.assign(height, std::vector<MapTile>(cells[0].size()));
+  for (int r = 0; r < height; ++r) {
+    for (int c = 0; c < static_cast<int>(cells[0].size()); ++c) {
+      MapTile& t = g.tiles[r][c];
+      const char ch = cells[height - 1 - r][c], room = roomPicture[height - 1 - r][c];
+      t.x = c, t.y = r;
+      t.picture = "p.png";
+      t.collision = ch == '.' ? 0 : ch == '%' ? 2 : 1;
+      t.room = room == 'D' ? 100 : room == 'F' ? 120 : room == ' ' ? -1 : room - 'a' + 1;
+      if (t.room >= 0) g.rooms[t.room].emplace_back(static_cast<float>(c), static_cast<float>(r));
+    }
+  }
+  return g;
+}
+
+bool visible(const Grid& g, int c, int r) {
+  return g.tiles[r][c].isVisible;
+}
+
+// Room 3 (c) and room 5 (e) with a doorway between them.
+const std::vector<std::string> kTwoRoomCells{
+    "#######", "#..#..#", "#.....#", "#..#..#", "#######",
+};
+const std::vector<std::string> kTwoRoomRooms{
+    "ccccddd", "cccceee", "cccDeee", "cccceee", "ccccddd",
+};
+
+TEST(MapRooms, DoorwayRevealsTheNextRoomAndStepingInHidesTheLast) {
+  Grid g = makeGrid(kTwoRoomCells, {"ccceeee", "ccceeee", "cccDeee", "ccceeee", "ccceeee"});
+  std::vector<int> shown;
+  ASSERT_TRUE(updateShownRooms(g.tiles, g.rooms, shown, Vec2(1, 2)));
+  EXPECT_EQ(shown, (std::vector<int>{3}));
+  EXPECT_TRUE(visible(g, 2, 2));
+  EXPECT_FALSE(visible(g, 0, 2));  // walls stay unrevealed
+  EXPECT_FALSE(visible(g, 4, 2));
+  EXPECT_FALSE(updateShownRooms(g.tiles, g.rooms, shown, Vec2(2, 2)));  // still inside the one room
+  updateShownRooms(g.tiles, g.rooms, shown, Vec2(3, 2));
+  EXPECT_EQ(shown, (std::vector<int>{5, 3}));  // up, down, right, left: right is room 5 first
+  EXPECT_TRUE(visible(g, 4, 2));
+  EXPECT_TRUE(visible(g, 2, 2));
+  updateShownRooms(g.tiles, g.rooms, shown, Vec2(4, 2));
+  EXPECT_EQ(shown, (std::vector<int>{5}));
+  EXPECT_FALSE(visible(g, 2, 2));
+  EXPECT_TRUE(visible(g, 5, 3));
+}
+
+TEST(MapRooms, FloodFillStopsAtWallsAndGoesOneCellIntoHalfSeenCells) {
+  Grid g = makeGrid(
+      {
+          "#######",
+          "#..%%.#",
+          "#.###.#",
+          "#.#...#",
+          "#######",
+      },
+      {
+          "FFFFFFF",
+          "FFFFFFF",
+          "FFFFFFF",
+          "FFFFFFF",
+          "FFFFFFF",
+      });
+  std::vector<Vec2> cells = floodRoom(g.tiles, Vec2(1, 1), 120);
+  auto has = [&](int c, int r) { return std::find(cells.begin(), cells.end(), Vec2(c, r)) != cells.end(); };
+  EXPECT_TRUE(has(1, 3));
+  EXPECT_TRUE(has(3, 3));   // the first half-seen cell, entered from floor
+  EXPECT_FALSE(has(4, 3));  // not entered from another half-seen cell
+  EXPECT_FALSE(has(5, 3));  // floor beyond them is not reached this way
+  EXPECT_FALSE(has(2, 1));  // behind a wall
+  EXPECT_FALSE(has(0, 0));
+  // A doorway beside a cell of room 120 starts the fill there.
+  Grid d = makeGrid({"#####", "#.D.#", "#####"}, {"     ", " FDa ", "     "});
+  std::vector<int> shown;
+  updateShownRooms(d.tiles, d.rooms, shown, Vec2(2, 1));
+  EXPECT_TRUE(visible(d, 1, 1));
+  EXPECT_TRUE(visible(d, 3, 1));
+}
+
+TEST(MapRooms, RoomFormsIgnoreNumbersTheyDoNotCover) {
+  Grid g = makeGrid({"...", "..."}, {"DFF", "   "});
+  revealRoom(g.tiles, g.rooms, 100);
+  revealRoom(g.tiles, g.rooms, 120);
+  revealRoom(g.tiles, g.rooms, -1);
+  revealRoom(g.tiles, g.rooms, 250);
+  for (const auto& row : g.tiles) {
+    for (const MapTile& t : row) EXPECT_FALSE(t.isVisible);
+  }
+  g.tiles[1][1].isVisible = true;
+  hideRoom(g.tiles, g.rooms, 120);
+  EXPECT_FALSE(g.tiles[1][1].isVisible);
+  hideRoom(g.tiles, g.rooms, 7000);  // out of range: nothing
+}
+
+TEST(MapFog, QuartersLightFromRevealedNeighbours) {
+  Grid g = makeGrid(
+      {
+          "#####",
+          "#...#",
+          "#...#",
+          "#####",
+      },
+      {
+          "ccccc",
+          "ccccc",
+          "ccccc",
+          "ccccc",
+      });
+  std::vector<int> shown;
+  updateShownRooms(g.tiles, g.rooms, shown, Vec2(2, 1));
+  const Vec2 lead(2, 1);
+  const auto rooms = fogReferenceRooms(g.tiles, lead);
+  struct Case {
+    int c, r, fog;
+  };
+  for (Case k : {Case{0, 1, 5}, Case{4, 1, 10}, Case{2, 3, 12}, Case{2, 0, 3}, Case{0, 0, 1}, Case{0, 3, 4},
+                 Case{2, 1, 15}, Case{1, 2, 15}}) {
+    EXPECT_EQ(fogNumber(computeFog(g.tiles, k.c, k.r, lead, rooms)), k.fog) << k.c << "," << k.r;
+  }
+  // A corner wall with revealed floor only up-left of it keeps quarter 2.
+  Grid corner = makeGrid({".#", "##"}, {"cc", "cc"});
+  corner.tiles[1][0].isVisible = true;
+  EXPECT_EQ(fogNumber(computeFog(corner.tiles, 1, 0, Vec2(0, 1), fogReferenceRooms(corner.tiles, Vec2(0, 1)))), 2);
+}
+
+TEST(MapFog, OtherRoomsStayDarkButSharedHallsKeepTheirLight) {
+  Grid g = makeGrid({"#..", "#.."}, {"cgb", "cgz"});
+  g.tiles[0][1].isVisible = true;
+  g.tiles[1][1].isVisible = true;
+  const Vec2 lead(1, 1);
+  const auto rooms = fogReferenceRooms(g.tiles, lead);              // rooms 7, 3 and 2, none beyond the grid
+  EXPECT_EQ(fogNumber(computeFog(g.tiles, 2, 0, lead, rooms)), 0);  // room 26, not around the lead
+  g.tiles[0][2].room = 99;
+  EXPECT_EQ(fogNumber(computeFog(g.tiles, 2, 0, lead, rooms)), 10);  // the shared hall keeps its light
+  // On the border the missing neighbours are walls, never read past the grid.
+  EXPECT_EQ(fogReferenceRooms(g.tiles, Vec2(0, 0)), (std::array<int, 4>{3, -1, -1, 7}));
+}
+
+TEST(MapFog, HalfSeenCellBesideRevealedFloorOpensItself) {
+  Grid g = makeGrid({".%#"}, {"ccc"});
+  g.tiles[0][0].isVisible = true;
+  const Vec2 lead(0, 0);
+  EXPECT_EQ(fogNumber(computeFog(g.tiles, 1, 0, lead, fogReferenceRooms(g.tiles, lead))), 15);
+  EXPECT_TRUE(g.tiles[0][1].isVisible);
+}
+
+TEST(MapFog, ExploredTextRunsFromTheTopRow) {
+  std::string data(6, '0');
+  EXPECT_TRUE(markExplored(data, 3, 2, 0, 1));
+  EXPECT_FALSE(markExplored(data, 3, 2, 0, 1));
+  EXPECT_TRUE(markExplored(data, 3, 2, 2, 0));
+  EXPECT_EQ(data, "100001");
+  std::string shortText = "1";
+  EXPECT_TRUE(markExplored(shortText, 3, 2, 1, 0));
+  EXPECT_EQ(shortText, "100010");
+  EXPECT_FALSE(markExplored(shortText, 3, 2, 3, 0));  // off the grid
+  EXPECT_EQ(countExplored(shortText, 3, 2), 2);
+  const ExplorationRule* map1 = explorationRuleFor("map1");
+  ASSERT_NE(map1, nullptr);
+  EXPECT_EQ(explorationPercent(*map1, 44), 1);
+  EXPECT_EQ(explorationPercent(*map1, 88), 2);
+  EXPECT_EQ(explorationRuleFor("map5"), nullptr);
+}
+
+class MapLightTest : public ::testing::Test {
+ protected:
+  void SetUp() override { engine::SearchPaths::instance().setRoot(GRAVELIGHT_FIXTURES "/map"); }
+  void TearDown() override { engine::SearchPaths::instance().reset(); }
+};
+
+// The torch on the open 9 x 9 fixture with a pillar two cells above the lead on (4, 4).
+TEST_F(MapLightTest, TorchLightsItsReachAndThePillarCastsAShadow) {
+  MapLevel level = loadMapLevel("lit");
+  ASSERT_EQ(level.mapTiles[6][4].collision, 1);
+  LightPass pass;
+  auto torch = makeLighting(kTorchLight);
+  const Vec2 mapPosition(360 - 66 * 4, 640 - 66 * 4);
+  castLight(level.mapTiles, mapPosition, 0, *torch, pass);
+  ASSERT_GT(pass.hits.size(), 4u);
+  auto lit = [&](int c, int r) { return fanCovers(pass.eye, pass.hits, Vec2(66.0f * c, 66.0f * r)); };
+  // Columns 1 to 7 and rows 1 to 7 are within the torch's 220 points, except behind the pillar.
+  const char* expected[9] = {
+      // row 8 first
+      ".........", ".###..##.", ".###.###.", ".#######.", ".#######.",
+      ".#######.", ".#######.", ".#######.", ".........",
+  };
+  for (int r = 0; r < 9; ++r) {
+    for (int c = 0; c < 9; ++c) {
+      EXPECT_EQ(lit(c, r), expected[8 - r][c] == '#') << c << "," << r;
+    }
+  }
+}
+
+TEST_F(MapLightTest, TurningTheLeadTurnsTheReach) {
+  MapLevel level = loadMapLevel("lit");
+  LightPass pass;
+  castLight(level.mapTiles, Vec2(360 - 66 * 4, 640 - 66 * 4), 90, *makeLighting(kTorchLight), pass);
+  // Facing right, the eye ahead of the lead turns with it: (-10, 21) becomes (21, 10).
+  EXPECT_NEAR(pass.eye.x, 66 * 4 + 21, 1e-3);
+  EXPECT_NEAR(pass.eye.y, 66 * 4 + 10, 1e-3);
+  EXPECT_TRUE(fanCovers(pass.eye, pass.hits, Vec2(66 * 4, 66 * 4)));
+  EXPECT_FALSE(fanCovers(pass.eye, pass.hits, Vec2(66 * 4, 66 * 7)));  // still behind the pillar
+  EXPECT_EQ(pass.angles.size(), 2 * pass.vertices.size());
+}
+
+TEST(MapLight, NoLightCastsNothing) {
+  MapGrid grid(3, std::vector<MapTile>(3));
+  LightPass pass;
+  castLight(grid, Vec2(), 0, *makeLighting(kNoLight), pass);
+  EXPECT_TRUE(pass.hits.empty());
+  EXPECT_EQ(makeLighting(3), nullptr);
+}
+
+TEST(MapLight, SharedEdgesMergeAndStraightRunsJoin) {
+  // Two blocking cells side by side: eight edges, of which the shared pair goes and the rest
+  // join into the outline of one 2 x 1 block.
+  std::vector<Line> segs;
+  for (float x : {0.0f, 66.0f}) {
+    Vec2 v[4] = {Vec2(x - 33, -33), Vec2(x - 33, 33), Vec2(x + 33, 33), Vec2(x + 33, -33)};
+    for (int k = 0; k < 4; ++k) segs.emplace_back(v[k], v[(k + 1) % 4]);
+  }
+  mergeWallSegments(segs);
+  EXPECT_EQ(segs.size(), 4u);
+  for (const Line& s : segs) EXPECT_TRUE(s.start.x == s.end.x || s.start.y == s.end.y);
+}
+
+TEST(MapLight, RayMeetsSegmentOnlyAheadAndWithin) {
+  Vec2 p;
+  float t = 0;
+  EXPECT_TRUE(getIntersection(Line(Vec2(0, 0), Vec2(1, 0)), Line(Vec2(5, -1), Vec2(5, 1)), &p, &t));
+  EXPECT_EQ(p, Vec2(5, 0));
+  EXPECT_EQ(t, 5);
+  EXPECT_FALSE(getIntersection(Line(Vec2(0, 0), Vec2(-1, 0)), Line(Vec2(5, -1), Vec2(5, 1)), &p, &t));
+  EXPECT_FALSE(getIntersection(Line(Vec2(0, 0), Vec2(1, 0)), Line(Vec2(5, 1), Vec2(5, 2)), &p, &t));
+  EXPECT_FALSE(getIntersection(Line(Vec2(0, 0), Vec2(1, 0)), Line(Vec2(0, 1), Vec2(5, 1)), &p, &t));
+}
+
+TEST(MapPad, KeysAndDirections) {
+  EXPECT_EQ(padKeyAt(Vec2(300, 200), false), PadKey::Up);
+  EXPECT_EQ(padKeyAt(Vec2(300, 100), false), PadKey::Down);
+  EXPECT_EQ(padKeyAt(Vec2(200, 100), false), PadKey::Left);
+  EXPECT_EQ(padKeyAt(Vec2(500, 100), false), PadKey::Right);
+  EXPECT_EQ(padKeyAt(Vec2(300, 139), false), PadKey::None);  // on a border
+  EXPECT_EQ(padKeyAt(Vec2(320, 150), true), PadKey::Up);
+  EXPECT_EQ(stepDirectionFor(padKeyPoint(PadKey::Up)).facing, 1);
+  EXPECT_EQ(stepDirectionFor(padKeyPoint(PadKey::Right)).facing, 2);
+  EXPECT_EQ(stepDirectionFor(padKeyPoint(PadKey::Down)).facing, 3);
+  EXPECT_EQ(stepDirectionFor(padKeyPoint(PadKey::Left)).facing, 4);
+  EXPECT_EQ(stepDirectionFor(Vec2(600, 640)).layerMove, Vec2(-66, 0));
+  EXPECT_FALSE(stepStaysInGrid(stepDirectionFor(Vec2(360, 800)), Vec2(3, 9), 10, 10));
+  EXPECT_TRUE(stepStaysInGrid(stepDirectionFor(Vec2(360, 800)), Vec2(3, 8), 10, 10));
+}
+
+TEST(MapSounds, NumbersSelectTheirKind) {
+  EXPECT_EQ(mapSoundFor(11).kind, SoundKind::Effect);
+  EXPECT_STREQ(mapSoundFor(11).file, "yx/donghua/zou/zou.mp3");
+  EXPECT_EQ(mapSoundFor(38).kind, SoundKind::Music);
+  EXPECT_EQ(mapSoundFor(42).kind, SoundKind::MusicCycle);
+  EXPECT_TRUE(mapSoundFor(23).keepsId);
+  EXPECT_EQ(mapSoundFor(24).kind, SoundKind::StopWriting);
+  for (int none : {0, -3, 43}) EXPECT_EQ(mapSoundFor(none).kind, SoundKind::None) << none;
+}
+
+}  // namespace

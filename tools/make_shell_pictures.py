@@ -1,0 +1,266 @@
+#!/usr/bin/env python3
+"""Writes the title, loading and cut-scene pictures of the demo pack into assets/ (standard library only).
+
+Run from anywhere: python3 tools/make_shell_pictures.py
+Every picture is a PNG, also those whose names end in ".jpg" (the decoders look at the content).
+The output is deterministic, so running it again changes no file.
+"""
+import math
+import os
+import struct
+import zlib
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
+
+# A 5 x 7 block font for the few words the pictures carry.
+FONT = {
+    "A": ["01110", "10001", "10001", "11111", "10001", "10001", "10001"],
+    "B": ["11110", "10001", "10001", "11110", "10001", "10001", "11110"],
+    "C": ["01111", "10000", "10000", "10000", "10000", "10000", "01111"],
+    "D": ["11110", "10001", "10001", "10001", "10001", "10001", "11110"],
+    "E": ["11111", "10000", "10000", "11110", "10000", "10000", "11111"],
+    "F": ["11111", "10000", "10000", "11110", "10000", "10000", "10000"],
+    "G": ["01111", "10000", "10000", "10011", "10001", "10001", "01111"],
+    "H": ["10001", "10001", "10001", "11111", "10001", "10001", "10001"],
+    "I": ["11111", "00100", "00100", "00100", "00100", "00100", "11111"],
+    "K": ["10001", "10010", "10100", "11000", "10100", "10010", "10001"],
+    "L": ["10000", "10000", "10000", "10000", "10000", "10000", "11111"],
+    "M": ["10001", "11011", "10101", "10101", "10001", "10001", "10001"],
+    "N": ["10001", "11001", "10101", "10011", "10001", "10001", "10001"],
+    "O": ["01110", "10001", "10001", "10001", "10001", "10001", "01110"],
+    "P": ["11110", "10001", "10001", "11110", "10000", "10000", "10000"],
+    "R": ["11110", "10001", "10001", "11110", "10100", "10010", "10001"],
+    "S": ["01111", "10000", "10000", "01110", "00001", "00001", "11110"],
+    "T": ["11111", "00100", "00100", "00100", "00100", "00100", "00100"],
+    "U": ["10001", "10001", "10001", "10001", "10001", "10001", "01110"],
+    "V": ["10001", "10001", "10001", "10001", "10001", "01010", "00100"],
+    "W": ["10001", "10001", "10001", "10101", "10101", "10101", "01010"],
+    "Y": ["10001", "10001", "01010", "00100", "00100", "00100", "00100"],
+    "?": ["01110", "10001", "00001", "00110", "00100", "00000", "00100"],
+    "!": ["00100", "00100", "00100", "00100", "00100", "00000", "00100"],
+    "8": ["01110", "10001", "10001", "01110", "10001", "10001", "01110"],
+    "1": ["00100", "01100", "00100", "00100", "00100", "00100", "01110"],
+    "+": ["00000", "00100", "00100", "11111", "00100", "00100", "00000"],
+    " ": ["00000"] * 7,
+}
+
+
+def write_png(name, width, height, pixel):
+    """pixel(x, y) -> (r, g, b, a), with y = 0 the top row."""
+    rows = bytearray()
+    for y in range(height):
+        rows.append(0)
+        for x in range(width):
+            rows.extend(bytes(max(0, min(255, int(round(c)))) for c in pixel(x, y)))
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+    png = b"\x89PNG\r\n\x1a\n"
+    png += chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
+    png += chunk(b"IDAT", zlib.compress(bytes(rows), 9))
+    png += chunk(b"IEND", b"")
+    path = os.path.join(ROOT, name)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(png)
+
+
+def noise(x, y):
+    n = (x * 374761393 + y * 668265263) & 0xFFFFFFFF
+    n = ((n ^ (n >> 13)) * 1274126177) & 0xFFFFFFFF
+    return (n & 0xFFFF) / 65536.0
+
+
+def text_mask(text, scale):
+    """A function (x, y) -> bool for the text drawn at the given pixel scale, and its size."""
+    width = (len(text) * 6 - 1) * scale
+    height = 7 * scale
+
+    def inside(x, y):
+        if x < 0 or y < 0 or x >= width or y >= height:
+            return False
+        cell, cx = divmod(x // scale, 6)
+        if cx == 5:
+            return False
+        return FONT[text[cell]][y // scale][cx] == "1"
+
+    return inside, width, height
+
+
+def lettering(name, text, scale, fill, edge, pad=8):
+    inside, w, h = text_mask(text, scale)
+    width, height = w + 2 * pad, h + 2 * pad
+
+    def pixel(x, y):
+        tx, ty = x - pad, y - pad
+        if inside(tx, ty):
+            shade = 1 - 0.35 * ty / h
+            return (fill[0] * shade, fill[1] * shade, fill[2] * shade, 255)
+        near = any(inside(tx + dx, ty + dy) for dx in (-3, 0, 3) for dy in (-3, 0, 3))
+        return (*edge, 255) if near else (0, 0, 0, 0)
+
+    write_png(name, width, height, pixel)
+
+
+def button(name, text, width, height, base, ink, scale=3):
+    inside, w, h = text_mask(text, scale)
+    ox, oy = (width - w) // 2, (height - h) // 2
+
+    def pixel(x, y):
+        border = min(x, y, width - 1 - x, height - 1 - y)
+        if border < 3:
+            return (ink[0] * 0.6, ink[1] * 0.6, ink[2] * 0.6, 255)
+        if inside(x - ox, y - oy):
+            return (*ink, 255)
+        glow = 1 - 0.3 * y / height
+        return (base[0] * glow, base[1] * glow, base[2] * glow, 235)
+
+    write_png(name, width, height, pixel)
+
+
+def full_screen(name, top, bottom, grain=0.12, overlay=None):
+    def pixel(x, y):
+        t = y / 1279
+        g = 1 + grain * (noise(x // 3, y // 3) - 0.5)
+        c = [(top[i] * (1 - t) + bottom[i] * t) * g for i in range(3)]
+        if overlay:
+            c = overlay(x, y, c)
+        return (*c, 255)
+
+    write_png(name, 720, 1280, pixel)
+
+
+def title_pictures():
+    write_png("qzr_donghua/new_combat/black_bg.png", 720, 1280, lambda x, y: (0, 0, 0, 255))
+    write_png("du_img/keng1.png", 16, 16, lambda x, y: (40 + 18 * noise(x, y), 28 + 10 * noise(y, x), 22, 255))
+
+    logo, lw, lh = text_mask("GRAVELIGHT", 8)
+
+    def splash(x, y, c):
+        tx, ty = x - (720 - lw) // 2, y - 560
+        if logo(tx, ty):
+            return [230, 190, 110]
+        r = math.hypot(x - 360, y - 600)
+        return [c[i] + max(0, 60 - r / 5) for i in range(3)]
+
+    full_screen("du_img/bplogo.jpg", (20, 14, 12), (8, 6, 5), overlay=splash)
+
+    def door(x, y):
+        cx = x - 210
+        arch_top = 140 - math.sqrt(max(0, 210 ** 2 - cx ** 2)) * 0.6
+        if y < arch_top:
+            return (0, 0, 0, 0)
+        stone = 70 + 40 * noise(x // 14, y // 10)
+        if abs(cx) < 150 and y > arch_top + 60:
+            depth = 1 - (y - arch_top) / 900
+            return (12 + 30 * depth, 8 + 20 * depth, 6, 255)
+        return (stone, stone * 0.8, stone * 0.62, 255)
+
+    write_png("du_img/men.png", 420, 620, door)
+
+    def glow(x, y):
+        r = math.hypot(x - 127.5, y - 127.5) / 128
+        a = max(0.0, 1 - r) ** 2
+        return (255, 170 + 60 * a, 80, 255 * a)
+
+    write_png("qzr_donghua/new_combat/huoba3.png", 256, 256, glow)
+    lettering("du_img/zi.png", "GRAVELIGHT", 10, (240, 200, 120), (60, 30, 10))
+
+    def figure(x, y):
+        cx = x - 90
+        head = math.hypot(cx, y - 50) < 34
+        body = 90 <= y < 330 and abs(cx) < 30 + (y - 90) * 0.18
+        legs = 330 <= y < 420 and 12 < abs(cx) < 46
+        torch = 150 <= y < 250 and 60 < cx < 72
+        flame = math.hypot(cx - 66, y - 135) < 16
+        if flame:
+            return (255, 200, 90, 255)
+        if head or body or legs or torch:
+            return (18, 13, 11, 255)
+        return (0, 0, 0, 0)
+
+    write_png("du_img/ren.png", 180, 420, figure)
+
+    def eyes(x, y):
+        for ex in (35, 85):
+            r = math.hypot((x - ex) / 1.6, y - 25)
+            if r < 14:
+                a = max(0.0, 1 - r / 14)
+                return (255, 40 + 120 * a, 20, 255 * a ** 0.5)
+        return (0, 0, 0, 0)
+
+    write_png("qzr_donghua/startgame/yanjing.png", 120, 50, eyes)
+
+    def spark(x, y):
+        r = math.hypot(x - 15.5, y - 15.5) / 16
+        a = max(0.0, 1 - r) ** 1.5
+        return (255, 255, 255, 255 * a)
+
+    write_png("qzr_donghua/startgame/spark.png", 32, 32, spark)
+    lettering("du_img/start_an.png", "TAP TO START", 5, (250, 230, 180), (40, 20, 10))
+
+    def strip(x, y):
+        t = y / 119
+        return (10 + 20 * t, 8 + 12 * t, 6 + 8 * t, 255)
+
+    write_png("du_img/di_tiao.jpg", 720, 120, strip)
+    lettering("du_img/jkgonggao.png", "PLAY IN MODERATION  REST YOUR EYES", 2, (200, 180, 150), (20, 12, 8), pad=4)
+    button("res/tongyixieyi.png", "LICENCE", 180, 40, (60, 40, 28), (220, 190, 140), scale=3)
+    button("du_img/yinsi.png", "PRIVACY", 100, 100, (60, 40, 28), (220, 190, 140), scale=2)
+    button("du_img/kefu.png", "HELP", 100, 100, (60, 40, 28), (220, 190, 140), scale=3)
+    button("du_img/baohu.png", "U18", 110, 110, (70, 30, 24), (240, 200, 150), scale=4)
+
+    notice, nw, nh = text_mask("NOTICE", 10)
+    tap, tw, th = text_mask("TAP TO CLOSE", 4)
+
+    def parchment(x, y, c):
+        if notice(x - (720 - nw) // 2, y - 300):
+            return [90, 40, 20]
+        if tap(x - (720 - tw) // 2, y - 1000):
+            return [120, 70, 40]
+        if 460 <= y <= 900 and 110 <= x <= 610 and (y - 460) % 48 < 6:
+            return [150, 120, 90]
+        return c
+
+    full_screen("res/img/gaozhi.jpg", (225, 205, 165), (200, 175, 130), overlay=parchment)
+
+
+def loading_pictures():
+    def stripes(x, y, c):
+        if 330 <= x <= 710 and (y == 420 or y == 440):
+            return [110, 80, 50]
+        return c
+
+    full_screen("res/loading.jpg", (215, 195, 155), (180, 155, 115), overlay=stripes)
+    write_png("res/an.png", 16, 16, lambda x, y: (30, 22, 18, 255))
+    write_png("res/hei.png", 8, 8, lambda x, y: (0, 0, 0, 255))
+
+
+def cut_scene_pictures():
+    button("res/an2.png", " ", 180, 180, (0, 0, 0), (0, 0, 0))
+    lettering("du_img/tiaoguo.png", "SKIP", 4, (240, 220, 180), (20, 10, 5))
+
+    def hall(x, y):
+        depth = abs(x - 320) / 320
+        wall = 40 + 50 * noise(x // 20, y // 16) * depth
+        return (wall, wall * 0.78, wall * 0.6, 255)
+
+    write_png("res/kaichangdonghua/tomb.png", 640, 900, hall)
+
+    def lantern(x, y):
+        r = math.hypot(x - 60, y - 60) / 60
+        a = max(0.0, 1 - r)
+        return (255, 190 + 50 * a, 100, 255 * a)
+
+    write_png("res/kaichangdonghua/lantern.png", 120, 120, lantern)
+    lettering("res/kaichangdonghua/line1.png", "THE OLD TOMBS WAKE", 4, (240, 220, 180), (20, 10, 5))
+    lettering("res/kaichangdonghua/line2.png", "WHO WILL GO DOWN?", 4, (240, 220, 180), (20, 10, 5))
+    button("res/img/baohu_y.png", "OK", 160, 64, (80, 50, 30), (240, 220, 180), scale=4)
+
+
+
+if __name__ == "__main__":
+    title_pictures()
+    loading_pictures()
+    cut_scene_pictures()

@@ -1,0 +1,154 @@
+#!/usr/bin/env python3
+"""Builds the demo level of the first map: assets/map/map1/*.xml.
+
+A tomb of rectangular rooms joined by one-cell corridors through doorways (room 100), a cave
+that is revealed by flood fill (room 120) with rubble cells (collision 2), cracked walls
+(collision 3), decorations of both layers and encounter groups on the corridors and the cave.
+Run from anywhere; the output is checked in.
+"""
+import os
+import random
+
+import plist
+
+W, H = 120, 99
+START = (19, 11)
+OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "map", "map1")
+
+FLOOR, WALL, DOOR, RUBBLE, CRACK = "m1_floor", "m1_wall", "m1_door", "m1_rubble", "m1_wall"
+
+# (room, x0, y0, x1, y1) inclusive floor rectangles.
+ROOMS = [
+    (1, 16, 10, 28, 22), (3, 42, 8, 72, 20), (4, 90, 10, 106, 26), (7, 6, 72, 16, 88),
+    (9, 6, 90, 16, 96), (10, 40, 86, 60, 96), (11, 56, 50, 76, 66), (12, 84, 40, 100, 52),
+    (13, 86, 70, 110, 82), (14, 100, 88, 112, 96),
+]
+# (room, fixed, from, to, horizontal): one-cell corridors.
+CORRIDORS = [
+    (2, 14, 30, 40, True), (5, 14, 74, 88, True), (6, 22, 24, 40, False), (8, 12, 68, 70, False),
+    (15, 58, 42, 54, True), (16, 52, 78, 82, True), (17, 95, 28, 38, False), (18, 60, 68, 84, False),
+    (19, 92, 54, 68, False), (20, 106, 84, 86, False),
+]
+DOORS = [(29, 14), (41, 14), (73, 14), (89, 14), (22, 23), (22, 41), (12, 67), (12, 71), (10, 89),
+         (41, 58), (55, 58), (77, 52), (83, 52), (95, 27), (95, 39), (60, 67), (60, 85), (92, 53),
+         (92, 69), (106, 83), (106, 87)]
+CAVE = (120, 10, 42, 40, 66)
+CRACKED = [(15, 16), (57, 21), (100, 9)]
+# First-map scripts on the cells that hold them (chests, doors and notes of the first rooms).
+SCRIPTS = {(20, 14): "307", (22, 13): "310", (23, 20): "310", (34, 14): "1044", (68, 14): "1015",
+           (95, 16): "1007", (95, 20): "1008", (98, 20): "1037", (102, 20): "1036", (98, 25): "172",
+           (9, 82): "1079", (13, 85): "320", (9, 93): "322", (45, 94): "1028", (64, 59): "1023",
+           (91, 46): "173", (98, 76): "8493", (106, 92): "327"}
+MONSTER_GROUPS = ["1_2", "3", "2_4", "5_6"]
+
+
+def build():
+    rnd = random.Random(7)
+    collision = [[1] * W for _ in range(H)]
+    room = [[-1] * W for _ in range(H)]
+    picture = [[""] * W for _ in range(H)]
+    group = [[-1] * W for _ in range(H)]
+
+    def floor(x, y, number, pic=FLOOR):
+        collision[y][x], room[y][x], picture[y][x] = 0, number, pic
+
+    for number, x0, y0, x1, y1 in ROOMS:
+        for y in range(y0, y1 + 1):
+            for x in range(x0, x1 + 1):
+                floor(x, y, number)
+    for number, fixed, a, b, horizontal in CORRIDORS:
+        for i in range(a, b + 1):
+            x, y = (i, fixed) if horizontal else (fixed, i)
+            floor(x, y, number)
+            group[y][x] = (i // 4) % len(MONSTER_GROUPS)
+    number, x0, y0, x1, y1 = CAVE
+    for y in range(y0, y1 + 1):
+        for x in range(x0, x1 + 1):
+            edge = x in (x0, x1) or y in (y0, y1)
+            if edge and rnd.random() < 0.35 and (x, y) not in ((22, 42), (12, 66), (40, 58)):
+                continue
+            floor(x, y, number)
+            group[y][x] = rnd.randrange(len(MONSTER_GROUPS))
+    for _ in range(40):
+        x, y = rnd.randrange(x0 + 2, x1 - 1), rnd.randrange(y0 + 2, y1 - 1)
+        if (x, y) == (30, 50):
+            continue
+        collision[y][x], picture[y][x] = 2, RUBBLE
+    for x, y in DOORS:
+        floor(x, y, 100, DOOR)
+    # Walls: every rock cell beside an open one is drawn; rock farther in stays without picture.
+    for y in range(H):
+        for x in range(W):
+            if collision[y][x] != 1:
+                continue
+            near = any(0 <= x + dx < W and 0 <= y + dy < H and collision[y + dy][x + dx] != 1
+                       for dx in (-1, 0, 1) for dy in (-1, 0, 1))
+            if near:
+                picture[y][x] = WALL
+    for x, y in CRACKED:
+        collision[y][x], picture[y][x] = 3, CRACK
+    for x, y in SCRIPTS:
+        assert collision[y][x] == 0, (x, y)
+    assert collision[START[1]][START[0]] == 0
+    return collision, room, picture, group
+
+
+def compact_cells(collision, room, picture, group):
+    records = []
+    for y in range(H):
+        for x in range(W):
+            if not picture[y][x]:
+                continue
+            records.append("%d_%d$%s$0$%d$%d$0$%d" % (x, y, picture[y][x], collision[y][x], group[y][x],
+                                                     max(room[y][x], 0)))
+    return "#".join(records)
+
+
+def editor_position(x, y):
+    """Editor coordinates (from the top left of the map picture) of a decoration on cell (x, y)."""
+    return 66 * x, H * 66 - 66 * y
+
+
+def decorations(collision):
+    first, second = [], []
+    # Urns and coffins in the rooms, plain pictures.
+    for x, y, pic in [(17, 21, "map/deco/urn.png"), (27, 21, "map/deco/urn.png"), (44, 19, "map/deco/urn.png"),
+                      (98, 18, "map/deco/coffin.png"), (98, 12, "map/deco/coffin.png"),
+                      (10, 80, "map/deco/pillar.png"), (64, 62, "map/deco/coffin.png"),
+                      (106, 94, "map/deco/urn.png")]:
+        ex, ey = editor_position(x, y)
+        first.append("%d$%d$0$0$0$%s$66$66$0" % (ex, ey, pic))
+    # A lamp tinted warm that is shown from anywhere.
+    ex, ey = editor_position(22, 16)
+    first.append("%d$%d$255,200,120$0$0$map/deco/lamp.png$66$66$1" % (ex, ey))
+    for x, y in CRACKED:
+        ex, ey = editor_position(x, y)
+        first.append("%d$%d$0$donghua/031.csb$0$0$66$66$0" % (ex, ey))
+    for x, y, pic, z in [(18, 12, "map/deco/bones.png", 1), (50, 10, "map/deco/bones.png", 2),
+                         (30, 50, "map/deco/moss.png", 1), (66, 52, "map/deco/bones.png", 3),
+                         (12, 86, "map/deco/moss.png", 2)]:
+        assert collision[y][x] == 0
+        ex, ey = editor_position(x, y)
+        second.append("%d$%d$0$0$0$%s$66$66$%d" % (ex, ey, pic, z))
+    return "#".join(first), "#".join(second)
+
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    collision, room, picture, group = build()
+    level = {"MAPwidth": str(W), "MAPheight": str(H), "lead_initial_p": "%d,%d" % START,
+             "MAP": compact_cells(collision, room, picture, group)}
+    plist.write(os.path.join(OUT, "map1.xml"), {"map1": level})
+    scripts = {"MAPwidth": str(W), "MAPheight": str(H)}
+    for (x, y), ids in sorted(SCRIPTS.items()):
+        scripts["%d_%d_s" % (x, y)] = ids
+    plist.write(os.path.join(OUT, "map1_scripts.xml"), {"map1": scripts})
+    first, second = decorations(collision)
+    plist.write(os.path.join(OUT, "map1_mapskin.xml"), {"skin": first})
+    plist.write(os.path.join(OUT, "map1_mapskin2.xml"), {"newskin": second})
+    guai = {"ID_%d" % i: g for i, g in enumerate(MONSTER_GROUPS)}
+    plist.write(os.path.join(OUT, "map1_guai.xml"), {"map1": guai})
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,28 @@
+"""Writes XML property lists of string dictionaries, the form the level files use."""
+from xml.sax.saxutils import escape
+
+HEADER = ('<?xml version="1.0" encoding="UTF-8"?>\n'
+          '<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" '
+          '"http://www.apple.com/DTDs/PropertyList-1.0.dtd">\n'
+          '<plist version="1.0">\n')
+
+
+def _value(value, indent):
+    pad = "  " * indent
+    if isinstance(value, dict):
+        lines = [pad + "<dict>"]
+        for key, inner in value.items():
+            lines.append(pad + "  <key>%s</key>" % escape(str(key)))
+            lines.append(_value(inner, indent + 1))
+        lines.append(pad + "</dict>")
+        return "\n".join(lines)
+    if isinstance(value, bool):
+        return pad + ("<true/>" if value else "<false/>")
+    if isinstance(value, int):
+        return pad + "<integer>%d</integer>" % value
+    return pad + "<string>%s</string>" % escape(str(value))
+
+
+def write(path, root):
+    with open(path, "w", encoding="utf-8") as out:
+        out.write(HEADER + _value(root, 0) + "\n</plist>\n")
