@@ -37,7 +37,6 @@ class ChengJiuPanelScreenshotTest : public testing_support::ChengJiuPanelScene {
     paths.reset();
     paths.setRoot(GRAVELIGHT_ASSETS);
     paths.addSearchPath("res");
-    paths.addSearchPath(panelFixtures());  // the help texts, where the demo texts lack them
   }
   void TearDown() override {
     if (shot) SDL_FreeSurface(shot);
