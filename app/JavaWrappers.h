@@ -36,6 +36,9 @@ enum class JavaWrapperId {
 inline constexpr const char* kActivityClass = "org/gravelight/game/AppActivity";
 inline constexpr const char* kEngineHelperClass = "org/gravelight/engine/EngineHelper";
 
+// The fixed last field of GetDateString's answer, which callers check before they trust the date.
+inline constexpr const char* kDateStringMarker = "gravelight-date-marker";
+
 struct JavaWrapperEntry {
   JavaWrapperId id;
   const char* className;

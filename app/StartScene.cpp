@@ -12,10 +12,11 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/io/PropertyList.h"
-#include "engine/render/Label.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Menu.h"
+#include "engine/ui/Text.h"
 
 using namespace engine;
 
@@ -24,7 +25,7 @@ std::atomic<int> StartScene::B_LOGINRESULT{-1};
 
 namespace {
 
-constexpr Color3B kTitleTextColor{155, 115, 55};
+constexpr Color4B kTitleTextColor{155, 115, 55, 255};
 constexpr const char* kBlackBackground = "qzr_donghua/new_combat/black_bg.png";
 
 // Fades to each opacity in turn, for ever.
@@ -169,19 +170,26 @@ void StartScene::buildParticles() {
   }
 }
 
-void StartScene::addParticle(const StartParticle&) {}
+void StartScene::addParticle(const StartParticle& element) {
+  ParticleSystem* particles = ParticleSystem::create(element.file);
+  particles->setAutoRemoveOnFinish(true);
+  particles->setScale(element.scaleX, element.scaleY);
+  particles->setPositionType(ParticleSystem::PositionType::Grouped);
+  particles->setPosition(element.x, element.y);
+  addChild(particles, element.z, "goudoulizi");
+}
 
 void StartScene::buildTexts() {
   std::string service = format("%s%08d", Loadtext("kefu_QQ3").c_str(), userId);
-  serviceLine = Label::createWithTTF(service, UploadUserdata::getInstance()->getFontname(), 20);
-  serviceLine->setColor(kTitleTextColor);
+  serviceLine = Text::create(service, UploadUserdata::getInstance()->getFontname(), 20);
+  serviceLine->setTextColor(kTitleTextColor);
   serviceLine->setPosition(600, 20);
   addChild(serviceLine, 99, "kefu_text");
   addPicture(kStartHealthNotice);
   std::string version = format("Ver : %s          Zone : CN", WeiXinShare::GetVersionName().c_str());
-  Label* versionLine = Label::createWithTTF(version, "fonts/309.ttf", 20);
+  Text* versionLine = Text::create(version, "fonts/309.ttf", 20);
   versionLine->setAnchorPoint({0, 1});
-  versionLine->setColor(kTitleTextColor);
+  versionLine->setTextColor(kTitleTextColor);
   versionLine->setPosition(10, 1270);
   addChild(versionLine, 99, "version_text");
   addPicture(kStartBackdrop);

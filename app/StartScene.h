@@ -11,6 +11,7 @@ namespace engine {
 class Action;
 class Label;
 class MenuItem;
+class Text;
 }  // namespace engine
 class MyClass;
 
@@ -62,7 +63,7 @@ class StartScene : public engine::Layer {
   engine::MenuItem* startArea = nullptr;
   engine::MenuItem* gaozhi = nullptr;
   engine::Label* lastMessage = nullptr;
-  engine::Label* serviceLine = nullptr;
+  engine::Text* serviceLine = nullptr;
   MyClass* baohuPanel = nullptr;
   int userId = 0;
 };

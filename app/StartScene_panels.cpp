@@ -13,6 +13,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/store/Store.h"
 #include "engine/ui/MenuItem.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/WidgetFinder.h"
 
 using namespace engine;
@@ -89,7 +90,7 @@ void StartScene::menuOpenbaohuCallback(Ref*) {
   Node* scroll = seekNodeByName(root, "ScrollView_1");
   Node* textNode = scroll ? seekNodeByName(scroll, "Text_21") : nullptr;
   if (!textNode) return;
-  if (Label* label = dynamic_cast<Label*>(textNode)) label->setString(text);
+  if (Text* widget = dynamic_cast<Text*>(textNode)) widget->setString(text);
   textNode->setPositionY(static_cast<float>(static_cast<int>(textNode->getPositionY()) + 1000));
 }
 

@@ -1,6 +1,6 @@
 #include "home/HelloWorld.h"
 
-#include "engine/base/Log.h"
+#include "engine/render/Label.h"
 #include "engine/store/Store.h"
 
 engine::Scene* HelloWorld::createScene() {
@@ -18,6 +18,8 @@ bool HelloWorld::init() {
   setName("HelloWorld");
   // Home always loads, so the count of failed map loads starts again.
   engine::Store::select().setInt("map_loading_failed", 0);
-  engine::log(engine::LogLevel::Info, "HelloWorld: home");
+  engine::Label* title = engine::Label::createWithTTF("home", "fonts/arial.ttf", 48);
+  title->setPosition(360, 640);
+  addChild(title, 0, "map_name");
   return true;
 }

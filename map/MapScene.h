@@ -17,6 +17,7 @@
 #include "model/Prop.h"
 
 namespace engine {
+class ActionTimeline;
 class Touch;
 class Event;
 }  // namespace engine
@@ -92,7 +93,7 @@ class MapScene : public engine::Layer {
   void addDecorations();
   void addDecorations(engine::Vec2 point);
   void addDecorations(const std::vector<engine::Vec2>& cells);
-  void addDecorationsByIndex(const std::vector<int>& indices);
+  void addDecorations(const std::vector<int>& indices);
   void delDecorations();
   void delDecorations(engine::Vec2 point);
   void delDecorations(const std::vector<engine::Vec2>& cells);
@@ -210,13 +211,14 @@ class MapScene : public engine::Layer {
   int64_t beginGameTime = 0;
   int divinationBonus = 0;
   unsigned int writingSoundId = 0;
-  unsigned int lastEffectId = 0;
-  std::string playingMusic;
   int yinXiao = 10;
   int yinYue = 10;
   double lastSaveTime = -1;  // monotonic seconds of the last partial snapshot; none yet
 
  private:
+  engine::Node* placeDecoration(int index);
+  void startDecorationFrames(engine::Node* node, engine::ActionTimeline* timeline, const Decoration& d,
+                             engine::Vec2 cell);
   void buildFixedNodes();
   void startInDarkness();
   void setLeadRotationForDirection();

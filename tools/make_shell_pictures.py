@@ -132,8 +132,14 @@ def full_screen(name, top, bottom, grain=0.12, overlay=None):
 
 
 def title_pictures():
-    write_png("qzr_donghua/new_combat/black_bg.png", 720, 1280, lambda x, y: (0, 0, 0, 255))
-    write_png("du_img/keng1.png", 16, 16, lambda x, y: (40 + 18 * noise(x, y), 28 + 10 * noise(y, x), 22, 255))
+    # A shadow: black in the middle, its edges fading out, so that the scaled-down shades are soft.
+    def shadow(x, y):
+        edge = min(x, 719 - x, y, 1279 - y) / 180.0
+        return (0, 0, 0, 255 * min(1.0, edge) ** 1.5)
+
+    write_png("qzr_donghua/new_combat/black_bg.png", 720, 1280, shadow)
+    # Scaled 50 times on the title: 15 x 26 covers the whole screen.
+    write_png("du_img/keng1.png", 15, 26, lambda x, y: (34 + 6 * noise(x, y) - y * 0.4, 25 + 4 * noise(y, x) - y * 0.3, 20 - y * 0.2, 255))
 
     logo, lw, lh = text_mask("GRAVELIGHT", 8)
 
@@ -177,7 +183,8 @@ def title_pictures():
         if flame:
             return (255, 200, 90, 255)
         if head or body or legs or torch:
-            return (18, 13, 11, 255)
+            rim = 1 if abs(cx) > 22 or y < 30 else 0
+            return (70 + 60 * rim, 52 + 40 * rim, 40 + 20 * rim, 255)
         return (0, 0, 0, 0)
 
     write_png("du_img/ren.png", 180, 420, figure)

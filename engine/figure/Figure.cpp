@@ -5,6 +5,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/figure/FigureDataManager.h"
+#include "engine/figure/FigureLayoutReader.h"
+#include "engine/layout/LayoutLoader.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/Texture.h"
 
@@ -17,6 +19,12 @@ AffineTransform localTransform(const BonePose& pose) {
   float c = std::cos(r), s = std::sin(r);
   return {c * pose.scale.x, s * pose.scale.x, -s * pose.scale.y, c * pose.scale.y, pose.position.x, pose.position.y};
 }
+
+// Wherever figures are linked in, layout files can hold them.
+const bool kLayoutReaderRegistered = [] {
+  registerFigureLayoutReader(LayoutLoader::getInstance());
+  return true;
+}();
 
 }  // namespace
 

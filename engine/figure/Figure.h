@@ -22,6 +22,7 @@ class Figure : public Node {
   // A figure that is not loaded logs once and gives an empty figure (it draws nothing and ignores
   // every play).
   static Figure* create(const std::string& name);
+  using Node::init;
   bool init(const std::string& name);
 
   FigureAnimation* getAnimation() { return animation_.get(); }

@@ -10,7 +10,9 @@
 #include "engine/io/Files.h"
 #include "engine/io/Gzip.h"
 #include "engine/io/SearchPaths.h"
+#include "engine/layout/LayoutLoader.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/ParticleLayoutReader.h"
 #include "engine/render/TextureCache.h"
 
 namespace engine {
@@ -58,6 +60,12 @@ std::string fileForEmbeddedPicture(const std::string& base64) {
   return path;
 }
 
+// Wherever particle systems are linked in, layout files can hold them.
+const bool kLayoutReaderRegistered = [] {
+  registerParticleLayoutReader(LayoutLoader::getInstance());
+  return true;
+}();
+
 }  // namespace
 
 ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
@@ -82,6 +90,8 @@ bool ParticleSystem::initWithFile(const std::string& plistFile) {
   init();
   if (const ParticleConfig* config = particleConfigForFile(plistFile))
     return initWithConfig(*config, folderOf(plistFile));
+  // Nothing to emit: the system counts as finished from the start.
+  active_ = false;
   return true;
 }
 
@@ -152,16 +162,25 @@ Vec2 ParticleSystem::emitterPoint() const {
   return {};
 }
 
-Vec2 ParticleSystem::positionOf(const Particle& p) const {
+AffineTransform ParticleSystem::emitterToNode() const {
   switch (config_.positionType) {
     case PositionType::Free:
-      return convertToNodeSpace(p.startPos) + p.pos;
+      return getWorldToNodeTransform();
     case PositionType::Relative:
-      return getNodeToParentTransform().inverse().apply(p.startPos) + p.pos;
+      return getNodeToParentTransform().inverse();
     case PositionType::Grouped:
       break;
   }
-  return p.pos;
+  return {};
+}
+
+Vec2 ParticleSystem::positionOf(const Particle& p) const {
+  return positionOf(p, emitterToNode());
+}
+
+Vec2 ParticleSystem::positionOf(const Particle& p, const AffineTransform& toNode) const {
+  if (config_.positionType == PositionType::Grouped) return p.pos;
+  return toNode.apply(p.startPos) + p.pos;
 }
 
 void ParticleSystem::addParticle() {
@@ -259,9 +278,10 @@ void ParticleSystem::update(float dt) {
 void ParticleSystem::draw(DrawList& list, const VisitState& state) {
   if (particles_.empty() || state.opacity == 0) return;
   const bool textured = texture_ && !texture_->isPlaceholder();
+  const AffineTransform toNode = emitterToNode();
   for (const Particle& p : particles_) {
     if (p.size <= 0) continue;
-    Vec2 centre = positionOf(p);
+    Vec2 centre = positionOf(p, toNode);
     float half = p.size / 2;
     // Spin is clockwise, as node rotation is.
     float r = radians(p.rotation), c = std::cos(r), s = std::sin(r);

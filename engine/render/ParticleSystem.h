@@ -23,7 +23,8 @@ class ParticleSystem : public Node {
   static constexpr float kStartSizeEqualToEndSize = -1;
   static constexpr float kStartRadiusEqualToEndRadius = -1;
 
-  // A missing or malformed file logs once and gives an empty system (one that emits nothing).
+  // A missing or malformed file logs once and gives an empty system: it emits nothing and counts as
+  // finished.
   static ParticleSystem* create(const std::string& plistFile);
   static ParticleSystem* createWithTotalParticles(int total);
   bool init() override;
@@ -121,6 +122,9 @@ class ParticleSystem : public Node {
   // Where the emitter stands for the position type: the world origin of the node (free) or its
   // position in the parent (relative).
   Vec2 emitterPoint() const;
+  // From the space particles are born in (see emitterPoint) to the system's own.
+  AffineTransform emitterToNode() const;
+  Vec2 positionOf(const Particle& particle, const AffineTransform& toNode) const;
   void advance(Particle& p, float dt) const;
   void loadTexture(const std::string& folder);
 

@@ -15,6 +15,7 @@ class ProgressTimer : public Node {
   enum class Type { Radial, Bar };
 
   static ProgressTimer* create(Sprite* sprite);
+  using Node::init;
   bool init(Sprite* sprite);
 
   void setSprite(Sprite* sprite);

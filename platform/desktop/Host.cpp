@@ -18,6 +18,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/store/Store.h"
 #include "platform/desktop/GameStart.h"
+#include "platform/desktop/JavaStandIn.h"
 
 namespace host {
 namespace {
@@ -77,6 +78,7 @@ int runHost(const HostOptions& options) {
 
   engine::SearchPaths::instance().setRoot(options.assets);
   engine::Store::setFolder(options.saveDir);
+  installJavaStandIn(options.java);
   engine::seedRandom(options.seed ? *options.seed : static_cast<unsigned>(std::time(nullptr)));
 
   std::unique_ptr<engine::Backend> backend = makeBackend(options);

@@ -89,18 +89,21 @@ HostDefaults defaultsFromEnvironment() {
 }
 
 const char* hostUsage() {
-  return "usage: gravelight [options]\n"
-         "  --assets DIR       asset root (default: the bundled demo assets)\n"
-         "  --save-dir DIR     preference folder for the stores\n"
-         "                     (default: $XDG_DATA_HOME/gravelight/shared_prefs/)\n"
-         "  --headless         run without a window, as fast as possible\n"
-         "  --frames N         run N frames, then exit\n"
-         "  --seed N           seed the random numbers (default: the wall clock)\n"
-         "  --input FILE       replay recorded inputs, one per line:\n"
-         "                     <frame> tap|down|move|up <x> <y>, <frame> key back\n"
-         "  --screenshot FILE  write the last frame as a PNG (offscreen with --headless)\n"
-         "  --log FILE         write the log to FILE instead of stderr\n"
-         "  --help             show this help\n";
+  static const std::string usage =
+      std::string(
+          "usage: gravelight [options]\n"
+          "  --assets DIR       asset root (default: the bundled demo assets)\n"
+          "  --save-dir DIR     preference folder for the stores\n"
+          "                     (default: $XDG_DATA_HOME/gravelight/shared_prefs/)\n"
+          "  --headless         run without a window, as fast as possible\n"
+          "  --frames N         run N frames, then exit\n"
+          "  --seed N           seed the random numbers (default: the wall clock)\n"
+          "  --input FILE       replay recorded inputs, one per line:\n"
+          "                     <frame> tap|down|move|up <x> <y>, <frame> key back\n"
+          "  --screenshot FILE  write the last frame as a PNG (offscreen with --headless)\n"
+          "  --log FILE         write the log to FILE instead of stderr\n") +
+      javaStandInUsage() + "  --help             show this help\n";
+  return usage.c_str();
 }
 
 ParsedOptions parseHostOptions(const std::vector<std::string>& args, const HostDefaults& defaults) {
@@ -132,11 +135,14 @@ ParsedOptions parseHostOptions(const std::vector<std::string>& args, const HostD
       text = &r.options.screenshot;
     else if (flag == "--log")
       text = &r.options.logFile;
-    else if (flag != "--frames" && flag != "--seed")
+    else if (flag != "--frames" && flag != "--seed" && !isJavaStandInFlag(flag))
       return fail("unknown option \"" + flag + "\"");
     if (i + 1 >= args.size() || args[i + 1].empty()) return fail(flag + " needs a value");
     const std::string& value = args[++i];
-    if (text) {
+    std::string javaError;
+    if (parseJavaStandInFlag(flag, value, r.options.java, javaError)) {
+      if (!javaError.empty()) return fail(javaError);
+    } else if (text) {
       *text = value;
     } else if (flag == "--frames") {
       if (!parseWhole(value, r.options.frames) || r.options.frames == 0)

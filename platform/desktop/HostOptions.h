@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/backends/Backend.h"
+#include "platform/desktop/JavaStandIn.h"
 
 namespace host {
 
@@ -20,6 +21,7 @@ struct HostOptions {
   std::string screenshot;
   std::string logFile;
   bool help = false;
+  JavaStandInOptions java;
 };
 
 // Defaults that depend on the machine, passed in so that parsing stays a pure function.

@@ -20,10 +20,14 @@ TEST(UtilitiesTest, ReplaceAllGoesLeftToRightWithoutRescanning) {
     std::string text, from, to, expected;
   };
   const Case cases[] = {
-      {"a+b+", "+", "*", "a*b*"},         {"++", "+", "*", "**"},   {"aaaa", "aa", "a", "aa"},
-      {"abc", "x", "y", "abc"},           {"ab", "a", "aa", "aab"},  // the inserted text holds the search text: no
-                                                                     // endless loop
-      {"ab+c/d==", "+", "*", "ab*c/d=="}, {"abc", "", "x", "abc"},   // an empty search text leaves the text alone
+      {"a+b+", "+", "*", "a*b*"},
+      {"++", "+", "*", "**"},
+      {"aaaa", "aa", "a", "aa"},
+      {"abc", "x", "y", "abc"},
+      {"ab", "a", "aa", "aab"},  // the inserted text holds the search text: no
+                                 // endless loop
+      {"ab+c/d==", "+", "*", "ab*c/d=="},
+      {"abc", "", "x", "abc"},  // an empty search text leaves the text alone
   };
   for (const Case& c : cases) {
     std::string text = c.text;

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/RecordingAudio.h"
 #include "engine/base/Clock.h"
 #include "engine/io/SearchPaths.h"
 #include "engine/layout/LayoutLoader.h"
@@ -84,7 +86,11 @@ TEST_F(MapSceneTest, BuildsTheFirstMapAroundTheStartCell) {
   EXPECT_EQ(map->currentLighting->picture, "huoba.png");
   EXPECT_GT(map->lightPass.hits.size(), 4u);
   EXPECT_EQ(engine::Store::select().getInt("map_loading_failed"), 1);
-  EXPECT_EQ(map->playingMusic, "yx/muli/muli1.mp3");
+  std::string music;
+  for (const std::string& line : engine::AudioEngine::instance().recording()->lines()) {
+    if (line.rfind("playMusic", 0) == 0) music = line;
+  }
+  EXPECT_EQ(music, "playMusic yx/muli/muli1.mp3 loop");
 }
 
 TEST_F(MapSceneTest, LoadingCounterClearsAfterThreeSecondsOfPlay) {

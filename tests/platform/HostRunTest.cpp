@@ -56,7 +56,7 @@ class HostRunTest : public ::testing::Test {
 TEST_F(HostRunTest, HeadlessRunWritesAScreenshotOfTheLastFrame) {
   if (!offscreenVideoWorks()) GTEST_SKIP() << "SDL's offscreen video driver is unavailable";
   std::string shot = (dir / "shot.png").string();
-  // The demo scene's marker follows taps: tap near the top-left corner.
+  // The title's splash covers everything for its first 3 s; a tap then changes nothing.
   std::string input = write("taps.txt", "# tap, then let the frame settle\n5 tap 100 1100\n");
   ASSERT_EQ(run("--headless --frames 60 --seed 7 --input '" + input + "' --screenshot '" + shot + "'"), 0) << output();
 
@@ -70,9 +70,9 @@ TEST_F(HostRunTest, HeadlessRunWritesAScreenshotOfTheLastFrame) {
     const Uint8* p = static_cast<const Uint8*>(image->pixels) + y * image->pitch + x * 4;
     return std::to_string(p[0]) + "," + std::to_string(p[1]) + "," + std::to_string(p[2]);
   };
-  // Design (100, 1100) is pixel (75, 135) at three quarters scale; the marker left its start.
-  EXPECT_EQ(pixel(75, 135), "120,200,255");
-  EXPECT_NE(pixel(270, 892), "120,200,255");
+  // At three quarters scale, pixel (95, 435) lies on the splash lettering; the corner on its dark ground.
+  EXPECT_EQ(pixel(95, 435), "230,190,110");
+  EXPECT_EQ(pixel(10, 10), "20,14,12");
   SDL_FreeSurface(image);
 }
 

@@ -192,6 +192,11 @@ TEST_F(ParticleSystemTest, BadFilesLogOnceAndGiveAnEmptySystem) {
       EXPECT_EQ(system->getParticleCount(), 0) << file;
     }
     EXPECT_EQ(linesMentioning(file), 1u) << file;
+    // It has nothing to emit, so with auto-remove it goes at once.
+    engine::RefPtr<ParticleSystem> removed(add(file));
+    removed->setAutoRemoveOnFinish(true);
+    runFrames(1);
+    EXPECT_EQ(removed->getParent(), nullptr) << file;
   }
 }
 

@@ -1,0 +1,259 @@
+#include "platform/desktop/JavaStandIn.h"
+
+#include <cmath>
+#include <ctime>
+#include <filesystem>
+#include <random>
+
+#include "app/AppPaths.h"
+#include "app/JavaWrappers.h"
+#include "app/StartScene.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/io/Base64.h"
+#include "engine/io/Files.h"
+#include "engine/io/Gzip.h"
+#include "engine/io/NumberText.h"
+#include "engine/java/JavaAnswers.h"
+#include "engine/store/Store.h"
+
+namespace host {
+namespace {
+
+struct StandIn {
+  JavaStandInOptions options;
+  int64_t elapsedOffset = 0;  // added to the boot clock so that readings go on across reboots
+  int64_t lastElapsed = 0;
+};
+
+StandIn& standIn() {
+  static StandIn s;
+  return s;
+}
+
+std::string elapsedFile() {
+  return AppPaths::preferenceFolder() + "elapsed_realtime";
+}
+
+// "<last reading> <offset>"; anything unreadable starts from nothing.
+void readElapsed(int64_t& last, int64_t& offset) {
+  last = offset = 0;
+  std::string path = elapsedFile();
+  std::optional<std::string> text = engine::Files::exists(path) ? engine::Files::readText(path) : std::nullopt;
+  if (!text) return;
+  size_t blank = text->find(' ');
+  if (blank == std::string::npos) return;
+  last = std::max<int64_t>(0, engine::parseWholeInteger(text->substr(0, blank)).value_or(0));
+  offset = std::max<int64_t>(0, engine::parseWholeInteger(text->substr(blank + 1)).value_or(0));
+}
+
+int64_t bootSeconds() {
+  return static_cast<int64_t>(std::floor(engine::Clock::secondsSinceBoot()));
+}
+
+// The device's boot clock starts again at 0 after a reboot, but callers keep readings across
+// restarts: the last reading and the offset are kept, and a reboot moves the offset so that
+// readings never fall below the last one.
+int32_t elapsedRealtime() {
+  StandIn& s = standIn();
+  int64_t now = std::max(bootSeconds() + s.elapsedOffset, s.lastElapsed);
+  if (now != s.lastElapsed) {
+    s.lastElapsed = now;
+    engine::Files::writeAtomic(elapsedFile(), engine::format("%lld %lld", static_cast<long long>(now),
+                                                             static_cast<long long>(s.elapsedOffset)));
+  }
+  return static_cast<int32_t>(std::min<int64_t>(now, INT32_MAX));
+}
+
+std::string installOpenid() {
+  std::string path = AppPaths::preferenceFolder() + "desktop_openid";
+  if (engine::Files::exists(path))
+    if (std::optional<std::string> id = engine::Files::readText(path); id && !id->empty()) return *id;
+  std::random_device device;
+  std::string id = engine::format("desktop-%08x%08x", device(), device());
+  engine::Files::makeFolders(AppPaths::preferenceFolder());
+  engine::Files::writeAtomic(path, id);
+  return id;
+}
+
+std::string today() {
+  std::time_t now = static_cast<std::time_t>(engine::Clock::wallSeconds());
+  std::tm local{};
+  localtime_r(&now, &local);
+  char date[16];
+  std::strftime(date, sizeof date, "%Y-%m-%d", &local);
+  return std::string(date) + "#" + kDateStringMarker;
+}
+
+void removeMapFive() {
+  // The open stores are written and forgotten first, so the next use reads the empty store.
+  engine::Store::closeAll();
+  std::error_code ignored;
+  std::filesystem::remove(engine::Store::filePathFor("map5_UserDefault.xml"), ignored);
+}
+
+using Args = std::span<const engine::JavaArg>;
+using engine::JavaValue;
+
+JavaValue none() {
+  return {};
+}
+JavaValue whole(int32_t v) {
+  return JavaValue{v};
+}
+JavaValue text(std::string v) {
+  return JavaValue{std::move(v)};
+}
+const std::string& textArg(Args args) {
+  return std::get<std::string>(args[0]);
+}
+
+JavaValue logged(const char* what, Args args) {
+  engine::log(engine::LogLevel::Info, "java: %s%s%s", what, args.empty() ? "" : " ",
+              args.empty() ? "" : textArg(args).c_str());
+  return none();
+}
+
+struct StandInAnswer {
+  JavaWrapperId id;
+  engine::JavaAnswers::Answer answer;
+};
+
+std::vector<StandInAnswer> answers() {
+  StandIn& s = standIn();
+  return {
+      {JavaWrapperId::OpenXieYi,
+       [&s](Args) {
+         engine::log(engine::LogLevel::Info, "java: the agreement is shown and answered with %d",
+                     s.options.agreementAnswer);
+         onXieYiAgreeCallback(s.options.agreementAnswer);
+         return none();
+       }},
+      {JavaWrapperId::OpenPrivacy, [](Args a) { return logged("the privacy page opens", a); }},
+      {JavaWrapperId::OpenLicense, [](Args a) { return logged("the licence page opens", a); }},
+      {JavaWrapperId::OpenCancelAccount, [](Args a) { return logged("the account-cancellation page opens", a); }},
+      {JavaWrapperId::GetLoginState, [&s](Args) { return whole(s.options.loginState); }},
+      {JavaWrapperId::GetLoginContent,
+       [&s](Args a) { return text(textArg(a) == "openid" ? s.options.openid : std::string()); }},
+      {JavaWrapperId::MorvaneLogout,
+       [&s](Args) {
+         s.options.loginState = 0;
+         return whole(0);
+       }},
+      {JavaWrapperId::GetCurrentLoginStatus, [&s](Args) { return whole(s.options.loginState == 1 ? 1 : 0); }},
+      {JavaWrapperId::GetAntiAddictionAgeRange, [&s](Args) { return whole(s.options.ageBand); }},
+      {JavaWrapperId::GetRemainingTimeInMinutes, [&s](Args) { return whole(s.options.remainingMinutes); }},
+      {JavaWrapperId::GetVersionName, [](Args) { return text(GRAVELIGHT_VERSION); }},
+      {JavaWrapperId::CompressForGzip,
+       [](Args a) { return text(engine::base64Encode(engine::gzipCompress(textArg(a)))); }},
+      {JavaWrapperId::GoExitGame,
+       [](Args) {
+         engine::Director::getInstance()->end();
+         return whole(0);
+       }},
+      {JavaWrapperId::RemoveMapFive,
+       [](Args) {
+         removeMapFive();
+         return none();
+       }},
+      {JavaWrapperId::GetElapsedRealtime, [](Args) { return whole(elapsedRealtime()); }},
+      {JavaWrapperId::sendSuanguaToWeixin,
+       [](Args a) {
+         engine::log(engine::LogLevel::Info, "java: share divination %d", std::get<int32_t>(a[0]));
+         return none();
+       }},
+      {JavaWrapperId::SendAndroidLog, [](Args a) { return logged("log", a); }},
+      {JavaWrapperId::AndroidOpenURL,
+       [](Args a) {
+         logged("open link", a);
+         return whole(0);
+       }},
+      {JavaWrapperId::GetDateString, [](Args) { return text(today()); }},
+      // No adverts on the desktop.
+      {JavaWrapperId::LoadShopRewardAd, [](Args) { return whole(0); }},
+      {JavaWrapperId::ShowShopRewardAd, [](Args) { return whole(0); }},
+      {JavaWrapperId::LoadPuzzleRewardAd, [](Args) { return whole(1); }},
+      {JavaWrapperId::ShowPuzzleRewardAd, [](Args) { return whole(0); }},
+  };
+}
+
+struct IntFlag {
+  const char* flag;
+  int JavaStandInOptions::*member;
+  int low, high;
+};
+
+constexpr IntFlag kIntFlags[] = {
+    {"--age-band", &JavaStandInOptions::ageBand, -1, 200},
+    {"--minutes", &JavaStandInOptions::remainingMinutes, -100000, 100000},
+    {"--login-state", &JavaStandInOptions::loginState, -1000, 1000},
+    {"--agreement", &JavaStandInOptions::agreementAnswer, -1000, 1000},
+};
+
+struct TextFlag {
+  const char* flag;
+  std::string JavaStandInOptions::*member;
+};
+
+constexpr TextFlag kTextFlags[] = {
+    {"--openid", &JavaStandInOptions::openid},
+    {"--package", &JavaStandInOptions::packageName},
+    {"--debug-log-dir", &JavaStandInOptions::debugLogFolder},
+};
+
+}  // namespace
+
+bool isJavaStandInFlag(const std::string& flag) {
+  for (const IntFlag& f : kIntFlags)
+    if (flag == f.flag) return true;
+  for (const TextFlag& f : kTextFlags)
+    if (flag == f.flag) return true;
+  return false;
+}
+
+bool parseJavaStandInFlag(const std::string& flag, const std::string& value, JavaStandInOptions& options,
+                          std::string& error) {
+  for (const IntFlag& f : kIntFlags) {
+    if (flag != f.flag) continue;
+    std::optional<int64_t> v = engine::parseWholeInteger(value);
+    if (!v || *v < f.low || *v > f.high)
+      error = engine::format("%s needs a whole number from %d to %d, not \"%s\"", f.flag, f.low, f.high, value.c_str());
+    else
+      options.*f.member = static_cast<int>(*v);
+    return true;
+  }
+  for (const TextFlag& f : kTextFlags) {
+    if (flag != f.flag) continue;
+    options.*f.member = value;
+    return true;
+  }
+  return false;
+}
+
+const char* javaStandInUsage() {
+  return "  --age-band N       the player's age band the Java side reports (default 18; -1: none)\n"
+         "  --minutes N        minutes of play left for a minor (default 60)\n"
+         "  --login-state N    the publisher login state (default 1: logged in)\n"
+         "  --agreement N      the answer to the user agreement (default 1: accepted)\n"
+         "  --openid TEXT      the account id (default: a random id kept in the save folder)\n"
+         "  --package NAME     the app's package name (default org.gravelight.game)\n"
+         "  --debug-log-dir DIR  folder of the two debug logs (default: the save folder)\n";
+}
+
+void installJavaStandIn(const JavaStandInOptions& options) {
+  StandIn& s = standIn();
+  s.options = options;
+  if (s.options.openid.empty()) s.options.openid = installOpenid();
+  engine::Files::setPackageName(options.packageName);
+  AppPaths::setDebugLogFolder(options.debugLogFolder);
+  readElapsed(s.lastElapsed, s.elapsedOffset);
+  int64_t boot = bootSeconds();
+  if (boot + s.elapsedOffset < s.lastElapsed) s.elapsedOffset = s.lastElapsed - boot;  // rebooted since
+
+  engine::JavaAnswers& table = engine::JavaCalls::desktopAnswers();
+  table.clear();
+  for (StandInAnswer& a : answers()) table.set(javaMethodOf(a.id), std::move(a.answer));
+}
+
+}  // namespace host

@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/CG.h"
+#include "app/LoadingScene.h"
+#include "app/LoadingTips.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/RecordingAudio.h"
+#include "engine/io/PropertyList.h"
+#include "engine/render/Label.h"
+#include "home/HelloWorld.h"
+#include "map/MapScene.h"
+#include "tests/app/AppTest.h"
+
+namespace {
+
+using app_testing::AppTest;
+
+std::vector<int> numbersOf(const std::string& shown) {
+  std::vector<std::string> pieces;
+  LoadingScene::split(shown, "_", pieces);
+  std::vector<int> numbers;
+  for (const std::string& p : pieces) numbers.push_back(std::stoi(p));
+  return numbers;
+}
+
+TEST(LoadingTipsTest, SplitKeepsEmptyPiecesAndTheRemainder) {
+  struct Case {
+    std::string text;
+    std::vector<std::string> pieces;
+  };
+  const Case cases[] = {
+      {"3_7_1", {"3", "7", "1"}}, {"3_", {"3", ""}}, {"_", {"", ""}}, {"a__b", {"a", "", "b"}}, {"", {""}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> pieces{"kept"};
+    LoadingScene::split(c.text, "_", pieces);
+    pieces.erase(pieces.begin());
+    EXPECT_EQ(pieces, c.pieces) << c.text;
+  }
+}
+
+TEST(LoadingTipsTest, ThePoolGrowsWithExploration) {
+  EXPECT_EQ(loadingTipPoolSize(0), 7);
+  EXPECT_EQ(loadingTipPoolSize(24), 7);
+  EXPECT_EQ(loadingTipPoolSize(25), 11);
+  EXPECT_EQ(loadingTipPoolSize(49), 11);
+  EXPECT_EQ(loadingTipPoolSize(50), 17);
+}
+
+TEST(LoadingTipsTest, TheLastUnshownTipComesNextThenTheCycleStartsAgain) {
+  LoadingTipChoice choice = chooseLoadingTip(7, "1_2_3_4_5_6");
+  EXPECT_EQ(choice.tip, 7);
+  EXPECT_EQ(choice.shown, "1_2_3_4_5_6_7");
+  for (unsigned seed = 0; seed < 20; ++seed) {
+    engine::seedRandom(seed);
+    LoadingTipChoice again = chooseLoadingTip(7, choice.shown);
+    EXPECT_GE(again.tip, 1);
+    EXPECT_LE(again.tip, 7);
+    EXPECT_EQ(again.shown, std::to_string(again.tip));
+  }
+}
+
+TEST(LoadingTipsTest, ALargerPoolOffersTheNewTips) {
+  for (unsigned seed = 0; seed < 20; ++seed) {
+    engine::seedRandom(seed);
+    LoadingTipChoice choice = chooseLoadingTip(11, "1_2_3_4_5_6_7");
+    EXPECT_GE(choice.tip, 8);
+    EXPECT_LE(choice.tip, 11);
+  }
+}
+
+TEST(LoadingTipsTest, StrangeListsNeverReachOutsideThePool) {
+  const char* lists[] = {"15", "0", "-3", "x", "1_1_1", "0_1", "7_7", "__", "99999999999999999999", "2_"};
+  for (const char* list : lists) {
+    for (unsigned seed = 0; seed < 10; ++seed) {
+      engine::seedRandom(seed);
+      LoadingTipChoice choice = chooseLoadingTip(7, list);
+      EXPECT_GE(choice.tip, 1) << list;
+      EXPECT_LE(choice.tip, 7) << list;
+    }
+  }
+  // 15 lies outside a pool of 7 and takes nothing away; 0 stands for tip 1.
+  engine::seedRandom(1);
+  std::set<int> seen;
+  for (unsigned seed = 0; seed < 200; ++seed) {
+    engine::seedRandom(seed);
+    seen.insert(chooseLoadingTip(7, "0_2_3_4_5_15").tip);
+  }
+  EXPECT_EQ(seen, (std::set<int>{6, 7}));
+}
+
+TEST(LoadingTipsTest, RepeatedLoadsShowEveryTipOncePerCycle) {
+  std::string shown;
+  std::set<int> cycle;
+  for (int i = 0; i < 7; ++i) {
+    LoadingTipChoice choice = chooseLoadingTip(7, shown);
+    EXPECT_TRUE(cycle.insert(choice.tip).second) << choice.tip;
+    shown = choice.shown;
+  }
+  EXPECT_EQ(numbersOf(shown).size(), 7u);
+}
+
+class LoadingSceneTest : public AppTest {
+ protected:
+  void SetUp() override {
+    AppTest::SetUp();
+    store().setInt("CG_ok", 1);
+  }
+
+  void openLoading() {
+    director->replaceScene(LoadingScene::createScene());
+    runFrames(1);
+  }
+
+  // Runs until the loading scene has handed over (or a limit passes).
+  engine::Layer* handOver() {
+    framesUntil([this] { return runningLayer<LoadingScene>() == nullptr; }, 120);
+    runFrames(1);
+    engine::Scene* running = director->getRunningScene();
+    return running && !running->getChildren().empty() ? dynamic_cast<engine::Layer*>(running->getChildren()[0])
+                                                      : nullptr;
+  }
+
+  bool exists(const std::string& name) const { return std::filesystem::exists(prefs / name); }
+};
+
+TEST_F(LoadingSceneTest, TheStoredNameChoosesHomeOrMap) {
+  struct Case {
+    const char* stored;  // null: no key
+    bool home;
+    bool snapshot;
+  };
+  const Case cases[] = {
+      {nullptr, true, false}, {"", true, false},     {"home", true, true},
+      {"Home", true, true},   {"map3", false, true}, {"map", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored ? c.stored : "(none)");
+    std::filesystem::remove(prefs / "data0");
+    if (c.stored)
+      store().setString("current_map_name", c.stored);
+    else
+      store().removeKey("current_map_name");
+    openLoading();
+    engine::Layer* next = handOver();
+    if (c.home)
+      EXPECT_NE(dynamic_cast<HelloWorld*>(next), nullptr);
+    else
+      EXPECT_NE(dynamic_cast<MapScene*>(next), nullptr);
+    EXPECT_EQ(exists("data0"), c.snapshot);
+  }
+  EXPECT_EQ(store().getString("current_map_name"), "map");
+}
+
+TEST_F(LoadingSceneTest, HomeIsRepairedFromItsCapitalisedName) {
+  store().setString("current_map_name", "Home");
+  openLoading();
+  handOver();
+  EXPECT_EQ(store().getString("current_map_name"), "home");
+}
+
+TEST_F(LoadingSceneTest, AMapPreloadsItsPictures) {
+  store().setString("current_map_name", "map3");
+  openLoading();
+  runSeconds(0.6);
+  // The demo pack lacks these pictures, so each load attempt names its picture once.
+  auto tried = [this](const char* picture) {
+    return countLines(engine::format("texture: \"%s\" not found, drawing a placeholder", picture));
+  };
+  EXPECT_EQ(tried("battle/map3.jpg"), 1);
+  EXPECT_EQ(tried("qzr_donghua/lost/mojinfu.png"), 1);
+  EXPECT_EQ(tried("daokandonghua/kan2/daokandonghuahetu.png"), 1);
+  EXPECT_EQ(tried("battle/map2.jpg"), 0);
+}
+
+TEST_F(LoadingSceneTest, TheTipComesFromThePoolAndIsRemembered) {
+  store().setInt("map1_exploration", 10);
+  store().setString("xiaotieshi", "1_2_3_4_5_6");
+  openLoading();
+  EXPECT_EQ(store().getString("xiaotieshi"), "1_2_3_4_5_6_7");
+  LoadingScene* layer = runningLayer<LoadingScene>();
+  auto* tip = dynamic_cast<engine::Label*>(layer->getChildByName("tip"));
+  ASSERT_NE(tip, nullptr);
+  engine::ValueMap strings = engine::readPropertyListFile("fonts/string.xml");
+  EXPECT_EQ(tip->getString(), strings.at("xiaotieshi_7").asString());
+  EXPECT_EQ(dynamic_cast<engine::Label*>(layer->getChildByName("heading"))->getString(),
+            strings.at("script_4004_text_1").asString());
+  EXPECT_FALSE(tip->getString().empty());
+}
+
+TEST_F(LoadingSceneTest, EveryTipOfTheLargestPoolHasAText) {
+  engine::ValueMap strings = engine::readPropertyListFile("fonts/string.xml");
+  for (int n = 1; n <= 17; ++n) EXPECT_FALSE(strings.at(engine::format("xiaotieshi_%d", n)).asString().empty()) << n;
+}
+
+class CutSceneTest : public AppTest {};
+
+TEST_F(CutSceneTest, TheFirstStartPlaysTheCutSceneAndSkippingEndsItForGood) {
+  auto* audio = new engine::RecordingAudio();
+  engine::AudioEngine::instance().setDevice(std::unique_ptr<engine::AudioDevice>(audio));
+  audio->clear();
+  director->replaceScene(LoadingScene::createScene());
+  runFrames(1);
+  EXPECT_EQ(runningLayer<LoadingScene>()->getChildrenCount(), 0u);  // nothing shown
+  int frames = framesUntil([this] { return runningLayer<CG>() != nullptr; }, 30);
+  EXPECT_GE(frames, 3);
+  EXPECT_LE(frames, 4);
+  runSeconds(0.2);
+  const std::vector<std::string> music = {"stopMusic keep", "playMusic res/kaichangdonghua/piantou.mp3 once"};
+  EXPECT_EQ(audio->lines(), music);
+  EXPECT_FALSE(store().hasKey("CG_ok"));
+  tap({20, 1260});  // the skip button's visible corner
+  runFrames(1);
+  EXPECT_EQ(store().getInt("CG_ok"), 1);
+  EXPECT_NE(runningLayer<LoadingScene>(), nullptr);
+  EXPECT_EQ(audio->lines(), music);  // the music plays on
+  engine::Layer* next = nullptr;
+  framesUntil([&] { return (next = runningLayer<HelloWorld>()) != nullptr; }, 120);
+  EXPECT_NE(next, nullptr);
+}
+
+TEST_F(CutSceneTest, TheCutSceneEndsByItselfAfter98Seconds) {
+  director->replaceScene(CG::createScene());
+  runFrames(1);
+  runSeconds(97.5);
+  EXPECT_NE(runningLayer<CG>(), nullptr);
+  runSeconds(1);
+  EXPECT_EQ(store().getInt("CG_ok"), 1);
+  EXPECT_NE(runningLayer<LoadingScene>(), nullptr);
+}
+
+TEST_F(CutSceneTest, TheTimelineMovesTheLayout) {
+  director->replaceScene(CG::createScene());
+  runFrames(1);
+  CG* cg = runningLayer<CG>();
+  engine::Node* layout = cg->getChildByName("kaichangdonghua");
+  ASSERT_NE(layout, nullptr);
+  EXPECT_EQ(layout->getPosition(), engine::Vec2(337, 525));
+  engine::Node* tomb = layout->getChildByName("tomb");
+  ASSERT_NE(tomb, nullptr);
+  runSeconds(3);
+  EXPECT_EQ(tomb->getOpacity(), 255);
+}
+
+}  // namespace

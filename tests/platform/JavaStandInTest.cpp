@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <string>
+
+#include "app/JavaWrappers.h"
+#include "app/WeiXinShare.h"
+#include "engine/base/Clock.h"
+#include "engine/core/Director.h"
+#include "engine/io/Base64.h"
+#include "engine/io/Gzip.h"
+#include "engine/java/JavaAnswers.h"
+#include "engine/store/Store.h"
+#include "platform/desktop/JavaStandIn.h"
+#include "tests/engine/io/TempFolder.h"
+
+namespace {
+
+using host::JavaStandInOptions;
+using testing_support::TempFolder;
+
+class JavaStandInTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Director::getInstance();  // the agreement answer goes to its main thread
+    engine::Store::setFolder(prefs.path());
+    engine::Clock::setSecondsSinceBoot(1000.0);
+    engine::Clock::setWallSeconds(1'800'000'000.0);
+    host::installJavaStandIn(options);
+  }
+  void TearDown() override {
+    engine::JavaCalls::desktopAnswers().clear();
+    engine::Clock::setSecondsSinceBoot(std::nullopt);
+    engine::Clock::setWallSeconds(std::nullopt);
+    engine::Store::setFolder("");
+    engine::Director::destroyInstance();
+  }
+  // A new run of the app over the same preference folder.
+  void restart() { host::installJavaStandIn(options); }
+
+  TempFolder prefs;
+  JavaStandInOptions options;
+};
+
+TEST_F(JavaStandInTest, AnswersLikeALoggedInAdultWithTime) {
+  EXPECT_EQ(WeiXinShare::GetLoginState(), 1);
+  EXPECT_EQ(WeiXinShare::GetCurrentLoginStatus(), 1);
+  EXPECT_EQ(WeiXinShare::GetAntiAddictionAgeRange(), 18);
+  EXPECT_EQ(WeiXinShare::GetRemainingTimeInMinutes(), 60);
+  EXPECT_EQ(WeiXinShare::GetVersionName(), GRAVELIGHT_VERSION);
+  EXPECT_EQ(WeiXinShare::GetLoginContent("nickname"), "");
+  EXPECT_EQ(WeiXinShare::ShowShopRewardAd(), 0);
+  EXPECT_NE(WeiXinShare::LoadPuzzleRewardAd(), 0);
+  EXPECT_NE(WeiXinShare::ShowPuzzleRewardAd(), 1);
+  WeiXinShare::MorvaneLogout();
+  EXPECT_EQ(WeiXinShare::GetCurrentLoginStatus(), 0);
+}
+
+TEST_F(JavaStandInTest, TheAccountIdIsMadeOnceAndKept) {
+  std::string id = WeiXinShare::GetLoginContent("openid");
+  EXPECT_FALSE(id.empty());
+  restart();
+  EXPECT_EQ(WeiXinShare::GetLoginContent("openid"), id);
+  options.openid = "chosen";
+  restart();
+  EXPECT_EQ(WeiXinShare::GetLoginContent("openid"), "chosen");
+}
+
+TEST_F(JavaStandInTest, CompressionIsBase64OfGzip) {
+  std::string text = "<map>\n  <int name=\"a\" value=\"1\" />\n</map>\n" + std::string(500, 'x');
+  std::string encoded = WeiXinShare::CompressForGzip(text);
+  std::optional<std::string> gz = engine::base64Decode(encoded);
+  ASSERT_TRUE(gz);
+  EXPECT_EQ(engine::gzipDecompress(*gz), text);
+}
+
+TEST_F(JavaStandInTest, TheDateEndsWithItsMarker) {
+  std::string date = WeiXinShare::GetDateString();
+  EXPECT_TRUE(std::regex_match(date, std::regex(R"(\d{4}-\d{2}-\d{2}#gravelight-date-marker)"))) << date;
+  EXPECT_EQ(std::string(kDateStringMarker).size(), 22u);
+}
+
+TEST_F(JavaStandInTest, ElapsedTimeGoesOnAcrossRestartsAndReboots) {
+  EXPECT_EQ(WeiXinShare::GetElapsedRealtime(), 1000);
+  engine::Clock::setSecondsSinceBoot(1500.0);
+  EXPECT_EQ(WeiXinShare::GetElapsedRealtime(), 1500);
+  // Closed for a while, then started again on the same boot: the time between counts.
+  engine::Clock::setSecondsSinceBoot(2000.0);
+  restart();
+  EXPECT_EQ(WeiXinShare::GetElapsedRealtime(), 2000);
+  // After a reboot the boot clock starts low; readings never fall below the last one.
+  engine::Clock::setSecondsSinceBoot(30.0);
+  restart();
+  int afterReboot = WeiXinShare::GetElapsedRealtime();
+  EXPECT_GE(afterReboot, 2000);
+  engine::Clock::setSecondsSinceBoot(90.0);
+  EXPECT_EQ(WeiXinShare::GetElapsedRealtime(), afterReboot + 60);
+  engine::Clock::setSecondsSinceBoot(100.0);
+  restart();
+  EXPECT_EQ(WeiXinShare::GetElapsedRealtime(), afterReboot + 70);
+}
+
+TEST_F(JavaStandInTest, TheAgreementIsAnsweredThroughTheCallback) {
+  struct Case {
+    int answer;
+    const char* stored;
+  };
+  for (Case c : {Case{1, "ok"}, Case{0, ""}, Case{5, "before"}}) {
+    engine::Store::select().setString("xieyi", "before");
+    options.agreementAnswer = c.answer;
+    restart();
+    WeiXinShare::OpenXieYi();
+    engine::Director::getInstance()->getScheduler().runMainThreadTasks();
+    EXPECT_EQ(engine::Store::select().getString("xieyi"), c.stored) << c.answer;
+  }
+}
+
+TEST_F(JavaStandInTest, RemovingTheFifthMapDeletesItsStore) {
+  engine::Store::select("map5_UserDefault.xml").setInt("seen", 1);
+  engine::Store::flushAll();
+  std::string file = engine::Store::filePathFor("map5_UserDefault.xml");
+  ASSERT_TRUE(std::filesystem::exists(file));
+  WeiXinShare::RemoveMapFive();
+  EXPECT_FALSE(std::filesystem::exists(file));
+  EXPECT_EQ(engine::Store::select("map5_UserDefault.xml").getInt("seen"), 0);
+  engine::Store::select();
+}
+
+TEST(JavaStandInFlagsTest, FlagsSetTheAnswers) {
+  JavaStandInOptions options;
+  std::string error;
+  EXPECT_TRUE(host::parseJavaStandInFlag("--age-band", "16", options, error));
+  EXPECT_TRUE(host::parseJavaStandInFlag("--minutes", "0", options, error));
+  EXPECT_TRUE(host::parseJavaStandInFlag("--login-state", "0", options, error));
+  EXPECT_TRUE(host::parseJavaStandInFlag("--agreement", "0", options, error));
+  EXPECT_TRUE(host::parseJavaStandInFlag("--openid", "abc", options, error));
+  EXPECT_TRUE(host::parseJavaStandInFlag("--debug-log-dir", "/tmp/x", options, error));
+  EXPECT_EQ(error, "");
+  EXPECT_EQ(options.ageBand, 16);
+  EXPECT_EQ(options.remainingMinutes, 0);
+  EXPECT_EQ(options.loginState, 0);
+  EXPECT_EQ(options.agreementAnswer, 0);
+  EXPECT_EQ(options.openid, "abc");
+  EXPECT_EQ(options.debugLogFolder, "/tmp/x");
+  EXPECT_TRUE(host::parseJavaStandInFlag("--age-band", "adult", options, error));
+  EXPECT_NE(error.find("--age-band needs a whole number"), std::string::npos);
+  EXPECT_FALSE(host::parseJavaStandInFlag("--frames", "3", options, error));
+}
+
+}  // namespace

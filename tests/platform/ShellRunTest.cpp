@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/io/Base64.h"
+#include "engine/io/Gzip.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void writeFile(const fs::path& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+// The host played from an empty preference folder with recorded taps, as a player would.
+class ShellRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("shell-run-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  int play(const std::string& taps, int frames) {
+    writeFile(dir / "taps.txt", taps);
+    std::string command = std::string(GRAVELIGHT_HOST) + " --headless --seed 1 --save-dir '" + prefs().string() +
+                          "' --frames " + std::to_string(frames) + " --input '" + (dir / "taps.txt").string() +
+                          "' > '" + (dir / "out.txt").string() + "' 2>&1";
+    int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  fs::path prefs() const { return dir / "prefs"; }
+  std::string store() const { return readFile(prefs() / "UserDefault.xml"); }
+
+  fs::path dir;
+};
+
+// Closes the notice page (which asks for the agreement), waits out the splash and taps the start
+// area; the first start then plays the cut-scene, which is skipped.
+constexpr const char* kFirstStart = "10 tap 360 640\n120 tap 360 500\n250 tap 20 1260\n";
+constexpr const char* kLaterStart = "10 tap 360 640\n120 tap 360 500\n";
+
+TEST_F(ShellRunTest, TheFirstStartPassesTheChecksAndPlaysTheCutScene) {
+  ASSERT_EQ(play(kFirstStart, 330), 0) << readFile(dir / "out.txt");
+  std::string saved = store();
+  for (const char* entry :
+       {"<float name=\"Version\" value=\"50\" />", "<int name=\"cur_user_id\" value=\"10000000\" />",
+        "<string name=\"xieyi\">ok</string>", "<string name=\"QuDaoId\">Tap</string>",
+        "<int name=\"CG_ok\" value=\"1\" />", "<int name=\"map_loading_failed\" value=\"0\" />"})
+    EXPECT_NE(saved.find(entry), std::string::npos) << entry << "\n" << saved;
+}
+
+TEST_F(ShellRunTest, ALaterStartSnapshotsEveryStoreOnTheWayHome) {
+  ASSERT_EQ(play(kFirstStart, 330), 0) << readFile(dir / "out.txt");
+  // Stores the later scenes would have written, and the way home.
+  const char* others[] = {"map1_UserDefault.xml",
+                          "map2_UserDefault.xml",
+                          "map3_UserDefault.xml",
+                          "map4_UserDefault.xml",
+                          "map5_UserDefault.xml",
+                          "tongji.xml",
+                          "tansuo.xml"};
+  for (const char* name : others)
+    writeFile(prefs() / (std::string(name) + ".xml"),
+              "<?xml version='1.0' encoding='utf-8' standalone='yes' ?>\n<map>\n    <string name=\"of\">" +
+                  std::string(name) + "+/=</string>\n</map>\n");
+  std::string saved = store();
+  saved.insert(saved.find("<map>") + 6, "    <string name=\"current_map_name\">home</string>\n");
+  writeFile(prefs() / "UserDefault.xml", saved);
+
+  ASSERT_EQ(play(kLaterStart, 240), 0) << readFile(dir / "out.txt");
+  const std::string files[] = {
+      "UserDefault.xml",          "map1_UserDefault.xml.xml", "map2_UserDefault.xml.xml", "map3_UserDefault.xml.xml",
+      "map4_UserDefault.xml.xml", "map5_UserDefault.xml.xml", "tongji.xml.xml",           "tansuo.xml.xml"};
+  for (int i = 0; i < 8; ++i) {
+    std::string snapshot = readFile(prefs() / ("data" + std::to_string(i)));
+    ASSERT_FALSE(snapshot.empty()) << i;
+    EXPECT_EQ(snapshot.find('+'), std::string::npos);
+    for (char& c : snapshot)
+      if (c == '*') c = '+';
+    std::optional<std::string> gz = engine::base64Decode(snapshot);
+    ASSERT_TRUE(gz) << i;
+    EXPECT_EQ(engine::gzipDecompress(*gz), readFile(prefs() / files[i])) << files[i];
+  }
+}
+
+}  // namespace
