@@ -100,7 +100,28 @@ def bars():
               lambda x, y: (48, 40, 32, 255) if y < 76 else (150, 120, 80, 255))
     png.write(out("map/information/information_top_bg_bg.png"), 1, 150, lambda x, y: (24, 20, 18, 230))
     png.write(out("map/information/blood_bg2.png"), 111, 14,
-              lambda x, y: (90, 20, 20, 255) if 2 <= y < 12 and 2 <= x < 109 else (20, 10, 10, 255))
+              lambda x, y: (30, 22, 20, 255) if 2 <= y < 12 and 2 <= x < 109 else (120, 100, 70, 255))
+    png.write(out("map/information/blood_black_ps.png"), 107, 10, lambda x, y: (0, 0, 0, 70 if y < 3 else 0))
+    png.write(out("map/information/blood_red_ps.png"), 107, 10, lambda x, y: (200, 40, 40, 255))
+    png.write(out("map/information/blood_bg1.png"), 107, 10, lambda x, y: (120, 30, 30, 255))
+    png.write(out("map/information/name_bg.png"), 96, 24, lambda x, y: (30, 24, 20, 200))
+
+    def button(colour, mark):
+        def pixel(x, y):
+            d = math.hypot(x - 40, y - 40)
+            if d > 38:
+                return (0, 0, 0, 0)
+            if mark(x - 40, y - 40):
+                return (240, 225, 190, 255)
+            return colour + (255,) if d < 35 else (150, 120, 80, 255)
+        return pixel
+
+    png.write(out("map/information/top_btn_shop.png"), 80, 80,
+              button((90, 60, 30), lambda u, v: abs(u) < 16 and -4 < v < 16 or (abs(u) < 10 and -14 < v < -4)))
+    png.write(out("map/information/top_btn_honor.png"), 80, 80,
+              button((110, 80, 20), lambda u, v: math.hypot(u, v + 4) < 13 or (abs(u) < 5 and 8 < v < 20)))
+    png.write(out("map/information/top_btn_sound_1.png"), 80, 80,
+              button((50, 60, 80), lambda u, v: (-18 < u < -6 and abs(v) < 7) or (-6 <= u < 8 and abs(v) < u + 14)))
     png.write(out("battle/people_img/people_img_null.png"), 104, 104,
               lambda x, y: (60, 52, 44, 255) if 3 <= x < 101 and 3 <= y < 101 else (140, 120, 90, 255))
 
