@@ -5,14 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/io/Value.h"
+#include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "map/MapFog.h"
 #include "map/MapLight.h"
 #include "map/MapRecords.h"
 #include "map/MapRooms.h"
 #include "map/MapStoreState.h"
+#include "model/ChengJiu.h"
 #include "model/People.h"
 #include "model/Prop.h"
 
@@ -48,12 +51,15 @@ class MapScene : public engine::Layer {
   void initLead();
   void initGridGameData();
   void eventGridGameReduction();
+  void resetDecorationOf(engine::Vec2 cell);
+  void saveDecorationsState();
 
   // View and top bar (MapScene_view.cpp).
   void initMapView();
   void addBottomView();
   engine::Sprite* makeTileSprite(const MapTile& tile);
   void addFogSprite(int column, int row);
+  engine::Label* addTopLabel(const std::string& words, const std::string& font, float size, engine::Vec2 position);
 
   // Rooms and tile streaming (MapScene_tiles.cpp).
   void updateMapTileVisible();
@@ -74,6 +80,7 @@ class MapScene : public engine::Layer {
   void move();
   void moveToPoint(engine::Vec2 cell);
   bool canMove(engine::Vec2 cell) const;
+  bool inLockedZone() const;
   void moveAction();
   void stand(float unused);
   float getLeadRotation() const;
@@ -130,6 +137,8 @@ class MapScene : public engine::Layer {
   MapLightNode* lightStencil = nullptr;
   engine::Sprite* lightingSprite = nullptr;
   engine::Value::Map stringDict;
+  engine::RefPtr<ChengJiu> chengJiu;
+  engine::Label* qianLabel = nullptr;
 
   // Screen and input.
   bool isIpad = false;

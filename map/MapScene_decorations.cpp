@@ -27,7 +27,7 @@ std::string defaultSwitch(const std::string& key) {
 }
 
 int mapStoreInt(const std::string& mapName, const std::string& key) {
-  return engine::Store::select(mapName + "_UserDefault").getInt(key, 0);
+  return engine::Store::select(mapName + "_UserDefault.xml").getInt(key, 0);
 }
 
 engine::ActionTimeline* runFreshTimeline(engine::Node* node, const std::string& file) {
