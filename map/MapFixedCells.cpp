@@ -71,3 +71,12 @@ const std::vector<FarDecorationCell>& farDecorationCells() {
   };
   return cells;
 }
+
+const std::vector<FirstVisitReset>& firstVisitResets() {
+  static const std::vector<FirstVisitReset> resets{
+      {"map3", "jingtie", "map3_script_189_58_9392_complete", Vec2(189, 58)},
+      {"map3", "xuantie", "map3_script_269_58_9390_complete", Vec2(269, 58)},
+      {"map4", "xiangcao", nullptr, Vec2(19, 32)},
+  };
+  return resets;
+}

@@ -21,3 +21,13 @@ struct FarDecorationCell {
   const char* unlessSwitch;  // built from afar while this default-store switch is not "a"; null: always
 };
 const std::vector<FarDecorationCell>& farDecorationCells();
+
+// Statues of map3 and the herb of map4 that a first visit puts back: the default-store flag
+// that marks them moved, the completion key it clears in the map's store (or null), the cell.
+struct FirstVisitReset {
+  const char* mapName;
+  const char* movedSwitch;
+  const char* completionKey;
+  engine::Vec2 cell;
+};
+const std::vector<FirstVisitReset>& firstVisitResets();

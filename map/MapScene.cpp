@@ -79,6 +79,7 @@ bool MapScene::init() {
   isHuanjing = store.getString("HUANJ_OPEN") == "a";
   isZuzhou = store.getString("map1_switch_zuzhou") == "a";
 
+  chengJiu = ChengJiu::create();
   buildFixedNodes();
   initMapData();
   initLead();
@@ -147,8 +148,16 @@ void MapScene::onEnter() {
   for (const MapMusic& music : kMapMusic) {
     if (mapName == music.mapName) yinxiao(music.sound);
   }
-  engine::Store& store = engine::Store::select();
-  store.setBool("battle_faild", false);
+  // Back from a random battle: an escape or a fight is counted; the first showing counts nothing.
+  if (!isFirstEntry) {
+    if (engine::Store::select().getBool("battle_faild")) {
+      showToast("escape_success");
+      chengJiu->addChengJiu(28, 1);
+    } else {
+      chengJiu->addChengJiu(19, 1);
+    }
+  }
+  engine::Store::select().setBool("battle_faild", false);
   // A battle hands the party back with its skills spent; the catalogue's are the real ones.
   for (auto& member : peoples) {
     People fresh = PeopleList::getPeopleByName3(member->id);

@@ -5,18 +5,22 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/io/Value.h"
+#include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "map/MapFog.h"
 #include "map/MapLight.h"
 #include "map/MapRecords.h"
 #include "map/MapRooms.h"
 #include "map/MapStoreState.h"
+#include "model/ChengJiu.h"
 #include "model/People.h"
 #include "model/Prop.h"
 
 namespace engine {
+class ActionTimeline;
 class Touch;
 class Event;
 }  // namespace engine
@@ -47,12 +51,15 @@ class MapScene : public engine::Layer {
   void initLead();
   void initGridGameData();
   void eventGridGameReduction();
+  void resetDecorationOf(engine::Vec2 cell);
+  void saveDecorationsState();
 
   // View and top bar (MapScene_view.cpp).
   void initMapView();
   void addBottomView();
   engine::Sprite* makeTileSprite(const MapTile& tile);
   void addFogSprite(int column, int row);
+  engine::Label* addTopLabel(const std::string& words, const std::string& font, float size, engine::Vec2 position);
 
   // Rooms and tile streaming (MapScene_tiles.cpp).
   void updateMapTileVisible();
@@ -73,6 +80,7 @@ class MapScene : public engine::Layer {
   void move();
   void moveToPoint(engine::Vec2 cell);
   bool canMove(engine::Vec2 cell) const;
+  bool inLockedZone() const;
   void moveAction();
   void stand(float unused);
   float getLeadRotation() const;
@@ -92,7 +100,7 @@ class MapScene : public engine::Layer {
   void addDecorations();
   void addDecorations(engine::Vec2 point);
   void addDecorations(const std::vector<engine::Vec2>& cells);
-  void addDecorationsByIndex(const std::vector<int>& indices);
+  void addDecorations(const std::vector<int>& indices);
   void delDecorations();
   void delDecorations(engine::Vec2 point);
   void delDecorations(const std::vector<engine::Vec2>& cells);
@@ -129,6 +137,8 @@ class MapScene : public engine::Layer {
   MapLightNode* lightStencil = nullptr;
   engine::Sprite* lightingSprite = nullptr;
   engine::Value::Map stringDict;
+  engine::RefPtr<ChengJiu> chengJiu;
+  engine::Label* qianLabel = nullptr;
 
   // Screen and input.
   bool isIpad = false;
@@ -210,13 +220,14 @@ class MapScene : public engine::Layer {
   int64_t beginGameTime = 0;
   int divinationBonus = 0;
   unsigned int writingSoundId = 0;
-  unsigned int lastEffectId = 0;
-  std::string playingMusic;
   int yinXiao = 10;
   int yinYue = 10;
   double lastSaveTime = -1;  // monotonic seconds of the last partial snapshot; none yet
 
  private:
+  engine::Node* placeDecoration(int index);
+  void startDecorationFrames(engine::Node* node, engine::ActionTimeline* timeline, const Decoration& d,
+                             engine::Vec2 cell);
   void buildFixedNodes();
   void startInDarkness();
   void setLeadRotationForDirection();

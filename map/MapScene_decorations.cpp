@@ -1,64 +1,145 @@
-#include <cmath>
-
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/Easing.h"
 #include "engine/actions/InstantActions.h"
+#include "engine/actions/IntervalActions.h"
+#include "engine/actions/PointArray.h"
 #include "engine/actions/Sequence.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/layout/ActionTimeline.h"
 #include "engine/layout/LayoutLoader.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/store/Store.h"
-#include "map/MapFixedCells.h"
+#include "map/DecorationAnimationSets.h"
+#include "map/Decorations.h"
 #include "map/MapLevel.h"
+#include "map/MapRooms.h"
 #include "map/MapScene.h"
-#include "map/MapText.h"
 
 namespace {
 
-const char* const kWallCrack = "donghua/031.csb";
 constexpr int kReplayMarker = 10086;
+// The companion of the second map, by the nickname its scripts key their switches with.
+constexpr const char* kMap2Companion = "velmir";
 
-int normalisedRotation(float rotation) {
-  return (static_cast<int>(rotation + 360) % 360 + 360) % 360;
+std::string defaultSwitch(const std::string& key) {
+  return engine::Store::select().getString(key);
 }
 
-int decorationZ(const std::string& animFile) {
-  if (animFile == "donghua/031.csb" || animFile == "donghua/002.csb" || animFile == "donghua/150.csb") return 4;
-  if (animFile == "donghua/030.csb") return 106;
-  return 3;
+int mapStoreInt(const std::string& mapName, const std::string& key) {
+  return engine::Store::select(mapName + "_UserDefault.xml").getInt(key, 0);
 }
 
-bool keepsLayoutAnchor(const std::string& animFile) {
-  return animFile == "donghua/031.csb" || animFile == "donghua/033.csb" || animFile == "donghua/006.csb";
+engine::ActionTimeline* runFreshTimeline(engine::Node* node, const std::string& file) {
+  auto* timeline = engine::LayoutLoader::getInstance().createTimeline(file);
+  timeline->setTag(kDecorationTimelineTag);
+  node->stopAllActions();
+  node->runAction(timeline);
+  return timeline;
 }
 
-std::string spriteName(const char* prefix, engine::Vec2 cell) {
-  return engine::format("%s_%d_%d", prefix, 66 * static_cast<int>(cell.x), 66 * static_cast<int>(cell.y));
-}
-
-// The crack picture of a wall that can crack: one bit per open side (up 1, right 2, down 4,
-// left 8); outside the grid counts as wall. -1 when the cell is no crackable wall.
-int crackMask(const MapGrid& grid, engine::Vec2 cell) {
-  const int x = static_cast<int>(cell.x), y = static_cast<int>(cell.y);
-  const MapTile* tile = tileAt(grid, x, y);
-  if (!tile || tile->collision != 3) return -1;
-  const int sides[4][3] = {{0, 1, 1}, {1, 0, 2}, {0, -1, 4}, {-1, 0, 8}};
-  int mask = 0;
-  for (const auto& s : sides) {
-    const MapTile* n = tileAt(grid, x + s[0], y + s[1]);
-    if (n && (n->collision == 0 || n->collision == 2)) mask |= s[2];
-  }
-  return mask;
+void play(engine::ActionTimeline* timeline, const FrameRange& frames) {
+  timeline->gotoFrameAndPlay(frames.first, frames.last, frames.loop);
 }
 
 // Plays the saved frame range once, 0.1 s after placement, unless the node went first.
 void replayState(engine::Node* node) {
   engine::Node* marker = node->getChildByTag(kReplayMarker);
   if (!marker) return;
-  auto* timeline = engine::LayoutLoader::getInstance().createTimeline(marker->getName());
-  node->stopAllActions();
-  node->runAction(timeline);
+  engine::ActionTimeline* timeline = runFreshTimeline(node, marker->getName());
   timeline->gotoFrameAndPlay(static_cast<int>(marker->getPositionX()), static_cast<int>(marker->getPositionY()), false);
   node->removeChild(marker);
 }
+
+void scheduleReplay(engine::Node* node, const std::string& animFile, int start, int end) {
+  auto* marker = engine::Node::create();
+  marker->setName(animFile);
+  marker->setPosition(static_cast<float>(start), static_cast<float>(end));
+  node->addChild(marker, 0, kReplayMarker);
+  node->runAction(engine::Sequence::create(engine::DelayTime::create(0.1f),
+                                           engine::CallFuncN::create([](engine::Node* n) { replayState(n); })));
+}
+
+engine::ParticleSystem* particles(const char* file, engine::Vec2 position, const char* name) {
+  auto* system = engine::ParticleSystem::create(file);
+  system->setPositionType(engine::ParticleSystem::PositionType::Relative);
+  system->setPosition(position);
+  system->setName(name);
+  return system;
+}
+
+// A soul's breathing: a bounce out to (1, tall) and back to (1, rest), 0.3 s each, for ever.
+void breathe(engine::Node* node, float tall, float rest) {
+  node->runAction(engine::RepeatForever::create(
+      engine::Sequence::create(engine::EaseBounceOut::create(engine::ScaleTo::create(0.3f, 1.0f, tall)),
+                               engine::ScaleTo::create(0.3f, 1.0f, rest))));
+}
+
+engine::Vec2 randomOffset() {
+  const float x = static_cast<float>(engine::randomInt() % 100 - 50);
+  const float y = static_cast<float>(engine::randomInt() % 100 - 50);
+  return engine::Vec2(x, y);
+}
+
+void addBlueSoul(engine::Node* node) {
+  auto* soul = particles("donghua/shaoshiti/hun.plist", engine::Vec2(33, 33), "lanhun");
+  node->addChild(soul, 100);
+  auto* path = engine::PointArray::create(20);
+  const engine::Vec2 start = randomOffset();
+  path->addControlPoint(start);
+  path->addControlPoint(randomOffset());
+  path->addControlPoint(randomOffset());
+  path->addControlPoint(start);
+  const float seconds = static_cast<float>(engine::randomInt() % 100) * 0.01f + 1;
+  soul->runAction(engine::RepeatForever::create(engine::CardinalSplineBy::create(seconds, path, 0)));
+}
+
+void addWhiteSoul(engine::Node* node, const std::string& mapName, engine::Vec2 position) {
+  const char* completion = whiteSoulCompletionKey(position);
+  if (!completion || mapStoreInt(mapName, completion) == 1) return;
+  auto* soul = particles("qzr/baihun/white_hun.plist", engine::Vec2(66, 33), "baihun");
+  soul->setScale(0.8f);
+  soul->setAutoRemoveOnFinish(true);
+  node->addChild(soul, 2);
+  breathe(soul, 1.25f, 1.0f);
+}
+
+// The ghost of a child: its particles go into the layout's own child, or nowhere.
+void addGhostChild(engine::Node* node) {
+  engine::Node* holder = node->getChildByName("ProjectNode_2");
+  if (!holder) return;
+  if (engine::Node* old = holder->getChildByName("xiaohailizi")) holder->removeChild(old);
+  holder->addChild(particles("donghua/xiaohai/0_gui6.plist", engine::Vec2(0, 0), "xiaohailizi"), -1);
+}
+
+// The red souls over the coffin of map 1 while its first script is done and the second not.
+void addMap1Souls(engine::Node* node) {
+  if (mapStoreInt("map1", "map1_script_102_20_1036_complete") < 1 ||
+      mapStoreInt("map1", "map1_script_98_20_1037_complete") != 0)
+    return;
+  auto* flame = particles("qzr/baihun/Incident33_104.plist", engine::Vec2(33, 33), "Incident33_104");
+  flame->setScale(1.8f);
+  node->addChild(flame, 2);
+  breathe(flame, 1.85f, 1.5f);
+  auto* soul = particles("qzr/baihun/red_hun.plist", engine::Vec2(33, 33), "white_hun");
+  soul->setScale(0.8f);
+  node->addChild(soul, 2);
+  breathe(soul, 1.25f, 1.0f);
+}
+
+Map2Switches readMap2Switches() {
+  Map2Switches switches;
+  switches.hiddenDoor = !defaultSwitch(std::string("map2_switch_anmen_") + kMap2Companion).empty();
+  switches.boss = !defaultSwitch(std::string("map2_switch_boss_") + kMap2Companion).empty();
+  switches.finish = !defaultSwitch(std::string("map2_switch_finish_") + kMap2Companion).empty();
+  return switches;
+}
+
+// The figure that stands in for a decoration, with its file and the frames it plays.
+struct Figure {
+  std::string file;
+  FrameRange frames;
+};
 
 }  // namespace
 
@@ -67,7 +148,7 @@ void MapScene::addDecorationsAlways() {
   for (size_t i = 0; i < decorations.size(); ++i) {
     if (decorations[i].alwaysShown) always.push_back(static_cast<int>(i));
   }
-  addDecorationsByIndex(always);
+  addDecorations(always);
 }
 
 void MapScene::addDecorations() {
@@ -75,22 +156,10 @@ void MapScene::addDecorations() {
 }
 
 void MapScene::addDecorations(engine::Vec2 point) {
-  const engine::Vec2 p = mapNode->getPosition();
-  const engine::Vec2 c = point == engine::Vec2(-1, -1) ? engine::Vec2((360 - p.x) / 66, (640 - p.y) / 66) : point;
-  std::vector<engine::Vec2> cells;
-  for (int i = static_cast<int>(c.x - 8); i <= c.x + 8; ++i) {
-    for (int j = static_cast<int>(c.y - 8); j <= c.y + 8; ++j) {
-      if (i >= 0 && i < mapWidth && j >= 0 && j < mapHeight)
-        cells.emplace_back(static_cast<float>(i), static_cast<float>(j));
-    }
-  }
-  engine::Store& defaults = engine::Store::select();
-  for (const FarDecorationCell& far : farDecorationCells()) {
-    if (mapName != far.mapName) continue;
-    if (far.unlessSwitch && defaults.getString(far.unlessSwitch) == "a") continue;
-    // A fixed cell that another level's size does not hold is skipped, as any cell off the grid.
-    if (cellInGrid(mapTiles, static_cast<int>(far.cell.x), static_cast<int>(far.cell.y))) cells.push_back(far.cell);
-  }
+  const engine::Vec2 centre = point == engine::Vec2(-1, -1) ? viewCentreCell(mapNode->getPosition()) : point;
+  std::vector<engine::Vec2> cells = decorationWindow(centre, 8, mapWidth, mapHeight);
+  for (engine::Vec2 cell : extraDecorationCells(mapName, mapTiles, [](const char* key) { return defaultSwitch(key); }))
+    cells.push_back(cell);
   addDecorations(cells);
 }
 
@@ -98,71 +167,117 @@ void MapScene::addDecorations(const std::vector<engine::Vec2>& cells) {
   for (engine::Vec2 cell : cells) {
     const MapTile* tile = tileAt(mapTiles, static_cast<int>(cell.x), static_cast<int>(cell.y));
     if (!tile) continue;
-    addDecorationsByIndex(tile->decorationIds);
+    addDecorations(tile->decorationIds);
     for (int index : tile->decoration2Ids) {
       if (index < 0 || index >= static_cast<int>(decorations2.size())) continue;
       Decoration& d = decorations2[index];
       if (d.isPlaced || d.alwaysShown) continue;
+      const int rotation = normalisedRotation(d.rotation);
       auto* sprite = engine::Sprite::create(d.picture);
       sprite->setAnchorPoint(engine::Vec2(0, 0));
       sprite->setPosition(d.position);
-      sprite->setRotation(static_cast<float>(normalisedRotation(d.rotation)));
+      sprite->setRotation(static_cast<float>(rotation));
       sprite->setTag(index);
-      sprite->setName(spriteName("d_sprite2",
-                                 decorationAnchorCell(d.position, static_cast<float>(normalisedRotation(d.rotation)))));
+      sprite->setName(decorationNodeName("d_sprite2", decorationAnchorCell(d.position, static_cast<float>(rotation))));
       mapNode->addChild(sprite, d.index + 2);
       d.isPlaced = true;
     }
   }
 }
 
-void MapScene::addDecorationsByIndex(const std::vector<int>& indices) {
+void MapScene::addDecorations(const std::vector<int>& indices) {
   for (int index : indices) {
     if (index < 0 || index >= static_cast<int>(decorations.size())) continue;
-    Decoration d = decorations[index];
-    if (d.isPlaced) continue;
-    const int rotation = normalisedRotation(d.rotation);
-    const engine::Vec2 anchor = decorationAnchorCell(d.position, static_cast<float>(rotation));
-    engine::Node* node = nullptr;
-    if (!d.picture.empty()) {
-      node = engine::Sprite::create(d.picture);
-    } else if (d.animFile == kWallCrack) {
-      const int mask = crackMask(mapTiles, anchor);
-      // Only a wall that can crack shows one; the rest of this call's list still gets placed.
-      if (mask < 0) continue;
-      node = engine::Sprite::create(engine::format("donghua/qiangkuai/a00%02d.png", mask));
-    } else if (!d.animFile.empty()) {
-      node = engine::LayoutLoader::getInstance().createNode(d.animFile);
-      auto* timeline = engine::LayoutLoader::getInstance().createTimeline(d.animFile);
-      node->stopAllActions();
-      node->runAction(timeline);
-      if (!d.state.empty()) {
-        std::vector<std::string> frames = split(d.state, "_");
-        auto* marker = engine::Node::create();
-        marker->setName(d.animFile);
-        marker->setPosition(static_cast<float>(textToInt(frames[0])),
-                            static_cast<float>(frames.size() > 1 ? textToInt(frames[1]) : 0));
-        node->addChild(marker, 0, kReplayMarker);
-        node->runAction(engine::Sequence::create(engine::DelayTime::create(0.1f),
-                                                 engine::CallFuncN::create([](engine::Node* n) { replayState(n); })));
-      } else {
-        timeline->gotoFrameAndPlay(0, 3, true);
-      }
-    } else {
-      continue;  // neither picture nor animation: nothing to show
+    if (engine::Node* node = placeDecoration(index)) {
+      mapNode->addChild(node, decorationZOrder(decorations[index].animFile));
+      decorations[index].isPlaced = true;
     }
-    if (!keepsLayoutAnchor(d.animFile)) node->setAnchorPoint(engine::Vec2(0, 0));
-    node->setPosition(d.position);
-    node->setRotation(static_cast<float>(rotation));
-    node->setTag(index);
-    node->setName(spriteName("d_sprite", anchor));
-    if (d.colorR != 0 || d.colorG != 0 || d.colorB != 0) {
-      node->setColor(engine::Color3B(static_cast<uint8_t>(d.colorR & 0xff), static_cast<uint8_t>(d.colorG & 0xff),
-                                     static_cast<uint8_t>(d.colorB & 0xff)));
-    }
-    mapNode->addChild(node, decorationZ(d.animFile));
-    decorations[index].isPlaced = true;
   }
+}
+
+engine::Node* MapScene::placeDecoration(int index) {
+  Decoration d = decorations[index];
+  if (d.isPlaced) {
+    if (d.animFile == kReShownFile) {
+      if (engine::Node* node = mapNode->getChildByName(decorationNodeName("d_sprite", engine::Vec2(18, 37))))
+        node->setVisible(true);
+    }
+    return nullptr;
+  }
+  int rotation = normalisedRotation(d.rotation);
+  const engine::Vec2 anchor = decorationAnchorCell(d.position, static_cast<float>(rotation));
+  // Never shown; a skipped decoration leaves the rest of the call to be placed.
+  if (d.animFile == kNeverPlacedFile) return nullptr;
+
+  engine::Node* node = nullptr;
+  std::optional<Figure> figure;
+  if (!d.picture.empty()) {
+    node = engine::Sprite::create(d.picture);
+  } else if (d.animFile == kWallCrackFile) {
+    const int mask = wallCrackMask(mapTiles, anchor);
+    if (mask < 0) return nullptr;
+    node = engine::Sprite::create(engine::format("donghua/qiangkuai/a00%02d.png", mask));
+  } else if (!d.animFile.empty()) {
+    if (mapName == "map2") {
+      if (std::optional<FigurePlan> plan = map2FigurePlan(anchor, readMap2Switches())) {
+        const bool soldier = engine::Store::select().getInt("RW_1_DeDao", 0) != 0;
+        figure = Figure{soldier ? kSoldierFigureFile : engine::format("res/renwudongzuo/%s.csb", kMap2Companion),
+                        soldier ? plan->soldierFrames : plan->companionFrames};
+        d.animFile = figure->file;
+        rotation = static_cast<int>(plan->rotation);
+        d.position = d.position + engine::Vec2(33, 33);
+      }
+    }
+    node = engine::LayoutLoader::getInstance().createNode(d.animFile);
+    engine::ActionTimeline* timeline = runFreshTimeline(node, d.animFile);
+    startDecorationFrames(node, timeline, d, anchor);
+  } else {
+    return nullptr;
+  }
+
+  if (!keepsLayoutAnchor(d.animFile)) node->setAnchorPoint(engine::Vec2(0, 0));
+  if (d.animFile == kHiddenFile) node->setOpacity(0);
+  node->setPosition(d.position);
+  node->setRotation(static_cast<float>(rotation));
+  engine::Vec2 nameCell = anchor;
+  if (d.animFile == kWallCrackFile) node->setPosition(d.position + engine::Vec2(-17, -17));
+  if (isCellCentredFile(d.animFile)) {
+    node->setPosition(d.position + engine::Vec2(33, 33));
+    nameCell = cellCentredNameCell(d.position);
+  }
+  node->setTag(index);
+  node->setName(decorationNodeName("d_sprite", nameCell));
+  if (d.colorR != 0 || d.colorG != 0 || d.colorB != 0) {
+    node->setColor(engine::Color3B(static_cast<uint8_t>(d.colorR & 0xff), static_cast<uint8_t>(d.colorG & 0xff),
+                                   static_cast<uint8_t>(d.colorB & 0xff)));
+  }
+  if (figure) {
+    node->setScale(kFigureScale);
+    play(runFreshTimeline(node, figure->file), figure->frames);
+  }
+  return node;
+}
+
+void MapScene::startDecorationFrames(engine::Node* node, engine::ActionTimeline* timeline, const Decoration& d,
+                                     engine::Vec2 cell) {
+  int start = 0, end = 0;
+  if (readDecorationState(d.state, &start, &end)) {
+    if (d.animFile == kMap3HeadFile && mapName == "map3" && defaultSwitch("map3_switch_87_19_tou").empty())
+      timeline->gotoFrameAndPlay(1, 2, false);
+    scheduleReplay(node, d.animFile, start, end);
+    if (d.animFile == kBlueSoulFile && start == 7) addBlueSoul(node);
+    if (d.animFile == kWhiteSoulFile && !defaultSwitch("map1_baihunxianshi").empty())
+      addWhiteSoul(node, mapName, d.position);
+    return;
+  }
+  // A stored state of another form is read as none: the saved list may be older than the level.
+  if (!d.state.empty())
+    engine::logOnce(engine::LogLevel::Warning, "map_decoration_state", "map: decoration state '%s' is not start_end",
+                    d.state.c_str());
+  play(timeline, framesWithoutState(mapName, d.animFile, cell));
+  for (const std::string& key : switchesSetOnPlacement(mapName, cell)) engine::Store::select().setString(key, "a");
+  if (d.animFile == kGhostChildFile) addGhostChild(node);
+  if (mapName == "map1" && cell == engine::Vec2(98, 20)) addMap1Souls(node);
 }
 
 void MapScene::delDecorations() {
@@ -170,16 +285,8 @@ void MapScene::delDecorations() {
 }
 
 void MapScene::delDecorations(engine::Vec2 point) {
-  const engine::Vec2 p = mapNode->getPosition();
-  const engine::Vec2 c = point == engine::Vec2(-1, -1) ? engine::Vec2((360 - p.x) / 66, (640 - p.y) / 66) : point;
-  std::vector<engine::Vec2> cells;
-  for (int i = static_cast<int>(c.x - 7); i <= c.x + 7; ++i) {
-    for (int j = static_cast<int>(c.y - 7); j <= c.y + 7; ++j) {
-      if (i >= 0 && i < mapWidth && j >= 0 && j < mapHeight)
-        cells.emplace_back(static_cast<float>(i), static_cast<float>(j));
-    }
-  }
-  delDecorations(cells);
+  const engine::Vec2 centre = point == engine::Vec2(-1, -1) ? viewCentreCell(mapNode->getPosition()) : point;
+  delDecorations(decorationWindow(centre, 7, mapWidth, mapHeight));
 }
 
 void MapScene::delDecorations(const std::vector<engine::Vec2>& cells) {
@@ -190,8 +297,8 @@ void MapScene::delDecorations(const std::vector<engine::Vec2>& cells) {
       if (index < 0 || index >= static_cast<int>(decorations2.size())) continue;
       Decoration& d = decorations2[index];
       if (!d.isPlaced || d.alwaysShown) continue;
-      engine::Vec2 anchor = decorationAnchorCell(d.position, static_cast<float>(normalisedRotation(d.rotation)));
-      mapNode->removeChildByName(spriteName("d_sprite2", anchor));
+      const float rotation = static_cast<float>(normalisedRotation(d.rotation));
+      mapNode->removeChildByName(decorationNodeName("d_sprite2", decorationAnchorCell(d.position, rotation)));
       d.isPlaced = false;
     }
   }

@@ -65,13 +65,19 @@ void MapScene::updateExploration() {
   const ExplorationRule* rule = explorationRuleFor(mapName);
   if (!rule) return;
   const int p = ::explorationPercent(*rule, countExplored(smallMapData, mapWidth, mapHeight));
-  engine::Store& store = engine::Store::select();
-  // The achievements and the first-descent tutorial come with their panels.
-  if (p == 1 && mapName == "map1" && store.getInt("user_guide_1") == 0) store.setInt("user_guide_1", 1);
+  if (p == 1) {
+    chengJiu->addChengJiu(rule->firstPercentAchievement, 1);
+    chengJiu->addChengJiu(rule->percentAchievement, 1);
+    // The first-descent tutorial itself comes with the map's panels.
+    if (mapName == "map1" && engine::Store::select().getInt("user_guide_1") == 0)
+      engine::Store::select().setInt("user_guide_1", 1);
+  } else if (p > 1 && p > explorationPercent) {
+    chengJiu->addChengJiu(rule->percentAchievement, p);
+  }
   explorationPercent = p;
-  store.setInt(mapName + "_exploration", p);
+  engine::Store::select().setInt(mapName + "_exploration", p);
 }
 
 void MapScene::saveSmallMapData() {
-  engine::Store::select(mapName + "_UserDefault").setString(mapName + "_small_map_data", smallMapData);
+  engine::Store::select(mapName + "_UserDefault.xml").setString(mapName + "_small_map_data", smallMapData);
 }

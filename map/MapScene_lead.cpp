@@ -27,7 +27,7 @@ bool onCells(engine::Vec2 lead, const std::vector<engine::Vec2>& cells) {
 }  // namespace
 
 void MapScene::initLead() {
-  const std::string stored = engine::Store::select(mapName + "_UserDefault").getString(mapName + "_point");
+  const std::string stored = engine::Store::select(mapName + "_UserDefault.xml").getString(mapName + "_point");
   const bool firstVisit = stored.empty();
   engine::Vec2 cell;
   if (readStoredCell(stored, mapTiles, &cell)) {
@@ -60,10 +60,46 @@ void MapScene::initLead() {
   if (float extra = getShenQiData(kExtraBlood); extra > 0) PeopleList::FLOAT_HAS_WUYUENINGSHEN = extra;
   initGridGameData();
   if (!firstVisit) return;
-  engine::Store& defaults = engine::Store::select();
-  if (defaults.getString("map4_switch_zuzhou") == "a") {
+  if (engine::Store::select().getString("map4_switch_zuzhou") == "a") {
     for (auto& member : peoples) addBuff(*member, kCurseOfMap4);
   }
+  for (const FirstVisitReset& reset : firstVisitResets()) {
+    if (mapName != reset.mapName || engine::Store::select().getString(reset.movedSwitch) != "a") continue;
+    if (reset.completionKey) {
+      engine::Store::select().setString(reset.movedSwitch, "");
+      engine::Store::select(mapName + "_UserDefault.xml").setInt(reset.completionKey, 0);
+    }
+    resetDecorationOf(reset.cell);
+  }
+}
+
+void MapScene::resetDecorationOf(engine::Vec2 cell) {
+  addDecorations(std::vector<engine::Vec2>{cell});
+  engine::Node* node = mapNode->getChildByName(
+      engine::format("d_sprite_%d_%d", 66 * static_cast<int>(cell.x), 66 * static_cast<int>(cell.y)));
+  if (!node || node->getTag() < 0 || node->getTag() >= static_cast<int>(decorations.size())) return;
+  Decoration& d = decorations[node->getTag()];
+  d.state = "0_3";
+  auto* timeline = engine::LayoutLoader::getInstance().createTimeline(d.animFile);
+  node->stopAllActions();
+  node->runAction(timeline);
+  timeline->gotoFrameAndPlay(0, 3, false);
+  saveDecorationsState();
+}
+
+void MapScene::saveDecorationsState() {
+  std::string states, rotations;
+  for (size_t i = 0; i < decorations.size(); ++i) {
+    if (i > 0) {
+      states += ",";
+      rotations += ",";
+    }
+    states += decorations[i].state;
+    rotations += std::to_string(static_cast<int>(decorations[i].rotation));
+  }
+  engine::Store& store = engine::Store::select(mapName + "_UserDefault.xml");
+  store.setString(mapName + "_decorations_state", states);
+  store.setString(mapName + "_decorations_rotate", rotations);
 }
 
 void MapScene::setLeadRotationForDirection() {
@@ -78,9 +114,8 @@ void MapScene::runLeadFrames(int first, int last) {
 }
 
 void MapScene::initGridGameData() {
-  engine::Store& defaults = engine::Store::select();
   for (const GridGame& game : gridGames()) {
-    if (mapName != game.mapName || !defaults.getString(game.solvedSwitch).empty()) continue;
+    if (mapName != game.mapName || !engine::Store::select().getString(game.solvedSwitch).empty()) continue;
     if (!onCells(leadPoint, game.cells)) {
       // On map2 a lead outside the first puzzle never looks at the second.
       if (mapName == "map2") return;

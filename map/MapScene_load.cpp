@@ -10,7 +10,7 @@
 namespace {
 
 engine::Store& mapStore(const std::string& mapName) {
-  return engine::Store::select(mapName + "_UserDefault");
+  return engine::Store::select(mapName + "_UserDefault.xml");
 }
 
 }  // namespace
@@ -53,9 +53,9 @@ void MapScene::initMapData() {
     if (p.kindLetter == "S") sqList.push_back(p);
   }
   props = emptyPropList;
-  engine::Store& defaults = engine::Store::select();
-  applyCarriedItems(props, defaults.getString("WP_List"));
-  for (const ShenQiEntry& entry : readShenQiList(defaults.getString("SQ_List"))) shenQiList.push_back(entry);
+  applyCarriedItems(props, engine::Store::select().getString("WP_List"));
+  for (const ShenQiEntry& entry : readShenQiList(engine::Store::select().getString("SQ_List")))
+    shenQiList.push_back(entry);
   getPeopleStateByUserDefault();
 }
 

@@ -31,8 +31,12 @@ float MapScene::getLeadRotation() const {
   return r < 0 ? r + 360 : r;
 }
 
+bool MapScene::inLockedZone() const {
+  return mapName == "map4" && leadPoint.x >= 59 && leadPoint.x <= 74 && leadPoint.y >= 14 && leadPoint.y <= 27;
+}
+
 bool MapScene::onTouchBegan(engine::Touch* touch, engine::Event*) {
-  if (!isTouchReady || isBlocked) return true;
+  if (!isTouchReady || (isZoneTouchLocked && inLockedZone()) || isBlocked) return true;
   if (!isTouchPaused) {
     touchPoint = touch->getLocation() * (360 / screenCenter.x);
     if (touchPoint.y < padBandTop(isIpad)) {
@@ -43,6 +47,11 @@ bool MapScene::onTouchBegan(engine::Touch* touch, engine::Event*) {
     } else if (touchPoint.y < 1080 && !isMoving) {
       isKeyDown = true;
     }
+  }
+  // Inside the zone every touch gives at most one step: holding does not repeat.
+  if (inLockedZone()) {
+    isKeyDown = false;
+    isZoneTouchLocked = true;
   }
   return true;
 }

@@ -1,7 +1,7 @@
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/Sequence.h"
-#include "engine/base/Log.h"
+#include "engine/audio/AudioEngine.h"
 #include "map/MapScene.h"
 #include "map/MapSounds.h"
 
@@ -9,34 +9,39 @@ namespace {
 
 constexpr int kMusicCycleTag = 4242;
 
+engine::FiniteTimeAction* musicCycle() {
+  std::vector<engine::FiniteTimeAction*> pieces;
+  for (const char* track : kMusicCycle) {
+    pieces.push_back(engine::CallFunc::create([track] { engine::AudioEngine::instance().playMusic(track, true); }));
+    pieces.push_back(engine::DelayTime::create(kMusicCycleSeconds));
+  }
+  return engine::Sequence::createWithVector(pieces);
+}
+
 }  // namespace
 
 void MapScene::yinxiao(int number) {
+  engine::AudioEngine& audio = engine::AudioEngine::instance();
   const MapSound sound = mapSoundFor(number);
   switch (sound.kind) {
     case SoundKind::None:
       return;
-    case SoundKind::Effect:
-      // Effects go to the audio player once the engine has one; the ids stay in order meanwhile.
-      ++lastEffectId;
-      if (sound.keepsId) writingSoundId = lastEffectId;
-      engine::logOnce(engine::LogLevel::Info, sound.file, "map: effect %s", sound.file);
+    case SoundKind::Effect: {
+      const unsigned id = audio.playEffect(sound.file);
+      if (sound.keepsId) writingSoundId = id;
       return;
+    }
     case SoundKind::StopWriting:
-      writingSoundId = 0;
+      audio.stopEffect(writingSoundId);
       return;
     case SoundKind::Music:
-      playingMusic = sound.file;
+      audio.playMusic(sound.file, true);
       return;
     case SoundKind::MusicCycle: {
-      // One cycle per scene: a scene that comes back from a battle keeps the one it has.
-      if (getActionByTag(kMusicCycleTag)) return;
-      std::vector<engine::FiniteTimeAction*> pieces;
-      for (const char* track : kMusicCycle) {
-        pieces.push_back(engine::CallFunc::create([this, track] { playingMusic = track; }));
-        pieces.push_back(engine::DelayTime::create(kMusicCycleSeconds));
-      }
-      auto* cycle = engine::RepeatForever::create(engine::Sequence::createWithVector(pieces));
+      // The scene asks again on every return from a battle: the new cycle replaces the old one,
+      // so one cycle runs and it starts again on its first track.
+      stopActionByTag(kMusicCycleTag);
+      auto* cycle = engine::RepeatForever::create(musicCycle());
       cycle->setTag(kMusicCycleTag);
       runAction(cycle);
       return;

@@ -61,7 +61,7 @@ void MapScene::updateMoveState(engine::Vec2 m) {
     return;
   }
   if (!isTorchBurnout) stand(0);
-  engine::Store::select(mapName + "_UserDefault")
+  engine::Store::select(mapName + "_UserDefault.xml")
       .setString(mapName + "_point",
                  engine::format("%d,%d", static_cast<int>(leadPoint.x), static_cast<int>(leadPoint.y)));
 }

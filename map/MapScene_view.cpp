@@ -23,6 +23,16 @@ engine::Sprite* spriteAt(const std::string& file, engine::Vec2 position, engine:
 
 }  // namespace
 
+engine::Label* MapScene::addTopLabel(const std::string& words, const std::string& font, float size,
+                                     engine::Vec2 position) {
+  auto* label = engine::Label::createWithTTF(words, font, size);
+  label->setAnchorPoint(engine::Vec2(0, 1));
+  label->setTextColor(engine::Color4B(173, 159, 145, 255));
+  label->setPosition(position);
+  rootNode->addChild(label, 11);
+  return label;
+}
+
 int fogTag(int column, int row) {
   return 10000 * column + 100 * row + 4;
 }
@@ -44,7 +54,6 @@ void MapScene::addFogSprite(int column, int row) {
 }
 
 void MapScene::initMapView() {
-  engine::Store& defaults = engine::Store::select();
   if (!hasBgImage) {
     lightStencil = MapLightNode::create();
     rootNode->addChild(lightStencil, 10, "_clip2");
@@ -71,9 +80,17 @@ void MapScene::initMapView() {
   strip->setScaleX(720);
   auto* bar = spriteAt("map/information/top_bg.png", engine::Vec2(0, 1280), rootNode, 11);
   bar->setAnchorPoint(engine::Vec2(0, 1));
-  qian = defaults.getInt("Qian");
-  yinXiao = defaults.getInt("YinXiao", 10);
-  yinYue = defaults.getInt("YinYue", 10);
+  std::string title = text(mapName + "_name");
+  if (mapName == "map5") {
+    int level = engine::Store::select("map5_UserDefault.xml").getInt("current_level");
+    title = engine::format("%s%d%s", text("map5_lvl_name").c_str(), level == 0 ? 1 : level,
+                           text("map5_lvl_name_1").c_str());
+  }
+  addTopLabel(title, "fonts/arial.ttf", 22, engine::Vec2(55, 1260))->setName("cur_map_name");
+  qian = engine::Store::select().getInt("Qian");
+  qianLabel = addTopLabel(engine::format("%d", qian), "fonts/309.ttf", 26, engine::Vec2(245, 1256));
+  yinXiao = engine::Store::select().getInt("YinXiao", 10);
+  yinYue = engine::Store::select().getInt("YinYue", 10);
   updateExploration();
   peopleNode->removeAllChildren();
   for (int k = 0; k < 6; ++k) {
@@ -94,7 +111,7 @@ void MapScene::initMapView() {
   }
   replaceLightingByNum(kTorchLight);
   updateMapTileVisible();
-  const int brightness = defaults.getInt("LiangDu", 1);
+  const int brightness = engine::Store::select().getInt("LiangDu", 1);
   if (lightStencil && (brightness == 1 || brightness == 2 || brightness == 3)) {
     lightStencil->setDarkness(brightness == 1 ? 255 : brightness == 2 ? 180 : 100);
   }

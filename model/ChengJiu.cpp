@@ -4,6 +4,9 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
+#include "engine/core/Director.h"
+#include "engine/input/EventListener.h"
+#include "engine/io/PropertyList.h"
 #include "engine/store/Store.h"
 #include "model/ChengJiuRules.h"
 
@@ -23,6 +26,10 @@ ChengJiu* ChengJiu::create() {
 
 bool ChengJiu::init() {
   if (!Layer::init()) return false;
+  auto* keys = engine::EventListenerKeyboard::create();
+  keys->onKeyReleased = [this](engine::KeyCode key, engine::Event* event) { onKeyReleased(key, event); };
+  engine::Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(keys, this);
+  textDict = engine::readPropertyListFile("text.xml");
   records = loadChengJiuTable();
   recordCount = static_cast<int>(records.size());
   return true;
@@ -40,6 +47,8 @@ bool ChengJiu::addChengJiu(int id, int amount) {
   for (const ChengJiuNotice& notice : report.notices) queueNotice(notice.text, notice.reward);
   return report.raised;
 }
+
+void ChengJiu::onKeyReleased(engine::KeyCode, engine::Event*) {}
 
 ChengJiuPanelLayout ChengJiu::layoutPanel() {
   engine::Store& store = engine::Store::select(kStoreName);

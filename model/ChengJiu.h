@@ -4,13 +4,24 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Selectors.h"
 #include "engine/core/Scene.h"
+#include "engine/input/KeyCode.h"
+#include "engine/io/Value.h"
 #include "model/ChengJiuPanelRows.h"
 #include "model/ChengJiuTable.h"
+
+class MyClass;
+
+namespace engine {
+class Event;
+}
 
 // The achievement counters: reports raise the counters "CJ_<id>" in the statistics store
 // "tongji.xml" and queue a notice for every level they reach. The owner shows the notices from
 // the first slot while its text is not empty, pays their rewards, then clears all ten slots.
+// The same object opens the panel that lists every achievement ("res/chengjiu.csb") and its help
+// box ("res/help.csb").
 class ChengJiu : public engine::Layer {
  public:
   static constexpr int kNoticeSlots = 10;
@@ -24,11 +35,35 @@ class ChengJiu : public engine::Layer {
   // What the panel shows, from the counters as they stand in the store now.
   ChengJiuPanelLayout layoutPanel();
 
+  // Builds the panel from the stored counters and adds it to `parent`.
+  void OpenChengJiu(engine::Node* parent);
+  // The owner's close handler, called with this object when "X" closes the panel; the owner then
+  // removes `panelRoot`. Without one the panel removes itself.
+  void setCallBackFunc(engine::Node* owner, engine::SelCallFuncN callback);
+  // The panel's buttons: "wen" opens the help, "X" closes.
+  void ChengJiuAn(engine::Node* sender);
+  // The help box of `key`, its middle part stretched to `height`, over the panel.
+  void Openhelp(int height, const std::string& key);
+  // Any report of the help layout closes it.
+  void CallBack_help(engine::Node* sender);
+  // The text of "text.xml" under `key`; empty when there is none.
+  std::string Loadtext(const std::string& key) const;
+  // Keys do nothing here; the screen below keeps its own back-key handling.
+  void onKeyReleased(engine::KeyCode key, engine::Event* event);
+
   static void split(const std::string& text, const std::string& separator, std::vector<std::string>& pieces) {
     splitText(text, separator, pieces);
   }
 
-  std::vector<ChengJiuDATA> records;  // the table, at most 100
+  MyClass* panelRoot = nullptr;  // not retained: the tree holds it while the panel is open
+  bool hasCloseCallback = false;
+  engine::SelCallFuncN closeCallback = nullptr;
+  engine::Node* closeOwner = nullptr;  // not retained
+  std::string closedBy;                // the button that closed the panel
+  MyClass* helpRoot = nullptr;         // not retained
+  engine::Value::Map textDict;
+  std::array<engine::Node*, kChengJiuMaxRecords> rowNodes{};  // each record's row, null when not listed
+  std::vector<ChengJiuDATA> records;                          // the table, at most 100
   int recordCount = 0;
   std::array<std::string, kNoticeSlots> noticeTexts;  // an empty text marks a free slot
   std::array<int, kNoticeSlots> noticeRewards{};

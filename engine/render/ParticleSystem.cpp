@@ -162,16 +162,25 @@ Vec2 ParticleSystem::emitterPoint() const {
   return {};
 }
 
-Vec2 ParticleSystem::positionOf(const Particle& p) const {
+AffineTransform ParticleSystem::emitterToNode() const {
   switch (config_.positionType) {
     case PositionType::Free:
-      return convertToNodeSpace(p.startPos) + p.pos;
+      return getWorldToNodeTransform();
     case PositionType::Relative:
-      return getNodeToParentTransform().inverse().apply(p.startPos) + p.pos;
+      return getNodeToParentTransform().inverse();
     case PositionType::Grouped:
       break;
   }
-  return p.pos;
+  return {};
+}
+
+Vec2 ParticleSystem::positionOf(const Particle& p) const {
+  return positionOf(p, emitterToNode());
+}
+
+Vec2 ParticleSystem::positionOf(const Particle& p, const AffineTransform& toNode) const {
+  if (config_.positionType == PositionType::Grouped) return p.pos;
+  return toNode.apply(p.startPos) + p.pos;
 }
 
 void ParticleSystem::addParticle() {
@@ -269,9 +278,10 @@ void ParticleSystem::update(float dt) {
 void ParticleSystem::draw(DrawList& list, const VisitState& state) {
   if (particles_.empty() || state.opacity == 0) return;
   const bool textured = texture_ && !texture_->isPlaceholder();
+  const AffineTransform toNode = emitterToNode();
   for (const Particle& p : particles_) {
     if (p.size <= 0) continue;
-    Vec2 centre = positionOf(p);
+    Vec2 centre = positionOf(p, toNode);
     float half = p.size / 2;
     // Spin is clockwise, as node rotation is.
     float r = radians(p.rotation), c = std::cos(r), s = std::sin(r);

@@ -122,6 +122,9 @@ class ParticleSystem : public Node {
   // Where the emitter stands for the position type: the world origin of the node (free) or its
   // position in the parent (relative).
   Vec2 emitterPoint() const;
+  // From the space particles are born in (see emitterPoint) to the system's own.
+  AffineTransform emitterToNode() const;
+  Vec2 positionOf(const Particle& particle, const AffineTransform& toNode) const;
   void advance(Particle& p, float dt) const;
   void loadTexture(const std::string& folder);
 

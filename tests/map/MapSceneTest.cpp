@@ -4,7 +4,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/RecordingAudio.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Log.h"
 #include "engine/io/SearchPaths.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -58,7 +61,7 @@ class MapSceneTest : public testing_support::EngineTest {
     runFrames(30);
   }
 
-  std::string mapStore(const std::string& key) { return engine::Store::select("map1_UserDefault").getString(key); }
+  std::string mapStore(const std::string& key) { return engine::Store::select("map1_UserDefault.xml").getString(key); }
 
   std::filesystem::path folder;
 };
@@ -66,6 +69,7 @@ class MapSceneTest : public testing_support::EngineTest {
 const Vec2 kUpKey(357, 200);
 const Vec2 kRightKey(497, 70);
 const Vec2 kDownKey(357, 70);
+const Vec2 kLeftKey(215, 70);
 
 TEST_F(MapSceneTest, BuildsTheFirstMapAroundTheStartCell) {
   MapScene* map = openMap();
@@ -84,7 +88,11 @@ TEST_F(MapSceneTest, BuildsTheFirstMapAroundTheStartCell) {
   EXPECT_EQ(map->currentLighting->picture, "huoba.png");
   EXPECT_GT(map->lightPass.hits.size(), 4u);
   EXPECT_EQ(engine::Store::select().getInt("map_loading_failed"), 1);
-  EXPECT_EQ(map->playingMusic, "yx/muli/muli1.mp3");
+  std::string music;
+  for (const std::string& line : engine::AudioEngine::instance().recording()->lines()) {
+    if (line.rfind("playMusic", 0) == 0) music = line;
+  }
+  EXPECT_EQ(music, "playMusic yx/muli/muli1.mp3 loop");
 }
 
 TEST_F(MapSceneTest, LoadingCounterClearsAfterThreeSecondsOfPlay) {
@@ -165,8 +173,121 @@ TEST_F(MapSceneTest, RecordedWalkEndsOnTheExpectedCellWithItsStoresWritten) {
   }
 }
 
+TEST_F(MapSceneTest, StepsStreamOneLineOfTilesAndTheSnapshotWaitsThreeMinutes) {
+  engine::Store::select("map1_UserDefault.xml").setString("map1_point", "50,14");  // in the long hall
+  MapScene* map = openMap();
+  auto tile = [&](int row, int column) {
+    return map->mapNode->getChildByName(engine::format("map_tile_%d_%d", row, column));
+  };
+  ASSERT_NE(tile(14, 43), nullptr);
+  holdKey(kRightKey, 1);
+  ASSERT_EQ(map->leadPoint, Vec2(51, 14));
+  EXPECT_EQ(tile(14, 43), nullptr);  // eight behind the new cell
+  EXPECT_FALSE(map->mapTiles[14][43].hasSprite);
+  EXPECT_NE(tile(14, 57), nullptr);
+  EXPECT_EQ(tile(14, 58), nullptr);
+  const double firstSnapshot = map->lastSaveTime;
+  EXPECT_EQ(firstSnapshot, 1000.0);  // the first step of a scene writes one
+  engine::Clock::advance(100);
+  holdKey(kRightKey, 1);
+  EXPECT_NE(tile(14, 58), nullptr);
+  EXPECT_EQ(map->lastSaveTime, firstSnapshot);
+  engine::Clock::advance(100);
+  holdKey(kRightKey, 1);
+  EXPECT_GT(map->lastSaveTime, firstSnapshot);
+}
+
+TEST_F(MapSceneTest, SecondLayerSpritesLeaveAndComeBackWithTheirCells) {
+  MapScene* map = openMap();
+  const std::string bones = "d_sprite2_1188_792";  // cell (18, 12)
+  engine::Node* placed = map->mapNode->getChildByName(bones);
+  ASSERT_NE(placed, nullptr);
+  const int tag = placed->getTag();
+  EXPECT_EQ(placed->getLocalZOrder(), map->decorations2[tag].index + 2);
+  map->delDecorations(std::vector<Vec2>{Vec2(18, 12)});
+  EXPECT_EQ(map->mapNode->getChildByName(bones), nullptr);
+  EXPECT_FALSE(map->decorations2[tag].isPlaced);
+  map->addDecorations(std::vector<Vec2>{Vec2(18, 12)});
+  ASSERT_NE(map->mapNode->getChildByName(bones), nullptr);
+  EXPECT_EQ(map->mapNode->getChildByName(bones)->getTag(), tag);
+  // Placing twice builds nothing new; first-layer nodes stay whatever is removed.
+  const size_t children = map->mapNode->getChildrenCount();
+  map->addDecorations();
+  EXPECT_EQ(map->mapNode->getChildrenCount(), children);
+  map->delDecorations();
+  EXPECT_NE(map->mapNode->getChildByName("d_sprite_1452_1056"), nullptr);  // the lamp on (22, 16)
+}
+
+TEST_F(MapSceneTest, CrackedWallsShowTheCrackOfTheirOpenSides) {
+  MapScene* map = openMap();
+  // (15, 16) is in the hall's west wall: only its east side (2) is open.
+  engine::Node* crack = map->mapNode->getChildByName("d_sprite_990_1056");
+  ASSERT_NE(crack, nullptr);
+  auto* sprite = dynamic_cast<engine::Sprite*>(crack);
+  ASSERT_NE(sprite, nullptr);
+  EXPECT_EQ(map->decorations[crack->getTag()].animFile, "donghua/031.csb");
+}
+
+TEST_F(MapSceneTest, ExplorationIsStoredAndCounted) {
+  MapScene* map = openMap();
+  const int percent = engine::Store::select().getInt("map1_exploration");
+  EXPECT_EQ(percent, 100 * countExplored(map->smallMapData, 120, 99) / 4362);
+  EXPECT_GE(percent, 2);  // the part of the entrance hall in the first window
+  EXPECT_EQ(percent, map->explorationPercent);
+  EXPECT_EQ(engine::Store::select("tongji.xml").getInt("CJ_7"), percent);
+}
+
+TEST_F(MapSceneTest, NoTorchStartsInDarkness) {
+  engine::Store::select().setString("WP_List", "");
+  engine::Store::select().setString("RW_List", "1_2");
+  MapScene* map = openMap();
+  EXPECT_EQ(map->currentLighting->picture, "");
+  EXPECT_TRUE(map->lightPass.hits.empty());
+  EXPECT_EQ(map->lightState, 1);
+  ASSERT_EQ(map->peoples.size(), 2u);
+  for (auto& member : map->peoples) EXPECT_TRUE(map->initFiveDrugBuff(*member, 323));
+  // A torch picked up lights the way at the next frame and lifts the darkness.
+  map->updatePropNum(16, 100, true);
+  runFrames(1);
+  EXPECT_EQ(map->currentLighting->picture, "huoba.png");
+  EXPECT_EQ(map->lightState, 0);
+  for (auto& member : map->peoples) EXPECT_FALSE(map->initFiveDrugBuff(*member, 323));
+  EXPECT_EQ(engine::Store::select().getString("WP_List"), "16,100");
+}
+
+// The open 9 x 9 fixture level, from the fixture folder.
+class SmallMapSceneTest : public MapSceneTest {
+ protected:
+  void SetUp() override {
+    MapSceneTest::SetUp();
+    engine::SearchPaths::instance().setRoot(GRAVELIGHT_FIXTURES "/map");
+    engine::Store::select().setString("current_map_name", "lit");
+  }
+};
+
+TEST_F(SmallMapSceneTest, StepOffTheTopRowIsABump) {
+  engine::Store::select("lit_UserDefault.xml").setString("lit_point", "4,8");
+  MapScene* map = openMap();
+  ASSERT_EQ(map->leadPoint, Vec2(4, 8));
+  holdKey(kUpKey, 1);
+  EXPECT_EQ(map->leadPoint, Vec2(4, 8));
+  EXPECT_EQ(map->mapNode->getPosition(), Vec2(360 - 66 * 4, 640 - 66 * 8));
+  EXPECT_EQ(engine::Store::select().getInt("hunger", 100), 100);  // a bump burns no food
+  holdKey(kDownKey, 1);
+  EXPECT_EQ(map->leadPoint, Vec2(4, 7));
+}
+
+TEST_F(SmallMapSceneTest, BorderCellsFogWithoutReadingPastTheGrid) {
+  engine::Store::select("lit_UserDefault.xml").setString("lit_point", "0,0");
+  MapScene* map = openMap();
+  EXPECT_EQ(map->leadPoint, Vec2(0, 0));
+  EXPECT_EQ(fogNumber(map->fogStates[0][0]), 15);
+  holdKey(kLeftKey, 1);
+  EXPECT_EQ(map->leadPoint, Vec2(0, 0));
+}
+
 TEST_F(MapSceneTest, BadStoredCellFallsBackToTheLevelStart) {
-  engine::Store::select("map1_UserDefault").setString("map1_point", "500,3");
+  engine::Store::select("map1_UserDefault.xml").setString("map1_point", "500,3");
   MapScene* map = openMap();
   EXPECT_EQ(map->leadPoint, Vec2(19, 11));
 }

@@ -293,6 +293,84 @@ TEST_F(SdlBackendTest, TextHasTheSizeOfItsLinesAndHonoursFixedDimensions) {
   EXPECT_NE(backend->renderText(style, "x").handle, nullptr);
 }
 
+TEST_F(SdlBackendTest, TextEdgesBlendTowardsTheirOwnColourWithoutDarkFringes) {
+  engine::TextStyle style;
+  style.fontSize = 400;
+  style.color = {255, 0, 0, 255};
+  engine::TextureData text = backend->renderText(style, "IO");
+  ASSERT_NE(text.handle, nullptr);
+  DrawList list;
+  DrawQuad q =
+      quad(0, 0, text.pixelSize.width, text.pixelSize.height, {255, 255, 255, 255}, BlendFunc::ALPHA_PREMULTIPLIED);
+  q.texture = &text;
+  list.addQuad(q);
+  drawAndRead(list, {255, 255, 255, 255});
+  int solid = 0, partial = 0;
+  for (int y = 0; y < shot->h; ++y)
+    for (int x = 0; x < shot->w; ++x) {
+      const Uint8* p = static_cast<const Uint8*>(shot->pixels) + y * shot->pitch + x * 4;
+      // Over white, red text at any coverage keeps full red and equal green and blue.
+      ASSERT_GE(p[0], 250) << x << "," << y;
+      ASSERT_NEAR(p[1], p[2], 2) << x << "," << y;
+      if (p[1] < 30)
+        ++solid;
+      else if (p[1] < 230)
+        ++partial;
+    }
+  EXPECT_GT(solid, 0);
+  EXPECT_GT(partial, 0);
+
+  style.outlineWidth = 20;
+  style.outlineColor = {0, 0, 255, 255};
+  engine::TextureData outlined = backend->renderText(style, "IO");
+  DrawList second;
+  q.texture = &outlined;
+  second.addQuad(q);
+  drawAndRead(second, {255, 255, 255, 255});
+  int blue = 0;
+  for (int y = 0; y < shot->h; ++y)
+    for (int x = 0; x < shot->w; ++x) {
+      const Uint8* p = static_cast<const Uint8*>(shot->pixels) + y * shot->pitch + x * 4;
+      if (p[0] < 30 && p[1] < 30 && p[2] > 225) ++blue;
+    }
+  EXPECT_GT(blue, 0);
+}
+
+TEST_F(SdlBackendTest, TextSitsWhereItsAlignmentPutsItInsideFixedDimensions) {
+  using H = engine::TextStyle::HAlign;
+  using V = engine::TextStyle::VAlign;
+  struct Case {
+    H h;
+    V v;
+    float x, y;  // where the ink's centre lies, as a share of the box (y from the top)
+  } cases[] = {
+      {H::Left, V::Top, 0.1f, 0.1f},
+      {H::Center, V::Center, 0.5f, 0.5f},
+      {H::Right, V::Bottom, 0.9f, 0.9f},
+  };
+  for (const Case& c : cases) {
+    engine::TextStyle style;
+    style.fontSize = 160;
+    style.color = {0, 0, 0, 255};
+    style.hAlign = c.h;
+    style.vAlign = c.v;
+    style.dimensions = {720, 1280};
+    engine::TextureData text = backend->renderText(style, "o");
+    DrawList list;
+    DrawQuad q = quad(0, 0, 720, 1280, {255, 255, 255, 255}, BlendFunc::ALPHA_PREMULTIPLIED);
+    q.texture = &text;
+    list.addQuad(q);
+    drawAndRead(list, {255, 255, 255, 255});
+    double sx = 0, sy = 0, n = 0;
+    for (int y = 0; y < shot->h; ++y)
+      for (int x = 0; x < shot->w; ++x)
+        if (static_cast<const Uint8*>(shot->pixels)[y * shot->pitch + x * 4] < 128) sx += x, sy += y, ++n;
+    ASSERT_GT(n, 0);
+    EXPECT_NEAR(sx / n / shot->w, c.x, 0.1) << static_cast<int>(c.h);
+    EXPECT_NEAR(sy / n / shot->h, c.y, 0.1) << static_cast<int>(c.v);
+  }
+}
+
 TEST_F(SdlBackendTest, MouseAndKeysBecomeTouchesAndTheBackKeyInDesignPoints) {
   auto push = [](SDL_Event e) { SDL_PushEvent(&e); };
   SDL_Event e{};

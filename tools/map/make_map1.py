@@ -124,9 +124,10 @@ def decorations(collision):
     for x, y in CRACKED:
         ex, ey = editor_position(x, y)
         first.append("%d$%d$0$donghua/031.csb$0$0$66$66$0" % (ex, ey))
-    for x, y, pic, z in [(18, 12, "map/deco/bones.png", 1), (50, 10, "map/deco/bones.png", 2),
-                         (30, 50, "map/deco/moss.png", 1), (66, 52, "map/deco/bones.png", 3),
-                         (12, 86, "map/deco/moss.png", 2)]:
+    # The last field is the z-order less 2; a 1 there would mark the sprite always shown.
+    for x, y, pic, z in [(18, 12, "map/deco/bones.png", 2), (50, 10, "map/deco/bones.png", 3),
+                         (30, 50, "map/deco/moss.png", 2), (66, 52, "map/deco/bones.png", 3),
+                         (12, 86, "map/deco/moss.png", 4)]:
         assert collision[y][x] == 0
         ex, ey = editor_position(x, y)
         second.append("%d$%d$0$0$0$%s$66$66$%d" % (ex, ey, pic, z))

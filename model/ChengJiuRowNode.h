@@ -1,0 +1,11 @@
+#pragma once
+
+#include "model/ChengJiuPanelRows.h"
+
+namespace engine {
+class Node;
+}
+
+// The node of one panel row: its background picture, at the row's position and opacity, with the
+// icon, the texts, the reward badge and the progress bar on it.
+engine::Node* createChengJiuRowNode(const ChengJiuRow& row);
