@@ -36,7 +36,7 @@ class DecoMapTest : public testing_support::EngineTest {
     engine::Clock::setSecondsSinceBoot(1000.0);
     engine::Store::select().setString("current_map_name", "map1");
     // Fewer states than decorations, and one that is not a frame range.
-    engine::Store::select("map1_UserDefault").setString("map1_decorations_state", ",120_130,,,,,bogus");
+    engine::Store::select("map1_UserDefault.xml").setString("map1_decorations_state", ",120_130,,,,,bogus");
   }
 
   void TearDown() override {
