@@ -21,6 +21,8 @@
 
 namespace engine {
 class ActionTimeline;
+class Menu;
+class ProgressTimer;
 class Touch;
 class Event;
 }  // namespace engine
@@ -121,6 +123,12 @@ class MapScene : public engine::Layer {
   void showToast(const std::string& textKey);
   std::string text(const std::string& key) const;
 
+  // The panels the top bar opens, which come with the map's panels.
+  void openShop(engine::Ref* sender);
+  void openHonor(engine::Ref* sender);
+  void soundButtonCallback(engine::Ref* sender);
+  void showPeopleInfo(engine::Ref* sender);
+
   // Hooks of the script interpreter and the encounters, which come with their own features.
   void seekScript(engine::Vec2 cell);
   void seekFrontScript();
@@ -139,6 +147,9 @@ class MapScene : public engine::Layer {
   engine::Value::Map stringDict;
   engine::RefPtr<ChengJiu> chengJiu;
   engine::Label* qianLabel = nullptr;
+  engine::Menu* topMenu = nullptr;
+  std::vector<engine::ProgressTimer*> peopleBloodBars;
+  std::vector<engine::ProgressTimer*> peopleBloodBgBars;
 
   // Screen and input.
   bool isIpad = false;

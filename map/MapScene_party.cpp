@@ -35,3 +35,20 @@ bool MapScene::judgmentBattle() {
   // Random encounters arrive with the encounter features; until then no step starts a battle.
   return false;
 }
+
+void MapScene::openShop(engine::Ref*) {
+  engine::log(engine::LogLevel::Info, "map: the shop opens with the map's panels");
+}
+
+void MapScene::openHonor(engine::Ref*) {
+  engine::log(engine::LogLevel::Info, "map: the achievements open with the map's panels");
+}
+
+void MapScene::soundButtonCallback(engine::Ref*) {
+  engine::log(engine::LogLevel::Info, "map: the options open with the map's panels");
+}
+
+void MapScene::showPeopleInfo(engine::Ref* sender) {
+  const auto* slot = dynamic_cast<const engine::Node*>(sender);
+  engine::log(engine::LogLevel::Info, "map: party slot %d opens with the map's panels", slot ? slot->getTag() : -1);
+}

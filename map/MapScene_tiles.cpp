@@ -1,3 +1,6 @@
+#include "app/AppPaths.h"
+#include "app/SnapshotStores.h"
+#include "app/Snapshots.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/store/Store.h"
@@ -99,6 +102,13 @@ void MapScene::delMapTiles(const engine::Vec2* delta) {
 }
 
 void MapScene::SaveMapData() {
-  // The numbered snapshot sets come with the save services; the stores themselves reach the disk here.
+  // The partial snapshot: the default store, this map's store and the expedition store.
   engine::Store::flushAll();
+  const std::string folder = AppPaths::preferenceFolder();
+  for (size_t i = 0; i < kSnapshotStores.size(); ++i) {
+    const std::string store = kSnapshotStores[i];
+    if (i == 0 || store == mapName + "_UserDefault.xml" || store == "tansuo.xml") {
+      snapshots::copyStoreFile(snapshots::storeFilePath(static_cast<int>(i)), folder + engine::format("data%zu", i));
+    }
+  }
 }

@@ -1,6 +1,11 @@
+#include <tuple>
+
 #include "catalog/PeopleList.h"
 #include "engine/base/Log.h"
+#include "engine/render/ProgressTimer.h"
 #include "engine/store/Store.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItem.h"
 #include "map/MapLightNode.h"
 #include "map/MapScene.h"
 
@@ -89,10 +94,41 @@ void MapScene::initMapView() {
   addTopLabel(title, "fonts/arial.ttf", 22, engine::Vec2(55, 1260))->setName("cur_map_name");
   qian = engine::Store::select().getInt("Qian");
   qianLabel = addTopLabel(engine::format("%d", qian), "fonts/309.ttf", 26, engine::Vec2(245, 1256));
+  struct TopButton {
+    const char* name;
+    const char* picture;
+    float x;
+    void (MapScene::*open)(engine::Ref*);
+  };
+  const TopButton buttons[] = {
+      {"map_shop_button", "map/information/top_btn_shop.png", 420, &MapScene::openShop},
+      {"map_honor_button", "map/information/top_btn_honor.png", 538, &MapScene::openHonor},
+      {"map_sound_button", "map/information/top_btn_sound_1.png", 657, &MapScene::soundButtonCallback},
+  };
+  for (const TopButton& b : buttons) {
+    auto* item = engine::MenuItemImage::create(b.picture, b.picture,
+                                               [this, open = b.open](engine::Ref* sender) { (this->*open)(sender); });
+    auto* menu = engine::Menu::create(item);
+    menu->setPosition(b.x, 1248);
+    rootNode->addChild(menu, 11, b.name);
+  }
   yinXiao = engine::Store::select().getInt("YinXiao", 10);
   yinYue = engine::Store::select().getInt("YinYue", 10);
   updateExploration();
+  std::vector<engine::MenuItem*> slots;
+  for (int k = 0; k < 6; ++k) {
+    auto* item = engine::MenuItemImage::create("battle/people_img/people_btn.png", "battle/people_img/people_btn.png",
+                                               [this](engine::Ref* sender) { showPeopleInfo(sender); });
+    item->setPosition(slotX(k), 1139);
+    item->setTag(k);
+    slots.push_back(item);
+  }
+  topMenu = engine::Menu::createWithArray(slots);
+  topMenu->setPosition(0, 0);
+  rootNode->addChild(topMenu, 15);
   peopleNode->removeAllChildren();
+  peopleBloodBars.clear();
+  peopleBloodBgBars.clear();
   for (int k = 0; k < 6; ++k) {
     auto* slot = engine::Node::create();
     peopleNode->addChild(slot, 0, engine::format("people_node_%d", k));
@@ -106,8 +142,41 @@ void MapScene::initMapView() {
       auto* portrait = spriteAt(engine::format("battle/people_img/people_img_%d.png", peopleCharacter(member.id)),
                                 engine::Vec2(x, 1139), slot, 12);
       portrait->setScale(0.92f);
+      const engine::Size size = portrait->getContentSize();
+      auto* nameBg = spriteAt("map/information/name_bg.png",
+                              engine::Vec2(x - 0.46f * size.width, 1139 - 0.46f * size.height), slot, 13);
+      nameBg->setAnchorPoint(engine::Vec2(0, 0));
+      auto* name = engine::Label::createWithTTF(text(engine::format("people_name_%d", peopleCharacter(member.id))),
+                                                "fonts/arial.ttf", 20);
+      name->setTextColor(engine::Color4B(100, 94, 83, 255));
+      name->setAnchorPoint(engine::Vec2(0.5f, 0));
+      name->setPosition(x, 1139 - 0.46f * size.height);
+      slot->addChild(name, 13);
     }
+    // Both bars start at the share of a fresh record's maximum blood; an empty slot at 0.
+    float percent = 0;
+    if (k < static_cast<int>(peoples.size())) {
+      const float maximum = PeopleList::getPeopleByName3(peoples[k]->id).maxBlood;
+      percent = maximum > 0 ? 100 * static_cast<float>(peoples[k]->blood) / maximum : 0;
+    }
+    for (auto [picture, z, list] : {std::tuple{"map/information/blood_black_ps.png", 12, &peopleBloodBgBars},
+                                    std::tuple{"map/information/blood_red_ps.png", 11, &peopleBloodBars}}) {
+      auto* bar = engine::ProgressTimer::create(engine::Sprite::create(picture));
+      bar->setType(engine::ProgressTimer::Type::Bar);
+      bar->setMidpoint(engine::Vec2(0, 0));
+      bar->setBarChangeRate(engine::Vec2(1, 0));
+      bar->setPosition(x, 1053);
+      bar->setPercentage(percent);
+      slot->addChild(bar, z);
+      list->push_back(bar);
+    }
+    auto* frame = spriteAt("map/information/blood_bg1.png", engine::Vec2(x - 53.5f, 1053), slot, 10);
+    frame->setAnchorPoint(engine::Vec2(0, 0.5f));
+    frame->setScaleX(percent / 100);
     spriteAt("map/information/blood_bg2.png", engine::Vec2(x, 1053), slot, 9);
+    auto* buffs = engine::Node::create();
+    buffs->setPosition(7.7f * static_cast<float>(k + 1) + 111.0f * static_cast<float>(k), 1010);
+    slot->addChild(buffs, 11, engine::format("people_buff_node_%d", k));
   }
   replaceLightingByNum(kTorchLight);
   updateMapTileVisible();

@@ -13,6 +13,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/store/Store.h"
 #include "map/MapScene.h"
+#include "tests/app/AppTest.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -175,6 +176,8 @@ TEST_F(MapSceneTest, RecordedWalkEndsOnTheExpectedCellWithItsStoresWritten) {
 
 TEST_F(MapSceneTest, StepsStreamOneLineOfTilesAndTheSnapshotWaitsThreeMinutes) {
   engine::Store::select("map1_UserDefault.xml").setString("map1_point", "50,14");  // in the long hall
+  app_testing::TestJava java;  // the snapshots compress through the Java side
+  java.install();
   MapScene* map = openMap();
   auto tile = [&](int row, int column) {
     return map->mapNode->getChildByName(engine::format("map_tile_%d_%d", row, column));
@@ -188,6 +191,10 @@ TEST_F(MapSceneTest, StepsStreamOneLineOfTilesAndTheSnapshotWaitsThreeMinutes) {
   EXPECT_EQ(tile(14, 58), nullptr);
   const double firstSnapshot = map->lastSaveTime;
   EXPECT_EQ(firstSnapshot, 1000.0);  // the first step of a scene writes one
+  EXPECT_TRUE(std::filesystem::exists(folder / "data0"));
+  EXPECT_TRUE(std::filesystem::exists(folder / "data1"));  // map1's store
+  EXPECT_FALSE(std::filesystem::exists(folder / "data2"));
+  engine::JavaCalls::desktopAnswers().clear();
   engine::Clock::advance(100);
   holdKey(kRightKey, 1);
   EXPECT_NE(tile(14, 58), nullptr);
