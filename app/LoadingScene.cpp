@@ -79,7 +79,6 @@ void LoadingScene::showTip() {
   const std::string font = UploadUserdata::getInstance()->getHWKTFontname();
   auto label = [&font](const std::string& text, Vec2 position, uint8_t alpha, float width, const char* name) {
     Label* l = Label::createWithTTF(text, font, 32, {}, TextHAlignment::Left, TextVAlignment::Top);
-    l->setAnchorPoint({0, 1});
     if (width > 0) l->setMaxLineWidth(width);
     l->setTextColor({28, 17, 10, 255});
     l->setOpacity(alpha);

@@ -18,7 +18,7 @@ void copyStoreFile(const std::string& storePath, const std::string& snapshotPath
   std::optional<std::string> text = engine::Files::readText(storePath);
   if (!text) return;
   UploadScene* upload = UploadScene::getInstance();
-  std::string encoded = upload->CompressString(text->c_str());
+  std::string encoded = upload->CompressString(*text);
   if (encoded.empty()) return;
   upload->SaveDataFile(snapshotPath, encoded.data(), static_cast<int>(encoded.size()));
 }

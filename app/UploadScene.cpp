@@ -23,7 +23,7 @@ std::string& UploadScene::replace_all_distinct(std::string& text, const std::str
   return text;
 }
 
-std::string UploadScene::CompressString(const char* text) {
+std::string UploadScene::CompressString(const std::string& text) {
   std::string encoded = WeiXinShare::CompressForGzip(text);
   return replace_all_distinct(encoded, "+", "*");
 }

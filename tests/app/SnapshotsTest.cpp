@@ -39,6 +39,13 @@ TEST_F(SnapshotsTest, FullSnapshotCopiesTheStoresThatExist) {
   for (const char* absent : {"data1", "data2", "data4", "data5", "data7"}) EXPECT_FALSE(exists(absent)) << absent;
 }
 
+TEST_F(SnapshotsTest, EveryByteOfAStoreFileReachesTheSnapshot) {
+  prefs.write("tongji.xml.xml", std::string("<map>\0\xff+</map>", 14));
+  UploadUserdata::getInstance()->SaveMapData();
+  EXPECT_EQ(readFile(prefs / "data6"), expectedSnapshotOf("tongji.xml.xml"));
+  EXPECT_EQ(readFile(prefs / "data6").size(), 16u);
+}
+
 TEST_F(SnapshotsTest, AMissingStoreKeepsItsEarlierSnapshot) {
   prefs.write("data1", "earlier");
   store().setInt("a", 1);

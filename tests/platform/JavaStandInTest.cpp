@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
-#include <regex>
 #include <string>
 
 #include "app/JavaWrappers.h"
@@ -77,7 +77,11 @@ TEST_F(JavaStandInTest, CompressionIsBase64OfGzip) {
 
 TEST_F(JavaStandInTest, TheDateEndsWithItsMarker) {
   std::string date = WeiXinShare::GetDateString();
-  EXPECT_TRUE(std::regex_match(date, std::regex(R"(\d{4}-\d{2}-\d{2}#gravelight-date-marker)"))) << date;
+  ASSERT_EQ(date.size(), 11 + std::string(kDateStringMarker).size()) << date;
+  for (size_t i : {0, 1, 2, 3, 5, 6, 8, 9}) EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(date[i]))) << date;
+  EXPECT_EQ(date[4], '-');
+  EXPECT_EQ(date[7], '-');
+  EXPECT_EQ(date.substr(10), std::string("#") + kDateStringMarker);
   EXPECT_EQ(std::string(kDateStringMarker).size(), 22u);
 }
 

@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Plain but readable pictures of the map scene: the first map's tile sheet, fog quarters, the
-direction pad, the top bar, the light, the lead and the decorations of the demo level."""
+direction pad, the top bar with its buttons, the party bar, the darkness, the light with the
+torch fire, the lead, the decorations of the demo level and the souls and ghosts decorations
+carry."""
 import math
 import os
 
@@ -101,27 +103,6 @@ def bars():
     png.write(out("map/information/information_top_bg_bg.png"), 1, 150, lambda x, y: (24, 20, 18, 230))
     png.write(out("map/information/blood_bg2.png"), 111, 14,
               lambda x, y: (30, 22, 20, 255) if 2 <= y < 12 and 2 <= x < 109 else (120, 100, 70, 255))
-    png.write(out("map/information/blood_black_ps.png"), 107, 10, lambda x, y: (0, 0, 0, 70 if y < 3 else 0))
-    png.write(out("map/information/blood_red_ps.png"), 107, 10, lambda x, y: (200, 40, 40, 255))
-    png.write(out("map/information/blood_bg1.png"), 107, 10, lambda x, y: (120, 30, 30, 255))
-    png.write(out("map/information/name_bg.png"), 96, 24, lambda x, y: (30, 24, 20, 200))
-
-    def button(colour, mark):
-        def pixel(x, y):
-            d = math.hypot(x - 40, y - 40)
-            if d > 38:
-                return (0, 0, 0, 0)
-            if mark(x - 40, y - 40):
-                return (240, 225, 190, 255)
-            return colour + (255,) if d < 35 else (150, 120, 80, 255)
-        return pixel
-
-    png.write(out("map/information/top_btn_shop.png"), 80, 80,
-              button((90, 60, 30), lambda u, v: abs(u) < 16 and -4 < v < 16 or (abs(u) < 10 and -14 < v < -4)))
-    png.write(out("map/information/top_btn_honor.png"), 80, 80,
-              button((110, 80, 20), lambda u, v: math.hypot(u, v + 4) < 13 or (abs(u) < 5 and 8 < v < 20)))
-    png.write(out("map/information/top_btn_sound_1.png"), 80, 80,
-              button((50, 60, 80), lambda u, v: (-18 < u < -6 and abs(v) < 7) or (-6 <= u < 8 and abs(v) < u + 14)))
     png.write(out("battle/people_img/people_img_null.png"), 104, 104,
               lambda x, y: (60, 52, 44, 255) if 3 <= x < 101 and 3 <= y < 101 else (140, 120, 90, 255))
 
@@ -172,6 +153,118 @@ def decorations():
         png.write(out("donghua/qiangkuai/a00%02d.png" % mask), CELL, CELL, crack)
 
 
+def rounded_box(width, height, fill, edge, radius=8, border=3):
+    def pixel(x, y):
+        dx = max(radius - x, 0, x - (width - 1 - radius))
+        dy = max(radius - y, 0, y - (height - 1 - radius))
+        d = math.hypot(dx, dy)
+        if d > radius:
+            return (0, 0, 0, 0)
+        inner = x >= border and y >= border and x < width - border and y < height - border and d <= radius - border
+        return fill if inner else edge
+
+    return pixel
+
+
+def top_buttons():
+    """The shop, achievements and sound buttons of the top bar: a coin, a star and a speaker."""
+    w, h = 96, 56
+    box = rounded_box(w, h, (62, 52, 42, 255), (150, 122, 84, 255))
+    gold = (226, 186, 90, 255)
+
+    def shop(x, y):
+        if math.hypot(x - 48, y - 28) < 16:
+            return (120, 90, 30, 255) if abs(x - 48) < 3 and abs(y - 28) < 9 else gold
+        return box(x, y)
+
+    def honor(x, y):
+        a = math.atan2(y - 29, x - 48)
+        r = math.hypot(x - 48, y - 29)
+        star = 9 + 9 * (0.5 + 0.5 * math.cos(5 * (a + math.pi / 2)))
+        return gold if r < star else box(x, y)
+
+    def sound(x, y):
+        cone = 36 <= x < 52 and abs(y - 28) < (x - 36) * 0.6 + 5
+        body = 30 <= x < 38 and abs(y - 28) < 6
+        wave = x > 52 and any(abs(math.hypot(x - 46, y - 28) - r) < 1.6 for r in (12, 18))
+        return gold if cone or body or wave else box(x, y)
+
+    png.write(out("map/information/top_btn_shop.png"), w, h, shop)
+    png.write(out("map/information/top_btn_honor.png"), w, h, honor)
+    png.write(out("map/information/top_btn_sound_1.png"), w, h, sound)
+
+
+def party_bar():
+    """A party slot's button, the name strip under the portrait and the two blood bars."""
+    png.write(out("battle/people_img/people_btn.png"), 108, 108,
+              lambda x, y: (0, 0, 0, 0) if 4 <= x < 104 and 4 <= y < 104 else (170, 140, 96, 200))
+    png.write(out("map/information/name_bg.png"), 96, 22,
+              lambda x, y: (30, 24, 20, 200) if y > 0 else (150, 122, 84, 220))
+    png.write(out("map/information/blood_red_ps.png"), 107, 10,
+              lambda x, y: (200, 40, 36, 255) if y > 2 else (240, 110, 100, 255))
+    png.write(out("map/information/blood_black_ps.png"), 107, 10, lambda x, y: (70, 24, 24, 255))
+    png.write(out("map/information/blood_bg1.png"), 107, 10, lambda x, y: (230, 200, 150, 255))
+
+
+def screens():
+    """The vignette over the map, the half-transparent veil and the frame of the wide layout."""
+    def vignette(x, y):
+        # Drawn 1080 wide and squeezed to the 720-point design.
+        u, v = abs(x - 540) / 540.0, abs(y - 640) / 640.0
+        edge = max(u, v)
+        return (0, 0, 0, int(min(1.0, max(0.0, (edge - 0.86) / 0.14)) * 200))
+
+    png.write(out("kou1.png"), 1080, 1280, vignette)
+    png.write(out("yixiangsu_bantouming.png"), 1, 1, lambda x, y: (0, 0, 0, 128))
+
+    def wide_frame(x, y):
+        if 120 <= x < 840:
+            return (0, 0, 0, 0)
+        stripe = (x // 12 + y // 12) % 2
+        return (44, 36, 30, 255) if stripe else (52, 43, 36, 255)
+
+    png.write(out("du_img/ipad.png"), 960, 1280, wide_frame)
+
+
+def dot(size, colour):
+    def pixel(x, y):
+        d = math.hypot(x - size / 2 + 0.5, y - size / 2 + 0.5) / (size / 2)
+        return colour + (int(max(0.0, 1 - d) ** 1.5 * 255),)
+
+    return pixel
+
+
+def particle_file(name, texture, colour, lifespan, speed, size, angle=90, spread=30, gravity=(0, 0), count=30,
+                  source=(4, 4)):
+    start = tuple(c / 255.0 for c in colour)
+    plist.write(out(name), {
+        "maxParticles": count, "duration": -1.0, "particleLifespan": lifespan, "particleLifespanVariance": lifespan / 4,
+        "emitterType": 0, "angle": float(angle), "angleVariance": float(spread), "speed": float(speed),
+        "speedVariance": speed / 4, "gravityx": float(gravity[0]), "gravityy": float(gravity[1]),
+        "radialAcceleration": 0.0, "tangentialAcceleration": 0.0, "sourcePositionx": 0.0, "sourcePositiony": 0.0,
+        "sourcePositionVariancex": float(source[0]), "sourcePositionVariancey": float(source[1]),
+        "startParticleSize": float(size), "startParticleSizeVariance": size / 4, "finishParticleSize": size / 3,
+        "startColorRed": start[0], "startColorGreen": start[1], "startColorBlue": start[2], "startColorAlpha": 1.0,
+        "finishColorRed": start[0], "finishColorGreen": start[1] * 0.6, "finishColorBlue": start[2] * 0.6,
+        "finishColorAlpha": 0.0, "blendFuncSource": 770, "blendFuncDestination": 1, "positionType": 0,
+        "textureFileName": texture})
+
+
+def particles():
+    """The torch fire on the lead, and the souls and ghost that decorations carry."""
+    png.write(out("huolizi.png"), 16, 16, dot(16, (255, 200, 110)))
+    particle_file("huolizi.plist", "huolizi.png", (255, 170, 70), 0.6, 40, 14, spread=20, gravity=(0, 30))
+    png.write(out("donghua/shaoshiti/hun.png"), 16, 16, dot(16, (120, 180, 255)))
+    particle_file("donghua/shaoshiti/hun.plist", "hun.png", (110, 170, 255), 1.0, 12, 18, spread=180)
+    png.write(out("qzr/baihun/hun.png"), 16, 16, dot(16, (255, 255, 255)))
+    particle_file("qzr/baihun/white_hun.plist", "hun.png", (235, 240, 255), 1.2, 16, 20, gravity=(0, 10))
+    particle_file("qzr/baihun/red_hun.plist", "hun.png", (255, 90, 80), 1.2, 16, 20, gravity=(0, 10))
+    particle_file("qzr/baihun/Incident33_104.plist", "hun.png", (255, 60, 40), 0.8, 30, 16, spread=25,
+                  gravity=(0, 20), count=40, source=(10, 4))
+    png.write(out("donghua/xiaohai/gui.png"), 16, 16, dot(16, (170, 255, 190)))
+    particle_file("donghua/xiaohai/0_gui6.plist", "gui.png", (150, 240, 170), 1.5, 10, 22, spread=180)
+
+
 def main():
     tile_sheet()
     fog()
@@ -181,6 +274,10 @@ def main():
     light()
     lead()
     decorations()
+    top_buttons()
+    party_bar()
+    screens()
+    particles()
 
 
 if __name__ == "__main__":

@@ -20,6 +20,8 @@ def _value(value, indent):
         return pad + ("<true/>" if value else "<false/>")
     if isinstance(value, int):
         return pad + "<integer>%d</integer>" % value
+    if isinstance(value, float):
+        return pad + "<real>%g</real>" % value
     return pad + "<string>%s</string>" % escape(str(value))
 
 

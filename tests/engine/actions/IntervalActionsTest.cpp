@@ -433,7 +433,10 @@ TEST_F(StackingMoves, ReversedSpawnHoldsItsShorterPartUntilTheEnd) {
   EXPECT_NEAR(n->getRotation(), 0, 1e-3);
 }
 
-TEST(PointArrayTest, CloneAndReverseKeepThePoints) {
+// Autoreleased objects need a frame end (or the fixture's tear-down) to go.
+class PointArrayTest : public testing_support::EngineTest {};
+
+TEST_F(PointArrayTest, CloneAndReverseKeepThePoints) {
   RefPtr<PointArray> list = PointArray::create(20);
   list->addControlPoint({1, 2});
   list->addControlPoint({3, 4});

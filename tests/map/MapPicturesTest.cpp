@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/base/Log.h"
+#include "engine/io/SearchPaths.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "map/MapLevel.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+// The pictures and particle files the map scene asks for by name are in the demo pack.
+class MapPicturesTest : public testing_support::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    engine::SearchPaths::instance().setRoot(GRAVELIGHT_ASSETS);
+  }
+  void TearDown() override {
+    EngineTest::TearDown();
+    engine::SpriteFrameCache::destroyInstance();
+    engine::SearchPaths::instance().reset();
+  }
+};
+
+TEST_F(MapPicturesTest, EveryNamedPictureIsThere) {
+  const char* const pictures[] = {
+      "shadow_bg.png",
+      "huoba.png",
+      "huoba2.png",
+      "kou1.png",
+      "yixiangsu_bantouming.png",
+      "du_img/ipad.png",
+      "map/information/information_top_bg_bg.png",
+      "map/information/top_bg.png",
+      "map/information/top_btn_shop.png",
+      "map/information/top_btn_honor.png",
+      "map/information/top_btn_sound_1.png",
+      "map/information/name_bg.png",
+      "map/information/blood_black_ps.png",
+      "map/information/blood_red_ps.png",
+      "map/information/blood_bg1.png",
+      "map/information/blood_bg2.png",
+      "map/information/key_up.png",
+      "map/information/key_down.png",
+      "map/information/key_left.png",
+      "map/information/key_right.png",
+      "battle/people_img/people_btn.png",
+      "battle/people_img/people_img_null.png",
+  };
+  for (const char* picture : pictures) EXPECT_TRUE(engine::SearchPaths::instance().exists(picture)) << picture;
+  for (int n = 0; n <= 14; ++n) {
+    const std::string fog = "map/fog/fog_" + std::to_string(n) + ".png";
+    EXPECT_TRUE(engine::SearchPaths::instance().exists(fog)) << fog;
+  }
+  for (int mask = 0; mask < 16; ++mask) {
+    const std::string crack = engine::format("donghua/qiangkuai/a00%02d.png", mask);
+    EXPECT_TRUE(engine::SearchPaths::instance().exists(crack)) << crack;
+  }
+}
+
+TEST_F(MapPicturesTest, ParticleFilesEmit) {
+  for (const char* file :
+       {"huolizi.plist", "donghua/shaoshiti/hun.plist", "qzr/baihun/white_hun.plist", "qzr/baihun/Incident33_104.plist",
+        "qzr/baihun/red_hun.plist", "donghua/xiaohai/0_gui6.plist"}) {
+    engine::ParticleSystem* system = engine::ParticleSystem::create(file);
+    EXPECT_GT(system->getTotalParticles(), 0) << file;
+  }
+}
+
+// Every cell picture of the demo level is a frame of the map's sheet, and every decoration
+// picture a file.
+TEST_F(MapPicturesTest, DemoLevelPicturesAreInTheSheet) {
+  engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
+  frames->addSpriteFramesWithFile("map/map1.plist");
+  const MapLevel level = loadMapLevel("map1");
+  ASSERT_FALSE(level.mapTiles.empty());
+  std::set<std::string> pictures;
+  for (const auto& row : level.mapTiles) {
+    for (const MapTile& tile : row) {
+      if (!tile.picture.empty()) pictures.insert(tile.picture);
+    }
+  }
+  EXPECT_FALSE(pictures.empty());
+  for (const std::string& picture : pictures) EXPECT_NE(frames->getSpriteFrameByName(picture), nullptr) << picture;
+  for (const auto* list : {&level.decorations, &level.decorations2}) {
+    for (const Decoration& d : *list) {
+      if (!d.picture.empty()) {
+        EXPECT_TRUE(engine::SearchPaths::instance().exists(d.picture)) << d.picture;
+      }
+    }
+  }
+}
+
+}  // namespace
