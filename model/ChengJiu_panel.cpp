@@ -79,7 +79,7 @@ void ChengJiu::ChengJiuAn(engine::Node*) {
     // The owner may let go of this object in its callback.
     engine::RefPtr<ChengJiu> keep(this);
     if (hasCloseCallback && closeOwner && closeCallback) {
-      closedBy = name;  // "X"
+      closedBy = name;  // the owner reads which button closed the panel
       (closeOwner->*closeCallback)(this);
     } else {
       panelRoot->removeFromParent();

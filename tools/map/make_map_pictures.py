@@ -102,7 +102,7 @@ def bars():
               lambda x, y: (48, 40, 32, 255) if y < 76 else (150, 120, 80, 255))
     png.write(out("map/information/information_top_bg_bg.png"), 1, 150, lambda x, y: (24, 20, 18, 230))
     png.write(out("map/information/blood_bg2.png"), 111, 14,
-              lambda x, y: (90, 20, 20, 255) if 2 <= y < 12 and 2 <= x < 109 else (20, 10, 10, 255))
+              lambda x, y: (30, 22, 20, 255) if 2 <= y < 12 and 2 <= x < 109 else (120, 100, 70, 255))
     png.write(out("battle/people_img/people_img_null.png"), 104, 104,
               lambda x, y: (60, 52, 44, 255) if 3 <= x < 101 and 3 <= y < 101 else (140, 120, 90, 255))
 
