@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +54,12 @@ class Backend {
   virtual void drawFrame(const DrawList& list, Color4B clearColor, const View& view) = 0;
   // Decodes a picture file (a resolved path); an empty handle on failure.
   virtual TextureData loadImage(const std::string& path) = 0;
+  // A picture made at run time from width x height straight-alpha RGBA pixels, rows from the top
+  // (the caller has checked the size). A back end without pixels keeps the size alone.
+  virtual TextureData createTexture(int width, int height, std::span<const uint8_t> rgba) {
+    (void)rgba;
+    return {{static_cast<float>(width), static_cast<float>(height)}, nullptr};
+  }
   // Renders one label's text; a headless back end returns the size alone.
   virtual TextureData renderText(const TextStyle& style, std::string_view text) = 0;
   // Writes the last drawn frame as a PNG; false if this back end cannot.

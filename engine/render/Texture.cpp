@@ -2,6 +2,10 @@
 
 #include <cstdint>
 
+#include "engine/backends/Backend.h"
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+
 namespace engine {
 
 Texture* Texture::create(TextureData data, const std::string& name) {
@@ -13,6 +17,20 @@ Texture* Texture::createPlaceholder(const std::string& name) {
   texture->placeholder_ = true;
   texture->placeholderColor_ = placeholderColorFor(name);
   return texture;
+}
+
+Texture* Texture::createFromPixels(int width, int height, std::span<const uint8_t> rgba, const std::string& name) {
+  if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
+    log(LogLevel::Warning, "texture: \"%s\" has %zu bytes for %dx%d pixels, drawing a placeholder", name.c_str(),
+        rgba.size(), width, height);
+    return createPlaceholder(name);
+  }
+  Director* director = Director::getInstanceIfAlive();
+  Backend* backend = director ? director->getBackend() : nullptr;
+  TextureData data = backend ? backend->createTexture(width, height, rgba) : TextureData{};
+  // Without a back end (or when it fails) the size still serves layouts and hit tests.
+  data.pixelSize = {static_cast<float>(width), static_cast<float>(height)};
+  return create(std::move(data), name);
 }
 
 bool Texture::init(TextureData data, const std::string& name) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 
 #include "engine/base/Color.h"
@@ -15,6 +17,10 @@ class Texture : public Ref {
  public:
   static Texture* create(TextureData data, const std::string& name);
   static Texture* createPlaceholder(const std::string& name);
+  // A picture made at run time (a mask, say) from width x height straight-alpha RGBA pixels, rows
+  // from the top, through the director's back end. A size that does not match the pixels gives a
+  // placeholder and one log line.
+  static Texture* createFromPixels(int width, int height, std::span<const uint8_t> rgba, const std::string& name);
   bool init(TextureData data, const std::string& name);
 
   const TextureData& getData() const { return data_; }

@@ -77,6 +77,21 @@ Texture* TextureCache::load(const std::string& name, const std::string& path) {
   return Texture::create(std::move(data), name);
 }
 
+Texture* TextureCache::addImageFromPixels(const std::string& key, int width, int height,
+                                          std::span<const uint8_t> rgba) {
+  dropIfBackendChanged();
+  Texture* texture = Texture::createFromPixels(width, height, rgba, key);
+  texture->retain();
+  std::string cacheKey = keyFor(key, nullptr);
+  if (auto it = textures_.find(cacheKey); it != textures_.end()) {
+    it->second->release();
+    it->second = texture;
+  } else {
+    textures_.emplace(cacheKey, texture);
+  }
+  return texture;
+}
+
 void TextureCache::addImageAsync(const std::string& name, std::function<void(Texture*)> callback) {
   Director::getInstance()->getScheduler().performInMainThread([name, callback = std::move(callback)] {
     Texture* texture = TextureCache::getInstance()->addImage(name);

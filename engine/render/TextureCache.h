@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <unordered_map>
 
@@ -28,6 +30,10 @@ class TextureCache {
   void addImageAsync(const std::string& name, std::function<void(Texture*)> callback);
   // The target is kept alive until the call.
   void addImageAsync(const std::string& name, Ref* target, SelCallFuncO selector);
+
+  // Keeps a picture made at run time under the key, in place of any texture kept under it before;
+  // addImage and getTextureForKey find it by the key (pick one that is no asset's name).
+  Texture* addImageFromPixels(const std::string& key, int width, int height, std::span<const uint8_t> rgba);
 
   // The cached texture, or null when the name has not been loaded (or was not found).
   Texture* getTextureForKey(const std::string& name);

@@ -3,6 +3,7 @@
 #include "engine/core/Director.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
+#include "engine/ui/Widget.h"
 
 namespace engine {
 
@@ -92,7 +93,8 @@ MenuItem* Menu::getItemForTouch(const Vec2& worldPoint) {
   for (auto it = children.rbegin(); it != children.rend(); ++it) {
     auto* item = dynamic_cast<MenuItem*>(*it);
     if (!item || !item->isVisible() || !item->isEnabled()) continue;
-    if (item->containsWorldPoint(worldPoint) && isOnScreen(item)) return item;
+    if (item->containsWorldPoint(worldPoint) && isOnScreen(item) && isInsideClippingWidgets(item, worldPoint))
+      return item;
   }
   return nullptr;
 }

@@ -13,9 +13,9 @@ class Touch;
 
 // A layer of tappable items. It claims a touch that lands on one of its items (and hides it from
 // everything below); menus take touches top-most first, and within a menu the item drawn last
-// (highest z, then added last) wins. Items that are invisible, disabled or off the screen take no
-// taps. An item shows its selected look while pressed and fires when the finger lifts on it.
-// A menu is placed by its origin: its anchor point never moves it.
+// (highest z, then added last) wins. Items that are invisible, disabled, off the screen or clipped
+// away by a widget that clips (a scroll view) take no taps. An item shows its selected look while pressed and fires
+// when the finger lifts on it. A menu is placed by its origin: its anchor point never moves it.
 class Menu : public Layer {
  public:
   static Menu* create();

@@ -95,8 +95,14 @@ bool Widget::hitTest(const Vec2& worldPoint) const {
 }
 
 bool Widget::isClippingParentContainsPoint(const Vec2& worldPoint) const {
-  for (Widget* parent = getWidgetParent(); parent; parent = parent->getWidgetParent())
-    if (parent->isClippingChildren() && !parent->hitTest(worldPoint)) return false;
+  return isInsideClippingWidgets(this, worldPoint);
+}
+
+bool isInsideClippingWidgets(const Node* node, const Vec2& worldPoint) {
+  for (Node* parent = node->getParent(); parent; parent = parent->getParent()) {
+    auto* widget = dynamic_cast<Widget*>(parent);
+    if (widget && widget->isClippingChildren() && !widget->hitTest(worldPoint)) return false;
+  }
   return true;
 }
 

@@ -145,4 +145,8 @@ class Widget : public Node {
   std::string callbackType_, callbackName_;
 };
 
+// True unless a clipping widget among the node's ancestors hides the world point: what is
+// scrolled out of a scroll view, though still on the screen, takes no touches.
+bool isInsideClippingWidgets(const Node* node, const Vec2& worldPoint);
+
 }  // namespace engine

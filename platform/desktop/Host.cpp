@@ -9,6 +9,7 @@
 #include <sstream>
 #include <thread>
 
+#include "engine/audio/AudioEngine.h"
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/backends/sdl/SdlBackend.h"
 #include "engine/base/Log.h"
@@ -18,6 +19,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/store/Store.h"
 #include "platform/desktop/GameStart.h"
+#include "platform/desktop/HostAudio.h"
 #include "platform/desktop/JavaStandIn.h"
 
 namespace host {
@@ -85,6 +87,8 @@ int runHost(const HostOptions& options) {
   if (!backend) return 1;
   engine::Director* director = engine::Director::getInstance();
   director->setBackend(std::move(backend));
+  if (std::unique_ptr<engine::AudioDevice> audio = makeAudioDevice(options))
+    engine::AudioEngine::instance().setDevice(std::move(audio));
   installStopHandlers();
   startGame();
   engine::log(engine::LogLevel::Info, "gravelight %s: assets \"%s\", saves \"%s\"", GRAVELIGHT_VERSION,
@@ -115,6 +119,7 @@ int runHost(const HostOptions& options) {
     status = 1;
   }
   engine::Store::flushAll();
+  engine::AudioEngine::instance().setDevice(nullptr);  // closes the mixer while SDL is still up
   engine::Director::destroyInstance();
   engine::TextureCache::destroyInstance();  // its pictures hold the window's renderer
   return status;

@@ -4,18 +4,25 @@
 
 #include <memory>
 
+#include "engine/audio/AudioEngine.h"
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/base/Ref.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
+#include "engine/layout/LayoutLoader.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 
 namespace testing_support {
 
-// A fresh director on the headless back end with a running scene, torn down after each test.
+// A fresh director on the headless back end with a running scene, torn down after each test. The
+// caches and the sound recording start empty too, so no test sees another test's pictures,
+// layouts or sounds.
 class EngineTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::Director::destroyInstance();
+    resetShared();
     director = engine::Director::getInstance();
     director->setBackend(std::make_unique<engine::HeadlessBackend>());
     scene = engine::Scene::create();
@@ -23,7 +30,17 @@ class EngineTest : public ::testing::Test {
     runFrames(1);  // the scene enters at the end of the first frame
   }
 
-  void TearDown() override { engine::Director::destroyInstance(); }
+  void TearDown() override {
+    engine::Director::destroyInstance();
+    resetShared();
+  }
+
+  static void resetShared() {
+    engine::SpriteFrameCache::destroyInstance();
+    engine::TextureCache::destroyInstance();
+    engine::LayoutLoader::getInstance().clearCache();
+    engine::AudioEngine::instance().reset();
+  }
 
   void runFrames(int count) {
     for (int i = 0; i < count; ++i) director->mainLoop();

@@ -238,13 +238,27 @@ TextureData SdlBackend::loadImage(const std::string& path) {
   return {size, std::move(image)};
 }
 
+TextureData SdlBackend::createTexture(int width, int height, std::span<const uint8_t> rgba) {
+  SDL_Surface* wrapped = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba.data()), width, height, 32,
+                                                            width * 4, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* pixels = wrapped ? SDL_ConvertSurfaceFormat(wrapped, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+  if (wrapped) SDL_FreeSurface(wrapped);
+  if (!pixels) {
+    log(LogLevel::Warning, "sdl: cannot make a %dx%d texture (%s)", width, height, SDL_GetError());
+    return {};
+  }
+  std::shared_ptr<SdlImage> image = SdlImage::fromPixels(ctx_, pixels);
+  if (!image) return {};
+  return {{static_cast<float>(width), static_cast<float>(height)}, std::move(image)};
+}
+
 TextureData SdlBackend::renderText(const TextStyle& style, std::string_view text) {
   SDL_Surface* pixels = renderTextSurface(fonts_, style, text);
   if (!pixels) {
     logOnce(LogLevel::Warning, "sdl:text", "sdl: no font opens, text is not drawn");
     return {};
   }
-  std::shared_ptr<SdlImage> image = SdlImage::fromText(ctx_, pixels);
+  std::shared_ptr<SdlImage> image = SdlImage::fromPixels(ctx_, pixels);
   if (!image) return {};
   Size size{static_cast<float>(image->width()), static_cast<float>(image->height())};
   return {size, std::move(image)};

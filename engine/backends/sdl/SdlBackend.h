@@ -33,6 +33,7 @@ class SdlBackend : public Backend {
   void pollInput(const View& view, std::vector<InputEvent>& out) override;
   void drawFrame(const DrawList& list, Color4B clearColor, const View& view) override;
   TextureData loadImage(const std::string& path) override;
+  TextureData createTexture(int width, int height, std::span<const uint8_t> rgba) override;
   TextureData renderText(const TextStyle& style, std::string_view text) override;
   bool saveScreenshot(const std::string& path) override;
 

@@ -48,7 +48,7 @@ std::shared_ptr<SdlImage> SdlImage::fromPicture(std::shared_ptr<SdlContext> ctx,
   return ok ? image : nullptr;
 }
 
-std::shared_ptr<SdlImage> SdlImage::fromText(std::shared_ptr<SdlContext> ctx, SDL_Surface* surface) {
+std::shared_ptr<SdlImage> SdlImage::fromPixels(std::shared_ptr<SdlContext> ctx, SDL_Surface* surface) {
   std::shared_ptr<SdlImage> image(new SdlImage());
   image->ctx_ = std::move(ctx);
   image->pixels_ = surface;

@@ -20,9 +20,9 @@ inline constexpr int kTextureVariants = 3;
 class SdlImage {
  public:
   // Takes the surface. A picture keeps only its path and decodes again for a variant; rendered
-  // text keeps its pixels.
+  // text and pixels made at run time keep their pixels.
   static std::shared_ptr<SdlImage> fromPicture(std::shared_ptr<SdlContext> ctx, SDL_Surface* surface, std::string path);
-  static std::shared_ptr<SdlImage> fromText(std::shared_ptr<SdlContext> ctx, SDL_Surface* surface);
+  static std::shared_ptr<SdlImage> fromPixels(std::shared_ptr<SdlContext> ctx, SDL_Surface* surface);
   ~SdlImage();
   SdlImage(const SdlImage&) = delete;
   SdlImage& operator=(const SdlImage&) = delete;

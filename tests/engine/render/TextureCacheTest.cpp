@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 #include "tests/engine/render/RenderTest.h"
@@ -90,6 +93,36 @@ TEST_F(TextureCacheTest, RemovalDropsTexturesFromTheCache) {
   EXPECT_EQ(cache->getTextureCount(), 1u);
   cache->removeTextureForKey("button.png");
   EXPECT_EQ(cache->getTextureCount(), 0u);
+}
+
+TEST_F(TextureCacheTest, PicturesMadeFromPixelsAreKeptByKeyAndReplacedByANewOne) {
+  std::vector<uint8_t> mask(6 * 4 * 4, 255);
+  TextureCache* cache = TextureCache::getInstance();
+  Texture* first = cache->addImageFromPixels("minimap:mask", 6, 4, mask);
+  EXPECT_FALSE(first->isPlaceholder());
+  EXPECT_EQ(first->getContentSize(), Size(6, 4));
+  EXPECT_EQ(cache->getTextureForKey("minimap:mask"), first);
+  EXPECT_EQ(cache->addImage("minimap:mask"), first);  // what sprites made by name reach
+
+  engine::RefPtr<Texture> held(first);  // a sprite still showing the old mask keeps it
+  std::vector<uint8_t> bigger(8 * 8 * 4, 0);
+  Texture* second = cache->addImageFromPixels("minimap:mask", 8, 8, bigger);
+  EXPECT_NE(second, first);
+  EXPECT_EQ(cache->getTextureForKey("minimap:mask"), second);
+  EXPECT_EQ(held->getContentSize(), Size(6, 4));
+  EXPECT_EQ(linesMentioning("minimap"), 0u);
+}
+
+TEST_F(TextureCacheTest, PixelsThatDoNotMatchTheirSizeGiveAPlaceholderAndOneLogLine) {
+  std::vector<uint8_t> pixels(10, 0);
+  struct Case {
+    int w, h;
+  } cases[] = {{2, 2}, {0, 3}, {-1, -10}};
+  for (const Case& c : cases) {
+    Texture* texture = Texture::createFromPixels(c.w, c.h, pixels, "odd");
+    EXPECT_TRUE(texture->isPlaceholder()) << c.w << "x" << c.h;
+  }
+  EXPECT_EQ(linesMentioning("odd"), 3u);
 }
 
 }  // namespace

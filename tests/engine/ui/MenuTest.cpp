@@ -7,6 +7,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
+#include "engine/ui/ScrollView.h"
 #include "tests/engine/render/RenderTest.h"
 
 namespace {
@@ -220,6 +221,31 @@ TEST_F(MenuTest, AnItemMayRemoveItsMenuFromItsOwnCallback) {
   tap({200, 200});
   EXPECT_EQ(scene->getChildrenCount(), 0u);
   tap({200, 200});
+}
+
+TEST_F(MenuTest, AnItemScrolledOutOfAClippingScrollViewTakesNoTapThoughOnTheScreen) {
+  // A 200 x 300 view at (100, 100) over a 200 x 900 container that starts at its top (y -600).
+  engine::ScrollView* view = engine::ScrollView::create();
+  view->setContentSize({200, 300});
+  view->setInnerContainerSize({200, 900});
+  view->setPosition(100, 100);
+  view->setClippingEnabled(true);
+  scene->addChild(view);
+  Menu* menu = Menu::create({button("shown", {100, 750}), button("below", {100, 550})});
+  menu->setPosition(0, 0);
+  view->addChild(menu);
+  runFrames(1);
+
+  tap({200, 250});  // "shown", inside the view
+  tap({200, 50});   // "below": on the screen under the view, clipped away
+  view->setInnerContainerPosition({0, -450});
+  runFrames(1);
+  tap({200, 200});  // scrolled up into the view
+  view->setInnerContainerPosition({0, -600});
+  view->setClippingEnabled(false);
+  runFrames(1);
+  tap({200, 50});  // nothing clips it any more
+  EXPECT_EQ(fired, (std::vector<std::string>{"shown", "below", "below"}));
 }
 
 }  // namespace
