@@ -343,6 +343,46 @@ TEST_F(MapSceneTest, ContinuityCountsStepsBetweenRuns) {
   EXPECT_EQ(engine::Store::select().getInt("continuity_script_info"), 10300);
 }
 
+TEST_F(SmallMapSceneTest, BackgroundPictureMapHasNoDarknessFogOrHunger) {
+  engine::Store::select().setString("current_map_name", "outdoor");
+  engine::Store::select().setInt("hunger", 80);
+  MapScene* map = openMap();
+  EXPECT_TRUE(map->hasBgImage);
+  EXPECT_EQ(map->lightStencil, nullptr);
+  EXPECT_EQ(map->fogNode, nullptr);
+  EXPECT_TRUE(map->fogStates.empty());
+  EXPECT_EQ(map->currentLighting->picture, "");  // only the no-light source on such a map
+  EXPECT_NE(map->topMenu, nullptr);
+  holdKey(kRightKey, 1);
+  EXPECT_EQ(map->leadPoint, Vec2(3, 2));
+  EXPECT_EQ(engine::Store::select().getInt("hunger"), 80);
+}
+
+TEST_F(SmallMapSceneTest, JumpToACellMovesTheViewAndRevealsAroundIt) {
+  MapScene* map = openMap();
+  engine::Store::select().setInt("lead_direction", 3);
+  map->leadPoint = Vec2(7, 7);
+  map->moveToPoint(map->leadPoint);
+  EXPECT_EQ(map->mapNode->getPosition(), Vec2(360 - 66 * 7, 640 - 66 * 7));
+  EXPECT_EQ(map->leadNode->getRotation(), 180);
+  EXPECT_NE(map->rootNode->getChildByName("event_moveToPoint_bg"), nullptr);
+  EXPECT_TRUE(map->mapTiles[7][7].isVisible);
+  EXPECT_EQ(map->shownRooms, (std::vector<int>{1}));
+  runFrames(30);  // the veil fades and goes
+  EXPECT_EQ(map->rootNode->getChildByName("event_moveToPoint_bg"), nullptr);
+  // The top row has no cell above it: the jump takes the target's own room.
+  map->leadPoint = Vec2(4, 8);
+  map->moveToPoint(map->leadPoint);
+  EXPECT_EQ(map->mapNode->getPosition(), Vec2(360 - 66 * 4, 640 - 66 * 8));
+}
+
+TEST_F(SmallMapSceneTest, BrightnessSettingDimsTheLight) {
+  engine::Store::select().setInt("LiangDu", 2);
+  MapScene* map = openMap();
+  ASSERT_NE(map->lightingSprite, nullptr);
+  EXPECT_EQ(map->lightingSprite->getOpacity(), 180);
+}
+
 TEST_F(MapSceneTest, BadStoredCellFallsBackToTheLevelStart) {
   engine::Store::select("map1_UserDefault.xml").setString("map1_point", "500,3");
   MapScene* map = openMap();
