@@ -217,6 +217,8 @@ engine::Node* MapScene::placeDecoration(int index) {
     const int mask = wallCrackMask(mapTiles, anchor);
     if (mask < 0) return nullptr;
     node = engine::Sprite::create(engine::format("donghua/qiangkuai/a00%02d.png", mask));
+    // The crack keeps this corner anchor: it is one of the kinds not re-anchored below.
+    node->setAnchorPoint(engine::Vec2(0, 0));
   } else if (!d.animFile.empty()) {
     if (mapName == "map2") {
       if (std::optional<FigurePlan> plan = map2FigurePlan(anchor, readMap2Switches())) {

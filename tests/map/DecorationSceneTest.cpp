@@ -59,6 +59,7 @@ TEST_F(DecorationSceneTest, WallCracksOnlyOnWallsThatCanCrack) {
   auto* crack = dynamic_cast<engine::Sprite*>(node("d_sprite", 6, 4));
   ASSERT_NE(crack, nullptr);
   EXPECT_EQ(crack->getLocalZOrder(), 4);
+  EXPECT_EQ(crack->getAnchorPoint(), Vec2(0, 0));
   EXPECT_EQ(crack->getPosition(), Vec2(66 * 6 - 33 - 17, 66 * 4 - 33 - 17));
   ASSERT_NE(crack->getTexture(), nullptr);
   EXPECT_NE(crack->getTexture()->getName().find("a0009.png"), std::string::npos);

@@ -131,26 +131,86 @@ def lead():
 
 
 def decorations():
-    def round_thing(colour, radius):
-        return lambda x, y: colour + (255,) if math.hypot(x - 33, y - 33) < radius else (0, 0, 0, 0)
+    clear = (0, 0, 0, 0)
 
-    png.write(out("map/deco/urn.png"), CELL, CELL, round_thing((150, 90, 50), 20))
-    png.write(out("map/deco/pillar.png"), CELL, CELL, round_thing((170, 170, 160), 26))
-    png.write(out("map/deco/lamp.png"), CELL, CELL, round_thing((255, 230, 160), 10))
-    png.write(out("map/deco/coffin.png"), CELL, CELL,
-              lambda x, y: (90, 60, 40, 255) if 16 <= x < 50 and 4 <= y < 62 else (0, 0, 0, 0))
-    png.write(out("map/deco/bones.png"), CELL, CELL,
-              lambda x, y: (220, 215, 200, 255) if abs((x - 33) - (y - 33)) < 4 and 10 < x < 56 else (0, 0, 0, 0))
-    png.write(out("map/deco/moss.png"), CELL, CELL,
-              lambda x, y: (60, 110, 50, 160) if (x * 31 + y * 17) % 11 < 3 else (0, 0, 0, 0))
-    # Wall cracks, one per set of open sides (1 up, 2 right, 4 down, 8 left).
+    def urn(x, y):
+        body = ((x - 33) / 17.0) ** 2 + ((y - 38) / 20.0) ** 2 < 1
+        rim = 14 <= y < 20 and abs(x - 33) < 11
+        if rim:
+            return (110, 66, 36, 255)
+        if body:
+            band = 34 <= y < 38
+            return (196, 150, 80, 255) if band else (150, 90, 50, 255)
+        return clear
+
+    def pillar(x, y):
+        r = math.hypot(x - 33, y - 33)
+        if r < 26:
+            fluting = int(math.degrees(math.atan2(y - 33, x - 33)) // 30) % 2
+            return (182, 178, 166, 255) if r < 20 or fluting else (150, 146, 136, 255)
+        return (0, 0, 0, 90) if r < 29 else clear
+
+    def lamp(x, y):
+        r = math.hypot(x - 33, y - 33)
+        if r < 7:
+            return (255, 240, 190, 255)
+        if r < 12:
+            return (120, 90, 50, 255)
+        return (255, 200, 110, int(max(0.0, 1 - (r - 12) / 20.0) * 120)) if r < 32 else clear
+
+    def coffin(x, y):
+        half = 12 + (6 if y < 22 else 6 - (y - 22) * 0.12)
+        if 4 <= y < 62 and abs(x - 33) < half:
+            cross = (abs(x - 33) < 2 and 14 <= y < 40) or (abs(y - 22) < 2 and abs(x - 33) < 8)
+            edge = abs(x - 33) > half - 3 or y < 7 or y > 58
+            return (210, 180, 110, 255) if cross else (60, 40, 26, 255) if edge else (96, 64, 40, 255)
+        return clear
+
+    def bones(x, y):
+        bone = (220, 215, 200, 255)
+        for (ax, ay, bx, by) in ((14, 14, 52, 52), (52, 14, 14, 52)):
+            length = math.hypot(bx - ax, by - ay)
+            t = max(0.0, min(1.0, ((x - ax) * (bx - ax) + (y - ay) * (by - ay)) / length ** 2))
+            if math.hypot(x - (ax + t * (bx - ax)), y - (ay + t * (by - ay))) < 3:
+                return bone
+            if min(math.hypot(x - ax, y - ay), math.hypot(x - bx, y - by)) < 5:
+                return bone
+        return (0, 0, 0, 0)
+
+    def moss(x, y):
+        for cx, cy, r in ((18, 20, 12), (44, 30, 15), (26, 48, 10), (50, 54, 7)):
+            if math.hypot(x - cx, y - cy) < r and (x * 31 + y * 17) % 5 < 3:
+                return (64, 112, 52, 200)
+        return clear
+
+    for name, pixel in (("urn", urn), ("pillar", pillar), ("lamp", lamp), ("coffin", coffin), ("bones", bones),
+                        ("moss", moss)):
+        png.write(out("map/deco/%s.png" % name), CELL, CELL, pixel)
+    # Wall cracks, one per set of open sides (1 up, 2 right, 4 down, 8 left). A crack picture is
+    # 100 points square, drawn 17 points down and left of the cell's corner: the cell plus a margin
+    # on each side, into which the crack runs where the side is open.
+    size, mid = 100, 50
+    sides = {1: (0, -1), 2: (1, 0), 4: (0, 1), 8: (-1, 0)}  # picture rows run downward
     for mask in range(16):
         def crack(x, y, mask=mask):
-            hits = [(mask & 1) and y < 20, (mask & 2) and x > 46, (mask & 4) and y > 46, (mask & 8) and x < 20]
-            jag = abs((x - 33) - 6 * math.sin(y / 6.0)) < 2 or abs((y - 33) - 6 * math.sin(x / 6.0)) < 2
-            return (20, 16, 14, 255) if jag and any(hits) else (0, 0, 0, 0)
+            u, v = x - mid, y - mid
+            for bit, (dx, dy) in sides.items():
+                if not mask & bit:
+                    continue
+                along = u * dx + v * dy
+                across = u * dy - v * dx
+                if 0 <= along < 48:
+                    wobble = 5 * math.sin(along / 5.0 + bit) * min(1.0, along / 12.0)
+                    width = 3.0 - along / 24.0
+                    if abs(across - wobble) < width:
+                        return (18, 14, 12, 255)
+                    if along > 30 and (x * 7 + y * 13 + bit) % 23 == 0:
+                        return (90, 80, 70, 255)  # grit where the wall opens
+            if mask and math.hypot(u, v) < 5:
+                return (18, 14, 12, 255)
+            return (0, 0, 0, 0)
 
-        png.write(out("donghua/qiangkuai/a00%02d.png" % mask), CELL, CELL, crack)
+        png.write(out("donghua/qiangkuai/a00%02d.png" % mask), size, size, crack)
 
 
 def rounded_box(width, height, fill, edge, radius=8, border=3):
