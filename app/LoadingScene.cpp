@@ -43,10 +43,11 @@ void LoadingScene::split(const std::string& text, const std::string& separator, 
     pieces.push_back(text);
     return;
   }
+  // The search resumes one character after each separator found (for "_" that is just after it).
   size_t start = 0;
   for (size_t found = text.find(separator); found != std::string::npos; found = text.find(separator, start)) {
     pieces.push_back(text.substr(start, found - start));
-    start = found + separator.size();
+    start = found + 1;
   }
   pieces.push_back(text.substr(start));
 }

@@ -22,6 +22,7 @@
 namespace engine {
 class ActionTimeline;
 class Menu;
+class ParticleSystem;
 class ProgressTimer;
 class Touch;
 class Event;
@@ -111,6 +112,7 @@ class MapScene : public engine::Layer {
   void replaceLightingByNum(int number);
   void updateLighting(int number);
   void drawLight(Lighting* lighting);
+  void addTorchGlowAndFire();
 
   // Sound (MapScene_sound.cpp).
   void yinxiao(int number);
@@ -144,6 +146,7 @@ class MapScene : public engine::Layer {
   engine::Node* fogNode = nullptr;
   MapLightNode* lightStencil = nullptr;
   engine::Sprite* lightingSprite = nullptr;
+  engine::ParticleSystem* torchFire = nullptr;
   engine::Value::Map stringDict;
   engine::RefPtr<ChengJiu> chengJiu;
   engine::Label* qianLabel = nullptr;

@@ -234,12 +234,14 @@ def title_pictures():
 
 
 def loading_pictures():
-    def stripes(x, y, c):
-        if 330 <= x <= 710 and (y == 420 or y == 440):
+    # Paper with a dark double frame round the edge, leaving the middle to the tip.
+    def frame(x, y, c):
+        edge = min(x, 719 - x, y, 1279 - y)
+        if 24 <= edge < 30 or 40 <= edge < 42:
             return [110, 80, 50]
         return c
 
-    full_screen("res/loading.jpg", (215, 195, 155), (180, 155, 115), overlay=stripes)
+    full_screen("res/loading.jpg", (215, 195, 155), (180, 155, 115), overlay=frame)
     write_png("res/an.png", 16, 16, lambda x, y: (30, 22, 18, 255))
     write_png("res/hei.png", 8, 8, lambda x, y: (0, 0, 0, 255))
 

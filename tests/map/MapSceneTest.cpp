@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -291,6 +292,53 @@ TEST_F(SmallMapSceneTest, BorderCellsFogWithoutReadingPastTheGrid) {
   EXPECT_EQ(fogNumber(map->fogStates[0][0]), 15);
   holdKey(kLeftKey, 1);
   EXPECT_EQ(map->leadPoint, Vec2(0, 0));
+}
+
+TEST_F(MapSceneTest, HungerFallsByTwoAStepAndStopsAtStarving) {
+  engine::Store::select().setInt("hunger", 3);
+  engine::Store::select().setString("RW_List", "1");
+  MapScene* map = openMap();
+  const Vec2 step(0, -66);
+  const int expected[] = {2, 0, -2, -2};
+  for (int hunger : expected) {
+    map->updateMoveState(step);
+    EXPECT_EQ(engine::Store::select().getInt("hunger"), hunger);
+  }
+  EXPECT_EQ(engine::Store::select().getInt("user_guide_2"), 1);
+  ASSERT_EQ(map->peoples.size(), 1u);
+  EXPECT_EQ(std::count_if(map->peoples[0]->buffs.begin(), map->peoples[0]->buffs.end(),
+                          [](const Buff& b) { return b.id == 801; }),
+            1);  // given once, when hunger reached -2
+  // A bump burns nothing.
+  engine::Store::select().setInt("hunger", 50);
+  map->hunger = 50;
+  map->updateMoveState(Vec2());
+  EXPECT_EQ(engine::Store::select().getInt("hunger"), 50);
+}
+
+TEST_F(MapSceneTest, TwentyTorchStepsBurnTenUnits) {
+  engine::Store::select().setString("WP_List", "16,110");
+  MapScene* map = openMap();
+  for (int i = 0; i < 19; ++i) map->updateMoveState(Vec2(0, -66));
+  EXPECT_EQ(map->props[16].count, 110);
+  map->updateMoveState(Vec2(0, -66));
+  EXPECT_EQ(map->props[16].count, 100);  // a whole torch burnt down; the light goes on
+  EXPECT_EQ(map->currentLighting->picture, "huoba.png");
+  EXPECT_EQ(engine::Store::select().getString("WP_List"), "16,100");
+  map->updatePropNum(16, 10, false);
+  for (int i = 0; i < 20; ++i) map->updateMoveState(Vec2(0, -66));
+  EXPECT_EQ(map->props[16].count, 0);
+  EXPECT_EQ(map->currentLighting->picture, "");  // the last torch is out
+}
+
+TEST_F(MapSceneTest, ContinuityCountsStepsBetweenRuns) {
+  engine::Store::select().setInt("continuity_script_id", 5);
+  engine::Store::select().setInt("continuity_script_info", 2 * 10000 + 3 * 100 + 1);
+  MapScene* map = openMap();
+  map->updateMoveState(Vec2(0, -66));
+  EXPECT_EQ(engine::Store::select().getInt("continuity_script_info"), 20302);
+  map->updateMoveState(Vec2(0, -66));
+  EXPECT_EQ(engine::Store::select().getInt("continuity_script_info"), 10300);
 }
 
 TEST_F(MapSceneTest, BadStoredCellFallsBackToTheLevelStart) {

@@ -68,7 +68,10 @@ TEST(ChengJiuTable, ParsesWholeRecordsOnly) {
 
 TEST(ChengJiuTable, KeepsAtMostAHundredRecords) {
   std::string text = recordText(0, "1");
-  for (int i = 1; i < 120; ++i) text += "@" + recordText(i, "1");
+  for (int i = 1; i < 120; ++i) {
+    text += '@';
+    text += recordText(i, "1");
+  }
   std::vector<ChengJiuDATA> records = parseChengJiuTable(text);
   ASSERT_EQ(records.size(), 100u);
   EXPECT_EQ(records.back().id, 99);
