@@ -243,6 +243,7 @@ TEST_F(MapSceneTest, ExplorationIsStoredAndCounted) {
   EXPECT_GE(percent, 2);  // the part of the entrance hall in the first window
   EXPECT_EQ(percent, map->explorationPercent);
   EXPECT_EQ(engine::Store::select("tongji.xml").getInt("CJ_7"), percent);
+  EXPECT_EQ(map->explorationLabel->getString(), std::to_string(percent) + " %");
 }
 
 TEST_F(MapSceneTest, NoTorchStartsInDarkness) {
@@ -305,6 +306,7 @@ TEST_F(MapSceneTest, HungerFallsByTwoAStepAndStopsAtStarving) {
     EXPECT_EQ(engine::Store::select().getInt("hunger"), hunger);
   }
   EXPECT_EQ(engine::Store::select().getInt("user_guide_2"), 1);
+  EXPECT_EQ(map->hungerLabel->getString(), "0");
   ASSERT_EQ(map->peoples.size(), 1u);
   EXPECT_EQ(std::count_if(map->peoples[0]->buffs.begin(), map->peoples[0]->buffs.end(),
                           [](const Buff& b) { return b.id == 801; }),

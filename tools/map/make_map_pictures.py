@@ -325,6 +325,12 @@ def particles():
     particle_file("donghua/xiaohai/0_gui6.plist", "gui.png", (150, 240, 170), 1.5, 10, 22, spread=180)
 
 
+def hunger_bar():
+    png.write(out("map/information/hunger_bg.png"), 124, 16,
+              lambda x, y: (30, 24, 20, 255) if 2 <= x < 122 and 2 <= y < 14 else (150, 122, 84, 255))
+    png.write(out("map/information/hunger_bar.png"), 120, 12, lambda x, y: (255, 255, 255, 255))
+
+
 def main():
     tile_sheet()
     fog()
@@ -334,6 +340,7 @@ def main():
     light()
     lead()
     decorations()
+    hunger_bar()
     top_buttons()
     party_bar()
     screens()
