@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/ProgressTimer.h"
 #include "engine/store/Store.h"
+#include "map/MapFixedCells.h"
 #include "map/MapScene.h"
 
 namespace {
@@ -132,11 +133,12 @@ void MapScene::applyTorchWear() {
 
 void MapScene::watchGridGame() {
   if (gridGamePoints.empty()) return;
-  bool stay = false;
-  for (engine::Vec2 c : gridGamePoints)
-    stay = stay || (static_cast<int>(c.x) == static_cast<int>(leadPoint.x) &&
-                    static_cast<int>(c.y) == static_cast<int>(leadPoint.y));
-  if (!stay) {
+  const engine::Vec2 lead(static_cast<float>(static_cast<int>(leadPoint.x)),
+                          static_cast<float>(static_cast<int>(leadPoint.y)));
+  const bool onPuzzle = std::find(gridGamePoints.begin(), gridGamePoints.end(), lead) != gridGamePoints.end();
+  const char* solvedSwitch = gridGameSwitch(gridGamePoints[0]);
+  const std::string switchValue = solvedSwitch ? engine::Store::select().getString(solvedSwitch) : std::string();
+  if (!gridGameKeepsLead(gridGamePoints[0], lead, onPuzzle, switchValue)) {
     eventGridGameReduction();
     gridGameStates.clear();
     gridGamePoints.clear();

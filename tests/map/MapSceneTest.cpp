@@ -394,6 +394,21 @@ TEST_F(SmallMapSceneTest, AMapWithoutLevelFilesBuildsAnEmptySceneThatCannotBeWal
   EXPECT_EQ(engine::Store::select().getInt("map_loading_failed"), 1);
 }
 
+TEST_F(MapSceneTest, EnteringInsideTheUnsolvedPuzzleResetsItASecondLater) {
+  struct Case {
+    const char* point;
+    size_t cells;
+  };
+  for (Case c : {Case{"12,76", 22}, Case{"13,76", 0}}) {
+    engine::Store::select("map1_UserDefault.xml").setString("map1_point", c.point);
+    MapScene* map = openMap();
+    EXPECT_EQ(map->gridGamePoints.size(), c.cells) << c.point;
+    EXPECT_TRUE(map->gridGameStates.empty());
+    runFrames(31);
+    EXPECT_EQ(map->gridGameStates.size(), c.cells) << c.point;
+  }
+}
+
 TEST_F(MapSceneTest, BadStoredCellFallsBackToTheLevelStart) {
   engine::Store::select("map1_UserDefault.xml").setString("map1_point", "500,3");
   MapScene* map = openMap();
