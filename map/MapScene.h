@@ -151,6 +151,9 @@ class MapScene : public engine::Layer {
   engine::RefPtr<ChengJiu> chengJiu;
   engine::Label* qianLabel = nullptr;
   engine::Menu* topMenu = nullptr;
+  engine::ProgressTimer* hungerBar = nullptr;
+  engine::Label* hungerLabel = nullptr;
+  engine::Label* explorationLabel = nullptr;
   std::vector<engine::ProgressTimer*> peopleBloodBars;
   std::vector<engine::ProgressTimer*> peopleBloodBgBars;
 

@@ -1,6 +1,9 @@
+#include <algorithm>
+
 #include "catalog/PeopleList.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/render/ProgressTimer.h"
 #include "engine/store/Store.h"
 #include "map/MapScene.h"
 
@@ -99,9 +102,15 @@ void MapScene::applyHunger() {
     isStarving = true;
     for (auto& member : peoples) addBuff(*member, kStarvingBuff);
   }
-  if (hunger <= 29 && isFull) {
-    isFull = false;
-    for (auto& member : peoples) removeBuff(*member, kFullBuff);
+  hungerBar->setPercentage(static_cast<float>(hunger));
+  hungerLabel->setString(engine::format("%d", std::max(hunger, 0)));
+  if (hunger > 30) hungerBar->setColor(engine::Color3B(100, 200, 100));
+  if (hunger <= 29) {
+    hungerBar->setColor(engine::Color3B(200, 100, 100));
+    if (isFull) {
+      isFull = false;
+      for (auto& member : peoples) removeBuff(*member, kFullBuff);
+    }
   }
 }
 

@@ -243,6 +243,7 @@ TEST_F(MapSceneTest, ExplorationIsStoredAndCounted) {
   EXPECT_GE(percent, 2);  // the part of the entrance hall in the first window
   EXPECT_EQ(percent, map->explorationPercent);
   EXPECT_EQ(engine::Store::select("tongji.xml").getInt("CJ_7"), percent);
+  EXPECT_EQ(map->explorationLabel->getString(), std::to_string(percent) + " %");
 }
 
 TEST_F(MapSceneTest, NoTorchStartsInDarkness) {
@@ -305,6 +306,7 @@ TEST_F(MapSceneTest, HungerFallsByTwoAStepAndStopsAtStarving) {
     EXPECT_EQ(engine::Store::select().getInt("hunger"), hunger);
   }
   EXPECT_EQ(engine::Store::select().getInt("user_guide_2"), 1);
+  EXPECT_EQ(map->hungerLabel->getString(), "0");
   ASSERT_EQ(map->peoples.size(), 1u);
   EXPECT_EQ(std::count_if(map->peoples[0]->buffs.begin(), map->peoples[0]->buffs.end(),
                           [](const Buff& b) { return b.id == 801; }),
@@ -339,6 +341,46 @@ TEST_F(MapSceneTest, ContinuityCountsStepsBetweenRuns) {
   EXPECT_EQ(engine::Store::select().getInt("continuity_script_info"), 20302);
   map->updateMoveState(Vec2(0, -66));
   EXPECT_EQ(engine::Store::select().getInt("continuity_script_info"), 10300);
+}
+
+TEST_F(SmallMapSceneTest, BackgroundPictureMapHasNoDarknessFogOrHunger) {
+  engine::Store::select().setString("current_map_name", "outdoor");
+  engine::Store::select().setInt("hunger", 80);
+  MapScene* map = openMap();
+  EXPECT_TRUE(map->hasBgImage);
+  EXPECT_EQ(map->lightStencil, nullptr);
+  EXPECT_EQ(map->fogNode, nullptr);
+  EXPECT_TRUE(map->fogStates.empty());
+  EXPECT_EQ(map->currentLighting->picture, "");  // only the no-light source on such a map
+  EXPECT_NE(map->topMenu, nullptr);
+  holdKey(kRightKey, 1);
+  EXPECT_EQ(map->leadPoint, Vec2(3, 2));
+  EXPECT_EQ(engine::Store::select().getInt("hunger"), 80);
+}
+
+TEST_F(SmallMapSceneTest, JumpToACellMovesTheViewAndRevealsAroundIt) {
+  MapScene* map = openMap();
+  engine::Store::select().setInt("lead_direction", 3);
+  map->leadPoint = Vec2(7, 7);
+  map->moveToPoint(map->leadPoint);
+  EXPECT_EQ(map->mapNode->getPosition(), Vec2(360 - 66 * 7, 640 - 66 * 7));
+  EXPECT_EQ(map->leadNode->getRotation(), 180);
+  EXPECT_NE(map->rootNode->getChildByName("event_moveToPoint_bg"), nullptr);
+  EXPECT_TRUE(map->mapTiles[7][7].isVisible);
+  EXPECT_EQ(map->shownRooms, (std::vector<int>{1}));
+  runFrames(30);  // the veil fades and goes
+  EXPECT_EQ(map->rootNode->getChildByName("event_moveToPoint_bg"), nullptr);
+  // The top row has no cell above it: the jump takes the target's own room.
+  map->leadPoint = Vec2(4, 8);
+  map->moveToPoint(map->leadPoint);
+  EXPECT_EQ(map->mapNode->getPosition(), Vec2(360 - 66 * 4, 640 - 66 * 8));
+}
+
+TEST_F(SmallMapSceneTest, BrightnessSettingDimsTheLight) {
+  engine::Store::select().setInt("LiangDu", 2);
+  MapScene* map = openMap();
+  ASSERT_NE(map->lightingSprite, nullptr);
+  EXPECT_EQ(map->lightingSprite->getOpacity(), 180);
 }
 
 TEST_F(MapSceneTest, BadStoredCellFallsBackToTheLevelStart) {

@@ -374,6 +374,12 @@ BRAZIER_LAYOUT = """<?xml version="1.0" encoding="UTF-8"?>
 """
 
 
+def hunger_bar():
+    png.write(out("map/information/hunger_bg.png"), 124, 16,
+              lambda x, y: (30, 24, 20, 255) if 2 <= x < 122 and 2 <= y < 14 else (150, 122, 84, 255))
+    png.write(out("map/information/hunger_bar.png"), 120, 12, lambda x, y: (255, 255, 255, 255))
+
+
 def main():
     tile_sheet()
     fog()
@@ -383,6 +389,7 @@ def main():
     light()
     lead()
     decorations()
+    hunger_bar()
     top_buttons()
     party_bar()
     screens()
