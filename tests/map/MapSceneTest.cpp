@@ -383,6 +383,17 @@ TEST_F(SmallMapSceneTest, BrightnessSettingDimsTheLight) {
   EXPECT_EQ(map->lightingSprite->getOpacity(), 180);
 }
 
+TEST_F(SmallMapSceneTest, AMapWithoutLevelFilesBuildsAnEmptySceneThatCannotBeWalked) {
+  engine::Store::select().setString("current_map_name", "no_such_map");
+  MapScene* map = openMap();
+  ASSERT_NE(map, nullptr);
+  EXPECT_TRUE(map->mapTiles.empty());
+  holdKey(kUpKey, 12);
+  EXPECT_EQ(map->leadPoint, Vec2(0, 0));
+  // The counter stays raised until the scene has run 3 s, so repeated failed starts send the party home.
+  EXPECT_EQ(engine::Store::select().getInt("map_loading_failed"), 1);
+}
+
 TEST_F(MapSceneTest, BadStoredCellFallsBackToTheLevelStart) {
   engine::Store::select("map1_UserDefault.xml").setString("map1_point", "500,3");
   MapScene* map = openMap();
