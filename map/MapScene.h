@@ -188,7 +188,6 @@ class MapScene : public engine::Layer {
   std::vector<Decoration> decorations2;
   std::vector<std::string> monsterGroups;
   engine::Vec2 leadInitialPoint;
-  engine::Vec2 levelStartPoint;  // the level's own start cell, the fallback of a bad stored cell
   std::vector<engine::Vec2> gridGamePoints;
   std::vector<bool> gridGameStates;
   std::vector<Prop> emptyPropList;
@@ -201,7 +200,6 @@ class MapScene : public engine::Layer {
   bool isMoving = false;
   bool isJustArrived = false;
   bool isFirstEntry = true;
-  DirectAndPoint transferPoint;
   float stepsSinceBattle = 0;
   int torchStepCount = 0;
   int curseStepCount = 0;
@@ -215,7 +213,6 @@ class MapScene : public engine::Layer {
   LightPass lightPass;
   int lightState = 0;
   bool isDarkDebuff = false;
-  bool isTorchOut = false;
   bool isTorchBurnout = false;
 
   // Team, items and money.
