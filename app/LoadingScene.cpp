@@ -6,10 +6,10 @@
 #include "app/CG.h"
 #include "app/LoadingPictures.h"
 #include "app/LoadingTips.h"
+#include "app/RandomNumber.h"
 #include "app/Snapshots.h"
 #include "app/UploadUserdata.h"
 #include "engine/base/Log.h"
-#include "engine/base/Random.h"
 #include "engine/core/Director.h"
 #include "engine/io/PropertyList.h"
 #include "engine/render/Label.h"
@@ -33,23 +33,11 @@ LoadingScene* LoadingScene::create() {
 }
 
 float LoadingScene::getARandomNumber(unsigned a, unsigned b) {
-  if (a == b) return 0;
-  unsigned r = static_cast<unsigned>(randomInt());
-  return static_cast<float>(static_cast<int>(a + r % (b - a)));
+  return randomNumberBetween(a, b);
 }
 
 void LoadingScene::split(const std::string& text, const std::string& separator, std::vector<std::string>& pieces) {
-  if (separator.empty()) {
-    pieces.push_back(text);
-    return;
-  }
-  // The search resumes one character after each separator found (for "_" that is just after it).
-  size_t start = 0;
-  for (size_t found = text.find(separator); found != std::string::npos; found = text.find(separator, start)) {
-    pieces.push_back(text.substr(start, found - start));
-    start = found + 1;
-  }
-  pieces.push_back(text.substr(start));
+  splitShownList(text, separator, pieces);
 }
 
 bool LoadingScene::init() {

@@ -4,8 +4,21 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/LoadingScene.h"
+#include "app/RandomNumber.h"
 #include "engine/io/NumberText.h"
+
+void splitShownList(const std::string& text, const std::string& separator, std::vector<std::string>& pieces) {
+  if (separator.empty()) {
+    pieces.push_back(text);
+    return;
+  }
+  size_t start = 0;
+  for (size_t found = text.find(separator); found != std::string::npos; found = text.find(separator, start)) {
+    pieces.push_back(text.substr(start, found - start));
+    start = found + 1;
+  }
+  pieces.push_back(text.substr(start));
+}
 
 int loadingTipPoolSize(int exploration) {
   if (exploration <= 24) return 7;
@@ -16,7 +29,7 @@ int loadingTipPoolSize(int exploration) {
 namespace {
 
 int pickFrom(const std::vector<int>& pool) {
-  auto index = static_cast<size_t>(LoadingScene::getARandomNumber(0, static_cast<unsigned>(pool.size())));
+  auto index = static_cast<size_t>(randomNumberBetween(0, static_cast<unsigned>(pool.size())));
   return pool[index];
 }
 
@@ -27,7 +40,7 @@ LoadingTipChoice chooseLoadingTip(int poolSize, const std::string& shown) {
   for (int n = 1; n <= poolSize; ++n) pool.push_back(n);
   if (!shown.empty()) {
     std::vector<std::string> pieces;
-    LoadingScene::split(shown, "_", pieces);
+    splitShownList(shown, "_", pieces);
     for (const std::string& piece : pieces) {
       int64_t v = engine::parseLeadingInteger(piece).value_or(0);
       if (v < 0 || v > poolSize) continue;

@@ -1,6 +1,7 @@
 #include "app/StartScene.h"
 
 #include "app/MyClass.h"
+#include "app/RandomNumber.h"
 #include "app/StartSceneElements.h"
 #include "app/UploadUserdata.h"
 #include "app/WeiXinShare.h"
@@ -94,9 +95,7 @@ std::string StartScene::Loadtext(const std::string& key) const {
 }
 
 float StartScene::getARandomNumber(unsigned a, unsigned b) {
-  if (a == b) return 0;
-  unsigned r = static_cast<unsigned>(randomInt());
-  return static_cast<float>(static_cast<int>(a + r % (b - a)));
+  return randomNumberBetween(a, b);
 }
 
 void StartScene::buildMenu() {

@@ -80,3 +80,44 @@ const std::vector<FirstVisitReset>& firstVisitResets() {
   };
   return resets;
 }
+
+namespace {
+
+struct GridGameExit {
+  Vec2 firstCell;
+  Vec2 exits[2];
+  const char* solvedSwitch;
+  bool onlyUnsolvedBlocks;  // the xuanwu puzzle: its one exit matters only while unsolved
+};
+
+constexpr GridGameExit kGridGameExits[] = {
+    {{203, 57}, {{205, 51}, {205, 58}}, "map3_script_shixiang_zhuque_complete", false},
+    {{217, 57}, {{219, 51}, {219, 58}}, "map3_script_shixiang_qinglong_complete", false},
+    {{237, 57}, {{239, 51}, {239, 58}}, "map3_script_shixiang_baihu_complete", false},
+    {{213, 37}, {{219, 35}, {212, 35}}, "map3_script_209_35_shixiang_complete", false},
+    {{240, 37}, {{239, 35}, {246, 35}}, "map3_script_249_35_shixiang_complete", false},
+    {{251, 57}, {{253, 51}, {253, 51}}, "map3_script_shixiang_xuanwu_complete", true},
+};
+
+const GridGameExit* exitRuleFor(Vec2 firstCell) {
+  for (const GridGameExit& rule : kGridGameExits) {
+    if (rule.firstCell == firstCell) return &rule;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+const char* gridGameSwitch(Vec2 firstCell) {
+  const GridGameExit* rule = exitRuleFor(firstCell);
+  return rule ? rule->solvedSwitch : nullptr;
+}
+
+bool gridGameKeepsLead(Vec2 firstCell, Vec2 lead, bool onPuzzle, const std::string& switchValue) {
+  const GridGameExit* rule = exitRuleFor(firstCell);
+  if (!rule) return onPuzzle;
+  const bool solved = switchValue == "a";
+  const bool onExit = lead == rule->exits[0] || lead == rule->exits[1];
+  if (rule->onlyUnsolvedBlocks) return solved ? onPuzzle : !onExit;
+  return onExit ? solved : true;
+}

@@ -31,3 +31,10 @@ struct FirstVisitReset {
   engine::Vec2 cell;
 };
 const std::vector<FirstVisitReset>& firstVisitResets();
+
+// Whether a grid puzzle stays set up after a step: `onPuzzle` says whether the lead stands on one
+// of its cells, `switchValue` is the default-store value of the puzzle's switch (looked up by
+// gridGameSwitch). The map3 statue puzzles keep going on their exit cells only once solved.
+bool gridGameKeepsLead(engine::Vec2 firstCell, engine::Vec2 lead, bool onPuzzle, const std::string& switchValue);
+// The completion switch of the puzzle whose first cell this is, or null for puzzles without exits.
+const char* gridGameSwitch(engine::Vec2 firstCell);

@@ -120,7 +120,7 @@ bool fanCovers(Vec2 eye, const std::vector<Vec2>& hits, Vec2 p) {
   return false;
 }
 
-void removeRepeatedPoints(std::vector<Vec2>& points) {
+void initSingleVertexs(std::vector<Vec2>& points) {
   auto key = [](Vec2 p) {
     // +0 and -0 are the same point.
     float px = p.x + 0.0f, py = p.y + 0.0f;
@@ -193,7 +193,7 @@ void castLight(const MapGrid& grid, Vec2 mapPosition, float leadRotation, const 
       if (segmentsCross(edge, s, &crossing)) pass.vertices.push_back(crossing);
     }
   }
-  removeRepeatedPoints(pass.vertices);
+  initSingleVertexs(pass.vertices);
   pass.vertices.insert(pass.vertices.end(), pass.shape.begin(), pass.shape.end());
   pass.segments.insert(pass.segments.end(), edges.begin(), edges.end());
 

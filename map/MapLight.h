@@ -66,6 +66,6 @@ void castLight(const MapGrid& grid, engine::Vec2 mapPosition, float leadRotation
 bool fanCovers(engine::Vec2 eye, const std::vector<engine::Vec2>& hits, engine::Vec2 point);
 
 // Keeps the first of every repeated point.
-void removeRepeatedPoints(std::vector<engine::Vec2>& points);
+void initSingleVertexs(std::vector<engine::Vec2>& points);
 // Joins edges shared by two blocking cells and edges that continue each other.
 void mergeWallSegments(std::vector<Line>& segments);

@@ -120,6 +120,10 @@ void MapScene::buildFixedNodes() {
   }
   rootNode->addChild(peopleNode, 12);
   rootNode->addChild(peopleInfoNode, 16);
+  auto* vignette = engine::Sprite::create("kou1.png");
+  vignette->setPosition(360, 640);
+  vignette->setScaleX(0.6666f);
+  rootNode->addChild(vignette, 1, "kou1");
   if (isIpad) {
     auto* frame = engine::Sprite::create("du_img/ipad.png");
     frame->setPosition(360, 640);

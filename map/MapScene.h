@@ -22,6 +22,7 @@
 namespace engine {
 class ActionTimeline;
 class Menu;
+class ParticleSystem;
 class ProgressTimer;
 class Touch;
 class Event;
@@ -111,6 +112,7 @@ class MapScene : public engine::Layer {
   void replaceLightingByNum(int number);
   void updateLighting(int number);
   void drawLight(Lighting* lighting);
+  void addTorchGlowAndFire();
 
   // Sound (MapScene_sound.cpp).
   void yinxiao(int number);
@@ -144,10 +146,14 @@ class MapScene : public engine::Layer {
   engine::Node* fogNode = nullptr;
   MapLightNode* lightStencil = nullptr;
   engine::Sprite* lightingSprite = nullptr;
+  engine::ParticleSystem* torchFire = nullptr;
   engine::Value::Map stringDict;
   engine::RefPtr<ChengJiu> chengJiu;
   engine::Label* qianLabel = nullptr;
   engine::Menu* topMenu = nullptr;
+  engine::ProgressTimer* hungerBar = nullptr;
+  engine::Label* hungerLabel = nullptr;
+  engine::Label* explorationLabel = nullptr;
   std::vector<engine::ProgressTimer*> peopleBloodBars;
   std::vector<engine::ProgressTimer*> peopleBloodBgBars;
 
@@ -182,7 +188,6 @@ class MapScene : public engine::Layer {
   std::vector<Decoration> decorations2;
   std::vector<std::string> monsterGroups;
   engine::Vec2 leadInitialPoint;
-  engine::Vec2 levelStartPoint;  // the level's own start cell, the fallback of a bad stored cell
   std::vector<engine::Vec2> gridGamePoints;
   std::vector<bool> gridGameStates;
   std::vector<Prop> emptyPropList;
@@ -195,7 +200,6 @@ class MapScene : public engine::Layer {
   bool isMoving = false;
   bool isJustArrived = false;
   bool isFirstEntry = true;
-  DirectAndPoint transferPoint;
   float stepsSinceBattle = 0;
   int torchStepCount = 0;
   int curseStepCount = 0;
@@ -209,7 +213,6 @@ class MapScene : public engine::Layer {
   LightPass lightPass;
   int lightState = 0;
   bool isDarkDebuff = false;
-  bool isTorchOut = false;
   bool isTorchBurnout = false;
 
   // Team, items and money.

@@ -75,6 +75,7 @@ void MapScene::updateExploration() {
     chengJiu->addChengJiu(rule->percentAchievement, p);
   }
   explorationPercent = p;
+  if (explorationLabel) explorationLabel->setString(engine::format("%d %%", p));
   engine::Store::select().setInt(mapName + "_exploration", p);
 }
 

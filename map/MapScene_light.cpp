@@ -1,3 +1,7 @@
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/IntervalActions.h"
+#include "engine/actions/Sequence.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/store/Store.h"
 #include "map/MapLightNode.h"
 #include "map/MapScene.h"
@@ -26,20 +30,41 @@ void MapScene::updateLighting(int number) {
   if (auto lighting = makeLighting(number)) currentLighting = std::move(lighting);
 }
 
+void MapScene::addTorchGlowAndFire() {
+  auto* glow = engine::Sprite::create("huoba2.png");
+  glow->setPosition(220, 220);
+  glow->setBlendFunc(engine::BlendFunc::ADDITIVE);
+  glow->setOpacity(100);
+  // The flame breathes: the glow's brightness wanders for as long as the torch burns.
+  glow->runAction(engine::RepeatForever::create(engine::Sequence::create(
+      engine::FadeTo::create(0.5f, 100), engine::FadeTo::create(1, 130), engine::FadeTo::create(1.2f, 80),
+      engine::FadeTo::create(0.3f, 130), engine::FadeTo::create(2, 100), engine::FadeTo::create(3, 140))));
+  lightingSprite->addChild(glow, 0, "lighting_sprite2");
+  torchFire = engine::ParticleSystem::create("huolizi.plist");
+  torchFire->setPositionType(engine::ParticleSystem::PositionType::Free);
+  torchFire->setAutoRemoveOnFinish(false);
+  torchFire->setPosition(-7, 16);
+  torchFire->setScale(1);
+  leadNode->addChild(torchFire, 10, kTorchFireTag);
+}
+
 void MapScene::drawLight(Lighting* lighting) {
   if (hasBgImage || !lightStencil) return;
   lightStencil->clear();
   lightStencil->setMapPosition(mapNode->getPosition());
   if (lighting && lighting->needsRebuild) {
     if (lightingSprite) {
+      lightingSprite->removeAllChildren();
       lightingSprite->removeFromParent();
       lightingSprite = nullptr;
       leadNode->removeChildByTag(kTorchFireTag);
+      torchFire = nullptr;
     }
     if (!lighting->picture.empty()) {
       lightingSprite = engine::Sprite::create(lighting->picture);
       lightingSprite->setAnchorPoint(lighting->anchor);
       rootNode->addChild(lightingSprite, 6, "lighting_sprite");
+      if (lighting->picture == kTorchPicture) addTorchGlowAndFire();
     }
     lighting->needsRebuild = false;
   }

@@ -26,7 +26,6 @@ void MapScene::initMapData() {
   decorations2 = std::move(level.decorations2);
   monsterGroups = std::move(level.monsterGroups);
   leadInitialPoint = level.leadInitialPoint;
-  levelStartPoint = level.leadInitialPoint;
   if (hasBgImage) {
     auto* bg = engine::Sprite::create(level.bgFile);
     bg->setAnchorPoint(engine::Vec2(0, 0));

@@ -1,7 +1,11 @@
+#include <algorithm>
+
 #include "catalog/PeopleList.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/render/ProgressTimer.h"
 #include "engine/store/Store.h"
+#include "map/MapFixedCells.h"
 #include "map/MapScene.h"
 
 namespace {
@@ -99,9 +103,15 @@ void MapScene::applyHunger() {
     isStarving = true;
     for (auto& member : peoples) addBuff(*member, kStarvingBuff);
   }
-  if (hunger <= 29 && isFull) {
-    isFull = false;
-    for (auto& member : peoples) removeBuff(*member, kFullBuff);
+  hungerBar->setPercentage(static_cast<float>(hunger));
+  hungerLabel->setString(engine::format("%d", std::max(hunger, 0)));
+  if (hunger > 30) hungerBar->setColor(engine::Color3B(100, 200, 100));
+  if (hunger <= 29) {
+    hungerBar->setColor(engine::Color3B(200, 100, 100));
+    if (isFull) {
+      isFull = false;
+      for (auto& member : peoples) removeBuff(*member, kFullBuff);
+    }
   }
 }
 
@@ -123,11 +133,12 @@ void MapScene::applyTorchWear() {
 
 void MapScene::watchGridGame() {
   if (gridGamePoints.empty()) return;
-  bool stay = false;
-  for (engine::Vec2 c : gridGamePoints)
-    stay = stay || (static_cast<int>(c.x) == static_cast<int>(leadPoint.x) &&
-                    static_cast<int>(c.y) == static_cast<int>(leadPoint.y));
-  if (!stay) {
+  const engine::Vec2 lead(static_cast<float>(static_cast<int>(leadPoint.x)),
+                          static_cast<float>(static_cast<int>(leadPoint.y)));
+  const bool onPuzzle = std::find(gridGamePoints.begin(), gridGamePoints.end(), lead) != gridGamePoints.end();
+  const char* solvedSwitch = gridGameSwitch(gridGamePoints[0]);
+  const std::string switchValue = solvedSwitch ? engine::Store::select().getString(solvedSwitch) : std::string();
+  if (!gridGameKeepsLead(gridGamePoints[0], lead, onPuzzle, switchValue)) {
     eventGridGameReduction();
     gridGameStates.clear();
     gridGamePoints.clear();

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <tuple>
 
 #include "catalog/PeopleList.h"
@@ -201,4 +202,14 @@ void MapScene::addBottomView() {
       {&keyRight, "map/information/key_right.png", engine::Vec2(497, 70)},
   };
   for (const Key& key : keys) *key.sprite = spriteAt(key.picture, key.position, rootNode, 11);
+  spriteAt("map/information/hunger_bg.png", engine::Vec2(630, 232), rootNode, 11);
+  hungerBar = engine::ProgressTimer::create(engine::Sprite::create("map/information/hunger_bar.png"));
+  hungerBar->setType(engine::ProgressTimer::Type::Bar);
+  hungerBar->setMidpoint(engine::Vec2(0, 0));
+  hungerBar->setBarChangeRate(engine::Vec2(1, 0));
+  hungerBar->setPosition(630, 232);
+  hungerBar->setPercentage(static_cast<float>(std::max(hunger, 0)));
+  rootNode->addChild(hungerBar, 12);
+  hungerLabel = addTopLabel(engine::format("%d", std::max(hunger, 0)), "fonts/arial.ttf", 20, engine::Vec2(580, 268));
+  explorationLabel = addTopLabel("0 %", "fonts/arial.ttf", 20, engine::Vec2(40, 268));
 }

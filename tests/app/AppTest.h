@@ -26,12 +26,21 @@ struct TestJava {
   int minutes = 60;
   int agreementAsked = 0;
   std::string lastLoginField;
+  std::vector<std::string> pagesOpened;
 
   void install() {
     engine::JavaAnswers& answers = engine::JavaCalls::desktopAnswers();
     answers.clear();
     answer(JavaWrapperId::OpenXieYi, [this](auto) {
       ++agreementAsked;
+      return engine::JavaValue{};
+    });
+    answer(JavaWrapperId::OpenLicense, [this](auto) {
+      pagesOpened.push_back("licence");
+      return engine::JavaValue{};
+    });
+    answer(JavaWrapperId::OpenPrivacy, [this](auto) {
+      pagesOpened.push_back("privacy");
       return engine::JavaValue{};
     });
     answer(JavaWrapperId::GetLoginState, [this](auto) { return engine::JavaValue{loginState}; });

@@ -88,6 +88,21 @@ TEST_F(StartSceneTest, TheStartAreaOnlyTakesTapsAfterTheSplash) {
   EXPECT_EQ(store().getString("QuDaoId"), "Tap");
 }
 
+TEST_F(StartSceneTest, TheSmallButtonsTakeTheirTapsBeforeTheStartArea) {
+  acceptAgreement();
+  StartScene* title = startTitle(false);
+  tap({360, 640});  // the notice page goes
+  runSeconds(3.5);
+  tap({250, 22});
+  tap({658, 1088});
+  tap({658, 978});
+  EXPECT_EQ(java.pagesOpened, (std::vector<std::string>{"licence", "privacy"}));
+  EXPECT_EQ(message(title), title->Loadtext("text_sorry_danji"));
+  tap({75, 1155});
+  EXPECT_NE(title->getChildByName("baohu_panel"), nullptr);
+  EXPECT_FALSE(store().hasKey("QuDaoId"));
+}
+
 TEST_F(StartSceneTest, WithoutTheAgreementATapOnlyAsksForIt) {
   StartScene* title = startTitle();
   title->menuSkillCallback(nullptr);

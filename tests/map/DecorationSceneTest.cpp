@@ -119,3 +119,93 @@ TEST_F(DecorationSceneTest, SecondLayerComesAndGoesWithItsCells) {
 }
 
 }  // namespace
+
+namespace {
+
+using engine::Vec2;
+
+// Kinds and cells with rules of their own, placed one at a time on a map of the rule's choice.
+class DecorationKindTest : public map_test::DecoMapTest {
+ protected:
+  void SetUp() override {
+    DecoMapTest::SetUp();
+    openMap();
+  }
+
+  engine::Node* place(const char* mapName, const char* animFile, Vec2 cell, const char* state = "") {
+    return placeAt(mapName, animFile, Vec2(66 * cell.x - 33, 66 * cell.y - 33), state);
+  }
+
+  engine::Node* placeAt(const char* mapName, const char* animFile, Vec2 position, const char* state) {
+    map->mapName = mapName;
+    Decoration d;
+    d.animFile = animFile;
+    d.position = position;
+    d.state = state;
+    map->decorations.push_back(d);
+    const int index = static_cast<int>(map->decorations.size()) - 1;
+    map->addDecorations(std::vector<int>{index});
+    return map->mapNode->getChildByTag(index);
+  }
+};
+
+TEST_F(DecorationKindTest, Map2FigureStandsInForItsDecoration) {
+  engine::Store::select().setInt("RW_1_DeDao", 1);
+  engine::Node* figure = place("map2", "donghua/200.csb", Vec2(59, 26));
+  ASSERT_NE(figure, nullptr);
+  EXPECT_EQ(figure->getName(), "d_sprite_3894_1716");  // named by the decoration's own cell
+  EXPECT_FLOAT_EQ(figure->getScaleX(), 1.5f);
+  EXPECT_FLOAT_EQ(figure->getRotation(), 90);
+  EXPECT_EQ(figure->getPosition(), Vec2(66 * 59, 66 * 26));
+  auto* timeline = dynamic_cast<engine::ActionTimeline*>(figure->getActionByTag(kDecorationTimelineTag));
+  ASSERT_NE(timeline, nullptr);
+  EXPECT_EQ(timeline->getStartFrame(), 9800);
+  EXPECT_FALSE(timeline->isLoop());
+
+  engine::Store::select().setString("map2_switch_finish_velmir", "a");
+  engine::Node* own = place("map2", "donghua/200.csb", Vec2(59, 26));
+  ASSERT_NE(own, nullptr);
+  EXPECT_FLOAT_EQ(own->getScaleX(), 1);
+  EXPECT_FLOAT_EQ(own->getRotation(), 0);
+}
+
+TEST_F(DecorationKindTest, PlacementSetsTheCellsSwitches) {
+  place("map4", "donghua/200.csb", Vec2(131, 61));
+  EXPECT_EQ(engine::Store::select().getString("map4_131_61_switch"), "a");
+  place("map3", "donghua/200.csb", Vec2(174, 9));
+  EXPECT_EQ(engine::Store::select().getString("map3_174_13_switch"), "a");
+  // Only animated decorations without a saved state set them.
+  place("map4", "donghua/200.csb", Vec2(132, 63), "4_6");
+  EXPECT_EQ(engine::Store::select().getString("map4_132_63_switch"), "");
+}
+
+TEST_F(DecorationKindTest, SoulsFollowTheirStatesAndScripts) {
+  EXPECT_NE(place("map1", "donghua/043.csb", Vec2(2, 5), "7_12")->getChildByName("lanhun"), nullptr);
+  EXPECT_EQ(place("map1", "donghua/043.csb", Vec2(2, 6), "8_12")->getChildByName("lanhun"), nullptr);
+
+  // The white soul over (1287, 962) lasts while its script is not complete.
+  auto placeWhite = [&] { return placeAt("map1", "donghua/099.csb", Vec2(1287, 962), "1_2"); };
+  EXPECT_EQ(placeWhite()->getChildByName("baihun"), nullptr);  // "map1_baihunxianshi" not set
+  engine::Store::select().setString("map1_baihunxianshi", "a");
+  EXPECT_NE(placeWhite()->getChildByName("baihun"), nullptr);
+  engine::Store::select("map1_UserDefault.xml").setInt("map1_script_20_14_307_complete", 1);
+  EXPECT_EQ(placeWhite()->getChildByName("baihun"), nullptr);
+
+  // The red souls of (98, 20) show between its two scripts.
+  EXPECT_EQ(place("map1", "donghua/200.csb", Vec2(98, 20))->getChildByName("white_hun"), nullptr);
+  engine::Store::select("map1_UserDefault.xml").setInt("map1_script_102_20_1036_complete", 1);
+  engine::Node* souls = place("map1", "donghua/200.csb", Vec2(98, 20));
+  EXPECT_NE(souls->getChildByName("white_hun"), nullptr);
+  EXPECT_NE(souls->getChildByName("Incident33_104"), nullptr);
+}
+
+TEST_F(DecorationKindTest, HiddenAndCentredKinds) {
+  EXPECT_EQ(place("map1", "donghua/098.csb", Vec2(5, 5))->getOpacity(), 0);
+  engine::Node* centred = place("map1", "donghua/006.csb", Vec2(5, 5));
+  EXPECT_EQ(centred->getPosition(), Vec2(66 * 5, 66 * 5));
+  EXPECT_EQ(centred->getName(), "d_sprite_330_330");
+  EXPECT_EQ(place("map1", "donghua/030.csb", Vec2(5, 6))->getLocalZOrder(), 106);
+  EXPECT_EQ(place("map1", "donghua/032.csb", Vec2(5, 7)), nullptr);
+}
+
+}  // namespace

@@ -4,6 +4,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/io/SearchPaths.h"
+#include "engine/layout/ActionTimeline.h"
+#include "engine/layout/LayoutLoader.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "map/MapLevel.h"
@@ -68,6 +70,14 @@ TEST_F(MapPicturesTest, ParticleFilesEmit) {
     engine::ParticleSystem* system = engine::ParticleSystem::create(file);
     EXPECT_GT(system->getTotalParticles(), 0) << file;
   }
+}
+
+// The demo's animated decoration has the frames its kind loops.
+TEST_F(MapPicturesTest, BrazierLoopsItsKindsFrames) {
+  engine::Node* brazier = engine::LayoutLoader::getInstance().createNode("donghua/061.csb");
+  EXPECT_NE(brazier->getChildByName("flame"), nullptr);
+  engine::ActionTimeline* timeline = engine::LayoutLoader::getInstance().createTimeline("donghua/061.csb");
+  EXPECT_GE(timeline->getDuration(), 130);
 }
 
 // Every cell picture of the demo level is a frame of the map's sheet, and every decoration

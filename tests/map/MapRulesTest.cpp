@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/io/SearchPaths.h"
+#include "map/MapFixedCells.h"
 #include "map/MapFog.h"
 #include "map/MapLevel.h"
 #include "map/MapLight.h"
@@ -272,6 +273,32 @@ TEST(MapPad, KeysAndDirections) {
   EXPECT_EQ(stepDirectionFor(Vec2(600, 640)).layerMove, Vec2(-66, 0));
   EXPECT_FALSE(stepStaysInGrid(stepDirectionFor(Vec2(360, 800)), Vec2(3, 9), 10, 10));
   EXPECT_TRUE(stepStaysInGrid(stepDirectionFor(Vec2(360, 800)), Vec2(3, 8), 10, 10));
+}
+
+TEST(GridGames, StatuePuzzlesKeepTheLeadOnTheirExitsOnlyOnceSolved) {
+  struct Case {
+    Vec2 first, lead;
+    bool onPuzzle;
+    const char* switchValue;
+    bool keeps;
+  };
+  const Case cases[] = {
+      {{203, 57}, {205, 51}, false, "a", true},  // zhuque exit, solved
+      {{203, 57}, {205, 51}, false, "", false},  // zhuque exit, unsolved: the puzzle resets
+      {{203, 57}, {190, 20}, false, "", true},   // elsewhere it stays
+      {{251, 57}, {253, 51}, false, "", false},  // xuanwu exit while unsolved
+      {{251, 57}, {250, 50}, false, "", true},
+      {{251, 57}, {250, 50}, false, "a", false},  // solved: only standing on it keeps it
+      {{251, 57}, {252, 57}, true, "a", true},
+      {{9, 82}, {9, 81}, true, "", true},  // the map1 puzzle keeps only a lead on its cells
+      {{9, 82}, {13, 76}, false, "", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(gridGameKeepsLead(c.first, c.lead, c.onPuzzle, c.switchValue), c.keeps)
+        << c.first.x << " " << c.lead.x << "," << c.lead.y;
+  }
+  EXPECT_STREQ(gridGameSwitch(Vec2(217, 57)), "map3_script_shixiang_qinglong_complete");
+  EXPECT_EQ(gridGameSwitch(Vec2(9, 82)), nullptr);
 }
 
 TEST(MapSounds, NumbersSelectTheirKind) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -242,6 +243,7 @@ TEST_F(MapSceneTest, ExplorationIsStoredAndCounted) {
   EXPECT_GE(percent, 2);  // the part of the entrance hall in the first window
   EXPECT_EQ(percent, map->explorationPercent);
   EXPECT_EQ(engine::Store::select("tongji.xml").getInt("CJ_7"), percent);
+  EXPECT_EQ(map->explorationLabel->getString(), std::to_string(percent) + " %");
 }
 
 TEST_F(MapSceneTest, NoTorchStartsInDarkness) {
@@ -291,6 +293,120 @@ TEST_F(SmallMapSceneTest, BorderCellsFogWithoutReadingPastTheGrid) {
   EXPECT_EQ(fogNumber(map->fogStates[0][0]), 15);
   holdKey(kLeftKey, 1);
   EXPECT_EQ(map->leadPoint, Vec2(0, 0));
+}
+
+TEST_F(MapSceneTest, HungerFallsByTwoAStepAndStopsAtStarving) {
+  engine::Store::select().setInt("hunger", 3);
+  engine::Store::select().setString("RW_List", "1");
+  MapScene* map = openMap();
+  const Vec2 step(0, -66);
+  const int expected[] = {2, 0, -2, -2};
+  for (int hunger : expected) {
+    map->updateMoveState(step);
+    EXPECT_EQ(engine::Store::select().getInt("hunger"), hunger);
+  }
+  EXPECT_EQ(engine::Store::select().getInt("user_guide_2"), 1);
+  EXPECT_EQ(map->hungerLabel->getString(), "0");
+  ASSERT_EQ(map->peoples.size(), 1u);
+  EXPECT_EQ(std::count_if(map->peoples[0]->buffs.begin(), map->peoples[0]->buffs.end(),
+                          [](const Buff& b) { return b.id == 801; }),
+            1);  // given once, when hunger reached -2
+  // A bump burns nothing.
+  engine::Store::select().setInt("hunger", 50);
+  map->hunger = 50;
+  map->updateMoveState(Vec2());
+  EXPECT_EQ(engine::Store::select().getInt("hunger"), 50);
+}
+
+TEST_F(MapSceneTest, TwentyTorchStepsBurnTenUnits) {
+  engine::Store::select().setString("WP_List", "16,110");
+  MapScene* map = openMap();
+  for (int i = 0; i < 19; ++i) map->updateMoveState(Vec2(0, -66));
+  EXPECT_EQ(map->props[16].count, 110);
+  map->updateMoveState(Vec2(0, -66));
+  EXPECT_EQ(map->props[16].count, 100);  // a whole torch burnt down; the light goes on
+  EXPECT_EQ(map->currentLighting->picture, "huoba.png");
+  EXPECT_EQ(engine::Store::select().getString("WP_List"), "16,100");
+  map->updatePropNum(16, 10, false);
+  for (int i = 0; i < 20; ++i) map->updateMoveState(Vec2(0, -66));
+  EXPECT_EQ(map->props[16].count, 0);
+  EXPECT_EQ(map->currentLighting->picture, "");  // the last torch is out
+}
+
+TEST_F(MapSceneTest, ContinuityCountsStepsBetweenRuns) {
+  engine::Store::select().setInt("continuity_script_id", 5);
+  engine::Store::select().setInt("continuity_script_info", 2 * 10000 + 3 * 100 + 1);
+  MapScene* map = openMap();
+  map->updateMoveState(Vec2(0, -66));
+  EXPECT_EQ(engine::Store::select().getInt("continuity_script_info"), 20302);
+  map->updateMoveState(Vec2(0, -66));
+  EXPECT_EQ(engine::Store::select().getInt("continuity_script_info"), 10300);
+}
+
+TEST_F(SmallMapSceneTest, BackgroundPictureMapHasNoDarknessFogOrHunger) {
+  engine::Store::select().setString("current_map_name", "outdoor");
+  engine::Store::select().setInt("hunger", 80);
+  MapScene* map = openMap();
+  EXPECT_TRUE(map->hasBgImage);
+  EXPECT_EQ(map->lightStencil, nullptr);
+  EXPECT_EQ(map->fogNode, nullptr);
+  EXPECT_TRUE(map->fogStates.empty());
+  EXPECT_EQ(map->currentLighting->picture, "");  // only the no-light source on such a map
+  EXPECT_NE(map->topMenu, nullptr);
+  holdKey(kRightKey, 1);
+  EXPECT_EQ(map->leadPoint, Vec2(3, 2));
+  EXPECT_EQ(engine::Store::select().getInt("hunger"), 80);
+}
+
+TEST_F(SmallMapSceneTest, JumpToACellMovesTheViewAndRevealsAroundIt) {
+  MapScene* map = openMap();
+  engine::Store::select().setInt("lead_direction", 3);
+  map->leadPoint = Vec2(7, 7);
+  map->moveToPoint(map->leadPoint);
+  EXPECT_EQ(map->mapNode->getPosition(), Vec2(360 - 66 * 7, 640 - 66 * 7));
+  EXPECT_EQ(map->leadNode->getRotation(), 180);
+  EXPECT_NE(map->rootNode->getChildByName("event_moveToPoint_bg"), nullptr);
+  EXPECT_TRUE(map->mapTiles[7][7].isVisible);
+  EXPECT_EQ(map->shownRooms, (std::vector<int>{1}));
+  runFrames(30);  // the veil fades and goes
+  EXPECT_EQ(map->rootNode->getChildByName("event_moveToPoint_bg"), nullptr);
+  // The top row has no cell above it: the jump takes the target's own room.
+  map->leadPoint = Vec2(4, 8);
+  map->moveToPoint(map->leadPoint);
+  EXPECT_EQ(map->mapNode->getPosition(), Vec2(360 - 66 * 4, 640 - 66 * 8));
+}
+
+TEST_F(SmallMapSceneTest, BrightnessSettingDimsTheLight) {
+  engine::Store::select().setInt("LiangDu", 2);
+  MapScene* map = openMap();
+  ASSERT_NE(map->lightingSprite, nullptr);
+  EXPECT_EQ(map->lightingSprite->getOpacity(), 180);
+}
+
+TEST_F(SmallMapSceneTest, AMapWithoutLevelFilesBuildsAnEmptySceneThatCannotBeWalked) {
+  engine::Store::select().setString("current_map_name", "no_such_map");
+  MapScene* map = openMap();
+  ASSERT_NE(map, nullptr);
+  EXPECT_TRUE(map->mapTiles.empty());
+  holdKey(kUpKey, 12);
+  EXPECT_EQ(map->leadPoint, Vec2(0, 0));
+  // The counter stays raised until the scene has run 3 s, so repeated failed starts send the party home.
+  EXPECT_EQ(engine::Store::select().getInt("map_loading_failed"), 1);
+}
+
+TEST_F(MapSceneTest, EnteringInsideTheUnsolvedPuzzleResetsItASecondLater) {
+  struct Case {
+    const char* point;
+    size_t cells;
+  };
+  for (Case c : {Case{"12,76", 22}, Case{"13,76", 0}}) {
+    engine::Store::select("map1_UserDefault.xml").setString("map1_point", c.point);
+    MapScene* map = openMap();
+    EXPECT_EQ(map->gridGamePoints.size(), c.cells) << c.point;
+    EXPECT_TRUE(map->gridGameStates.empty());
+    runFrames(31);
+    EXPECT_EQ(map->gridGameStates.size(), c.cells) << c.point;
+  }
 }
 
 TEST_F(MapSceneTest, BadStoredCellFallsBackToTheLevelStart) {

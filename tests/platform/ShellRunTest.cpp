@@ -32,11 +32,11 @@ class ShellRunTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir); }
 
-  int play(const std::string& taps, int frames) {
+  int play(const std::string& taps, int frames, const std::string& flags = "") {
     writeFile(dir / "taps.txt", taps);
-    std::string command = std::string(GRAVELIGHT_HOST) + " --headless --seed 1 --save-dir '" + prefs().string() +
-                          "' --frames " + std::to_string(frames) + " --input '" + (dir / "taps.txt").string() +
-                          "' > '" + (dir / "out.txt").string() + "' 2>&1";
+    std::string command = std::string(GRAVELIGHT_HOST) + " --headless --seed 1 " + flags + " --save-dir '" +
+                          prefs().string() + "' --frames " + std::to_string(frames) + " --input '" +
+                          (dir / "taps.txt").string() + "' > '" + (dir / "out.txt").string() + "' 2>&1";
     int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
@@ -60,6 +60,32 @@ TEST_F(ShellRunTest, TheFirstStartPassesTheChecksAndPlaysTheCutScene) {
         "<string name=\"xieyi\">ok</string>", "<string name=\"QuDaoId\">Tap</string>",
         "<int name=\"CG_ok\" value=\"1\" />", "<int name=\"map_loading_failed\" value=\"0\" />"})
     EXPECT_NE(saved.find(entry), std::string::npos) << entry << "\n" << saved;
+}
+
+TEST_F(ShellRunTest, TheJavaFlagsWalkTheStartChecks) {
+  struct Case {
+    const char* flags;
+    bool enters;
+    const char* present;  // an entry the store must hold
+    const char* absent;   // one it must not
+  };
+  const Case cases[] = {
+      {"--age-band 15", false, "<int name=\"Anti_Addiction_Age\" value=\"15\" />", "QuDaoId"},
+      {"--age-band 16 --minutes 0", false, "<int name=\"Anti_Addiction_Age\" value=\"16\" />", "QuDaoId"},
+      {"--age-band 16 --minutes 5", true, "<string name=\"QuDaoId\">Tap</string>", "cm_adult"},
+      {"--age-band -1", false, "<string name=\"xieyi\">ok</string>", "Anti_Addiction_Age"},
+      {"--agreement 0", false, "<string name=\"xieyi\"></string>", "QuDaoId"},
+      {"--login-state 0", false, "<string name=\"xieyi\">ok</string>", "Anti_Addiction_Age"},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(prefs());
+    ASSERT_EQ(play(kFirstStart, 200, c.flags), 0) << c.flags << "\n" << readFile(dir / "out.txt");
+    std::string saved = store();
+    EXPECT_NE(saved.find(c.present), std::string::npos) << c.flags << "\n" << saved;
+    EXPECT_EQ(saved.find(c.absent), std::string::npos) << c.flags << "\n" << saved;
+    EXPECT_EQ(saved.find("CG_ok") != std::string::npos, false) << c.flags;
+    EXPECT_EQ(saved.find("QuDaoId") != std::string::npos, c.enters) << c.flags;
+  }
 }
 
 TEST_F(ShellRunTest, ALaterStartSnapshotsEveryStoreOnTheWayHome) {

@@ -325,6 +325,61 @@ def particles():
     particle_file("donghua/xiaohai/0_gui6.plist", "gui.png", (150, 240, 170), 1.5, 10, 22, spread=180)
 
 
+def brazier():
+    """An animated decoration: a brazier whose flame flickers through frames 0 to 130, the loop its
+    kind ("donghua/061.csb") plays."""
+    def bowl(x, y):
+        if 40 <= y < 56 and abs(x - 33) < 20 - (y - 40) * 0.5:
+            return (70, 62, 56, 255) if y > 42 else (120, 110, 96, 255)
+        if 56 <= y < 62 and abs(x - 33) < 4:
+            return (60, 54, 48, 255)
+        return (0, 0, 0, 0)
+
+    def flame(x, y):
+        u, v = (x - 16) / 12.0, (y - 26) / 24.0
+        if v > 0.4 or u * u + (v - 0.4) ** 2 * 0.6 > (0.9 - v) * 0.5:
+            return (0, 0, 0, 0)
+        heat = max(0.0, min(1.0, 1 - abs(u) - (0.4 - v) * 0.4))
+        return (255, int(120 + 120 * heat), int(40 + 100 * heat * heat), 230)
+
+    png.write(out("donghua/brazier/bowl.png"), CELL, CELL, bowl)
+    png.write(out("donghua/brazier/flame.png"), 32, 36, flame)
+    keys = [(0, "1,1", 255), (20, "0.9,1.15", 210), (45, "1.1,0.95", 255), (70, "0.95,1.2", 200),
+            (95, "1.05,1", 245), (115, "0.9,1.1", 215), (130, "1,1", 255)]
+    scale = "\n".join('      <frame index="%d" value="%s"/>' % (i, v) for i, v, _ in keys)
+    fade = "\n".join('      <frame index="%d" value="%d"/>' % (i, o) for i, _, o in keys)
+    with open(out("donghua/061.csb"), "w", encoding="utf-8") as f:
+        f.write(BRAZIER_LAYOUT % (scale, fade))
+
+
+BRAZIER_LAYOUT = """<?xml version="1.0" encoding="UTF-8"?>
+<layout version="1">
+  <node type="Node" name="brazier" size="66,66">
+    <node type="Sprite" name="bowl" position="33,33">
+      <picture role="normal" path="donghua/brazier/bowl.png"/>
+    </node>
+    <node type="Sprite" name="flame" position="33,24" anchor="0.5,0">
+      <picture role="normal" path="donghua/brazier/flame.png"/>
+    </node>
+  </node>
+  <timeline frameRate="30" duration="130">
+    <track node="flame" property="scale">
+%s
+    </track>
+    <track node="flame" property="opacity">
+%s
+    </track>
+  </timeline>
+</layout>
+"""
+
+
+def hunger_bar():
+    png.write(out("map/information/hunger_bg.png"), 124, 16,
+              lambda x, y: (30, 24, 20, 255) if 2 <= x < 122 and 2 <= y < 14 else (150, 122, 84, 255))
+    png.write(out("map/information/hunger_bar.png"), 120, 12, lambda x, y: (255, 255, 255, 255))
+
+
 def main():
     tile_sheet()
     fog()
@@ -334,10 +389,12 @@ def main():
     light()
     lead()
     decorations()
+    hunger_bar()
     top_buttons()
     party_bar()
     screens()
     particles()
+    brazier()
 
 
 if __name__ == "__main__":
