@@ -2,11 +2,13 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/backends/sdl/SdlBackend.h"
 #include "engine/core/Director.h"
@@ -240,6 +242,168 @@ TEST_F(SdlBackendTest, ClipsKeepDrawingInsideTheirBoxAndInsideTheDesignArea) {
   expectNear(at(100, 600), {255, 0, 0, 255});
   expectNear(at(600, 600), {100, 150, 200, 255});
   expectNear(at(600, 1250), {0, 0, 255, 255});  // after the clip ends, drawing is whole again
+}
+
+// A square turned 45 degrees about (360, 640), 200 points from the centre to each corner.
+DrawQuad diamond() {
+  DrawQuad q;
+  q.corners[0] = {360, 440};
+  q.corners[1] = {560, 640};
+  q.corners[2] = {160, 640};
+  q.corners[3] = {360, 840};
+  return q;
+}
+
+// A circle of radius 300 about (360, 640) as a fan of triangles (quads whose last corners meet).
+std::vector<DrawQuad> disc() {
+  std::vector<DrawQuad> pieces;
+  const int n = 24;
+  for (int i = 0; i < n; ++i) {
+    float a0 = 2 * 3.14159265f * i / n, a1 = 2 * 3.14159265f * (i + 1) / n;
+    DrawQuad q;
+    q.corners[0] = {360, 640};
+    q.corners[1] = {360 + 300 * std::cos(a0), 640 + 300 * std::sin(a0)};
+    q.corners[2] = q.corners[3] = {360 + 300 * std::cos(a1), 640 + 300 * std::sin(a1)};
+    pieces.push_back(q);
+  }
+  return pieces;
+}
+
+TEST_F(SdlBackendTest, ClipsFollowTheStencilsShapeNotItsBox) {
+  // Half-transparent red over the background inside the clip: it blends with the frame under it.
+  const float a = 128 / 255.0f;
+  const Color4B mixed{static_cast<uint8_t>(200 * a + 100 * (1 - a) + 0.5f),
+                      static_cast<uint8_t>(100 * a + 150 * (1 - a) + 0.5f),
+                      static_cast<uint8_t>(50 * a + 200 * (1 - a) + 0.5f), 255};
+  const Color4B background{100, 150, 200, 255};
+  struct Sample {
+    float x, y;
+    bool inside;
+  };
+  struct Case {
+    const char* name;
+    std::vector<DrawQuad> stencil;
+    std::vector<Sample> samples;
+  } cases[] = {
+      {"turned square",
+       {diamond()},
+       {{360, 640, true},
+        {510, 640, true},
+        {360, 450 + 20, true},
+        {510, 790, false},
+        {210, 490, false},
+        {100, 100, false}}},
+      {"disc",
+       disc(),
+       {{360, 640, true},
+        {550, 830, true},
+        {170, 450, true},
+        {610, 890, false},
+        {110, 390, false},
+        {360, 1000, false}}},
+  };
+  for (const Case& c : cases) {
+    for (bool inverted : {false, true}) {
+      SCOPED_TRACE(testing::Message() << c.name << (inverted ? ", inverted" : ""));
+      DrawList list;
+      list.beginClip(c.stencil, inverted, 1);
+      list.addQuad(quad(0, 0, 720, 1280, {200, 100, 50, 128}, {770, 771}));
+      list.endClip();
+      drawAndRead(list);
+      for (const Sample& s : c.samples) {
+        SCOPED_TRACE(testing::Message() << s.x << "," << s.y);
+        expectNear(at(s.x, s.y), s.inside != inverted ? mixed : background);
+      }
+    }
+  }
+}
+
+TEST_F(SdlBackendTest, APictureStencilLetsDrawingThroughWhereItsAlphaIsAboveTheThreshold) {
+  // Four columns of alpha 200, 200, 50 and 0, each 100 points wide on the screen (a pixel of the
+  // picture to a pixel of the frame, so that the software renderer's sampling stays exact).
+  std::string path = writePicture("stencil.png", 40, 40, [](int x, int, Uint8* p) {
+    static constexpr Uint8 kAlpha[4] = {200, 200, 50, 0};
+    p[0] = p[1] = p[2] = 255;
+    p[3] = kAlpha[x / 10];
+  });
+  engine::TextureData picture = backend->loadImage(path);
+  ASSERT_NE(picture.handle, nullptr);
+  struct Case {
+    float threshold;
+    bool inverted;
+    bool shown[4];
+  } cases[] = {
+      {0.5f, false, {true, true, false, false}}, {0.1f, false, {true, true, true, false}},
+      {0, false, {true, true, true, false}},     {1, false, {true, true, true, true}},
+      {0.5f, true, {false, false, true, true}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "threshold " << c.threshold << (c.inverted ? ", inverted" : ""));
+    DrawQuad stencil = quad(100, 100, 400, 400, {255, 255, 255, 255}, BlendFunc::ALPHA_PREMULTIPLIED);
+    stencil.texture = &picture;
+    stencil.source = {0, 0, 40, 40};
+    DrawList list;
+    list.beginClip({stencil}, c.inverted, c.threshold);
+    list.addQuad(quad(0, 0, 720, 1280, {255, 0, 0, 255}, BlendFunc::DISABLE));
+    list.endClip();
+    drawAndRead(list);
+    for (int column = 0; column < 4; ++column)
+      expectNear(at(150 + 100 * column, 300), c.shown[column] ? Color4B{255, 0, 0, 255} : Color4B{100, 150, 200, 255});
+    // Outside the picture only an inverted clip shows its contents.
+    expectNear(at(600, 900), c.inverted ? Color4B{255, 0, 0, 255} : Color4B{100, 150, 200, 255});
+  }
+}
+
+TEST_F(SdlBackendTest, NestedClipsShowOnlyWhereEveryClipAllows) {
+  // Outer: the left half. Inner, inverted: hides the bottom half. What the outer clip draws after
+  // the inner one ends is clipped by the outer one alone.
+  DrawList list;
+  list.beginClip(quad(0, 0, 360, 1280, {}, {}), false);
+  list.beginClip(quad(0, 0, 720, 640, {}, {}), true);
+  list.addQuad(quad(0, 0, 720, 1280, {255, 0, 0, 255}, BlendFunc::DISABLE));
+  list.endClip();
+  list.addQuad(quad(0, 1100, 720, 100, {0, 0, 255, 255}, BlendFunc::DISABLE));
+  list.endClip();
+  list.addQuad(quad(0, 0, 720, 100, {0, 255, 0, 255}, BlendFunc::DISABLE));
+  drawAndRead(list);
+  const Color4B background{100, 150, 200, 255};
+  expectNear(at(100, 900), {255, 0, 0, 255});
+  expectNear(at(100, 300), background);
+  expectNear(at(600, 900), background);
+  expectNear(at(600, 300), background);
+  expectNear(at(100, 1150), {0, 0, 255, 255});
+  expectNear(at(600, 1150), background);
+  expectNear(at(600, 50), {0, 255, 0, 255});  // after both clips, drawing is whole again
+
+  // An empty stencil hides everything, and everything nested in it.
+  DrawList empty;
+  empty.beginClip(std::vector<DrawQuad>{}, false, 1);
+  empty.beginClip(quad(0, 0, 720, 1280, {}, {}), true);
+  empty.addQuad(quad(0, 0, 720, 1280, {255, 0, 0, 255}, BlendFunc::DISABLE));
+  empty.endClip();
+  empty.endClip();
+  drawAndRead(empty);
+  expectNear(at(360, 640), background);
+}
+
+TEST_F(SdlBackendTest, TexturesMadeFromPixelsDrawThosePixels) {
+  // 8 x 8 pixels: the left half opaque red, the right half green at half alpha.
+  std::vector<uint8_t> rgba;
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x)
+      rgba.insert(rgba.end(), {uint8_t(x < 4 ? 255 : 0), uint8_t(x < 4 ? 0 : 255), 0, uint8_t(x < 4 ? 255 : 128)});
+  engine::TextureData texture = backend->createTexture(8, 8, rgba);
+  ASSERT_NE(texture.handle, nullptr);
+  EXPECT_EQ(texture.pixelSize, engine::Size(8, 8));
+  DrawList list;
+  DrawQuad q = quad(100, 100, 400, 400, {255, 255, 255, 255}, BlendFunc::ALPHA_PREMULTIPLIED);
+  q.texture = &texture;
+  q.source = {0, 0, 8, 8};
+  list.addQuad(q);
+  drawAndRead(list, {0, 0, 0, 255});
+  expectNear(at(200, 300), {255, 0, 0, 255});
+  expectNear(at(400, 300), {0, 128, 0, 255});
+  expectNear(at(600, 300), {0, 0, 0, 255});
 }
 
 TEST_F(SdlBackendTest, AWiderWindowShowsTheWholeDesignBetweenBars) {

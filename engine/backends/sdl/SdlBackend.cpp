@@ -44,7 +44,45 @@ void textureCorners(const DrawQuad& quad, float texW, float texH, SDL_FPoint (&u
   }
 }
 
+// Draws the quad's two triangles with the renderer's (or, textured, the texture's) blend mode.
+void renderQuad(SDL_Renderer* r, SDL_Texture* texture, const DrawQuad& quad, SDL_Color color, const View& view,
+                float texW, float texH) {
+  SDL_FPoint uv[4] = {};
+  if (texture) textureCorners(quad, texW, texH, uv);
+  SDL_Vertex vertices[4];
+  for (int i = 0; i < 4; ++i) {
+    Vec2 p = view.designToWindow(quad.corners[i]);
+    vertices[i] = {{p.x, p.y}, color, uv[i]};
+  }
+  // One triangle per call: SDL's software renderer turns a pair that forms a rectangle into a
+  // rectangle copy, which cannot carry a sheet frame stored turned.
+  static constexpr int kFirst[3] = {0, 1, 2}, kSecond[3] = {2, 1, 3};
+  SDL_RenderGeometry(r, texture, vertices, 4, kFirst, 3);
+  SDL_RenderGeometry(r, texture, vertices, 4, kSecond, 3);
+}
+
 }  // namespace
+
+// The pixels round every piece of a stencil, in window pixels.
+SdlBackend::ClipRect SdlBackend::windowBox(const std::vector<DrawQuad>& pieces, const View& view) {
+  float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
+  for (const DrawQuad& piece : pieces)
+    for (const Vec2& corner : piece.corners) {
+      Vec2 p = view.designToWindow(corner);
+      minX = std::min(minX, p.x);
+      maxX = std::max(maxX, p.x);
+      minY = std::min(minY, p.y);
+      maxY = std::max(maxY, p.y);
+    }
+  int left = static_cast<int>(std::floor(minX)), top = static_cast<int>(std::floor(minY));
+  return {left, top, static_cast<int>(std::ceil(maxX)) - left, static_cast<int>(std::ceil(maxY)) - top};
+}
+
+SdlBackend::ClipRect SdlBackend::intersect(const ClipRect& a, const ClipRect& b) {
+  int left = std::max(a.x, b.x), top = std::max(a.y, b.y);
+  int right = std::min(a.x + a.w, b.x + b.w), bottom = std::min(a.y + a.h, b.y + b.h);
+  return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
 
 std::unique_ptr<SdlBackend> SdlBackend::create(const Options& options) {
   std::shared_ptr<SdlContext> ctx = SdlContext::create(options);
@@ -55,6 +93,7 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const Options& options) {
 SdlBackend::SdlBackend(std::shared_ptr<SdlContext> ctx) : ctx_(std::move(ctx)) {}
 
 SdlBackend::~SdlBackend() {
+  destroyLayers();
   if (canvas_) SDL_DestroyTexture(canvas_);
 }
 
@@ -118,20 +157,55 @@ bool SdlBackend::ensureCanvas() {
   int w = std::max(1, static_cast<int>(size.width)), h = std::max(1, static_cast<int>(size.height));
   if (canvas_ && w == canvasW_ && h == canvasH_) return true;
   if (canvas_) SDL_DestroyTexture(canvas_);
+  destroyLayers();
   canvas_ = SDL_CreateTexture(ctx_->renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
   if (!canvas_) {
     logOnce(LogLevel::Error, "sdl:canvas", "sdl: cannot make the frame canvas (%s)", SDL_GetError());
     return false;
   }
+  SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
   canvasW_ = w;
   canvasH_ = h;
   hasFrame_ = false;
   return true;
 }
 
-void SdlBackend::applyClip() {
-  const ClipRect& c = clips_.empty() ? viewport_ : clips_.back();
-  SDL_Rect rect{c.x, c.y, c.w, c.h};
+bool SdlBackend::ensureLayer(size_t depth) {
+  if (layers_.size() <= depth) layers_.resize(depth + 1);
+  ClipLayer& layer = layers_[depth];
+  for (SDL_Texture** texture : {&layer.content, &layer.inside, &layer.outside}) {
+    if (*texture) continue;
+    *texture =
+        SDL_CreateTexture(ctx_->renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, canvasW_, canvasH_);
+    if (!*texture) {
+      logOnce(LogLevel::Error, "sdl:clip", "sdl: cannot make a clip layer (%s), clipping to boxes", SDL_GetError());
+      return false;
+    }
+  }
+  return true;
+}
+
+void SdlBackend::destroyLayers() {
+  for (ClipLayer& layer : layers_)
+    for (SDL_Texture* texture : {layer.content, layer.inside, layer.outside})
+      if (texture) SDL_DestroyTexture(texture);
+  layers_.clear();
+}
+
+SDL_Texture* SdlBackend::currentTarget() const {
+  for (size_t i = clips_.size(); i-- > 0;)
+    if (clips_[i].layered) return layers_[i].content;
+  return canvas_;
+}
+
+const SdlBackend::ClipRect& SdlBackend::currentArea() const {
+  return clips_.empty() ? viewport_ : clips_.back().area;
+}
+
+void SdlBackend::setTarget(SDL_Texture* target, const ClipRect& area) {
+  // Changing the target drops the clip rectangle, so it is set again every time.
+  SDL_SetRenderTarget(ctx_->renderer(), target);
+  SDL_Rect rect{area.x, area.y, area.w, area.h};
   SDL_RenderSetClipRect(ctx_->renderer(), &rect);
 }
 
@@ -154,48 +228,100 @@ void SdlBackend::drawFrame(const DrawList& list, Color4B clearColor, const View&
 
   // Nothing is drawn outside the design area, as on a phone the viewport ends at the bars.
   clips_.clear();
-  applyClip();
+  setTarget(canvas_, viewport_);
   for (const DrawList::Command& command : list.commands()) {
     switch (command.kind) {
-      case DrawList::Kind::Quad: {
-        const ClipRect& c = clips_.empty() ? viewport_ : clips_.back();
-        if (c.w > 0 && c.h > 0) drawQuad(command.quad, view);
+      case DrawList::Kind::Quad:
+        if (!currentArea().empty()) drawQuad(command.quad, view);
         break;
-      }
-      case DrawList::Kind::ClipBegin: {
-        ClipRect parent = clips_.empty() ? viewport_ : clips_.back();
-        if (command.inverted) {
-          clips_.push_back(parent);  // approximated: an inverted clip does not clip
-          break;
-        }
-        float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
-        for (const Vec2& corner : command.quad.corners) {
-          Vec2 p = view.designToWindow(corner);
-          minX = std::min(minX, p.x);
-          maxX = std::max(maxX, p.x);
-          minY = std::min(minY, p.y);
-          maxY = std::max(maxY, p.y);
-        }
-        int left = std::max(parent.x, static_cast<int>(std::lround(minX)));
-        int top = std::max(parent.y, static_cast<int>(std::lround(minY)));
-        int right = std::min(parent.x + parent.w, static_cast<int>(std::lround(maxX)));
-        int bottom = std::min(parent.y + parent.h, static_cast<int>(std::lround(maxY)));
-        clips_.push_back({left, top, std::max(0, right - left), std::max(0, bottom - top)});
-        applyClip();
+      case DrawList::Kind::ClipBegin:
+        beginClip(command, view);
         break;
-      }
       case DrawList::Kind::ClipEnd:
-        if (!clips_.empty()) clips_.pop_back();
-        applyClip();
+        endClip(view);
         break;
     }
   }
+  while (!clips_.empty()) endClip(view);  // a clip left open still shows what it drew
 
   SDL_RenderSetClipRect(r, nullptr);
   SDL_SetRenderTarget(r, nullptr);
   SDL_RenderCopy(r, canvas_, nullptr, nullptr);
   SDL_RenderPresent(r);
   hasFrame_ = true;
+}
+
+void SdlBackend::beginClip(const DrawList::Command& command, const View& view) {
+  const ClipRect parent = currentArea();
+  SDL_Texture* under = currentTarget();
+  ClipRect area = parent;
+  // Outside the stencil's box a clip shows nothing, so its work can stay inside the box; an
+  // inverted clip shows everything there.
+  if (!command.inverted) {
+    ClipRect box = command.stencil.empty() ? ClipRect{parent.x, parent.y, 0, 0} : windowBox(command.stencil, view);
+    area = intersect(parent, box);
+  }
+  clips_.push_back({&command, area});
+  if (area.empty()) return;
+  OpenClip& clip = clips_.back();
+  clip.layered = ensureLayer(clips_.size() - 1);
+  if (!clip.layered) {
+    setTarget(under, area);
+    return;
+  }
+  SDL_Texture* content = layers_[clips_.size() - 1].content;
+  setTarget(content, area);
+  SDL_Rect rect{area.x, area.y, area.w, area.h};
+  SDL_SetTextureBlendMode(under, SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(ctx_->renderer(), under, &rect, &rect);
+}
+
+void SdlBackend::endClip(const View& view) {
+  if (clips_.empty()) return;
+  const OpenClip clip = clips_.back();
+  const ClipLayer layer = clip.layered ? layers_[clips_.size() - 1] : ClipLayer{};
+  clips_.pop_back();
+  if (clip.layered) {
+    // frame = contents x shown + frame x (1 - shown), as multiplies and an add.
+    drawStencil(layer.inside, clip, true, view);
+    drawStencil(layer.outside, clip, false, view);
+    SDL_Texture* shown = clip.command->inverted ? layer.outside : layer.inside;
+    SDL_Texture* hidden = clip.command->inverted ? layer.inside : layer.outside;
+    SDL_Renderer* r = ctx_->renderer();
+    SDL_Rect rect{clip.area.x, clip.area.y, clip.area.w, clip.area.h};
+    setTarget(layer.content, clip.area);
+    SDL_SetTextureBlendMode(shown, SDL_BLENDMODE_MOD);
+    SDL_RenderCopy(r, shown, &rect, &rect);
+    setTarget(currentTarget(), clip.area);
+    SDL_SetTextureBlendMode(hidden, SDL_BLENDMODE_MOD);
+    SDL_RenderCopy(r, hidden, &rect, &rect);
+    SDL_SetTextureBlendMode(layer.content, SDL_BLENDMODE_ADD);
+    SDL_RenderCopy(r, layer.content, &rect, &rect);
+  }
+  setTarget(currentTarget(), currentArea());
+}
+
+void SdlBackend::drawStencil(SDL_Texture* mask, const OpenClip& clip, bool piecesWhite, const View& view) {
+  SDL_Renderer* r = ctx_->renderer();
+  setTarget(mask, clip.area);
+  const Uint8 back = piecesWhite ? 0 : 255, ink = 255 - back;
+  SDL_Rect rect{clip.area.x, clip.area.y, clip.area.w, clip.area.h};
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(r, back, back, back, 255);
+  SDL_RenderFillRect(r, &rect);
+  const float threshold = clip.command->alphaThreshold;
+  for (const DrawQuad& piece : clip.command->stencil) {
+    SdlImage* image = threshold < 1 && piece.texture ? static_cast<SdlImage*>(piece.texture->handle.get()) : nullptr;
+    SDL_Texture* alpha = image ? image->alphaStencil(std::max(threshold, 0.0f)) : nullptr;
+    if (alpha) {
+      renderQuad(r, alpha, piece, {ink, ink, ink, 255}, view, static_cast<float>(image->width()),
+                 static_cast<float>(image->height()));
+    } else {
+      // A plain piece, or a picture counted whole: its shape is the stencil.
+      SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+      renderQuad(r, nullptr, piece, {ink, ink, ink, 255}, view, 1, 1);
+    }
+  }
 }
 
 void SdlBackend::drawQuad(const DrawQuad& quad, const View& view) {
@@ -213,20 +339,8 @@ void SdlBackend::drawQuad(const DrawQuad& quad, const View& view) {
   } else {
     SDL_SetRenderDrawBlendMode(ctx_->renderer(), blend.mode);
   }
-
-  SDL_FPoint uv[4] = {};
-  if (image) textureCorners(quad, static_cast<float>(image->width()), static_cast<float>(image->height()), uv);
-  SDL_Color color = sdlColor(sdlVertexColor(quad.color, blend.variant));
-  SDL_Vertex vertices[4];
-  for (int i = 0; i < 4; ++i) {
-    Vec2 p = view.designToWindow(quad.corners[i]);
-    vertices[i] = {{p.x, p.y}, color, uv[i]};
-  }
-  // One triangle per call: SDL's software renderer turns a pair that forms a rectangle into a
-  // rectangle copy, which cannot carry a sheet frame stored turned.
-  static constexpr int kFirst[3] = {0, 1, 2}, kSecond[3] = {2, 1, 3};
-  SDL_RenderGeometry(ctx_->renderer(), texture, vertices, 4, kFirst, 3);
-  SDL_RenderGeometry(ctx_->renderer(), texture, vertices, 4, kSecond, 3);
+  float w = image ? static_cast<float>(image->width()) : 1, h = image ? static_cast<float>(image->height()) : 1;
+  renderQuad(ctx_->renderer(), texture, quad, sdlColor(sdlVertexColor(quad.color, blend.variant)), view, w, h);
 }
 
 TextureData SdlBackend::loadImage(const std::string& path) {

@@ -18,7 +18,10 @@ namespace engine {
 // texture of the window's size and then shown, so the last frame can always be read back for a
 // screenshot. The design area keeps its aspect ratio inside the window (black bars outside).
 //
-// Clipping uses the bounding box of the clip quad; an inverted clip draws its contents unclipped.
+// A clip's contents are drawn onto a copy of the frame under it, which is then laid back through
+// masks made from the stencil's pieces (their shapes, and a picture's alpha against the threshold;
+// inverted or not), with blend modes that every renderer has, the software one included. Nested
+// clips stack such copies. Work is kept to the box round the stencil where the clip allows it.
 class SdlBackend : public Backend {
  public:
   using Options = SdlContext::Options;
@@ -40,10 +43,35 @@ class SdlBackend : public Backend {
   SDL_Window* window() const { return ctx_->window(); }
 
  private:
+  struct ClipRect {
+    int x, y, w, h;
+    bool empty() const { return w <= 0 || h <= 0; }
+  };
+  // Canvas-sized textures for one depth of nested clips.
+  struct ClipLayer {
+    SDL_Texture* content = nullptr;  // the frame under the clip, with the clip's contents drawn over it
+    SDL_Texture* inside = nullptr;   // white where the stencil lets drawing through, black elsewhere
+    SDL_Texture* outside = nullptr;  // the reverse
+  };
+  struct OpenClip {
+    const DrawList::Command* command;
+    ClipRect area;         // where the clip can change the frame; nothing is drawn when empty
+    bool layered = false;  // false when its layer could not be made: clipped to the area alone
+  };
+
   explicit SdlBackend(std::shared_ptr<SdlContext> ctx);
   bool ensureCanvas();
+  bool ensureLayer(size_t depth);
+  void destroyLayers();
   void drawQuad(const DrawQuad& quad, const View& view);
-  void applyClip();
+  void beginClip(const DrawList::Command& command, const View& view);
+  void endClip(const View& view);
+  void drawStencil(SDL_Texture* mask, const OpenClip& clip, bool piecesWhite, const View& view);
+  static ClipRect windowBox(const std::vector<DrawQuad>& pieces, const View& view);
+  static ClipRect intersect(const ClipRect& a, const ClipRect& b);
+  SDL_Texture* currentTarget() const;
+  const ClipRect& currentArea() const;
+  void setTarget(SDL_Texture* target, const ClipRect& area);
 
   std::shared_ptr<SdlContext> ctx_;
   SdlFontCache fonts_;
@@ -51,11 +79,9 @@ class SdlBackend : public Backend {
   int canvasW_ = 0, canvasH_ = 0;
   bool hasFrame_ = false;
   bool mouseDown_ = false;
-  struct ClipRect {
-    int x, y, w, h;
-  };
   ClipRect viewport_{};
-  std::vector<ClipRect> clips_;  // a disabled (inverted) clip is an empty-sized marker
+  std::vector<OpenClip> clips_;
+  std::vector<ClipLayer> layers_;  // by depth, kept from frame to frame
 };
 
 }  // namespace engine

@@ -70,6 +70,7 @@ bool SdlImage::initFrom(SDL_Surface* surface) {
 SdlImage::~SdlImage() {
   for (SDL_Texture* texture : textures_)
     if (texture) SDL_DestroyTexture(texture);
+  if (stencil_) SDL_DestroyTexture(stencil_);
   if (pixels_) SDL_FreeSurface(pixels_);
 }
 
@@ -89,6 +90,26 @@ SDL_Texture* SdlImage::texture(TextureVariant variant) {
   }
   failed_[i] = textures_[i] == nullptr;
   return textures_[i];
+}
+
+SDL_Texture* SdlImage::alphaStencil(float threshold) {
+  if (stencil_ && stencilThreshold_ == threshold) return stencil_;
+  if (stencil_) SDL_DestroyTexture(stencil_);
+  stencil_ = nullptr;
+  stencilThreshold_ = threshold;
+  SDL_Surface* pixels = copyOfPixels();
+  if (!pixels) return nullptr;
+  const float limit = threshold * 255;
+  SDL_LockSurface(pixels);
+  for (int y = 0; y < pixels->h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels->pixels) + y * pixels->pitch);
+    for (int x = 0; x < pixels->w; ++x) row[x] = static_cast<float>(row[x] >> 24) > limit ? 0xFFFFFFFFu : 0x00FFFFFFu;
+  }
+  SDL_UnlockSurface(pixels);
+  stencil_ = SDL_CreateTextureFromSurface(ctx_->renderer(), pixels);
+  SDL_FreeSurface(pixels);
+  if (stencil_) SDL_SetTextureBlendMode(stencil_, SDL_BLENDMODE_BLEND);
+  return stencil_;
 }
 
 }  // namespace engine

@@ -29,6 +29,9 @@ class SdlImage {
 
   // Null if the variant cannot be made.
   SDL_Texture* texture(TextureVariant variant);
+  // White, opaque where the picture's alpha is above the threshold (0 to 1) and clear elsewhere:
+  // the picture as a clip's stencil. The last threshold asked for is kept. Null if it cannot be made.
+  SDL_Texture* alphaStencil(float threshold);
   int width() const { return width_; }
   int height() const { return height_; }
 
@@ -39,6 +42,8 @@ class SdlImage {
 
   std::shared_ptr<SdlContext> ctx_;
   SDL_Texture* textures_[kTextureVariants] = {};
+  SDL_Texture* stencil_ = nullptr;
+  float stencilThreshold_ = -1;
   bool failed_[kTextureVariants] = {};
   std::string path_;
   SDL_Surface* pixels_ = nullptr;
