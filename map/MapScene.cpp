@@ -1,5 +1,7 @@
 #include "map/MapScene.h"
 
+#include "app/OutputUnit.h"
+#include "app/UploadUserdata.h"
 #include "catalog/PeopleList.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
@@ -19,6 +21,9 @@ constexpr int kDarknessBuff = 323;
 constexpr int kFiveDrugDarkWard = 4022;
 
 }  // namespace
+
+MapScene::MapScene() = default;
+MapScene::~MapScene() = default;
 
 engine::Scene* MapScene::createScene() {
   engine::Scene* scene = engine::Scene::create();
@@ -48,14 +53,20 @@ bool MapScene::init() {
   PeopleList::FLOAT_HAS_WUYUENINGSHEN = 0;
   shenQiList.clear();
 
-  stringDict = engine::readPropertyListFile("fonts/string.xml");
-  for (const auto& [key, value] : engine::readPropertyListFile("fonts/script_string.xml")) stringDict.set(key, value);
+  // Font type 0 picks the twin text set.
+  const std::string prefix = UploadUserdata::getInstance()->getFontType() == 0 ? "a_" : "";
+  guideCsbName = "xiamuyindao/" + prefix + "xiamuyindao.csb";
+  stringDict = engine::readPropertyListFile("fonts/" + prefix + "string.xml");
+  for (const auto& [key, value] : engine::readPropertyListFile("fonts/" + prefix + "script_string.xml")) {
+    stringDict.set(key, value);
+  }
 
   engine::Store& store = engine::Store::select();
   const int failedLoads = store.getInt("map_loading_failed") + 1;
   // map5 rebuilds its random levels on entry, so its loads never count as failures.
   if (store.getString("current_map_name") != "map5") store.setInt("map_loading_failed", failedLoads);
 
+  outputUnit = std::make_unique<OutputUnit>();
   designCenter = engine::Vec2(width / 2, visible.height / 2);
   screenCenter = engine::Vec2(isIpad ? 480 : width / 2, visible.height / 2);
   beginGameTime = store.getInt("begin_game_time");

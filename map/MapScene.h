@@ -31,6 +31,7 @@ class Touch;
 class Event;
 }  // namespace engine
 class MapLightNode;
+class OutputUnit;
 
 // The tag of a cell's fog sprite on the fog layer.
 int fogTag(int column, int row);
@@ -41,6 +42,8 @@ class MapScene : public engine::Layer {
  public:
   static engine::Scene* createScene();
   static MapScene* create();
+  MapScene();
+  ~MapScene() override;
   bool init() override;
   void onEnter() override;
   void update(float dt) override;
@@ -181,6 +184,7 @@ class MapScene : public engine::Layer {
   engine::ParticleSystem* torchFire = nullptr;
   engine::Value::Map stringDict;
   engine::RefPtr<ChengJiu> chengJiu;
+  std::unique_ptr<OutputUnit> outputUnit;  // the interpreter's debug log
   engine::Label* qianLabel = nullptr;
   engine::Menu* topMenu = nullptr;
   engine::ProgressTimer* hungerBar = nullptr;

@@ -535,4 +535,24 @@ TEST_F(MapSceneTest, ThePlayTimeCheckRunsOnlyForPlayersNotMarkedAdult) {
   }
 }
 
+TEST_F(MapSceneTest, OnePassOfBuffsChangesBloodAndRunsTheCountersDown) {
+  engine::Store::select().setString("RW_List", "1_2");
+  engine::Store::select().setString("peoples_state", "10,803-2+112-0_10,112-0");
+  MapScene* map = openMap();
+  ASSERT_EQ(map->peoples.size(), 2u);
+  const float base = PeopleList::getPeopleByName3(1).maxBlood;
+  map->peoples[0]->blood = 10;
+  map->peoples[1]->blood = 10;
+  map->updatePeoplesStateByBuff(false);
+  // Poison takes 5 per cent and blocks the full buff's healing; the other member is healed.
+  EXPECT_EQ(map->peoples[0]->blood, 10 - PeopleList::sishewuru(5 * base / 100));
+  ASSERT_EQ(map->peoples[0]->buffs.size(), 2u);
+  EXPECT_EQ(map->peoples[0]->buffs[0].amountCount, 1);
+  EXPECT_GT(map->peoples[1]->blood, 10);
+  map->updatePeoplesStateByBuff(false);
+  // The poison's counter ran out: it is gone, the buff behind it moved up.
+  ASSERT_EQ(map->peoples[0]->buffs.size(), 1u);
+  EXPECT_EQ(map->peoples[0]->buffs[0].id, 112);
+}
+
 }  // namespace
