@@ -22,6 +22,7 @@ constexpr MapMusic kMapMusic[] = {
 constexpr int kBattleWonAchievement = 19;
 constexpr int kEscapeAchievement = 28;
 constexpr int kSettlementTag = 3333;
+constexpr int kDarknessBuff = 323;
 constexpr const char* kDeadlyEntryAnimation = "donghua/064.csb";
 
 }  // namespace
@@ -123,6 +124,10 @@ void MapScene::closeSettlement(engine::Node*) {
   drawLight(currentLighting.get());
   battleProps.clear();
   updatePeoplesShowState();
+  if (currentLighting && currentLighting->picture.empty() && !isDarkDebuff) {
+    for (auto& member : peoples) addBuff(*member, kDarknessBuff);
+    isDarkDebuff = true;
+  }
   if (isScriptBattle) {
     isScriptBattle = false;
     const int jump = engine::Store::select().getInt("event_battle_jump", -1);
