@@ -71,7 +71,7 @@ void putInRoom(MapLevel& level, MapTile& tile, int room) {
 bool readSize(const Value::Map& dict, int& width, int& height) {
   width = dict.at("MAPwidth").asInt();
   height = dict.at("MAPheight").asInt();
-  return width >= 0 && height >= 0 && width <= kMaxMapSide && height <= kMaxMapSide;
+  return width >= 0 && height >= 0 && width <= kMaxMapSide && height <= kMaxMapSide && width * height <= kMaxMapCells;
 }
 
 engine::Vec2 readCell(const std::string& text) {
@@ -274,6 +274,9 @@ engine::Vec2 decorationAnchorCell(engine::Vec2 position, float rotation) {
   const double lift = 46.66;
   double qx = position.x - lift * std::sin(angle);
   double qy = position.y + lift * std::cos(angle);
+  // A damaged file's position may be no number or beyond any grid: it anchors on no cell.
+  const double limit = 66.0 * kMaxMapSide;
+  if (!(std::fabs(qx) < limit && std::fabs(qy) < limit)) return engine::Vec2(-1, -1);
   return engine::Vec2(static_cast<float>(static_cast<int>(qx + 20) / 66),
                       static_cast<float>(static_cast<int>(qy + 20) / 66));
 }

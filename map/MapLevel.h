@@ -41,5 +41,7 @@ engine::Vec2 decorationAnchorCell(engine::Vec2 position, float rotation);
 int defaultMapWidth(const std::string& mapName);
 int defaultMapHeight(const std::string& mapName);
 
-// Levels beyond this are refused as damaged rather than allocated.
+// Levels beyond these are refused as damaged rather than allocated; the largest map has some
+// sixty thousand cells.
 inline constexpr int kMaxMapSide = 1000;
+inline constexpr int kMaxMapCells = 512 * 512;

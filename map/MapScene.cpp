@@ -18,14 +18,6 @@ constexpr int kExtraBlood = 192;
 constexpr int kDarknessBuff = 323;
 constexpr int kFiveDrugDarkWard = 4022;
 
-struct MapMusic {
-  const char* mapName;
-  int sound;
-};
-constexpr MapMusic kMapMusic[] = {
-    {"outdoor_map1", 1}, {"map1", 38}, {"map2", 39}, {"map3", 40}, {"map4", 41}, {"map5", 42},
-};
-
 }  // namespace
 
 engine::Scene* MapScene::createScene() {
@@ -46,6 +38,9 @@ bool MapScene::init() {
   touches->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
   touches->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
   engine::Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(touches, this);
+  auto* keys = engine::EventListenerKeyboard::create();
+  keys->onKeyReleased = [this](engine::KeyCode key, engine::Event* e) { onKeyReleased(key, e); };
+  engine::Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(keys, this);
 
   engine::Size visible = engine::Director::getInstance()->getVisibleSize();
   isIpad = visible.width == 960;
@@ -87,7 +82,11 @@ bool MapScene::init() {
   addDecorationsAlways();
   addDecorations();
   scheduleUpdate();
+  checkLeaderPoint();
   seekScript(leadPoint);
+  if (store.getInt("cm_adult", 1) != 1) {
+    schedule([this](float dt) { ChenMiTimer(dt); }, 60, 3000, 1, "ChenMiTimer");
+  }
   startInDarkness();
   if (float extra = getShenQiData(kExtraBlood); extra > 0) {
     for (auto& member : peoples) {
@@ -135,7 +134,7 @@ void MapScene::startInDarkness() {
   isDarkDebuff = false;
   const bool torch = props.size() > kTorchItem && props[kTorchItem].count >= 1;
   if (mapName != "outdoor_map1" && !torch && !isHuanjing && getShenQiData(kEverlastingTorch) <= 0) {
-    showToast("script_1284_text_1");
+    showToast(text("script_1284_text_1"), false);
     for (auto& member : peoples) {
       if (mapName == "map5" && initFiveDrugBuff(*member, kFiveDrugDarkWard)) continue;
       addBuff(*member, kDarknessBuff);
@@ -144,28 +143,5 @@ void MapScene::startInDarkness() {
     lightState = 1;
   } else if (mapName == "outdoor_map1") {
     for (auto& member : peoples) removeBuff(*member, kDarknessBuff);
-  }
-}
-
-void MapScene::onEnter() {
-  Layer::onEnter();
-  for (const MapMusic& music : kMapMusic) {
-    if (mapName == music.mapName) yinxiao(music.sound);
-  }
-  // Back from a random battle: an escape or a fight is counted; the first showing counts nothing.
-  if (!isFirstEntry) {
-    if (engine::Store::select().getBool("battle_faild")) {
-      showToast("escape_success");
-      chengJiu->addChengJiu(28, 1);
-    } else {
-      chengJiu->addChengJiu(19, 1);
-    }
-  }
-  engine::Store::select().setBool("battle_faild", false);
-  // A battle hands the party back with its skills spent; the catalogue's are the real ones.
-  for (auto& member : peoples) {
-    People fresh = PeopleList::getPeopleByName3(member->id);
-    member->skills = fresh.skills;
-    member->mainSkill = fresh.mainSkill;
   }
 }

@@ -7,6 +7,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/core/Scene.h"
+#include "engine/input/KeyCode.h"
 #include "engine/io/Value.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
@@ -16,8 +17,10 @@
 #include "map/MapRooms.h"
 #include "map/MapStoreState.h"
 #include "model/ChengJiu.h"
+#include "model/MyEvent.h"
 #include "model/People.h"
 #include "model/Prop.h"
+#include "model/Script.h"
 
 namespace engine {
 class ActionTimeline;
@@ -48,7 +51,6 @@ class MapScene : public engine::Layer {
   void updatePropNum(int id, int count, bool save);
   void updatePropUserDefault();
   float getShenQiData(int id) const;
-  void getPeopleStateByUserDefault();
 
   // The lead (MapScene_lead.cpp).
   void initLead();
@@ -118,12 +120,40 @@ class MapScene : public engine::Layer {
   void yinxiao(int number);
   void moveSound();
 
-  // Party and buffs, the least of what later features build (MapScene_party.cpp).
+  // Party and buffs (MapScene_party.cpp).
   void addBuff(People& member, int buffId);
   void removeBuff(People& member, int buffId);
   bool initFiveDrugBuff(const People& member, int buffId) const;
-  void showToast(const std::string& textKey);
+  void getPeopleStateByUserDefault();
+  void savePeopleStateInUserDefault();
+  void updatePeoplesShowState(bool save = true);
+  void updatePeoplesStateByBuff(bool save);
+  void ZuZhouBaoFa(People& member, int kind);
+
+  // Return from a battle and its loot (MapScene_battle.cpp).
+  void countAchievement(int id, float noticeDelay);
+  void openSettlement(std::vector<Prop> loot, bool containerMode);
+  void closeSettlement(engine::Node* layer);
+  void showSpecialItemTips(int mode);
+  void checkLeaderPoint();
+  void restartRandomBattle();
+  void taopaoReplaceImg();
+  void AnLeiTaoPao();
+
+  // Texts, toasts and notices (MapScene_notices.cpp).
   std::string text(const std::string& key) const;
+  void pauseSceneTouch();
+  void showToast(const std::string& words, bool force, float delay = 0);
+  void removeToast3(engine::Node* node);
+  void TqHz(int number, engine::Vec2 position);
+  void runHungerLabelAction();
+  void torchBurnoutCallBack(int burnt);
+  void torchBurnoutCallBack2();
+  void ChengJiuMsgbox(float delay);
+  void ShowUserGuide(int step);
+  void teammateSpeak(const MyEvent& speech);
+  void ChenMiTimer(float dt);
+  void onKeyReleased(engine::KeyCode key, engine::Event* event);
 
   // The panels the top bar opens, which come with the map's panels.
   void openShop(engine::Ref* sender);
@@ -135,6 +165,8 @@ class MapScene : public engine::Layer {
   void seekScript(engine::Vec2 cell);
   void seekFrontScript();
   bool judgmentBattle();
+  void eventRollBack(const Script& script);
+  void SingleEventFinsh(bool goOn, int nextStep);
 
   // Scene graph.
   engine::Node* rootNode = nullptr;
@@ -156,6 +188,7 @@ class MapScene : public engine::Layer {
   engine::Label* explorationLabel = nullptr;
   std::vector<engine::ProgressTimer*> peopleBloodBars;
   std::vector<engine::ProgressTimer*> peopleBloodBgBars;
+  std::string guideCsbName = "xiamuyindao/xiamuyindao.csb";
 
   // Screen and input.
   bool isIpad = false;
@@ -227,7 +260,17 @@ class MapScene : public engine::Layer {
   bool isHuanjing = false;
   bool isZuzhou = false;
 
-  // Scripts, encounters, sound and settings.
+  // Scripts, encounters, battles, sound and settings.
+  Script currentScript;
+  std::vector<Prop> eventProps;
+  std::vector<Prop> battleProps;
+  std::vector<Prop> settlementProps;
+  bool isScriptBattle = false;
+  bool battleEndsScript = false;
+  bool isEventSettlement = false;
+  bool itemEventGoOn = false;
+  int taopaoFlag = 0;
+  bool isLeaderPointChecked = false;
   int continuityScriptId = -1;
   int continuityScriptInfo = -1;
   bool isEventRunning = false;

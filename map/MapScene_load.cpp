@@ -1,4 +1,3 @@
-#include "catalog/PeopleList.h"
 #include "engine/base/Log.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/store/Store.h"
@@ -82,16 +81,4 @@ float MapScene::getShenQiData(int id) const {
     if (entry.id == id) return entry.value;
   }
   return 0;
-}
-
-void MapScene::getPeopleStateByUserDefault() {
-  peoples.clear();
-  engine::Store& store = engine::Store::select();
-  const std::string roster = store.getString("RW_List");
-  if (roster.empty()) return;
-  for (const std::string& piece : split(roster, "_")) {
-    if (!isIntegerText(piece)) continue;
-    auto member = PeopleList::getPeopleByName(textToInt(piece));
-    if (member) peoples.push_back(std::move(member));
-  }
 }

@@ -22,6 +22,17 @@ constexpr double kLoadingSettledSeconds = 3;
 
 }  // namespace
 
+namespace {
+
+// What a teammate says on the sixth step in darkness.
+MyEvent darknessRemark() {
+  MyEvent speech = MyEvent::creatWithInit(EventType::Speak);
+  speech.speak.items.push_back(MyEventSpeakItem::createWithInit("script_2127_text_1", 104, false));
+  return speech;
+}
+
+}  // namespace
+
 void MapScene::resumeSceneTouch() {
   isTouchPaused = false;
 }
@@ -56,9 +67,10 @@ void MapScene::updateMoveState(engine::Vec2 m) {
     applyTorchWear();
     if (!hasBgImage && !isHuanjing && lightState > 0) {
       // The sixth step in darkness makes a teammate speak; the dialogue comes with the interpreter.
-      if (lightState++ == 6) engine::log(engine::LogLevel::Info, "map: script_2127_text_1");
+      if (lightState++ == 6) teammateSpeak(darknessRemark());
     }
     watchGridGame();
+    updatePeoplesStateByBuff(true);
   }
   if (isKeyDown && !isTouchPaused) {
     move();
@@ -95,11 +107,17 @@ void MapScene::applyHunger() {
   hunger -= loss;
   if (hunger == 1) hunger = 2;
   if (hunger < -2) hunger = -2;
-  if (hunger == 0) showToast("script_1283_text_1");
+  if (hunger == 0) {
+    showToast(text("script_1283_text_1"), false);
+    runHungerLabelAction();
+  }
   engine::Store& store = engine::Store::select();
   store.setInt("hunger", hunger);
   if (hunger == -2) {
-    if (store.getInt("user_guide_2") == 0) store.setInt("user_guide_2", 1);
+    if (store.getInt("user_guide_2") == 0) {
+      store.setInt("user_guide_2", 1);
+      ShowUserGuide(2);
+    }
     isStarving = true;
     for (auto& member : peoples) addBuff(*member, kStarvingBuff);
   }
@@ -111,6 +129,7 @@ void MapScene::applyHunger() {
     if (isFull) {
       isFull = false;
       for (auto& member : peoples) removeBuff(*member, kFullBuff);
+      updatePeoplesShowState(true);
     }
   }
 }
@@ -122,11 +141,12 @@ void MapScene::applyTorchWear() {
   updatePropNum(kTorchItem, torch.count - 10, true);
   const int units = torch.stackSize;
   const bool wholeTorch = units == 0 ? torch.count == 0 : torch.count % units == 0;
-  if (wholeTorch && torch.count >= units) {
-    showToast("script_1286_text_1");
-  } else if (torch.count <= 0) {
-    // The last torch is out: the party walks on in the dark.
-    replaceLightingByNum(kNoLight);
+  if (wholeTorch && torch.count >= units && getShenQiData(kEverlastingTorch) <= 0) {
+    showToast(text("script_1286_text_1"), false);
+    torchBurnoutCallBack(1);
+    TqHz(-1, engine::Vec2(10, 300));
+  } else if (torch.count <= 0 && getShenQiData(kEverlastingTorch) <= 0) {
+    torchBurnoutCallBack2();
   }
   torchStepCount = 0;
 }
@@ -159,6 +179,7 @@ void MapScene::update(float) {
       for (auto& member : peoples) removeBuff(*member, kDarknessBuff);
       isDarkDebuff = false;
       lightState = 0;
+      updatePeoplesShowState();
     }
   }
   if (mapNode->getPosition() != lastMapPosition) {

@@ -88,6 +88,19 @@ TEST(MapLevelGeometry, DecorationPositionAndAnchor) {
   EXPECT_EQ(decorationAnchorCell(Vec2(66 * 18, 66 * 38), 90), Vec2(18, 37));
 }
 
+TEST(MapLevelGeometry, DamagedDecorationPositionsAnchorNowhere) {
+  // Positions that are no number or lie beyond any grid: the decoration is kept but sits on no cell.
+  MapLevel level;
+  readMapFile(level, engine::Value::Map{{"level", engine::Value::Map{{"MAPwidth", "3"}, {"MAPheight", "3"}}}}, "x");
+  readDecorationFile(level, engine::Value::Map{{"skin", "1e30$nan$0$0$inf$a.png$66$66$1#nan$9$0$0$0$b.png$66$66$0"}},
+                     false);
+  EXPECT_EQ(level.decorations.size(), 2u);
+  for (const auto& row : level.mapTiles) {
+    for (const MapTile& tile : row) EXPECT_TRUE(tile.decorationIds.empty());
+  }
+  EXPECT_EQ(decorationAnchorCell(Vec2(1e30f, 0), 0), Vec2(-1, -1));
+}
+
 TEST(MapLevelDefaults, SizeZeroTakesTheMapsDefault) {
   struct Case {
     const char* map;
@@ -106,6 +119,10 @@ TEST(MapLevelDefaults, MissingOrHugeLevelGivesNoGrid) {
   readMapFile(level, engine::Value::Map{{"level", engine::Value::Map{{"MAPwidth", "5000"}, {"MAPheight", "5"}}}},
               "other");
   EXPECT_TRUE(level.mapTiles.empty());
+  MapLevel square;
+  readMapFile(square, engine::Value::Map{{"level", engine::Value::Map{{"MAPwidth", "1000"}, {"MAPheight", "1000"}}}},
+              "other");
+  EXPECT_TRUE(square.mapTiles.empty());
   MapLevel none = loadMapLevel("no_such_map");
   EXPECT_TRUE(none.mapTiles.empty());
 }

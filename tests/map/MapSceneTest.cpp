@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "catalog/PeopleList.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingAudio.h"
 #include "engine/base/Clock.h"
@@ -95,6 +96,19 @@ TEST_F(MapSceneTest, BuildsTheFirstMapAroundTheStartCell) {
     if (line.rfind("playMusic", 0) == 0) music = line;
   }
   EXPECT_EQ(music, "playMusic yx/muli/muli1.mp3 loop");
+}
+
+TEST_F(MapSceneTest, EveryTextTheMapShowsIsInThePack) {
+  MapScene* map = openMap();
+  ASSERT_NE(map, nullptr);
+  auto* title = dynamic_cast<engine::Label*>(map->rootNode->getChildByName("cur_map_name"));
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->getString(), map->text("map1_name"));
+  for (const char* key : {"map1_name", "map2_name", "map3_name", "map4_name", "map5_name", "outdoor_map1_name",
+                          "map5_lvl_name", "script_1283_text_1", "script_1284_text_1", "script_1286_text_1",
+                          "script_2127_text_1", "escape_success", "xianjingshanbi_0", "people_name_1"}) {
+    EXPECT_FALSE(map->text(key).empty()) << key;
+  }
 }
 
 TEST_F(MapSceneTest, LoadingCounterClearsAfterThreeSecondsOfPlay) {
@@ -324,13 +338,27 @@ TEST_F(MapSceneTest, TwentyTorchStepsBurnTenUnits) {
   for (int i = 0; i < 19; ++i) map->updateMoveState(Vec2(0, -66));
   EXPECT_EQ(map->props[16].count, 110);
   map->updateMoveState(Vec2(0, -66));
-  EXPECT_EQ(map->props[16].count, 100);  // a whole torch burnt down; the light goes on
-  EXPECT_EQ(map->currentLighting->picture, "huoba.png");
+  EXPECT_EQ(map->props[16].count, 100);  // a whole torch burnt down: a moment of darkness, then the next one
   EXPECT_EQ(engine::Store::select().getString("WP_List"), "16,100");
+  EXPECT_TRUE(map->isTorchBurnout);
+  EXPECT_EQ(map->currentLighting->picture, "");
+  bool minusOne = false;
+  for (engine::Node* child : map->rootNode->getChildren()) {
+    auto* label = dynamic_cast<engine::Label*>(child);
+    minusOne = minusOne || (label && label->getString() == "-1" && child->getPosition() == Vec2(10, 300));
+  }
+  EXPECT_TRUE(minusOne);
+  runFrames(45);
+  EXPECT_FALSE(map->isTorchBurnout);
+  EXPECT_EQ(map->currentLighting->picture, "huoba.png");
   map->updatePropNum(16, 10, false);
   for (int i = 0; i < 20; ++i) map->updateMoveState(Vec2(0, -66));
   EXPECT_EQ(map->props[16].count, 0);
   EXPECT_EQ(map->currentLighting->picture, "");  // the last torch is out
+  EXPECT_TRUE(map->isTouchPaused);
+  runFrames(45);
+  EXPECT_FALSE(map->isTouchPaused);
+  EXPECT_EQ(map->currentLighting->picture, "");
 }
 
 TEST_F(MapSceneTest, ContinuityCountsStepsBetweenRuns) {
@@ -413,6 +441,98 @@ TEST_F(MapSceneTest, BadStoredCellFallsBackToTheLevelStart) {
   engine::Store::select("map1_UserDefault.xml").setString("map1_point", "500,3");
   MapScene* map = openMap();
   EXPECT_EQ(map->leadPoint, Vec2(19, 11));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MapSceneTest, ThePartyComesBackWithItsSavedBloodAndBuffs) {
+  engine::Store::select().setString("RW_List", "1_2_3");
+  engine::Store::select().setString("peoples_state", "40,801-3_,323-0");
+  MapScene* map = openMap();
+  ASSERT_EQ(map->peoples.size(), 3u);
+  EXPECT_EQ(map->peoples[0]->blood, 40);
+  ASSERT_FALSE(map->peoples[0]->buffs.empty());
+  EXPECT_EQ(map->peoples[0]->buffs[0].id, 801);
+  // No blood in the piece: the catalogue's; no piece at all: the catalogue's and no buffs.
+  EXPECT_EQ(map->peoples[1]->blood, PeopleList::getPeopleByName(2)->blood);
+  EXPECT_TRUE(map->initFiveDrugBuff(*map->peoples[1], 323));
+  EXPECT_TRUE(map->peoples[2]->buffs.empty());
+  // The first showing saves the party as it stands.
+  const std::string saved = engine::Store::select().getString("peoples_state");
+  EXPECT_EQ(saved.rfind("40,801-", 0), 0u) << saved;
+  EXPECT_EQ(std::count(saved.begin(), saved.end(), '_'), 2);
+}
+
+// A scripted battle as the encounter code hands it over, then the battle's pop.
+void returnFromScriptedBattle(MapScene* map, int jump, bool escaped, std::vector<Prop> loot = {}) {
+  map->isScriptBattle = true;
+  map->isTouchPaused = true;
+  map->battleProps = std::move(loot);
+  engine::Store::select().setInt("event_battle_jump", jump);
+  engine::Store::select().setBool("battle_faild", escaped);
+  map->onExit();
+  map->onEnter();
+}
+
+TEST_F(MapSceneTest, ScriptedBattleReturnHandsTheMapBack) {
+  struct Case {
+    int jump;
+    bool escaped;
+  };
+  for (Case c : {Case{-2, false}, Case{-1, false}, Case{7, false}, Case{-1, true}}) {
+    MapScene* map = openMap();
+    returnFromScriptedBattle(map, c.jump, c.escaped);
+    EXPECT_FALSE(map->isScriptBattle);
+    EXPECT_FALSE(engine::Store::select().getBool("battle_faild"));
+    EXPECT_EQ(map->taopaoFlag, c.escaped ? 1 : 0);
+    // An escape shows its toast after a second, which holds touch until it fades.
+    EXPECT_EQ(map->isTouchPaused, c.escaped) << c.jump;
+    if (c.escaped) {
+      runFrames(110);
+      EXPECT_FALSE(map->isTouchPaused);
+    }
+  }
+}
+
+TEST_F(MapSceneTest, BattleLootIsTakenAndWrittenOnReturn) {
+  MapScene* map = openMap();
+  Prop coins = map->emptyPropList[3];
+  coins.count = 5;
+  Prop scroll = map->emptyPropList[4];
+  scroll.count = 1;
+  scroll.kindLetter = "L";
+  returnFromScriptedBattle(map, -1, false, {coins, scroll});
+  EXPECT_EQ(map->props[3].count, 5);
+  EXPECT_EQ(map->props[16].count, 200);
+  EXPECT_TRUE(map->battleProps.empty());
+  EXPECT_FALSE(map->isScriptBattle);
+  EXPECT_FALSE(map->isTouchPaused);
+  ASSERT_EQ(map->settlementProps.size(), 1u);
+  EXPECT_EQ(map->settlementProps[0].id, 4);
+  EXPECT_EQ(engine::Store::select("map1_UserDefault.xml").getString("WP_List_event_wait"), "");
+  // Loot after an escape is never shown.
+  coins.count = 2;
+  returnFromScriptedBattle(map, -1, true, {coins});
+  EXPECT_EQ(map->props[3].count, 5);
+}
+
+TEST_F(MapSceneTest, AnInterruptedBattleBlocksInputUntilItIsHandled) {
+  engine::Store::select().setInt("battle_current_monster", 2);
+  MapScene* map = openMap();
+  EXPECT_TRUE(map->isLeaderPointChecked);
+  runFrames(2);
+  EXPECT_FALSE(map->isBlocked);
+  EXPECT_EQ(engine::Store::select().getInt("battle_current_monster"), 0);
+}
+
+TEST_F(MapSceneTest, ThePlayTimeCheckRunsOnlyForPlayersNotMarkedAdult) {
+  for (int adult : {1, 0}) {
+    engine::Store::select().setInt("cm_adult", adult);
+    MapScene* map = openMap();
+    EXPECT_EQ(director->getScheduler().isScheduled("ChenMiTimer", map), adult != 1);
+  }
 }
 
 }  // namespace
