@@ -92,11 +92,9 @@ void StartScene::Tap_login_callback(float) {
 void onLoginCallback(int code) {
   StartScene::B_LOGINRESULT = code;
   log(LogLevel::Debug, "onLoginCallback: %d", code);
-  Director* director = Director::getInstanceIfAlive();
-  if (!director) return;
   // Called on the Java thread: the title layer is only looked at on the main thread, and a
-  // result that finds no live title is dropped (the next title asks the Java side itself).
-  director->getScheduler().performInMainThread([] {
+  // result that finds no live title (or no director) is dropped; the next title asks again.
+  Director::postToMainThread([] {
     StartScene* title = StartScene::START_SCENE;
     if (!title || !title->isRunning()) return;
     title->scheduleOnce(scheduleSelector(&StartScene::Tap_login_callback), 0.2f);
@@ -105,8 +103,6 @@ void onLoginCallback(int code) {
 
 void onXieYiAgreeCallback(int value) {
   if (value != 0 && value != 1) return;
-  Director* director = Director::getInstanceIfAlive();
-  if (!director) return;
   // The stores belong to the main thread.
-  director->getScheduler().performInMainThread([value] { Store::select().setString("xieyi", value == 1 ? "ok" : ""); });
+  Director::postToMainThread([value] { Store::select().setString("xieyi", value == 1 ? "ok" : ""); });
 }

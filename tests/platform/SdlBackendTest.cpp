@@ -347,8 +347,10 @@ TEST_F(SdlBackendTest, APictureStencilLetsDrawingThroughWhereItsAlphaIsAboveTheT
     list.addQuad(quad(0, 0, 720, 1280, {255, 0, 0, 255}, BlendFunc::DISABLE));
     list.endClip();
     drawAndRead(list);
-    for (int column = 0; column < 4; ++column)
+    for (int column = 0; column < 4; ++column) {
+      SCOPED_TRACE(testing::Message() << "column " << column);
       expectNear(at(150 + 100 * column, 300), c.shown[column] ? Color4B{255, 0, 0, 255} : Color4B{100, 150, 200, 255});
+    }
     // Outside the picture only an inverted clip shows its contents.
     expectNear(at(600, 900), c.inverted ? Color4B{255, 0, 0, 255} : Color4B{100, 150, 200, 255});
   }
