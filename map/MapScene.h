@@ -142,6 +142,8 @@ class MapScene : public engine::Layer {
   void restartRandomBattle();
   void taopaoReplaceImg();
   void AnLeiTaoPao();
+  // a to b - 1; 0 when a equals b.
+  static float getARandomNumber(unsigned a, unsigned b);
 
   // Texts, toasts and notices (MapScene_notices.cpp).
   std::string text(const std::string& key) const;

@@ -4,6 +4,7 @@
 #include "engine/actions/IntervalActions.h"
 #include "engine/actions/Sequence.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/core/Director.h"
 #include "engine/store/Store.h"
 #include "map/MapScene.h"
@@ -208,4 +209,9 @@ void MapScene::SingleEventFinsh(bool, int) {
   // No script step runs without the interpreter: the step end only hands the map back.
   resumeSceneTouch();
   seekScript(leadPoint);
+}
+
+float MapScene::getARandomNumber(unsigned a, unsigned b) {
+  if (a == b) return 0;
+  return static_cast<float>(a + static_cast<unsigned>(engine::randomInt()) % (b - a));
 }

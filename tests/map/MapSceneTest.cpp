@@ -555,4 +555,12 @@ TEST_F(MapSceneTest, OnePassOfBuffsChangesBloodAndRunsTheCountersDown) {
   EXPECT_EQ(map->peoples[0]->buffs[0].id, 112);
 }
 
+TEST(MapRandom, NumbersStayInTheirRange) {
+  EXPECT_EQ(MapScene::getARandomNumber(7, 7), 0);
+  for (int i = 0; i < 200; ++i) {
+    const float n = MapScene::getARandomNumber(3, 6);
+    EXPECT_TRUE(n == 3 || n == 4 || n == 5) << n;
+  }
+}
+
 }  // namespace
