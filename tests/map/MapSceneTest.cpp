@@ -563,4 +563,13 @@ TEST(MapRandom, NumbersStayInTheirRange) {
   }
 }
 
+TEST_F(SmallMapSceneTest, StandingOnTheDeadlyPictureSendsThePartyHome) {
+  engine::Store::select().setString("current_map_name", "deadly");
+  MapScene* map = MapScene::create();
+  ASSERT_NE(map, nullptr);
+  EXPECT_TRUE(map->isLeaderPointChecked);
+  EXPECT_TRUE(engine::Store::select().getBool("battle_dead"));
+  EXPECT_EQ(engine::Store::select().getString("current_map_name"), "home");
+}
+
 }  // namespace
