@@ -10,14 +10,12 @@
 #include "engine/input/EventListener.h"
 #include "engine/io/PropertyList.h"
 #include "engine/store/Store.h"
+#include "map/MapItems.h"
 #include "map/MapLightNode.h"
+#include "screens/Memorandum.h"
 
 namespace {
 
-constexpr int kTorchItem = 16;
-constexpr int kEverlastingTorch = 185;
-constexpr int kExtraBlood = 192;
-constexpr int kDarknessBuff = 323;
 constexpr int kFiveDrugDarkWard = 4022;
 
 }  // namespace
@@ -78,6 +76,7 @@ bool MapScene::init() {
   divinationBonus = (guaxiang == 3 || guaxiang == 6) ? 20 : (guaxiang == 10 || guaxiang == 13) ? -50 : 0;
   sceneStartTime = engine::Clock::secondsSinceBoot();
 
+  memorandum = Memorandum::createMemorandum();
   mapName = store.getString("current_map_name", "map1");
   if (mapName.empty()) mapName = "map1";
   continuityScriptId = store.getInt("continuity_script_id", -1);

@@ -31,6 +31,7 @@ class Touch;
 class Event;
 }  // namespace engine
 class MapLightNode;
+class Memorandum;
 class OutputUnit;
 
 // The tag of a cell's fog sprite on the fog layer.
@@ -53,6 +54,7 @@ class MapScene : public engine::Layer {
   void initMapData();
   void updatePropNum(int id, int count, bool save);
   void updatePropUserDefault();
+  void showMapProp();
   float getShenQiData(int id) const;
 
   // The lead (MapScene_lead.cpp).
@@ -166,12 +168,21 @@ class MapScene : public engine::Layer {
   void soundButtonCallback(engine::Ref* sender);
   void showPeopleInfo(engine::Ref* sender);
 
-  // Hooks of the script interpreter and the encounters, which come with their own features.
-  void seekScript(engine::Vec2 cell);
+  // The script interpreter's entry points (MapScene_interpreter.cpp).
+  void seekScript(engine::Vec2 unused);
   void seekFrontScript();
-  bool judgmentBattle();
+  void foundScript(const std::vector<Script>& candidates);
+  bool judgingCondition(const Script& script);
+  void executeScript(const Script& script);
   void eventRollBack(const Script& script);
   void SingleEventFinsh(bool goOn, int nextStep);
+  // The id after the last "_" of an x_y_id key; the whole text when it has none.
+  static int getScriptIdByString(const std::string& key);
+  // The first key of the list with that id; "" when none has it.
+  static std::string getScriptStringByVectorString(const std::vector<std::string>& keys, int id);
+
+  // The encounter roll, which comes with the encounter features.
+  bool judgmentBattle();
 
   // Scene graph.
   engine::Node* rootNode = nullptr;
@@ -186,12 +197,14 @@ class MapScene : public engine::Layer {
   engine::ParticleSystem* torchFire = nullptr;
   engine::Value::Map stringDict;
   engine::RefPtr<ChengJiu> chengJiu;
+  std::unique_ptr<Memorandum> memorandum;
   std::unique_ptr<OutputUnit> outputUnit;  // the interpreter's debug log
   engine::Label* qianLabel = nullptr;
   engine::Menu* topMenu = nullptr;
   engine::ProgressTimer* hungerBar = nullptr;
   engine::Label* hungerLabel = nullptr;
   engine::Label* explorationLabel = nullptr;
+  std::vector<engine::Label*> propNumLabels;  // stacks of food, torches, breaking and digging tools
   std::vector<engine::ProgressTimer*> peopleBloodBars;
   std::vector<engine::ProgressTimer*> peopleBloodBgBars;
   std::string guideCsbName = "xiamuyindao/xiamuyindao.csb";

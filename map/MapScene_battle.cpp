@@ -7,6 +7,7 @@
 #include "engine/base/Random.h"
 #include "engine/core/Director.h"
 #include "engine/store/Store.h"
+#include "map/MapItems.h"
 #include "map/MapScene.h"
 #include "map/MapText.h"
 
@@ -23,7 +24,6 @@ constexpr MapMusic kMapMusic[] = {
 constexpr int kBattleWonAchievement = 19;
 constexpr int kEscapeAchievement = 28;
 constexpr int kSettlementTag = 3333;
-constexpr int kDarknessBuff = 323;
 constexpr const char* kDeadlyEntryAnimation = "donghua/064.csb";
 
 }  // namespace
@@ -125,6 +125,7 @@ void MapScene::closeSettlement(engine::Node*) {
   drawLight(currentLighting.get());
   battleProps.clear();
   updatePeoplesShowState();
+  showMapProp();
   if (currentLighting && currentLighting->picture.empty() && !isDarkDebuff) {
     for (auto& member : peoples) addBuff(*member, kDarknessBuff);
     isDarkDebuff = true;
@@ -199,16 +200,6 @@ void MapScene::taopaoReplaceImg() {
 
 void MapScene::AnLeiTaoPao() {
   if (leadNode) leadNode->runAction(engine::Blink::create(0.6f, 3));
-}
-
-void MapScene::eventRollBack(const Script&) {
-  // Rolling a script back belongs to the interpreter, which keeps the scripts' saved steps.
-}
-
-void MapScene::SingleEventFinsh(bool, int) {
-  // No script step runs without the interpreter: the step end only hands the map back.
-  resumeSceneTouch();
-  seekScript(leadPoint);
 }
 
 float MapScene::getARandomNumber(unsigned a, unsigned b) {

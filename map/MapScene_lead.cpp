@@ -8,13 +8,13 @@
 #include "engine/layout/LayoutLoader.h"
 #include "engine/store/Store.h"
 #include "map/MapFixedCells.h"
+#include "map/MapItems.h"
 #include "map/MapScene.h"
 
 namespace {
 
 const char* const kLeadLayout = "renwudongzuo/zhujuedonghua.csb";
 constexpr int kCurseOfMap4 = 3500;
-constexpr int kExtraBlood = 192;
 
 bool sameCell(engine::Vec2 a, engine::Vec2 b) {
   return static_cast<int>(a.x) == static_cast<int>(b.x) && static_cast<int>(a.y) == static_cast<int>(b.y);

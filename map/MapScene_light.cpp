@@ -3,13 +3,12 @@
 #include "engine/actions/Sequence.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/store/Store.h"
+#include "map/MapItems.h"
 #include "map/MapLightNode.h"
 #include "map/MapScene.h"
 
 namespace {
 
-constexpr int kTorchItem = 16;
-constexpr int kEverlastingTorch = 185;
 constexpr int kTorchFireTag = 10;
 
 }  // namespace
@@ -28,6 +27,7 @@ void MapScene::replaceLightingByNum(int number) {
 
 void MapScene::updateLighting(int number) {
   if (auto lighting = makeLighting(number)) currentLighting = std::move(lighting);
+  showMapProp();
 }
 
 void MapScene::addTorchGlowAndFire() {

@@ -1,7 +1,10 @@
+#include <iterator>
+
 #include "engine/base/Log.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/store/Store.h"
 #include "map/ItemTable.h"
+#include "map/MapItems.h"
 #include "map/MapLevel.h"
 #include "map/MapScene.h"
 #include "map/MapText.h"
@@ -74,6 +77,18 @@ void MapScene::updatePropUserDefault() {
     list += engine::format("%d,%d", p.id, p.count);
   }
   engine::Store::select().setString("WP_List", list);
+}
+
+void MapScene::showMapProp() {
+  // The counters show whole stacks; a stack begun counts, one begun by under a hundredth does not.
+  const int items[] = {kFoodItem, kTorchItem, kBreakingToolItem, kDiggingToolItem};
+  for (size_t k = 0; k < propNumLabels.size() && k < std::size(items); ++k) {
+    if (items[k] >= static_cast<int>(props.size())) continue;
+    const Prop& p = props[items[k]];
+    const float units = static_cast<float>(p.stackSize == 0 ? 1 : p.stackSize);
+    propNumLabels[k]->setString(
+        engine::format("%d", static_cast<int>(static_cast<double>(static_cast<float>(p.count) / units) + 0.99)));
+  }
 }
 
 float MapScene::getShenQiData(int id) const {

@@ -145,12 +145,6 @@ void MapScene::showPeopleInfo(engine::Ref* sender) {
   engine::log(engine::LogLevel::Info, "map: party slot %d opens with the map's panels", slot ? slot->getTag() : -1);
 }
 
-void MapScene::seekScript(engine::Vec2) {
-  // The script search belongs to the event interpreter, which builds on this scene.
-}
-
-void MapScene::seekFrontScript() {}
-
 bool MapScene::judgmentBattle() {
   // Random encounters arrive with the encounter features; until then no step starts a battle.
   return false;

@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/ProgressTimer.h"
 #include "engine/store/Store.h"
+#include "map/MapItems.h"
 #include "map/MapScene.h"
 #include "map/MapText.h"
 #include "map/PartyState.h"
@@ -12,8 +13,6 @@
 
 namespace {
 
-constexpr int kStarvingBuff = 801;
-constexpr int kFullBuff = 112;
 constexpr int kCurseBuff = 3500;
 
 }  // namespace

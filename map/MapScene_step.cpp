@@ -6,17 +6,13 @@
 #include "engine/render/ProgressTimer.h"
 #include "engine/store/Store.h"
 #include "map/MapFixedCells.h"
+#include "map/MapItems.h"
 #include "map/MapScene.h"
+#include "scripts/ScriptListForTQ.h"
 
 namespace {
 
-constexpr int kHealingJade = 181;
-constexpr int kEverlastingTorch = 185;
-constexpr int kTorchItem = 16;
 constexpr int kCurseBuff = 4027;
-constexpr int kStarvingBuff = 801;
-constexpr int kFullBuff = 112;
-constexpr int kDarknessBuff = 323;
 constexpr int kHungerWard = 4016;
 constexpr double kLoadingSettledSeconds = 3;
 
@@ -69,6 +65,7 @@ void MapScene::updateMoveState(engine::Vec2 m) {
       // The sixth step in darkness makes a teammate speak; the dialogue comes with the interpreter.
       if (lightState++ == 6) teammateSpeak(darknessRemark());
     }
+    showMapProp();
     watchGridGame();
     updatePeoplesStateByBuff(true);
   }
@@ -87,10 +84,12 @@ void MapScene::applyContinuity() {
   int runs = continuityScriptInfo / 10000;
   const int interval = continuityScriptInfo / 100 % 100;
   int since = continuityScriptInfo % 100;
-  // The script itself runs through the interpreter, which comes with its own feature.
-  if (since + 1 >= interval && runs >= 1) {
+  const Script script = ScriptListForTQ::getScriptById(-1, continuityScriptId);
+  eventRollBack(script);
+  if (since + 1 >= interval && runs >= 1 && judgingCondition(script)) {
     since = 0;
     runs -= 1;
+    executeScript(script);
   } else {
     since += 1;
   }

@@ -212,4 +212,11 @@ void MapScene::addBottomView() {
   rootNode->addChild(hungerBar, 12);
   hungerLabel = addTopLabel(engine::format("%d", std::max(hunger, 0)), "fonts/arial.ttf", 20, engine::Vec2(580, 268));
   explorationLabel = addTopLabel("0 %", "fonts/arial.ttf", 20, engine::Vec2(40, 268));
+  // Stacks of food, torches, breaking and digging tools, along the bar's left side.
+  propNumLabels.clear();
+  for (int k = 0; k < 4; ++k) {
+    propNumLabels.push_back(
+        addTopLabel("0", "fonts/arial.ttf", 20, engine::Vec2(40, 220 - 40.0f * static_cast<float>(k))));
+  }
+  showMapProp();
 }

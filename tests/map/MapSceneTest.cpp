@@ -367,8 +367,11 @@ TEST_F(MapSceneTest, ContinuityCountsStepsBetweenRuns) {
   MapScene* map = openMap();
   map->updateMoveState(Vec2(0, -66));
   EXPECT_EQ(engine::Store::select().getInt("continuity_script_info"), 20302);
+  // Its turn has come, but no table knows script 5, so its conditions do not hold: it does not run
+  // and the steps go on counting.
   map->updateMoveState(Vec2(0, -66));
-  EXPECT_EQ(engine::Store::select().getInt("continuity_script_info"), 10300);
+  EXPECT_EQ(engine::Store::select().getInt("continuity_script_info"), 20303);
+  EXPECT_FALSE(map->isTouchPaused);
 }
 
 TEST_F(SmallMapSceneTest, BackgroundPictureMapHasNoDarknessFogOrHunger) {

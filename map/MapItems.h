@@ -1,0 +1,15 @@
+#pragma once
+
+// Items, artefacts and buffs with a fixed role on the map, shared by its features.
+inline constexpr int kTorchItem = 16;
+inline constexpr int kBreakingToolItem = 17;
+inline constexpr int kDiggingToolItem = 18;
+inline constexpr int kFoodItem = 22;
+
+inline constexpr int kHealingJade = 181;
+inline constexpr int kEverlastingTorch = 185;
+inline constexpr int kExtraBlood = 192;
+
+inline constexpr int kFullBuff = 112;
+inline constexpr int kDarknessBuff = 323;
+inline constexpr int kStarvingBuff = 801;
