@@ -576,3 +576,90 @@ TEST_F(SmallMapSceneTest, StandingOnTheDeadlyPictureSendsThePartyHome) {
 }
 
 }  // namespace
+
+namespace {
+
+// Lists script keys that no table knows on the cell above the start and on its neighbours.
+void listUnknownScripts(MapScene* map, Vec2 cell) {
+  for (Vec2 d : {Vec2(0, 0), Vec2(-1, 0), Vec2(1, 0), Vec2(0, 1)}) {
+    MapTile& tile = map->mapTiles[static_cast<int>(cell.y + d.y)][static_cast<int>(cell.x + d.x)];
+    tile.scriptIds = {engine::format("%d_%d_1015", tile.x, tile.y), engine::format("%d_%d_6013", tile.x, tile.y)};
+  }
+}
+
+}  // namespace
+
+TEST_F(MapSceneTest, StepOntoScriptsNoTableKnowsRunsNothingAndKeepsTouch) {
+  MapScene* map = openMap();
+  const Vec2 start = map->leadPoint;
+  listUnknownScripts(map, start + Vec2(0, 1));
+  holdKey(kUpKey, 1);
+  EXPECT_EQ(map->leadPoint, start + Vec2(0, 1));
+  EXPECT_FALSE(map->isTouchPaused);
+  EXPECT_EQ(map->currentScript, Script());
+  // The walk goes on past them.
+  holdKey(kUpKey, 1);
+  EXPECT_EQ(map->leadPoint, start + Vec2(0, 2));
+}
+
+TEST_F(MapSceneTest, StepEndAndScriptRunHandTheMapBackWhenNoStepIsFound) {
+  MapScene* map = openMap();
+  listUnknownScripts(map, map->leadPoint);
+  map->pauseSceneTouch();
+  map->SingleEventFinsh(true, 1);
+  EXPECT_FALSE(map->isTouchPaused);
+  EXPECT_EQ(map->currentScript, Script());
+
+  // Running a script the tables do not know: it becomes the current one, with its saved step,
+  // but there are no events, so touch comes back at once.
+  Script unknown;
+  unknown.id = 1015;
+  unknown.foundAt = map->leadPoint;
+  const std::string key =
+      engine::format("%d_%d_1015", static_cast<int>(map->leadPoint.x), static_cast<int>(map->leadPoint.y));
+  engine::Store::select("map1_UserDefault.xml").setInt("map1_script_" + key + "_step", 3);
+  map->executeScript(unknown);
+  EXPECT_FALSE(map->isTouchPaused);
+  EXPECT_EQ(map->currentScript.id, 1015);
+  EXPECT_EQ(map->currentScript.currentStep, 3);
+}
+
+TEST_F(MapSceneTest, ScriptKeysGiveTheirIds) {
+  EXPECT_EQ(MapScene::getScriptIdByString("68_14_1015"), 1015);
+  EXPECT_EQ(MapScene::getScriptIdByString("172"), 172);
+  EXPECT_EQ(MapScene::getScriptIdByString("3_4_x"), 0);
+  const std::vector<std::string> keys = {"1_2_7", "3_4_8", "5_6_8"};
+  EXPECT_EQ(MapScene::getScriptStringByVectorString(keys, 8), "3_4_8");
+  EXPECT_EQ(MapScene::getScriptStringByVectorString(keys, 9), "");
+}
+
+TEST_F(MapSceneTest, TheMapKeepsOneMemorandum) {
+  MapScene* map = openMap();
+  EXPECT_NE(map->memorandum, nullptr);
+}
+
+TEST_F(MapSceneTest, BottomBarCountsStacksOfTheFourItems) {
+  MapScene* map = openMap();
+  ASSERT_EQ(map->propNumLabels.size(), 4u);
+  struct Case {
+    int units;
+    int count;
+    const char* shown;
+  };
+  // A begun stack counts, except one begun by less than a hundredth; no units counts as one.
+  for (Case c : {Case{100, 0, "0"}, Case{100, 100, "1"}, Case{100, 150, "2"}, Case{200, 201, "1"}, Case{0, 3, "3"}}) {
+    for (int id : {22, 16, 17, 18}) {
+      map->props[id].stackSize = c.units;
+      map->props[id].count = c.count;
+    }
+    map->showMapProp();
+    for (engine::Label* label : map->propNumLabels) EXPECT_EQ(label->getString(), c.shown) << c.units << " " << c.count;
+  }
+  // Torches, the second counter, follow the carried count after a step.
+  map->props[16].stackSize = 100;
+  map->props[16].count = 250;
+  map->props[22].count = 0;
+  map->updateMoveState(Vec2(0, -66));
+  EXPECT_EQ(map->propNumLabels[1]->getString(), "3");
+  EXPECT_EQ(map->propNumLabels[0]->getString(), "0");
+}
