@@ -4,12 +4,11 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/base/Log.h"
 #include "engine/render/BitmapFont.h"
+#include "fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  engine::setMinimumLogLevel(engine::LogLevel::Error);
-  std::string_view text(reinterpret_cast<const char*>(data), size);
+  std::string_view text = fuzz::quietText(data, size);
   auto font = engine::BitmapFont::parse(text, "f/", "fuzz");
   engine::decodeUtf8(text);
   if (!font) return 0;

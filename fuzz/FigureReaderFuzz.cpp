@@ -5,18 +5,12 @@
 #include <string>
 #include <string_view>
 
-#include "engine/base/Log.h"
 #include "engine/figure/FigureReader.h"
+#include "fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const bool quiet = [] {
-    engine::setMinimumLogLevel(engine::LogLevel::Error);
-    return true;
-  }();
-  (void)quiet;
   std::string why;
-  std::optional<engine::FigureData> figure =
-      engine::parseFigure(std::string_view(reinterpret_cast<const char*>(data), size), why);
+  std::optional<engine::FigureData> figure = engine::parseFigure(fuzz::quietText(data, size), why);
   if (!figure) return 0;
   for (const engine::FigureBone& bone : figure->bones)
     if (bone.parent >= static_cast<int>(figure->bones.size())) __builtin_trap();

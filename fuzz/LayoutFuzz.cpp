@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/base/Log.h"
 #include "engine/layout/LayoutParser.h"
+#include "fuzz/FuzzSupport.h"
 
 namespace {
 
@@ -21,12 +21,7 @@ void touch(const engine::LayoutNodeData& node) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const bool quiet = [] {
-    engine::setMinimumLogLevel(engine::LogLevel::Error);
-    return true;
-  }();
-  (void)quiet;
-  std::string_view text(reinterpret_cast<const char*>(data), size);
+  std::string_view text = fuzz::quietText(data, size);
   auto document = engine::parseLayout(text, "fuzz");
   if (!document) return 0;
   touch(document->root);

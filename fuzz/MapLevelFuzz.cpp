@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/base/Log.h"
 #include "engine/io/PropertyList.h"
+#include "fuzz/FuzzSupport.h"
 #include "map/MapLevel.h"
 
 namespace {
@@ -39,12 +39,7 @@ void checkLevel(const MapLevel& level) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const bool quiet = [] {
-    engine::setMinimumLogLevel(engine::LogLevel::Error);
-    return true;
-  }();
-  (void)quiet;
-  std::string_view input(reinterpret_cast<const char*>(data), size);
+  std::string_view input = fuzz::quietText(data, size);
   engine::Value::Map files[5];
   for (engine::Value::Map& file : files) {
     size_t cut = input.find("\n----\n");

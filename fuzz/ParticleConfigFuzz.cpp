@@ -5,17 +5,12 @@
 #include <string>
 #include <string_view>
 
-#include "engine/base/Log.h"
 #include "engine/io/PropertyList.h"
 #include "engine/render/ParticleConfig.h"
+#include "fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const bool quiet = [] {
-    engine::setMinimumLogLevel(engine::LogLevel::Error);
-    return true;
-  }();
-  (void)quiet;
-  engine::ValueMap dict = engine::readPropertyList(std::string_view(reinterpret_cast<const char*>(data), size));
+  engine::ValueMap dict = engine::readPropertyList(fuzz::quietText(data, size));
   engine::ParticleConfig config;
   std::string why;
   if (!engine::readParticleConfig(dict, config, why)) return 0;

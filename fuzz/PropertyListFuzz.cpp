@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/base/Log.h"
 #include "engine/io/PropertyList.h"
+#include "fuzz/FuzzSupport.h"
 
 namespace {
 
@@ -23,12 +23,7 @@ void touch(const engine::Value& value) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const bool quiet = [] {
-    engine::setMinimumLogLevel(engine::LogLevel::Error);
-    return true;
-  }();
-  (void)quiet;
-  std::string_view text(reinterpret_cast<const char*>(data), size);
+  std::string_view text = fuzz::quietText(data, size);
   std::optional<engine::Value> value = engine::parsePropertyList(text);
   (void)engine::readPropertyList(text);
   if (!value) return 0;

@@ -4,13 +4,12 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/base/Log.h"
 #include "engine/io/PropertyList.h"
 #include "engine/render/SpriteSheet.h"
+#include "fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  engine::setMinimumLogLevel(engine::LogLevel::Error);
-  std::string_view text(reinterpret_cast<const char*>(data), size);
+  std::string_view text = fuzz::quietText(data, size);
   engine::SpriteSheet sheet = engine::parseSpriteSheet(engine::readPropertyList(text, "fuzz"), "fuzz");
   for (const engine::SheetFrame& frame : sheet.frames) {
     const engine::Rect& r = frame.rect;

@@ -7,8 +7,9 @@ reader of the engine recognises by its signature. The output is deterministic.
 """
 import math
 import os
-import struct
-import zlib
+
+from assetlib import png
+from assetlib.draw import noise
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "res", "du_img", "chengjiu")
 
@@ -17,32 +18,6 @@ GLYPHS = {
     "?": ["01110", "10001", "00001", "00110", "00100", "00000", "00100"],
     "X": ["10001", "10001", "01010", "00100", "01010", "10001", "10001"],
 }
-
-
-def write_png(name, width, height, pixel):
-    """pixel(x, y) -> (r, g, b, a), with y = 0 the top row."""
-    rows = bytearray()
-    for y in range(height):
-        rows.append(0)  # no filter
-        for x in range(width):
-            rows.extend(bytes(max(0, min(255, int(round(c)))) for c in pixel(x, y)))
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    png = b"\x89PNG\r\n\x1a\n"
-    png += chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(bytes(rows), 9))
-    png += chunk(b"IEND", b"")
-    with open(os.path.join(OUT, name), "wb") as f:
-        f.write(png)
-
-
-def noise(x, y):
-    """A repeatable hash in [0, 1)."""
-    n = (x * 374761393 + y * 668265263) & 0xFFFFFFFF
-    n = ((n ^ (n >> 13)) * 1274126177) & 0xFFFFFFFF
-    return (n & 0xFFFF) / 65536.0
 
 
 def inside(x, y, left, top, width, height):
@@ -137,21 +112,21 @@ ICONS = [
 def main():
     os.makedirs(OUT, exist_ok=True)
     # What each row is built from.
-    write_png("cengjiu_di.jpg", 640, 130, row_background)
-    write_png("cengjiu_tiao.jpg", 330, 32, bar)
-    write_png("cengjiu_jiangli.jpg", 82, 96, badge)
+    png.write(os.path.join(OUT, "cengjiu_di.jpg"), 640, 130, row_background)
+    png.write(os.path.join(OUT, "cengjiu_tiao.jpg"), 330, 32, bar)
+    png.write(os.path.join(OUT, "cengjiu_jiangli.jpg"), 82, 96, badge)
     for name in ICONS:
-        write_png("cj_%s.png" % name, 96, 96, icon(name))
+        png.write(os.path.join(OUT, "cj_%s.png" % name), 96, 96, icon(name))
     # The panel's buttons.
-    write_png("cengjiu_x.png", 72, 72, glyph_on(round_button(72, (110, 50, 40), (200, 150, 110)), "X", 72, 6,
+    png.write(os.path.join(OUT, "cengjiu_x.png"), 72, 72, glyph_on(round_button(72, (110, 50, 40), (200, 150, 110)), "X", 72, 6,
                                                 (240, 220, 200)))
-    write_png("cengjiu_wen.png", 72, 72, glyph_on(round_button(72, (60, 80, 110), (150, 170, 200)), "?", 72, 6,
+    png.write(os.path.join(OUT, "cengjiu_wen.png"), 72, 72, glyph_on(round_button(72, (60, 80, 110), (150, 170, 200)), "?", 72, 6,
                                                   (240, 230, 210)))
     # The help box: top, a middle part of 250 rows that the game stretches, and the bottom.
-    write_png("help_kuang1.png", 600, 70, framed(600, 70, (70, 52, 40), (150, 118, 80), border=4))
-    write_png("help_kuang2.png", 600, 250, lambda x, y: (150, 118, 80, 255) if x < 4 or x >= 596 else
+    png.write(os.path.join(OUT, "help_kuang1.png"), 600, 70, framed(600, 70, (70, 52, 40), (150, 118, 80), border=4))
+    png.write(os.path.join(OUT, "help_kuang2.png"), 600, 250, lambda x, y: (150, 118, 80, 255) if x < 4 or x >= 596 else
               (52, 39, 31, 255))
-    write_png("help_kuang3.png", 600, 24, framed(600, 24, (52, 39, 31), (150, 118, 80), border=4, grain=0))
+    png.write(os.path.join(OUT, "help_kuang3.png"), 600, 24, framed(600, 24, (52, 39, 31), (150, 118, 80), border=4, grain=0))
 
 
 if __name__ == "__main__":

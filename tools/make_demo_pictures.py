@@ -6,36 +6,11 @@ The output is deterministic, so running it again changes no file.
 """
 import math
 import os
-import struct
-import zlib
+
+from assetlib import png
+from assetlib.draw import noise
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "demo")
-
-
-def write_png(name, width, height, pixel):
-    """pixel(x, y) -> (r, g, b, a), with y = 0 the top row."""
-    rows = bytearray()
-    for y in range(height):
-        rows.append(0)  # no filter
-        for x in range(width):
-            rows.extend(bytes(max(0, min(255, int(round(c)))) for c in pixel(x, y)))
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    png = b"\x89PNG\r\n\x1a\n"
-    png += chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(bytes(rows), 9))
-    png += chunk(b"IEND", b"")
-    with open(os.path.join(OUT, name), "wb") as f:
-        f.write(png)
-
-
-def noise(x, y):
-    """A repeatable hash in [0, 1)."""
-    n = (x * 374761393 + y * 668265263) & 0xFFFFFFFF
-    n = ((n ^ (n >> 13)) * 1274126177) & 0xFFFFFFFF
-    return (n & 0xFFFF) / 65536.0
 
 
 def stone(x, y):
@@ -78,12 +53,12 @@ def gem(x, y, size=64):
 
 def main():
     os.makedirs(OUT, exist_ok=True)
-    write_png("stone.png", 128, 128, stone)
-    write_png("glow.png", 96, 96, glow)
-    write_png("gem.png", 64, 64, gem)
-    write_png("button.png", 280, 90, rounded_box(280, 90, 24, (120, 84, 52), (200, 160, 100)))
-    write_png("button_selected.png", 280, 90, rounded_box(280, 90, 24, (170, 120, 70), (250, 210, 140)))
-    write_png("button_disabled.png", 280, 90, rounded_box(280, 90, 24, (70, 64, 60), (110, 104, 100)))
+    png.write(os.path.join(OUT, "stone.png"), 128, 128, stone)
+    png.write(os.path.join(OUT, "glow.png"), 96, 96, glow)
+    png.write(os.path.join(OUT, "gem.png"), 64, 64, gem)
+    png.write(os.path.join(OUT, "button.png"), 280, 90, rounded_box(280, 90, 24, (120, 84, 52), (200, 160, 100)))
+    png.write(os.path.join(OUT, "button_selected.png"), 280, 90, rounded_box(280, 90, 24, (170, 120, 70), (250, 210, 140)))
+    png.write(os.path.join(OUT, "button_disabled.png"), 280, 90, rounded_box(280, 90, 24, (70, 64, 60), (110, 104, 100)))
 
 
 if __name__ == "__main__":

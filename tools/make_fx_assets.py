@@ -5,28 +5,16 @@ Usage: tools/make_fx_assets.py <folder>   (assets/demo for the pack, tests/fixtu
 """
 import math
 import os
-import struct
 import sys
-import zlib
 
-
-def png(width, height, pixel):
-    """A PNG of RGBA pixels; pixel(x, y) gives (r, g, b, a) with y down."""
-    rows = b"".join(b"\0" + b"".join(bytes(pixel(x, y)) for x in range(width)) for y in range(height))
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b"")
+from assetlib import png
 
 
 def soft_dot(size):
     def pixel(x, y):
         d = math.hypot(x + 0.5 - size / 2, y + 0.5 - size / 2) / (size / 2)
         return (255, 255, 255, max(0, min(255, int(255 * (1 - d) ** 1.5))) if d < 1 else 0)
-    return png(size, size, pixel)
+    return png.encode(size, size, pixel)
 
 
 PARTICLE = {
@@ -81,7 +69,7 @@ def sheet():
               for name, bx, w, h, _ in boxes}
     meta = {"format": 2, "realTextureFileName": "demo_walker0.png", "size": "{%d,%d}" % (width, height),
             "textureFileName": "demo_walker0.png"}
-    return png(width, height, pixel), plist({"frames": frames, "metadata": meta})
+    return png.encode(width, height, pixel), plist({"frames": frames, "metadata": meta})
 
 
 FIGURE = """<?xml version="1.0" encoding="UTF-8"?>

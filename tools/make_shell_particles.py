@@ -5,6 +5,8 @@ Run from anywhere: python3 tools/make_shell_particles.py
 """
 import os
 
+from assetlib import plist
+
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "qzr_donghua", "startgame")
 
 BASE = {
@@ -24,14 +26,6 @@ EFFECTS = {
 }
 
 
-def entry(key, value):
-    if isinstance(value, str):
-        return f"  <key>{key}</key>\n  <string>{value}</string>\n"
-    if isinstance(value, int):
-        return f"  <key>{key}</key>\n  <integer>{value}</integer>\n"
-    return f"  <key>{key}</key>\n  <real>{value}</real>\n"
-
-
 def write(name, effect):
     count, life, speed, start, end, gravity, spread_x, spread_y, rgba0, rgba1 = effect
     values = dict(BASE)
@@ -44,12 +38,7 @@ def write(name, effect):
     for prefix, rgba in (("startColor", rgba0), ("finishColor", rgba1)):
         for channel, v in zip(("Red", "Green", "Blue", "Alpha"), rgba):
             values[prefix + channel] = float(v)
-    body = "".join(entry(k, values[k]) for k in sorted(values))
-    text = ('<?xml version="1.0" encoding="UTF-8"?>\n'
-            '<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">\n'
-            '<plist version="1.0">\n<dict>\n' + body + '</dict>\n</plist>\n')
-    with open(os.path.join(OUT, name + ".plist"), "w") as f:
-        f.write(text)
+    plist.write(os.path.join(OUT, name + ".plist"), {k: values[k] for k in sorted(values)}, real="%r")
 
 
 if __name__ == "__main__":

@@ -7,8 +7,9 @@ The output is deterministic, so running it again changes no file.
 """
 import math
 import os
-import struct
-import zlib
+
+from assetlib import png
+from assetlib.draw import noise
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 
@@ -45,33 +46,6 @@ FONT = {
 }
 
 
-def write_png(name, width, height, pixel):
-    """pixel(x, y) -> (r, g, b, a), with y = 0 the top row."""
-    rows = bytearray()
-    for y in range(height):
-        rows.append(0)
-        for x in range(width):
-            rows.extend(bytes(max(0, min(255, int(round(c)))) for c in pixel(x, y)))
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    png = b"\x89PNG\r\n\x1a\n"
-    png += chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(bytes(rows), 9))
-    png += chunk(b"IEND", b"")
-    path = os.path.join(ROOT, name)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "wb") as f:
-        f.write(png)
-
-
-def noise(x, y):
-    n = (x * 374761393 + y * 668265263) & 0xFFFFFFFF
-    n = ((n ^ (n >> 13)) * 1274126177) & 0xFFFFFFFF
-    return (n & 0xFFFF) / 65536.0
-
-
 def text_mask(text, scale):
     """A function (x, y) -> bool for the text drawn at the given pixel scale, and its size."""
     width = (len(text) * 6 - 1) * scale
@@ -100,7 +74,7 @@ def lettering(name, text, scale, fill, edge, pad=8):
         near = any(inside(tx + dx, ty + dy) for dx in (-3, 0, 3) for dy in (-3, 0, 3))
         return (*edge, 255) if near else (0, 0, 0, 0)
 
-    write_png(name, width, height, pixel)
+    png.write(os.path.join(ROOT, name), width, height, pixel)
 
 
 def button(name, text, width, height, base, ink, scale=3):
@@ -116,7 +90,7 @@ def button(name, text, width, height, base, ink, scale=3):
         glow = 1 - 0.3 * y / height
         return (base[0] * glow, base[1] * glow, base[2] * glow, 235)
 
-    write_png(name, width, height, pixel)
+    png.write(os.path.join(ROOT, name), width, height, pixel)
 
 
 def full_screen(name, top, bottom, grain=0.12, overlay=None):
@@ -128,7 +102,7 @@ def full_screen(name, top, bottom, grain=0.12, overlay=None):
             c = overlay(x, y, c)
         return (*c, 255)
 
-    write_png(name, 720, 1280, pixel)
+    png.write(os.path.join(ROOT, name), 720, 1280, pixel)
 
 
 def title_pictures():
@@ -137,9 +111,9 @@ def title_pictures():
         edge = min(x, 719 - x, y, 1279 - y) / 180.0
         return (0, 0, 0, 255 * min(1.0, edge) ** 1.5)
 
-    write_png("qzr_donghua/new_combat/black_bg.png", 720, 1280, shadow)
+    png.write(os.path.join(ROOT, "qzr_donghua/new_combat/black_bg.png"), 720, 1280, shadow)
     # Scaled 50 times on the title: 15 x 26 covers the whole screen.
-    write_png("du_img/keng1.png", 15, 26, lambda x, y: (34 + 6 * noise(x, y) - y * 0.4, 25 + 4 * noise(y, x) - y * 0.3, 20 - y * 0.2, 255))
+    png.write(os.path.join(ROOT, "du_img/keng1.png"), 15, 26, lambda x, y: (34 + 6 * noise(x, y) - y * 0.4, 25 + 4 * noise(y, x) - y * 0.3, 20 - y * 0.2, 255))
 
     logo, lw, lh = text_mask("GRAVELIGHT", 8)
 
@@ -163,14 +137,14 @@ def title_pictures():
             return (12 + 30 * depth, 8 + 20 * depth, 6, 255)
         return (stone, stone * 0.8, stone * 0.62, 255)
 
-    write_png("du_img/men.png", 420, 620, door)
+    png.write(os.path.join(ROOT, "du_img/men.png"), 420, 620, door)
 
     def glow(x, y):
         r = math.hypot(x - 127.5, y - 127.5) / 128
         a = max(0.0, 1 - r) ** 2
         return (255, 170 + 60 * a, 80, 255 * a)
 
-    write_png("qzr_donghua/new_combat/huoba3.png", 256, 256, glow)
+    png.write(os.path.join(ROOT, "qzr_donghua/new_combat/huoba3.png"), 256, 256, glow)
     lettering("du_img/zi.png", "GRAVELIGHT", 10, (240, 200, 120), (60, 30, 10))
 
     def figure(x, y):
@@ -187,7 +161,7 @@ def title_pictures():
             return (70 + 60 * rim, 52 + 40 * rim, 40 + 20 * rim, 255)
         return (0, 0, 0, 0)
 
-    write_png("du_img/ren.png", 180, 420, figure)
+    png.write(os.path.join(ROOT, "du_img/ren.png"), 180, 420, figure)
 
     def eyes(x, y):
         for ex in (35, 85):
@@ -197,21 +171,21 @@ def title_pictures():
                 return (255, 40 + 120 * a, 20, 255 * a ** 0.5)
         return (0, 0, 0, 0)
 
-    write_png("qzr_donghua/startgame/yanjing.png", 120, 50, eyes)
+    png.write(os.path.join(ROOT, "qzr_donghua/startgame/yanjing.png"), 120, 50, eyes)
 
     def spark(x, y):
         r = math.hypot(x - 15.5, y - 15.5) / 16
         a = max(0.0, 1 - r) ** 1.5
         return (255, 255, 255, 255 * a)
 
-    write_png("qzr_donghua/startgame/spark.png", 32, 32, spark)
+    png.write(os.path.join(ROOT, "qzr_donghua/startgame/spark.png"), 32, 32, spark)
     lettering("du_img/start_an.png", "TAP TO START", 5, (250, 230, 180), (40, 20, 10))
 
     def strip(x, y):
         t = y / 119
         return (10 + 20 * t, 8 + 12 * t, 6 + 8 * t, 255)
 
-    write_png("du_img/di_tiao.jpg", 720, 120, strip)
+    png.write(os.path.join(ROOT, "du_img/di_tiao.jpg"), 720, 120, strip)
     lettering("du_img/jkgonggao.png", "PLAY IN MODERATION  REST YOUR EYES", 2, (200, 180, 150), (20, 12, 8), pad=4)
     button("res/tongyixieyi.png", "LICENCE", 180, 40, (60, 40, 28), (220, 190, 140), scale=3)
     button("du_img/yinsi.png", "PRIVACY", 100, 100, (60, 40, 28), (220, 190, 140), scale=2)
@@ -242,8 +216,8 @@ def loading_pictures():
         return c
 
     full_screen("res/loading.jpg", (215, 195, 155), (180, 155, 115), overlay=frame)
-    write_png("res/an.png", 16, 16, lambda x, y: (30, 22, 18, 255))
-    write_png("res/hei.png", 8, 8, lambda x, y: (0, 0, 0, 255))
+    png.write(os.path.join(ROOT, "res/an.png"), 16, 16, lambda x, y: (30, 22, 18, 255))
+    png.write(os.path.join(ROOT, "res/hei.png"), 8, 8, lambda x, y: (0, 0, 0, 255))
 
 
 def cut_scene_pictures():
@@ -255,14 +229,14 @@ def cut_scene_pictures():
         wall = 40 + 50 * noise(x // 20, y // 16) * depth
         return (wall, wall * 0.78, wall * 0.6, 255)
 
-    write_png("res/kaichangdonghua/tomb.png", 640, 900, hall)
+    png.write(os.path.join(ROOT, "res/kaichangdonghua/tomb.png"), 640, 900, hall)
 
     def lantern(x, y):
         r = math.hypot(x - 60, y - 60) / 60
         a = max(0.0, 1 - r)
         return (255, 190 + 50 * a, 100, 255 * a)
 
-    write_png("res/kaichangdonghua/lantern.png", 120, 120, lantern)
+    png.write(os.path.join(ROOT, "res/kaichangdonghua/lantern.png"), 120, 120, lantern)
     lettering("res/kaichangdonghua/line1.png", "THE OLD TOMBS WAKE", 4, (240, 220, 180), (20, 10, 5))
     lettering("res/kaichangdonghua/line2.png", "WHO WILL GO DOWN?", 4, (240, 220, 180), (20, 10, 5))
     button("res/img/baohu_y.png", "OK", 160, 64, (80, 50, 30), (240, 220, 180), scale=4)

@@ -5,8 +5,10 @@ Names and texts are our own; the columns the map reads are filled: 0 code, 1 nam
 3 kind letter, 4 units per stack, 5 weight, 6 price, 9 picture number, 23 effect text, 30 extra.
 """
 import os
+import sys
 
-import plist
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from assetlib import plist  # noqa: E402
 
 COUNT, FIELDS = 447, 37
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "qzr", "wp_new.xml")

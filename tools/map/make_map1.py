@@ -8,8 +8,10 @@ Run from anywhere; the output is checked in.
 """
 import os
 import random
+import sys
 
-import plist
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from assetlib import plist  # noqa: E402
 
 W, H = 120, 99
 START = (19, 11)

@@ -5,9 +5,10 @@ torch fire, the lead, the decorations of the demo level and the souls and ghosts
 carry."""
 import math
 import os
+import sys
 
-import plist
-import png
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from assetlib import plist, png  # noqa: E402
 
 ASSETS = os.path.join(os.path.dirname(__file__), "..", "..", "assets")
 CELL = 66

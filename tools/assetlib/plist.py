@@ -1,4 +1,4 @@
-"""Writes XML property lists of string dictionaries, the form the level files use."""
+"""Writes XML property lists, the form the level, item and particle files use."""
 from xml.sax.saxutils import escape
 
 HEADER = ('<?xml version="1.0" encoding="UTF-8"?>\n'
@@ -7,13 +7,13 @@ HEADER = ('<?xml version="1.0" encoding="UTF-8"?>\n'
           '<plist version="1.0">\n')
 
 
-def _value(value, indent):
+def _value(value, indent, real):
     pad = "  " * indent
     if isinstance(value, dict):
         lines = [pad + "<dict>"]
         for key, inner in value.items():
             lines.append(pad + "  <key>%s</key>" % escape(str(key)))
-            lines.append(_value(inner, indent + 1))
+            lines.append(_value(inner, indent + 1, real))
         lines.append(pad + "</dict>")
         return "\n".join(lines)
     if isinstance(value, bool):
@@ -21,10 +21,11 @@ def _value(value, indent):
     if isinstance(value, int):
         return pad + "<integer>%d</integer>" % value
     if isinstance(value, float):
-        return pad + "<real>%g</real>" % value
+        return pad + "<real>" + real % value + "</real>"
     return pad + "<string>%s</string>" % escape(str(value))
 
 
-def write(path, root):
+def write(path, root, real="%g"):
+    """Writes the dictionary root; real is the format of floating values ("%r" keeps every digit)."""
     with open(path, "w", encoding="utf-8") as out:
-        out.write(HEADER + _value(root, 0) + "\n</plist>\n")
+        out.write(HEADER + _value(root, 0, real) + "\n</plist>\n")

@@ -1,0 +1,1 @@
+"""Pieces the asset generators share: PNG writing, drawing helpers, property lists."""
