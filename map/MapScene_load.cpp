@@ -72,7 +72,7 @@ void MapScene::updatePropNum(int id, int count, bool save) {
 void MapScene::updatePropUserDefault() {
   std::string list;
   for (const Prop& p : props) {
-    if (p.count == 0) continue;
+    if (p.count <= 0) continue;
     if (!list.empty()) list += "_";
     list += engine::format("%d,%d", p.id, p.count);
   }

@@ -278,6 +278,14 @@ TEST_F(MapSceneTest, NoTorchStartsInDarkness) {
   EXPECT_EQ(engine::Store::select().getString("WP_List"), "16,100");
 }
 
+TEST_F(MapSceneTest, CarriedItemsKeepOnlyCountsAboveZero) {
+  engine::Store::select().setString("WP_List", "16,100_17,3");
+  engine::Store::select().setString("RW_List", "1_2");
+  MapScene* map = openMap();
+  map->updatePropNum(17, -5, true);  // more taken than held
+  EXPECT_EQ(engine::Store::select().getString("WP_List"), "16,100");
+}
+
 // The open 9 x 9 fixture level, from the fixture folder.
 class SmallMapSceneTest : public MapSceneTest {
  protected:
