@@ -1,44 +1,13 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
-#include "engine/base/Log.h"
-#include "engine/io/SearchPaths.h"
-#include "engine/render/SpriteFrameCache.h"
-#include "engine/render/TextureCache.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/FixtureAssetsTest.h"
 
 namespace testing_support {
 
-// An engine test whose assets are the render fixtures, with fresh caches and the log captured.
-class RenderTest : public EngineTest {
+// An engine test whose assets are the render fixtures.
+class RenderTest : public FixtureAssetsTest {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    engine::SearchPaths::instance().reset();
-    engine::SearchPaths::instance().setRoot(GRAVELIGHT_FIXTURES "/render");
-    engine::TextureCache::destroyInstance();
-    engine::SpriteFrameCache::destroyInstance();
-    engine::resetLogOnce();
-    engine::setLogSink([this](engine::LogLevel, std::string_view line) { logLines.emplace_back(line); });
-  }
-
-  void TearDown() override {
-    engine::setLogSink({});
-    engine::SpriteFrameCache::destroyInstance();
-    engine::TextureCache::destroyInstance();
-    engine::SearchPaths::instance().reset();
-    EngineTest::TearDown();
-  }
-
-  size_t linesMentioning(const std::string& text) const {
-    size_t count = 0;
-    for (const std::string& line : logLines) count += line.find(text) != std::string::npos;
-    return count;
-  }
-
-  std::vector<std::string> logLines;
+  RenderTest() : FixtureAssetsTest("render") {}
 };
 
 }  // namespace testing_support
