@@ -10,11 +10,9 @@ TEST(JniCalls, NeedsAJdk) {
 
 #else
 
-#include <dlfcn.h>
 #include <jni.h>
 
 #include <atomic>
-#include <cstdarg>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -24,15 +22,12 @@ TEST(JniCalls, NeedsAJdk) {
 #include "engine/core/Director.h"
 #include "engine/java/jni/JniCalls.h"
 #include "tests/support/EngineTest.h"
-
-namespace {
-std::atomic<bool> jvmStarted{false};
-}  // namespace
+#include "tests/support/TestJvm.h"
 
 // The leak checker walks every thread's memory at exit, and the Java VM's threads and heap make it
 // fault; a process that started the VM skips that check (the others in this executable keep it).
 extern "C" int __lsan_is_turned_off() {
-  return jvmStarted ? 1 : 0;
+  return testing_support::jvmStarted ? 1 : 0;
 }
 
 namespace {
@@ -47,56 +42,11 @@ JavaMethod fixture(const char* name, const char* signature) {
   return {kFixture, name, signature};
 }
 
-// What the VM prints (its -Xcheck:jni warnings among it), so a test can see that no call broke a
-// JNI rule.
-std::mutex vmOutputMutex;
-std::string vmOutput;
-
-jint JNICALL captureVmOutput(FILE*, const char* format, va_list args) {
-  char line[1024];
-  int length = vsnprintf(line, sizeof line, format, args);
-  std::lock_guard lock(vmOutputMutex);
-  vmOutput += line;
-  return length;
-}
-
-std::string takeVmOutput() {
-  std::lock_guard lock(vmOutputMutex);
-  return std::exchange(vmOutput, {});
-}
-
-// One VM per process: a VM cannot be started again once it ends, so it stays up until exit.
 JavaVM* javaVm() {
-  static JavaVM* vm = []() -> JavaVM* {
-    void* library = dlopen(GRAVELIGHT_JVM_LIBRARY, RTLD_NOW | RTLD_GLOBAL);
-    if (!library) {
-      ADD_FAILURE() << "cannot load " << GRAVELIGHT_JVM_LIBRARY << ": " << dlerror();
-      return nullptr;
-    }
-    using CreateVm = jint(JNICALL*)(JavaVM**, void**, void*);
-    auto create = reinterpret_cast<CreateVm>(dlsym(library, "JNI_CreateJavaVM"));
-    std::string classPath = "-Djava.class.path="s + GRAVELIGHT_JAVA_CLASSES;
-    JavaVMOption options[] = {
-        {const_cast<char*>(classPath.c_str()), nullptr},
-        {const_cast<char*>("-Xcheck:jni"), nullptr},
-        {const_cast<char*>("-Xrs"), nullptr},
-        {const_cast<char*>("vfprintf"), reinterpret_cast<void*>(&captureVmOutput)},
-    };
-    JavaVMInitArgs args{};
-    args.version = JNI_VERSION_1_8;
-    args.nOptions = std::size(options);
-    args.options = options;
-    JavaVM* created = nullptr;
-    JNIEnv* env = nullptr;
-    jvmStarted = true;
-    if (!create || create(&created, reinterpret_cast<void**>(&env), &args) != JNI_OK) {
-      ADD_FAILURE() << "the Java VM did not start";
-      return nullptr;
-    }
-    return created;
-  }();
-  return vm;
+  return testing_support::startTestJvm(GRAVELIGHT_JVM_LIBRARY, {"-Djava.class.path="s + GRAVELIGHT_JAVA_CLASSES});
 }
+
+using testing_support::takeVmOutput;
 
 class JniCallsTest : public testing_support::EngineTest {
  protected:

@@ -12,11 +12,9 @@ TEST(AndroidEntry, NeedsAJdk) {
 
 #else
 
-#include <dlfcn.h>
 #include <jni.h>
 
 #include <atomic>
-#include <cstdarg>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -24,15 +22,12 @@ TEST(AndroidEntry, NeedsAJdk) {
 #include "app/AppDelegate.h"
 #include "app/StartScene.h"
 #include "tests/app/AppTest.h"
-
-namespace {
-std::atomic<bool> jvmStarted{false};
-}  // namespace
+#include "tests/support/TestJvm.h"
 
 // The leak checker faults on the Java VM's threads and heap at exit; a process that started the VM
 // skips that check.
 extern "C" int __lsan_is_turned_off() {
-  return jvmStarted ? 1 : 0;
+  return testing_support::jvmStarted ? 1 : 0;
 }
 
 namespace {
@@ -41,57 +36,12 @@ using namespace std::string_literals;
 
 constexpr const char* kActivity = "org/gravelight/game/AppActivity";
 
-// What the VM prints; -Xcheck:jni's warnings about a broken JNI rule are among it.
-std::mutex vmOutputMutex;
-std::string vmOutput;
-
-jint JNICALL captureVmOutput(FILE*, const char* format, va_list args) {
-  char line[1024];
-  int length = vsnprintf(line, sizeof line, format, args);
-  std::lock_guard lock(vmOutputMutex);
-  vmOutput += line;
-  return length;
-}
-
-std::string takeVmOutput() {
-  std::lock_guard lock(vmOutputMutex);
-  return std::exchange(vmOutput, {});
-}
-
-// One VM per process: it cannot start again once it ends.
 JavaVM* javaVm() {
-  static JavaVM* vm = []() -> JavaVM* {
-    void* library = dlopen(GRAVELIGHT_JVM_LIBRARY, RTLD_NOW | RTLD_GLOBAL);
-    if (!library) {
-      ADD_FAILURE() << "cannot load " << GRAVELIGHT_JVM_LIBRARY << ": " << dlerror();
-      return nullptr;
-    }
-    using CreateVm = jint(JNICALL*)(JavaVM**, void**, void*);
-    auto create = reinterpret_cast<CreateVm>(dlsym(library, "JNI_CreateJavaVM"));
-    std::string classPath = "-Djava.class.path="s + GRAVELIGHT_ANDROID_CLASSES;
-    std::string gameLibrary = "-Dgravelight.library="s + GRAVELIGHT_ANDROID_LIBRARY;
-    JavaVMOption options[] = {
-        {const_cast<char*>(classPath.c_str()), nullptr},
-        {const_cast<char*>(gameLibrary.c_str()), nullptr},
-        {const_cast<char*>("-Xcheck:jni"), nullptr},
-        {const_cast<char*>("-Xrs"), nullptr},
-        {const_cast<char*>("vfprintf"), reinterpret_cast<void*>(&captureVmOutput)},
-    };
-    JavaVMInitArgs args{};
-    args.version = JNI_VERSION_1_8;
-    args.nOptions = std::size(options);
-    args.options = options;
-    JavaVM* created = nullptr;
-    JNIEnv* env = nullptr;
-    jvmStarted = true;
-    if (!create || create(&created, reinterpret_cast<void**>(&env), &args) != JNI_OK) {
-      ADD_FAILURE() << "the Java VM did not start";
-      return nullptr;
-    }
-    return created;
-  }();
-  return vm;
+  return testing_support::startTestJvm(GRAVELIGHT_JVM_LIBRARY, {"-Djava.class.path="s + GRAVELIGHT_ANDROID_CLASSES,
+                                                                "-Dgravelight.library="s + GRAVELIGHT_ANDROID_LIBRARY});
 }
+
+using testing_support::takeVmOutput;
 
 class AndroidEntryTest : public app_testing::AppTest {
  protected:
