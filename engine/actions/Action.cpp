@@ -8,7 +8,9 @@ void Action::startWithTarget(Node* target) {
   originalTarget_ = target_ = target;
 }
 
-void Action::stop() { target_ = nullptr; }
+void Action::stop() {
+  target_ = nullptr;
+}
 
 bool ActionInterval::initWithDuration(float duration) {
   duration_ = std::max(0.0f, duration);
@@ -21,7 +23,9 @@ void ActionInterval::startWithTarget(Node* target) {
   elapsed_ = 0;
 }
 
-bool ActionInterval::isDone() const { return elapsed_ + kTimeEpsilon >= duration_; }
+bool ActionInterval::isDone() const {
+  return elapsed_ + kTimeEpsilon >= duration_;
+}
 
 void ActionInterval::step(float dt) {
   elapsed_ += dt;

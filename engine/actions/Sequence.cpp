@@ -64,7 +64,9 @@ void Sequence::step(float dt) {
   advanceTo(elapsed_);
 }
 
-void Sequence::update(float t) { advanceTo(t * duration_); }
+void Sequence::update(float t) {
+  advanceTo(t * duration_);
+}
 
 void Sequence::advanceTo(float time) {
   // A step's callback may stop this sequence (the manager keeps it alive meanwhile).

@@ -17,7 +17,9 @@ double Clock::wallSeconds() {
   return duration<double>(system_clock::now().time_since_epoch()).count();
 }
 
-int64_t Clock::wallMilliseconds() { return static_cast<int64_t>(wallSeconds() * 1000.0); }
+int64_t Clock::wallMilliseconds() {
+  return static_cast<int64_t>(wallSeconds() * 1000.0);
+}
 
 double Clock::secondsSinceBoot() {
   if (fixedBoot) return *fixedBoot;
@@ -26,8 +28,12 @@ double Clock::secondsSinceBoot() {
   return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
 }
 
-void Clock::setWallSeconds(std::optional<double> fixed) { fixedWall = fixed; }
-void Clock::setSecondsSinceBoot(std::optional<double> fixed) { fixedBoot = fixed; }
+void Clock::setWallSeconds(std::optional<double> fixed) {
+  fixedWall = fixed;
+}
+void Clock::setSecondsSinceBoot(std::optional<double> fixed) {
+  fixedBoot = fixed;
+}
 
 void Clock::advance(double seconds) {
   if (fixedWall) *fixedWall += seconds;

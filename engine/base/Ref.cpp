@@ -6,7 +6,9 @@ namespace engine {
 
 Ref::~Ref() = default;
 
-void Ref::retain() { ++referenceCount_; }
+void Ref::retain() {
+  ++referenceCount_;
+}
 
 void Ref::release() {
   assert(referenceCount_ > 0);

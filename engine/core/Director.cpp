@@ -26,7 +26,9 @@ Director* Director::getInstance() {
   return instance;
 }
 
-Director* Director::getInstanceIfAlive() { return instance; }
+Director* Director::getInstanceIfAlive() {
+  return instance;
+}
 
 void Director::destroyInstance() {
   if (!instance) return;
@@ -77,7 +79,9 @@ void Director::setBackend(std::unique_ptr<Backend> backend) {
   if (backend_) view_.setFrameSize(backend_->frameSize());
 }
 
-Scene* Director::getRunningScene() const { return scenes_.empty() ? nullptr : scenes_.back(); }
+Scene* Director::getRunningScene() const {
+  return scenes_.empty() ? nullptr : scenes_.back();
+}
 
 void Director::runWithScene(Scene* scene) {
   if (!scene) return;
@@ -97,7 +101,9 @@ void Director::pushScene(Scene* scene) {
   pending_.push_back({SceneChange::Push, scene});
 }
 
-void Director::popScene() { pending_.push_back({SceneChange::Pop, nullptr}); }
+void Director::popScene() {
+  pending_.push_back({SceneChange::Pop, nullptr});
+}
 
 void Director::applySceneChanges() {
   // Changes made by onEnter/onExit handlers wait for the next frame.
@@ -148,13 +154,27 @@ void Director::applySceneChanges() {
 void Director::handleInput(const InputEvent& event) {
   Scene* scene = getRunningScene();
   switch (event.type) {
-    case InputEvent::Type::TouchDown: eventDispatcher_.touchBegan(scene, event.point); break;
-    case InputEvent::Type::TouchMove: eventDispatcher_.touchMoved(scene, event.point); break;
-    case InputEvent::Type::TouchUp: eventDispatcher_.touchEnded(scene, event.point); break;
-    case InputEvent::Type::KeyDown: eventDispatcher_.keyPressed(scene, event.key); break;
-    case InputEvent::Type::KeyUp: eventDispatcher_.keyReleased(scene, event.key); break;
-    case InputEvent::Type::TextInput: eventDispatcher_.textInput(scene, event.text); break;
-    case InputEvent::Type::Quit: quitRequested_ = true; break;
+    case InputEvent::Type::TouchDown:
+      eventDispatcher_.touchBegan(scene, event.point);
+      break;
+    case InputEvent::Type::TouchMove:
+      eventDispatcher_.touchMoved(scene, event.point);
+      break;
+    case InputEvent::Type::TouchUp:
+      eventDispatcher_.touchEnded(scene, event.point);
+      break;
+    case InputEvent::Type::KeyDown:
+      eventDispatcher_.keyPressed(scene, event.key);
+      break;
+    case InputEvent::Type::KeyUp:
+      eventDispatcher_.keyReleased(scene, event.key);
+      break;
+    case InputEvent::Type::TextInput:
+      eventDispatcher_.textInput(scene, event.text);
+      break;
+    case InputEvent::Type::Quit:
+      quitRequested_ = true;
+      break;
   }
 }
 

@@ -17,9 +17,13 @@ uint64_t nextOrderOfArrival = 1;
 
 }  // namespace
 
-Node* Node::create() { return createAutoreleased<Node>(); }
+Node* Node::create() {
+  return createAutoreleased<Node>();
+}
 
-bool Node::init() { return true; }
+bool Node::init() {
+  return true;
+}
 
 Node::~Node() {
   // Timers and actions may still name this node if it was released without cleanup.
@@ -35,12 +39,18 @@ Node::~Node() {
   if (userObject_) userObject_->release();
 }
 
-Scheduler& Node::scheduler() const { return Director::getInstance()->getScheduler(); }
-ActionManager& Node::actionManager() const { return Director::getInstance()->getActionManager(); }
+Scheduler& Node::scheduler() const {
+  return Director::getInstance()->getScheduler();
+}
+ActionManager& Node::actionManager() const {
+  return Director::getInstance()->getActionManager();
+}
 
 // ---- tree
 
-void Node::addChild(Node* child) { addChild(child, child ? child->localZOrder_ : 0); }
+void Node::addChild(Node* child) {
+  addChild(child, child ? child->localZOrder_ : 0);
+}
 
 void Node::addChild(Node* child, int localZOrder) {
   if (child) insertChild(child, localZOrder, child->tag_, child->name_);
@@ -157,7 +167,9 @@ void Node::setUserObject(Ref* object) {
 
 // ---- geometry
 
-void Node::setPosition(const Vec2& position) { position_ = position; }
+void Node::setPosition(const Vec2& position) {
+  position_ = position;
+}
 
 void Node::setAnchorPoint(const Vec2& anchor) {
   anchorPoint_ = anchor;
@@ -169,14 +181,22 @@ void Node::setContentSize(const Size& size) {
   onTransformChanged();
 }
 
-void Node::setScale(float scale) { scaleX_ = scaleY_ = scale; }
+void Node::setScale(float scale) {
+  scaleX_ = scaleY_ = scale;
+}
 void Node::setScale(float scaleX, float scaleY) {
   setScaleX(scaleX);
   setScaleY(scaleY);
 }
-void Node::setScaleX(float scaleX) { scaleX_ = scaleX; }
-void Node::setScaleY(float scaleY) { scaleY_ = scaleY; }
-void Node::setRotation(float degrees) { rotation_ = degrees; }
+void Node::setScaleX(float scaleX) {
+  scaleX_ = scaleX;
+}
+void Node::setScaleY(float scaleY) {
+  scaleY_ = scaleY;
+}
+void Node::setRotation(float degrees) {
+  rotation_ = degrees;
+}
 
 bool Node::isVisibleInTree() const {
   for (const Node* node = this; node; node = node->parent_)
@@ -217,8 +237,12 @@ AffineTransform Node::getNodeToWorldTransform() const {
   return t;
 }
 
-Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const { return getWorldToNodeTransform().apply(worldPoint); }
-Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const { return getNodeToWorldTransform().apply(nodePoint); }
+Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const {
+  return getWorldToNodeTransform().apply(worldPoint);
+}
+Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const {
+  return getNodeToWorldTransform().apply(nodePoint);
+}
 Vec2 Node::convertToNodeSpaceAR(const Vec2& worldPoint) const {
   return convertToNodeSpace(worldPoint) - getAnchorPointInPoints();
 }
@@ -268,12 +292,24 @@ Action* Node::runAction(Action* action) {
   return action;
 }
 
-void Node::stopAllActions() { actionManager().removeAllActionsFromTarget(this); }
-void Node::stopAction(Action* action) { actionManager().removeAction(action); }
-void Node::stopActionByTag(int tag) { actionManager().removeActionByTag(tag, this); }
-void Node::stopAllActionsByTag(int tag) { actionManager().removeAllActionsByTag(tag, this); }
-Action* Node::getActionByTag(int tag) const { return actionManager().getActionByTag(tag, this); }
-size_t Node::getNumberOfRunningActions() const { return actionManager().getNumberOfRunningActionsInTarget(this); }
+void Node::stopAllActions() {
+  actionManager().removeAllActionsFromTarget(this);
+}
+void Node::stopAction(Action* action) {
+  actionManager().removeAction(action);
+}
+void Node::stopActionByTag(int tag) {
+  actionManager().removeActionByTag(tag, this);
+}
+void Node::stopAllActionsByTag(int tag) {
+  actionManager().removeAllActionsByTag(tag, this);
+}
+Action* Node::getActionByTag(int tag) const {
+  return actionManager().getActionByTag(tag, this);
+}
+size_t Node::getNumberOfRunningActions() const {
+  return actionManager().getNumberOfRunningActionsInTarget(this);
+}
 
 // ---- scheduling
 
@@ -286,10 +322,14 @@ void Node::scheduleUpdateWithPriority(int priority) {
   pauseTimersIfOffStage();
 }
 
-void Node::unscheduleUpdate() { scheduler().unscheduleUpdate(this); }
+void Node::unscheduleUpdate() {
+  scheduler().unscheduleUpdate(this);
+}
 void Node::update(float) {}
 
-void Node::schedule(SelSchedule selector) { schedule(selector, 0); }
+void Node::schedule(SelSchedule selector) {
+  schedule(selector, 0);
+}
 void Node::schedule(SelSchedule selector, float interval) {
   scheduler().schedule(selector, this, interval, Scheduler::kRepeatForever, 0);
   pauseTimersIfOffStage();
@@ -315,13 +355,21 @@ void Node::scheduleOnce(std::function<void(float)> callback, float delay, const 
   scheduler().schedule(std::move(callback), this, key, 0, 0, delay);
   pauseTimersIfOffStage();
 }
-void Node::unschedule(SelSchedule selector) { scheduler().unschedule(selector, this); }
-void Node::unschedule(const std::string& key) { scheduler().unschedule(key, this); }
+void Node::unschedule(SelSchedule selector) {
+  scheduler().unschedule(selector, this);
+}
+void Node::unschedule(const std::string& key) {
+  scheduler().unschedule(key, this);
+}
 bool Node::isScheduled(SelSchedule selector) const {
   return scheduler().isScheduled(selector, const_cast<Node*>(this));
 }
-bool Node::isScheduled(const std::string& key) const { return scheduler().isScheduled(key, this); }
-void Node::unscheduleAllCallbacks() { scheduler().unscheduleAllForTarget(this); }
+bool Node::isScheduled(const std::string& key) const {
+  return scheduler().isScheduled(key, this);
+}
+void Node::unscheduleAllCallbacks() {
+  scheduler().unscheduleAllForTarget(this);
+}
 
 void Node::pause() {
   scheduler().pauseTarget(this);

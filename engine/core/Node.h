@@ -53,7 +53,9 @@ class Node : public Ref {
   virtual Node* getChildByTag(int tag) const;
   virtual Node* getChildByName(std::string_view name) const;
   template <typename T>
-  T* getChildByName(std::string_view name) const { return dynamic_cast<T*>(getChildByName(name)); }
+  T* getChildByName(std::string_view name) const {
+    return dynamic_cast<T*>(getChildByName(name));
+  }
   // Depth-first search of the whole subtree by name (the first match in drawing order).
   Node* findDescendantByName(std::string_view name) const;
   const std::vector<Node*>& getChildren() const { return children_; }
@@ -82,7 +84,9 @@ class Node : public Ref {
   float getPositionY() const { return position_.y; }
   virtual void setAnchorPoint(const Vec2& anchor);
   const Vec2& getAnchorPoint() const { return anchorPoint_; }
-  Vec2 getAnchorPointInPoints() const { return {anchorPoint_.x * contentSize_.width, anchorPoint_.y * contentSize_.height}; }
+  Vec2 getAnchorPointInPoints() const {
+    return {anchorPoint_.x * contentSize_.width, anchorPoint_.y * contentSize_.height};
+  }
   virtual void setContentSize(const Size& size);
   const Size& getContentSize() const { return contentSize_; }
   virtual void setScale(float scale);

@@ -43,7 +43,9 @@ const Scheduler::Timer* Scheduler::findTimer(const void* target, SelSchedule sel
   return const_cast<Scheduler*>(this)->findTimer(target, selector, key);
 }
 
-void Scheduler::addTimer(Timer timer) { timers_.push_back(std::move(timer)); }
+void Scheduler::addTimer(Timer timer) {
+  timers_.push_back(std::move(timer));
+}
 
 void Scheduler::schedule(SelSchedule selector, Ref* target, float interval, unsigned repeat, float delay) {
   if (Timer* existing = findTimer(target, selector, {})) {
@@ -51,8 +53,16 @@ void Scheduler::schedule(SelSchedule selector, Ref* target, float interval, unsi
     return;
   }
   Ref* object = target;
-  addTimer({target, selector, {}, [object, selector](float dt) { (object->*selector)(dt); }, interval, repeat, delay,
-            0, 0, currentFrame_});
+  addTimer({target,
+            selector,
+            {},
+            [object, selector](float dt) { (object->*selector)(dt); },
+            interval,
+            repeat,
+            delay,
+            0,
+            0,
+            currentFrame_});
 }
 
 void Scheduler::schedule(std::function<void(float)> callback, const void* target, const std::string& key,
@@ -72,7 +82,9 @@ void Scheduler::unschedule(const std::string& key, const void* target) {
   compact();
 }
 
-bool Scheduler::isScheduled(SelSchedule selector, Ref* target) const { return findTimer(target, selector, {}); }
+bool Scheduler::isScheduled(SelSchedule selector, Ref* target) const {
+  return findTimer(target, selector, {});
+}
 
 bool Scheduler::isScheduled(const std::string& key, const void* target) const {
   return findTimer(target, nullptr, key);
@@ -98,9 +110,13 @@ void Scheduler::pauseTarget(const void* target) {
   if (!isPaused(target)) pausedTargets_.push_back(target);
 }
 
-void Scheduler::resumeTarget(const void* target) { std::erase(pausedTargets_, target); }
+void Scheduler::resumeTarget(const void* target) {
+  std::erase(pausedTargets_, target);
+}
 
-bool Scheduler::isTargetPaused(const void* target) const { return isPaused(target); }
+bool Scheduler::isTargetPaused(const void* target) const {
+  return isPaused(target);
+}
 
 bool Scheduler::isPaused(const void* target) const {
   return std::find(pausedTargets_.begin(), pausedTargets_.end(), target) != pausedTargets_.end();

@@ -34,8 +34,7 @@ class Scheduler {
 
   // Member timers: `repeat` extra runs after the first (kRepeatForever for endless); scheduling
   // the same target and selector again changes its interval and keeps its place.
-  void schedule(SelSchedule selector, Ref* target, float interval, unsigned repeat = kRepeatForever,
-                float delay = 0);
+  void schedule(SelSchedule selector, Ref* target, float interval, unsigned repeat = kRepeatForever, float delay = 0);
   // Keyed closures: scheduling the same target and key again replaces the old timer.
   void schedule(std::function<void(float)> callback, const void* target, const std::string& key, float interval,
                 unsigned repeat = kRepeatForever, float delay = 0);

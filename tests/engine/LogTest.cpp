@@ -1,9 +1,9 @@
-#include "engine/base/Log.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "engine/base/Log.h"
 
 namespace {
 

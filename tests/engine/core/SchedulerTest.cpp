@@ -45,7 +45,11 @@ TEST_F(SchedulerTest, SameKeyReplacesTheOldClosure) {
 TEST_F(SchedulerTest, RepeatCountAndDelay) {
   int calls = 0;
   uint64_t firstAt = 0, start = director->getTotalFrames();
-  node->schedule([&](float) { if (!calls++) firstAt = director->getTotalFrames(); }, 0.1f, 2, 0.5f, "r");
+  node->schedule(
+      [&](float) {
+        if (!calls++) firstAt = director->getTotalFrames();
+      },
+      0.1f, 2, 0.5f, "r");
   runFrames(60);
   EXPECT_EQ(calls, 3);  // once, then two repeats
   EXPECT_EQ(firstAt - start, 15u);
@@ -77,7 +81,13 @@ TEST_F(SchedulerTest, PausedTargetSkipsAndResumes) {
 
 TEST_F(SchedulerTest, TimerUnschedulingItselfAndOthersMidFrame) {
   int a = 0, b = 0;
-  node->schedule([&](float) { ++a; node->unschedule("a"); node->unschedule("b"); }, 0.0f, "a");
+  node->schedule(
+      [&](float) {
+        ++a;
+        node->unschedule("a");
+        node->unschedule("b");
+      },
+      0.0f, "a");
   node->schedule([&](float) { ++b; }, 0.0f, "b");
   runFrames(5);
   EXPECT_EQ(a, 1);
@@ -86,7 +96,8 @@ TEST_F(SchedulerTest, TimerUnschedulingItselfAndOthersMidFrame) {
 
 TEST_F(SchedulerTest, TasksFromOtherThreadsRunOnTheMainThreadNextFrame) {
   std::thread::id ranOn;
-  std::thread worker([&] { director->getScheduler().performInMainThread([&] { ranOn = std::this_thread::get_id(); }); });
+  std::thread worker(
+      [&] { director->getScheduler().performInMainThread([&] { ranOn = std::this_thread::get_id(); }); });
   worker.join();
   EXPECT_EQ(ranOn, std::thread::id());
   runFrames(1);
