@@ -1,6 +1,7 @@
 #include "app/AppDelegate.h"
 
-#include "app/StartScene.h"
+#include "app/SceneFactories.h"
+#include "common/SceneRouter.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/io/SearchPaths.h"
@@ -45,7 +46,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
   director->setAnimationInterval(1.0 / 30.0);
   engine::SearchPaths& paths = engine::SearchPaths::instance();
   for (const char* folder : {"rootres", "res", "rmbshop", "SQtxt", "fonts"}) paths.addSearchPath(folder);
-  director->runWithScene(StartScene::createScene());
+  registerGameScenes();
+  director->runWithScene(SceneRouter::createScene(SceneRouter::Destination::Title));
   return true;
 }
 

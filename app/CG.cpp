@@ -1,6 +1,6 @@
 #include "app/CG.h"
 
-#include "app/LoadingScene.h"
+#include "common/SceneRouter.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Director.h"
 #include "engine/layout/ActionTimeline.h"
@@ -62,5 +62,5 @@ void CG::loading(float) {
 
 void CG::menuSkillCallback(Ref*) {
   Store::select().setInt("CG_ok", 1);
-  Director::getInstance()->replaceScene(LoadingScene::createScene());
+  SceneRouter::replaceScene(SceneRouter::Destination::Loading);
 }

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string_view>
 
-#include "app/CG.h"
 #include "app/LoadingPictures.h"
 #include "app/LoadingTips.h"
 #include "app/RandomNumber.h"
 #include "app/Snapshots.h"
 #include "app/UploadUserdata.h"
+#include "common/SceneRouter.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/io/PropertyList.h"
@@ -17,8 +17,6 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/store/Store.h"
-#include "home/HelloWorld.h"
-#include "map/MapScene.h"
 
 using namespace engine;
 
@@ -120,9 +118,9 @@ void LoadingScene::loadedCallBack(Texture*) {
   std::string name = Store::select().getString("current_map_name", "home");
   // A name stored empty goes home, like a missing one.
   bool home = name == "home" || name.empty();
-  Director::getInstance()->replaceScene(home ? HelloWorld::createScene() : MapScene::createScene());
+  SceneRouter::replaceScene(home ? SceneRouter::Destination::Home : SceneRouter::Destination::Map);
 }
 
 void LoadingScene::CGplay(float) {
-  Director::getInstance()->replaceScene(CG::createScene());
+  SceneRouter::replaceScene(SceneRouter::Destination::CutScene);
 }

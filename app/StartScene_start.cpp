@@ -1,6 +1,6 @@
-#include "app/LoadingScene.h"
 #include "app/StartScene.h"
 #include "app/WeiXinShare.h"
+#include "common/SceneRouter.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/actions/Sequence.h"
@@ -58,9 +58,8 @@ void StartScene::menuSkillCallback(Ref*) {
   }
   Store::select().setString("QuDaoId", "Tap");
   StartGame_Animation();
-  runAction(Sequence::create(DelayTime::create(1.5f), CallFunc::create([] {
-                               Director::getInstance()->replaceScene(LoadingScene::createScene());
-                             })));
+  runAction(Sequence::create(DelayTime::create(1.5f),
+                             CallFunc::create([] { SceneRouter::replaceScene(SceneRouter::Destination::Loading); })));
 }
 
 void StartScene::StartGame_Animation() {

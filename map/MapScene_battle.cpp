@@ -1,5 +1,5 @@
-#include "app/LoadingScene.h"
 #include "catalog/PeopleList.h"
+#include "common/SceneRouter.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/actions/Sequence.h"
@@ -177,7 +177,7 @@ void MapScene::checkLeaderPoint() {
       decorations[sprite->getTag()].animFile == kDeadlyEntryAnimation) {
     store.setBool("battle_dead", true);
     store.setString("current_map_name", "home");
-    scheduleOnce([](float) { engine::Director::getInstance()->replaceScene(LoadingScene::createScene()); }, 0,
+    scheduleOnce([](float) { SceneRouter::replaceScene(SceneRouter::Destination::Loading); }, 0,
                  "checkLeaderPoint_home");
   }
   if (store.getInt("battle_current_monster") >= 1) {

@@ -1,5 +1,5 @@
-#include "app/StartScene.h"
 #include "app/WeiXinShare.h"
+#include "common/SceneRouter.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
@@ -118,7 +118,7 @@ void MapScene::ChenMiTimer(float) {
   }
   if (WeiXinShare::GetRemainingTimeInMinutes() < 1) {
     unschedule("ChenMiTimer");
-    engine::Director::getInstance()->replaceScene(StartScene::createScene());
+    SceneRouter::replaceScene(SceneRouter::Destination::Title);
   }
 }
 

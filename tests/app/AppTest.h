@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "app/JavaWrappers.h"
+#include "app/SceneFactories.h"
+#include "common/SceneRouter.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -78,6 +80,7 @@ class AppTest : public testing_support::EngineTest {
     for (const char* folder : {"rootres", "res", "rmbshop", "SQtxt", "fonts"}) paths.addSearchPath(folder);
     engine::Clock::setWallSeconds(1'800'000'000.0);
     java.install();
+    registerGameScenes();
     engine::resetLogOnce();
     engine::setLogSink([this](engine::LogLevel, std::string_view line) { logLines.emplace_back(line); });
   }
@@ -86,6 +89,7 @@ class AppTest : public testing_support::EngineTest {
     engine::setLogSink({});
     EngineTest::TearDown();
     engine::JavaCalls::desktopAnswers().clear();
+    SceneRouter::clear();
     engine::Clock::setWallSeconds(std::nullopt);
     engine::Store::setFolder("");
     engine::SearchPaths::instance().reset();
