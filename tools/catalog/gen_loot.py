@@ -192,18 +192,6 @@ def scope_of(table, gid):
     return None
 
 
-def scope_key(table, gid):
-    sub = scope_of(table, gid)
-    return id(sub) if sub else None
-
-
-def fact(table, gid, key):
-    sub = scope_of(table, gid)
-    if sub and key in sub.facts:
-        return sub.facts[key]
-    return table.facts.get(key) if not table.subs else None
-
-
 def fill(table, rng):
     fixed = {gid: [d for block in blocks for d in block] for gid, blocks in table.blocks.items()}
     copies = {b: a for a, b in table.same if a not in fixed}
