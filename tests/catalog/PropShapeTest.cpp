@@ -257,6 +257,13 @@ TEST(PropShape, DropsKeepTheLimitsAndOnlyThreeAreInverted) {
   EXPECT_EQ(inverted, (std::set<std::pair<int, int>>{{119, 11}, {134, 11}, {1341, 36}}));
 }
 
+TEST(PropShape, NamedGroupsHaveTheirDropCounts) {
+  const int cases[][2] = {{91, 6},   {1327, 5}, {1516, 5}, {2086, 5}, {2087, 5}, {2089, 5},
+                          {2608, 5}, {2609, 5}, {2610, 5}, {2611, 5}, {2622, 6}};
+  for (const auto& c : cases)
+    EXPECT_EQ(PropList::getPropByGroupId(c[0]).drops.size(), static_cast<size_t>(c[1])) << c[0];
+}
+
 TEST(PropShape, FirstRangeRangesChancesAndWidestGroup) {
   const auto groups = groupsOf(catalog::propRows_1());
   int ranged = 0, uncertainGroups = 0, lowestChance = 100;

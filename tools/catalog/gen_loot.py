@@ -79,6 +79,7 @@ class Table:
     subs: list = field(default_factory=list)
     blocks: dict = field(default_factory=dict)  # id -> list of blocks, each a list of drops
     same: list = field(default_factory=list)
+    sizes: dict = field(default_factory=dict)  # id -> drops the group must have
     families: dict = field(default_factory=dict)  # id -> family
     pools: dict = field(default_factory=dict)
     bulk: set = field(default_factory=set)
@@ -141,6 +142,9 @@ def read_shapes(path):
             table.facts[key] = (int(words[1]), set(id_list(words[2:])))
         elif key == "item-most":
             table.facts.setdefault(key, []).append((int(words[1]), set(id_list([words[2]])), int(words[3])))
+        elif key == "size":
+            for gid in id_list(words[2:]):
+                table.sizes[gid] = int(words[1])
         elif key == "same":
             table.same.append((int(words[1]), int(words[2])))
         elif key == "sub":
@@ -211,6 +215,11 @@ def fill(table, rng):
             fail("table %s: written-out groups exceed the histogram" % table.name)
         bag = [k for k, n in sorted(need.items()) for _ in range(n)]
         units = [gid for gid in free if gid in ids]
+        for gid in units:
+            if gid in table.sizes:
+                bag.remove(table.sizes[gid])
+                sizes[gid] = table.sizes[gid]
+        units = [gid for gid in units if gid not in sizes]
         # A repeated group and its copies take one size together.
         for src in units:
             mult = 1 + sum(1 for b, a in copies.items() if a == src)
@@ -265,7 +274,8 @@ def pick_items(table, fixed, slots, rng):
     # Every item of the set appears: the missing ones go first, to a group of their own family if one is free.
     for item in sorted(items - used):
         fits = [s for s in open_slots if s.item is None and item in pools[s.family] and item not in taken(s)]
-        fits = fits or [s for s in open_slots if s.item is None and s.family != "story" and item not in taken(s)]
+        for family in ("container", "battle"):
+            fits = fits or [s for s in open_slots if s.item is None and s.family == family and item not in taken(s)]
         if not fits:
             fail("table %s: no free drop left for item %d" % (table.name, item))
         fits[0].item = item
@@ -480,6 +490,8 @@ def check(table, groups):
             errors.append("drop out of the limits: %s" % (d,))
     for gid, blocks in table.blocks.items():
         expect("group %d" % gid, groups[gid], [d for b in blocks for d in b])
+    for gid, n in table.sizes.items():
+        expect("drops of group %d" % gid, len(groups[gid]), n)
     return errors
 
 
