@@ -9,9 +9,9 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "engine/io/PropertyList.h"
-#include "engine/store/Store.h"
 #include "map/MapItems.h"
 #include "map/MapLightNode.h"
+#include "map/MapSave.h"
 #include "screens/Memorandum.h"
 
 namespace {
@@ -59,30 +59,26 @@ bool MapScene::init() {
     stringDict.set(key, value);
   }
 
-  engine::Store& store = engine::Store::select();
-  const int failedLoads = store.getInt("map_loading_failed") + 1;
+  const int failedLoads = MapSave::loadingFailed() + 1;
   // map5 rebuilds its random levels on entry, so its loads never count as failures.
-  if (store.getString("current_map_name") != "map5") store.setInt("map_loading_failed", failedLoads);
+  if (MapSave::currentMapName() != "map5") MapSave::setLoadingFailed(failedLoads);
 
   outputUnit = std::make_unique<OutputUnit>();
   designCenter = engine::Vec2(width / 2, visible.height / 2);
   screenCenter = engine::Vec2(isIpad ? 480 : width / 2, visible.height / 2);
-  beginGameTime = store.getInt("begin_game_time");
-  if (beginGameTime == 0) {
-    beginGameTime = static_cast<int64_t>(engine::Clock::wallSeconds());
-    store.setInt("begin_game_time", static_cast<int>(beginGameTime));
-  }
-  const int guaxiang = store.getInt("Guaxiang");
+  beginGameTime = MapSave::beginGameTime(static_cast<int64_t>(engine::Clock::wallSeconds()));
+  const int guaxiang = MapSave::guaxiang();
   divinationBonus = (guaxiang == 3 || guaxiang == 6) ? 20 : (guaxiang == 10 || guaxiang == 13) ? -50 : 0;
   sceneStartTime = engine::Clock::secondsSinceBoot();
 
   memorandum = Memorandum::createMemorandum();
-  mapName = store.getString("current_map_name", "map1");
+  mapName = MapSave::currentMapNameOr("map1");
   if (mapName.empty()) mapName = "map1";
-  continuityScriptId = store.getInt("continuity_script_id", -1);
-  continuityScriptInfo = store.getInt("continuity_script_info", -1);
-  isHuanjing = store.getString("HUANJ_OPEN") == "a";
-  isZuzhou = store.getString("map1_switch_zuzhou") == "a";
+  mapSave = MapSave(mapName);
+  continuityScriptId = MapSave::continuityScriptId();
+  continuityScriptInfo = MapSave::continuityScriptInfo();
+  isHuanjing = MapSave::getSwitch("HUANJ_OPEN") == "a";
+  isZuzhou = MapSave::getSwitch("map1_switch_zuzhou") == "a";
 
   chengJiu = ChengJiu::create();
   buildFixedNodes();
@@ -94,7 +90,7 @@ bool MapScene::init() {
   scheduleUpdate();
   checkLeaderPoint();
   seekScript(leadPoint);
-  if (store.getInt("cm_adult", 1) != 1) {
+  if (!MapSave::isAdult()) {
     schedule([this](float dt) { ChenMiTimer(dt); }, 60, 3000, 1, "ChenMiTimer");
   }
   startInDarkness();

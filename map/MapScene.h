@@ -15,6 +15,7 @@
 #include "map/MapLight.h"
 #include "map/MapRecords.h"
 #include "map/MapRooms.h"
+#include "map/MapSave.h"
 #include "map/MapStoreState.h"
 #include "model/ChengJiu.h"
 #include "model/MyEvent.h"
@@ -227,6 +228,7 @@ class MapScene : public engine::Layer {
 
   // Level and grid.
   std::string mapName;
+  MapSave mapSave;
   int mapWidth = 0;
   int mapHeight = 0;
   bool hasBgImage = false;

@@ -6,8 +6,8 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/core/Director.h"
-#include "engine/store/Store.h"
 #include "map/MapItems.h"
+#include "map/MapSave.h"
 #include "map/MapScene.h"
 #include "map/MapText.h"
 
@@ -33,8 +33,7 @@ void MapScene::onEnter() {
   for (const MapMusic& music : kMapMusic) {
     if (mapName == music.mapName) yinxiao(music.sound);
   }
-  engine::Store& store = engine::Store::select();
-  const bool escaped = store.getBool("battle_faild");
+  const bool escaped = MapSave::battleFailed();
   if (!battleProps.empty() && !escaped) {
     // The loot screen ends a scripted battle's step when it closes.
     countAchievement(kBattleWonAchievement, 1);
@@ -43,7 +42,7 @@ void MapScene::onEnter() {
     if (isScriptBattle) {
       updatePeoplesShowState(false);
       isScriptBattle = false;
-      const int jump = store.getInt("event_battle_jump", -1);
+      const int jump = MapSave::eventBattleJump();
       if (jump == -2) {
         eventRollBack(currentScript);
         resumeSceneTouch();
@@ -71,7 +70,7 @@ void MapScene::onEnter() {
         }
       }
     }
-    store.setBool("battle_faild", false);
+    MapSave::setBattleFailed(false);
   }
   // A battle hands the party back with its skills spent; the catalogue's are the real ones.
   for (auto& member : peoples) {
@@ -104,16 +103,13 @@ void MapScene::openSettlement(std::vector<Prop> loot, bool containerMode) {
     if (!list.empty()) list += "_";
     list += engine::format("%d,%d", p.id, p.count);
   }
-  const std::string store = engine::Store::select().getString("current_map_name", mapName);
-  engine::Store::select(store + "_UserDefault.xml").setString("WP_List_event_wait", list);
+  MapSave::setWaitingItems(MapSave::currentMapNameOr(mapName), list);
   if (containerMode) engine::log(engine::LogLevel::Info, "map: container loot is taken whole");
   closeSettlement(nullptr);
 }
 
 void MapScene::closeSettlement(engine::Node*) {
-  engine::Store& mapStore = engine::Store::select(mapName + "_UserDefault.xml");
-  const std::string kept = mapStore.getString("WP_List_event_wait");
-  mapStore.setString("WP_List_event_wait", "");
+  const std::string kept = mapSave.takeWaitingItems();
   props = emptyPropList;
   for (const std::string& pair : split(kept, "_")) {
     std::vector<std::string> fields = split(pair, ",");
@@ -132,7 +128,7 @@ void MapScene::closeSettlement(engine::Node*) {
   }
   if (isScriptBattle) {
     isScriptBattle = false;
-    const int jump = engine::Store::select().getInt("event_battle_jump", -1);
+    const int jump = MapSave::eventBattleJump();
     showSpecialItemTips(jump == -2 ? 3 : jump == -1 ? 4 : 5);
   } else if (isEventSettlement) {
     isEventSettlement = false;
@@ -159,7 +155,7 @@ void MapScene::showSpecialItemTips(int mode) {
       SingleEventFinsh(battleEndsScript, next);
       break;
     case 5:
-      SingleEventFinsh(battleEndsScript, engine::Store::select().getInt("event_battle_jump", -1));
+      SingleEventFinsh(battleEndsScript, MapSave::eventBattleJump());
       break;
     default:
       SingleEventFinsh(itemEventGoOn, next);
@@ -172,15 +168,14 @@ void MapScene::checkLeaderPoint() {
   isLeaderPointChecked = true;
   const int column = static_cast<int>(leadPoint.x), row = static_cast<int>(leadPoint.y);
   engine::Node* sprite = mapNode->getChildByName(engine::format("d_sprite_%d_%d", 66 * column, 66 * row));
-  engine::Store& store = engine::Store::select();
   if (sprite && sprite->getTag() >= 0 && sprite->getTag() < static_cast<int>(decorations.size()) &&
       decorations[sprite->getTag()].animFile == kDeadlyEntryAnimation) {
-    store.setBool("battle_dead", true);
-    store.setString("current_map_name", "home");
+    MapSave::setBattleDead(true);
+    MapSave::setCurrentMapName("home");
     scheduleOnce([](float) { SceneRouter::replaceScene(SceneRouter::Destination::Loading); }, 0,
                  "checkLeaderPoint_home");
   }
-  if (store.getInt("battle_current_monster") >= 1) {
+  if (MapSave::battleCurrentMonster() >= 1) {
     isBlocked = true;
     scheduleOnce([this](float) { restartRandomBattle(); }, 0, "checkLeaderPoint_battle");
   }
@@ -190,7 +185,7 @@ void MapScene::restartRandomBattle() {
   // The random battle's hand-over comes with the encounter features; until then the interrupted
   // battle is dropped and the map is played on.
   engine::log(engine::LogLevel::Info, "map: the interrupted random battle is not restarted");
-  engine::Store::select().setInt("battle_current_monster", 0);
+  MapSave::setBattleCurrentMonster(0);
   isBlocked = false;
 }
 

@@ -9,11 +9,11 @@
 #include "engine/layout/ActionTimeline.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/store/Store.h"
 #include "map/DecorationAnimationSets.h"
 #include "map/Decorations.h"
 #include "map/MapLevel.h"
 #include "map/MapRooms.h"
+#include "map/MapSave.h"
 #include "map/MapScene.h"
 
 namespace {
@@ -23,11 +23,11 @@ constexpr int kReplayMarker = 10086;
 constexpr const char* kMap2Companion = "velmir";
 
 std::string defaultSwitch(const std::string& key) {
-  return engine::Store::select().getString(key);
+  return MapSave::getSwitch(key);
 }
 
 int mapStoreInt(const std::string& mapName, const std::string& key) {
-  return engine::Store::select(mapName + "_UserDefault.xml").getInt(key, 0);
+  return MapSave::mapInt(mapName, key);
 }
 
 engine::ActionTimeline* runFreshTimeline(engine::Node* node, const std::string& file) {
@@ -222,7 +222,7 @@ engine::Node* MapScene::placeDecoration(int index) {
   } else if (!d.animFile.empty()) {
     if (mapName == "map2") {
       if (std::optional<FigurePlan> plan = map2FigurePlan(anchor, readMap2Switches())) {
-        const bool soldier = engine::Store::select().getInt("RW_1_DeDao", 0) != 0;
+        const bool soldier = MapSave::soldierJoined();
         figure = Figure{soldier ? kSoldierFigureFile : engine::format("res/renwudongzuo/%s.csb", kMap2Companion),
                         soldier ? plan->soldierFrames : plan->companionFrames};
         d.animFile = figure->file;
@@ -277,7 +277,7 @@ void MapScene::startDecorationFrames(engine::Node* node, engine::ActionTimeline*
     engine::logOnce(engine::LogLevel::Warning, "map_decoration_state", "map: decoration state '%s' is not start_end",
                     d.state.c_str());
   play(timeline, framesWithoutState(mapName, d.animFile, cell));
-  for (const std::string& key : switchesSetOnPlacement(mapName, cell)) engine::Store::select().setString(key, "a");
+  for (const std::string& key : switchesSetOnPlacement(mapName, cell)) MapSave::setSwitch(key, "a");
   if (d.animFile == kGhostChildFile) addGhostChild(node);
   if (mapName == "map1" && cell == engine::Vec2(98, 20)) addMap1Souls(node);
 }

@@ -2,7 +2,7 @@
 #include "engine/actions/IntervalActions.h"
 #include "engine/actions/Sequence.h"
 #include "engine/base/Log.h"
-#include "engine/store/Store.h"
+#include "map/MapSave.h"
 #include "map/MapScene.h"
 
 namespace {
@@ -69,16 +69,15 @@ void MapScene::updateExploration() {
     chengJiu->addChengJiu(rule->firstPercentAchievement, 1);
     chengJiu->addChengJiu(rule->percentAchievement, 1);
     // The first-descent tutorial itself comes with the map's panels.
-    if (mapName == "map1" && engine::Store::select().getInt("user_guide_1") == 0)
-      engine::Store::select().setInt("user_guide_1", 1);
+    if (mapName == "map1" && MapSave::userGuide(1) == 0) MapSave::setUserGuide(1, 1);
   } else if (p > 1 && p > explorationPercent) {
     chengJiu->addChengJiu(rule->percentAchievement, p);
   }
   explorationPercent = p;
   if (explorationLabel) explorationLabel->setString(engine::format("%d %%", p));
-  engine::Store::select().setInt(mapName + "_exploration", p);
+  MapSave::setExploration(mapName, p);
 }
 
 void MapScene::saveSmallMapData() {
-  engine::Store::select(mapName + "_UserDefault.xml").setString(mapName + "_small_map_data", smallMapData);
+  mapSave.setSmallMapData(smallMapData);
 }

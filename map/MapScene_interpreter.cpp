@@ -1,7 +1,7 @@
 #include <cstdlib>
 
-#include "engine/store/Store.h"
 #include "map/MapRooms.h"
+#include "map/MapSave.h"
 #include "map/MapScene.h"
 #include "scripts/ScriptListForTQ.h"
 
@@ -71,8 +71,7 @@ void MapScene::executeScript(const Script& script) {
   currentScript = script;
   const MapTile* home = tileAt(mapTiles, static_cast<int>(script.foundAt.x), static_cast<int>(script.foundAt.y));
   const std::string key = home ? getScriptStringByVectorString(home->scriptIds, script.id) : std::string();
-  currentScript.currentStep =
-      engine::Store::select(mapName + "_UserDefault.xml").getInt(mapName + "_script_" + key + "_step");
+  currentScript.currentStep = mapSave.scriptStep(key);
   const Script step = ScriptListForTQ::getScriptById(currentScript.currentStep, currentScript.id);
   if (step.steps.empty() || step.steps[0].empty()) {
     // No events to run: nothing is completed and the map is handed back.

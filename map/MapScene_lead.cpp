@@ -6,9 +6,9 @@
 #include "engine/base/Log.h"
 #include "engine/layout/ActionTimeline.h"
 #include "engine/layout/LayoutLoader.h"
-#include "engine/store/Store.h"
 #include "map/MapFixedCells.h"
 #include "map/MapItems.h"
+#include "map/MapSave.h"
 #include "map/MapScene.h"
 
 namespace {
@@ -27,7 +27,7 @@ bool onCells(engine::Vec2 lead, const std::vector<engine::Vec2>& cells) {
 }  // namespace
 
 void MapScene::initLead() {
-  const std::string stored = engine::Store::select(mapName + "_UserDefault.xml").getString(mapName + "_point");
+  const std::string stored = mapSave.leadPoint();
   const bool firstVisit = stored.empty();
   engine::Vec2 cell;
   if (readStoredCell(stored, mapTiles, &cell)) {
@@ -45,7 +45,7 @@ void MapScene::initLead() {
   leadNode = engine::LayoutLoader::getInstance().createNode(kLeadLayout);
   leadNode->setPosition(360, 640);
   leadNode->setScale(1.5f);
-  leadDirection = engine::Store::select().getInt("lead_direction", 1);
+  leadDirection = MapSave::leadDirection();
   if (leadDirection < 1 || leadDirection > 4) leadDirection = 1;
   leadPoint = leadInitialPoint;
   if (mapName == "map5" && leadPoint == engine::Vec2()) {
@@ -60,14 +60,14 @@ void MapScene::initLead() {
   if (float extra = getShenQiData(kExtraBlood); extra > 0) PeopleList::FLOAT_HAS_WUYUENINGSHEN = extra;
   initGridGameData();
   if (!firstVisit) return;
-  if (engine::Store::select().getString("map4_switch_zuzhou") == "a") {
+  if (MapSave::getSwitch("map4_switch_zuzhou") == "a") {
     for (auto& member : peoples) addBuff(*member, kCurseOfMap4);
   }
   for (const FirstVisitReset& reset : firstVisitResets()) {
-    if (mapName != reset.mapName || engine::Store::select().getString(reset.movedSwitch) != "a") continue;
+    if (mapName != reset.mapName || MapSave::getSwitch(reset.movedSwitch) != "a") continue;
     if (reset.completionKey) {
-      engine::Store::select().setString(reset.movedSwitch, "");
-      engine::Store::select(mapName + "_UserDefault.xml").setInt(reset.completionKey, 0);
+      MapSave::setSwitch(reset.movedSwitch, "");
+      mapSave.setInt(reset.completionKey, 0);
     }
     resetDecorationOf(reset.cell);
   }
@@ -97,9 +97,7 @@ void MapScene::saveDecorationsState() {
     states += decorations[i].state;
     rotations += std::to_string(static_cast<int>(decorations[i].rotation));
   }
-  engine::Store& store = engine::Store::select(mapName + "_UserDefault.xml");
-  store.setString(mapName + "_decorations_state", states);
-  store.setString(mapName + "_decorations_rotate", rotations);
+  mapSave.setDecorations(states, rotations);
 }
 
 void MapScene::setLeadRotationForDirection() {
@@ -115,7 +113,7 @@ void MapScene::runLeadFrames(int first, int last) {
 
 void MapScene::initGridGameData() {
   for (const GridGame& game : gridGames()) {
-    if (mapName != game.mapName || !engine::Store::select().getString(game.solvedSwitch).empty()) continue;
+    if (mapName != game.mapName || !MapSave::getSwitch(game.solvedSwitch).empty()) continue;
     if (!onCells(leadPoint, game.cells)) {
       // On map2 a lead outside the first puzzle never looks at the second.
       if (mapName == "map2") return;

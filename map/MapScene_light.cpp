@@ -2,9 +2,9 @@
 #include "engine/actions/IntervalActions.h"
 #include "engine/actions/Sequence.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/store/Store.h"
 #include "map/MapItems.h"
 #include "map/MapLightNode.h"
+#include "map/MapSave.h"
 #include "map/MapScene.h"
 
 namespace {
@@ -71,7 +71,7 @@ void MapScene::drawLight(Lighting* lighting) {
   if (lightingSprite) {
     lightingSprite->setPosition(360, 640);
     lightingSprite->setRotation(getLeadRotation());
-    const int brightness = engine::Store::select().getInt("LiangDu", 1);
+    const int brightness = MapSave::liangDu();
     if (brightness >= 1 && brightness <= 3)
       lightingSprite->setOpacity(brightness == 1 ? 255 : brightness == 2 ? 180 : 100);
   }

@@ -2,20 +2,14 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/SpriteFrameCache.h"
-#include "engine/store/Store.h"
 #include "map/ItemTable.h"
 #include "map/MapItems.h"
 #include "map/MapLevel.h"
+#include "map/MapSave.h"
 #include "map/MapScene.h"
 #include "map/MapText.h"
 
-namespace {
-
-engine::Store& mapStore(const std::string& mapName) {
-  return engine::Store::select(mapName + "_UserDefault.xml");
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void MapScene::initMapData() {
   MapLevel level = loadMapLevel(mapName);
@@ -39,14 +33,12 @@ void MapScene::initMapData() {
   auto* frames = engine::SpriteFrameCache::getInstance();
   if (!hasBgImage && !frames->isSpriteFramesWithFileLoaded(sheet)) frames->addSpriteFramesWithFile(sheet);
 
-  engine::Store& store = mapStore(mapName);
-  smallMapData = store.getString(mapName + "_small_map_data");
+  smallMapData = mapSave.smallMapData();
   if (smallMapData.empty()) smallMapData.assign(static_cast<size_t>(mapWidth) * mapHeight, '0');
-  updateTilesCanMove = store.getString(mapName + "_update_tiles_can_move");
+  updateTilesCanMove = mapSave.updateTilesCanMove();
   applyTilesCanMove(mapTiles, updateTilesCanMove);
-  applyTilesCanMove(mapTiles, store.getString(mapName + "_set_tiles_can_move"));
-  applyDecorationStates(decorations, store.getString(mapName + "_decorations_state"),
-                        store.getString(mapName + "_decorations_rotate"));
+  applyTilesCanMove(mapTiles, mapSave.setTilesCanMove());
+  applyDecorationStates(decorations, mapSave.decorationsState(), mapSave.decorationsRotate());
   if (!hasBgImage) fogStates.assign(mapHeight, std::vector<FogQuarters>(mapWidth, FogQuarters{0, 0, 0, 0}));
 
   emptyPropList = loadItemTable("qzr/wp_new.xml");
@@ -54,9 +46,8 @@ void MapScene::initMapData() {
     if (p.kindLetter == "S") sqList.push_back(p);
   }
   props = emptyPropList;
-  applyCarriedItems(props, engine::Store::select().getString("WP_List"));
-  for (const ShenQiEntry& entry : readShenQiList(engine::Store::select().getString("SQ_List")))
-    shenQiList.push_back(entry);
+  applyCarriedItems(props, MapSave::carriedItems());
+  for (const ShenQiEntry& entry : readShenQiList(MapSave::shenQiItems())) shenQiList.push_back(entry);
   getPeopleStateByUserDefault();
 }
 
@@ -76,7 +67,7 @@ void MapScene::updatePropUserDefault() {
     if (!list.empty()) list += "_";
     list += engine::format("%d,%d", p.id, p.count);
   }
-  engine::Store::select().setString("WP_List", list);
+  MapSave::setCarriedItems(list);
 }
 
 void MapScene::showMapProp() {

@@ -3,8 +3,8 @@
 #include "engine/actions/Sequence.h"
 #include "engine/base/Log.h"
 #include "engine/input/EventListener.h"
-#include "engine/store/Store.h"
 #include "map/MapPad.h"
+#include "map/MapSave.h"
 #include "map/MapScene.h"
 
 namespace {
@@ -169,7 +169,7 @@ void MapScene::moveToPoint(engine::Vec2) {
       makeTileSprite(*tile);
     }
   }
-  leadDirection = engine::Store::select().getInt("lead_direction", 1);
+  leadDirection = MapSave::leadDirection();
   if (leadDirection < 1 || leadDirection > 4) leadDirection = 1;
   setLeadRotationForDirection();
   resumeSceneTouch();

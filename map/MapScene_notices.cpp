@@ -7,7 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/render/Label.h"
-#include "engine/store/Store.h"
+#include "map/MapSave.h"
 #include "map/MapScene.h"
 
 namespace {
@@ -112,7 +112,7 @@ void MapScene::teammateSpeak(const MyEvent& speech) {
 }
 
 void MapScene::ChenMiTimer(float) {
-  if (engine::Store::select().getInt("cm_adult", 1) == 1) {
+  if (MapSave::isAdult()) {
     unschedule("ChenMiTimer");
     return;
   }

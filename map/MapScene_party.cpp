@@ -3,8 +3,8 @@
 #include "catalog/PeopleList.h"
 #include "engine/base/Log.h"
 #include "engine/render/ProgressTimer.h"
-#include "engine/store/Store.h"
 #include "map/MapItems.h"
+#include "map/MapSave.h"
 #include "map/MapScene.h"
 #include "map/MapText.h"
 #include "map/PartyState.h"
@@ -30,11 +30,10 @@ bool MapScene::initFiveDrugBuff(const People& member, int buffId) const {
 }
 
 void MapScene::getPeopleStateByUserDefault() {
-  engine::Store& store = engine::Store::select();
-  const std::string roster = store.getString("RW_List");
+  const std::string roster = MapSave::roster();
   if (roster.empty()) return;
   const std::vector<std::string> ids = split(roster, "_");
-  const std::vector<SavedMemberState> states = readPartyState(store.getString("peoples_state"));
+  const std::vector<SavedMemberState> states = readPartyState(MapSave::peoplesState());
   for (size_t i = 0; i < ids.size(); ++i) {
     if (i >= peoples.size()) {
       if (!isIntegerText(ids[i])) continue;
@@ -55,7 +54,7 @@ void MapScene::getPeopleStateByUserDefault() {
 }
 
 void MapScene::savePeopleStateInUserDefault() {
-  engine::Store::select().setString("peoples_state", writePartyState(peoples));
+  MapSave::setPeoplesState(writePartyState(peoples));
 }
 
 void MapScene::updatePeoplesShowState(bool save) {

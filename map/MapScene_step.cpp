@@ -4,9 +4,9 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/render/ProgressTimer.h"
-#include "engine/store/Store.h"
 #include "map/MapFixedCells.h"
 #include "map/MapItems.h"
+#include "map/MapSave.h"
 #include "map/MapScene.h"
 #include "scripts/ScriptListForTQ.h"
 
@@ -74,9 +74,7 @@ void MapScene::updateMoveState(engine::Vec2 m) {
     return;
   }
   if (!isTorchBurnout) stand(0);
-  engine::Store::select(mapName + "_UserDefault.xml")
-      .setString(mapName + "_point",
-                 engine::format("%d,%d", static_cast<int>(leadPoint.x), static_cast<int>(leadPoint.y)));
+  mapSave.setLeadPoint(static_cast<int>(leadPoint.x), static_cast<int>(leadPoint.y));
 }
 
 void MapScene::applyContinuity() {
@@ -94,7 +92,7 @@ void MapScene::applyContinuity() {
     since += 1;
   }
   continuityScriptInfo = runs * 10000 + interval * 100 + since;
-  engine::Store::select().setInt("continuity_script_info", continuityScriptInfo);
+  MapSave::setContinuityScriptInfo(continuityScriptInfo);
 }
 
 void MapScene::applyHunger() {
@@ -110,11 +108,10 @@ void MapScene::applyHunger() {
     showToast(text("script_1283_text_1"), false);
     runHungerLabelAction();
   }
-  engine::Store& store = engine::Store::select();
-  store.setInt("hunger", hunger);
+  MapSave::setHunger(hunger);
   if (hunger == -2) {
-    if (store.getInt("user_guide_2") == 0) {
-      store.setInt("user_guide_2", 1);
+    if (MapSave::userGuide(2) == 0) {
+      MapSave::setUserGuide(2, 1);
       ShowUserGuide(2);
     }
     isStarving = true;
@@ -156,7 +153,7 @@ void MapScene::watchGridGame() {
                           static_cast<float>(static_cast<int>(leadPoint.y)));
   const bool onPuzzle = std::find(gridGamePoints.begin(), gridGamePoints.end(), lead) != gridGamePoints.end();
   const char* solvedSwitch = gridGameSwitch(gridGamePoints[0]);
-  const std::string switchValue = solvedSwitch ? engine::Store::select().getString(solvedSwitch) : std::string();
+  const std::string switchValue = solvedSwitch ? MapSave::getSwitch(solvedSwitch) : std::string();
   if (!gridGameKeepsLead(gridGamePoints[0], lead, onPuzzle, switchValue)) {
     eventGridGameReduction();
     gridGameStates.clear();
@@ -168,7 +165,7 @@ void MapScene::update(float) {
   isTouchReady = true;
   if (!isLoadingFlagCleared && engine::Clock::secondsSinceBoot() - sceneStartTime > kLoadingSettledSeconds) {
     isLoadingFlagCleared = true;
-    engine::Store::select().setInt("map_loading_failed", 0);
+    MapSave::setLoadingFailed(0);
   }
   const bool torchAvailable = props.size() > kTorchItem && props[kTorchItem].count > 0;
   if (currentLighting && currentLighting->picture.empty() && !hasBgImage &&

@@ -3,7 +3,7 @@
 #include "app/Snapshots.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
-#include "engine/store/Store.h"
+#include "map/MapSave.h"
 #include "map/MapScene.h"
 
 namespace {
@@ -103,7 +103,7 @@ void MapScene::delMapTiles(const engine::Vec2* delta) {
 
 void MapScene::SaveMapData() {
   // The partial snapshot: the default store, this map's store and the expedition store.
-  engine::Store::flushAll();
+  MapSave::flushAll();
   const std::string folder = AppPaths::preferenceFolder();
   for (size_t i = 0; i < kSnapshotStores.size(); ++i) {
     const std::string store = kSnapshotStores[i];

@@ -4,10 +4,10 @@
 #include "catalog/PeopleList.h"
 #include "engine/base/Log.h"
 #include "engine/render/ProgressTimer.h"
-#include "engine/store/Store.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
 #include "map/MapLightNode.h"
+#include "map/MapSave.h"
 #include "map/MapScene.h"
 
 namespace {
@@ -88,12 +88,12 @@ void MapScene::initMapView() {
   bar->setAnchorPoint(engine::Vec2(0, 1));
   std::string title = text(mapName + "_name");
   if (mapName == "map5") {
-    int level = engine::Store::select("map5_UserDefault.xml").getInt("current_level");
+    int level = MapSave::mapInt("map5", "current_level");
     title = engine::format("%s%d%s", text("map5_lvl_name").c_str(), level == 0 ? 1 : level,
                            text("map5_lvl_name_1").c_str());
   }
   addTopLabel(title, "fonts/arial.ttf", 22, engine::Vec2(55, 1260))->setName("cur_map_name");
-  qian = engine::Store::select().getInt("Qian");
+  qian = MapSave::qian();
   qianLabel = addTopLabel(engine::format("%d", qian), "fonts/309.ttf", 26, engine::Vec2(245, 1256));
   struct TopButton {
     const char* name;
@@ -113,8 +113,8 @@ void MapScene::initMapView() {
     menu->setPosition(b.x, 1248);
     rootNode->addChild(menu, 11, b.name);
   }
-  yinXiao = engine::Store::select().getInt("YinXiao", 10);
-  yinYue = engine::Store::select().getInt("YinYue", 10);
+  yinXiao = MapSave::yinXiao();
+  yinYue = MapSave::yinYue();
   updateExploration();
   std::vector<engine::MenuItem*> slots;
   for (int k = 0; k < 6; ++k) {
@@ -181,14 +181,14 @@ void MapScene::initMapView() {
   }
   replaceLightingByNum(kTorchLight);
   updateMapTileVisible();
-  const int brightness = engine::Store::select().getInt("LiangDu", 1);
+  const int brightness = MapSave::liangDu();
   if (lightStencil && (brightness == 1 || brightness == 2 || brightness == 3)) {
     lightStencil->setDarkness(brightness == 1 ? 255 : brightness == 2 ? 180 : 100);
   }
 }
 
 void MapScene::addBottomView() {
-  hunger = engine::Store::select().getInt("hunger", 100);
+  hunger = MapSave::hunger();
   isStarving = hunger <= 0;
   struct Key {
     engine::Sprite** sprite;
