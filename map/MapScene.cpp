@@ -49,7 +49,7 @@ bool MapScene::init() {
   isIpad = visible.width == 960;
   const float width = isIpad ? 720 : visible.width;
   PeopleList::FLOAT_HAS_WUYUENINGSHEN = 0;
-  shenQiList.clear();
+  state.shenQiList.clear();
 
   // Font type 0 picks the twin text set.
   const std::string prefix = UploadUserdata::getInstance()->getFontType() == 0 ? "a_" : "";
@@ -66,19 +66,19 @@ bool MapScene::init() {
   outputUnit = std::make_unique<OutputUnit>();
   designCenter = engine::Vec2(width / 2, visible.height / 2);
   screenCenter = engine::Vec2(isIpad ? 480 : width / 2, visible.height / 2);
-  beginGameTime = MapSave::beginGameTime(static_cast<int64_t>(engine::Clock::wallSeconds()));
+  state.beginGameTime = MapSave::beginGameTime(static_cast<int64_t>(engine::Clock::wallSeconds()));
   const int guaxiang = MapSave::guaxiang();
-  divinationBonus = (guaxiang == 3 || guaxiang == 6) ? 20 : (guaxiang == 10 || guaxiang == 13) ? -50 : 0;
+  state.divinationBonus = (guaxiang == 3 || guaxiang == 6) ? 20 : (guaxiang == 10 || guaxiang == 13) ? -50 : 0;
   sceneStartTime = engine::Clock::secondsSinceBoot();
 
   memorandum = Memorandum::createMemorandum();
-  mapName = MapSave::currentMapNameOr("map1");
-  if (mapName.empty()) mapName = "map1";
-  mapSave = MapSave(mapName);
-  continuityScriptId = MapSave::continuityScriptId();
-  continuityScriptInfo = MapSave::continuityScriptInfo();
-  isHuanjing = MapSave::getSwitch("HUANJ_OPEN") == "a";
-  isZuzhou = MapSave::getSwitch("map1_switch_zuzhou") == "a";
+  state.mapName = MapSave::currentMapNameOr("map1");
+  if (state.mapName.empty()) state.mapName = "map1";
+  mapSave = MapSave(state.mapName);
+  state.continuityScriptId = MapSave::continuityScriptId();
+  state.continuityScriptInfo = MapSave::continuityScriptInfo();
+  state.isHuanjing = MapSave::getSwitch("HUANJ_OPEN") == "a";
+  state.isZuzhou = MapSave::getSwitch("map1_switch_zuzhou") == "a";
 
   chengJiu = ChengJiu::create();
   buildFixedNodes();
@@ -89,18 +89,18 @@ bool MapScene::init() {
   addDecorations();
   scheduleUpdate();
   checkLeaderPoint();
-  seekScript(leadPoint);
+  seekScript(state.leadPoint);
   if (!MapSave::isAdult()) {
     schedule([this](float dt) { ChenMiTimer(dt); }, 60, 3000, 1, "ChenMiTimer");
   }
   startInDarkness();
   if (float extra = getShenQiData(kExtraBlood); extra > 0) {
-    for (auto& member : peoples) {
+    for (auto& member : state.peoples) {
       int maximum = static_cast<int>(member->maxBlood);
       member->maxBlood = static_cast<float>(maximum + PeopleList::sishewuru(extra * maximum / 100));
     }
   }
-  for (auto& member : peoples) hasKind4 = hasKind4 || peopleCharacter(member->id) == 4;
+  for (auto& member : state.peoples) state.hasKind4 = state.hasKind4 || peopleCharacter(member->id) == 4;
   return true;
 }
 
@@ -137,17 +137,17 @@ void MapScene::buildFixedNodes() {
 }
 
 void MapScene::startInDarkness() {
-  isDarkDebuff = false;
-  const bool torch = props.size() > kTorchItem && props[kTorchItem].count >= 1;
-  if (mapName != "outdoor_map1" && !torch && !isHuanjing && getShenQiData(kEverlastingTorch) <= 0) {
+  state.isDarkDebuff = false;
+  const bool torch = state.props.size() > kTorchItem && state.props[kTorchItem].count >= 1;
+  if (state.mapName != "outdoor_map1" && !torch && !state.isHuanjing && getShenQiData(kEverlastingTorch) <= 0) {
     showToast(text("script_1284_text_1"), false);
-    for (auto& member : peoples) {
-      if (mapName == "map5" && initFiveDrugBuff(*member, kFiveDrugDarkWard)) continue;
+    for (auto& member : state.peoples) {
+      if (state.mapName == "map5" && initFiveDrugBuff(*member, kFiveDrugDarkWard)) continue;
       addBuff(*member, kDarknessBuff);
     }
-    isDarkDebuff = true;
-    lightState = 1;
-  } else if (mapName == "outdoor_map1") {
-    for (auto& member : peoples) removeBuff(*member, kDarknessBuff);
+    state.isDarkDebuff = true;
+    state.lightState = 1;
+  } else if (state.mapName == "outdoor_map1") {
+    for (auto& member : state.peoples) removeBuff(*member, kDarknessBuff);
   }
 }

@@ -31,24 +31,24 @@ constexpr const char* kDeadlyEntryAnimation = "donghua/064.csb";
 void MapScene::onEnter() {
   Layer::onEnter();
   for (const MapMusic& music : kMapMusic) {
-    if (mapName == music.mapName) yinxiao(music.sound);
+    if (state.mapName == music.mapName) yinxiao(music.sound);
   }
   const bool escaped = MapSave::battleFailed();
-  if (!battleProps.empty() && !escaped) {
+  if (!state.battleProps.empty() && !escaped) {
     // The loot screen ends a scripted battle's step when it closes.
     countAchievement(kBattleWonAchievement, 1);
-    openSettlement(std::vector<Prop>(battleProps), false);
+    openSettlement(std::vector<Prop>(state.battleProps), false);
   } else {
-    if (isScriptBattle) {
+    if (state.isScriptBattle) {
       updatePeoplesShowState(false);
-      isScriptBattle = false;
+      state.isScriptBattle = false;
       const int jump = MapSave::eventBattleJump();
       if (jump == -2) {
-        eventRollBack(currentScript);
+        eventRollBack(state.currentScript);
         resumeSceneTouch();
-        seekScript(leadPoint);
+        seekScript(state.leadPoint);
       } else {
-        SingleEventFinsh(battleEndsScript, jump == -1 ? currentScript.currentStep + 1 : jump);
+        SingleEventFinsh(state.battleEndsScript, jump == -1 ? state.currentScript.currentStep + 1 : jump);
       }
       if (escaped) {
         taopaoReplaceImg();
@@ -60,7 +60,7 @@ void MapScene::onEnter() {
     } else {
       updatePeoplesShowState(true);
       // The first showing is no return from a battle, whatever the store says.
-      if (!isFirstEntry) {
+      if (!state.isFirstEntry) {
         if (escaped) {
           showToast(text("escape_success"), true, 1);
           countAchievement(kEscapeAchievement, 2.5f);
@@ -73,7 +73,7 @@ void MapScene::onEnter() {
     MapSave::setBattleFailed(false);
   }
   // A battle hands the party back with its skills spent; the catalogue's are the real ones.
-  for (auto& member : peoples) {
+  for (auto& member : state.peoples) {
     auto fresh = PeopleList::getPeopleByName(member->id);
     if (!fresh) continue;
     member->skills = fresh->skills;
@@ -87,13 +87,13 @@ void MapScene::countAchievement(int id, float noticeDelay) {
 
 void MapScene::openSettlement(std::vector<Prop> loot, bool containerMode) {
   pauseSceneTouch();
-  settlementProps.clear();
+  state.settlementProps.clear();
   for (const Prop& p : loot) {
-    if (p.count > 0 && p.kindLetter == "L") settlementProps.push_back(p);
+    if (p.count > 0 && p.kindLetter == "L") state.settlementProps.push_back(p);
   }
   // Until the settlement screen exists the party takes the whole loot, as a player who keeps
   // everything would; the screen's close then runs as it will with the screen.
-  std::vector<Prop> kept = props;
+  std::vector<Prop> kept = state.props;
   for (const Prop& p : loot) {
     if (p.id >= 0 && p.id < static_cast<int>(kept.size()) && p.count > 0) kept[p.id].count += p.count;
   }
@@ -103,14 +103,14 @@ void MapScene::openSettlement(std::vector<Prop> loot, bool containerMode) {
     if (!list.empty()) list += "_";
     list += engine::format("%d,%d", p.id, p.count);
   }
-  MapSave::setWaitingItems(MapSave::currentMapNameOr(mapName), list);
+  MapSave::setWaitingItems(MapSave::currentMapNameOr(state.mapName), list);
   if (containerMode) engine::log(engine::LogLevel::Info, "map: container loot is taken whole");
   closeSettlement(nullptr);
 }
 
 void MapScene::closeSettlement(engine::Node*) {
   const std::string kept = mapSave.takeWaitingItems();
-  props = emptyPropList;
+  state.props = state.emptyPropList;
   for (const std::string& pair : split(kept, "_")) {
     std::vector<std::string> fields = split(pair, ",");
     if (fields.size() < 2 || !isIntegerText(fields[0]) || !isIntegerText(fields[1])) continue;
@@ -118,20 +118,20 @@ void MapScene::closeSettlement(engine::Node*) {
   }
   resumeSceneTouch();
   rootNode->removeChildByTag(kSettlementTag);
-  drawLight(currentLighting.get());
-  battleProps.clear();
+  drawLight(state.currentLighting.get());
+  state.battleProps.clear();
   updatePeoplesShowState();
   showMapProp();
-  if (currentLighting && currentLighting->picture.empty() && !isDarkDebuff) {
-    for (auto& member : peoples) addBuff(*member, kDarknessBuff);
-    isDarkDebuff = true;
+  if (state.currentLighting && state.currentLighting->picture.empty() && !state.isDarkDebuff) {
+    for (auto& member : state.peoples) addBuff(*member, kDarknessBuff);
+    state.isDarkDebuff = true;
   }
-  if (isScriptBattle) {
-    isScriptBattle = false;
+  if (state.isScriptBattle) {
+    state.isScriptBattle = false;
     const int jump = MapSave::eventBattleJump();
     showSpecialItemTips(jump == -2 ? 3 : jump == -1 ? 4 : 5);
-  } else if (isEventSettlement) {
-    isEventSettlement = false;
+  } else if (state.isEventSettlement) {
+    state.isEventSettlement = false;
     showSpecialItemTips(6);
   } else {
     updatePropUserDefault();
@@ -140,7 +140,7 @@ void MapScene::closeSettlement(engine::Node*) {
 
 void MapScene::showSpecialItemTips(int mode) {
   // The special item panel comes with the interpreter; the step ends as the panel's tap would.
-  const int next = currentScript.currentStep + 1;
+  const int next = state.currentScript.currentStep + 1;
   switch (mode) {
     case 1:
       SingleEventFinsh(true, next);
@@ -152,13 +152,13 @@ void MapScene::showSpecialItemTips(int mode) {
       SingleEventFinsh(false, 0);
       break;
     case 4:
-      SingleEventFinsh(battleEndsScript, next);
+      SingleEventFinsh(state.battleEndsScript, next);
       break;
     case 5:
-      SingleEventFinsh(battleEndsScript, MapSave::eventBattleJump());
+      SingleEventFinsh(state.battleEndsScript, MapSave::eventBattleJump());
       break;
     default:
-      SingleEventFinsh(itemEventGoOn, next);
+      SingleEventFinsh(state.itemEventGoOn, next);
       break;
   }
 }
@@ -166,10 +166,10 @@ void MapScene::showSpecialItemTips(int mode) {
 void MapScene::checkLeaderPoint() {
   if (isLeaderPointChecked) return;
   isLeaderPointChecked = true;
-  const int column = static_cast<int>(leadPoint.x), row = static_cast<int>(leadPoint.y);
+  const int column = static_cast<int>(state.leadPoint.x), row = static_cast<int>(state.leadPoint.y);
   engine::Node* sprite = mapNode->getChildByName(engine::format("d_sprite_%d_%d", 66 * column, 66 * row));
-  if (sprite && sprite->getTag() >= 0 && sprite->getTag() < static_cast<int>(decorations.size()) &&
-      decorations[sprite->getTag()].animFile == kDeadlyEntryAnimation) {
+  if (sprite && sprite->getTag() >= 0 && sprite->getTag() < static_cast<int>(state.decorations.size()) &&
+      state.decorations[sprite->getTag()].animFile == kDeadlyEntryAnimation) {
     MapSave::setBattleDead(true);
     MapSave::setCurrentMapName("home");
     scheduleOnce([](float) { SceneRouter::replaceScene(SceneRouter::Destination::Loading); }, 0,
@@ -190,7 +190,7 @@ void MapScene::restartRandomBattle() {
 }
 
 void MapScene::taopaoReplaceImg() {
-  taopaoFlag = 1;
+  state.taopaoFlag = 1;
 }
 
 void MapScene::AnLeiTaoPao() {

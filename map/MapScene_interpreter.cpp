@@ -30,10 +30,10 @@ std::string MapScene::getScriptStringByVectorString(const std::vector<std::strin
 
 void MapScene::seekScript(engine::Vec2) {
   if (isBlocked) return;
-  const int x = static_cast<int>(leadPoint.x), y = static_cast<int>(leadPoint.y);
+  const int x = static_cast<int>(state.leadPoint.x), y = static_cast<int>(state.leadPoint.y);
   std::vector<Script> candidates;
   for (const auto& [dx, dy] : kSearchOrder) {
-    const MapTile* tile = tileAt(mapTiles, x + dx, y + dy);
+    const MapTile* tile = tileAt(state.mapTiles, x + dx, y + dy);
     if (!tile) continue;
     for (const std::string& key : tile->scriptIds) {
       Script header = ScriptListForTQ::getScriptById(-1, getScriptIdByString(key));
@@ -68,21 +68,21 @@ bool MapScene::judgingCondition(const Script&) {
 
 void MapScene::executeScript(const Script& script) {
   pauseSceneTouch();
-  currentScript = script;
-  const MapTile* home = tileAt(mapTiles, static_cast<int>(script.foundAt.x), static_cast<int>(script.foundAt.y));
+  state.currentScript = script;
+  const MapTile* home = tileAt(state.mapTiles, static_cast<int>(script.foundAt.x), static_cast<int>(script.foundAt.y));
   const std::string key = home ? getScriptStringByVectorString(home->scriptIds, script.id) : std::string();
-  currentScript.currentStep = mapSave.scriptStep(key);
-  const Script step = ScriptListForTQ::getScriptById(currentScript.currentStep, currentScript.id);
+  state.currentScript.currentStep = mapSave.scriptStep(key);
+  const Script step = ScriptListForTQ::getScriptById(state.currentScript.currentStep, state.currentScript.id);
   if (step.steps.empty() || step.steps[0].empty()) {
     // No events to run: nothing is completed and the map is handed back.
     resumeSceneTouch();
-    seekScript(leadPoint);
+    seekScript(state.leadPoint);
     return;
   }
   for (MyEvent event : step.steps[0]) {
     if (event.endsScript) event.goOn = false;
     // No event type has its handler yet, and a type without one ends its step at once.
-    SingleEventFinsh(event.goOn, currentScript.currentStep + 1);
+    SingleEventFinsh(event.goOn, state.currentScript.currentStep + 1);
   }
 }
 
@@ -91,9 +91,9 @@ void MapScene::eventRollBack(const Script&) {
 }
 
 void MapScene::SingleEventFinsh(bool, int) {
-  isEventRunning = false;
+  state.isEventRunning = false;
   // The commit, the completion and the step advance come with the interpreter; the step end
   // hands the map back.
   resumeSceneTouch();
-  seekScript(leadPoint);
+  seekScript(state.leadPoint);
 }

@@ -14,19 +14,19 @@ constexpr int kTorchFireTag = 10;
 }  // namespace
 
 void MapScene::replaceLightingByNum(int number) {
-  const bool torch = props.size() > kTorchItem && props[kTorchItem].count > 0;
-  if (number == kTorchLight && (torch || getShenQiData(kEverlastingTorch) > 0) && !hasBgImage) {
+  const bool torch = state.props.size() > kTorchItem && state.props[kTorchItem].count > 0;
+  if (number == kTorchLight && (torch || getShenQiData(kEverlastingTorch) > 0) && !state.hasBgImage) {
     yinxiao(10);
     updateLighting(kTorchLight);
   } else {
     updateLighting(kNoLight);
   }
-  drawLight(currentLighting.get());
+  drawLight(state.currentLighting.get());
   stand(0);
 }
 
 void MapScene::updateLighting(int number) {
-  if (auto lighting = makeLighting(number)) currentLighting = std::move(lighting);
+  if (auto lighting = makeLighting(number)) state.currentLighting = std::move(lighting);
   showMapProp();
 }
 
@@ -49,7 +49,7 @@ void MapScene::addTorchGlowAndFire() {
 }
 
 void MapScene::drawLight(Lighting* lighting) {
-  if (hasBgImage || !lightStencil) return;
+  if (state.hasBgImage || !lightStencil) return;
   lightStencil->clear();
   lightStencil->setMapPosition(mapNode->getPosition());
   if (lighting && lighting->needsRebuild) {
@@ -76,7 +76,7 @@ void MapScene::drawLight(Lighting* lighting) {
       lightingSprite->setOpacity(brightness == 1 ? 255 : brightness == 2 ? 180 : 100);
   }
   if (!lighting || lighting->picture.empty()) return;
-  castLight(mapTiles, mapNode->getPosition(), leadNode->getRotation(), *lighting, lightPass);
+  castLight(state.mapTiles, mapNode->getPosition(), leadNode->getRotation(), *lighting, lightPass);
   std::vector<engine::Vec2> hits;
   hits.reserve(lightPass.hits.size());
   const engine::Vec2 shift = mapNode->getPosition();

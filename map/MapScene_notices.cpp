@@ -59,13 +59,13 @@ void MapScene::runHungerLabelAction() {
 
 void MapScene::torchBurnoutCallBack(int burnt) {
   if (burnt != 1) return;
-  isTorchBurnout = true;
+  state.isTorchBurnout = true;
   stand(0);
   // A moment of darkness while the next torch is lit.
   replaceLightingByNum(kNoLight);
   runAction(engine::Sequence::create(engine::DelayTime::create(1), engine::CallFunc::create([this] {
                                        replaceLightingByNum(kTorchLight);
-                                       isTorchBurnout = false;
+                                       state.isTorchBurnout = false;
                                      })));
 }
 
