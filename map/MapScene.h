@@ -18,6 +18,8 @@
 #include "map/MapSave.h"
 #include "map/MapState.h"
 #include "map/MapStoreState.h"
+#include "map/interpreter/MapInterpreter.h"
+#include "map/interpreter/MapPresenter.h"
 #include "model/ChengJiu.h"
 #include "model/MyEvent.h"
 #include "model/People.h"
@@ -41,7 +43,7 @@ int fogTag(int column, int row);
 
 // The scene in which the party explores a tomb map: its nodes, input and drawing. The game state
 // and its rules are in `state`; the member functions live in the MapScene_*.cpp files by feature.
-class MapScene : public engine::Layer {
+class MapScene : public engine::Layer, public MapPresenter {
  public:
   static engine::Scene* createScene();
   static MapScene* create();
@@ -151,8 +153,10 @@ class MapScene : public engine::Layer {
 
   // Texts, toasts and notices (MapScene_notices.cpp).
   std::string text(const std::string& key) const;
-  void pauseSceneTouch();
-  void showToast(const std::string& words, bool force, float delay = 0);
+  void pauseSceneTouch() override;
+  void handMapBack() override;
+  void showToast(const std::string& words, bool force, float delay = 0) override;
+  void changeScene(SceneRouter::Destination destination) override;
   void removeToast3(engine::Node* node);
   void TqHz(int number, engine::Vec2 position);
   void runHungerLabelAction();
@@ -160,7 +164,7 @@ class MapScene : public engine::Layer {
   void torchBurnoutCallBack2();
   void ChengJiuMsgbox(float delay);
   void ShowUserGuide(int step);
-  void teammateSpeak(const MyEvent& speech);
+  void teammateSpeak(const MyEvent& speech) override;
   void ChenMiTimer(float dt);
   void onKeyReleased(engine::KeyCode key, engine::Event* event);
 
@@ -170,7 +174,7 @@ class MapScene : public engine::Layer {
   void soundButtonCallback(engine::Ref* sender);
   void showPeopleInfo(engine::Ref* sender);
 
-  // The script interpreter's entry points (MapScene_interpreter.cpp).
+  // The script interpreter's entry points, which forward to `interpreter` (MapScene_interpreter.cpp).
   void seekScript(engine::Vec2 unused);
   void seekFrontScript();
   void foundScript(const std::vector<Script>& candidates);
@@ -178,10 +182,6 @@ class MapScene : public engine::Layer {
   void executeScript(const Script& script);
   void eventRollBack(const Script& script);
   void SingleEventFinsh(bool goOn, int nextStep);
-  // The id after the last "_" of an x_y_id key; the whole text when it has none.
-  static int getScriptIdByString(const std::string& key);
-  // The first key of the list with that id; "" when none has it.
-  static std::string getScriptStringByVectorString(const std::vector<std::string>& keys, int id);
 
   // The encounter roll, which comes with the encounter features.
   bool judgmentBattle();
@@ -230,6 +230,7 @@ class MapScene : public engine::Layer {
   // The game state and its stores.
   MapState state;
   MapSave mapSave;
+  MapInterpreter interpreter{state, *this};
 
   // Lead and movement.
   engine::Node* leadNode = nullptr;

@@ -45,8 +45,7 @@ void MapScene::onEnter() {
       const int jump = MapSave::eventBattleJump();
       if (jump == -2) {
         eventRollBack(state.currentScript);
-        resumeSceneTouch();
-        seekScript(state.leadPoint);
+        handMapBack();
       } else {
         SingleEventFinsh(state.battleEndsScript, jump == -1 ? state.currentScript.currentStep + 1 : jump);
       }
@@ -172,8 +171,7 @@ void MapScene::checkLeaderPoint() {
       state.decorations[sprite->getTag()].animFile == kDeadlyEntryAnimation) {
     MapSave::setBattleDead(true);
     MapSave::setCurrentMapName("home");
-    scheduleOnce([](float) { SceneRouter::replaceScene(SceneRouter::Destination::Loading); }, 0,
-                 "checkLeaderPoint_home");
+    scheduleOnce([this](float) { changeScene(SceneRouter::Destination::Loading); }, 0, "checkLeaderPoint_home");
   }
   if (MapSave::battleCurrentMonster() >= 1) {
     isBlocked = true;

@@ -118,7 +118,7 @@ void MapScene::ChenMiTimer(float) {
   }
   if (WeiXinShare::GetRemainingTimeInMinutes() < 1) {
     unschedule("ChenMiTimer");
-    SceneRouter::replaceScene(SceneRouter::Destination::Title);
+    changeScene(SceneRouter::Destination::Title);
   }
 }
 

@@ -612,15 +612,6 @@ TEST_F(MapSceneTest, StepEndAndScriptRunHandTheMapBackWhenNoStepIsFound) {
   EXPECT_EQ(map->state.currentScript.currentStep, 3);
 }
 
-TEST_F(MapSceneTest, ScriptKeysGiveTheirIds) {
-  EXPECT_EQ(MapScene::getScriptIdByString("68_14_1015"), 1015);
-  EXPECT_EQ(MapScene::getScriptIdByString("172"), 172);
-  EXPECT_EQ(MapScene::getScriptIdByString("3_4_x"), 0);
-  const std::vector<std::string> keys = {"1_2_7", "3_4_8", "5_6_8"};
-  EXPECT_EQ(MapScene::getScriptStringByVectorString(keys, 8), "3_4_8");
-  EXPECT_EQ(MapScene::getScriptStringByVectorString(keys, 9), "");
-}
-
 TEST_F(MapSceneTest, TheMapKeepsOneMemorandum) {
   MapScene* map = openMap();
   EXPECT_NE(map->memorandum, nullptr);
