@@ -54,12 +54,14 @@ void MapScene::updateExploration() {
   if (!rule) return;
   const int p = ::explorationPercent(*rule, countExplored(state.smallMapData, state.mapWidth, state.mapHeight));
   if (p == 1) {
-    chengJiu->addChengJiu(rule->firstPercentAchievement, 1);
+    if (chengJiu->addChengJiu(rule->firstPercentAchievement, 1)) ChengJiuMsgbox(1.5f);
     chengJiu->addChengJiu(rule->percentAchievement, 1);
-    // The first-descent tutorial itself comes with the map's panels.
-    if (state.mapName == "map1" && MapSave::userGuide(1) == 0) MapSave::setUserGuide(1, 1);
+    if (state.mapName == "map1" && MapSave::userGuide(1) == 0) {
+      MapSave::setUserGuide(1, 1);
+      ShowUserGuide(1);
+    }
   } else if (p > 1 && p > state.explorationPercent) {
-    chengJiu->addChengJiu(rule->percentAchievement, p);
+    if (chengJiu->addChengJiu(rule->percentAchievement, p)) ChengJiuMsgbox(1);
   }
   state.explorationPercent = p;
   if (explorationLabel) explorationLabel->setString(engine::format("%d %%", p));

@@ -15,6 +15,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/store/Store.h"
 #include "map/MapScene.h"
+#include "model/ChengJiuTable.h"
 #include "tests/app/AppTest.h"
 #include "tests/support/EngineTest.h"
 
@@ -258,6 +259,35 @@ TEST_F(MapSceneTest, ExplorationIsStoredAndCounted) {
   EXPECT_EQ(percent, map->state.explorationPercent);
   EXPECT_EQ(engine::Store::select("tongji.xml").getInt("CJ_7"), percent);
   EXPECT_EQ(map->explorationLabel->getString(), std::to_string(percent) + " %");
+}
+
+// The achievement box of a completed exploration level drops in a second after the count.
+TEST_F(MapSceneTest, AnExplorationLevelReachedShowsTheAchievementBox) {
+  struct Case {
+    int counted;  // the stored exploration count before the map opens: its level and progress
+    bool shown;
+  };
+  for (Case c : {Case{9, true}, Case{kChengJiuLevelUnit + 9, false}}) {
+    engine::Store::select("tongji.xml").setInt("CJ_7", c.counted);
+    // 440 of the 4362 cells that make the whole first map: 10 %.
+    std::string explored(120 * 99, '0');
+    std::fill(explored.begin(), explored.begin() + 440, '1');
+    engine::Store::select("map1_UserDefault.xml").setString("map1_small_map_data", explored);
+    MapScene* map = openMap();
+    ASSERT_GE(map->state.explorationPercent, 10);
+    EXPECT_EQ(director->getScheduler().isScheduled("ChengJiuMsgbox", map), c.shown) << c.counted;
+    runFrames(40);
+    engine::Node* banner = nullptr;
+    for (engine::Node* child : map->rootNode->getChildren()) {
+      auto* sprite = dynamic_cast<engine::Sprite*>(child);
+      if (sprite && !sprite->getChildren().empty() && dynamic_cast<engine::Label*>(sprite->getChildren()[0]))
+        banner = sprite;
+    }
+    EXPECT_EQ(banner != nullptr, c.shown) << c.counted;
+    if (banner) {
+      EXPECT_FALSE(dynamic_cast<engine::Label*>(banner->getChildren()[0])->getString().empty());
+    }
+  }
 }
 
 TEST_F(MapSceneTest, NoTorchStartsInDarkness) {
