@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/core/Director.h"
+#include "map/Decorations.h"
 #include "map/MapItems.h"
 #include "map/MapSave.h"
 #include "map/MapScene.h"
@@ -165,8 +166,7 @@ void MapScene::showSpecialItemTips(int mode) {
 void MapScene::checkLeaderPoint() {
   if (isLeaderPointChecked) return;
   isLeaderPointChecked = true;
-  const int column = static_cast<int>(state.leadPoint.x), row = static_cast<int>(state.leadPoint.y);
-  engine::Node* sprite = mapNode->getChildByName(engine::format("d_sprite_%d_%d", 66 * column, 66 * row));
+  engine::Node* sprite = mapNode->getChildByName(decorationNodeName("d_sprite", state.leadPoint));
   if (sprite && sprite->getTag() >= 0 && sprite->getTag() < static_cast<int>(state.decorations.size()) &&
       state.decorations[sprite->getTag()].animFile == kDeadlyEntryAnimation) {
     MapSave::setBattleDead(true);

@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/layout/ActionTimeline.h"
 #include "engine/layout/LayoutLoader.h"
+#include "map/Decorations.h"
 #include "map/MapFixedCells.h"
 #include "map/MapItems.h"
 #include "map/MapSave.h"
@@ -44,7 +45,7 @@ void MapScene::initLead() {
   }
   isMoving = false;
   leadNode = engine::LayoutLoader::getInstance().createNode(kLeadLayout);
-  leadNode->setPosition(360, 640);
+  leadNode->setPosition(kViewCentre);
   leadNode->setScale(1.5f);
   state.leadDirection = MapSave::leadDirection();
   if (state.leadDirection < 1 || state.leadDirection > 4) state.leadDirection = 1;
@@ -76,8 +77,7 @@ void MapScene::initLead() {
 
 void MapScene::resetDecorationOf(engine::Vec2 cell) {
   addDecorations(std::vector<engine::Vec2>{cell});
-  engine::Node* node = mapNode->getChildByName(
-      engine::format("d_sprite_%d_%d", 66 * static_cast<int>(cell.x), 66 * static_cast<int>(cell.y)));
+  engine::Node* node = mapNode->getChildByName(decorationNodeName("d_sprite", cell));
   if (!node || node->getTag() < 0 || node->getTag() >= static_cast<int>(state.decorations.size())) return;
   Decoration& d = state.decorations[node->getTag()];
   d.state = "0_3";

@@ -69,7 +69,7 @@ void MapScene::drawLight(Lighting* lighting) {
     lighting->needsRebuild = false;
   }
   if (lightingSprite) {
-    lightingSprite->setPosition(360, 640);
+    lightingSprite->setPosition(kViewCentre);
     lightingSprite->setRotation(getLeadRotation());
     const int brightness = MapSave::liangDu();
     if (brightness >= 1 && brightness <= 3)

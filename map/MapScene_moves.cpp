@@ -103,7 +103,7 @@ void MapScene::move() {
   if (turn) leadNode->runAction(engine::RotateTo::create(kTurnSeconds, target));
 
   const engine::Vec2 delta = d.layerMove;
-  const engine::Vec2 cell = state.leadPoint - delta / 66;
+  const engine::Vec2 cell = state.leadPoint - delta / kCellSize;
   std::vector<engine::FiniteTimeAction*> steps;
   if (turn) steps.push_back(engine::DelayTime::create(kTurnSeconds));
   if (canMove(cell) && stepStaysInGrid(d, state.leadPoint, state.mapWidth, state.mapHeight)) {
@@ -118,7 +118,7 @@ void MapScene::move() {
       seekScript(state.leadPoint);
     }
     steps.push_back(engine::CallFunc::create([this] { moveSound(); }));
-    steps.push_back(engine::MoveTo::create(kStepSeconds, engine::Vec2(360 - 66 * cell.x, 640 - 66 * cell.y)));
+    steps.push_back(engine::MoveTo::create(kStepSeconds, mapLayerPositionFor(cell)));
     steps.push_back(engine::CallFunc::create([this, delta] { updateMoveState(delta); }));
     mapNode->runAction(engine::Sequence::createWithVector(steps));
     return;
@@ -146,7 +146,7 @@ void MapScene::moveToPoint(engine::Vec2) {
       engine::CallFunc::create([this] { rootNode->removeChildByName("event_moveToPoint_bg"); })));
 
   const int x = static_cast<int>(state.leadPoint.x), y = static_cast<int>(state.leadPoint.y);
-  mapNode->setPosition(360 - 66 * state.leadPoint.x, 640 - 66 * state.leadPoint.y);
+  mapNode->setPosition(mapLayerPositionFor(state.leadPoint));
   // The room above the target; on the top row there is none, so the target's own room.
   const MapTile* above = tileAt(state.mapTiles, x, y + 1);
   const MapTile* own = tileAt(state.mapTiles, x, y);

@@ -13,13 +13,12 @@ constexpr double kSnapshotSeconds = 180;
 }  // namespace
 
 engine::Vec2 MapScene::getToMapPoint(engine::Vec2 cell) const {
-  return engine::Vec2(kCellSize * cell.x, kCellSize * cell.y);
+  return cellToPixels(cellOf(cell));
 }
 
 engine::Vec2 MapScene::mapCentreCell() const {
-  engine::Vec2 p = mapNode->getPosition();
-  return engine::Vec2(static_cast<float>(static_cast<int>((360 - p.x) / 66)),
-                      static_cast<float>(static_cast<int>((640 - p.y) / 66)));
+  const Cell centre = cellOf(viewCentreCell(mapNode->getPosition()));
+  return engine::Vec2(static_cast<float>(centre.column), static_cast<float>(centre.row));
 }
 
 void MapScene::updateMapTileVisible() {

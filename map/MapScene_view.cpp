@@ -76,7 +76,7 @@ void MapScene::initMapView() {
       }
     }
   }
-  mapNode->setPosition(360 - 66 * state.leadPoint.x, 640 - 66 * state.leadPoint.y);
+  mapNode->setPosition(mapLayerPositionFor(state.leadPoint));
   addBottomView();
   eventNode = engine::Node::create();
   eventNode->setContentSize(engine::Size(720, 1280));

@@ -12,6 +12,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/store/Store.h"
 #include "map/DecorationAnimationSets.h"
+#include "map/Decorations.h"
 #include "map/MapScene.h"
 #include "tests/support/EngineTest.h"
 
@@ -58,7 +59,8 @@ class DecoMapTest : public testing_support::EngineTest {
   }
 
   engine::Node* node(const char* prefix, int column, int row) {
-    return map->mapNode->getChildByName(engine::format("%s_%d_%d", prefix, 66 * column, 66 * row));
+    return map->mapNode->getChildByName(
+        decorationNodeName(prefix, engine::Vec2(static_cast<float>(column), static_cast<float>(row))));
   }
 
   static engine::ActionTimeline* timelineOf(engine::Node* n) {
