@@ -17,43 +17,19 @@
 #include "map/MapScene.h"
 #include "model/ChengJiuTable.h"
 #include "tests/app/AppTest.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/MapFixtureTest.h"
 
 namespace {
 
 using engine::Vec2;
 
 // The demo's first map on the headless back end, from an empty preference folder.
-class MapSceneTest : public testing_support::EngineTest {
+class MapSceneTest : public testing_support::MapFixtureTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    folder = std::filesystem::temp_directory_path() /
-             ("gravelight_map_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    engine::Store::setFolder(folder.string() + "/");
+    MapFixtureTest::SetUp();
     engine::SearchPaths::instance().setRoot(GRAVELIGHT_ASSETS);
-    engine::Clock::setSecondsSinceBoot(1000.0);
-    engine::Store::select().setString("current_map_name", "map1");
     engine::Store::select().setString("WP_List", "16,200");
-  }
-
-  void TearDown() override {
-    engine::Store::closeAll();
-    engine::Clock::setSecondsSinceBoot(std::nullopt);
-    EngineTest::TearDown();
-    engine::SpriteFrameCache::destroyInstance();
-    engine::SearchPaths::instance().reset();
-    std::filesystem::remove_all(folder);
-  }
-
-  MapScene* openMap() {
-    engine::Scene* mapScene = MapScene::createScene();
-    director->replaceScene(mapScene);
-    runFrames(2);
-    return dynamic_cast<MapScene*>(mapScene->getChildByName("MapScene"));
   }
 
   // Presses a pad key, holds it for `frames` frames and lets go.
@@ -66,8 +42,6 @@ class MapSceneTest : public testing_support::EngineTest {
   }
 
   std::string mapStore(const std::string& key) { return engine::Store::select("map1_UserDefault.xml").getString(key); }
-
-  std::filesystem::path folder;
 };
 
 const Vec2 kUpKey(357, 200);
