@@ -7,7 +7,6 @@
 #include "map/MapLevel.h"
 #include "map/MapSave.h"
 #include "map/MapScene.h"
-#include "map/MapText.h"
 
 namespace {}  // namespace
 

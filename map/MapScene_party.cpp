@@ -1,15 +1,9 @@
-#include <algorithm>
-
 #include "catalog/PeopleList.h"
 #include "engine/base/Log.h"
 #include "engine/render/ProgressTimer.h"
-#include "map/MapItems.h"
 #include "map/MapSave.h"
 #include "map/MapScene.h"
-#include "map/MapText.h"
 #include "map/PartyState.h"
-#include "model/BuffList.h"
-#include "model/BuffMath.h"
 
 void MapScene::addBuff(People& member, int buffId) {
   MapState::addBuff(member, buffId);
