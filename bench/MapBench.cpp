@@ -89,7 +89,7 @@ void MapAfterStep(benchmark::State& state) {
   MapBenchWorld world;
   MapScene* map = world.openMap();
   bench::runAgainstFrameBudget(state, [&] {
-    map->hunger = 100;
+    map->state.hunger = 100;
     map->updateMoveState(engine::Vec2(0, -66));
   });
 }
