@@ -3,6 +3,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -75,6 +77,26 @@ bool updating() {
   return update && std::string(update) == "1";
 }
 
+// Plays the replay into a fresh copy of its start folder at `prefs`; empty when the host ran to
+// the end, else what it said.
+std::string play(const fs::path& replay, const fs::path& prefs, const std::vector<std::string>& extra) {
+  if (fs::is_directory(replay / "start"))
+    fs::copy(replay / "start", prefs, fs::copy_options::recursive);
+  else
+    fs::create_directories(prefs);
+  const fs::path log = prefs.parent_path() / (prefs.filename().string() + "-log.txt");
+  std::vector<std::string> args = {
+      "--headless", "--save-dir", prefs.string(), "--input", (replay / "input.txt").string(), "--log", log.string()};
+  std::vector<std::string> flags = readFlags(replay / "flags");
+  args.insert(args.end(), flags.begin(), flags.end());
+  args.insert(args.end(), extra.begin(), extra.end());
+  const fs::path output = prefs.parent_path() / (prefs.filename().string() + "-output.txt");
+  int status = runHost(args, output);
+  if (status == 0) return {};
+  return "the host ended with status " + std::to_string(status) + ":\n" + readFile(output.string()) +
+         readFile(log.string());
+}
+
 class ReplayTest : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(ReplayTest, EndsWithTheReferenceStores) {
@@ -86,27 +108,22 @@ TEST_P(ReplayTest, EndsWithTheReferenceStores) {
 
   TempFolder work;
   const fs::path prefs = work / "prefs";
-  if (fs::is_directory(replay / "start"))
-    fs::copy(replay / "start", prefs, fs::copy_options::recursive);
-  else
-    fs::create_directories(prefs);
-  std::vector<std::string> args = {
-      "--headless", "--save-dir",    prefs.string(), "--input", (replay / "input.txt").string(),
-      "--log",      work / "log.txt"};
-  args.insert(args.end(), flags.begin(), flags.end());
-  const fs::path screenshot = fs::temp_directory_path() / ("gravelight-replay-" + GetParam() + ".png");
-  if (updating()) args.insert(args.end(), {"--screenshot", screenshot.string()});
-
-  ASSERT_EQ(runHost(args, work / "out.txt"), 0) << readFile(work / "out.txt") << readFile(work / "log.txt");
-  if (updating()) {
-    fs::remove_all(replay / "expected");
-    fs::copy(prefs, replay / "expected", fs::copy_options::recursive);
-    std::printf("recorded %s; its last frame is %s\n", (replay / "expected").c_str(), screenshot.c_str());
+  ASSERT_EQ(play(replay, prefs, {}), "");
+  if (!updating()) {
+    std::string difference = storeFolderDifference(replay / "expected", prefs);
+    EXPECT_TRUE(difference.empty()) << "replay " << GetParam() << " left other stores than its reference:\n"
+                                    << difference;
     return;
   }
-  std::string difference = storeFolderDifference(replay / "expected", prefs);
-  EXPECT_TRUE(difference.empty()) << "replay " << GetParam() << " left other stores than its reference:\n"
-                                  << difference;
+  fs::remove_all(replay / "expected");
+  fs::copy(prefs, replay / "expected", fs::copy_options::recursive);
+  // The picture comes from a second run drawn through SDL; the reference stays the headless one.
+  const fs::path screenshot = fs::temp_directory_path() / ("gravelight-replay-" + GetParam() + ".png");
+  const fs::path drawn = work / "drawn";
+  ASSERT_EQ(play(replay, drawn, {"--screenshot", screenshot.string()}), "");
+  std::printf("recorded %s; its last frame is %s\n", (replay / "expected").c_str(), screenshot.c_str());
+  std::string difference = storeFolderDifference(prefs, drawn);
+  EXPECT_TRUE(difference.empty()) << "the drawn run ended elsewhere than the headless one:\n" << difference;
 }
 
 INSTANTIATE_TEST_SUITE_P(Recorded, ReplayTest, ::testing::ValuesIn(replayNames()),
