@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <string>
 
-#include "app/JavaWrappers.h"
-#include "app/SnapshotStores.h"
-#include "app/UploadUserdata.h"
 #include "bench/FrameBudget.h"
+#include "common/JavaWrappers.h"
+#include "common/SnapshotStores.h"
+#include "common/UploadUserdata.h"
 #include "engine/io/Base64.h"
 #include "engine/io/Gzip.h"
 #include "engine/java/JavaAnswers.h"

@@ -16,11 +16,11 @@
 #include "map/MapRecords.h"
 #include "map/MapRooms.h"
 #include "map/MapStoreState.h"
-#include "model/ChengJiu.h"
 #include "model/MyEvent.h"
 #include "model/People.h"
 #include "model/Prop.h"
 #include "model/Script.h"
+#include "screens/ChengJiu.h"
 
 namespace engine {
 class ActionTimeline;
