@@ -1,6 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -11,6 +10,7 @@
 #include "engine/io/SearchPaths.h"
 #include "engine/store/Store.h"
 #include "map/MapScene.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -19,9 +19,7 @@ namespace {
 class MapBenchWorld {
  public:
   MapBenchWorld() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "gravelight-mapbench-XXXXXX").string();
-    folder_ = ::mkdtemp(pattern.data()) ? pattern : std::string();
-    engine::Store::setFolder(folder_ + "/");
+    engine::Store::setFolder(folder_.path());
     engine::SearchPaths::instance().setRoot(GRAVELIGHT_ASSETS);
     engine::Director::destroyInstance();
     director = engine::Director::getInstance();
@@ -36,7 +34,6 @@ class MapBenchWorld {
     engine::Director::destroyInstance();
     engine::Store::setFolder("");
     engine::SearchPaths::instance().reset();
-    std::filesystem::remove_all(folder_);
   }
 
   MapScene* openMap() {
@@ -50,7 +47,7 @@ class MapBenchWorld {
   engine::Director* director = nullptr;
 
  private:
-  std::string folder_;
+  testing_support::TempFolder folder_;
 };
 
 // Building the map scene of the full-size first map: the level files, the item table, the stores,
