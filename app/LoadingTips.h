@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 // Picks the loading tip: a number of the pool that the list of shown numbers ("3_7_1") does not
 // hold yet, or a fresh cycle when every tip was shown. Returns the tip and the new list.
