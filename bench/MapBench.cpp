@@ -7,6 +7,7 @@
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/base/Ref.h"
 #include "map/MapScene.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "map/MapScene.h"
 
-#include "app/OutputUnit.h"
-#include "app/UploadUserdata.h"
 #include "catalog/PeopleList.h"
+#include "common/OutputUnit.h"
+#include "common/UploadUserdata.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"

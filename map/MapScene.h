@@ -20,11 +20,11 @@
 #include "map/MapStoreState.h"
 #include "map/interpreter/MapInterpreter.h"
 #include "map/interpreter/MapPresenter.h"
-#include "model/ChengJiu.h"
 #include "model/MyEvent.h"
 #include "model/People.h"
 #include "model/Prop.h"
 #include "model/Script.h"
+#include "screens/ChengJiu.h"
 
 namespace engine {
 class ActionTimeline;

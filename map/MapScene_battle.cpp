@@ -1,10 +1,10 @@
 #include "catalog/PeopleList.h"
+#include "common/RandomNumber.h"
 #include "common/SceneRouter.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/actions/Sequence.h"
 #include "engine/base/Log.h"
-#include "engine/base/Random.h"
 #include "engine/core/Director.h"
 #include "map/Decorations.h"
 #include "map/MapItems.h"
@@ -196,6 +196,5 @@ void MapScene::AnLeiTaoPao() {
 }
 
 float MapScene::getARandomNumber(unsigned a, unsigned b) {
-  if (a == b) return 0;
-  return static_cast<float>(a + static_cast<unsigned>(engine::randomInt()) % (b - a));
+  return randomNumberBetween(a, b);
 }

@@ -1,5 +1,5 @@
-#include "app/WeiXinShare.h"
 #include "common/SceneRouter.h"
+#include "common/WeiXinShare.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"

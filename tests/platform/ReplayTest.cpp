@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/engine/io/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "tests/platform/StoreFolderDiff.h"
 
 namespace {

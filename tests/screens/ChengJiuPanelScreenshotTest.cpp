@@ -12,8 +12,8 @@
 
 #include "engine/backends/sdl/SdlBackend.h"
 #include "engine/base/Ref.h"
-#include "model/ChengJiu.h"
-#include "tests/model/ChengJiuPanelScene.h"
+#include "screens/ChengJiu.h"
+#include "tests/screens/ChengJiuPanelScene.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "app/Snapshots.h"
+#include "common/Snapshots.h"
 
-#include "app/AppPaths.h"
-#include "app/SnapshotStores.h"
-#include "app/UploadScene.h"
+#include "common/AppPaths.h"
+#include "common/SnapshotStores.h"
+#include "common/UploadScene.h"
 #include "engine/base/Log.h"
 #include "engine/io/Files.h"
 #include "engine/store/Store.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/MyClass.h"
+#include "common/MyClass.h"
 #include "engine/base/Ref.h"
 #include "engine/io/SearchPaths.h"
 #include "engine/layout/LayoutLoader.h"
@@ -15,8 +15,8 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetFinder.h"
-#include "model/ChengJiu.h"
-#include "tests/model/ChengJiuPanelScene.h"
+#include "screens/ChengJiu.h"
+#include "tests/screens/ChengJiuPanelScene.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "app/UploadUserdata.h"
+#include "common/UploadUserdata.h"
 
-#include "app/Snapshots.h"
+#include "common/Snapshots.h"
 
 int nFontType = 999;
 

@@ -1,11 +1,11 @@
-#include "app/OutputUnit.h"
+#include "common/OutputUnit.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
-#include "app/AppPaths.h"
+#include "common/AppPaths.h"
 
 void OutputUnit::CreateNewStr(const char* first, const char* second, char* out, size_t outSize) {
   if (outSize == 0) return;

@@ -1,6 +1,6 @@
-#include "app/UploadScene.h"
+#include "common/UploadScene.h"
 
-#include "app/WeiXinShare.h"
+#include "common/WeiXinShare.h"
 #include "engine/io/Files.h"
 
 UploadScene* UploadScene::UPLOAD_SCENE = nullptr;

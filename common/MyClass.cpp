@@ -1,4 +1,4 @@
-#include "app/MyClass.h"
+#include "common/MyClass.h"
 
 #include "engine/base/Log.h"
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
 
@@ -9,6 +7,7 @@
 #include "engine/layout/LayoutLoader.h"
 #include "engine/store/Store.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/TempFolder.h"
 
 namespace testing_support {
 
@@ -16,14 +15,11 @@ namespace testing_support {
 // panel's layouts and pictures from the demo assets.
 class ChengJiuPanelScene : public EngineTest {
  protected:
-  static std::string panelFixtures() { return std::string(GRAVELIGHT_FIXTURES) + "/model/panel"; }
+  static std::string panelFixtures() { return std::string(GRAVELIGHT_FIXTURES) + "/screens/panel"; }
 
   void SetUp() override {
     EngineTest::SetUp();
-    folder = std::filesystem::temp_directory_path() / ("chengjiu_panel_" + std::to_string(getpid()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    engine::Store::setFolder(folder.string() + "/");
+    engine::Store::setFolder(folder.path());
     std::filesystem::copy_file(panelFixtures() + "/tongji.xml", engine::Store::filePathFor("tongji.xml"));
     engine::SearchPaths& paths = engine::SearchPaths::instance();
     paths.reset();
@@ -37,10 +33,9 @@ class ChengJiuPanelScene : public EngineTest {
     engine::Store::setFolder("");
     engine::SearchPaths::instance().reset();
     engine::LayoutLoader::getInstance().clearCache();
-    std::filesystem::remove_all(folder);
   }
 
-  std::filesystem::path folder;
+  TempFolder folder;
 };
 
 }  // namespace testing_support

@@ -1,9 +1,9 @@
-#include "app/WeiXinShare.h"
+#include "common/WeiXinShare.h"
 
 #include <algorithm>
 #include <initializer_list>
 
-#include "app/JavaWrappers.h"
+#include "common/JavaWrappers.h"
 #include "engine/base/Log.h"
 #include "engine/java/JavaCalls.h"
 

@@ -1,12 +1,12 @@
 // The achievements panel and its help box, both built from layout files.
-#include "app/MyClass.h"
+#include "common/MyClass.h"
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetFinder.h"
-#include "model/ChengJiu.h"
-#include "model/ChengJiuRowNode.h"
+#include "screens/ChengJiu.h"
+#include "screens/ChengJiuRowNode.h"
 
 namespace {
 

@@ -22,7 +22,7 @@ class TempFolder {
 
   // Ends with "/".
   const std::string& path() const { return path_; }
-  std::string operator/(const std::string& name) const { return path_ + name; }
+  std::filesystem::path operator/(const std::string& name) const { return path_ + name; }
 
   // Writes a file below the folder, creating its folders.
   std::string write(const std::string& name, const std::string& content) const {

@@ -1,4 +1,4 @@
-#include "app/RandomNumber.h"
+#include "common/RandomNumber.h"
 
 #include "engine/base/Random.h"
 

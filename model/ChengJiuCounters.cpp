@@ -1,12 +1,8 @@
-#include "model/ChengJiu.h"
+#include "model/ChengJiuCounters.h"
 
 #include <algorithm>
 
 #include "engine/base/Log.h"
-#include "engine/base/Ref.h"
-#include "engine/core/Director.h"
-#include "engine/input/EventListener.h"
-#include "engine/io/PropertyList.h"
 #include "engine/store/Store.h"
 #include "model/ChengJiuRules.h"
 
@@ -20,25 +16,15 @@ std::string counterKey(int id) {
 
 }  // namespace
 
-ChengJiu* ChengJiu::create() {
-  return engine::createAutoreleased<ChengJiu>();
-}
-
-bool ChengJiu::init() {
-  if (!Layer::init()) return false;
-  auto* keys = engine::EventListenerKeyboard::create();
-  keys->onKeyReleased = [this](engine::KeyCode key, engine::Event* event) { onKeyReleased(key, event); };
-  engine::Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(keys, this);
-  textDict = engine::readPropertyListFile("text.xml");
+void ChengJiuCounters::loadTable() {
   records = loadChengJiuTable();
   recordCount = static_cast<int>(records.size());
-  return true;
 }
 
-bool ChengJiu::addChengJiu(int id, int amount) {
+bool ChengJiuCounters::addChengJiu(int id, int amount) {
   auto record = std::find_if(records.begin(), records.end(), [id](const ChengJiuDATA& r) { return r.id == id; });
   if (record == records.end()) return false;
-  // Read on every report: another ChengJiu object may have counted since.
+  // Read on every report: another counter object may have counted since.
   engine::Store& store = engine::Store::select(kStoreName);
   ChengJiuReport report = reportChengJiu(*record, store.getInt(counterKey(id), 0), amount);
   if (!report.counted) return false;
@@ -48,15 +34,13 @@ bool ChengJiu::addChengJiu(int id, int amount) {
   return report.raised;
 }
 
-void ChengJiu::onKeyReleased(engine::KeyCode, engine::Event*) {}
-
-ChengJiuPanelLayout ChengJiu::layoutPanel() {
+ChengJiuPanelLayout ChengJiuCounters::layoutPanel() {
   engine::Store& store = engine::Store::select(kStoreName);
   for (ChengJiuDATA& record : records) record.counter = store.getInt(counterKey(record.id), 0);
   return layoutChengJiuPanel(records);
 }
 
-void ChengJiu::queueNotice(const std::string& text, int reward) {
+void ChengJiuCounters::queueNotice(const std::string& text, int reward) {
   auto slot = std::find_if(noticeTexts.begin(), noticeTexts.end(), [](const std::string& t) { return t.empty(); });
   if (slot != noticeTexts.end()) {
     *slot = text;

@@ -8,8 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/KeyCode.h"
 #include "engine/io/Value.h"
-#include "model/ChengJiuPanelRows.h"
-#include "model/ChengJiuTable.h"
+#include "model/ChengJiuCounters.h"
 
 class MyClass;
 
@@ -17,23 +16,12 @@ namespace engine {
 class Event;
 }
 
-// The achievement counters: reports raise the counters "CJ_<id>" in the statistics store
-// "tongji.xml" and queue a notice for every level they reach. The owner shows the notices from
-// the first slot while its text is not empty, pays their rewards, then clears all ten slots.
-// The same object opens the panel that lists every achievement ("res/chengjiu.csb") and its help
-// box ("res/help.csb").
-class ChengJiu : public engine::Layer {
+// The achievements as a scene holds them: the counters (see ChengJiuCounters) and the panel that
+// lists every achievement ("res/chengjiu.csb") with its help box ("res/help.csb").
+class ChengJiu : public engine::Layer, public ChengJiuCounters {
  public:
-  static constexpr int kNoticeSlots = 10;
-
   static ChengJiu* create();
   bool init() override;
-
-  // Returns true when the report reached a new level; the notices are then queued.
-  bool addChengJiu(int id, int amount);
-
-  // What the panel shows, from the counters as they stand in the store now.
-  ChengJiuPanelLayout layoutPanel();
 
   // Builds the panel from the stored counters and adds it to `parent`.
   void OpenChengJiu(engine::Node* parent);
@@ -51,9 +39,7 @@ class ChengJiu : public engine::Layer {
   // Keys do nothing here; the screen below keeps its own back-key handling.
   void onKeyReleased(engine::KeyCode key, engine::Event* event);
 
-  static void split(const std::string& text, const std::string& separator, std::vector<std::string>& pieces) {
-    splitText(text, separator, pieces);
-  }
+  static void split(const std::string& text, const std::string& separator, std::vector<std::string>& pieces);
 
   MyClass* panelRoot = nullptr;  // not retained: the tree holds it while the panel is open
   bool hasCloseCallback = false;
@@ -63,11 +49,4 @@ class ChengJiu : public engine::Layer {
   MyClass* helpRoot = nullptr;         // not retained
   engine::Value::Map textDict;
   std::array<engine::Node*, kChengJiuMaxRecords> rowNodes{};  // each record's row, null when not listed
-  std::vector<ChengJiuDATA> records;                          // the table, at most 100
-  int recordCount = 0;
-  std::array<std::string, kNoticeSlots> noticeTexts;  // an empty text marks a free slot
-  std::array<int, kNoticeSlots> noticeRewards{};
-
- private:
-  void queueNotice(const std::string& text, int reward);
 };

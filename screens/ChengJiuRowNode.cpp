@@ -1,8 +1,8 @@
-#include "model/ChengJiuRowNode.h"
+#include "screens/ChengJiuRowNode.h"
 
 #include <string>
 
-#include "app/UploadUserdata.h"
+#include "common/UploadUserdata.h"
 #include "engine/base/Color.h"
 #include "engine/render/Label.h"
 #include "engine/render/ProgressTimer.h"
