@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/TempFolder.h"
 #include "tests/platform/StoreFolderDiff.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
