@@ -30,11 +30,6 @@ Script ScriptList::getScriptTemplet33(int step, int id, Tile site) {
   besideSite.conditionType = Cond::OnTiles;
   besideSite.tiles = {site + Tile{-1, 0}, site + Tile{-1, 1}, site + Tile{0, 2},  site + Tile{1, 2},
                       site + Tile{2, 1},  site + Tile{2, 0},  site + Tile{0, -1}, site + Tile{1, -1}};
-  auto setUp = [] {
-    Events events = addEventAction(actionList({{23, "lead"}, {22, ""}}));
-    events.push_back(addEventLoseItem(kFuel, 1));
-    return events;
-  };
   auto covered = [&] {
     return addEventUpdateTilesCanMove(Cond::Chained,
                                       Tiles{site, site + Tile{1, 0}, site + Tile{0, 1}, site + Tile{1, 1}}, 2);
@@ -43,7 +38,7 @@ Script ScriptList::getScriptTemplet33(int step, int id, Tile site) {
       step,
       templetHeader(id, kOneShot, site,
                     oneGroup({button(TriggerButton::Search), std::move(besideSite), carryingOne(kFuel, 3)})),
-      {{0, setUp},
+      {{0, actionsUsingUp({{23, "lead"}, {22, ""}}, kFuel)},
        {1, [] { return chainedFrames(7, 8); }},
        {2, covered, kEndsScript},
        {3, [] { return promptOf("script_32_text_1"); }, kTipStep, buttonGroup(TriggerButton::Watch)}});

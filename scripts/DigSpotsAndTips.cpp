@@ -21,11 +21,6 @@ Script tipOverBackground(int step, int id, const std::vector<std::string>& textK
 }  // namespace
 
 Script ScriptList::getScriptTemplet38(int step, int id) {
-  auto dig = [] {
-    Events events = addEventAction(actionList({{24, ""}, {26, "lead_point"}, {25, "lead"}}));
-    events.push_back(addEventLoseItem(kDiggingTool, 1));
-    return events;
-  };
   auto groundUnderLead = [] {
     MyEventReplaceImg change = MyEventReplaceImg::createWithInit(Tile{-100, -100}, 6, 8);
     change.tileSprite = true;
@@ -34,7 +29,7 @@ Script ScriptList::getScriptTemplet38(int step, int id) {
   return buildSteps(
       step,
       templetHeader(id, kOneShot, kOwnTile, oneGroup({button(TriggerButton::Excavate), carryingOne(kDiggingTool, 5)})),
-      {{0, dig},
+      {{0, actionsUsingUp({{24, ""}, {26, "lead_point"}, {25, "lead"}}, kDiggingTool)},
        {1, [] { return chainedFrames(8000, 8000); }},
        {2, groundUnderLead},
        {3, [] { return chainedOwnTileState(0); }},

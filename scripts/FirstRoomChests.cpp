@@ -29,11 +29,7 @@ std::function<Events()> openByHand(const std::string& sprite, bool chestFlag) {
 }
 
 std::function<Events()> breakOpen(const std::string& sprite) {
-  return [&sprite] {
-    Events events = SL::addEventAction(actionList({{15, sprite.c_str()}, {3, "lead"}}));
-    events.push_back(SL::addEventLoseItem(kBreakingTool, 1));
-    return events;
-  };
+  return actionsUsingUp({{15, sprite.c_str()}, {3, "lead"}}, kBreakingTool);
 }
 
 std::function<Events()> chainedBattle(int battleGroup) {
@@ -57,6 +53,8 @@ Script searchedChest(int step, int id, engine::Vec2 tile, const std::string& spr
                      {4, closingDelay, kEndsScript}});
 }
 
+// The chest rests at this step until its left-overs are taken, so a party that walks away finds
+// them again on its return rather than the chest's first part.
 StepBlock leftOversBehindSearch(int step) {
   return {step, leftOvers, kRestHere, buttonGroup(TriggerButton::Search)};
 }

@@ -14,19 +14,6 @@ constexpr int kBreakingTool = 17;
 constexpr const char* kNeitherTip = "script_28_text_1";
 constexpr const char* kItemsMissingTip = "script_29_text_1";
 
-std::function<Events()> actions(std::initializer_list<ActionStep> steps) {
-  std::vector<MyEventAction> list = actionList(steps);
-  return [list] { return SL::addEventAction(list); };
-}
-
-std::function<Events()> withToolUsedUp(std::function<Events()> breaking) {
-  return [breaking = std::move(breaking)] {
-    Events events = breaking();
-    events.push_back(SL::addEventLoseItem(kBreakingTool, 1));
-    return events;
-  };
-}
-
 // Character 2 opens it by hand, or the breaking tool breaks it, and the same steps follow either
 // way; a party with neither gets a tip behind the watch button, and the roll-back sends the
 // script back to test the party afresh. `then` holds the steps after the opening by hand,
@@ -37,7 +24,7 @@ Script companionOrTool(int step, int id, std::function<Events()> byHand, std::fu
   int tipStep = 2 * breakStep;
   std::vector<StepBlock> blocks{{0, std::move(byHand)}};
   blocks.insert(blocks.end(), then.begin(), then.end());
-  blocks.push_back({breakStep, withToolUsedUp(std::move(byTool)), {.rollBackStep = 0}, [tipStep] {
+  blocks.push_back({breakStep, std::move(byTool), {.rollBackStep = 0}, [tipStep] {
                       return oneGroup({button(TriggerButton::Breaking), carryingOne(kBreakingTool, tipStep)});
                     }});
   for (const StepBlock& block : then)
@@ -70,17 +57,20 @@ StepBlock itemsMissingTip(int step) {
 }  // namespace
 
 Script ScriptList::getScriptTemplet11(int step, int id) {
-  return companionOrTool(step, id, actions({{5, ""}, {6, "lead"}}), actions({{8, "lead"}, {7, ""}}),
+  return companionOrTool(step, id, actionsOf({{5, ""}, {6, "lead"}}),
+                         actionsUsingUp({{8, "lead"}, {7, ""}}, kBreakingTool),
                          {doorFrames(1), doorOpened(2, kEndsScript)});
 }
 
 Script ScriptList::getScriptTemplet12(int step, int id, int battle) {
-  return companionOrTool(step, id, actions({{5, ""}, {6, "lead"}}), actions({{8, "lead"}, {7, ""}}),
+  return companionOrTool(step, id, actionsOf({{5, ""}, {6, "lead"}}),
+                         actionsUsingUp({{8, "lead"}, {7, ""}}, kBreakingTool),
                          {doorFrames(1), doorOpened(2, {}), battleAfterwards(3, battle)});
 }
 
 Script ScriptList::getScriptTemplet13(int step, int id, int lootGroup) {
-  return companionOrTool(step, id, actions({{9, ""}, {12, "lead"}}), actions({{10, ""}, {11, "lead"}}),
+  return companionOrTool(step, id, actionsOf({{9, ""}, {12, "lead"}}),
+                         actionsUsingUp({{10, ""}, {11, "lead"}}, kBreakingTool),
                          {{1, [lootGroup] { return addEventGetItems(Cond::Chained, lootGroup); }},
                           {2, [] { return chainedFrames(12, 13); }, kEndsScript}});
 }
@@ -91,17 +81,16 @@ Script ScriptList::getScriptTemplet14(int step, int id) {
       step,
       templetHeader(id, kOneShot, kOwnTile,
                     oneGroup({button(TriggerButton::Search), carryingOne(66, 3), carryingOne(67, 3)})),
-      {{0, actions({{5, ""}, {6, "lead"}})}, doorFrames(1), doorOpened(2, kEndsScript), itemsMissingTip(3)});
+      {{0, actionsOf({{5, ""}, {6, "lead"}})}, doorFrames(1), doorOpened(2, kEndsScript), itemsMissingTip(3)});
 }
 
 Script ScriptList::getScriptTemplet15(int step, int id, int battle) {
   constexpr int kKey = 60;
-  auto open = [] {
-    Events events = addEventAction(actionList({{5, ""}, {6, "lead"}}));
-    events.push_back(addEventLoseItem(kKey, 1));
-    return events;
-  };
   return buildSteps(
       step, templetHeader(id, kOneShot, kOwnTile, oneGroup({button(TriggerButton::Search), carryingOne(kKey, 4)})),
-      {{0, open}, doorFrames(1), doorOpened(2, {}), battleAfterwards(3, battle), itemsMissingTip(4)});
+      {{0, actionsUsingUp({{5, ""}, {6, "lead"}}, kKey)},
+       doorFrames(1),
+       doorOpened(2, {}),
+       battleAfterwards(3, battle),
+       itemsMissingTip(4)});
 }

@@ -71,6 +71,18 @@ std::vector<MyEventAction> actionList(std::initializer_list<ActionStep> steps) {
   return actions;
 }
 
+std::function<ScriptListBuilders::Events()> actionsOf(std::initializer_list<ActionStep> steps) {
+  return [actions = actionList(steps)] { return ScriptListBuilders::addEventAction(actions); };
+}
+
+std::function<ScriptListBuilders::Events()> actionsUsingUp(std::initializer_list<ActionStep> steps, int itemId) {
+  return [actions = actionList(steps), itemId] {
+    ScriptListBuilders::Events events = ScriptListBuilders::addEventAction(actions);
+    events.push_back(ScriptListBuilders::addEventLoseItem(itemId, 1));
+    return events;
+  };
+}
+
 std::vector<MyEventSpecialTipsItem> tipPages(const std::vector<std::string>& textKeys) {
   std::vector<MyEventSpecialTipsItem> pages;
   for (const std::string& key : textKeys) pages.push_back(MyEventSpecialTipsItem::create(key, 1, 1));

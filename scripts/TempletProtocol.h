@@ -77,6 +77,10 @@ struct ActionStep {
   const char* spriteName = "";  // "" the decoration of the header tile, "lead" the lead
 };
 std::vector<MyEventAction> actionList(std::initializer_list<ActionStep> steps);
+// A block's events: one action event of those animations.
+std::function<ScriptListBuilders::Events()> actionsOf(std::initializer_list<ActionStep> steps);
+// The same with the loss of one of the item riding in its list (a tool or key used up).
+std::function<ScriptListBuilders::Events()> actionsUsingUp(std::initializer_list<ActionStep> steps, int itemId);
 
 // Steps that follow at once as the continuation of the one before.
 // The decoration of the header tile plays from the first to the last frame.
