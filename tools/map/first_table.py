@@ -1,9 +1,9 @@
 """Where the first map's scripts stand: every id of the first script table, listed as an
 "x_y_id" key on its home tile, and what each script acts on there.
 
-A home tile is the tile a completion key of the game names, else the script's fixed header tile,
-else a tile chosen here. The interpreter keeps a script's step and completions under its key, so
-a bare id would have neither.
+A home tile is the tile that the scripts' completion keys name, else the script's fixed header
+tile, else a tile chosen here. The interpreter keeps a script's step and completions under its
+key, so a bare id would have neither.
 """
 
 
@@ -34,7 +34,7 @@ PLAIN = ids(0, 152, (185, 190), (192, 194), 196, 1002, 1021, 1022, 1025, 1027, 1
 STORY = ids(191, (301, 327), (329, 338), 486, 999, 1001, (1003, 1020), 1023, 1024, 1026, (1028, 1033),
             (1035, 1037), (1039, 1044), 1066, 1068, 1069, (1079, 1081), 1084, 1089, (1091, 1093), 1106, 1107)
 
-# Home tiles that completion keys of the game name (several for a script listed on several tiles).
+# Home tiles that the scripts' completion keys name (several for a script listed on several tiles).
 KEYED = {
     52: [(47, 14), (27, 79), (63, 71)], 172: [(20, 35), (22, 40), (98, 25)], 173: [(91, 46)], 177: [(64, 55)],
     181: [(67, 81)], 301: [(38, 14), (38, 20), (43, 14), (43, 20)], 303: [(42, 66), (42, 73), (49, 66), (49, 73)],
@@ -65,7 +65,7 @@ SITE_FOLLOW_UPS = {173: (188, 192), 177: (189, 193), 181: (190, 194)}
 # chest, the pick-up spot beside a simple chest.
 SHARES = {0: 1, 152: 77}
 
-# The tiles of the demo route (see map1_route.md): chosen here, not by the game's data.
+# The tiles of the demo route (see map1_route.md), chosen here.
 ROUTE = {54: (45, 17), 201: (44, 11), 1086: (43, 19)}
 
 # An outer table's script that the level lists too.
@@ -85,7 +85,8 @@ def kind_of(script_id):
 
 
 def fixed_tiles():
-    """Every tile the game's data names for a script: the level must hold them as floor."""
+    """Every tile a completion key or a header tile names, and the route's: the level holds them as
+    floor."""
     tiles = [t for ts in KEYED.values() for t in ts] + list(HEADER_TILES.values()) + list(ROUTE.values())
     for site, _ in SITE_FOLLOW_UPS.items():
         x, y = KEYED[site][0]
@@ -94,7 +95,7 @@ def fixed_tiles():
 
 
 def home_tiles(free_cells):
-    """script id -> its home tiles; ids without a tile of the game's take free cells in order."""
+    """script id -> its home tiles; ids without a named tile take free cells in order."""
     homes = {i: list(ts) for i, ts in KEYED.items()}
     for i, t in list(HEADER_TILES.items()) + list(ROUTE.items()):
         homes.setdefault(i, [t])

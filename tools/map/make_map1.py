@@ -5,7 +5,7 @@ A tomb of rectangular rooms joined by one-cell corridors through doorways (room 
 that is revealed by flood fill (room 120) with rubble cells (collision 2), cracked walls
 (collision 3), decorations of both layers and encounter groups on the corridors and the cave.
 Every script of the first script table is listed under its "x_y_id" key (first_table.py): the
-tiles the game names are dug open, shut doors block their tiles, and chests, doors, traps, notes
+tiles the scripts name are dug open, shut doors block their tiles, and chests, doors, traps, notes
 and sites get decorations of the kinds make_script_pictures.py writes. map1_route.md lists the
 tiles of a walk through a few of them. Run from anywhere; the output is checked in.
 """
@@ -153,8 +153,8 @@ DOOR_SHUT = 3  # the movement state a shut door or gate has (a gate shut again g
 
 
 def free_cells(collision):
-    """Floor cells for scripts without a tile of the game's, spaced so that objects never touch,
-    away from doorways, from the tiles the game names and from the start hall and the long
+    """Floor cells for scripts without a named tile, spaced so that objects never touch,
+    away from doorways, from the named tiles and from the start hall and the long
     hall's middle row that the walking checks use."""
     blocked = set()
     for x, y in DOORS + first_table.fixed_tiles() + KEPT_FLOOR + [(x, y) for x, y, _ in PLAIN_DECORATIONS]:
