@@ -246,7 +246,7 @@ Script t161(int s, int id, const Row& r) {
   return ScriptList::getScriptTemplet161(s, id, r.n[0], r.n[1], r.n[2], r.n[3]);
 }
 
-// Sorted by id.
+// Sorted by id, one row per id.
 constexpr Row kRows[] = {
     {.id = 0, .templet = t0, .tile = {-1, -1}},
     {.id = 1, .templet = t1, .n = {2}, .tile = {20, 14}, .sprite = "d_sprite_1320_924"},
@@ -623,7 +623,8 @@ constexpr Row kRows[] = {
     {.id = 1105, .templet = t161, .n = {7, 70, 0, 30}},
 };
 
-static_assert(std::ranges::is_sorted(kRows, {}, &Row::id));
+static_assert(std::ranges::adjacent_find(kRows, [](const Row& a, const Row& b) { return a.id >= b.id; }) ==
+              std::end(kRows));
 
 }  // namespace
 
