@@ -31,6 +31,7 @@ constexpr const char* kDeadlyEntryAnimation = "donghua/064.csb";
 
 void MapScene::onEnter() {
   Layer::onEnter();
+  if (!state.isPlayable()) return;
   for (const MapMusic& music : kMapMusic) {
     if (state.mapName == music.mapName) yinxiao(music.sound);
   }
