@@ -49,6 +49,8 @@ void BattleState::initPeopleAndMonsterData(const std::vector<Monster*>& monsters
     currentMonster = monsterQueue.front();
     monsterQueue.erase(monsterQueue.begin());
   }
+  // A paused first frame already clamps blood to the derived maximum.
+  if (currentMonster) updateMonsterCurrent(*currentMonster);
   party = peoples;
   autoSkillMemberPresent = false;
   for (const People* p : party) {
@@ -387,7 +389,6 @@ void BattleState::endChecks() {
   if (!monsterQueue.empty()) {
     pauseBattle();
     chainHandingOver = true;
-    view.Yin_xiao(12);
     view.chainHandOver(deathAnimation(m.id));
   } else {
     log("win");
@@ -399,6 +400,7 @@ void BattleState::continuous_monster() {
   if (monsterQueue.empty()) return;
   currentMonster = monsterQueue.front();
   monsterQueue.erase(monsterQueue.begin());
+  updateMonsterCurrent(*currentMonster);
   monsterAttacking = false;
 }
 

@@ -70,6 +70,9 @@ class BattleState {
   void monsterActionCallBack();
   void attack_m(Monster& m);
   void updateshanghailianjie(People& p, int amount);
+  // The scripted speeches of monsters 29 and 30, once in any battle.
+  void womenkuaipao();
+  void kestrumzisha();
   float resultzhuyixueliang() const;
 
   // Derived values and artefacts.

@@ -192,10 +192,10 @@ void BattleState::attack_m(Monster& m) {
   if (targets.empty()) targets = getPeopleTarget(m.attackTarget, nullptr);
   engine::Store& store = engine::Store::select();
   if (m.id == 29 && store.getInt("womenkuaipaoba", 0) == 0) {
-    view.after(1.0f, "womenkuaipao", [this] { view.showSpeech(29, 0); });
+    view.after(1.0f, "womenkuaipao", [this] { womenkuaipao(); });
   }
   if (m.id == 30 && store.getInt("kestrumzisha", 0) == 0) {
-    view.after(1.0f, "kestrumzisha", [this] { view.showSpeech(30, 0); });
+    view.after(1.0f, "kestrumzisha", [this] { kestrumzisha(); });
   }
   int guardCount = 0;
   for (People* p : targets) monsterBlow(m, *p, &guardCount);
@@ -342,4 +342,23 @@ float BattleState::resultzhuyixueliang() const {
 
 bool BattleState::buffHaveJudgment(const People& p, BuffId id) {
   return holds(p.buffs, id);
+}
+
+void BattleState::womenkuaipao() {
+  // A lone member, or a party of kind 11 only, has nobody to speak: no speech, no pause.
+  std::vector<People*> speakers;
+  for (People* p : party) {
+    if (peopleCharacter(p->id) != 11) speakers.push_back(p);
+  }
+  if (party.size() == 1 || speakers.empty()) return;
+  People* speaker = speakers[static_cast<size_t>(getARandomNumber(0, static_cast<unsigned>(speakers.size())))];
+  view.showSpeech(29, peopleCharacter(speaker->id));
+  pauseBattle();
+  engine::Store::select().setInt("womenkuaipaoba", 1);
+}
+
+void BattleState::kestrumzisha() {
+  view.showSpeech(30, 0);
+  pauseBattle();
+  engine::Store::select().setInt("kestrumzisha", 1);
 }
