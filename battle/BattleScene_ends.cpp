@@ -144,7 +144,8 @@ void BattleScene::lost_lost_continue(Ref*) {
 }
 
 void BattleScene::removeChild_black_48_1() {
-  SceneRouter::replaceScene(SceneRouter::Destination::Loading);
+  // The map below would never be shown again.
+  SceneRouter::replaceAllScenes(SceneRouter::Destination::Loading);
 }
 
 void BattleScene::escapeFromBattle() {

@@ -195,6 +195,7 @@ TEST_F(BattleSceneTest, ADeathSendsThePartyToTheLoadingSceneAfterTheTalismanTap)
                                            ? nullptr
                                            : director->getRunningScene()->getChildren().front()),
             nullptr);
+  EXPECT_EQ(director->getSceneCount(), 1u) << "nothing is left below the loading scene";
   EXPECT_TRUE(Store::select().getBool("battle_dead"));
   EXPECT_EQ(Store::select().getString("current_map_name"), "home");
 }
