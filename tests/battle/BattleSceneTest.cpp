@@ -11,6 +11,7 @@
 #include "engine/io/SearchPaths.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Menu.h"
+#include "tests/support/BattleEnd.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -215,6 +216,73 @@ TEST_F(BattleSceneTest, TheBattleMusicStartsWithTheScreen) {
   push();
   const std::vector<std::string> lines = engine::AudioEngine::instance().recording()->lines();
   EXPECT_NE(std::find(lines.begin(), lines.end(), "playMusic yx/zhandou/zhandou.mp3 loop"), lines.end());
+}
+
+// A stand-in for the map: a layer that reads the battle's result when it is on stage again.
+class ResultReader : public engine::Layer {
+ public:
+  void onEnter() override {
+    engine::Layer::onEnter();
+    ++entries;
+    jump = Store::select().getInt("event_battle_jump", -9);
+    fled = Store::select().getBool("battle_faild");
+  }
+  int entries = 0;
+  int jump = -9;
+  bool fled = false;
+};
+
+TEST_F(BattleSceneTest, EachOutcomeHandsBackToTheSceneThatPushedTheBattle) {
+  struct Case {
+    testing_support::BattleOutcome outcome;
+    int lossValue;
+    bool backOnTheMap;
+    int jump;
+    bool fled;
+  };
+  using testing_support::BattleOutcome;
+  const Case cases[] = {
+      {BattleOutcome::Win, 6, true, 5, false},
+      {BattleOutcome::Escape, 6, true, 7, true},
+      {BattleOutcome::Lose, 6, true, 6, true},  // a failure: the event's loss value is 1 or more
+      {BattleOutcome::Lose, 0, false, 0, false},
+  };
+  for (const Case& c : cases) {
+    peoples.clear();
+    monsters.clear();
+    Store::select().setBool("battle_faild", false);
+    engine::Scene* map = engine::Scene::create();
+    auto* reader = new ResultReader();
+    reader->init();
+    reader->autorelease();
+    map->addChild(reader);
+    director->replaceAllScenes(map);
+    runFrames(1);
+    member(1);
+    member(2);
+    monster(11);
+    monster(12);
+    SceneRouter::BattleHandOver handOver;
+    for (auto& m : monsters) handOver.monsters.push_back(m.get());
+    for (auto& p : peoples) handOver.peoples.push_back(p.get());
+    MyEvent event;
+    event.battle = MyEventBattle::create(1, 5, c.lossValue, 7);
+    handOver.event = &event;
+    SceneRouter::pushBattle(handOver);
+    runFrames(1);
+    ASSERT_NE(testing_support::runningBattle(), nullptr);
+    EXPECT_GT(testing_support::endBattle(c.outcome, [this] { runFrames(1); }), 0);
+    EXPECT_EQ(director->getRunningScene() == map, c.backOnTheMap);
+    EXPECT_EQ(director->getSceneCount(), 1u);
+    EXPECT_EQ(Store::select().getInt("event_battle_jump", -9), c.jump);
+    if (c.backOnTheMap) {
+      EXPECT_EQ(reader->entries, 2);
+      EXPECT_EQ(reader->jump, c.jump);
+      EXPECT_EQ(reader->fled, c.fled);
+    }
+  }
+  EXPECT_EQ(Store::select("tongji.xml").getInt("zhandou_shengli_11"), 1);
+  EXPECT_EQ(Store::select("tongji.xml").getInt("zhandou_shengli_12"), 1) << "the chain's second monster fell too";
 }
 
 TEST(BattleSplitTest, PiecesKeepEmptyEnds) {
