@@ -106,6 +106,8 @@ class BattleState {
   void removeBuffFromMonster(Monster& m, BuffId id);
   static bool buffHaveJudgment(const People& p, BuffId id);
   void removeSkill_p(People& p, SkillId id);
+  // Ends a running breakable stun (buff 835); true when one ran.
+  bool endBreakableStun(People& p);
   static int initFiveDrugBuffSingle(const std::string& word, const People& p);
   bool initFiveDrugBuff(BuffId id) const;
 

@@ -203,11 +203,7 @@ void BattleState::attack_m(Monster& m) {
 
 void BattleState::loseBlood(People& p, float amount, Monster& m) {
   // A running breakable stun makes the blow count 1.5 times and ends.
-  if (p.dazeFrames > 0) {
-    amount = static_cast<float>(roundStatAmount(amount / 2 + amount));
-    removeBuffFromPeople(p, 835);
-    p.dazeFrames = 0;
-  }
+  if (endBreakableStun(p)) amount = static_cast<float>(roundStatAmount(amount / 2 + amount));
   updateBlood(p, amount, true);
   if (m.attackTarget == 20 || m.attackTarget == 21) updatejianshe(p, static_cast<int>(amount));
   updateshanghailianjie(p, static_cast<int>(amount));
@@ -246,19 +242,12 @@ void BattleState::monsterBlow(Monster& m, People& p, int* guardCount) {
       view.showToast("skill_id_zibao", p.battlePos, kPurple);
       People& q = *alive[0];
       float s = static_cast<float>(roundStatAmount(-d * 130 / 100));
-      if (q.dazeFrames > 0) {
-        s = static_cast<float>(roundStatAmount(s / 2 + s));
-        removeBuffFromPeople(q, 835);
-        q.dazeFrames = 0;
-      }
+      if (endBreakableStun(q)) s = static_cast<float>(roundStatAmount(s / 2 + s));
       updateBlood(q, s, true);
       if (m.attackTarget == 20 || m.attackTarget == 21) updatejianshe(q, static_cast<int>(-d));
       updateshanghailianjie(q, static_cast<int>(s));
     } else {
-      if (p.dazeFrames > 0) {
-        removeBuffFromPeople(p, 835);
-        p.dazeFrames = 0;
-      }
+      endBreakableStun(p);
       const int loss = roundStatAmount(-d);
       updateBlood(p, static_cast<float>(loss), true);
       if (m.attackTarget == 20 || m.attackTarget == 21) updatejianshe(p, static_cast<int>(-d));
@@ -275,27 +264,17 @@ void BattleState::monsterBlow(Monster& m, People& p, int* guardCount) {
     if (guard && buffHaveJudgment(*guard, 709)) {
       *guardCount += 1;
       float s = static_cast<float>(roundStatAmount(-d * 3 / 10));
-      if (guard->dazeFrames > 0) {
-        s = static_cast<float>(roundStatAmount(s / 2 + s));
-        removeBuffFromPeople(*guard, 835);
-        guard->dazeFrames = 0;
-      }
+      if (endBreakableStun(*guard)) s = static_cast<float>(roundStatAmount(s / 2 + s));
       updateBloodShare(*guard, s, true, *guardCount);
       if (splash) updatejianshe(*guard, static_cast<int>(s));
       d = d * 7 / 10;
-      if (p.dazeFrames > 0) {
-        removeBuffFromPeople(p, 835);
-        p.dazeFrames = 0;
-      }
+      endBreakableStun(p);
       updateBlood(p, static_cast<float>(roundStatAmount(-d)), true);
       if (splash) updatejianshe(p, static_cast<int>(-d));
       updateshanghailianjie(*guard, static_cast<int>(s));
       updateshanghailianjie(p, roundStatAmount(-d));
     } else {
-      if (p.dazeFrames > 0) {
-        removeBuffFromPeople(p, 835);
-        p.dazeFrames = 0;
-      }
+      endBreakableStun(p);
       updateBlood(p, static_cast<float>(roundStatAmount(-d)), true);
       if (splash) updatejianshe(p, static_cast<int>(-d));
       if (linked) {
@@ -303,11 +282,7 @@ void BattleState::monsterBlow(Monster& m, People& p, int* guardCount) {
           if (q->id == p.id) continue;
           for (const Buff& b : std::vector<Buff>(q->buffs)) {
             if (b.id != 829) continue;
-            if (q->dazeFrames > 0) {
-              d = d / 2 + d;
-              removeBuffFromPeople(*q, 835);
-              q->dazeFrames = 0;
-            }
+            if (endBreakableStun(*q)) d = d / 2 + d;
             updateBlood(*q, static_cast<float>(roundStatAmount(-d)), true);
           }
         }

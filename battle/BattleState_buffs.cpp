@@ -91,6 +91,13 @@ void BattleState::removeBuffFromMonster(Monster& m, BuffId id) {
   if (found != m.buffs.end()) m.buffs.erase(found);
 }
 
+bool BattleState::endBreakableStun(People& p) {
+  if (p.dazeFrames <= 0) return false;
+  removeBuffFromPeople(p, 835);
+  p.dazeFrames = 0;
+  return true;
+}
+
 void BattleState::removeSkill_p(People& p, SkillId id) {
   auto found = std::find_if(p.skills.begin(), p.skills.end(), [id](const Skill& s) { return s.id == id; });
   if (found != p.skills.end()) p.skills.erase(found);

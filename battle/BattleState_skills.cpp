@@ -379,11 +379,7 @@ void BattleState::skill_mm(Monster& m, std::vector<People*> targets, Skill skill
       float d = static_cast<float>(roundStatAmount(typeRestraint_m(m, t) * b / 100) + b);
       d = d - roundStatAmount((t.current.damageReduction + t.current.typeReduction) * d / 100);
       if (skill.id == 30005) d = static_cast<float>(roundStatAmount(t.maxBlood * resultzhuyixueliang()));
-      if (t.dazeFrames > 0) {
-        d = static_cast<float>(roundStatAmount(d / 2 + d));
-        removeBuffFromPeople(t, 835);
-        t.dazeFrames = 0;
-      }
+      if (endBreakableStun(t)) d = static_cast<float>(roundStatAmount(d / 2 + d));
       if (peopleCharacter(t.id) == 29) d = static_cast<float>(roundStatAmount(d * 30 / 100 + d));
       const int slot = slotOf(t);
       const int size = static_cast<int>(party.size());
@@ -401,11 +397,7 @@ void BattleState::skill_mm(Monster& m, std::vector<People*> targets, Skill skill
         }
         if (guard && buffHaveJudgment(*guard, 709)) {
           float s = static_cast<float>(roundStatAmount(-d * 3 / 10));
-          if (guard->dazeFrames > 0) {
-            s = static_cast<float>(roundStatAmount(s / 2 + s));
-            removeBuffFromPeople(*guard, 835);
-            guard->dazeFrames = 0;
-          }
+          if (endBreakableStun(*guard)) s = static_cast<float>(roundStatAmount(s / 2 + s));
           d = d * 7 / 10;
           if (guardIsLeft) {
             updateBloodShare(*guard, s, false, ++leftShares);
@@ -439,11 +431,7 @@ void BattleState::skill_mm(Monster& m, std::vector<People*> targets, Skill skill
           const float share = alive.size() == 2 ? 65 : 130;
           for (People* q : alive) {
             float loss = static_cast<float>(roundStatAmount(d * share / 100));
-            if (q->dazeFrames > 0) {
-              loss = static_cast<float>(roundStatAmount(loss / 2 + loss));
-              removeBuffFromPeople(*q, 835);
-              q->dazeFrames = 0;
-            }
+            if (endBreakableStun(*q)) loss = static_cast<float>(roundStatAmount(loss / 2 + loss));
             updateBlood(*q, -loss);
             if (splash) updatejianshe(*q, static_cast<int>(-loss));
             updateshanghailianjie(*q, static_cast<int>(-loss));

@@ -56,6 +56,26 @@ const TriggerRow* triggerRow(SkillId id) {
   return nullptr;
 }
 
+// The value slots of a buff's effect that go with the monster's type.
+struct TypeValues {
+  int type;
+  int32_t BuffExplain::*attack;
+  int32_t BuffExplain::*reduction;
+};
+constexpr TypeValues kTypeValues[] = {
+    {1, &BuffExplain::attackVsType1, &BuffExplain::reductionVsType1},
+    {2, &BuffExplain::attackVsType2, &BuffExplain::reductionVsType2},
+    {4, &BuffExplain::attackVsType4, &BuffExplain::reductionVsType4},
+    {3, &BuffExplain::attackVsType3, &BuffExplain::reductionVsType3},
+};
+
+const TypeValues* typeValues(int type) {
+  for (const TypeValues& row : kTypeValues) {
+    if (row.type == type) return &row;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 void BattleState::initSQ() {
@@ -124,25 +144,9 @@ void BattleState::updatePeopleCurrent(People& p) {
           }
           break;
         case BuffExplainType::TypeBonus:
-          switch (currentMonster ? currentMonster->type : 0) {
-            case 1:
-              cur.typeAttackBonus += static_cast<float>(e.attackVsType1);
-              cur.typeReduction += static_cast<float>(e.reductionVsType1);
-              break;
-            case 2:
-              cur.typeAttackBonus += static_cast<float>(e.attackVsType2);
-              cur.typeReduction += static_cast<float>(e.reductionVsType2);
-              break;
-            case 4:
-              cur.typeAttackBonus += static_cast<float>(e.attackVsType4);
-              cur.typeReduction += static_cast<float>(e.reductionVsType4);
-              break;
-            case 3:
-              cur.typeAttackBonus += static_cast<float>(e.attackVsType3);
-              cur.typeReduction += static_cast<float>(e.reductionVsType3);
-              break;
-            default:
-              break;
+          if (const TypeValues* values = typeValues(currentMonster ? currentMonster->type : 0)) {
+            cur.typeAttackBonus += static_cast<float>(e.*(values->attack));
+            cur.typeReduction += static_cast<float>(e.*(values->reduction));
           }
           break;
         default:

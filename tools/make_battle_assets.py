@@ -9,7 +9,7 @@ import math
 import os
 
 from assetlib import plist, png
-from assetlib.draw import noise
+from assetlib.draw import noise, rounded_box
 
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 
@@ -19,16 +19,7 @@ def out(name):
 
 
 def box(width, height, fill, edge, radius=6, alpha=255):
-    def pixel(x, y):
-        cx = min(max(x + 0.5, radius), width - radius)
-        cy = min(max(y + 0.5, radius), height - radius)
-        d = math.hypot(x + 0.5 - cx, y + 0.5 - cy)
-        if d > radius:
-            return (0, 0, 0, 0)
-        colour = edge if d > radius - 2 or x < 2 or y < 2 or x >= width - 2 or y >= height - 2 else fill
-        return (*colour, alpha * min(1.0, radius - d + 0.5))
-
-    return pixel
+    return rounded_box(width, height, radius, fill, edge, alpha)
 
 
 def solid(colour, alpha=255):

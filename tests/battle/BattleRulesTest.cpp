@@ -287,6 +287,36 @@ TEST_F(BattleStateTest, DerivedSpeedFollowsTheSlowingBuffs) {
   }
 }
 
+TEST_F(BattleStateTest, TypeBuffsCountAgainstTheCurrentMonstersTypeOnly) {
+  struct Case {
+    int type;
+    float bonus, reduction;
+  };
+  const Case cases[] = {{1, 11, 21}, {2, 12, 22}, {4, 14, 24}, {3, 13, 23}, {5, 0, 0}};
+  People& p = member(1);
+  Monster& m = monster();
+  start();
+  Buff b;
+  b.id = 4100;
+  b.inBattle = true;
+  b.explain.types = {BuffExplainType::TypeBonus};
+  b.explain.attackVsType1 = 11;
+  b.explain.attackVsType2 = 12;
+  b.explain.attackVsType3 = 13;
+  b.explain.attackVsType4 = 14;
+  b.explain.reductionVsType1 = 21;
+  b.explain.reductionVsType2 = 22;
+  b.explain.reductionVsType3 = 23;
+  b.explain.reductionVsType4 = 24;
+  p.buffs = {b};
+  for (const Case& c : cases) {
+    m.type = c.type;
+    state.updatePeopleCurrent(p);
+    EXPECT_EQ(p.current.typeAttackBonus, c.bonus) << c.type;
+    EXPECT_EQ(p.current.typeReduction, c.reduction) << c.type;
+  }
+}
+
 TEST_F(BattleStateTest, RecordsWithoutCatalogueValuesNeitherStallNorDivideByZero) {
   People& p = member(1);
   p.speed = 0;
