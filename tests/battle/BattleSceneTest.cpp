@@ -285,6 +285,36 @@ TEST_F(BattleSceneTest, EachOutcomeHandsBackToTheSceneThatPushedTheBattle) {
   EXPECT_EQ(Store::select("tongji.xml").getInt("zhandou_shengli_12"), 1) << "the chain's second monster fell too";
 }
 
+TEST_F(BattleSceneTest, TheSameSeedFightsTheSameBattleTwice) {
+  // A fight of auto-attacks and monster blows: who is hit, how hard and when, frame by frame.
+  auto fight = [this] {
+    peoples.clear();
+    monsters.clear();
+    Store::select().setBool("ZiDong_GongJi", true);
+    for (PeopleName id : {1, 2, 3}) member(id, 300).dodge = 30;
+    Monster& m = monster();
+    m.speed = 40;
+    m.attack = 40;
+    m.dodge = 25;
+    m.attackTarget = 2;
+    engine::seedRandom(42);
+    push();
+    std::vector<int> trace;
+    for (int frame = 0; frame < 600 && testing_support::runningBattle(); ++frame) {
+      runFrames(1);
+      trace.push_back(m.blood);
+      for (auto& p : peoples) trace.push_back(p->blood);
+    }
+    if (testing_support::runningBattle()) director->popScene();
+    runFrames(1);
+    return trace;
+  };
+  const std::vector<int> first = fight();
+  const std::vector<int> second = fight();
+  EXPECT_EQ(first, second);
+  EXPECT_NE(first.front(), first.back()) << "the fight dealt damage";
+}
+
 TEST(BattleSplitTest, PiecesKeepEmptyEnds) {
   struct Case {
     const char* text;
