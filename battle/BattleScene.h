@@ -103,6 +103,7 @@ class BattleScene : public engine::Layer, public BattleView {
   engine::Figure* monsterArmature = nullptr;
   bool isPadScreen = false;
   engine::Label* powerLabel = nullptr;
+  engine::Label* autoSkillNameLabel = nullptr;
   engine::ProgressTimer* escapeBar = nullptr;
   engine::ParticleSystem* aimParticle = nullptr;
   engine::Label* gongjiTipLabel = nullptr;
@@ -123,6 +124,9 @@ class BattleScene : public engine::Layer, public BattleView {
   void continuous_monster();
   void refresh();
   void refreshBuffIcons();
+  void refreshPower();
+  void refreshAutoSkill();
+  void followTrail(engine::ProgressTimer* trail, float percent, bool snap);
   void WIn();
   void winCallBack();
   void lost();

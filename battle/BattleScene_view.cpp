@@ -12,6 +12,7 @@
 #include "engine/figure/FigureDataManager.h"
 #include "engine/render/Label.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/ProgressActions.h"
 #include "engine/render/ProgressTimer.h"
 #include "engine/render/Sprite.h"
 #include "engine/store/Store.h"
@@ -167,10 +168,10 @@ void BattleScene::buildCard(size_t slot) {
   const std::string id = std::to_string(m.id);
   if (slot == 0) {
     const SkillId catalogueSkill = PeopleList::getPeopleByName(m.id)->mainSkill.id;
-    Label* name = gameLabel(text(format("skill_id_%d", catalogueSkill)), 24);
-    name->setPosition(108, 500);
-    name->setColor({240, 132, 0});
-    rootNode->addChild(name, 100, format("people_skill_name_label_1_%d", 100));
+    autoSkillNameLabel = gameLabel(text(format("skill_id_%d", catalogueSkill)), 24);
+    autoSkillNameLabel->setPosition(108, 500);
+    autoSkillNameLabel->setColor({240, 132, 0});
+    rootNode->addChild(autoSkillNameLabel, 100, format("people_skill_name_label_1_%d", 100));
   }
   rootNode->addChild(picture("battle/renwubj.png", p), 3);
   Node* card = Node::create();
@@ -316,7 +317,7 @@ void BattleScene::refresh() {
     }
     const float percent = static_cast<float>(p.blood) * 100 / std::max(state.catalogueMaxBlood(p.id), 1.0f);
     peopleBloodBars[s]->setPercentage(percent);
-    if (bloodBarSync) peopleBloodTrails[s]->setPercentage(percent);
+    followTrail(peopleBloodTrails[s], percent, bloodBarSync);
     peopleBloodLabels[s]->setString(format("%d", p.blood));
     Node* card = rootNode->getChildByName("people_node_" + std::to_string(p.id));
     if (card) {
@@ -332,10 +333,8 @@ void BattleScene::refresh() {
   monsterBloodLabel->setString(format("%d/%d", m.blood, m.current.maxBlood));
   const float percent = static_cast<float>(m.blood * 100 / maxBlood);
   monsterBloodBar->setPercentage(percent);
-  if (bloodBarSync) {
-    bloodBarSync = false;
-    monsterBloodDelayBar->setPercentage(percent);
-  }
+  followTrail(monsterBloodDelayBar, percent, bloodBarSync);
+  bloodBarSync = false;
   if (state.escapeNeedFrames > 0 && state.escapeFrames > 0) {
     escapeBar->setPercentage(std::min(100, state.escapeFrames * 100 / state.escapeNeedFrames));
   }
@@ -343,7 +342,75 @@ void BattleScene::refresh() {
   ziDongGongJiSprite->setVisible(!state.ziDongGongJi);
   cancelAutomaticSprite->setVisible(state.ziDongGongJi);
   if (aimParticle) aimParticle->setVisible(state.aimShown);
+  refreshPower();
+  refreshAutoSkill();
   refreshBuffIcons();
+}
+
+void BattleScene::followTrail(ProgressTimer* trail, float percent, bool snap) {
+  if (snap) {
+    trail->stopAllActions();
+    trail->setPercentage(percent);
+    trail->setTag(static_cast<int>(percent * 100));
+    return;
+  }
+  // The tag keeps the percentage the trail runs to, so a new change restarts it only once.
+  const int target = static_cast<int>(percent * 100);
+  if (trail->getTag() == target) return;
+  trail->setTag(target);
+  trail->stopAllActions();
+  trail->runAction(ProgressTo::create(0.8f, percent));
+}
+
+void BattleScene::refreshPower() {
+  for (int unit = 0; unit < 20; ++unit) {
+    const std::string name = format("power_lizi_%d", unit);
+    Node* shown = rootNode->getChildByName(name);
+    if (unit < state.power && !shown) {
+      Sprite* block = picture("battle/nengliangkuai1.png", Vec2(155 + 27.6f * static_cast<float>(unit), 395));
+      block->setBlendFunc(BlendFunc{1, 768});
+      rootNode->addChild(block, 3, name);
+    } else if (unit >= state.power && shown) {
+      shown->removeFromParent();
+    }
+  }
+  for (const People* p : state.party) {
+    const std::string id = std::to_string(p->id);
+    Node* card = rootNode->getChildByName("people_node_" + id);
+    Node* cost = card ? card->getChildByName("people_skill_consume_" + id) : nullptr;
+    if (!cost) continue;
+    const bool ready = state.power >= p->mainSkill.cost && p->blood > 0;
+    Node* mark = cost->getChildByName("goudoulizi");
+    if (ready && !mark) {
+      Sprite* glow = Sprite::create("battle/nengliangkuai1.png");
+      glow->setPosition(cost->getContentSize().width / 2, cost->getContentSize().height / 2);
+      glow->setScale(1.4f);
+      glow->setBlendFunc(BlendFunc::ADDITIVE);
+      cost->addChild(glow, -1, "goudoulizi");
+    } else if (!ready && mark) {
+      cost->removeAllChildren();
+    }
+  }
+}
+
+void BattleScene::refreshAutoSkill() {
+  const bool on = state.autoSkillMemberPresent;
+  if (Node* off = rootNode->getChildByName("auto_skill")) off->setOpacity(on ? 0 : 255);
+  if (Node* onKnob = rootNode->getChildByName("auto_skill_cancel")) onKnob->setOpacity(on ? 255 : 0);
+  if (autoSkillToggle) autoSkillToggle->setSelectedIndex(on ? 1 : 0);
+  for (const People* p : state.party) {
+    const std::string id = std::to_string(p->id);
+    if (Node* frame = rootNode->getChildByName("people_automatic_sprite_1_" + id)) frame->setVisible(on);
+    if (Node* marker = rootNode->getChildByName("people_automatic_sprite_" + id)) {
+      marker->setVisible(on && p->id == state.automaticPeopleId);
+    }
+  }
+  if (autoSkillNameLabel) {
+    autoSkillNameLabel->setOpacity(on ? 255 : 0);
+    for (const People* p : state.party) {
+      if (p->id == state.automaticPeopleId) autoSkillNameLabel->setString(text(format("skill_id_%d", p->mainSkill.id)));
+    }
+  }
 }
 
 void BattleScene::refreshBuffIcons() {

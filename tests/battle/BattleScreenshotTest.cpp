@@ -94,6 +94,9 @@ TEST_F(BattleScreenshotTest, TheBattleShowsItsPanelsCardsFigureAndBars) {
   EXPECT_GT(body.r, 90) << "the monster's figure stands in the middle";
   const engine::Color4B card = at(130, 285);
   EXPECT_GT(card.r + card.g + card.b, 60) << "the first card is drawn";
+  const engine::Color4B memberBar = at(131, 252);
+  EXPECT_GT(memberBar.r, 150) << "the first member's blood bar lies over its card";
+  EXPECT_LT(memberBar.g, 80);
 }
 
 }  // namespace
