@@ -2,6 +2,7 @@
 
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/IntervalActions.h"
+#include "engine/actions/Sequence.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/io/PropertyList.h"
@@ -159,7 +160,16 @@ void BattleScene::automaticButtonCallback(Ref*) {
   state.automaticButtonCallback();
 }
 
-void BattleScene::escapeButtonCallback(Ref*) {
+void BattleScene::escapeButtonCallback(Ref* sender) {
+  if (auto* button = dynamic_cast<Node*>(sender)) {
+    button->runAction(Sequence::create(ScaleTo::create(0.06f, 0.7f), ScaleTo::create(0.06f, 1.0f)));
+    Sprite* blink = Sprite::create("battle/escape_ps_bg.png");
+    blink->setAnchorPoint(Vec2(0, 0));
+    blink->setColor({255, 100, 100});
+    blink->setOpacity(0);
+    button->addChild(blink, 30);
+    blink->runAction(RepeatForever::create(Sequence::create(FadeTo::create(0.2f, 50), FadeTo::create(0.1f, 150))));
+  }
   state.escapeButtonCallback();
   if (controlMenu && state.controlsDisabled) controlMenu->setEnabled(false);
 }

@@ -77,6 +77,8 @@ class BattleScene : public engine::Layer, public BattleView {
   void escapeFromBattle() override;
   void showSpeech(int monsterId, int speakerKind) override;
 
+  // The skill-name banner of a monster's cast.
+  void showToast1(const std::string& words, engine::Vec2 position);
   // A character voice of the type for the member.
   void Yin_xiao_1(int type, const People& member);
 
@@ -117,6 +119,7 @@ class BattleScene : public engine::Layer, public BattleView {
  private:
   void initView();
   void battle_bg_size();
+  void The_burning_plant();
   void buildCard(size_t slot);
   void buildMonsterPanel();
   void buildMonsterFigure(Monster& m, bool visible);

@@ -175,9 +175,23 @@ void BattleScene::releaseToast(const std::string& file, Vec2 position) {
 
 void BattleScene::skill_p_action(People&, const std::vector<People*>&, const Skill&) {}
 
-void BattleScene::skill_m_action(const std::vector<People*>&, const Skill& skill) {
-  showToast(format("skill_id_%d", skill.id), state.currentMonster->battlePos + Vec2(0, -550), {255, 255, 0});
-  Yin_xiao(5);
+void BattleScene::skill_m_action(const std::vector<People*>& targets, const Skill& skill) {
+  // A cast on the monster itself has the buff sound; one at members the monster's voice.
+  if (targets.empty()) Yin_xiao(11);
+  showToast1(text(format("skill_id_%d", skill.id)), state.currentMonster->battlePos + Vec2(0, -550));
+  if (!targets.empty()) Yin_xiao(5);
+}
+
+void BattleScene::showToast1(const std::string& words, Vec2 position) {
+  Label* banner = Label::createWithTTF(words, UploadUserdata::getInstance()->getHWKTFontname(), 48);
+  banner->enableOutline({70, 70, 70, 255}, 3);
+  banner->setPosition(position);
+  banner->setScale(0.65f);
+  rootNode->addChild(banner, 2000);
+  banner->runAction(Sequence::create(
+      Spawn::create(ScaleTo::create(0.13f, 1.0f),
+                    Repeat::create(Sequence::create(FadeTo::create(0.08f, 150), FadeTo::create(0.08f, 255)), 6)),
+      Spawn::create(FadeTo::create(0.1f, 0), ScaleTo::create(0.1f, 0.1f)), RemoveSelf::create()));
 }
 
 void BattleScene::cannot_skill(People& member, int reason) {

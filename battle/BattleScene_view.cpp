@@ -141,7 +141,31 @@ void BattleScene::initView() {
   skillMenu->setPosition(0, 0);
   rootNode->addChild(skillMenu, 8, "skill_menu");
   buildMonsterPanel();
+  if (state.currentMonster->id == 180) The_burning_plant();
   refresh();
+}
+
+void BattleScene::The_burning_plant() {
+  struct Effect {
+    const char* file;
+    Vec2 position;
+    int z;
+    const char* name;
+  };
+  constexpr const char* kFolder = "qzr_donghua/new_combat/NewParticle/Plist2/";
+  const Effect effects[] = {
+      {"fire_001.plist", {360, 640}, 1, "The_burning_plant_1"},
+      {"fire_002.plist", {360, 540}, 3, "The_burning_plant_2"},
+      {"smoke_002.plist", {360, 540}, 2, "The_burning_plant_3"},
+  };
+  for (const Effect& e : effects) {
+    ParticleSystem* effect = ParticleSystem::create(std::string(kFolder) + e.file);
+    if (!effect) continue;
+    effect->setDuration(-1);
+    effect->setAutoRemoveOnFinish(true);
+    effect->setPosition(e.position);
+    rootNode->addChild(effect, e.z, e.name);
+  }
 }
 
 void BattleScene::battle_bg_size() {
