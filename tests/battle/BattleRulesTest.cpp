@@ -559,6 +559,28 @@ TEST_F(BattleStateTest, BuffsRollReplaceAndRespectImmunity) {
   EXPECT_FALSE(BattleState::buffHaveJudgment(p, 104));
 }
 
+TEST_F(BattleStateTest, QueuedPicturesRiseOneAtATimeEverySeventeenFramesAlsoWhilePaused) {
+  People& p = member(1);
+  member(2);
+  monster();
+  start();
+  state.battlePaused = true;
+  Buff b = BuffList::getBuffById(318);
+  b.targetKind = 13;
+  b.chance = 100;
+  state.addBuff(b, nullptr, &p);
+  state.addBuff(BuffList::getBuffById(511), &p, &p);
+  frames(16);
+  EXPECT_TRUE(view.released.empty());
+  frames(1);
+  EXPECT_EQ(view.released, (std::vector<std::string>{"qzr_donghua/new_combat/buff_id/buff_id_203.png"}));
+  frames(16);
+  EXPECT_EQ(view.released.size(), 1u);
+  frames(1);
+  EXPECT_EQ(view.released.back(), "qzr_donghua/new_combat/buff_id/buff_id_403.png");
+  EXPECT_TRUE(state.toastQueue.empty());
+}
+
 TEST_F(BattleStateTest, PerActionBloodBuffsApplyAtEachActionOfTheHolder) {
   People& p = member(1, 100);
   monster().speed = 100000;
