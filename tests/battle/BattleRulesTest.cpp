@@ -581,6 +581,53 @@ TEST_F(BattleStateTest, QueuedPicturesRiseOneAtATimeEverySeventeenFramesAlsoWhil
   EXPECT_TRUE(state.toastQueue.empty());
 }
 
+TEST_F(BattleStateTest, MonsterTwentyNineSpeaksOnceAndOnlyWithSomeoneToSpeak) {
+  struct Case {
+    std::vector<int> kinds;
+    bool speaks;
+  };
+  const Case cases[] = {{{1}, false}, {{11, 111}, false}, {{11, 2}, true}};
+  for (const Case& c : cases) {
+    TearDown();
+    SetUp();
+    peoples.clear();
+    monsters.clear();
+    view.speeches.clear();
+    for (int kind : c.kinds) member(kind);
+    Monster& m = monster(29);
+    m.attackTarget = 1;
+    BattleState fresh{view};
+    fresh.random = [] { return 99; };
+    std::vector<People*> party;
+    for (auto& p : peoples) party.push_back(p.get());
+    fresh.initPeopleAndMonsterData({&m}, party);
+    for (int blow = 0; blow < 2; ++blow) {
+      fresh.attack_m(m);
+      view.fire("womenkuaipao");
+      fresh.battlePaused = false;
+    }
+    EXPECT_EQ(view.speeches.size(), c.speaks ? 1u : 0u) << c.kinds.size();
+    EXPECT_EQ(Store::select().getInt("womenkuaipaoba"), c.speaks ? 1 : 0);
+  }
+}
+
+TEST_F(BattleStateTest, AFallenKindSeventeenBlessesEachLivingMemberOncePerLivingMember) {
+  member(17, 0);
+  People& a = member(1, 10);
+  People& b = member(2, 10);
+  member(3, 10);
+  Monster& m = monster();
+  m.speed = 100000;
+  start();
+  const float gain = static_cast<float>(BattleState::sishewuru_buzuyiweiyi(state.catalogueMaxBlood(1) / 5));
+  state.update();
+  EXPECT_EQ(view.toasts, (std::vector<std::string>(3, "skill_id_cifu")));
+  EXPECT_EQ(a.blood, std::min(100, static_cast<int>(10 + 3 * gain)));
+  EXPECT_EQ(b.blood, std::min(100, 10 + 3 * BattleState::sishewuru_buzuyiweiyi(state.catalogueMaxBlood(2) / 5)));
+  state.update();
+  EXPECT_EQ(view.toasts.size(), 3u) << "the label shown at the end of the frame ends the blessing";
+}
+
 TEST_F(BattleStateTest, PerActionBloodBuffsApplyAtEachActionOfTheHolder) {
   People& p = member(1, 100);
   monster().speed = 100000;

@@ -315,6 +315,24 @@ TEST_F(BattleSceneTest, TheSameSeedFightsTheSameBattleTwice) {
   EXPECT_NE(first.front(), first.back()) << "the fight dealt damage";
 }
 
+TEST_F(BattleSceneTest, OnlyAWidthOfExactly960IsLaidOutAsAWideScreen) {
+  struct Case {
+    float width;
+    bool pad;
+    float x;
+    float scale;
+  };
+  const Case cases[] = {{960, true, 120, 1}, {959, false, 0, 959.0f / 720}, {720, false, 0, 1}};
+  for (const Case& c : cases) {
+    director->getView().setDesignResolutionSize(c.width, 1280, engine::View::Policy::ShowAll);
+    engine::RefPtr<BattleScene> battle(BattleScene::create());
+    EXPECT_EQ(battle->isPadScreen, c.pad) << c.width;
+    EXPECT_EQ(battle->getPositionX(), c.x) << c.width;
+    EXPECT_FLOAT_EQ(battle->rootNode->getScale(), c.scale) << c.width;
+    EXPECT_EQ(battle->getChildrenCount(), c.pad ? 2u : 1u) << "the wide-screen frame";
+  }
+}
+
 TEST(BattleSplitTest, PiecesKeepEmptyEnds) {
   struct Case {
     const char* text;
