@@ -77,6 +77,8 @@ class BattleScene : public engine::Layer, public BattleView {
   void escapeFromBattle() override;
   void showSpeech(int monsterId, int speakerKind) override;
 
+  // A monster's cast on itself: its sound, name and tint.
+  void monster_action_skill_1(const Skill& skill);
   // The skill-name banner of a monster's cast.
   void showToast1(const std::string& words, engine::Vec2 position);
   // A character voice of the type for the member.

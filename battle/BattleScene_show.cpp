@@ -25,6 +25,25 @@ constexpr const char* kPlainSlash = "daokandonghua/kan2.csb";
 constexpr float kSlashImpact = 0.2f;
 constexpr const char* kMiss = "qzr_donghua/new_combat/miss.png";
 
+// The tint of a monster casting on itself, by the skill's light colour.
+struct SelfCastTint {
+  Color4F light;
+  Color3B tint;
+};
+constexpr SelfCastTint kSelfCastTints[] = {
+    {{1, 0.05f, 0.05f, 0.04f}, {200, 0, 0}},      {{0.05f, 0.7f, 0.05f, 0.04f}, {36, 230, 75}},
+    {{0.7f, 0.05f, 0.7f, 0.04f}, {154, 20, 201}}, {{0.05f, 0.05f, 0.7f, 0.04f}, {36, 60, 230}},
+    {{0.7f, 0.7f, 0.05f, 0.04f}, {224, 205, 18}},
+};
+constexpr Color3B kDefaultSelfCastTint{200, 0, 0};
+
+Color3B selfCastTint(const Color4F& light) {
+  for (const SelfCastTint& row : kSelfCastTints) {
+    if (row.light == light) return row.tint;
+  }
+  return kDefaultSelfCastTint;
+}
+
 Label* gameLabel(const std::string& text, float size) {
   return Label::createWithTTF(text, UploadUserdata::getInstance()->getFontname(), size);
 }
@@ -176,10 +195,29 @@ void BattleScene::releaseToast(const std::string& file, Vec2 position) {
 void BattleScene::skill_p_action(People&, const std::vector<People*>&, const Skill&) {}
 
 void BattleScene::skill_m_action(const std::vector<People*>& targets, const Skill& skill) {
-  // A cast on the monster itself has the buff sound; one at members the monster's voice.
-  if (targets.empty()) Yin_xiao(11);
-  showToast1(text(format("skill_id_%d", skill.id)), state.currentMonster->battlePos + Vec2(0, -550));
-  if (!targets.empty()) Yin_xiao(5);
+  const Monster& m = *state.currentMonster;
+  const std::string name = text(format("skill_id_%d", skill.id));
+  if (targets.empty()) {
+    monster_action_skill_1(skill);
+    return;
+  }
+  showToast1(name, m.battlePos + Vec2(0, -550));
+  Yin_xiao(5);
+  if (state.teXiao && monsterArmature) {
+    monsterArmature->runAction(Sequence::create(
+        Spawn::create(TintTo::create(0.3f, 200, 0, 0), FadeTo::create(0.3f, 255)), DelayTime::create(1.0f),
+        Spawn::create(TintTo::create(0.1f, m.tint), FadeTo::create(0.1f, 255))));
+  }
+}
+
+void BattleScene::monster_action_skill_1(const Skill& skill) {
+  const Monster& m = *state.currentMonster;
+  Yin_xiao(11);
+  showToast1(text(format("skill_id_%d", skill.id)), m.battlePos + Vec2(0, -550));
+  if (!monsterArmature) return;
+  monsterArmature->runAction(Sequence::create(
+      Spawn::create(TintTo::create(0.3f, selfCastTint(skill.color)), FadeTo::create(0.3f, 255)),
+      DelayTime::create(0.65f), Spawn::create(TintTo::create(0.1f, m.tint), FadeTo::create(0.1f, 200))));
 }
 
 void BattleScene::showToast1(const std::string& words, Vec2 position) {
