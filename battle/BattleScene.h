@@ -61,7 +61,8 @@ class BattleScene : public engine::Layer, public BattleView {
   void Attack_people(People& member) override;
   void p_dodge(People& member) override;
   void showMiss(engine::Vec2 position) override;
-  void showPeopleBlood(const People& member, int amount, int stack) override;
+  void showPeopleBlood(const People& member, int amount, const FigurePath& path) override;
+  void showGuardShare(const People& member, int amount, int stack) override;
   void showMonsterBlood(int amount, int style) override;
   void showToast(const std::string& key, engine::Vec2 position, engine::Color3B colour) override;
   void Yin_xiao(int event) override;

@@ -128,21 +128,35 @@ void BattleScene::showMiss(Vec2 position) {
                                    RemoveSelf::create()));
 }
 
-void BattleScene::showPeopleBlood(const People& member, int amount, int stack) {
+namespace {
+
+Label* bloodFigure(int amount) {
   const std::string figureText = amount > 0 ? format("+%d", amount) : format("%d", amount);
   Label* figure = Label::createWithBMFont(amount > 0 ? "fonts/lv.fnt" : "fonts/hong.fnt", figureText);
   figure->setOpacity(0);
+  return figure;
+}
+
+}  // namespace
+
+void BattleScene::showPeopleBlood(const People& member, int amount, const FigurePath& path) {
+  Label* figure = bloodFigure(amount);
+  figure->setPosition(member.battlePos + Vec2(static_cast<float>(path.ox), static_cast<float>(path.oy)));
   rootNode->addChild(figure, 22);
-  if (stack > 0) {
-    figure->setPosition(member.battlePos + Vec2(0, 30.0f * static_cast<float>(stack)));
-    figure->runAction(Sequence::create(FadeTo::create(0.3f, 255), ScaleTo::create(0.1f, 1.2f),
-                                       ScaleTo::create(0.1f, 1.0f), RemoveSelf::create()));
-    return;
-  }
-  figure->setPosition(member.battlePos);
-  figure->runAction(Sequence::create(
-      FadeTo::create(0.3f, 255), ScaleTo::create(0.1f, 1.2f), ScaleTo::create(0.1f, 1.0f),
-      Spawn::create(MoveBy::create(1.0f, Vec2(0, 35)), FadeTo::create(0.8f, 0)), RemoveSelf::create()));
+  const Vec2 drift(static_cast<float>(path.dx), static_cast<float>(path.dy + 35));
+  figure->runAction(
+      Sequence::create(DelayTime::create(static_cast<float>(path.w) / 10), FadeTo::create(0.3f, 255),
+                       Spawn::create(Sequence::create(ScaleTo::create(0.1f, 1.2f), ScaleTo::create(0.1f, 1.0f)),
+                                     MoveBy::create(static_cast<float>(path.t) / 10, drift), FadeTo::create(0.8f, 0)),
+                       RemoveSelf::create()));
+}
+
+void BattleScene::showGuardShare(const People& member, int amount, int stack) {
+  Label* figure = bloodFigure(amount);
+  figure->setPosition(member.battlePos + Vec2(0, 30.0f * static_cast<float>(stack)));
+  rootNode->addChild(figure, 22);
+  figure->runAction(Sequence::create(FadeTo::create(0.3f, 255), ScaleTo::create(0.1f, 1.2f),
+                                     ScaleTo::create(0.1f, 1.0f), RemoveSelf::create()));
 }
 
 void BattleScene::showMonsterBlood(int amount, int style) {

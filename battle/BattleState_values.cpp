@@ -284,11 +284,18 @@ void BattleState::updatejianshe(People& p, int amount) {
 
 void BattleState::updateBlood(People& p, float v, bool fromMonster) {
   // Six rolls for the figure's path, drawn on every call.
-  for (const auto& [a, b] : {std::pair{-10, 25}, {1, 25}, {-20, 20}, {-15, 25}, {8, 15}, {0, 4}}) {
-    getARandomNumber(static_cast<unsigned>(a), static_cast<unsigned>(b));
-  }
+  auto roll = [this](int a, int b) {
+    return static_cast<int>(getARandomNumber(static_cast<unsigned>(a), static_cast<unsigned>(b)));
+  };
+  BattleView::FigurePath path;
+  path.dx = roll(-10, 25);
+  path.dy = roll(1, 25);
+  path.ox = roll(-20, 20);
+  path.oy = roll(-15, 25);
+  path.t = roll(8, 15);
+  path.w = roll(0, 4);
   if (v > 0) v = static_cast<float>(v + getShenQiData(181) * 0.01 * p.maxBlood);
-  if (v != 0) view.showPeopleBlood(p, static_cast<int>(v), 0);
+  if (v != 0) view.showPeopleBlood(p, static_cast<int>(v), path);
   p.updateBlood(static_cast<int>(v));
   if (peopleCharacter(p.id) == 31 && p.blood <= 0 && getARandomNumber(1, 101) < 45) {
     view.showToast("skill_id_fuhuo", p.battlePos, kYellow);
@@ -300,7 +307,7 @@ void BattleState::updateBlood(People& p, float v, bool fromMonster) {
 }
 
 void BattleState::updateBloodShare(People& p, float v, bool fromMonster, int stack) {
-  if (v < 0) view.showPeopleBlood(p, static_cast<int>(v), stack);
+  if (v < 0) view.showGuardShare(p, static_cast<int>(v), stack);
   p.updateBlood(static_cast<int>(v));
   if (v <= 0 && fromMonster && currentMonster) {
     for (const Buff& b : std::vector<Buff>(currentMonster->hitBuffs)) addBuff(b, nullptr, &p);

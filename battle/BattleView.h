@@ -26,8 +26,15 @@ class BattleView {
   virtual void Attack_people(People& member) = 0;
   virtual void p_dodge(People& member) = 0;
   virtual void showMiss(engine::Vec2 position) = 0;
-  // The rising figure of a blood change; a guard's share stands `stack` x 30 points higher.
-  virtual void showPeopleBlood(const People& member, int amount, int stack) = 0;
+  // How a member's blood figure moves: drift (dx, dy), offset (ox, oy), rise time t and wait w in
+  // tenths of a second.
+  struct FigurePath {
+    int dx = 0, dy = 0, ox = 0, oy = 0, t = 0, w = 0;
+  };
+  // The rising figure of a blood change.
+  virtual void showPeopleBlood(const People& member, int amount, const FigurePath& path) = 0;
+  // A guard's share: it stands `stack` x 30 points higher and does not rise.
+  virtual void showGuardShare(const People& member, int amount, int stack) = 0;
   virtual void showMonsterBlood(int amount, int style) = 0;
   // A floating text of the text key.
   virtual void showToast(const std::string& key, engine::Vec2 position, engine::Color3B colour) = 0;

@@ -153,6 +153,11 @@ TEST_F(BattleStateTest, MonsterBlowsHonourWeaknessGuardsAndReflection) {
     EXPECT_EQ(target.blood, 200 - c.targetLoss);
     EXPECT_EQ(guard.blood, 200 - c.guardLoss);
     EXPECT_EQ(m.blood, 1000 - c.monsterLoss);
+    if (c.guard) {
+      EXPECT_NE(std::find(view.figures.begin(), view.figures.end(), battle_test::RecordingView::Figure{30, -30, 1}),
+                view.figures.end())
+          << "the guard's share stands one step up";
+    }
   }
 }
 

@@ -45,7 +45,10 @@ class RecordingView : public BattleView {
   void Attack_people(People&) override {}
   void p_dodge(People& member) override { dodges.push_back(member.id); }
   void showMiss(engine::Vec2) override { ++misses; }
-  void showPeopleBlood(const People& member, int amount, int stack) override {
+  void showPeopleBlood(const People& member, int amount, const FigurePath&) override {
+    figures.push_back({member.id, amount, 0});
+  }
+  void showGuardShare(const People& member, int amount, int stack) override {
     figures.push_back({member.id, amount, stack});
   }
   void showMonsterBlood(int amount, int) override { monsterFigures.push_back(amount); }
