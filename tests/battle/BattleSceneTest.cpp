@@ -333,6 +333,12 @@ TEST_F(BattleSceneTest, OnlyAWidthOfExactly960IsLaidOutAsAWideScreen) {
   }
 }
 
+TEST_F(BattleSceneTest, AMissingTextKeyShowsTheKey) {
+  engine::RefPtr<BattleScene> battle(BattleScene::create());
+  EXPECT_EQ(battle->text("no_such_key_here"), "no_such_key_here");
+  EXPECT_EQ(battle->text("zhandoubuneng"), "Down");
+}
+
 TEST(BattleSplitTest, PiecesKeepEmptyEnds) {
   struct Case {
     const char* text;
