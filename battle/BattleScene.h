@@ -71,6 +71,7 @@ class BattleScene : public engine::Layer, public BattleView {
   void skill_p_action(People& member, const std::vector<People*>& targets, const Skill& skill) override;
   void skill_m_action(const std::vector<People*>& targets, const Skill& skill) override;
   void cannot_skill(People& member, int reason) override;
+  void highlightSlot(const People& member) override;
   void skillFailed(People& member, bool casterFell) override;
   void chainHandOver(int deathAnimation) override;
   void showWin() override;

@@ -257,6 +257,18 @@ void BattleScene::cannot_skill(People& member, int reason) {
                                      FadeTo::create(0.2f, 0), RemoveSelf::create()));
 }
 
+void BattleScene::highlightSlot(const People& member) {
+  const int x = static_cast<int>(member.battlePos.x), y = static_cast<int>(member.battlePos.y);
+  Sprite* light = Sprite::create(format("battle/zhao%d.png", 4 - 3 * (y / 180) + x / 200));
+  light->setScale(2);
+  light->setAnchorPoint(Vec2(0, 0));
+  light->setPosition(0, 0);
+  light->setOpacity(0);
+  rootNode->addChild(light, 300);
+  light->runAction(Sequence::create(FadeTo::create(0.2f, 255), DelayTime::create(0.8f), FadeTo::create(0.2f, 0),
+                                    RemoveSelf::create()));
+}
+
 void BattleScene::skillFailed(People& member, bool casterFell) {
   const int kind = peopleCharacter(member.id);
   if (!casterFell && (kind == 12 || kind == 16)) return;

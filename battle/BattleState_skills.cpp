@@ -67,6 +67,7 @@ void BattleState::updateAutomatic() {
 
 void BattleState::skill_p(People& member, Monster& m) {
   skill_p(member, m, member.mainSkill);
+  view.highlightSlot(member);
 }
 
 void BattleState::skill_p(People& member, Monster& m, Skill skill) {

@@ -47,6 +47,8 @@ class BattleView {
   virtual void skill_p_action(People& member, const std::vector<People*>& targets, const Skill& skill) = 0;
   virtual void skill_m_action(const std::vector<People*>& targets, const Skill& skill) = 0;
   virtual void cannot_skill(People& member, int reason) = 0;
+  // The slot of a member who has just cast by button or automatically lights up.
+  virtual void highlightSlot(const People& member) = 0;
   // Notice of a skill that fails: its caster (casterFell) or a target has fallen.
   virtual void skillFailed(People& member, bool casterFell) = 0;
 

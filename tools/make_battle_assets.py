@@ -199,7 +199,21 @@ def figure(key, offset, scale, colour):
         f.write(FIGURE.format(key=key, x=x, y=y, y6=y + 6, deaths=deaths))
 
 
+def slot_light(slot):
+    # Half the design (the picture is drawn at scale 2): a soft frame around one slot's card.
+    cx, cy = (130 + 229 * ((slot - 1) % 3)) / 2, (1280 - (285 if slot <= 3 else 109)) / 2
+
+    def pixel(x, y):
+        d = max(abs(x - cx) / 52, abs(y - cy) / 38)
+        a = max(0.0, 1 - abs(d - 1) * 6)
+        return (255, 210, 120, 200 * a)
+
+    return pixel
+
+
 def main():
+    for slot in range(1, 7):
+        png.write(out("battle/zhao%d.png" % slot), 360, 640, slot_light(slot))
     for name, width, height, pixel in PICTURES:
         png.write(out(name), width, height, pixel)
     for name, tone in MAP_TONES.items():

@@ -76,6 +76,7 @@ TEST_F(BattleStateTest, TheAutoSkillPreemptsTheRestOfItsFrame) {
   p.gauge = 1;
   state.update();
   EXPECT_EQ(view.memberCasts, (std::vector<int>{77}));
+  EXPECT_EQ(view.highlights, (std::vector<int>{5}));
   EXPECT_EQ(state.power, 0);
   EXPECT_TRUE(state.battlePaused);
   EXPECT_TRUE(view.attacks.empty()) << "nobody becomes ready in the auto skill's frame";

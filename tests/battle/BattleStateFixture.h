@@ -61,6 +61,7 @@ class RecordingView : public BattleView {
   }
   void skill_m_action(const std::vector<People*>&, const Skill& skill) override { monsterCasts.push_back(skill.id); }
   void cannot_skill(People&, int reason) override { refusals.push_back(reason); }
+  void highlightSlot(const People& member) override { highlights.push_back(member.id); }
   void skillFailed(People&, bool casterFell) override { failures.push_back(casterFell); }
   void chainHandOver(int deathAnimation) override { handOvers.push_back(deathAnimation); }
   void showWin() override { ++wins; }
@@ -76,7 +77,7 @@ class RecordingView : public BattleView {
   };
   std::vector<Timer> timers;
   std::vector<int> attacks, animations, dodges, monsterFigures, sounds, memberCasts, monsterCasts, refusals, handOvers,
-      speeches;
+      speeches, highlights;
   std::vector<bool> failures;
   std::vector<Figure> figures;
   std::vector<std::string> toasts, tips, released;
