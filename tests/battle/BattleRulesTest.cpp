@@ -64,6 +64,64 @@ TEST_F(BattleStateTest, AFullGaugeAttacksAtOnceWithAutoAttackAndWaitsWithout) {
   EXPECT_FALSE(Store::select().getBool("ZiDong_GongJi", true));
 }
 
+TEST_F(BattleStateTest, ASpentBuffLeavesOnlyEarlyInTheNextGaugeCycle) {
+  People& p = member(1);
+  monster().speed = 100000;
+  start();
+  Buff spent;
+  spent.id = 4998;
+  spent.inBattle = true;
+  spent.setConsumptionMode(BuffConsumptionMode::Actions, 0);
+  p.buffs = {spent};
+  p.gauge = 0.5f;
+  p.stunFrames = 40;
+  frames(30);
+  EXPECT_EQ(p.buffs.size(), 1u) << "a stunned member with a frozen gauge keeps it";
+  p.stunFrames = 0;
+  p.gauge = 0;
+  frames(8);
+  EXPECT_EQ(p.buffs.size(), 1u) << "the gauge has not reached 0.1";
+  frames(2);
+  EXPECT_TRUE(p.buffs.empty());
+}
+
+TEST_F(BattleStateTest, AWaitingMemberAttacksTheFrameAfterAutoAttackIsSwitchedOn) {
+  People& p = member(1);
+  monster().speed = 100000;
+  start();
+  p.gauge = 1;
+  frames(3);
+  EXPECT_TRUE(view.attacks.empty());
+  state.ZiDongGongJiCallback();
+  frames(1);
+  EXPECT_EQ(view.attacks, (std::vector<int>{1}));
+}
+
+TEST_F(BattleStateTest, HalfBloodKindsCastAutomaticallyOnlyAboveHalf) {
+  struct Case {
+    int blood;
+    bool casts;
+  };
+  for (const Case& c : {Case{50, false}, Case{51, true}}) {
+    TearDown();
+    SetUp();
+    peoples.clear();
+    monsters.clear();
+    view.memberCasts.clear();
+    People& p = member(35, c.blood);
+    p.mainSkill.id = 77;
+    p.mainSkill.target = 5;
+    monster().speed = 100000;
+    Store::select().setInt("automatic_people_id", 35);
+    BattleState fresh{view};
+    fresh.random = [] { return 0; };
+    fresh.init();
+    fresh.initPeopleAndMonsterData({monsters[0].get()}, {&p});
+    fresh.update();
+    EXPECT_EQ(!view.memberCasts.empty(), c.casts) << c.blood;
+  }
+}
+
 TEST_F(BattleStateTest, TheAutoSkillPreemptsTheRestOfItsFrame) {
   People& p = member(5);
   p.mainSkill.id = 77;
