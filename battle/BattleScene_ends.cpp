@@ -60,6 +60,31 @@ void BattleScene::WIn() {
     }
   }
   Yin_xiao(12);
+  Sprite* holder = Sprite::create();
+  holder->setPosition(360, 840);
+  rootNode->addChild(holder, 100);
+  holder->runAction(Sequence::create(DelayTime::create(1.8f), ScaleTo::create(0.2f, 5)));
+  for (const auto& [file, x] : {std::pair{"qzr_donghua/win/w1z.png", -600.0f}, {"qzr_donghua/win/w1d.png", 600.0f}}) {
+    Sprite* banner = picture(file, Vec2(x, 0));
+    holder->addChild(banner, 100);
+    banner->runAction(Sequence::create(DelayTime::create(0.7f), MoveBy::create(0.2f, Vec2(x < 0 ? 490.0f : -490.0f, 0)),
+                                       DelayTime::create(1.0f), FadeTo::create(0.1f, 0)));
+  }
+  for (const auto& [file, x] : {std::pair{"qzr_donghua/win/t1.png", 60.0f}, {"qzr_donghua/win/g2.png", 660.0f}}) {
+    Sprite* streak = picture(file, Vec2(x, 840));
+    streak->setOpacity(0);
+    streak->setScale(0);
+    streak->setBlendFunc(BlendFunc{774, 1});
+    rootNode->addChild(streak, 101);
+    streak->runAction(Sequence::create(DelayTime::create(1.0f), ScaleTo::create(0, 1, 0.5f), FadeTo::create(0.3f, 255),
+                                       MoveBy::create(1.0f, Vec2(x < 360 ? 800.0f : -800.0f, 0)),
+                                       FadeTo::create(0.2f, 0)));
+  }
+  rootNode->runAction(Sequence::create(
+      DelayTime::create(0.9f), Spawn::create(MoveBy::create(0.05f, Vec2(5, 0)), ScaleTo::create(0.05f, 1.01f)),
+      Spawn::create(MoveBy::create(0.05f, Vec2(5, 5)), ScaleTo::create(0.05f, 1.03f)),
+      Spawn::create(MoveBy::create(0.05f, Vec2(-5, -5)), ScaleTo::create(0.05f, 1.05f)),
+      Spawn::create(MoveTo::create(0.05f, screenCenter), ScaleTo::create(0.05f, screenCenter.x / 360))));
   Sprite* title = picture("qzr_donghua/win/win2.png", Vec2(360, 840));
   title->setScale(0);
   rootNode->addChild(title, 100);
@@ -71,7 +96,8 @@ void BattleScene::WIn() {
   if (battleBackground) {
     battleBackground->runAction(Sequence::create(ScaleTo::create(1.8f, 1.3f), ScaleTo::create(0.3f, 1.0f)));
   }
-  rootNode->runAction(Sequence::create(DelayTime::create(2.1f), CallFunc::create([this] { winCallBack(); })));
+  // The victory ends 2.1 s after it began, whether or not a background stands.
+  after(2.1f, "winCallBack", [this] { winCallBack(); });
 }
 
 void BattleScene::winCallBack() {
