@@ -102,13 +102,7 @@ void BattleScene::initPeopleAndMonsterData(const std::vector<Monster*>& monsters
 
 void BattleScene::startBattle() {
   state.startBattle();
-  if (aimParticle) aimParticle->setVisible(true);
   scheduleUpdate();
-}
-
-void BattleScene::pauseBattle() {
-  state.pauseBattle();
-  if (aimParticle) aimParticle->setVisible(false);
 }
 
 void BattleScene::popScene(float) {

@@ -37,7 +37,7 @@ class BattleScene : public engine::Layer, public BattleView {
                                 const MyEvent& event);
   void saveEventBattleResult(const std::string& result) { state.saveEventBattleResult(result); }
   void startBattle();
-  void pauseBattle();
+  void pauseBattle() { state.pauseBattle(); }
   void pauseBattle(float seconds) { state.pauseBattle(seconds); }
   void resumeBattle() { state.resumeBattle(); }
   void resumeBattle(float) { state.resumeBattle(); }

@@ -47,8 +47,15 @@ class BattleState {
   void initSQ();
 
   void saveEventBattleResult(const std::string& result);
-  void startBattle() { battlePaused = false; }
-  void pauseBattle() { battlePaused = true; }
+  void startBattle() {
+    battlePaused = false;
+    aimShown = true;
+  }
+  // The untimed pause also hides the aim mark; the timed one leaves it.
+  void pauseBattle() {
+    battlePaused = true;
+    aimShown = false;
+  }
   void pauseBattle(float seconds);
   void resumeBattle() { battlePaused = false; }
 
