@@ -73,6 +73,14 @@ TEST_F(BattleScreenshotTest, TheBattleShowsItsPanelsCardsFigureAndBars) {
   const engine::Color4B memberBar = screen.at(131, 252);
   EXPECT_GT(memberBar.r, 150) << "the first member's blood bar lies over its card";
   EXPECT_LT(memberBar.g, 80);
+
+  monster->blood = 0;
+  runFrames(1 + 6 + 30);  // the death, the 0.2 s before the victory, and 1 s into it
+  screen.take(director, "battle_victory.png");
+  const engine::Color4B title = screen.at(360, 840);
+  EXPECT_GT(title.r, 150) << "the victory title stands over the backdrop and the figure";
+  EXPECT_GT(title.g, 100);
+  EXPECT_LT(title.b, 120);
 }
 
 }  // namespace
