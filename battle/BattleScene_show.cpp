@@ -300,6 +300,8 @@ void BattleScene::continuous_monster() {
                              MoveTo::create(0.04f, shift + Vec2(-20, -20)), MoveTo::create(0.04f, shift + Vec2(18, 18)),
                              MoveTo::create(0.04f, shift + Vec2(-15, -15)), MoveTo::create(0.04f, shift + Vec2(8, 8)),
                              MoveTo::create(0.04f, shift)));
+  runAction(Sequence::create(DelayTime::create(0.5f), ScaleTo::create(0.04f, 1.05f), ScaleTo::create(0.08f, 1.02f),
+                             ScaleTo::create(0.08f, 1.05f), ScaleTo::create(0.08f, 1.0f)));
   state.continuous_monster();
   Monster& m = *state.currentMonster;
   monsterDescLabel->setString(text(format("monster_miaoshu_%d", m.id)));
