@@ -82,6 +82,8 @@ TEST_F(HostRunTest, HeadlessRunWithoutAScreenshotNeedsNoVideo) {
 
 TEST_F(HostRunTest, BadStartsExitWithStatusTwoAndSayWhy) {
   std::string badInput = write("bad.txt", "1 tap 1 2\n2 jump 3 4\n");
+  std::string farInput = write("far.txt", "18446744073709551615 tap 1 2\n");
+  std::string plainFile = write("plain.txt", "not a folder");
   struct Case {
     std::string args;
     const char* message;
@@ -91,6 +93,10 @@ TEST_F(HostRunTest, BadStartsExitWithStatusTwoAndSayWhy) {
       {"--headless --frames 1 --assets '" + (dir / "missing").string() + "'", "does not exist"},
       {"--headless --frames 1 --input '" + badInput + "'", "bad.txt:2: unknown input \"jump\""},
       {"--headless --frames 1 --input '" + (dir / "none.txt").string() + "'", "cannot read the input file"},
+      {"--headless --frames 1 --input '" + dir.string() + "'", "cannot read the input file"},
+      {"--headless --frames 1 --input '" + farInput + "'", "far.txt:1: the frame must be a whole number from 1 to"},
+      {"--headless --frames 1 --save-dir '" + plainFile + "'", "is not a folder"},
+      {"--headless --frames 1 --save-dir '" + plainFile + "/prefs'", "cannot be made"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(run(c.args), 2) << c.args;
@@ -120,6 +126,31 @@ TEST_F(HostRunTest, ATerminateSignalEndsTheLoopCleanly) {
   ASSERT_TRUE(WIFEXITED(status)) << "killed instead of stopping";
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_NE(logText().find("stopped by a signal"), std::string::npos) << logText();
+}
+
+TEST_F(HostRunTest, ASecondHostOnAFolderInUseExitsTwo) {
+  std::string prefs = (dir / "prefs").string();
+  pid_t first = ::fork();
+  ASSERT_GE(first, 0);
+  if (first == 0) {
+    ::execl(GRAVELIGHT_HOST, GRAVELIGHT_HOST, "--headless", "--save-dir", prefs.c_str(), "--log",
+            (dir / "log.txt").c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  auto logText = [&] {
+    std::ifstream log(dir / "log.txt");
+    return std::string{std::istreambuf_iterator<char>(log), {}};
+  };
+  for (int i = 0; i < 200 && logText().find("saves") == std::string::npos; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(run("--headless --frames 60"), 2) << output();
+  EXPECT_NE(output().find("is in use by another gravelight"), std::string::npos) << output();
+  ASSERT_EQ(::kill(first, SIGTERM), 0);
+  int status = 0;
+  ASSERT_EQ(::waitpid(first, &status, 0), first);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(logText().find("cannot write"), std::string::npos) << logText();
+  EXPECT_EQ(run("--headless --frames 5"), 0) << "the folder is free again\n" << output();
 }
 
 TEST_F(HostRunTest, HelpListsTheFlags) {
