@@ -50,7 +50,47 @@ class HostRunTest : public ::testing::Test {
     return (dir / name).string();
   }
 
+  std::string logText() const {
+    std::ifstream log(dir / "log.txt");
+    return {std::istreambuf_iterator<char>(log), {}};
+  }
+
+  // Starts a headless host on dir/prefs that runs until a signal, logging to dir/log.txt, and
+  // returns once its start-up line (written after the signal handlers are in place) is there.
+  pid_t startUntilSignalled() {
+    std::string prefs = (dir / "prefs").string();
+    pid_t pid = ::fork();
+    if (pid == 0) {
+      ::execl(GRAVELIGHT_HOST, GRAVELIGHT_HOST, "--headless", "--save-dir", prefs.c_str(), "--log",
+              (dir / "log.txt").c_str(), static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    for (int i = 0; pid > 0 && i < 200 && logText().find("saves") == std::string::npos; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    return pid;
+  }
+
   fs::path dir;
+};
+
+// The pixels of a 540 x 960 screenshot as "r,g,b" texts.
+class Screenshot {
+ public:
+  explicit Screenshot(const std::string& path) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) return;
+    image_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+  }
+  ~Screenshot() { SDL_FreeSurface(image_); }
+  bool isFullFrame() const { return image_ && image_->w == 540 && image_->h == 960; }
+  std::string pixel(int x, int y) const {
+    const Uint8* p = static_cast<const Uint8*>(image_->pixels) + y * image_->pitch + x * 4;
+    return std::to_string(p[0]) + "," + std::to_string(p[1]) + "," + std::to_string(p[2]);
+  }
+
+ private:
+  SDL_Surface* image_ = nullptr;
 };
 
 TEST_F(HostRunTest, HeadlessRunWritesAScreenshotOfTheLastFrame) {
@@ -60,20 +100,31 @@ TEST_F(HostRunTest, HeadlessRunWritesAScreenshotOfTheLastFrame) {
   std::string input = write("taps.txt", "# tap, then let the frame settle\n5 tap 100 1100\n");
   ASSERT_EQ(run("--headless --frames 60 --seed 7 --input '" + input + "' --screenshot '" + shot + "'"), 0) << output();
 
-  SDL_Surface* loaded = IMG_Load(shot.c_str());
-  ASSERT_NE(loaded, nullptr) << "not a PNG: " << IMG_GetError();
-  SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  EXPECT_EQ(image->w, 540);
-  EXPECT_EQ(image->h, 960);
-  auto pixel = [&](int x, int y) {
-    const Uint8* p = static_cast<const Uint8*>(image->pixels) + y * image->pitch + x * 4;
-    return std::to_string(p[0]) + "," + std::to_string(p[1]) + "," + std::to_string(p[2]);
-  };
+  Screenshot image(shot);
+  ASSERT_TRUE(image.isFullFrame()) << "not a 540 x 960 PNG: " << IMG_GetError();
   // At three quarters scale, pixel (95, 435) lies on the splash lettering; the corner on its dark ground.
-  EXPECT_EQ(pixel(95, 435), "230,190,110");
-  EXPECT_EQ(pixel(10, 10), "20,14,12");
-  SDL_FreeSurface(image);
+  EXPECT_EQ(image.pixel(95, 435), "230,190,110");
+  EXPECT_EQ(image.pixel(10, 10), "20,14,12");
+}
+
+// The map draws stretched pictures, particles and clips that the title does not; the sanitizer
+// run goes through them here.
+TEST_F(HostRunTest, HeadlessRunIntoAMapWritesAScreenshotOfIt) {
+  if (!offscreenVideoWorks()) GTEST_SKIP() << "SDL's offscreen video driver is unavailable";
+  fs::create_directories(dir / "prefs");
+  write("prefs/UserDefault.xml",
+        "<map><string name=\"xieyi\">ok</string><int name=\"CG_ok\" value=\"1\" />"
+        "<string name=\"current_map_name\">map1</string></map>");
+  // Closes the notice page and taps the start area; the map enters some 60 frames later.
+  std::string input = write("taps.txt", "10 tap 360 640\n120 tap 360 500\n");
+  std::string shot = (dir / "map.png").string();
+  ASSERT_EQ(run("--headless --frames 200 --seed 1 --input '" + input + "' --screenshot '" + shot + "'"), 0) << output();
+
+  Screenshot image(shot);
+  ASSERT_TRUE(image.isFullFrame()) << "not a 540 x 960 PNG: " << IMG_GetError();
+  // The pad's up arrow and the first item slot.
+  EXPECT_EQ(image.pixel(267, 800), "230,210,170");
+  EXPECT_EQ(image.pixel(60, 110), "60,52,44");
 }
 
 TEST_F(HostRunTest, HeadlessRunWithoutAScreenshotNeedsNoVideo) {
@@ -105,21 +156,8 @@ TEST_F(HostRunTest, BadStartsExitWithStatusTwoAndSayWhy) {
 }
 
 TEST_F(HostRunTest, ATerminateSignalEndsTheLoopCleanly) {
-  std::string prefs = (dir / "prefs").string();
-  pid_t pid = ::fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    ::execl(GRAVELIGHT_HOST, GRAVELIGHT_HOST, "--headless", "--save-dir", prefs.c_str(), "--log",
-            (dir / "log.txt").c_str(), static_cast<char*>(nullptr));
-    ::_exit(127);
-  }
-  // The start-up line comes once the handlers are in place.
-  auto logText = [&] {
-    std::ifstream log(dir / "log.txt");
-    return std::string{std::istreambuf_iterator<char>(log), {}};
-  };
-  for (int i = 0; i < 200 && logText().find("saves") == std::string::npos; ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  pid_t pid = startUntilSignalled();
+  ASSERT_GT(pid, 0);
   ASSERT_EQ(::kill(pid, SIGTERM), 0);
   int status = 0;
   ASSERT_EQ(::waitpid(pid, &status, 0), pid);
@@ -129,20 +167,8 @@ TEST_F(HostRunTest, ATerminateSignalEndsTheLoopCleanly) {
 }
 
 TEST_F(HostRunTest, ASecondHostOnAFolderInUseExitsTwo) {
-  std::string prefs = (dir / "prefs").string();
-  pid_t first = ::fork();
-  ASSERT_GE(first, 0);
-  if (first == 0) {
-    ::execl(GRAVELIGHT_HOST, GRAVELIGHT_HOST, "--headless", "--save-dir", prefs.c_str(), "--log",
-            (dir / "log.txt").c_str(), static_cast<char*>(nullptr));
-    ::_exit(127);
-  }
-  auto logText = [&] {
-    std::ifstream log(dir / "log.txt");
-    return std::string{std::istreambuf_iterator<char>(log), {}};
-  };
-  for (int i = 0; i < 200 && logText().find("saves") == std::string::npos; ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  pid_t first = startUntilSignalled();
+  ASSERT_GT(first, 0);
   EXPECT_EQ(run("--headless --frames 60"), 2) << output();
   EXPECT_NE(output().find("is in use by another gravelight"), std::string::npos) << output();
   ASSERT_EQ(::kill(first, SIGTERM), 0);
