@@ -60,6 +60,8 @@ class MapScene : public engine::Layer, public MapPresenter {
   void updatePropUserDefault();
   void showMapProp();
   float getShenQiData(int id) const;
+  std::string getshenqivalue(const std::string& shenQiText, int id, const std::string& key) const;
+  static int sishewuru(float x);
 
   // The lead (MapScene_lead.cpp).
   void initLead();

@@ -25,3 +25,8 @@ int propListWeight(const std::vector<Prop>& props) {
   for (const Prop& p : props) total += p.weight * propStackCount(p);
   return total;
 }
+
+int propLoadStacks(int count, int stackSize) {
+  const float units = static_cast<float>(effectiveStackSize(stackSize));
+  return static_cast<int>(static_cast<double>(static_cast<float>(count) / units) + 0.99);
+}

@@ -646,3 +646,40 @@ TEST_F(MapSceneTest, BottomBarCountsStacksOfTheFourItems) {
   EXPECT_EQ(map->propNumLabels[1]->getString(), "3");
   EXPECT_EQ(map->propNumLabels[0]->getString(), "0");
 }
+
+namespace {
+
+TEST_F(MapSceneTest, CarriedArtefactsAnswerTheirBonusAtTheirStoredLevel) {
+  // 185 twice: the first entry counts; "9" lacks its level and is skipped.
+  engine::Store::select().setString("SQ_List", "185,3_198,10_185,9_9");
+  MapScene* map = openMap();
+  EXPECT_FLOAT_EQ(map->getShenQiData(185), 3.5f);
+  EXPECT_FLOAT_EQ(map->getShenQiData(198), 36);
+  EXPECT_EQ(map->getShenQiData(181), 0);
+}
+
+TEST_F(MapSceneTest, NoStoredArtefactsAnswerZero) {
+  MapScene* map = openMap();
+  for (int id = 180; id <= 200; ++id) EXPECT_EQ(map->getShenQiData(id), 0) << id;
+}
+
+TEST_F(MapSceneTest, ArtefactTextsCarryTheBonusOfTheLevelTheListGives) {
+  MapScene* map = openMap();
+  map->stringDict.set("806_content", engine::Value("Blood +%.1f%% (100%%)"));
+  EXPECT_EQ(map->getshenqivalue("185,3_192,10", 192, "806_content"), "Blood +30.0% (100%)");
+  EXPECT_EQ(map->getshenqivalue("185,3", 192, "806_content"), "Blood +1.5% (100%)") << "missing: level 0";
+  map->stringDict.set("bad", engine::Value("%s and %d"));
+  EXPECT_EQ(map->getshenqivalue("", 192, "bad"), "%s and %d") << "only a number conversion is filled";
+}
+
+TEST(MapRounding, HalvesGoAwayFromZeroAndSmallValuesNeverVanish) {
+  struct Case {
+    float x;
+    int rounded;
+  };
+  const Case cases[] = {{0.2f, 1},   {1, 1},      {1.2f, 1},   {1.5f, 2}, {2.5f, 3},
+                        {-0.3f, -1}, {-1.5f, -2}, {-2.5f, -3}, {0, 0},    {-1, -1}};
+  for (const Case& c : cases) EXPECT_EQ(MapScene::sishewuru(c.x), c.rounded) << c.x;
+}
+
+}  // namespace
