@@ -12,17 +12,21 @@ int unitsOf(const Prop& p) {
 
 }  // namespace
 
-void SettlementRules::setProps(std::vector<Prop> backpack, std::vector<Prop> loot, int limit) {
+void SettlementRules::setProps(std::vector<Prop> backpack, const std::vector<Prop>& loot, int limit) {
   backpackProps = std::move(backpack);
-  lootProps = std::move(loot);
-  // Lists of different lengths would pair different items; both are cut to the shorter.
-  const size_t size = std::min(backpackProps.size(), lootProps.size());
-  if (backpackProps.size() != lootProps.size()) {
-    engine::log(engine::LogLevel::Warning, "settlement: backpack of %zu and loot of %zu entries", backpackProps.size(),
-                lootProps.size());
+  // The loot goes by item id onto the backpack's table, so the two lists pair entry by entry
+  // also when a caller hands over only the items it rolled.
+  lootProps = backpackProps;
+  for (Prop& p : lootProps) p.count = 0;
+  for (const Prop& p : loot) {
+    if (p.count <= 0) continue;
+    if (!valid(p.id)) {
+      engine::logOnce(engine::LogLevel::Warning, "settlement_loot_id", "settlement: loot item %d is not in the table",
+                      p.id);
+      continue;
+    }
+    lootProps[p.id].count += p.count;
   }
-  backpackProps.resize(size);
-  lootProps.resize(size);
   maxLoad = limit;
   currentLoad = 0;
   for (const Prop& p : backpackProps) {

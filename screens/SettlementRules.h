@@ -16,7 +16,9 @@ struct SettlementRules {
   int maxLoad = 0;
   int currentLoad = 0;
 
-  void setProps(std::vector<Prop> backpack, std::vector<Prop> loot, int limit);
+  // The backpack is the whole item table (entry i is item i); loot entries are counted onto it
+  // by their ids.
+  void setProps(std::vector<Prop> backpack, const std::vector<Prop>& loot, int limit);
 
   // Loot that cannot be left behind nor put back: types R S T N M Q L, except ids 304 to 315.
   static bool isMustTake(const Prop& p);

@@ -163,7 +163,7 @@ void SettlementScene::setProps(std::vector<Prop> backpack, std::vector<Prop> loo
                                const std::string& leftover) {
   leftoverKey = leftover;
   storeName = store;
-  rules.setProps(std::move(backpack), std::move(loot), limit);
+  rules.setProps(std::move(backpack), loot, limit);
   reflow(false);
   reflow(true);
 

@@ -16,6 +16,7 @@
 #include "engine/store/Store.h"
 #include "map/MapScene.h"
 #include "model/ChengJiuTable.h"
+#include "screens/SettlementScene.h"
 #include "tests/app/AppTest.h"
 #include "tests/support/MapFixtureTest.h"
 
@@ -519,6 +520,12 @@ TEST_F(MapSceneTest, BattleLootIsTakenAndWrittenOnReturn) {
   scroll.count = 1;
   scroll.kindLetter = "L";
   returnFromScriptedBattle(map, -1, false, {coins, scroll});
+  auto* screen = dynamic_cast<SettlementScene*>(map->rootNode->getChildByTag(3333));
+  ASSERT_NE(screen, nullptr) << "the loot opens the loot screen";
+  EXPECT_TRUE(map->isTouchPaused);
+  screen->menuAllPickUpCallback(nullptr);
+  screen->menuCloseCallback(nullptr);
+  EXPECT_EQ(map->rootNode->getChildByTag(3333), nullptr);
   EXPECT_EQ(map->state.props[3].count, 5);
   EXPECT_EQ(map->state.props[16].count, 200);
   EXPECT_TRUE(map->state.battleProps.empty());
@@ -680,6 +687,58 @@ TEST(MapRounding, HalvesGoAwayFromZeroAndSmallValuesNeverVanish) {
   const Case cases[] = {{0.2f, 1},   {1, 1},      {1.2f, 1},   {1.5f, 2}, {2.5f, 3},
                         {-0.3f, -1}, {-1.5f, -2}, {-2.5f, -3}, {0, 0},    {-1, -1}};
   for (const Case& c : cases) EXPECT_EQ(MapScene::sishewuru(c.x), c.rounded) << c.x;
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<Prop> lootOf(const MapScene* map, std::vector<std::pair<int, int>> counts) {
+  std::vector<Prop> loot = map->state.emptyPropList;
+  for (const auto& [id, count] : counts) loot[static_cast<size_t>(id)].count = count;
+  return loot;
+}
+
+bool holds(const People& member, int buffId) {
+  for (const Buff& b : member.buffs) {
+    if (b.id == buffId) return true;
+  }
+  return false;
+}
+
+TEST_F(MapSceneTest, LootGoesThroughTheScreenIntoTheCarriedItemsAndIsSaved) {
+  engine::Store::select().setString("RW_List", "1_2");
+  MapScene* map = openMap();
+  map->openSettlement(lootOf(map, {{3, 2}, {17, 1}}), false);
+  auto* screen = dynamic_cast<SettlementScene*>(map->rootNode->getChildByTag(3333));
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->rules.maxLoad, map->state.getCurrentMaxWeight());
+  screen->menuAllPickUpCallback(nullptr);
+  runFrames(20);
+  EXPECT_EQ(map->rootNode->getChildByTag(3333), nullptr);
+  EXPECT_EQ(engine::Store::select().getString("WP_List"), "3,2_16,200_17,1") << "a random battle's loot is saved";
+  EXPECT_EQ(mapStore("WP_List_event_wait"), "");
+}
+
+TEST_F(MapSceneTest, ACloseWithoutABackpackLeavesTheCarriedItems) {
+  MapScene* map = openMap();
+  map->openSettlement(lootOf(map, {{3, 1}}), false);
+  map->closeSettlement(map->rootNode->getChildByTag(3333));
+  EXPECT_EQ(map->state.props[16].count, 200);
+}
+
+TEST_F(MapSceneTest, LootTakenWithNoLightLeftPutsThePartyInDarkness) {
+  engine::Store::select().setString("WP_List", "");
+  engine::Store::select().setString("RW_List", "1_2");
+  MapScene* map = openMap();
+  map->state.isDarkDebuff = false;
+  for (auto& member : map->state.peoples) member->buffs.clear();
+  map->openSettlement(lootOf(map, {{17, 1}}), false);
+  dynamic_cast<SettlementScene*>(map->rootNode->getChildByTag(3333))->menuCloseCallback(nullptr);
+  EXPECT_TRUE(map->state.isDarkDebuff);
+  EXPECT_EQ(map->state.lightState, 1);
+  ASSERT_FALSE(map->state.peoples.empty());
+  for (const auto& member : map->state.peoples) EXPECT_TRUE(holds(*member, 323)) << member->id;
 }
 
 }  // namespace

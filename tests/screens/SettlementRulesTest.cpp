@@ -148,11 +148,16 @@ TEST(SettlementRules, DialogMovesChosenStacksWithinTheRoomLeft) {
   EXPECT_EQ(rules.currentLoad, 5);
 }
 
-TEST(SettlementRules, ListsOfDifferentLengthsAreCutToTheShorter) {
+TEST(SettlementRules, LootIsCountedOntoTheTableByItemId) {
   SettlementRules rules;
-  rules.setProps(table(3), table(5), 10);
-  EXPECT_EQ(rules.lootProps.size(), 3u);
-  EXPECT_EQ(rules.takeStack(4), Refusal::None);
+  Prop a = item(2, "J", 1, 1, 3);
+  Prop b = item(7, "J", 1, 1, 1);  // outside the table: skipped
+  Prop c = item(2, "J", 1, 1, 1);
+  rules.setProps(table(5), {a, b, c}, 10);
+  ASSERT_EQ(rules.lootProps.size(), 5u);
+  EXPECT_EQ(rules.lootProps[2].count, 4);
+  EXPECT_EQ(rules.lootProps[0].count, 0);
+  EXPECT_EQ(rules.takeStack(7), Refusal::None);
   EXPECT_EQ(rules.takeStack(-1), Refusal::None);
 }
 
