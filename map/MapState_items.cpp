@@ -25,13 +25,7 @@ bool MapState::setPropNum(int id, int count) {
 }
 
 std::string MapState::carriedItemsText() const {
-  std::string list;
-  for (const Prop& p : props) {
-    if (p.count <= 0) continue;
-    if (!list.empty()) list += "_";
-    list += engine::format("%d,%d", p.id, p.count);
-  }
-  return list;
+  return propCountsText(props);
 }
 
 bool MapState::hasTorch() const {

@@ -134,11 +134,5 @@ std::string SettlementRules::leftoverText() const {
 }
 
 std::string SettlementRules::backpackText() const {
-  std::string text;
-  for (const Prop& p : backpackProps) {
-    if (p.count <= 0) continue;
-    if (!text.empty()) text += "_";
-    text += std::to_string(p.id) + "," + std::to_string(p.count);
-  }
-  return text;
+  return propCountsText(backpackProps);
 }

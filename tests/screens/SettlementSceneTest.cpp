@@ -1,18 +1,15 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "engine/io/SearchPaths.h"
 #include "engine/render/Label.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
 #include "screens/SettlementScene.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/ScreenFixtureTest.h"
 
 namespace {
 
@@ -40,25 +37,12 @@ Prop item(int id, const char* kind, int units, int weight) {
   return p;
 }
 
-// The demo pictures and texts; stores in a folder of the test's own.
-class SettlementSceneTest : public testing_support::EngineTest {
+// Twelve items of kind J, one per stack, weight 1; tests change the ones they need.
+class SettlementSceneTest : public testing_support::ScreenFixtureTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    folder = std::filesystem::temp_directory_path() / ("settlement_" + std::to_string(getpid()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    engine::Store::setFolder(folder.string() + "/");
-    engine::SearchPaths::instance().setRoot(GRAVELIGHT_ASSETS);
-    engine::SearchPaths::instance().addSearchPath(std::string(GRAVELIGHT_ASSETS) + "/res");
+    ScreenFixtureTest::SetUp();
     for (int id = 0; id < 12; ++id) items.push_back(item(id, "J", 1, 1));
-  }
-  void TearDown() override {
-    EngineTest::TearDown();
-    engine::Store::closeAll();
-    engine::Store::setFolder("");
-    engine::SearchPaths::instance().reset();
-    std::filesystem::remove_all(folder);
   }
 
   std::vector<Prop> counted(std::vector<std::pair<int, int>> counts) const {
@@ -102,7 +86,6 @@ class SettlementSceneTest : public testing_support::EngineTest {
   }
   std::string stored(const std::string& key) { return engine::Store::select("map2_UserDefault.xml").getString(key); }
 
-  std::filesystem::path folder;
   std::vector<Prop> items;
   Owner owner;
 };

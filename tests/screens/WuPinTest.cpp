@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -9,13 +7,12 @@
 #include "catalog/ItemCells.h"
 #include "catalog/WuPinTable.h"
 #include "engine/base/Random.h"
-#include "engine/io/SearchPaths.h"
 #include "engine/store/Store.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetFinder.h"
 #include "screens/WuPin.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/ScreenFixtureTest.h"
 
 namespace {
 
@@ -30,25 +27,12 @@ class Owner : public ItemScreenOwner, public ItemUser {
   std::vector<int> used;
 };
 
-// The demo item table, texts, layouts and pictures; stores in a folder of the test's own.
-class WuPinTest : public testing_support::EngineTest {
+// The demo item table's records.
+class WuPinTest : public testing_support::ScreenFixtureTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    folder = std::filesystem::temp_directory_path() / ("wupin_" + std::to_string(getpid()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    engine::Store::setFolder(folder.string() + "/");
-    engine::SearchPaths::instance().setRoot(GRAVELIGHT_ASSETS);
-    engine::SearchPaths::instance().addSearchPath(std::string(GRAVELIGHT_ASSETS) + "/res");
+    ScreenFixtureTest::SetUp();
     table = readWuPinTable(ItemCells::load("qzr/wp_new.xml", 447));
-  }
-  void TearDown() override {
-    EngineTest::TearDown();
-    engine::Store::closeAll();
-    engine::Store::setFolder("");
-    engine::SearchPaths::instance().reset();
-    std::filesystem::remove_all(folder);
   }
 
   // Creates the screen, fills the given counts and opens it in `mode`, as the owners do.
@@ -85,7 +69,6 @@ class WuPinTest : public testing_support::EngineTest {
     return n && n->isVisible();
   }
 
-  std::filesystem::path folder;
   std::vector<WuPinDATA> table;
   Owner owner;
 };
