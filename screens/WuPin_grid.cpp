@@ -68,6 +68,9 @@ void WuPin::refillGrid(int tab) {
     shownCounts[static_cast<size_t>(id)] = static_cast<int>(item.count);
     auto* cell = engine::Button::create("an.png", "an.png");
     cell->setAnchorPoint(engine::Vec2(0, 0));
+    cell->setContentSize(engine::Size(84, 84));  // the picture's size, for the touch
+    // The button itself stays unseen; only its picture and labels show.
+    cell->setCascadeOpacityEnabled(false);
     cell->setOpacity(0);
     cell->setTag(kCellTag + id);
     cell->setPosition(static_cast<float>((n % 5) * 110 + 18), static_cast<float>(-(n / 5) * 105 + 2));

@@ -75,12 +75,15 @@ def cells_grid(width, height, columns, rows, cell, gap):
 
 
 def icon(kind, index):
+    """A shaded disc. Artefacts are drawn multiplied into what lies under them, so theirs stands
+    on white, which leaves the ground as it is."""
     base = KIND_COLOURS.get(kind, (130, 130, 130))
+    outside = (255, 255, 255, 255) if kind == "S" else (0, 0, 0, 0)
 
     def pixel(x, y):
         d = math.hypot(x - 41.5, y - 41.5)
         if d > 36:
-            return (0, 0, 0, 0)
+            return outside
         ring = 1.0 if d < 30 else 0.6
         shade = ring * (1.15 - (d // 6) / 15) + 0.02 * (index % 5)
         return (base[0] * shade, base[1] * shade, base[2] * shade, 255)
