@@ -713,11 +713,24 @@ TEST_F(MapSceneTest, LootGoesThroughTheScreenIntoTheCarriedItemsAndIsSaved) {
   auto* screen = dynamic_cast<SettlementScene*>(map->rootNode->getChildByTag(3333));
   ASSERT_NE(screen, nullptr);
   EXPECT_EQ(screen->rules.maxLoad, map->state.getCurrentMaxWeight());
-  screen->menuAllPickUpCallback(nullptr);
+  auto& touches = director->getEventDispatcher();
+  touches.touchBegan(director->getRunningScene(), Vec2(600, 93));  // pick-all, over the paused pad
+  touches.touchEnded(director->getRunningScene(), Vec2(600, 93));
   runFrames(20);
   EXPECT_EQ(map->rootNode->getChildByTag(3333), nullptr);
   EXPECT_EQ(engine::Store::select().getString("WP_List"), "3,2_16,200_17,1") << "a random battle's loot is saved";
   EXPECT_EQ(mapStore("WP_List_event_wait"), "");
+}
+
+TEST_F(MapSceneTest, AContainersLeftoversGoUnderItsTileAndTheItemEventLeavesTheSaveToItsStep) {
+  MapScene* map = openMap();
+  map->state.currentScript.foundAt = Vec2(4, 5);
+  map->state.isEventSettlement = true;
+  map->openSettlement(lootOf(map, {{17, 1}}), true);
+  dynamic_cast<SettlementScene*>(map->rootNode->getChildByTag(3333))->menuCloseCallback(nullptr);
+  EXPECT_EQ(mapStore("map1_4_5_decoration_props"), "17,1,");
+  EXPECT_FALSE(map->state.isEventSettlement);
+  EXPECT_EQ(engine::Store::select().getString("WP_List"), "16,200") << "the script's step saves it";
 }
 
 TEST_F(MapSceneTest, ACloseWithoutABackpackLeavesTheCarriedItems) {
