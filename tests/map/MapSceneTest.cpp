@@ -80,9 +80,10 @@ TEST_F(MapSceneTest, EveryTextTheMapShowsIsInThePack) {
   auto* title = dynamic_cast<engine::Label*>(map->rootNode->getChildByName("cur_map_name"));
   ASSERT_NE(title, nullptr);
   EXPECT_EQ(title->getString(), map->text("map1_name"));
-  for (const char* key : {"map1_name", "map2_name", "map3_name", "map4_name", "map5_name", "outdoor_map1_name",
-                          "map5_lvl_name", "script_1283_text_1", "script_1284_text_1", "script_1286_text_1",
-                          "script_2127_text_1", "escape_success", "xianjingshanbi_0", "people_name_1"}) {
+  for (const char* key :
+       {"map1_name", "map2_name", "map3_name", "map4_name", "map5_name", "outdoor_map1_name", "map5_lvl_name",
+        "script_1283_text_1", "script_1284_text_1", "script_1285_text_1", "script_1286_text_1", "script_2127_text_1",
+        "escape_success", "xianjingshanbi_0", "people_name_1"}) {
     EXPECT_FALSE(map->text(key).empty()) << key;
   }
 }

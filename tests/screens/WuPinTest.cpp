@@ -7,6 +7,7 @@
 #include "catalog/ItemCells.h"
 #include "catalog/WuPinTable.h"
 #include "engine/base/Random.h"
+#include "engine/io/PropertyList.h"
 #include "engine/store/Store.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -216,6 +217,29 @@ TEST_F(WuPinTest, AnArtefactAtTheTopLevelCannotBeLevelled) {
   click(home, "juling");
   EXPECT_FALSE(home->isLevelling);
   ASSERT_NE(home->messageLabel, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WuPinTest, EveryTextTheScreensLookUpIsInThePack) {
+  const engine::Value::Map strings = engine::readPropertyListFile("fonts/string.xml");
+  for (const char* key :
+       {"zhanlipin", "zhanlipin2", "backpack_load", "settlement_prompt", "script_1287_text_1", "script_1282_text_1"}) {
+    EXPECT_FALSE(strings.at(key).asString().empty()) << key;
+  }
+  WuPin* screen = WuPin::create();
+  for (const char* key : {"CangKu_cangku",    "CangKu_cangkujieshao", "CangKu_beibao",    "CangKu_beibaojieshao",
+                          "CangKu_juling",    "CangKu_julingjieshao", "CangKu_kong",      "CangKu_bq",
+                          "CangKu_shuliang",  "CangKu_shenqi",        "CangKu_dj",        "CangKu_wp",
+                          "CangKu_cg0",       "CangKu_cg1",           "CangKu_cg2",       "CangKu_cg3",
+                          "JY_antext1",       "JY_antext2",           "ChengJiu_text",    "ChengJiu_text1",
+                          "help_beibao_name", "help_beibao_text",     "help_cangku_name", "help_cangku_text",
+                          "help_juling_name", "help_juling_text"}) {
+    EXPECT_FALSE(screen->Loadtext(key).empty()) << key;
+  }
+  EXPECT_EQ(screen->Loadtext("no_such_key"), "");
 }
 
 }  // namespace
