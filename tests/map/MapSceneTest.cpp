@@ -734,6 +734,16 @@ TEST_F(MapSceneTest, AContainersLeftoversGoUnderItsTileAndTheItemEventLeavesTheS
   EXPECT_EQ(engine::Store::select().getString("WP_List"), "16,200") << "the script's step saves it";
 }
 
+TEST_F(MapSceneTest, BadBackpackEntriesAreSkippedOneByOne) {
+  MapScene* map = openMap();
+  map->openSettlement(lootOf(map, {}), false);
+  engine::Store::select("map1_UserDefault.xml").setString("WP_List_event_wait", "17,3_x,1_9999,2_18_16,5,9");
+  map->closeSettlement(map->rootNode->getChildByTag(3333));
+  EXPECT_EQ(map->state.props[17].count, 3);
+  EXPECT_EQ(map->state.props[16].count, 5) << "the first two fields count";
+  EXPECT_EQ(engine::Store::select().getString("WP_List"), "16,5_17,3");
+}
+
 TEST_F(MapSceneTest, ACloseWithoutABackpackLeavesTheCarriedItems) {
   MapScene* map = openMap();
   map->openSettlement(lootOf(map, {{3, 1}}), false);
