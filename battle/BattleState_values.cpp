@@ -2,7 +2,7 @@
 #include "catalog/Divisors.h"
 #include "catalog/MonsterList.h"
 #include "catalog/PeopleList.h"
-#include "catalog/WuPin.h"
+#include "catalog/ShenQiTable.h"
 #include "engine/base/Log.h"
 #include "engine/store/Store.h"
 #include "model/BuffList.h"
@@ -87,7 +87,7 @@ void BattleState::initSQ() {
 
 float BattleState::getShenQiData(int itemId) const {
   for (const ShenQi& sq : shenQiList) {
-    if (sq.itemId == itemId) return WuPin::getsq(itemId, sq.level);
+    if (sq.itemId == itemId) return shenQiBonus(itemId, sq.level);
   }
   return 0;
 }

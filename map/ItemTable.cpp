@@ -1,14 +1,14 @@
 #include "map/ItemTable.h"
 
-#include "engine/base/Log.h"
+#include "catalog/ItemCells.h"
 #include "engine/io/PropertyList.h"
 #include "map/MapText.h"
 
 namespace {
 
-Prop itemFromFields(int id, const std::vector<std::string>& fields, size_t first) {
-  auto text = [&](int column) { return fields[first + column]; };
-  auto number = [&](int column) { return textToInt(fields[first + column]); };
+Prop itemFromCells(const ItemCells& cells, int id) {
+  auto text = [&](int column) { return cells.text(id, column); };
+  auto number = [&](int column) { return textToInt(cells.text(id, column)); };
   Prop p;
   p.id = id;
   p.name = text(1);
@@ -29,22 +29,17 @@ Prop itemFromFields(int id, const std::vector<std::string>& fields, size_t first
 }  // namespace
 
 std::vector<Prop> readItemTable(const engine::Value::Map& file) {
-  std::vector<std::string> fields = split(file.at("a0").asString(), "@");
+  const ItemCells cells(file, kItemCount);
   std::vector<Prop> items;
   items.reserve(kItemCount);
   for (int id = 0; id < kItemCount; ++id) {
-    size_t first = static_cast<size_t>(id) * kItemFields;
-    if (first + kItemFields <= fields.size()) {
-      items.push_back(itemFromFields(id, fields, first));
+    if (id < cells.filledRows()) {
+      items.push_back(itemFromCells(cells, id));
     } else {
       Prop blank;
       blank.id = id;
       items.push_back(blank);
     }
-  }
-  if (fields.size() < static_cast<size_t>(kItemCount) * kItemFields) {
-    engine::log(engine::LogLevel::Warning, "map: the item table holds %zu fields, fewer than %d items need",
-                fields.size(), kItemCount);
   }
   return items;
 }

@@ -7,10 +7,9 @@
 #include "model/Prop.h"
 
 inline constexpr int kItemCount = 447;
-inline constexpr int kItemFields = 37;
 
-// The item table "qzr/wp_new.xml": its key "a0" holds kItemCount records of kItemFields fields
-// joined by "@". Always gives kItemCount records with ids 0.. and count 0, so item lists can be
-// indexed by id; records the file lacks are left blank (and logged).
+// The map's items of the item table "qzr/wp_new.xml" (catalog/ItemCells.h). Always gives
+// kItemCount records with ids 0.. and count 0, so item lists can be indexed by id; records the
+// file lacks are left blank (and logged).
 std::vector<Prop> readItemTable(const engine::Value::Map& file);
 std::vector<Prop> loadItemTable(const std::string& name);

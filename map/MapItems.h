@@ -8,6 +8,8 @@ inline constexpr int kFoodItem = 22;
 
 inline constexpr int kHealingJade = 181;
 inline constexpr int kEverlastingTorch = 185;
+inline constexpr int kPortersYoke = 198;    // carrying limit + 80
+inline constexpr int kDarkWardBuff = 4022;  // on map5, keeps the darkness off
 inline constexpr int kExtraBlood = 192;
 
 inline constexpr int kFullBuff = 112;

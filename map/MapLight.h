@@ -35,6 +35,7 @@ struct Lighting {
 };
 
 inline constexpr int kNoLight = 1;
+inline constexpr int kNoTorchLight = 1;
 inline constexpr int kTorchLight = 2;
 inline const std::string kTorchPicture = "huoba.png";
 

@@ -219,13 +219,14 @@ int MapSave::mapInt(const std::string& mapName, const std::string& key) {
   return mapStore(mapName).getInt(key, 0);
 }
 
-void MapSave::setWaitingItems(const std::string& mapName, const std::string& pairs) {
-  mapStore(mapName).setString("WP_List_event_wait", pairs);
+bool MapSave::takeWaitingItems(std::string* kept) const {
+  engine::Store& store = mapStore(mapName);
+  if (!store.hasKey("WP_List_event_wait")) return false;
+  *kept = store.getString("WP_List_event_wait");
+  store.setString("WP_List_event_wait", "");
+  return true;
 }
 
-std::string MapSave::takeWaitingItems() const {
-  engine::Store& store = mapStore(mapName);
-  std::string kept = store.getString("WP_List_event_wait");
-  store.setString("WP_List_event_wait", "");
-  return kept;
+void MapSave::clearWaitingItems() const {
+  mapStore(mapName).removeKey("WP_List_event_wait");
 }

@@ -71,8 +71,9 @@ class MapSave {
   // Another map's store, as the decorations read the first map's completions from anywhere.
   static int mapInt(const std::string& mapName, const std::string& key);
   // The carried items kept while the loot screen is open, in the store of the map named.
-  static void setWaitingItems(const std::string& mapName, const std::string& pairs);
-  std::string takeWaitingItems() const;
+  // The backpack a loot screen left; false when none was written since the last clear.
+  bool takeWaitingItems(std::string* kept) const;
+  void clearWaitingItems() const;
 
   std::string mapName;
 };

@@ -25,6 +25,7 @@
 #include "model/Prop.h"
 #include "model/Script.h"
 #include "screens/ChengJiu.h"
+#include "screens/SettlementOwner.h"
 
 namespace engine {
 class ActionTimeline;
@@ -43,7 +44,7 @@ int fogTag(int column, int row);
 
 // The scene in which the party explores a tomb map: its nodes, input and drawing. The game state
 // and its rules are in `state`; the member functions live in the MapScene_*.cpp files by feature.
-class MapScene : public engine::Layer, public MapPresenter {
+class MapScene : public engine::Layer, public MapPresenter, public SettlementOwner {
  public:
   static engine::Scene* createScene();
   static MapScene* create();
@@ -60,6 +61,8 @@ class MapScene : public engine::Layer, public MapPresenter {
   void updatePropUserDefault();
   void showMapProp();
   float getShenQiData(int id) const;
+  std::string getshenqivalue(const std::string& shenQiText, int id, const std::string& key) const;
+  static int sishewuru(float x);
 
   // The lead (MapScene_lead.cpp).
   void initLead();
@@ -142,7 +145,7 @@ class MapScene : public engine::Layer, public MapPresenter {
   // Return from a battle and its loot (MapScene_battle.cpp).
   void countAchievement(int id, float noticeDelay);
   void openSettlement(std::vector<Prop> loot, bool containerMode);
-  void closeSettlement(engine::Node* layer);
+  void closeSettlement(engine::Node* layer) override;
   void showSpecialItemTips(int mode);
   void checkLeaderPoint();
   void restartRandomBattle();

@@ -11,6 +11,7 @@
 #include "map/MapSave.h"
 #include "map/MapScene.h"
 #include "map/MapText.h"
+#include "screens/SettlementScene.h"
 
 namespace {
 
@@ -88,34 +89,32 @@ void MapScene::countAchievement(int id, float noticeDelay) {
 
 void MapScene::openSettlement(std::vector<Prop> loot, bool containerMode) {
   pauseSceneTouch();
+  auto* screen = SettlementScene::create();
+  screen->setCallBackFunc(this);
   state.settlementProps.clear();
   for (const Prop& p : loot) {
     if (p.count > 0 && p.kindLetter == "L") state.settlementProps.push_back(p);
   }
-  // Until the settlement screen exists the party takes the whole loot, as a player who keeps
-  // everything would; the screen's close then runs as it will with the screen.
-  std::vector<Prop> kept = state.props;
-  for (const Prop& p : loot) {
-    if (p.id >= 0 && p.id < static_cast<int>(kept.size()) && p.count > 0) kept[p.id].count += p.count;
+  std::string leftoverKey;
+  if (containerMode) {
+    const engine::Vec2 tile = state.currentScript.foundAt;
+    leftoverKey = engine::format("%s_%d_%d_decoration_props", state.mapName.c_str(), static_cast<int>(tile.x),
+                                 static_cast<int>(tile.y));
   }
-  std::string list;
-  for (const Prop& p : kept) {
-    if (p.count == 0) continue;
-    if (!list.empty()) list += "_";
-    list += engine::format("%d,%d", p.id, p.count);
-  }
-  MapSave::setWaitingItems(MapSave::currentMapNameOr(state.mapName), list);
-  if (containerMode) engine::log(engine::LogLevel::Info, "map: container loot is taken whole");
-  closeSettlement(nullptr);
+  mapSave.clearWaitingItems();
+  screen->setProps(state.props, std::move(loot), state.getCurrentMaxWeight(), mapSave.storeName(), leftoverKey);
+  rootNode->addChild(screen, 1000000, kSettlementTag);
 }
 
 void MapScene::closeSettlement(engine::Node*) {
-  const std::string kept = mapSave.takeWaitingItems();
-  state.props = state.emptyPropList;
-  for (const std::string& pair : split(kept, "_")) {
-    std::vector<std::string> fields = split(pair, ",");
-    if (fields.size() < 2 || !isIntegerText(fields[0]) || !isIntegerText(fields[1])) continue;
-    updatePropNum(textToInt(fields[0]), textToInt(fields[1]), false);
+  // A screen that wrote no backpack leaves the carried items as they are.
+  if (std::string kept; mapSave.takeWaitingItems(&kept)) {
+    state.props = state.emptyPropList;
+    for (const std::string& pair : split(kept, "_")) {
+      std::vector<std::string> fields = split(pair, ",");
+      if (fields.size() < 2 || !isIntegerText(fields[0]) || !isIntegerText(fields[1])) continue;
+      updatePropNum(textToInt(fields[0]), textToInt(fields[1]), false);
+    }
   }
   resumeSceneTouch();
   rootNode->removeChildByTag(kSettlementTag);
@@ -123,12 +122,19 @@ void MapScene::closeSettlement(engine::Node*) {
   state.battleProps.clear();
   updatePeoplesShowState();
   showMapProp();
-  if (state.currentLighting && state.currentLighting->picture.empty() && !state.isDarkDebuff) {
-    for (auto& member : state.peoples) addBuff(*member, kDarknessBuff);
+  if (!state.hasTorch() && getShenQiData(kEverlastingTorch) <= 0 && !state.isDarkDebuff && !state.hasBgImage) {
+    replaceLightingByNum(kNoTorchLight);
+    showToast(text("script_1285_text_1"), false);
+    for (auto& member : state.peoples) {
+      if (state.mapName != "map5" || !initFiveDrugBuff(*member, kDarkWardBuff)) addBuff(*member, kDarknessBuff);
+    }
     state.isDarkDebuff = true;
+    state.lightState = 1;
+    updatePeoplesStateByBuff(true);
   }
   if (state.isScriptBattle) {
     state.isScriptBattle = false;
+    state.isEventSettlement = false;
     const int jump = MapSave::eventBattleJump();
     showSpecialItemTips(jump == -2 ? 3 : jump == -1 ? 4 : 5);
   } else if (state.isEventSettlement) {

@@ -1,5 +1,6 @@
 #include <iterator>
 
+#include "catalog/ShenQiTable.h"
 #include "engine/base/Log.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "map/ItemTable.h"
@@ -7,8 +8,8 @@
 #include "map/MapLevel.h"
 #include "map/MapSave.h"
 #include "map/MapScene.h"
-
-namespace {}  // namespace
+#include "map/MapText.h"
+#include "model/BuffMath.h"
 
 void MapScene::initMapData() {
   MapLevel level = state.mapName.empty() ? MapLevel{} : loadMapLevel(state.mapName);
@@ -40,7 +41,10 @@ void MapScene::initMapData() {
   }
   state.props = state.emptyPropList;
   applyCarriedItems(state.props, MapSave::carriedItems());
-  for (const ShenQiEntry& entry : readShenQiList(MapSave::shenQiItems())) state.shenQiList.push_back(entry);
+  for (ShenQiEntry entry : readShenQiList(MapSave::shenQiItems())) {
+    entry.value = shenQiBonus(entry.id, entry.level);
+    state.shenQiList.push_back(entry);
+  }
   getPeopleStateByUserDefault();
 }
 
@@ -53,17 +57,22 @@ void MapScene::updatePropUserDefault() {
 }
 
 void MapScene::showMapProp() {
-  // The counters show whole stacks; a stack begun counts, one begun by under a hundredth does not.
   const int items[] = {kFoodItem, kTorchItem, kBreakingToolItem, kDiggingToolItem};
   for (size_t k = 0; k < propNumLabels.size() && k < std::size(items); ++k) {
     if (items[k] >= static_cast<int>(state.props.size())) continue;
     const Prop& p = state.props[items[k]];
-    const float units = static_cast<float>(p.stackSize == 0 ? 1 : p.stackSize);
-    propNumLabels[k]->setString(
-        engine::format("%d", static_cast<int>(static_cast<double>(static_cast<float>(p.count) / units) + 0.99)));
+    propNumLabels[k]->setString(engine::format("%d", propLoadStacks(p.count, p.stackSize)));
   }
 }
 
 float MapScene::getShenQiData(int id) const {
   return state.getShenQiData(id);
+}
+
+std::string MapScene::getshenqivalue(const std::string& shenQiText, int id, const std::string& key) const {
+  return formatWithNumber(text(key), shenQiBonus(id, shenQiLevelInText(shenQiText, id)));
+}
+
+int MapScene::sishewuru(float x) {
+  return roundStatAmount(x);
 }

@@ -67,6 +67,8 @@ class MapState {
 
   // Items and artefacts (MapState_items.cpp).
   float getShenQiData(int id) const;
+  // The party's carrying limit: every member's capacity, 80 more with the porter's yoke.
+  int getCurrentMaxWeight() const;
   // False when the id is not in the item table.
   bool setPropNum(int id, int count);
   // "id,count" of every carried item with a count above zero, joined by "_".

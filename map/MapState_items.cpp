@@ -9,6 +9,12 @@ float MapState::getShenQiData(int id) const {
   return 0;
 }
 
+int MapState::getCurrentMaxWeight() const {
+  int limit = 0;
+  for (const auto& member : peoples) limit += member->carryWeight;
+  return getShenQiData(kPortersYoke) > 0 ? limit + 80 : limit;
+}
+
 bool MapState::setPropNum(int id, int count) {
   if (id < 0 || id >= static_cast<int>(props.size())) {
     engine::logOnce(engine::LogLevel::Warning, "map_prop_id", "map: item %d is not in the item table", id);
@@ -19,13 +25,7 @@ bool MapState::setPropNum(int id, int count) {
 }
 
 std::string MapState::carriedItemsText() const {
-  std::string list;
-  for (const Prop& p : props) {
-    if (p.count <= 0) continue;
-    if (!list.empty()) list += "_";
-    list += engine::format("%d,%d", p.id, p.count);
-  }
-  return list;
+  return propCountsText(props);
 }
 
 bool MapState::hasTorch() const {

@@ -1,5 +1,6 @@
 #include "map/MapStoreState.h"
 
+#include "catalog/ShenQiTable.h"
 #include "engine/base/Log.h"
 #include "map/MapText.h"
 
@@ -17,6 +18,8 @@ bool readPair(const std::string& piece, int* a, int* b) {
   *b = textToInt(parts[1]);
   return true;
 }
+
+constexpr size_t kMaxCarriedShenQi = 3;
 
 }  // namespace
 
@@ -71,9 +74,24 @@ std::vector<ShenQiEntry> readShenQiList(const std::string& pairs) {
   if (pairs.empty()) return list;
   for (const std::string& piece : split(pairs, "_")) {
     ShenQiEntry entry;
-    if (readPair(piece, &entry.id, &entry.level)) list.push_back(entry);
+    if (!readPair(piece, &entry.id, &entry.level) || entry.id < kFirstShenQi || entry.id > kLastShenQi) continue;
+    if (list.size() == kMaxCarriedShenQi) {
+      engine::logOnce(engine::LogLevel::Warning, "map_store_shenqi", "map: more than %zu carried artefacts stored",
+                      kMaxCarriedShenQi);
+      break;
+    }
+    list.push_back(entry);
   }
   return list;
+}
+
+int shenQiLevelInText(const std::string& pairs, int id) {
+  for (const std::string& piece : split(pairs, "_")) {
+    if (textToInt(piece.substr(0, 3)) != id) continue;
+    const size_t comma = piece.find(',');
+    return comma == std::string::npos ? 0 : textToInt(piece.substr(comma + 1));
+  }
+  return 0;
 }
 
 bool readStoredCell(const std::string& text, const MapGrid& grid, engine::Vec2* cell) {

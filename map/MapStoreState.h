@@ -24,5 +24,8 @@ struct ShenQiEntry {
   float value = 0;
 };
 std::vector<ShenQiEntry> readShenQiList(const std::string& pairs);
+// The level an "SQ_List" text gives artefact `id`: the first piece whose first three characters
+// read as the id, the number after its first ","; 0 when none does.
+int shenQiLevelInText(const std::string& pairs, int id);
 // "column,row" of a cell inside the grid; false when the text is not that.
 bool readStoredCell(const std::string& text, const MapGrid& grid, engine::Vec2* cell);

@@ -25,3 +25,18 @@ int propListWeight(const std::vector<Prop>& props) {
   for (const Prop& p : props) total += p.weight * propStackCount(p);
   return total;
 }
+
+int propLoadStacks(int count, int stackSize) {
+  const float units = static_cast<float>(effectiveStackSize(stackSize));
+  return static_cast<int>(static_cast<double>(static_cast<float>(count) / units) + 0.99);
+}
+
+std::string propCountsText(const std::vector<Prop>& props) {
+  std::string text;
+  for (const Prop& p : props) {
+    if (p.count <= 0) continue;
+    if (!text.empty()) text += "_";
+    text += std::to_string(p.id) + "," + std::to_string(p.count);
+  }
+  return text;
+}

@@ -50,3 +50,9 @@ inline int propStackCount(const Prop& p) {
 }
 // Carried weight of a list: the sum of weight * stacks.
 int propListWeight(const std::vector<Prop>& props);
+// "id,count" of every item with a count above 0, joined by "_" (how carried items are stored).
+std::string propCountsText(const std::vector<Prop>& props);
+// Stacks as the counters, the weight label and the loot screen's starting load count them: the
+// division in single precision, 0.99 added in double, truncated. A stack begun by a hundredth or
+// less of its size does not count, unlike propStackCount.
+int propLoadStacks(int count, int stackSize);

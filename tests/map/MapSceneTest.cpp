@@ -16,6 +16,7 @@
 #include "engine/store/Store.h"
 #include "map/MapScene.h"
 #include "model/ChengJiuTable.h"
+#include "screens/SettlementScene.h"
 #include "tests/app/AppTest.h"
 #include "tests/support/MapFixtureTest.h"
 
@@ -79,9 +80,10 @@ TEST_F(MapSceneTest, EveryTextTheMapShowsIsInThePack) {
   auto* title = dynamic_cast<engine::Label*>(map->rootNode->getChildByName("cur_map_name"));
   ASSERT_NE(title, nullptr);
   EXPECT_EQ(title->getString(), map->text("map1_name"));
-  for (const char* key : {"map1_name", "map2_name", "map3_name", "map4_name", "map5_name", "outdoor_map1_name",
-                          "map5_lvl_name", "script_1283_text_1", "script_1284_text_1", "script_1286_text_1",
-                          "script_2127_text_1", "escape_success", "xianjingshanbi_0", "people_name_1"}) {
+  for (const char* key :
+       {"map1_name", "map2_name", "map3_name", "map4_name", "map5_name", "outdoor_map1_name", "map5_lvl_name",
+        "script_1283_text_1", "script_1284_text_1", "script_1285_text_1", "script_1286_text_1", "script_2127_text_1",
+        "escape_success", "xianjingshanbi_0", "people_name_1"}) {
     EXPECT_FALSE(map->text(key).empty()) << key;
   }
 }
@@ -519,6 +521,12 @@ TEST_F(MapSceneTest, BattleLootIsTakenAndWrittenOnReturn) {
   scroll.count = 1;
   scroll.kindLetter = "L";
   returnFromScriptedBattle(map, -1, false, {coins, scroll});
+  auto* screen = dynamic_cast<SettlementScene*>(map->rootNode->getChildByTag(3333));
+  ASSERT_NE(screen, nullptr) << "the loot opens the loot screen";
+  EXPECT_TRUE(map->isTouchPaused);
+  screen->menuAllPickUpCallback(nullptr);
+  screen->menuCloseCallback(nullptr);
+  EXPECT_EQ(map->rootNode->getChildByTag(3333), nullptr);
   EXPECT_EQ(map->state.props[3].count, 5);
   EXPECT_EQ(map->state.props[16].count, 200);
   EXPECT_TRUE(map->state.battleProps.empty());
@@ -646,3 +654,115 @@ TEST_F(MapSceneTest, BottomBarCountsStacksOfTheFourItems) {
   EXPECT_EQ(map->propNumLabels[1]->getString(), "3");
   EXPECT_EQ(map->propNumLabels[0]->getString(), "0");
 }
+
+namespace {
+
+TEST_F(MapSceneTest, CarriedArtefactsAnswerTheirBonusAtTheirStoredLevel) {
+  // 185 twice: the first entry counts; "9" lacks its level and is skipped.
+  engine::Store::select().setString("SQ_List", "185,3_198,10_185,9_9");
+  MapScene* map = openMap();
+  EXPECT_FLOAT_EQ(map->getShenQiData(185), 3.5f);
+  EXPECT_FLOAT_EQ(map->getShenQiData(198), 36);
+  EXPECT_EQ(map->getShenQiData(181), 0);
+}
+
+TEST_F(MapSceneTest, NoStoredArtefactsAnswerZero) {
+  MapScene* map = openMap();
+  for (int id = 180; id <= 200; ++id) EXPECT_EQ(map->getShenQiData(id), 0) << id;
+}
+
+TEST_F(MapSceneTest, ArtefactTextsCarryTheBonusOfTheLevelTheListGives) {
+  MapScene* map = openMap();
+  map->stringDict.set("806_content", engine::Value("Blood +%.1f%% (100%%)"));
+  EXPECT_EQ(map->getshenqivalue("185,3_192,10", 192, "806_content"), "Blood +30.0% (100%)");
+  EXPECT_EQ(map->getshenqivalue("185,3", 192, "806_content"), "Blood +1.5% (100%)") << "missing: level 0";
+  map->stringDict.set("bad", engine::Value("%s and %d"));
+  EXPECT_EQ(map->getshenqivalue("", 192, "bad"), "%s and %d") << "only a number conversion is filled";
+}
+
+TEST(MapRounding, HalvesGoAwayFromZeroAndSmallValuesNeverVanish) {
+  struct Case {
+    float x;
+    int rounded;
+  };
+  const Case cases[] = {{0.2f, 1},   {1, 1},      {1.2f, 1},   {1.5f, 2}, {2.5f, 3},
+                        {-0.3f, -1}, {-1.5f, -2}, {-2.5f, -3}, {0, 0},    {-1, -1}};
+  for (const Case& c : cases) EXPECT_EQ(MapScene::sishewuru(c.x), c.rounded) << c.x;
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<Prop> lootOf(const MapScene* map, std::vector<std::pair<int, int>> counts) {
+  std::vector<Prop> loot = map->state.emptyPropList;
+  for (const auto& [id, count] : counts) loot[static_cast<size_t>(id)].count = count;
+  return loot;
+}
+
+bool holds(const People& member, int buffId) {
+  for (const Buff& b : member.buffs) {
+    if (b.id == buffId) return true;
+  }
+  return false;
+}
+
+TEST_F(MapSceneTest, LootGoesThroughTheScreenIntoTheCarriedItemsAndIsSaved) {
+  engine::Store::select().setString("RW_List", "1_2");
+  MapScene* map = openMap();
+  map->openSettlement(lootOf(map, {{3, 2}, {17, 1}}), false);
+  auto* screen = dynamic_cast<SettlementScene*>(map->rootNode->getChildByTag(3333));
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->rules.maxLoad, map->state.getCurrentMaxWeight());
+  auto& touches = director->getEventDispatcher();
+  touches.touchBegan(director->getRunningScene(), Vec2(600, 93));  // pick-all, over the paused pad
+  touches.touchEnded(director->getRunningScene(), Vec2(600, 93));
+  runFrames(20);
+  EXPECT_EQ(map->rootNode->getChildByTag(3333), nullptr);
+  EXPECT_EQ(engine::Store::select().getString("WP_List"), "3,2_16,200_17,1") << "a random battle's loot is saved";
+  EXPECT_EQ(mapStore("WP_List_event_wait"), "");
+}
+
+TEST_F(MapSceneTest, AContainersLeftoversGoUnderItsTileAndTheItemEventLeavesTheSaveToItsStep) {
+  MapScene* map = openMap();
+  map->state.currentScript.foundAt = Vec2(4, 5);
+  map->state.isEventSettlement = true;
+  map->openSettlement(lootOf(map, {{17, 1}}), true);
+  dynamic_cast<SettlementScene*>(map->rootNode->getChildByTag(3333))->menuCloseCallback(nullptr);
+  EXPECT_EQ(mapStore("map1_4_5_decoration_props"), "17,1,");
+  EXPECT_FALSE(map->state.isEventSettlement);
+  EXPECT_EQ(engine::Store::select().getString("WP_List"), "16,200") << "the script's step saves it";
+}
+
+TEST_F(MapSceneTest, BadBackpackEntriesAreSkippedOneByOne) {
+  MapScene* map = openMap();
+  map->openSettlement(lootOf(map, {}), false);
+  engine::Store::select("map1_UserDefault.xml").setString("WP_List_event_wait", "17,3_x,1_9999,2_18_16,5,9");
+  map->closeSettlement(map->rootNode->getChildByTag(3333));
+  EXPECT_EQ(map->state.props[17].count, 3);
+  EXPECT_EQ(map->state.props[16].count, 5) << "the first two fields count";
+  EXPECT_EQ(engine::Store::select().getString("WP_List"), "16,5_17,3");
+}
+
+TEST_F(MapSceneTest, ACloseWithoutABackpackLeavesTheCarriedItems) {
+  MapScene* map = openMap();
+  map->openSettlement(lootOf(map, {{3, 1}}), false);
+  map->closeSettlement(map->rootNode->getChildByTag(3333));
+  EXPECT_EQ(map->state.props[16].count, 200);
+}
+
+TEST_F(MapSceneTest, LootTakenWithNoLightLeftPutsThePartyInDarkness) {
+  engine::Store::select().setString("WP_List", "");
+  engine::Store::select().setString("RW_List", "1_2");
+  MapScene* map = openMap();
+  map->state.isDarkDebuff = false;
+  for (auto& member : map->state.peoples) member->buffs.clear();
+  map->openSettlement(lootOf(map, {{17, 1}}), false);
+  dynamic_cast<SettlementScene*>(map->rootNode->getChildByTag(3333))->menuCloseCallback(nullptr);
+  EXPECT_TRUE(map->state.isDarkDebuff);
+  EXPECT_EQ(map->state.lightState, 1);
+  ASSERT_FALSE(map->state.peoples.empty());
+  for (const auto& member : map->state.peoples) EXPECT_TRUE(holds(*member, 323)) << member->id;
+}
+
+}  // namespace

@@ -73,6 +73,22 @@ TEST(Prop, StacksRoundUpAndReadZeroAsOne) {
   }
 }
 
+TEST(Prop, LoadStacksDropAStackBegunByAHundredthOrLess) {
+  struct Case {
+    int count, stackSize, integerStacks, loadStacks;
+  };
+  // Single-precision division, double-precision 0.99: 101 / 100 falls just short of 1.01.
+  const Case cases[] = {
+      {1, 100, 1, 0},   {101, 100, 2, 1}, {102, 100, 2, 2}, {150, 100, 2, 2},
+      {200, 100, 2, 2}, {7, 0, 7, 7},     {0, 3, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.count << " by " << c.stackSize);
+    EXPECT_EQ(propStackCount(c.count, c.stackSize), c.integerStacks);
+    EXPECT_EQ(propLoadStacks(c.count, c.stackSize), c.loadStacks);
+  }
+}
+
 TEST(Prop, ListWeightIsWeightTimesStacks) {
   Prop a;
   a.weight = 3;

@@ -2,7 +2,8 @@
 """Builds the item table assets/qzr/wp_new.xml: 447 records of 37 fields joined by "@" under "a0".
 
 Names and texts are our own; the columns the map reads are filled: 0 code, 1 name, 2 description,
-3 kind letter, 4 units per stack, 5 weight, 6 price, 9 picture number, 23 effect text, 30 extra.
+3 kind letter, 4 units per stack, 5 weight, 6 price, 9 picture number, 23 effect text, 30 extra;
+the item screen also reads 36, the luck a piece adds when fed to an artefact.
 """
 import os
 import sys
@@ -26,12 +27,15 @@ NAMED = {
     198: ("Porter's yoke", "S", 1, 0),
 }
 KINDS = "JNRTMQL"
+VIEW_CODE_ITEM = 292  # its view shows a code instead of a text
 
 
 def record(i):
     name, kind, units, weight = NAMED.get(i, ("Relic %d" % i, KINDS[i % len(KINDS)], 1 + i % 5, 1 + i % 4))
-    if 180 <= i < 200 and i not in NAMED:
+    if 180 <= i <= 200 and i not in NAMED:
         kind = "S"
+    if i == VIEW_CODE_ITEM:
+        kind = "L"
     fields = [""] * FIELDS
     fields[0] = "C%03d" % i
     fields[1] = name
@@ -41,7 +45,13 @@ def record(i):
     fields[5] = str(weight)
     fields[6] = str(10 + 5 * (i % 20))
     fields[9] = str(i)
-    fields[23] = "No special effect." if kind != "S" else "Grants a lasting boon."
+    if kind == "S":
+        fields[23] = "Grants a lasting boon of # while carried."
+    elif kind == "L":
+        fields[23] = "Faded writing on %s: the way down is marked on the left wall." % name.lower()
+    else:
+        fields[23] = "No special effect."
+    fields[36] = str(i % 3)
     fields[30] = "-"
     for k in range(FIELDS):
         if not fields[k]:
