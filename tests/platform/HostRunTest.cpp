@@ -124,8 +124,8 @@ TEST_F(HostRunTest, ATerminateSignalEndsTheLoopCleanly) {
 
 TEST_F(HostRunTest, HelpListsTheFlags) {
   ASSERT_EQ(run("--help"), 0);
-  for (const char* flag :
-       {"--assets", "--save-dir", "--headless", "--frames", "--seed", "--input", "--screenshot", "--log", "--help"})
+  for (const char* flag : {"--assets", "--save-dir", "--headless", "--frames", "--seed", "--clock", "--input",
+                           "--screenshot", "--log", "--help"})
     EXPECT_NE(output().find(flag), std::string::npos) << flag;
 }
 
