@@ -12,6 +12,7 @@
 #include "map/MapItems.h"
 #include "map/MapLightNode.h"
 #include "map/MapSave.h"
+#include "map/animations/ActionList.h"
 #include "screens/Memorandum.h"
 
 namespace {
@@ -47,6 +48,7 @@ bool MapScene::init() {
 
   engine::Size visible = engine::Director::getInstance()->getVisibleSize();
   isIpad = visible.width == 960;
+  ActionList::IS_IPAD = isIpad;
   const float width = isIpad ? 720 : visible.width;
   PeopleList::FLOAT_HAS_WUYUENINGSHEN = 0;
   state.shenQiList.clear();
