@@ -191,6 +191,7 @@ void MapScene::initMapView() {
 void MapScene::addBottomView() {
   state.hunger = MapSave::hunger();
   state.isStarving = state.hunger <= 0;
+  state.isFull = state.hunger > 29;
   struct Key {
     engine::Sprite** sprite;
     const char* picture;
@@ -221,4 +222,5 @@ void MapScene::addBottomView() {
         addTopLabel("0", "fonts/arial.ttf", 20, engine::Vec2(40, 220 - 40.0f * static_cast<float>(k))));
   }
   showMapProp();
+  if (state.hunger <= 0) runHungerLabelAction();
 }
