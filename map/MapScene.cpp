@@ -15,11 +15,7 @@
 #include "map/animations/ActionList.h"
 #include "screens/Memorandum.h"
 
-namespace {
-
-constexpr int kFiveDrugDarkWard = 4022;
-
-}  // namespace
+namespace {}  // namespace
 
 MapScene::MapScene() = default;
 MapScene::~MapScene() = default;
@@ -143,12 +139,7 @@ void MapScene::startInDarkness() {
   const bool torch = state.props.size() > kTorchItem && state.props[kTorchItem].count >= 1;
   if (state.mapName != "outdoor_map1" && !torch && !state.isHuanjing && getShenQiData(kEverlastingTorch) <= 0) {
     showToast(text("script_1284_text_1"), false);
-    for (auto& member : state.peoples) {
-      if (state.mapName == "map5" && initFiveDrugBuff(*member, kFiveDrugDarkWard)) continue;
-      addBuff(*member, kDarknessBuff);
-    }
-    state.isDarkDebuff = true;
-    state.lightState = 1;
+    state.fallIntoDarkness();
   } else if (state.mapName == "outdoor_map1") {
     for (auto& member : state.peoples) removeBuff(*member, kDarknessBuff);
   }

@@ -151,9 +151,3 @@ const EventTimelineRow* eventTimelineRow(std::int32_t id) {
 const EventPlainRow* eventPlainRow(std::int32_t id) {
   return findRow(kPlainRows, id);
 }
-std::span<const EventTimelineRow> eventTimelineRows() {
-  return kTimelineRows;
-}
-std::span<const EventPlainRow> eventPlainRows() {
-  return kPlainRows;
-}

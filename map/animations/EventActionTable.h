@@ -33,5 +33,3 @@ struct EventPlainRow {
 
 const EventTimelineRow* eventTimelineRow(std::int32_t id);
 const EventPlainRow* eventPlainRow(std::int32_t id);
-std::span<const EventTimelineRow> eventTimelineRows();
-std::span<const EventPlainRow> eventPlainRows();

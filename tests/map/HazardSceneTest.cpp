@@ -121,9 +121,9 @@ TEST_F(HazardSceneTest, TheCurseMarksTheStruckPortraitOnly) {
 }
 
 TEST_F(HazardSceneTest, SixtyTwoCursedStepsTakeBloodAndMarkThePortrait) {
-  engine::Store::select("map1_UserDefault.xml").setString("map1_switch_zuzhou", "a");
+  engine::Store::select().setString("map1_switch_zuzhou", "a");
   MapScene* map = open("111");
-  map->state.isZuzhou = true;
+  EXPECT_TRUE(map->state.isZuzhou);
   map->resumeSceneTouch();
   const int blood = map->state.peoples[0]->blood;
   map->state.hunger = 200;  // no empty stomach on the way, whose toast would hold the steps
