@@ -113,6 +113,21 @@ engine::Node* torchFlameOf(engine::Node* lead) {
 
 namespace action_steps {
 
+engine::Node* childOf(engine::Node* node, const char* name) {
+  return node ? node->getChildByName(name) : nullptr;
+}
+
+engine::FiniteTimeAction* soulPath(engine::Vec2 centre, float base) {
+  engine::Vec2 p[3];
+  for (engine::Vec2& point : p) {
+    float x = static_cast<float>(randomPercent() - 50);
+    float y = static_cast<float>(randomPercent() - 50);
+    point = engine::Vec2{x, y} + centre;
+  }
+  float duration = static_cast<float>(randomPercent()) * 0.01f + base;
+  return engine::RepeatForever::create(splinePath(duration, {p[0], p[1], p[2], p[0]}, 0));
+}
+
 void idleRestore(engine::Node* lead) {
   if (!lead) return;
   engine::Node* flame = torchFlameOf(lead);

@@ -83,6 +83,12 @@ engine::Node* torchFlameOf(engine::Node* lead);
 
 namespace action_steps {
 
+// A named child, or nullptr also when there is no node.
+engine::Node* childOf(engine::Node* node, const char* name);
+// Forever round a closed cardinal spline through three points drawn within 50 of `centre` (x before
+// y), taking a drawn time from `base` to base + 0.99 s.
+engine::FiniteTimeAction* soulPath(engine::Vec2 centre, float base);
+
 // The lead back in its idle loop: lit (flame shown) or dark.
 void idleRestore(engine::Node* lead);
 void hideFlame(engine::Node* lead);

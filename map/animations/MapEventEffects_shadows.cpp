@@ -19,10 +19,6 @@ using P = PitfallCallBacks;
 
 namespace {
 
-engine::Node* childOf(engine::Node* node, const char* name) {
-  return node ? node->getChildByName(name) : nullptr;
-}
-
 void quake(const MapEventContext& c) {
   screenQuake(c.sceneLayer(), ActionList::IS_IPAD);
 }

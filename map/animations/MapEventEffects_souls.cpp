@@ -17,26 +17,10 @@ using P = PitfallCallBacks;
 
 namespace {
 
-engine::Node* childOf(engine::Node* node, const char* name) {
-  return node ? node->getChildByName(name) : nullptr;
-}
-
 engine::FiniteTimeAction* tremble(float dx, float seconds, unsigned times) {
   return engine::Repeat::create(
       engine::Sequence::create(engine::MoveBy::create(seconds, {dx, 0}), engine::MoveBy::create(seconds, {-dx, 0})),
       times);
-}
-
-// Three points within 50 of the origin, x before y, then a duration from `base` to base + 0.99 s.
-engine::FiniteTimeAction* wanderPath(float base) {
-  engine::Vec2 p[3];
-  for (engine::Vec2& point : p) {
-    float x = static_cast<float>(randomPercent() - 50);
-    float y = static_cast<float>(randomPercent() - 50);
-    point = {x, y};
-  }
-  float duration = static_cast<float>(randomPercent()) * 0.01f + base;
-  return engine::RepeatForever::create(splinePath(duration, {p[0], p[1], p[2], p[0]}, 0));
 }
 
 // Shrinks a soul away and hands it to the removal call-back.
@@ -114,7 +98,7 @@ void gatherBlueSouls(MapEventContext& c) {
   for (int i = 0; i < 8; ++i) {
     engine::ParticleSystem* soul = placeParticle("donghua/shaoshiti/hun.plist", {0, 0},
                                                  ParticleLook().positionType(PositionType::Relative), holder, 100);
-    engine::FiniteTimeAction* path = wanderPath(1);
+    engine::FiniteTimeAction* path = soulPath({0, 0}, 1);
     if (soul) soul->runAction(path);
   }
 }

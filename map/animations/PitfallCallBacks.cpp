@@ -14,17 +14,6 @@ using namespace action_steps;
 
 namespace {
 
-engine::FiniteTimeAction* soulPath(float seconds) {
-  engine::Vec2 p[3];
-  for (engine::Vec2& point : p) {
-    float x = static_cast<float>(randomPercent() - 50);
-    float y = static_cast<float>(randomPercent() - 50);
-    point = engine::Vec2{x, y} + engine::Vec2{33, 33};
-  }
-  float duration = static_cast<float>(randomPercent()) * 0.01f + seconds;
-  return engine::RepeatForever::create(splinePath(duration, {p[0], p[1], p[2], p[0]}, 0));
-}
-
 void removeData(engine::Node* data) {
   if (data && data->getParent()) data->removeFromParent();
 }
@@ -76,7 +65,7 @@ void PitfallCallBacks::pitfall_CallBack4(engine::Node*, engine::Node*, engine::N
 void PitfallCallBacks::pitfall_CallBack5(engine::Node*, engine::Node*, engine::Node* data) {
   ParticleLook soul = ParticleLook().positionType(PositionType::Relative);
   if (auto* system = placeParticle("donghua/shaoshiti/hun.plist", {33, 33}, soul, data, 100, "lanhun"))
-    system->runAction(soulPath(1.0f));
+    system->runAction(soulPath({33, 33}, 1.0f));
 }
 
 void PitfallCallBacks::pitfall_CallBack6(engine::Node*, engine::Node*, engine::Node* data) {
@@ -137,7 +126,7 @@ void PitfallCallBacks::pitfall_CallBack_White_Soul(engine::Node*, engine::Node*,
         placeParticle("donghua/shaoshiti/shaoshiti_6.plist", {1, 1}, soul, holder, 100, "lanhun");
     if (!system) continue;
     system->setEmissionRate(5);
-    system->runAction(soulPath(1.5f));
+    system->runAction(soulPath({33, 33}, 1.5f));
   }
 }
 
