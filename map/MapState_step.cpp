@@ -93,9 +93,9 @@ TorchWear MapState::applyTorchWear() {
   torchStepCount = 0;
   Prop& torch = props[kTorchItem];
   torch.count -= kTorchUnitsPerWear;
-  const int units = torch.stackSize;
-  const bool wholeTorch = units == 0 ? torch.count == 0 : torch.count % units == 0;
-  if (wholeTorch && torch.count >= units) return TorchWear::Burnt;
+  // A stack size of 0 counts as 1.
+  const int units = std::max(torch.stackSize, 1);
+  if (torch.count > 0 && torch.count % units == 0) return TorchWear::Burnt;
   if (torch.count <= 0) return TorchWear::Out;
   return TorchWear::Worn;
 }

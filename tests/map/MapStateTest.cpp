@@ -98,12 +98,16 @@ TEST(MapStateSteps, TheFullBuffGoesWhenHungerDropsUnderThirty) {
 TEST(MapStateSteps, EveryTwentiethTorchStepBurnsTenUnits) {
   struct Case {
     int count;
+    int unitsPerStack;
     TorchWear wear;
     int left;
   };
-  for (Case c : {Case{110, TorchWear::Burnt, 100}, Case{150, TorchWear::Worn, 140}, Case{10, TorchWear::Out, 0}}) {
+  // A stack size of 0 counts as 1: every ten units then end a whole torch, and the last goes out.
+  for (Case c : {Case{110, 100, TorchWear::Burnt, 100}, Case{150, 100, TorchWear::Worn, 140},
+                 Case{10, 100, TorchWear::Out, 0}, Case{20, 0, TorchWear::Burnt, 10}, Case{10, 0, TorchWear::Out, 0}}) {
     MapState state = openFloor();
     state.props[kTorchItem].count = c.count;
+    state.props[kTorchItem].stackSize = c.unitsPerStack;
     for (int i = 0; i < 19; ++i) EXPECT_EQ(state.wearOnStep().torch, TorchWear::None);
     EXPECT_EQ(state.props[kTorchItem].count, c.count);
     EXPECT_EQ(state.wearOnStep().torch, c.wear) << c.count;
