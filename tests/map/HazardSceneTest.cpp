@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "map/MapItems.h"
+#include "map/MapLight.h"
 #include "map/MapScene.h"
 #include "tests/support/MapFixtureTest.h"
 
@@ -155,6 +156,23 @@ TEST_F(HazardSceneTest, EveryFigureRemovesItself) {
   runSeconds(5);
   EXPECT_EQ(map->rootNode->getChildrenCount(), rootBefore);
   EXPECT_EQ(map->getChildrenCount(), layerBefore);
+}
+
+TEST_F(HazardSceneTest, RelightingOutlivesTheLightAndSmokeGoingFirst) {
+  engine::Store::select().setString("WP_List", "16,200");
+  MapScene* map = open("1");
+  map->torchBurnoutCallBack(1);
+  ASSERT_NE(map->torchGlow.get(), nullptr);
+  runSeconds(0.3f);
+  // The light is redrawn and the smoke taken away before the sequence needs them again.
+  map->replaceLightingByNum(kNoLight);
+  for (auto& smoke : map->torchSmoke)
+    if (smoke && smoke->getParent()) smoke->removeFromParent();
+  runSeconds(2.2f);
+  EXPECT_FALSE(map->state.isTorchBurnout);
+  EXPECT_EQ(map->torchGlow.get(), nullptr);
+  EXPECT_EQ(map->torchSmoke[0].get(), nullptr);
+  EXPECT_EQ(map->rootNode->getChildByName("black_bg100"), nullptr);
 }
 
 TEST_F(HazardSceneTest, ItemFlaresBySenderAndById) {
