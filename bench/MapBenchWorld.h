@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -57,7 +58,9 @@ class MapBenchWorld {
 
 // Whole frames while the lead walks with the pad held, turning round every few steps so that the
 // walk goes on inside the halls.
-inline void runWalkingFrames(benchmark::State& state, MapBenchWorld& world) {
+// `everyFrame`, when given, runs before each frame with the frame's number.
+inline void runWalkingFrames(benchmark::State& state, MapBenchWorld& world,
+                             const std::function<void(MapScene*, int)>& everyFrame = {}) {
   MapScene* map = world.openMap();
   engine::Scene* running = world.director->getRunningScene();
   int frame = 0;
@@ -68,6 +71,7 @@ inline void runWalkingFrames(benchmark::State& state, MapBenchWorld& world) {
       up = !up;
       map->touchPoint = up ? engine::Vec2(360, 800) : engine::Vec2(360, 500);
     }
+    if (everyFrame) everyFrame(map, frame);
     world.director->mainLoop();
   });
 }

@@ -15,11 +15,11 @@
 #include "map/MapItems.h"
 #include "map/MapLightNode.h"
 #include "map/MapSave.h"
+#include "map/animations/ActionList.h"
 #include "screens/Memorandum.h"
 
 namespace {
 
-constexpr int kFiveDrugDarkWard = 4022;
 constexpr int kMostFailedLoads = 1000;
 
 }  // namespace
@@ -51,6 +51,7 @@ bool MapScene::init() {
 
   engine::Size visible = engine::Director::getInstance()->getVisibleSize();
   isIpad = visible.width == 960;
+  ActionList::IS_IPAD = isIpad;
   const float width = isIpad ? 720 : visible.width;
   PeopleList::FLOAT_HAS_WUYUENINGSHEN = 0;
   state.shenQiList.clear();
@@ -162,12 +163,7 @@ void MapScene::startInDarkness() {
   const bool torch = state.props.size() > kTorchItem && state.props[kTorchItem].count >= 1;
   if (state.mapName != "outdoor_map1" && !torch && !state.isHuanjing && getShenQiData(kEverlastingTorch) <= 0) {
     showToast(text("script_1284_text_1"), false);
-    for (auto& member : state.peoples) {
-      if (state.mapName == "map5" && initFiveDrugBuff(*member, kFiveDrugDarkWard)) continue;
-      addBuff(*member, kDarknessBuff);
-    }
-    state.isDarkDebuff = true;
-    state.lightState = 1;
+    state.fallIntoDarkness();
   } else if (state.mapName == "outdoor_map1") {
     for (auto& member : state.peoples) removeBuff(*member, kDarknessBuff);
   }

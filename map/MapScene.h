@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@
 #include "map/MapSave.h"
 #include "map/MapState.h"
 #include "map/MapStoreState.h"
+#include "map/animations/ActionList.h"
+#include "map/animations/SpecialActionHost.h"
 #include "map/interpreter/MapInterpreter.h"
 #include "map/interpreter/MapPresenter.h"
 #include "model/MyEvent.h"
@@ -41,10 +44,12 @@ class OutputUnit;
 
 // The tag of a cell's fog sprite on the fog layer.
 int fogTag(int column, int row);
+// Where the portrait of party slot `slot` stands on the root node.
+engine::Vec2 portraitPoint(size_t slot);
 
 // The scene in which the party explores a tomb map: its nodes, input and drawing. The game state
 // and its rules are in `state`; the member functions live in the MapScene_*.cpp files by feature.
-class MapScene : public engine::Layer, public MapPresenter, public SettlementOwner {
+class MapScene : public engine::Layer, public MapPresenter, public SettlementOwner, public SpecialActionHost {
  public:
   static engine::Scene* createScene();
   static MapScene* create();
@@ -128,6 +133,11 @@ class MapScene : public engine::Layer, public MapPresenter, public SettlementOwn
   void drawLight(Lighting* lighting);
   void addTorchGlowAndFire();
 
+  // The chance objects' sequences ask the scene for these (MapScene_animations.cpp).
+  engine::Node* specialLayer() override { return this; }
+  bool specialIpadLayout() const override { return isIpad; }
+  void setDecorationState(int index, const std::string& words) override;
+
   // Sound (MapScene_sound.cpp).
   void yinxiao(int number);
   void moveSound();
@@ -140,7 +150,6 @@ class MapScene : public engine::Layer, public MapPresenter, public SettlementOwn
   void savePeopleStateInUserDefault();
   void updatePeoplesShowState(bool save = true);
   void updatePeoplesStateByBuff(bool save);
-  void ZuZhouBaoFa(People& member, int kind);
 
   // Return from a battle and its loot (MapScene_battle.cpp).
   void countAchievement(int id, float noticeDelay);
@@ -154,6 +163,33 @@ class MapScene : public engine::Layer, public MapPresenter, public SettlementOwn
   // a to b - 1; 0 when a equals b.
   static float getARandomNumber(unsigned a, unsigned b);
 
+  // Eating, the fifth map's drugs and the item-use flare (MapScene_food.cpp).
+  void eatGrain2();
+  void initFiveDrugBaoShi(int itemId);
+  void initFiveDrugBlood(int itemId);
+  void initFiveDrugBuffAll(int itemId);
+  static int sishewuru_buzuyiweiyi(float value);
+  void runHungerLabelAction();
+  void stopHungerLabelAction();
+  void drinkWineCallBack(engine::Ref* sender);
+  void drinkWineCallBack(engine::Ref* sender, const std::string& itemId);
+
+  // The torch burning down, and the curse breaking out (MapScene_hazards.cpp).
+  void torchBurnoutCallBack(int burnt);
+  void torchBurnoutCallBack2();
+  void ZuZhouBaoFa(People& member, int kind);
+
+  // Floating figures over counters and portraits; each removes itself (MapScene_figures.cpp).
+  void TqHz(int number, engine::Vec2 position);
+  void zhongxianjing(engine::Vec2 point, int value);
+  void zhongxianjing1(engine::Vec2 point, int value, ActionObj kind);
+  void zhongxianjing2(engine::Vec2 point, int value);
+  void eataddblood(engine::Vec2 point, People* member, int amount);
+  void removeChild_TqHz(engine::Node* node, void* data);
+  void removeChild_zhongxianjing(engine::Node* node, void* data);
+  void removeChild_eataddblood(engine::Node* node, void* data);
+  void removeChild_txn(engine::Node* node, void* data);
+
   // Texts, toasts and notices (MapScene_notices.cpp).
   std::string text(const std::string& key) const;
   void pauseSceneTouch() override;
@@ -161,10 +197,6 @@ class MapScene : public engine::Layer, public MapPresenter, public SettlementOwn
   void showToast(const std::string& words, bool force, float delay = 0) override;
   void changeScene(SceneRouter::Destination destination) override;
   void removeToast3(engine::Node* node);
-  void TqHz(int number, engine::Vec2 position);
-  void runHungerLabelAction();
-  void torchBurnoutCallBack(int burnt);
-  void torchBurnoutCallBack2();
   void ChengJiuMsgbox(float delay);
   void ShowUserGuide(int step);
   void teammateSpeak(const MyEvent& speech) override;
@@ -200,6 +232,9 @@ class MapScene : public engine::Layer, public MapPresenter, public SettlementOwn
   MapLightNode* lightStencil = nullptr;
   engine::Sprite* lightingSprite = nullptr;
   engine::ParticleSystem* torchFire = nullptr;
+  // Held only while a torch burn-out sequence runs; the light or the systems may go first.
+  engine::RefPtr<engine::Node> torchGlow;
+  engine::RefPtr<engine::Node> torchSmoke[2];
   engine::Value::Map stringDict;
   engine::RefPtr<ChengJiu> chengJiu;
   std::unique_ptr<Memorandum> memorandum;
@@ -260,6 +295,16 @@ class MapScene : public engine::Layer, public MapPresenter, public SettlementOwn
   void setLeadRotationForDirection();
   void runLeadFrames(int first, int last);
   void showHunger(const HungerOutcome& outcome);
+  // The bar, its label and the stored value from the state's hunger.
+  void drawHungerBar();
+  void playItemFlare(engine::Node* sender, const std::string& itemId, bool bySender);
+  // The common start of both burn-out sequences: flame, overlay and glow.
+  void startBurnout(float overlayFade);
+  void afterOnRoot(float seconds, std::function<void()> step);
+  void afterOnScene(float seconds, std::function<void()> step);
+  // The torch flame while it is still on the lead.
+  engine::ParticleSystem* liveTorchFire() const;
+  void addTorchBurst(engine::Vec2 position);
   void showTorchWear(TorchWear wear);
   void applyContinuity();
   void watchGridGame();

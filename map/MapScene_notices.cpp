@@ -44,38 +44,6 @@ void MapScene::removeToast3(engine::Node* node) {
   node->removeFromParent();
 }
 
-void MapScene::TqHz(int number, engine::Vec2 position) {
-  auto* label = engine::Label::createWithTTF(engine::format("%d", number), kPlainFont, 26);
-  label->setPosition(position);
-  rootNode->addChild(label, kToastZ);
-  label->runAction(engine::Sequence::create(
-      engine::Spawn::create(engine::MoveBy::create(0.8f, engine::Vec2(0, 30)), engine::FadeTo::create(0.8f, 0)),
-      engine::RemoveSelf::create()));
-}
-
-void MapScene::runHungerLabelAction() {
-  if (hungerLabel) hungerLabel->runAction(engine::Blink::create(2, 4));
-}
-
-void MapScene::torchBurnoutCallBack(int burnt) {
-  if (burnt != 1) return;
-  state.isTorchBurnout = true;
-  stand(0);
-  // A moment of darkness while the next torch is lit.
-  replaceLightingByNum(kNoLight);
-  runAction(engine::Sequence::create(engine::DelayTime::create(1), engine::CallFunc::create([this] {
-                                       replaceLightingByNum(kTorchLight);
-                                       state.isTorchBurnout = false;
-                                     })));
-}
-
-void MapScene::torchBurnoutCallBack2() {
-  pauseSceneTouch();
-  replaceLightingByNum(kNoLight);
-  runAction(
-      engine::Sequence::create(engine::DelayTime::create(1), engine::CallFunc::create([this] { resumeSceneTouch(); })));
-}
-
 void MapScene::ChengJiuMsgbox(float delay) {
   scheduleOnce(
       [this](float) {

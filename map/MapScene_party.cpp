@@ -43,17 +43,8 @@ void MapScene::updatePeoplesShowState(bool save) {
 void MapScene::updatePeoplesStateByBuff(bool save) {
   const BuffPass pass = state.passBuffs();
   for (const BuffHit& hit : pass.losses) {
-    const float slot = static_cast<float>(hit.slot);
-    TqHz(hit.change, engine::Vec2(7.7f * (slot + 1) + 55.5f + 111.0f * slot, 1139));
+    zhongxianjing(portraitPoint(hit.slot), hit.change);
   }
   for (size_t slot : pass.curseMarks) ZuZhouBaoFa(*state.peoples[slot], 1);
   updatePeoplesShowState(save);
-}
-
-void MapScene::ZuZhouBaoFa(People& member, int kind) {
-  // The curse mark on the portrait comes with the encounter features; only two characters carry it.
-  const int character = peopleCharacter(member.id);
-  if (character == 11 || character == 30) {
-    engine::log(engine::LogLevel::Info, "map: curse mark %d on character %d", kind, character);
-  }
 }

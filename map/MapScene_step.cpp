@@ -42,7 +42,7 @@ void MapScene::updateMoveState(engine::Vec2 m) {
       if (judgmentBattle()) {
         isKeyDown = false;
       } else {
-        state.advanceCurse();
+        for (size_t slot : state.advanceCurse()) ZuZhouBaoFa(*state.peoples[slot], 0);
         applyContinuity();
       }
     }
@@ -77,13 +77,11 @@ void MapScene::showHunger(const HungerOutcome& outcome) {
     showToast(text("script_1283_text_1"), false);
     runHungerLabelAction();
   }
-  MapSave::setHunger(state.hunger);
+  drawHungerBar();
   if (outcome.starved && MapSave::userGuide(2) == 0) {
     MapSave::setUserGuide(2, 1);
     ShowUserGuide(2);
   }
-  hungerBar->setPercentage(static_cast<float>(state.hunger));
-  hungerLabel->setString(engine::format("%d", std::max(state.hunger, 0)));
   if (state.hunger > 30) hungerBar->setColor(engine::Color3B(100, 200, 100));
   if (state.hunger <= 29) hungerBar->setColor(engine::Color3B(200, 100, 100));
   if (outcome.fullLost) updatePeoplesShowState(true);

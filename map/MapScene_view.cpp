@@ -10,15 +10,16 @@
 #include "map/MapSave.h"
 #include "map/MapScene.h"
 
+engine::Vec2 portraitPoint(size_t slot) {
+  const double i = static_cast<double>(slot);
+  return {static_cast<float>(55.5 + 7.7 * (i + 1) + 111 * i), 1139};
+}
+
 namespace {
 
 constexpr int kWallZ = 105;
 constexpr int kFloorZ = 1;
 constexpr int kFogZ = 5;
-
-float slotX(int k) {
-  return 7.7f * static_cast<float>(k + 1) + 55.5f + 111.0f * static_cast<float>(k);
-}
 
 engine::Sprite* spriteAt(const std::string& file, engine::Vec2 position, engine::Node* parent, int z) {
   auto* sprite = engine::Sprite::create(file);
@@ -120,7 +121,7 @@ void MapScene::initMapView() {
   for (int k = 0; k < 6; ++k) {
     auto* item = engine::MenuItemImage::create("battle/people_img/people_btn.png", "battle/people_img/people_btn.png",
                                                [this](engine::Ref* sender) { showPeopleInfo(sender); });
-    item->setPosition(slotX(k), 1139);
+    item->setPosition(portraitPoint(static_cast<size_t>(k)).x, 1139);
     item->setTag(k);
     slots.push_back(item);
   }
@@ -133,7 +134,7 @@ void MapScene::initMapView() {
   for (int k = 0; k < 6; ++k) {
     auto* slot = engine::Node::create();
     peopleNode->addChild(slot, 0, engine::format("people_node_%d", k));
-    const float x = slotX(k);
+    const float x = portraitPoint(static_cast<size_t>(k)).x;
     spriteAt("battle/people_img/people_img_null.png", engine::Vec2(x, 1139), slot, 10);
     if (k < static_cast<int>(state.peoples.size())) {
       const People& member = *state.peoples[k];
@@ -190,6 +191,7 @@ void MapScene::initMapView() {
 void MapScene::addBottomView() {
   state.hunger = MapSave::hunger();
   state.isStarving = state.hunger <= 0;
+  state.isFull = state.hunger > 29;
   struct Key {
     engine::Sprite** sprite;
     const char* picture;
@@ -220,4 +222,5 @@ void MapScene::addBottomView() {
         addTopLabel("0", "fonts/arial.ttf", 20, engine::Vec2(40, 220 - 40.0f * static_cast<float>(k))));
   }
   showMapProp();
+  if (state.hunger <= 0) runHungerLabelAction();
 }

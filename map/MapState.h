@@ -57,6 +57,23 @@ struct BuffPass {
   std::vector<size_t> curseMarks;  // members the map's curse struck
 };
 
+// One member's heal from a meal, shown over the member's portrait.
+struct MemberHeal {
+  size_t slot = 0;
+  int amount = 0;
+};
+
+// What a meal or a food item did, for the scene to show.
+struct MealOutcome {
+  int eaten = 0;                // grain eaten, shown as a floating figure; 0 when none was
+  bool noGrain = false;         // nothing to eat
+  bool grainUsedUp = false;     // the last grain went into this meal
+  bool starvingLifted = false;  // the starving warning ends
+  bool wellFed = false;         // the party became well fed
+  bool bloodChanged = false;    // a food item changed the party's blood
+  std::vector<MemberHeal> heals;
+};
+
 // The map's game state: the level, the lead, the party and what scripts buffer, with the rules
 // that change it and draw nothing. The scene asks it and shows what its operations report.
 class MapState {
@@ -85,13 +102,25 @@ class MapState {
   void healOnStep();
   BuffPass passBuffs();
 
+  // Eating and the fifth map's drugs (MapState_food.cpp).
+  MealOutcome eatGrain2();
+  MealOutcome initFiveDrugBaoShi(int itemId);
+  void initFiveDrugBlood(int itemId);
+  void initFiveDrugBuffAll(int itemId);
+  // Gives the buff unless the member holds it already.
+  static void giveBuffOnce(People& member, int buffId);
+
   // After a step (MapState_step.cpp).
   bool canMove(engine::Vec2 cell) const;
   // A level with cells and the lead on one of them; anything else is shown empty and stores nothing.
   bool isPlayable() const;
   bool inLockedZone() const;
-  // The curse's step counter; true when it struck the party this step.
-  bool advanceCurse();
+  // The curse's step counter; on its turn the curse breaks out on the party (the slots it struck).
+  std::vector<size_t> advanceCurse();
+  // The outbreak's blood loss on the two characters the curse reaches; the slots it struck.
+  std::vector<size_t> curseOutbreak();
+  // The last torch is out: the darkness buff, and the light state counts steps from 1.
+  void fallIntoDarkness();
   // Food, torch and darkness wear of one step that moved the lead.
   StepWear wearOnStep();
   HungerOutcome applyHunger();

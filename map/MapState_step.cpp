@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kCurseBuff = 4027;
+constexpr int kDarknessWard = 4022;
 constexpr int kHungerWard = 4016;
 constexpr int kCurseSteps = 60;
 constexpr int kTorchSteps = 20;
@@ -25,11 +25,32 @@ bool MapState::inLockedZone() const {
   return mapName == "map4" && leadPoint.x >= 59 && leadPoint.x <= 74 && leadPoint.y >= 14 && leadPoint.y <= 27;
 }
 
-bool MapState::advanceCurse() {
-  if (!isZuzhou || curseStepCount++ <= kCurseSteps) return false;
+std::vector<size_t> MapState::advanceCurse() {
+  if (!isZuzhou || curseStepCount++ <= kCurseSteps) return {};
   curseStepCount = 0;
-  addBuffToAll(kCurseBuff);
-  return true;
+  return curseOutbreak();
+}
+
+std::vector<size_t> MapState::curseOutbreak() {
+  isZuzhou = true;
+  std::vector<size_t> struck;
+  for (size_t i = 0; i < peoples.size(); ++i) {
+    People& member = *peoples[i];
+    const int character = peopleCharacter(member.id);
+    if (character != 11 && character != 30) continue;
+    member.blood = std::max(1, member.blood - static_cast<int>(0.35 * member.maxBlood));
+    struck.push_back(i);
+  }
+  return struck;
+}
+
+void MapState::fallIntoDarkness() {
+  for (auto& member : peoples) {
+    if (mapName == "map5" && initFiveDrugBuff(*member, kDarknessWard)) continue;
+    addBuff(*member, kDarknessBuff);
+  }
+  isDarkDebuff = true;
+  lightState = 1;
 }
 
 StepWear MapState::wearOnStep() {
@@ -73,9 +94,9 @@ TorchWear MapState::applyTorchWear() {
   torchStepCount = 0;
   Prop& torch = props[kTorchItem];
   torch.count -= kTorchUnitsPerWear;
-  const int units = torch.stackSize;
-  const bool wholeTorch = units == 0 ? torch.count == 0 : torch.count % units == 0;
-  if (wholeTorch && torch.count >= units) return TorchWear::Burnt;
+  // A stack size of 0 counts as 1.
+  const int units = std::max(torch.stackSize, 1);
+  if (torch.count > 0 && torch.count % units == 0) return TorchWear::Burnt;
   if (torch.count <= 0) return TorchWear::Out;
   return TorchWear::Worn;
 }

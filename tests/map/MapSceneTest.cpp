@@ -14,6 +14,7 @@
 #include "engine/layout/LayoutLoader.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/store/Store.h"
+#include "engine/ui/Text.h"
 #include "map/MapScene.h"
 #include "model/ChengJiuTable.h"
 #include "screens/SettlementScene.h"
@@ -348,29 +349,38 @@ TEST_F(MapSceneTest, HungerFallsByTwoAStepAndStopsAtStarving) {
 
 TEST_F(MapSceneTest, TwentyTorchStepsBurnTenUnits) {
   engine::Store::select().setString("WP_List", "16,110");
+  engine::Store::select().setString("RW_List", "1");
   MapScene* map = openMap();
   for (int i = 0; i < 19; ++i) map->updateMoveState(Vec2(0, -66));
   EXPECT_EQ(map->state.props[16].count, 110);
   map->updateMoveState(Vec2(0, -66));
-  EXPECT_EQ(map->state.props[16].count, 100);  // a whole torch burnt down: a moment of darkness, then the next one
+  EXPECT_EQ(map->state.props[16].count, 100);  // a whole torch burnt down: the lead lights the next one
   EXPECT_EQ(engine::Store::select().getString("WP_List"), "16,100");
   EXPECT_TRUE(map->state.isTorchBurnout);
-  EXPECT_EQ(map->state.currentLighting->picture, "");
+  EXPECT_NE(map->rootNode->getChildByName("black_bg100"), nullptr);
   bool minusOne = false;
   for (engine::Node* child : map->rootNode->getChildren()) {
-    auto* label = dynamic_cast<engine::Label*>(child);
-    minusOne = minusOne || (label && label->getString() == "-1" && child->getPosition() == Vec2(10, 300));
+    auto* figure = dynamic_cast<engine::Text*>(child);
+    minusOne = minusOne || (figure && figure->getString() == "-1" && child->getPosition() == Vec2(60, 315));
   }
   EXPECT_TRUE(minusOne);
-  runFrames(45);
+  runFrames(71);
   EXPECT_FALSE(map->state.isTorchBurnout);
+  EXPECT_EQ(map->rootNode->getChildByName("black_bg100"), nullptr);
   EXPECT_EQ(map->state.currentLighting->picture, "huoba.png");
   map->updatePropNum(16, 10, false);
   for (int i = 0; i < 20; ++i) map->updateMoveState(Vec2(0, -66));
   EXPECT_EQ(map->state.props[16].count, 0);
-  EXPECT_EQ(map->state.currentLighting->picture, "");  // the last torch is out
-  EXPECT_TRUE(map->isTouchPaused);
-  runFrames(45);
+  EXPECT_TRUE(map->isTouchPaused);  // the last torch is out: darkness falls at 1.5 s
+  runFrames(47);
+  EXPECT_EQ(map->state.currentLighting->picture, "");
+  EXPECT_TRUE(map->state.isDarkDebuff);
+  EXPECT_EQ(map->state.lightState, 1);
+  ASSERT_EQ(map->state.peoples.size(), 1u);
+  EXPECT_EQ(std::count_if(map->state.peoples[0]->buffs.begin(), map->state.peoples[0]->buffs.end(),
+                          [](const Buff& b) { return b.id == 323; }),
+            1);
+  runFrames(60);
   EXPECT_FALSE(map->isTouchPaused);
   EXPECT_EQ(map->state.currentLighting->picture, "");
 }

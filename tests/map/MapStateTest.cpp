@@ -98,12 +98,16 @@ TEST(MapStateSteps, TheFullBuffGoesWhenHungerDropsUnderThirty) {
 TEST(MapStateSteps, EveryTwentiethTorchStepBurnsTenUnits) {
   struct Case {
     int count;
+    int unitsPerStack;
     TorchWear wear;
     int left;
   };
-  for (Case c : {Case{110, TorchWear::Burnt, 100}, Case{150, TorchWear::Worn, 140}, Case{10, TorchWear::Out, 0}}) {
+  // A stack size of 0 counts as 1: every ten units then end a whole torch, and the last goes out.
+  for (Case c : {Case{110, 100, TorchWear::Burnt, 100}, Case{150, 100, TorchWear::Worn, 140},
+                 Case{10, 100, TorchWear::Out, 0}, Case{20, 0, TorchWear::Burnt, 10}, Case{10, 0, TorchWear::Out, 0}}) {
     MapState state = openFloor();
     state.props[kTorchItem].count = c.count;
+    state.props[kTorchItem].stackSize = c.unitsPerStack;
     for (int i = 0; i < 19; ++i) EXPECT_EQ(state.wearOnStep().torch, TorchWear::None);
     EXPECT_EQ(state.props[kTorchItem].count, c.count);
     EXPECT_EQ(state.wearOnStep().torch, c.wear) << c.count;
@@ -131,15 +135,22 @@ TEST(MapStateSteps, TheSixthStepInDarknessMakesATeammateSpeak) {
   EXPECT_EQ(remarks, (std::vector<bool>{false, false, false, false, false, true, false, false}));
 }
 
-TEST(MapStateSteps, TheCurseStrikesAfterSixtyOneSteps) {
+TEST(MapStateSteps, TheCurseStrikesTheTwoCursedCharactersOnTheSixtySecondStep) {
   MapState state = openFloor();
   state.isZuzhou = true;
-  for (int i = 0; i < 61; ++i) EXPECT_FALSE(state.advanceCurse()) << i;
-  EXPECT_TRUE(state.advanceCurse());
-  EXPECT_EQ(buffCount(*state.peoples[0], 4027), 1);
+  state.peoples.push_back(PeopleList::getPeopleByName(111));
+  state.peoples.push_back(PeopleList::getPeopleByName(30));
+  for (auto& member : state.peoples) member->blood = 100, member->maxBlood = 100;
+  state.peoples[2]->blood = 20;
+  for (int i = 0; i < 61; ++i) EXPECT_TRUE(state.advanceCurse().empty()) << i;
+  EXPECT_EQ(state.advanceCurse(), (std::vector<size_t>{1, 2}));
+  EXPECT_EQ(state.peoples[0]->blood, 100);
+  EXPECT_EQ(state.peoples[1]->blood, 65);
+  EXPECT_EQ(state.peoples[2]->blood, 1);
+  for (auto& member : state.peoples) EXPECT_EQ(buffCount(*member, 4027), 0);
   EXPECT_EQ(state.curseStepCount, 0);
   MapState free = openFloor();
-  for (int i = 0; i < 100; ++i) EXPECT_FALSE(free.advanceCurse());
+  for (int i = 0; i < 100; ++i) EXPECT_TRUE(free.advanceCurse().empty());
 }
 
 TEST(MapStateSteps, TheHealingJadeHealsFivePerCentAStep) {

@@ -296,10 +296,10 @@ def dot(size, colour):
 
 
 def particle_file(name, texture, colour, lifespan, speed, size, angle=90, spread=30, gravity=(0, 0), count=30,
-                  source=(4, 4)):
+                  source=(4, 4), duration=-1.0):
     start = tuple(c / 255.0 for c in colour)
     plist.write(out(name), {
-        "maxParticles": count, "duration": -1.0, "particleLifespan": lifespan, "particleLifespanVariance": lifespan / 4,
+        "maxParticles": count, "duration": float(duration), "particleLifespan": lifespan, "particleLifespanVariance": lifespan / 4,
         "emitterType": 0, "angle": float(angle), "angleVariance": float(spread), "speed": float(speed),
         "speedVariance": speed / 4, "gravityx": float(gravity[0]), "gravityy": float(gravity[1]),
         "radialAcceleration": 0.0, "tangentialAcceleration": 0.0, "sourcePositionx": 0.0, "sourcePositiony": 0.0,
