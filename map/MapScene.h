@@ -7,10 +7,12 @@
 
 #include "engine/base/Ref.h"
 #include "engine/core/Scene.h"
+#include "engine/input/EventListener.h"
 #include "engine/input/KeyCode.h"
 #include "engine/io/Value.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/MenuItem.h"
 #include "map/MapFog.h"
 #include "map/MapLight.h"
 #include "map/MapRecords.h"
@@ -18,6 +20,7 @@
 #include "map/MapSave.h"
 #include "map/MapState.h"
 #include "map/MapStoreState.h"
+#include "map/PanelHolds.h"
 #include "map/interpreter/MapInterpreter.h"
 #include "map/interpreter/MapPresenter.h"
 #include "model/ChengJiu.h"
@@ -58,7 +61,6 @@ class MapScene : public engine::Layer, public MapPresenter {
   void initMapData();
   void updatePropNum(int id, int count, bool save);
   void updatePropUserDefault();
-  void showMapProp();
   float getShenQiData(int id) const;
 
   // The lead (MapScene_lead.cpp).
@@ -70,7 +72,6 @@ class MapScene : public engine::Layer, public MapPresenter {
 
   // View and top bar (MapScene_view.cpp).
   void initMapView();
-  void addBottomView();
   engine::Sprite* makeTileSprite(const MapTile& tile);
   void addFogSprite(int column, int row);
   engine::Label* addTopLabel(const std::string& words, const std::string& font, float size, engine::Vec2 position);
@@ -101,7 +102,6 @@ class MapScene : public engine::Layer, public MapPresenter {
 
   // After a step and every frame (MapScene_step.cpp).
   void updateMoveState(engine::Vec2 layerMove);
-  void resumeSceneTouch();
 
   // Fog and exploration (MapScene_fog.cpp).
   void updateFog(const std::vector<engine::Vec2>& cells);
@@ -153,7 +153,6 @@ class MapScene : public engine::Layer, public MapPresenter {
 
   // Texts, toasts and notices (MapScene_notices.cpp).
   std::string text(const std::string& key) const;
-  void pauseSceneTouch() override;
   void handMapBack() override;
   void showToast(const std::string& words, bool force, float delay = 0) override;
   void changeScene(SceneRouter::Destination destination) override;
@@ -168,10 +167,34 @@ class MapScene : public engine::Layer, public MapPresenter {
   void ChenMiTimer(float dt);
   void onKeyReleased(engine::KeyCode key, engine::Event* event);
 
-  // The panels the top bar opens, which come with the map's panels.
+  // Touch of the scene and its bars (MapScene_touch.cpp). A panel that holds touch keeps the map
+  // still until it closes, whatever resumes touch meanwhile.
+  void pauseSceneTouch() override;
+  void resumeSceneTouch();
+  void holdTouchFor(PausingPanel panel);
+  void releaseTouchFor(PausingPanel panel);
+
+  // Bottom bar (MapScene_bar.cpp).
+  void addBottomView();
+  void showMapProp();
+  int getCurrentMaxWeight() const;
+  void eatCallBack(engine::Ref* sender);
+  void soundButtonCallback(engine::Ref* sender);
+  void updatePropNumber(int id, int count);
+  void openBackpack(engine::Ref* sender);
+  void eatGrain2();
+
+  // Minimap (MapScene_smallmap.cpp).
+  void openSmallMap(engine::Ref* sender);
+  void closeSmallMap(engine::Node* layer);
+
+  // Panel openers and returns (MapScene_openers.cpp).
+  void openBwl(engine::Ref* sender);
+  void openSQ(engine::Ref* sender);
   void openShop(engine::Ref* sender);
   void openHonor(engine::Ref* sender);
-  void soundButtonCallback(engine::Ref* sender);
+
+  // The party's information panel (MapScene_peopleinfo.cpp).
   void showPeopleInfo(engine::Ref* sender);
 
   // The script interpreter's entry points, which forward to `interpreter` (MapScene_interpreter.cpp).
@@ -209,6 +232,16 @@ class MapScene : public engine::Layer, public MapPresenter {
   std::vector<engine::Label*> propNumLabels;  // stacks of food, torches, breaking and digging tools
   std::vector<engine::ProgressTimer*> peopleBloodBars;
   std::vector<engine::ProgressTimer*> peopleBloodBgBars;
+  std::vector<engine::Sprite*> peopleBloodBgs;
+
+  // Bottom bar.
+  engine::Menu* bottomMenu = nullptr;
+  engine::RefPtr<engine::MenuItem> sqButton;  // kept while outside the menu
+  engine::ProgressTimer* propBar1 = nullptr;  // the torch item's open stack
+  engine::ProgressTimer* propBar3 = nullptr;  // the breaking tool's
+  engine::ProgressTimer* propBar2 = nullptr;  // the digging tool's
+  engine::Label* weightLabel = nullptr;
+  bool showBuffToast = false;
   std::string guideCsbName = "xiamuyindao/xiamuyindao.csb";
 
   // Screen and input.
@@ -216,6 +249,7 @@ class MapScene : public engine::Layer, public MapPresenter {
   engine::Vec2 designCenter;
   engine::Vec2 screenCenter;
   engine::Vec2 touchPoint;
+  engine::RefPtr<engine::EventListenerTouchOneByOne> touchListener;
   bool isTouchReady = false;
   bool isZoneTouchLocked = false;
   bool isKeyDown = false;

@@ -50,18 +50,6 @@ void MapScene::updatePropUserDefault() {
   MapSave::setCarriedItems(state.carriedItemsText());
 }
 
-void MapScene::showMapProp() {
-  // The counters show whole stacks; a stack begun counts, one begun by under a hundredth does not.
-  const int items[] = {kFoodItem, kTorchItem, kBreakingToolItem, kDiggingToolItem};
-  for (size_t k = 0; k < propNumLabels.size() && k < std::size(items); ++k) {
-    if (items[k] >= static_cast<int>(state.props.size())) continue;
-    const Prop& p = state.props[items[k]];
-    const float units = static_cast<float>(p.stackSize == 0 ? 1 : p.stackSize);
-    propNumLabels[k]->setString(
-        engine::format("%d", static_cast<int>(static_cast<double>(static_cast<float>(p.count) / units) + 0.99)));
-  }
-}
-
 float MapScene::getShenQiData(int id) const {
   return state.getShenQiData(id);
 }

@@ -22,10 +22,6 @@ std::string MapScene::text(const std::string& key) const {
   return stringDict.at(key).asString();
 }
 
-void MapScene::pauseSceneTouch() {
-  isTouchPaused = true;
-}
-
 void MapScene::showToast(const std::string& words, bool force, float delay) {
   if (!force && isTouchPaused) return;
   pauseSceneTouch();
@@ -100,6 +96,7 @@ void MapScene::ChengJiuMsgbox(float delay) {
 }
 
 void MapScene::ShowUserGuide(int step) {
+  state.skipNextBattle = true;
   // The tutorial layout comes with the map's panels.
   engine::log(engine::LogLevel::Info, "map: tutorial %d of %s", step, guideCsbName.c_str());
 }
@@ -135,6 +132,20 @@ void MapScene::openShop(engine::Ref*) {
 void MapScene::openHonor(engine::Ref*) {
   engine::log(engine::LogLevel::Info, "map: the achievements open with the map's panels");
 }
+
+void MapScene::openBwl(engine::Ref*) {
+  engine::log(engine::LogLevel::Info, "map: the memorandum opens with the map's panels");
+}
+
+void MapScene::openSQ(engine::Ref*) {
+  engine::log(engine::LogLevel::Info, "map: the artefact list opens with the map's panels");
+}
+
+void MapScene::openSmallMap(engine::Ref*) {
+  engine::log(engine::LogLevel::Info, "map: the minimap opens with the map's panels");
+}
+
+void MapScene::closeSmallMap(engine::Node*) {}
 
 void MapScene::soundButtonCallback(engine::Ref*) {
   engine::log(engine::LogLevel::Info, "map: the options open with the map's panels");

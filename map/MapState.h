@@ -12,6 +12,7 @@
 #include "map/MapRecords.h"
 #include "map/MapRooms.h"
 #include "map/MapStoreState.h"
+#include "map/PanelHolds.h"
 #include "model/People.h"
 #include "model/Prop.h"
 #include "model/Script.h"
@@ -108,6 +109,21 @@ class MapState {
   std::vector<engine::Vec2> cellsLeaving(engine::Vec2 centre, engine::Vec2 delta);
   // New fog of the cells with sprites; `explored` tells whether new cells were explored.
   std::vector<FogChange> updateFog(const std::vector<engine::Vec2>& cells, bool* explored);
+
+  // The bottom bar and the panels (MapState_panels.cpp).
+  // The stacks a bar counter shows: a stack begun by less than a hundredth of it does not count.
+  static int barStacks(const Prop& p);
+  // Per cent of the open stack: 0 without items, 100 for whole stacks.
+  static int openStackFill(const Prop& p);
+  // Weight of the carried stacks; nothing weighs while the illusion party plays.
+  int carriedLoad() const;
+  int getCurrentMaxWeight() const;
+  // Hunger below 100 or anybody below full blood.
+  bool needsFood() const;
+  // The achievement that gaining the item counts, or 0.
+  static int itemAchievement(int itemId);
+  PanelHolds panelHolds;
+  bool skipNextBattle = false;  // a guide asked for: the next encounter that would start does not
 
   // Level and grid.
   std::string mapName;

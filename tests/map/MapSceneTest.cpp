@@ -470,10 +470,12 @@ TEST_F(MapSceneTest, ThePartyComesBackWithItsSavedBloodAndBuffs) {
   EXPECT_EQ(map->state.peoples[0]->blood, 40);
   ASSERT_FALSE(map->state.peoples[0]->buffs.empty());
   EXPECT_EQ(map->state.peoples[0]->buffs[0].id, 801);
-  // No blood in the piece: the catalogue's; no piece at all: the catalogue's and no buffs.
+  // No blood in the piece: the catalogue's; no piece at all: the catalogue's and no saved buffs,
+  // only the full stomach's that a fed party gets on entry.
   EXPECT_EQ(map->state.peoples[1]->blood, PeopleList::getPeopleByName(2)->blood);
   EXPECT_TRUE(map->initFiveDrugBuff(*map->state.peoples[1], 323));
-  EXPECT_TRUE(map->state.peoples[2]->buffs.empty());
+  ASSERT_EQ(map->state.peoples[2]->buffs.size(), 1u);
+  EXPECT_EQ(map->state.peoples[2]->buffs[0].id, 112);
   // The first showing saves the party as it stands.
   const std::string saved = engine::Store::select().getString("peoples_state");
   EXPECT_EQ(saved.rfind("40,801-", 0), 0u) << saved;

@@ -1,0 +1,60 @@
+#include <algorithm>
+#include <iterator>
+
+#include "map/MapState.h"
+
+namespace {
+
+constexpr int kStrongBackArtefact = 198;
+constexpr int kStrongBackWeight = 80;
+constexpr int kTreasureAchievement = 12;
+constexpr int kRelicAchievement = 11;
+
+constexpr int kTreasureItems[] = {88, 89, 100, 101};
+constexpr int kRelicItems[] = {81,  85,  90,  93,  97,  99,  102, 104, 105, 178, 228, 232, 233, 234, 235, 236,
+                               281, 284, 285, 286, 288, 289, 290, 298, 372, 373, 374, 375, 376, 399, 400, 401};
+
+float unitsPerStack(const Prop& p) {
+  return static_cast<float>(p.stackSize == 0 ? 1 : p.stackSize);
+}
+
+}  // namespace
+
+int MapState::barStacks(const Prop& p) {
+  return static_cast<int>(static_cast<double>(static_cast<float>(p.count) / unitsPerStack(p)) + 0.99);
+}
+
+int MapState::openStackFill(const Prop& p) {
+  if (p.count <= 0) return 0;
+  return static_cast<int>(static_cast<float>(propLastStackCount(p.count, p.stackSize)) / unitsPerStack(p) * 100);
+}
+
+int MapState::carriedLoad() const {
+  if (isHuanjing) return 0;
+  int load = 0;
+  for (const Prop& p : props) load += p.weight * barStacks(p);
+  return load;
+}
+
+int MapState::getCurrentMaxWeight() const {
+  int limit = 0;
+  for (const auto& member : peoples) limit += member->carryWeight;
+  if (getShenQiData(kStrongBackArtefact) > 0) limit += kStrongBackWeight;
+  return limit;
+}
+
+bool MapState::needsFood() const {
+  if (hunger <= 99) return true;
+  return std::any_of(peoples.begin(), peoples.end(),
+                     [](const auto& member) { return member->blood < static_cast<int>(member->maxBlood); });
+}
+
+int MapState::itemAchievement(int itemId) {
+  if (std::find(std::begin(kTreasureItems), std::end(kTreasureItems), itemId) != std::end(kTreasureItems)) {
+    return kTreasureAchievement;
+  }
+  if (std::find(std::begin(kRelicItems), std::end(kRelicItems), itemId) != std::end(kRelicItems)) {
+    return kRelicAchievement;
+  }
+  return 0;
+}
