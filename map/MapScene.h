@@ -135,8 +135,14 @@ class MapScene : public engine::Layer, public MapPresenter {
   bool initFiveDrugBuff(const People& member, int buffId) const;
   void getPeopleStateByUserDefault();
   void savePeopleStateInUserDefault();
+  void savePeopleStateInHuanjing();
+  void getPeopleStateInHuanjing();
   void updatePeoplesShowState(bool save = true);
   void updatePeoplesStateByBuff(bool save);
+  // The end of a trailing blood bar's flash: the bar takes the share kept in its tag.
+  void jindutiaojian(engine::Node* node, void* data);
+  // A floating red number over a party slot.
+  void zhongxianjing(engine::Vec2 position, int number);
   void ZuZhouBaoFa(People& member, int kind);
 
   // Return from a battle and its loot (MapScene_battle.cpp).

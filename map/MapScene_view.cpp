@@ -177,9 +177,6 @@ void MapScene::initMapView() {
     frame->setScaleX(percent / 100);
     peopleBloodBgs.push_back(frame);
     spriteAt("map/information/blood_bg2.png", engine::Vec2(x, 1053), slot, 9);
-    auto* buffs = engine::Node::create();
-    buffs->setPosition(7.7f * static_cast<float>(k) + 111.0f * static_cast<float>(k), 1010);
-    slot->addChild(buffs, 11, engine::format("people_buff_node_%d", k));
   }
   replaceLightingByNum(kTorchLight);
   updateMapTileVisible();

@@ -58,6 +58,8 @@ struct BuffPass {
   std::vector<size_t> curseMarks;  // members the map's curse struck
 };
 
+inline constexpr size_t kPartySlots = 6;
+
 // The map's game state: the level, the lead, the party and what scripts buffer, with the rules
 // that change it and draw nothing. The scene asks it and shows what its operations report.
 class MapState {

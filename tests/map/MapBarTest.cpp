@@ -197,3 +197,58 @@ TEST_F(MapBarTest, GainingARelicCountsItsAchievementOncePerCall) {
 }
 
 }  // namespace
+
+namespace {
+
+class MapPartyTest : public testing_support::MapFixtureTest {
+ protected:
+  void SetUp() override {
+    MapFixtureTest::SetUp();
+    engine::SearchPaths::instance().setRoot(GRAVELIGHT_ASSETS);
+    engine::Store::select().setString("WP_List", "16,200");
+    engine::Store::select().setInt("hunger", 20);  // no full stomach in the way
+  }
+};
+
+TEST_F(MapPartyTest, TheRedrawShowsTheFourNewestBuffsAndTheBloodShares) {
+  const float maximum = PeopleList::getPeopleByName(2)->maxBlood;
+  const int half = static_cast<int>(maximum / 2);
+  engine::Store::select().setString("RW_List", "1_2");
+  engine::Store::select().setString("peoples_state", engine::format("0,110-3+131-3+132-3+133-3+134-3_%d", half));
+  MapScene* map = openMap();
+  ASSERT_NE(map, nullptr);
+  map->updatePeoplesShowState(true);
+  engine::Node* icons = map->peopleNode->getChildByName("people_buff_node_0");
+  ASSERT_NE(icons, nullptr);
+  EXPECT_EQ(icons->getChildrenCount(), 4u);
+  EXPECT_EQ(icons->getPosition(), Vec2(0, 1010));
+  ASSERT_NE(map->peopleNode->getChildByName("people_buff_node_1"), nullptr);
+  EXPECT_EQ(map->peopleNode->getChildByName("people_buff_node_1")->getPosition(), Vec2(118.7f, 1010));
+  // Blood 0 is raised to 1 and saved so; the share is of the catalogue's maximum.
+  EXPECT_EQ(map->state.peoples[0]->blood, 1);
+  EXPECT_EQ(engine::Store::select().getString("peoples_state").rfind("1,110-3+", 0), 0u);
+  EXPECT_FLOAT_EQ(map->peopleBloodBars[1]->getPercentage(), static_cast<float>(half) / maximum * 100);
+  EXPECT_EQ(map->peopleBloodBars[2]->getPercentage(), 0);
+  // The trailing bar flashes and then takes the same share.
+  engine::ProgressTimer* trailing = map->peopleBloodBgBars[1];
+  runFrames(12);
+  EXPECT_EQ(trailing->getPercentage(), static_cast<int>(static_cast<float>(half) / maximum * 100));
+}
+
+TEST_F(MapPartyTest, TheSetAsidePartyIsSavedAndRebuiltFromItsOwnKeys) {
+  engine::Store::select().setString("RW_List", "1_2");
+  engine::Store::select().setString("peoples_state", "40_50,803-4");
+  MapScene* map = openMap();
+  ASSERT_NE(map, nullptr);
+  map->savePeopleStateInHuanjing();
+  EXPECT_EQ(engine::Store::select().getString("peoples_state_huanjing"), "40_50,803-4");
+  engine::Store::select().setString("HUANJ_List", "1_2");
+  map->state.peoples.clear();
+  map->getPeopleStateInHuanjing();
+  ASSERT_EQ(map->state.peoples.size(), 2u);
+  EXPECT_EQ(map->state.peoples[1]->blood, 50);
+  ASSERT_EQ(map->state.peoples[1]->buffs.size(), 1u);
+  EXPECT_EQ(map->state.peoples[1]->buffs[0].amountCount, 4);
+}
+
+}  // namespace
