@@ -200,8 +200,16 @@ class MapScene : public engine::Layer, public MapPresenter {
   void openShop(engine::Ref* sender);
   void openHonor(engine::Ref* sender);
 
-  // The party's information panel (MapScene_peopleinfo.cpp).
+  // The party's information panel and its skill and care buttons (MapScene_peopleinfo.cpp).
   void showPeopleInfo(engine::Ref* sender);
+  void BuffPeopleInfoNode(engine::Node* scroll);
+  void closePeopleInfoNode(engine::Ref* sender);
+  void jinengPeopleInfoNode(engine::Ref* sender, engine::Node* frame);
+  void closejinengInfoNode(engine::Ref* sender);
+  void menuAddBloodOrCure(engine::Ref* sender, engine::Ref* portrait, engine::Node* scroll);
+  void showCareRefusal();
+  // The glow of an item used on a member, over the member's portrait.
+  void drinkWineCallBack(engine::Node* portrait, const std::string& itemId);
 
   // The script interpreter's entry points, which forward to `interpreter` (MapScene_interpreter.cpp).
   void seekScript(engine::Vec2 unused);

@@ -151,11 +151,6 @@ void MapScene::soundButtonCallback(engine::Ref*) {
   engine::log(engine::LogLevel::Info, "map: the options open with the map's panels");
 }
 
-void MapScene::showPeopleInfo(engine::Ref* sender) {
-  const auto* slot = dynamic_cast<const engine::Node*>(sender);
-  engine::log(engine::LogLevel::Info, "map: party slot %d opens with the map's panels", slot ? slot->getTag() : -1);
-}
-
 bool MapScene::judgmentBattle() {
   // Random encounters arrive with the encounter features; until then no step starts a battle.
   return false;

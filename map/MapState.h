@@ -124,6 +124,9 @@ class MapState {
   bool needsFood() const;
   // The achievement that gaining the item counts, or 0.
   static int itemAchievement(int itemId);
+  // One of the five care items used on a member from the information panel; false when it
+  // would change nothing, and then nothing changes.
+  static bool useCareItem(People& member, int itemId);
   PanelHolds panelHolds;
   bool skipNextBattle = false;  // a guide asked for: the next encounter that would start does not
 
