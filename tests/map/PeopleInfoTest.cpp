@@ -246,12 +246,12 @@ TEST_F(PeopleInfoPanelTest, APortraitOpensThePanelWhichHoldsTouchButKeepsThePort
 }
 
 TEST_F(PeopleInfoPanelTest, ListedBuffsStackInTheScrollAndUnlistedOnesOnlyStretchIt) {
-  engine::Store::select().setString("peoples_state", "30,318-0+112-0");
+  engine::Store::select().setString("peoples_state", "30,318-0+709-0");
   MapScene* map = openMap();
   ASSERT_NE(map, nullptr);
   const size_t listedCount = std::count_if(map->state.peoples[0]->buffs.begin(), map->state.peoples[0]->buffs.end(),
                                            [](const Buff& b) { return listedOnPanel(b); });
-  ASSERT_EQ(listedCount, 1u);  // the wound; the full stomach is not listed
+  ASSERT_EQ(listedCount, 1u);  // the wound; the battle-only buff is not listed
   map->showPeopleInfo(portrait(map, 0));
   EXPECT_EQ(findScroll(map)->getInnerContainerSize().height, 739 + 142 * static_cast<float>(listedCount));
   engine::Node* rows = layer(map)->getChildByName("buffnode");
