@@ -38,6 +38,7 @@ class Touch;
 class Event;
 }  // namespace engine
 class MapLightNode;
+class SmallMapLayer;
 class Memorandum;
 class OutputUnit;
 
@@ -190,9 +191,11 @@ class MapScene : public engine::Layer, public MapPresenter {
   void openBackpack(engine::Ref* sender);
   void eatGrain2();
 
-  // Minimap (MapScene_smallmap.cpp).
+  // Minimap and the teleport list (MapScene_smallmap.cpp).
   void openSmallMap(engine::Ref* sender);
   void closeSmallMap(engine::Node* layer);
+  void openListTransfer(const std::vector<MyEventListTransferItem>& targets);
+  void eventListTransferCallBack(engine::Node* button);
 
   // Panel openers and returns (MapScene_openers.cpp).
   void openBwl(engine::Ref* sender);

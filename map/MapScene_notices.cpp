@@ -141,12 +141,6 @@ void MapScene::openSQ(engine::Ref*) {
   engine::log(engine::LogLevel::Info, "map: the artefact list opens with the map's panels");
 }
 
-void MapScene::openSmallMap(engine::Ref*) {
-  engine::log(engine::LogLevel::Info, "map: the minimap opens with the map's panels");
-}
-
-void MapScene::closeSmallMap(engine::Node*) {}
-
 void MapScene::soundButtonCallback(engine::Ref*) {
   engine::log(engine::LogLevel::Info, "map: the options open with the map's panels");
 }

@@ -13,6 +13,7 @@
 #include "map/MapRooms.h"
 #include "map/MapStoreState.h"
 #include "map/PanelHolds.h"
+#include "model/MyEvent.h"
 #include "model/People.h"
 #include "model/Prop.h"
 #include "model/Script.h"
@@ -128,7 +129,9 @@ class MapState {
   // would change nothing, and then nothing changes.
   static bool useCareItem(People& member, int itemId);
   PanelHolds panelHolds;
-  bool skipNextBattle = false;  // a guide asked for: the next encounter that would start does not
+  bool skipNextBattle = false;
+  std::vector<MyEventListTransferItem> listTransferTargets;  // the teleport list's points
+  bool isListTransferOpen = false;  // a guide asked for: the next encounter that would start does not
 
   // Level and grid.
   std::string mapName;

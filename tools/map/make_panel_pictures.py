@@ -165,8 +165,9 @@ def smallmap():
           with_mark(box(80, 80, BRASS, WOOD, 40), lambda x, y: INK if abs(abs(x - 40) - abs(y - 40)) < 4 and
                     abs(x - 40) < 22 else None))
     write("map/smallmap/small_map_anmen.png", 8, 8, lambda x, y: (90, 200, 255, 255))
+    # Drawn facing left, the facing that shows it unturned.
     write("map/smallmap/small_map_lead.png", 14, 14,
-          lambda x, y: (255, 60, 40, 255) if abs(x - 6.5) < (y + 1) / 2 else CLEAR)
+          lambda x, y: (255, 60, 40, 255) if abs(y - 6.5) < (x + 1) / 2 else CLEAR)
     write("map/smallmap/small_map_transfer_button.png", 28, 28,
           lambda x, y: (120, 255, 160, 255) if abs(math.hypot(x - 13.5, y - 13.5) - 10) < 3 else CLEAR)
     write("map/shop/wenhao.png", 50, 50,
