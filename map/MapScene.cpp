@@ -71,6 +71,7 @@ bool MapScene::init() {
   const int guaxiang = MapSave::guaxiang();
   state.divinationBonus = (guaxiang == 3 || guaxiang == 6) ? 20 : (guaxiang == 10 || guaxiang == 13) ? -50 : 0;
   sceneStartTime = engine::Clock::secondsSinceBoot();
+  lastClickTime = sceneStartTime;
 
   memorandum = Memorandum::createMemorandum();
   state.mapName = MapSave::currentMapNameOr("map1");

@@ -202,6 +202,14 @@ class MapScene : public engine::Layer, public MapPresenter {
   void openSQ(engine::Ref* sender);
   void openShop(engine::Ref* sender);
   void openHonor(engine::Ref* sender);
+  void ShowBwlNode(float dt);
+  void ShowSQNode(float dt);
+  void ShowShopNode(float dt);
+  void ShowHonorNode(float dt);
+  void CallBackbwl(engine::Node* sender);
+  void CallBack_shenqi(engine::Node* sender);
+  void RMBShopAn(engine::Node* sender);
+  void refreshQianLabel();
 
   // The party's information panel and its skill and care buttons (MapScene_peopleinfo.cpp).
   void showPeopleInfo(engine::Ref* sender);
@@ -259,6 +267,11 @@ class MapScene : public engine::Layer, public MapPresenter {
   engine::ProgressTimer* propBar2 = nullptr;  // the digging tool's
   engine::Label* weightLabel = nullptr;
   bool showBuffToast = false;
+
+  // Panels the bars open.
+  double lastClickTime = 0;  // monotonic seconds of the last opener tap taken
+  bool isBwlOpen = false;
+  engine::Node* sqPanel = nullptr;
   std::string guideCsbName = "xiamuyindao/xiamuyindao.csb";
 
   // Screen and input.

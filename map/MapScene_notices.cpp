@@ -125,22 +125,6 @@ void MapScene::onKeyReleased(engine::KeyCode key, engine::Event*) {
   engine::log(engine::LogLevel::Info, "map: back key");
 }
 
-void MapScene::openShop(engine::Ref*) {
-  engine::log(engine::LogLevel::Info, "map: the shop opens with the map's panels");
-}
-
-void MapScene::openHonor(engine::Ref*) {
-  engine::log(engine::LogLevel::Info, "map: the achievements open with the map's panels");
-}
-
-void MapScene::openBwl(engine::Ref*) {
-  engine::log(engine::LogLevel::Info, "map: the memorandum opens with the map's panels");
-}
-
-void MapScene::openSQ(engine::Ref*) {
-  engine::log(engine::LogLevel::Info, "map: the artefact list opens with the map's panels");
-}
-
 void MapScene::soundButtonCallback(engine::Ref*) {
   engine::log(engine::LogLevel::Info, "map: the options open with the map's panels");
 }
