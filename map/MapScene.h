@@ -88,6 +88,8 @@ class MapScene : public engine::Layer, public MapPresenter {
   engine::Vec2 getToMapPoint(engine::Vec2 cell) const;
   engine::Vec2 mapCentreCell() const;
   void SaveMapData();
+  // True the first time a coffin is counted on this map.
+  bool SearchOpenedGuancai(int coffin);
 
   // Pad and moves (MapScene_moves.cpp).
   bool onTouchBegan(engine::Touch* touch, engine::Event* event);
@@ -172,7 +174,12 @@ class MapScene : public engine::Layer, public MapPresenter {
   void ShowUserGuide(int step);
   void teammateSpeak(const MyEvent& speech) override;
   void ChenMiTimer(float dt);
+
+  // The back key's exit dialog (MapScene_exit.cpp).
   void onKeyReleased(engine::KeyCode key, engine::Event* event);
+  void menuCallbackclose(engine::Ref* sender);
+  void menuCallbackok(engine::Ref* sender);
+  void uploaddenglu();
 
   // Touch of the scene and its bars (MapScene_touch.cpp). A panel that holds touch keeps the map
   // still until it closes, whatever resumes touch meanwhile.
@@ -272,6 +279,8 @@ class MapScene : public engine::Layer, public MapPresenter {
   double lastClickTime = 0;  // monotonic seconds of the last opener tap taken
   bool isBwlOpen = false;
   engine::Node* sqPanel = nullptr;
+  int exitDialogState = 0;  // 80 while the exit dialog is shown
+  engine::Node* exitDialog = nullptr;
   std::string guideCsbName = "xiamuyindao/xiamuyindao.csb";
 
   // Screen and input.
