@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +40,7 @@ class Event;
 }  // namespace engine
 class MapLightNode;
 class SmallMapLayer;
+class UserGuide;
 class Memorandum;
 class OutputUnit;
 
@@ -171,9 +173,14 @@ class MapScene : public engine::Layer, public MapPresenter {
   void torchBurnoutCallBack(int burnt);
   void torchBurnoutCallBack2();
   void ChengJiuMsgbox(float delay);
-  void ShowUserGuide(int step);
   void teammateSpeak(const MyEvent& speech) override;
   void ChenMiTimer(float dt);
+
+  // The one-time guides (MapScene_guide.cpp). A guide asked for while another runs waits for it.
+  void ShowUserGuide(int step);
+  void startWaitingGuide();
+  UserGuide* userGuide = nullptr;  // the running guide, a child of this layer
+  std::deque<int> waitingGuides;
 
   // The back key's exit dialog (MapScene_exit.cpp).
   void onKeyReleased(engine::KeyCode key, engine::Event* event);

@@ -142,12 +142,6 @@ void MapScene::ChengJiuMsgbox(float delay) {
   }
 }
 
-void MapScene::ShowUserGuide(int step) {
-  state.skipNextBattle = true;
-  // The tutorial layout comes with the map's panels.
-  engine::log(engine::LogLevel::Info, "map: tutorial %d of %s", step, guideCsbName.c_str());
-}
-
 void MapScene::teammateSpeak(const MyEvent& speech) {
   // Teammates speak through the dialogue panel, which comes with the interpreter.
   if (!speech.speak.items.empty()) {
