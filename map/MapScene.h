@@ -176,6 +176,17 @@ class MapScene : public engine::Layer, public MapPresenter {
   void teammateSpeak(const MyEvent& speech) override;
   void ChenMiTimer(float dt);
 
+  // The options panel and the game reset's box (MapScene_options.cpp).
+  void OpenOptions(float how);
+  void CallBack_Options_an(engine::Node* sender);
+  void CheckChongzhi();
+  void showOptionsMessage(const std::string& title, const std::string& body);
+  void refreshOptionsMarks();
+  engine::Node* optionsNode = nullptr;  // not retained: the layer holds it while it is open
+  int optionsPromptState = 0;           // 101 after a logout
+  int liangDu = 1;
+  int teXiao = 1;
+
   // The one-time guides (MapScene_guide.cpp). A guide asked for while another runs waits for it.
   void ShowUserGuide(int step);
   void startWaitingGuide();

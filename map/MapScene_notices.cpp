@@ -160,10 +160,6 @@ void MapScene::ChenMiTimer(float) {
   }
 }
 
-void MapScene::soundButtonCallback(engine::Ref*) {
-  engine::log(engine::LogLevel::Info, "map: the options open with the map's panels");
-}
-
 bool MapScene::judgmentBattle() {
   // Random encounters arrive with the encounter features; until then no step starts a battle.
   return false;
