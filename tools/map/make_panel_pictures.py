@@ -191,6 +191,20 @@ def people_info():
         write("prop/%s.png" % name, 80, 80, box(80, 80, colour, (40, 34, 30, 255), 14, 4))
 
 
+def restraints():
+    # One mark per restraint level, -1 (none) to 3, against three monster kinds.
+    kinds = {"yc": (200, 90, 60), "ys": (90, 170, 90), "gg": (110, 130, 210)}
+    for kind, colour in kinds.items():
+        for level in range(-1, 4):
+            def pixel(x, y, level=level, colour=colour):
+                if math.hypot(x - 22, y - 22) > 20:
+                    return CLEAR
+                lit = level >= 0 and x < 8 + 10 * (level + 1)
+                return (*colour, 255) if lit else (60, 52, 44, 255)
+
+            write("du_img/%s%d.png" % (kind, level), 44, 44, pixel)
+
+
 def dialogs():
     write("du_img/exit_bg.png", 600, 400, box(600, 400, (44, 38, 32, 255), BRASS, 18, 5))
     write("du_img/exit_an1.jpg", 200, 76, box(200, 76, (80, 110, 50, 255), (160, 200, 110, 255), 12))
@@ -221,6 +235,7 @@ def main():
     bar()
     smallmap()
     people_info()
+    restraints()
     dialogs()
     guide_and_options()
 
