@@ -8,7 +8,9 @@ import re
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from assetlib import png  # noqa: E402
+from make_map_pictures import rounded_box  # noqa: E402
 
 ASSETS = os.path.join(os.path.dirname(__file__), "..", "..", "assets")
 CLEAR = (0, 0, 0, 0)
@@ -24,16 +26,7 @@ def out(name):
 
 
 def box(width, height, fill, edge, radius=10, border=3):
-    def pixel(x, y):
-        dx = max(radius - x, 0, x - (width - 1 - radius))
-        dy = max(radius - y, 0, y - (height - 1 - radius))
-        d = math.hypot(dx, dy)
-        if d > radius:
-            return CLEAR
-        inner = border <= x < width - border and border <= y < height - border and d <= radius - border
-        return fill if inner else edge
-
-    return pixel
+    return rounded_box(width, height, fill, edge, radius, border)
 
 
 def with_mark(base, mark):
