@@ -6,6 +6,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutLoader.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/WidgetFinder.h"
 #include "map/MapSave.h"
 #include "map/MapScene.h"
@@ -104,6 +105,9 @@ void MapScene::ShowSQNode(float) {
   if (!rows) {
     engine::log(engine::LogLevel::Warning, "map: \"sq_txt.csb\" has no \"Panel_2\"");
     return;
+  }
+  if (auto* title = dynamic_cast<engine::Text*>(engine::seekNodeByName(rows, "Text_1"))) {
+    title->setFontName(UploadUserdata::getInstance()->getFontname());
   }
   size_t filled = 0;
   for (const Prop& artefact : state.sqList) {
