@@ -17,6 +17,7 @@ class MapLightNode : public engine::Node {
   // Where cell centres lie in design space.
   void setMapPosition(engine::Vec2 mapPosition) { mapPosition_ = mapPosition; }
   void setDarkness(uint8_t opacity) { darkness_ = opacity; }
+  uint8_t darkness() const { return darkness_; }
   bool isLit(engine::Vec2 designPoint) const;
   const std::vector<engine::Vec2>& hits() const { return hits_; }
 

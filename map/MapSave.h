@@ -52,6 +52,22 @@ class MapSave {
   // Writes every store to disk before a snapshot copies the files.
   static void flushAll();
 
+  // The default store, for the map's panels (MapSave_panels.cpp).
+  static std::string huanjList();
+  static std::string peoplesStateHuanjing();
+  static void setPeoplesStateHuanjing(const std::string& state);
+  static void setQian(int qian);
+  static void setYinXiao(int value);
+  static void setYinYue(int value);
+  static void setLiangDu(int value);
+  static int teXiao();
+  static void setTeXiao(int value);
+  // A guide's "shown" mark ("DIYICIXIAMU" and its twins), read with the guide's own default.
+  static int guideMark(const std::string& key, int fallback);
+  static void setGuideMark(const std::string& key);
+  static int mapJD();
+  static void setDenglu(const std::string& value);
+
   // The map's own store.
   explicit MapSave(std::string mapName = std::string()) : mapName(std::move(mapName)) {}
   std::string storeName() const { return storeNameOf(mapName); }
@@ -74,6 +90,8 @@ class MapSave {
   // The backpack a loot screen left; false when none was written since the last clear.
   bool takeWaitingItems(std::string* kept) const;
   void clearWaitingItems() const;
+  // True the first time a coffin is counted on this map; it is marked then.
+  bool markCoffinCounted(int coffin) const;
 
   std::string mapName;
 };

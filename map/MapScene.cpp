@@ -45,6 +45,7 @@ bool MapScene::init() {
   touches->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
   touches->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
   engine::Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(touches, this);
+  touchListener = touches;
   auto* keys = engine::EventListenerKeyboard::create();
   keys->onKeyReleased = [this](engine::KeyCode key, engine::Event* e) { onKeyReleased(key, e); };
   engine::Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(keys, this);
@@ -76,6 +77,7 @@ bool MapScene::init() {
   const int guaxiang = MapSave::guaxiang();
   state.divinationBonus = (guaxiang == 3 || guaxiang == 6) ? 20 : (guaxiang == 10 || guaxiang == 13) ? -50 : 0;
   sceneStartTime = engine::Clock::secondsSinceBoot();
+  lastClickTime = sceneStartTime;
 
   memorandum = Memorandum::createMemorandum();
   state.mapName = MapSave::currentMapNameOr("map1");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -8,10 +9,12 @@
 
 #include "engine/base/Ref.h"
 #include "engine/core/Scene.h"
+#include "engine/input/EventListener.h"
 #include "engine/input/KeyCode.h"
 #include "engine/io/Value.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/MenuItem.h"
 #include "map/MapFog.h"
 #include "map/MapLight.h"
 #include "map/MapRecords.h"
@@ -19,6 +22,7 @@
 #include "map/MapSave.h"
 #include "map/MapState.h"
 #include "map/MapStoreState.h"
+#include "map/PanelHolds.h"
 #include "map/animations/ActionList.h"
 #include "map/animations/SpecialActionHost.h"
 #include "map/interpreter/MapInterpreter.h"
@@ -39,6 +43,8 @@ class Touch;
 class Event;
 }  // namespace engine
 class MapLightNode;
+class SmallMapLayer;
+class UserGuide;
 class Memorandum;
 class OutputUnit;
 
@@ -64,7 +70,6 @@ class MapScene : public engine::Layer, public MapPresenter, public SettlementOwn
   void initMapData();
   void updatePropNum(int id, int count, bool save);
   void updatePropUserDefault();
-  void showMapProp();
   float getShenQiData(int id) const;
   std::string getshenqivalue(const std::string& shenQiText, int id, const std::string& key) const;
   static int sishewuru(float x);
@@ -78,7 +83,6 @@ class MapScene : public engine::Layer, public MapPresenter, public SettlementOwn
 
   // View and top bar (MapScene_view.cpp).
   void initMapView();
-  void addBottomView();
   engine::Sprite* makeTileSprite(const MapTile& tile);
   void addFogSprite(int column, int row);
   engine::Label* addTopLabel(const std::string& words, const std::string& font, float size, engine::Vec2 position);
@@ -94,6 +98,8 @@ class MapScene : public engine::Layer, public MapPresenter, public SettlementOwn
   engine::Vec2 getToMapPoint(engine::Vec2 cell) const;
   engine::Vec2 mapCentreCell() const;
   void SaveMapData();
+  // True the first time a coffin is counted on this map.
+  bool SearchOpenedGuancai(int coffin);
 
   // Pad and moves (MapScene_moves.cpp).
   bool onTouchBegan(engine::Touch* touch, engine::Event* event);
@@ -109,7 +115,6 @@ class MapScene : public engine::Layer, public MapPresenter, public SettlementOwn
 
   // After a step and every frame (MapScene_step.cpp).
   void updateMoveState(engine::Vec2 layerMove);
-  void resumeSceneTouch();
 
   // Fog and exploration (MapScene_fog.cpp).
   void updateFog(const std::vector<engine::Vec2>& cells);
@@ -148,8 +153,12 @@ class MapScene : public engine::Layer, public MapPresenter, public SettlementOwn
   bool initFiveDrugBuff(const People& member, int buffId) const;
   void getPeopleStateByUserDefault();
   void savePeopleStateInUserDefault();
+  void savePeopleStateInHuanjing();
+  void getPeopleStateInHuanjing();
   void updatePeoplesShowState(bool save = true);
   void updatePeoplesStateByBuff(bool save);
+  // The end of a trailing blood bar's flash: the bar takes the share kept in its tag.
+  void jindutiaojian(engine::Node* node, void* data);
 
   // Return from a battle and its loot (MapScene_battle.cpp).
   void countAchievement(int id, float noticeDelay);
@@ -192,22 +201,81 @@ class MapScene : public engine::Layer, public MapPresenter, public SettlementOwn
 
   // Texts, toasts and notices (MapScene_notices.cpp).
   std::string text(const std::string& key) const;
-  void pauseSceneTouch() override;
   void handMapBack() override;
   void showToast(const std::string& words, bool force, float delay = 0) override;
   void changeScene(SceneRouter::Destination destination) override;
   void removeToast3(engine::Node* node);
   void ChengJiuMsgbox(float delay);
-  void ShowUserGuide(int step);
   void teammateSpeak(const MyEvent& speech) override;
   void ChenMiTimer(float dt);
-  void onKeyReleased(engine::KeyCode key, engine::Event* event);
 
-  // The panels the top bar opens, which come with the map's panels.
+  // The options panel and the game reset's box (MapScene_options.cpp).
+  void OpenOptions(float how);
+  void CallBack_Options_an(engine::Node* sender);
+  void CheckChongzhi();
+  void showOptionsMessage(const std::string& title, const std::string& body);
+  void refreshOptionsMarks();
+  engine::Node* optionsNode = nullptr;  // not retained: the layer holds it while it is open
+  int optionsPromptState = 0;           // 101 after a logout
+  int liangDu = 1;
+  int teXiao = 1;
+
+  // The one-time guides (MapScene_guide.cpp). A guide asked for while another runs waits for it.
+  void ShowUserGuide(int step);
+  void startWaitingGuide();
+  UserGuide* userGuide = nullptr;  // the running guide, a child of this layer
+  std::deque<int> waitingGuides;
+
+  // The back key's exit dialog (MapScene_exit.cpp).
+  void onKeyReleased(engine::KeyCode key, engine::Event* event);
+  void menuCallbackclose(engine::Ref* sender);
+  void menuCallbackok(engine::Ref* sender);
+  void uploaddenglu();
+
+  // Touch of the scene and its bars (MapScene_touch.cpp). A panel that holds touch keeps the map
+  // still until it closes, whatever resumes touch meanwhile.
+  void pauseSceneTouch() override;
+  void resumeSceneTouch();
+  void holdTouchFor(PausingPanel panel);
+  void releaseTouchFor(PausingPanel panel);
+
+  // Bottom bar (MapScene_bar.cpp).
+  void addBottomView();
+  void showMapProp();
+  int getCurrentMaxWeight() const;
+  void eatCallBack(engine::Ref* sender);
+  void soundButtonCallback(engine::Ref* sender);
+  void updatePropNumber(int id, int count);
+  void openBackpack(engine::Ref* sender);
+
+  // Minimap and the teleport list (MapScene_smallmap.cpp).
+  void openSmallMap(engine::Ref* sender);
+  void closeSmallMap(engine::Node* layer);
+  void openListTransfer(const std::vector<MyEventListTransferItem>& targets);
+  void eventListTransferCallBack(engine::Node* button);
+
+  // Panel openers and returns (MapScene_openers.cpp).
+  void openBwl(engine::Ref* sender);
+  void openSQ(engine::Ref* sender);
   void openShop(engine::Ref* sender);
   void openHonor(engine::Ref* sender);
-  void soundButtonCallback(engine::Ref* sender);
+  void ShowBwlNode(float dt);
+  void ShowSQNode(float dt);
+  void ShowShopNode(float dt);
+  void ShowHonorNode(float dt);
+  void CallBackbwl(engine::Node* sender);
+  void CallBack_shenqi(engine::Node* sender);
+  void RMBShopAn(engine::Node* sender);
+  void refreshQianLabel();
+
+  // The party's information panel and its skill and care buttons (MapScene_peopleinfo.cpp).
   void showPeopleInfo(engine::Ref* sender);
+  void BuffPeopleInfoNode(engine::Node* scroll);
+  void closePeopleInfoNode(engine::Ref* sender);
+  void jinengPeopleInfoNode(engine::Ref* sender, engine::Node* frame);
+  void closejinengInfoNode(engine::Ref* sender);
+  void menuAddBloodOrCure(engine::Ref* sender, engine::Ref* portrait, engine::Node* scroll);
+  void showCareRefusal();
 
   // The script interpreter's entry points, which forward to `interpreter` (MapScene_interpreter.cpp).
   void seekScript(engine::Vec2 unused);
@@ -247,6 +315,23 @@ class MapScene : public engine::Layer, public MapPresenter, public SettlementOwn
   std::vector<engine::Label*> propNumLabels;  // stacks of food, torches, breaking and digging tools
   std::vector<engine::ProgressTimer*> peopleBloodBars;
   std::vector<engine::ProgressTimer*> peopleBloodBgBars;
+  std::vector<engine::Sprite*> peopleBloodBgs;
+
+  // Bottom bar.
+  engine::Menu* bottomMenu = nullptr;
+  engine::RefPtr<engine::MenuItem> sqButton;  // kept while outside the menu
+  engine::ProgressTimer* propBar1 = nullptr;  // the torch item's open stack
+  engine::ProgressTimer* propBar3 = nullptr;  // the breaking tool's
+  engine::ProgressTimer* propBar2 = nullptr;  // the digging tool's
+  engine::Label* weightLabel = nullptr;
+  bool showBuffToast = false;
+
+  // Panels the bars open.
+  double lastClickTime = 0;  // monotonic seconds of the last opener tap taken
+  bool isBwlOpen = false;
+  engine::Node* sqPanel = nullptr;
+  int exitDialogState = 0;  // 80 while the exit dialog is shown
+  engine::Node* exitDialog = nullptr;
   std::string guideCsbName = "xiamuyindao/xiamuyindao.csb";
 
   // Screen and input.
@@ -254,6 +339,7 @@ class MapScene : public engine::Layer, public MapPresenter, public SettlementOwn
   engine::Vec2 designCenter;
   engine::Vec2 screenCenter;
   engine::Vec2 touchPoint;
+  engine::RefPtr<engine::EventListenerTouchOneByOne> touchListener;
   bool isTouchReady = false;
   bool isZoneTouchLocked = false;
   bool isKeyDown = false;

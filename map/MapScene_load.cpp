@@ -56,15 +56,6 @@ void MapScene::updatePropUserDefault() {
   MapSave::setCarriedItems(state.carriedItemsText());
 }
 
-void MapScene::showMapProp() {
-  const int items[] = {kFoodItem, kTorchItem, kBreakingToolItem, kDiggingToolItem};
-  for (size_t k = 0; k < propNumLabels.size() && k < std::size(items); ++k) {
-    if (items[k] >= static_cast<int>(state.props.size())) continue;
-    const Prop& p = state.props[items[k]];
-    propNumLabels[k]->setString(engine::format("%d", propLoadStacks(p.count, p.stackSize)));
-  }
-}
-
 float MapScene::getShenQiData(int id) const {
   return state.getShenQiData(id);
 }

@@ -13,6 +13,7 @@
 namespace {
 
 constexpr int kToastZ = 1000100;
+constexpr int kNoticeZ = 9999999;
 constexpr const char* kBrushFont = "fonts/hwkt.ttf";
 constexpr const char* kPlainFont = "fonts/arial.ttf";
 
@@ -20,10 +21,6 @@ constexpr const char* kPlainFont = "fonts/arial.ttf";
 
 std::string MapScene::text(const std::string& key) const {
   return stringDict.at(key).asString();
-}
-
-void MapScene::pauseSceneTouch() {
-  isTouchPaused = true;
 }
 
 void MapScene::showToast(const std::string& words, bool force, float delay) {
@@ -45,31 +42,72 @@ void MapScene::removeToast3(engine::Node* node) {
 }
 
 void MapScene::ChengJiuMsgbox(float delay) {
-  scheduleOnce(
-      [this](float) {
-        float y = 900;
-        for (int slot = 0; slot < ChengJiu::kNoticeSlots; ++slot) {
-          std::string& notice = chengJiu->noticeTexts[slot];
-          if (notice.empty()) continue;
-          auto* banner = engine::Sprite::create("du_img/msgbox.png");
-          banner->setPosition(360, 1400);
-          auto* words = engine::Label::createWithTTF(notice, kPlainFont, 22);
-          words->setPosition(banner->getContentSize().width / 2, banner->getContentSize().height / 2);
-          banner->addChild(words);
-          rootNode->addChild(banner, kToastZ);
-          banner->runAction(engine::Sequence::create(engine::MoveTo::create(0.3f, engine::Vec2(360, y)),
-                                                     engine::DelayTime::create(2), engine::FadeTo::create(0.3f, 0),
-                                                     engine::RemoveSelf::create()));
-          notice.clear();
-          y -= 90;
-        }
-      },
-      delay, "ChengJiuMsgbox");
-}
-
-void MapScene::ShowUserGuide(int step) {
-  // The tutorial layout comes with the map's panels.
-  engine::log(engine::LogLevel::Info, "map: tutorial %d of %s", step, guideCsbName.c_str());
+  float d = delay;
+  for (int slot = 0; slot < ChengJiu::kNoticeSlots && !chengJiu->noticeTexts[slot].empty(); ++slot) {
+    auto* holder = engine::Node::create();
+    addChild(holder, kNoticeZ);
+    const std::pair<float, bool> boxes[] = {{-360, true}, {1080, false}};
+    for (auto [startX, sounds] : boxes) {
+      auto* box = engine::Sprite::create("du_img/msgbox.png");
+      box->setPosition(startX, 900);
+      box->setOpacity(0);
+      holder->addChild(box, 10);
+      std::vector<engine::FiniteTimeAction*> slide = {engine::DelayTime::create(d)};
+      if (sounds) slide.push_back(engine::CallFunc::create([this] { yinxiao(26); }));
+      slide.push_back(engine::MoveTo::create(0.3f, engine::Vec2(360, 900)));
+      slide.push_back(engine::DelayTime::create(2));
+      slide.push_back(engine::MoveTo::create(0.5f, engine::Vec2(360, 920)));
+      box->runAction(engine::Sequence::createWithVector(slide));
+      box->runAction(engine::Sequence::create(engine::DelayTime::create(d), engine::FadeIn::create(0.5f),
+                                              engine::DelayTime::create(2), engine::FadeOut::create(0.2f)));
+    }
+    const std::string words = text("ChengJiu_text") + chengJiu->noticeTexts[slot] + text("ChengJiu_text1");
+    auto* message = engine::Label::createWithTTF(words, kPlainFont, 32);
+    message->setTextColor(engine::Color4B(255, 255, 255, 255));
+    message->setAlignment(engine::TextHAlignment::Center);
+    message->setPosition(360, 900);
+    message->setOpacity(0);
+    holder->addChild(message, 1100);
+    message->runAction(engine::Sequence::create(engine::DelayTime::create(d + 2.3f),
+                                                engine::MoveTo::create(0.5f, engine::Vec2(360, 920))));
+    message->runAction(engine::Sequence::create(engine::DelayTime::create(d + 0.3f), engine::FadeIn::create(0.2f),
+                                                engine::DelayTime::create(2), engine::FadeOut::create(0.2f),
+                                                engine::CallFunc::create([holder] { holder->removeFromParent(); })));
+    d += 3;
+    auto* coin = engine::Sprite::create("battle/ying.png");
+    coin->setColor(engine::Color3B(100, 150, 150));
+    coin->setRotation(-20);
+    coin->setPosition(360, 900);
+    coin->setOpacity(0);
+    addChild(coin, kNoticeZ);
+    coin->runAction(engine::Sequence::create(engine::DelayTime::create(d - 0.5f),
+                                             engine::MoveTo::create(0.2f, engine::Vec2(180, 1270))));
+    coin->runAction(engine::Sequence::create(engine::DelayTime::create(d - 0.5f), engine::FadeIn::create(0),
+                                             engine::FadeOut::create(0.2f), engine::RemoveSelf::create()));
+    const int reward = chengJiu->noticeRewards[slot];
+    auto* figure = engine::Label::createWithTTF(engine::format("+%d", reward), "fonts/309.ttf", 32);
+    figure->setTextColor(engine::Color4B(255, 200, 0, 255));
+    figure->setPosition(265, 1190);
+    figure->setScale(0.2f);
+    figure->setOpacity(0);
+    state.qian += reward;
+    figure->setTag(state.qian);
+    addChild(figure, kNoticeZ);
+    figure->runAction(
+        engine::Sequence::create(engine::DelayTime::create(d - 0.35f), engine::ScaleTo::create(0.3f, 1.2f)));
+    figure->runAction(engine::Sequence::create(engine::DelayTime::create(d - 0.35f), engine::FadeIn::create(0.2f),
+                                               engine::FadeOut::create(0.4f),
+                                               engine::CallFuncN::create([this](engine::Node* node) {
+                                                 if (qianLabel)
+                                                   qianLabel->setString(engine::format("%d", node->getTag()));
+                                               }),
+                                               engine::RemoveSelf::create()));
+  }
+  if (state.qian > 0) MapSave::setQian(state.qian);
+  for (int slot = 0; slot < ChengJiu::kNoticeSlots; ++slot) {
+    chengJiu->noticeTexts[slot].clear();
+    chengJiu->noticeRewards[slot] = 0;
+  }
 }
 
 void MapScene::teammateSpeak(const MyEvent& speech) {
@@ -88,29 +126,6 @@ void MapScene::ChenMiTimer(float) {
     unschedule("ChenMiTimer");
     changeScene(SceneRouter::Destination::Title);
   }
-}
-
-void MapScene::onKeyReleased(engine::KeyCode key, engine::Event*) {
-  if (key != engine::KeyCode::Back) return;
-  // The exit dialog comes with the map's panels.
-  engine::log(engine::LogLevel::Info, "map: back key");
-}
-
-void MapScene::openShop(engine::Ref*) {
-  engine::log(engine::LogLevel::Info, "map: the shop opens with the map's panels");
-}
-
-void MapScene::openHonor(engine::Ref*) {
-  engine::log(engine::LogLevel::Info, "map: the achievements open with the map's panels");
-}
-
-void MapScene::soundButtonCallback(engine::Ref*) {
-  engine::log(engine::LogLevel::Info, "map: the options open with the map's panels");
-}
-
-void MapScene::showPeopleInfo(engine::Ref* sender) {
-  const auto* slot = dynamic_cast<const engine::Node*>(sender);
-  engine::log(engine::LogLevel::Info, "map: party slot %d opens with the map's panels", slot ? slot->getTag() : -1);
 }
 
 bool MapScene::judgmentBattle() {

@@ -1,9 +1,22 @@
+#include <algorithm>
+
 #include "catalog/PeopleList.h"
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/IntervalActions.h"
+#include "engine/actions/Sequence.h"
 #include "engine/base/Log.h"
 #include "engine/render/ProgressTimer.h"
 #include "map/MapSave.h"
 #include "map/MapScene.h"
 #include "map/PartyState.h"
+
+namespace {
+
+constexpr size_t kShownBuffIcons = 4;
+constexpr int kFloatingNumberZ = 1000100;
+
+}  // namespace
 
 void MapScene::addBuff(People& member, int buffId) {
   MapState::addBuff(member, buffId);
@@ -25,19 +38,62 @@ void MapScene::savePeopleStateInUserDefault() {
   MapSave::setPeoplesState(writePartyState(state.peoples));
 }
 
+void MapScene::getPeopleStateInHuanjing() {
+  state.loadParty(MapSave::huanjList(), MapSave::peoplesStateHuanjing());
+}
+
+void MapScene::savePeopleStateInHuanjing() {
+  MapSave::setPeoplesStateHuanjing(writePartyState(state.peoples));
+}
+
 void MapScene::updatePeoplesShowState(bool save) {
-  for (size_t k = 0; k < peopleBloodBars.size() && k < peopleBloodBgBars.size(); ++k) {
-    float percent = 0;
-    if (k < state.peoples.size()) {
-      People& member = *state.peoples[k];
-      // Nobody dies on the map itself.
-      if (member.blood < 1) member.blood = 1;
-      percent = member.maxBlood > 0 ? 100 * static_cast<float>(member.blood) / member.maxBlood : 0;
-      peopleBloodBgBars[k]->setPercentage(percent);
+  for (size_t i = 0; i < state.peoples.size(); ++i) {
+    const std::string name = engine::format("people_buff_node_%zu", i);
+    peopleNode->removeChildByName(name);
+    auto* icons = engine::Node::create();
+    icons->setAnchorPoint(engine::Vec2(0, 0));
+    icons->setPosition(7.7f * static_cast<float>(i) + 111.0f * static_cast<float>(i), 1010);
+    peopleNode->addChild(icons, 11, name);
+    const std::vector<Buff>& buffs = state.peoples[i]->buffs;
+    for (size_t c = 0; c < kShownBuffIcons && c < buffs.size(); ++c) {
+      auto* icon = engine::Sprite::create(buffs[buffs.size() - 1 - c].iconPath);
+      icon->setAnchorPoint(engine::Vec2(0, 0));
+      icon->setPosition(28.0f * static_cast<float>(c) + 10, 0);
+      icons->addChild(icon);
     }
-    peopleBloodBars[k]->setPercentage(percent);
+  }
+  for (size_t slot = 0; slot < peopleBloodBars.size(); ++slot) {
+    if (slot >= state.peoples.size()) {
+      peopleBloodBars[slot]->setPercentage(0);
+      continue;
+    }
+    People& member = *state.peoples[slot];
+    // Nobody dies on the map itself.
+    if (member.blood <= 0) member.blood = 1;
+    const auto fresh = PeopleList::getPeopleByName(member.id);
+    const float maximum = fresh ? fresh->maxBlood : member.maxBlood;
+    const float percent = maximum > 0 ? static_cast<float>(member.blood) / maximum * 100 : 0;
+    peopleBloodBars[slot]->setPercentage(percent);
+    engine::ProgressTimer* trailing = peopleBloodBgBars[slot];
+    if (trailing->getPercentage() < percent) {
+      trailing->setPercentage(percent);
+    } else {
+      trailing->setTag(static_cast<int>(percent));
+      trailing->setOpacity(150);
+      trailing->runAction(engine::Sequence::create(
+          engine::FadeTo::create(0.3f, 0),
+          engine::CallFuncN::create([this, trailing](engine::Node* node) { jindutiaojian(node, trailing); })));
+    }
+    if (maximum > 0) {
+      peopleBloodBgs[slot]->setScaleX(std::min(1.0f, static_cast<float>(static_cast<int>(member.maxBlood)) / maximum));
+    }
   }
   if (save) savePeopleStateInUserDefault();
+}
+
+void MapScene::jindutiaojian(engine::Node*, void* data) {
+  auto* bar = static_cast<engine::ProgressTimer*>(data);
+  bar->setPercentage(static_cast<float>(bar->getTag()));
 }
 
 void MapScene::updatePeoplesStateByBuff(bool save) {

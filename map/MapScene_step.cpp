@@ -25,10 +25,6 @@ MyEvent darknessRemark() {
 
 }  // namespace
 
-void MapScene::resumeSceneTouch() {
-  isTouchPaused = false;
-}
-
 void MapScene::updateMoveState(engine::Vec2 m) {
   if (!isTouchPaused) resumeSceneTouch();
   if (m.x != 0 || m.y != 0) {

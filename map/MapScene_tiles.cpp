@@ -77,10 +77,16 @@ void MapScene::SaveMapData() {
   // The partial snapshot: the default store, this map's store and the expedition store.
   MapSave::flushAll();
   const std::string folder = AppPaths::preferenceFolder();
+  // The map's own store goes by the stored current map, as the restore reads it.
+  const std::string current = MapSave::currentMapName();
   for (size_t i = 0; i < kSnapshotStores.size(); ++i) {
     const std::string store = kSnapshotStores[i];
-    if (i == 0 || store == state.mapName + "_UserDefault.xml" || store == "tansuo.xml") {
+    if (i == 0 || store == current + "_UserDefault.xml" || store == "tansuo.xml") {
       snapshots::copyStoreFile(snapshots::storeFilePath(static_cast<int>(i)), folder + engine::format("data%zu", i));
     }
   }
+}
+
+bool MapScene::SearchOpenedGuancai(int coffin) {
+  return mapSave.markCoffinCounted(coffin);
 }

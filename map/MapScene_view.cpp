@@ -131,6 +131,7 @@ void MapScene::initMapView() {
   peopleNode->removeAllChildren();
   peopleBloodBars.clear();
   peopleBloodBgBars.clear();
+  peopleBloodBgs.clear();
   for (int k = 0; k < 6; ++k) {
     auto* slot = engine::Node::create();
     peopleNode->addChild(slot, 0, engine::format("people_node_%d", k));
@@ -161,8 +162,8 @@ void MapScene::initMapView() {
       const float maximum = PeopleList::getPeopleByName3(state.peoples[k]->id).maxBlood;
       percent = maximum > 0 ? 100 * static_cast<float>(state.peoples[k]->blood) / maximum : 0;
     }
-    for (auto [picture, z, list] : {std::tuple{"map/information/blood_black_ps.png", 12, &peopleBloodBgBars},
-                                    std::tuple{"map/information/blood_red_ps.png", 11, &peopleBloodBars}}) {
+    for (auto [picture, z, list] : {std::tuple{"map/information/blood_black_ps.png", 12, &peopleBloodBars},
+                                    std::tuple{"map/information/blood_red_ps.png", 11, &peopleBloodBgBars}}) {
       auto* bar = engine::ProgressTimer::create(engine::Sprite::create(picture));
       bar->setType(engine::ProgressTimer::Type::Bar);
       bar->setMidpoint(engine::Vec2(0, 0));
@@ -175,10 +176,8 @@ void MapScene::initMapView() {
     auto* frame = spriteAt("map/information/blood_bg1.png", engine::Vec2(x - 53.5f, 1053), slot, 10);
     frame->setAnchorPoint(engine::Vec2(0, 0.5f));
     frame->setScaleX(percent / 100);
+    peopleBloodBgs.push_back(frame);
     spriteAt("map/information/blood_bg2.png", engine::Vec2(x, 1053), slot, 9);
-    auto* buffs = engine::Node::create();
-    buffs->setPosition(7.7f * static_cast<float>(k + 1) + 111.0f * static_cast<float>(k), 1010);
-    slot->addChild(buffs, 11, engine::format("people_buff_node_%d", k));
   }
   replaceLightingByNum(kTorchLight);
   updateMapTileVisible();
@@ -186,41 +185,4 @@ void MapScene::initMapView() {
   if (lightStencil && (brightness == 1 || brightness == 2 || brightness == 3)) {
     lightStencil->setDarkness(brightness == 1 ? 255 : brightness == 2 ? 180 : 100);
   }
-}
-
-void MapScene::addBottomView() {
-  state.hunger = MapSave::hunger();
-  state.isStarving = state.hunger <= 0;
-  state.isFull = state.hunger > 29;
-  struct Key {
-    engine::Sprite** sprite;
-    const char* picture;
-    engine::Vec2 position;
-  };
-  const Key keys[] = {
-      {&keyTop, "map/information/key_up.png", engine::Vec2(357, 204)},
-      {&keyBottom, "map/information/key_down.png", engine::Vec2(357, 70)},
-      {&keyLeft, "map/information/key_left.png", engine::Vec2(215, 70)},
-      {&keyRight, "map/information/key_right.png", engine::Vec2(497, 70)},
-  };
-  for (const Key& key : keys) *key.sprite = spriteAt(key.picture, key.position, rootNode, 11);
-  spriteAt("map/information/hunger_bg.png", engine::Vec2(630, 232), rootNode, 11);
-  hungerBar = engine::ProgressTimer::create(engine::Sprite::create("map/information/hunger_bar.png"));
-  hungerBar->setType(engine::ProgressTimer::Type::Bar);
-  hungerBar->setMidpoint(engine::Vec2(0, 0));
-  hungerBar->setBarChangeRate(engine::Vec2(1, 0));
-  hungerBar->setPosition(630, 232);
-  hungerBar->setPercentage(static_cast<float>(std::max(state.hunger, 0)));
-  rootNode->addChild(hungerBar, 12);
-  hungerLabel =
-      addTopLabel(engine::format("%d", std::max(state.hunger, 0)), "fonts/arial.ttf", 20, engine::Vec2(580, 268));
-  explorationLabel = addTopLabel("0 %", "fonts/arial.ttf", 20, engine::Vec2(40, 268));
-  // Stacks of food, torches, breaking and digging tools, along the bar's left side.
-  propNumLabels.clear();
-  for (int k = 0; k < 4; ++k) {
-    propNumLabels.push_back(
-        addTopLabel("0", "fonts/arial.ttf", 20, engine::Vec2(40, 220 - 40.0f * static_cast<float>(k))));
-  }
-  showMapProp();
-  if (state.hunger <= 0) runHungerLabelAction();
 }

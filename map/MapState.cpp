@@ -23,15 +23,20 @@ void MapState::loadParty(const std::string& roster, const std::string& peoplesSt
   if (roster.empty()) return;
   const std::vector<std::string> ids = split(roster, "_");
   const std::vector<SavedMemberState> states = readPartyState(peoplesState);
-  for (size_t i = 0; i < ids.size(); ++i) {
-    if (i >= peoples.size()) {
+  // An id that does not parse or names nobody is skipped with its state piece; the party keeps
+  // at most six.
+  size_t slot = 0;
+  for (size_t i = 0; i < ids.size() && slot < kPartySlots; ++i) {
+    if (slot >= peoples.size()) {
       if (!isIntegerText(ids[i])) continue;
-      auto member = PeopleList::getPeopleByName(textToInt(ids[i]));
-      if (!member) continue;
+      const PeopleName id = textToInt(ids[i]);
+      auto member = PeopleList::getPeopleByName(id);
+      // The catalogue answers an unknown id with its default record.
+      if (!member || member->id != id) continue;
       peoples.push_back(std::move(member));
     }
+    People& member = *peoples[slot++];
     if (i >= states.size()) continue;
-    People& member = *peoples[i];
     if (states[i].hasBlood) member.blood = states[i].blood;
     for (const SavedMemberState::HeldBuff& held : states[i].buffs) {
       Buff buff = BuffList::getBuffById(held.id);

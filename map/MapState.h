@@ -12,6 +12,8 @@
 #include "map/MapRecords.h"
 #include "map/MapRooms.h"
 #include "map/MapStoreState.h"
+#include "map/PanelHolds.h"
+#include "model/MyEvent.h"
 #include "model/People.h"
 #include "model/Prop.h"
 #include "model/Script.h"
@@ -56,6 +58,8 @@ struct BuffPass {
   std::vector<BuffHit> losses;
   std::vector<size_t> curseMarks;  // members the map's curse struck
 };
+
+inline constexpr size_t kPartySlots = 6;
 
 // One member's heal from a meal, shown over the member's portrait.
 struct MemberHeal {
@@ -144,6 +148,25 @@ class MapState {
   std::vector<engine::Vec2> cellsLeaving(engine::Vec2 centre, engine::Vec2 delta);
   // New fog of the cells with sprites; `explored` tells whether new cells were explored.
   std::vector<FogChange> updateFog(const std::vector<engine::Vec2>& cells, bool* explored);
+
+  // The bottom bar and the panels (MapState_panels.cpp).
+  // The stacks a bar counter shows: a stack begun by less than a hundredth of it does not count.
+  static int barStacks(const Prop& p);
+  // Per cent of the open stack: 0 without items, 100 for whole stacks.
+  static int openStackFill(const Prop& p);
+  // Weight of the carried stacks; nothing weighs while the illusion party plays.
+  int carriedLoad() const;
+  // Hunger below 100 or anybody below full blood.
+  bool needsFood() const;
+  // The achievement that gaining the item counts, or 0.
+  static int itemAchievement(int itemId);
+  // One of the five care items used on a member from the information panel; false when it
+  // would change nothing, and then nothing changes.
+  static bool useCareItem(People& member, int itemId);
+  PanelHolds panelHolds;
+  bool skipNextBattle = false;
+  std::vector<MyEventListTransferItem> listTransferTargets;  // the teleport list's points
+  bool isListTransferOpen = false;  // a guide asked for: the next encounter that would start does not
 
   // Level and grid.
   std::string mapName;

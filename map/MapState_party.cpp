@@ -13,7 +13,15 @@ constexpr int kCurseBuff = 3500;
 }  // namespace
 
 void MapState::addBuff(People& member, int buffId) {
-  member.buffs.push_back(BuffList::getBuffById(buffId));
+  Buff buff = BuffList::getBuffById(buffId);
+  // A buff held already is renewed, not held twice.
+  for (Buff& held : member.buffs) {
+    if (held.id == buffId) {
+      held.amountCount = buff.amountCount;
+      return;
+    }
+  }
+  member.buffs.push_back(std::move(buff));
 }
 
 void MapState::removeBuff(People& member, int buffId) {

@@ -15,6 +15,7 @@ namespace engine {
 struct TextureData {
   Size pixelSize;
   std::shared_ptr<void> handle;
+  bool nearestSampling = false;  // scaled, each pixel stays a sharp block
 };
 
 // One textured (or plain coloured) quad in design space: corners bottom-left, bottom-right,

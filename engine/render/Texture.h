@@ -24,6 +24,10 @@ class Texture : public Ref {
   bool init(TextureData data, const std::string& name);
 
   const TextureData& getData() const { return data_; }
+  // Drawn larger or smaller, a pixel shows as a sharp block instead of blending with its
+  // neighbours (masks and pixel art).
+  void setNearestSampling(bool nearest) { data_.nearestSampling = nearest; }
+  bool isNearestSampling() const { return data_.nearestSampling; }
   const Size& getContentSize() const { return data_.pixelSize; }
   int getPixelsWide() const { return static_cast<int>(data_.pixelSize.width); }
   int getPixelsHigh() const { return static_cast<int>(data_.pixelSize.height); }

@@ -126,6 +126,8 @@ TEST_F(HazardSceneTest, SixtyTwoCursedStepsTakeBloodAndMarkThePortrait) {
   MapScene* map = open("111");
   EXPECT_TRUE(map->state.isZuzhou);
   map->resumeSceneTouch();
+  // The well-fed buff the bar gives a fed party would heal the strike back in the same step.
+  for (auto& member : map->state.peoples) map->removeBuff(*member, 112);
   const int blood = map->state.peoples[0]->blood;
   map->state.hunger = 200;  // no empty stomach on the way, whose toast would hold the steps
   for (int i = 0; i < 62; ++i) map->updateMoveState(Vec2(0, -66));

@@ -252,17 +252,19 @@ TEST_F(MapSceneTest, AnExplorationLevelReachedShowsTheAchievementBox) {
     engine::Store::select("map1_UserDefault.xml").setString("map1_small_map_data", explored);
     MapScene* map = openMap();
     ASSERT_GE(map->state.explorationPercent, 10);
-    EXPECT_EQ(director->getScheduler().isScheduled("ChengJiuMsgbox", map), c.shown) << c.counted;
     runFrames(40);
-    engine::Node* banner = nullptr;
-    for (engine::Node* child : map->rootNode->getChildren()) {
-      auto* sprite = dynamic_cast<engine::Sprite*>(child);
-      if (sprite && !sprite->getChildren().empty() && dynamic_cast<engine::Label*>(sprite->getChildren()[0]))
-        banner = sprite;
+    // The notice's holder lies on the scene's layer with the boxes and the message.
+    engine::Label* message = nullptr;
+    for (engine::Node* holder : map->getChildren()) {
+      if (holder->getLocalZOrder() != 9999999) continue;
+      for (engine::Node* child : holder->getChildren()) {
+        if (auto* label = dynamic_cast<engine::Label*>(child)) message = label;
+      }
     }
-    EXPECT_EQ(banner != nullptr, c.shown) << c.counted;
-    if (banner) {
-      EXPECT_FALSE(dynamic_cast<engine::Label*>(banner->getChildren()[0])->getString().empty());
+    EXPECT_EQ(message != nullptr, c.shown) << c.counted;
+    if (message) {
+      EXPECT_NE(message->getString().find(map->text("ChengJiu_text")), std::string::npos);
+      EXPECT_GT(message->getString().size(), map->text("ChengJiu_text").size() + map->text("ChengJiu_text1").size());
     }
   }
 }
@@ -482,10 +484,12 @@ TEST_F(MapSceneTest, ThePartyComesBackWithItsSavedBloodAndBuffs) {
   EXPECT_EQ(map->state.peoples[0]->blood, 40);
   ASSERT_FALSE(map->state.peoples[0]->buffs.empty());
   EXPECT_EQ(map->state.peoples[0]->buffs[0].id, 801);
-  // No blood in the piece: the catalogue's; no piece at all: the catalogue's and no buffs.
+  // No blood in the piece: the catalogue's; no piece at all: the catalogue's and no saved buffs,
+  // only the full stomach's that a fed party gets on entry.
   EXPECT_EQ(map->state.peoples[1]->blood, PeopleList::getPeopleByName(2)->blood);
   EXPECT_TRUE(map->initFiveDrugBuff(*map->state.peoples[1], 323));
-  EXPECT_TRUE(map->state.peoples[2]->buffs.empty());
+  ASSERT_EQ(map->state.peoples[2]->buffs.size(), 1u);
+  EXPECT_EQ(map->state.peoples[2]->buffs[0].id, 112);
   // The first showing saves the party as it stands.
   const std::string saved = engine::Store::select().getString("peoples_state");
   EXPECT_EQ(saved.rfind("40,801-", 0), 0u) << saved;

@@ -258,4 +258,59 @@ TEST(MapStateParty, OnePassOfBuffsChangesBloodAndRunsTheCountersDown) {
   EXPECT_EQ(state.peoples[0]->buffs[0].id, 112);
 }
 
+TEST(MapStateParty, StoredPartiesSkipWhatDoesNotParseOrNamesNobodyAndKeepSix) {
+  struct Case {
+    const char* roster;
+    const char* states;
+    std::vector<int> ids;
+    std::vector<int> blood;  // -1: the catalogue's
+  };
+  const Case cases[] = {
+      {"1_2", "40_50", {1, 2}, {40, 50}},
+      {"1_x_2", "40_41_50", {1, 2}, {40, 50}},      // a piece that is no number goes with its state
+      {"1_99999_2", "40_41_50", {1, 2}, {40, 50}},  // nobody of that id
+      {"1_2_3_4_5_6_7", "", {1, 2, 3, 4, 5, 6}, {-1, -1, -1, -1, -1, -1}},
+      {"1_2", "40", {1, 2}, {40, -1}},  // fewer states than members
+      {"", "40", {}, {}},               // no roster: the party stays as it is
+      {"1__", "x,abc", {1}, {-1}},
+  };
+  for (const Case& c : cases) {
+    MapState state;
+    state.loadParty(c.roster, c.states);
+    ASSERT_EQ(state.peoples.size(), c.ids.size()) << c.roster;
+    for (size_t i = 0; i < c.ids.size(); ++i) {
+      EXPECT_EQ(state.peoples[i]->id, c.ids[i]) << c.roster;
+      const int expected = c.blood[i] < 0 ? PeopleList::getPeopleByName(c.ids[i])->blood : c.blood[i];
+      EXPECT_EQ(state.peoples[i]->blood, expected) << c.roster << " " << i;
+    }
+  }
+}
+
+TEST(MapStateParty, BuffsNeverKillAndTheIllusionOnlyRunsTheCountersDown) {
+  MapState state;
+  state.loadParty("1", "1,803-1");
+  state.passBuffs();
+  EXPECT_EQ(state.peoples[0]->blood, 1);
+  EXPECT_TRUE(state.peoples[0]->buffs.empty());
+
+  MapState illusion;
+  illusion.isHuanjing = true;
+  illusion.loadParty("1", "30,803-2");
+  const BuffPass pass = illusion.passBuffs();
+  EXPECT_EQ(illusion.peoples[0]->blood, 30);
+  EXPECT_EQ(pass.losses.size(), 1u);  // still shown
+  EXPECT_EQ(illusion.peoples[0]->buffs[0].amountCount, 1);
+}
+
+TEST(MapStateParty, TheFullStomachDoesNothingOnTheFifthMap) {
+  for (const char* map : {"map1", "map5"}) {
+    MapState state;
+    state.mapName = map;
+    state.loadParty("1", "10,112-0");
+    const BuffPass pass = state.passBuffs();
+    EXPECT_EQ(state.peoples[0]->blood > 10, std::string(map) == "map1") << map;
+    EXPECT_TRUE(pass.losses.empty());
+  }
+}
+
 }  // namespace

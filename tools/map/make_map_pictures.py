@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Plain but readable pictures of the map scene: the first map's tile sheet, fog quarters, the
-direction pad, the top bar with its buttons, the party bar, the darkness, the light with the
+top bar with its buttons, the party bar, the darkness, the light with the
 torch fire, the lead, the decorations of the demo level and the souls and ghosts decorations
 carry."""
 import math
@@ -75,27 +75,6 @@ def fog():
             return (0, 0, 0, 0) if n & bit else (0, 0, 0, 235)
 
         png.write(out("map/fog/fog_%d.png" % n), CELL, CELL, pixel)
-
-
-def arrow(direction):
-    def pixel(x, y):
-        u, v = x - 60, y - 60
-        if direction == "down":
-            v = -v
-        elif direction == "left":
-            u, v = v, u
-        elif direction == "right":
-            u, v = v, -u
-        inside = -44 < v < 0 and abs(u) < (v + 44) * 0.8
-        stem = 0 <= v < 34 and abs(u) < 12
-        ring = abs(math.hypot(x - 60, y - 60) - 56) < 3
-        if inside or stem:
-            return (230, 210, 170, 255)
-        if ring:
-            return (150, 130, 100, 255)
-        return (30, 26, 22, 150) if math.hypot(x - 60, y - 60) < 56 else (0, 0, 0, 0)
-
-    png.write(out("map/information/key_%s.png" % direction), 120, 120, pixel)
 
 
 def bars():
@@ -375,22 +354,13 @@ BRAZIER_LAYOUT = """<?xml version="1.0" encoding="UTF-8"?>
 """
 
 
-def hunger_bar():
-    png.write(out("map/information/hunger_bg.png"), 124, 16,
-              lambda x, y: (30, 24, 20, 255) if 2 <= x < 122 and 2 <= y < 14 else (150, 122, 84, 255))
-    png.write(out("map/information/hunger_bar.png"), 120, 12, lambda x, y: (255, 255, 255, 255))
-
-
 def main():
     tile_sheet()
     fog()
-    for direction in ("up", "down", "left", "right"):
-        arrow(direction)
     bars()
     light()
     lead()
     decorations()
-    hunger_bar()
     top_buttons()
     party_bar()
     screens()

@@ -368,6 +368,7 @@ void SdlBackend::drawQuad(const DrawQuad& quad, const View& view) {
       texture = image->texture(TextureVariant::Straight);
     }
     SDL_SetTextureBlendMode(texture, blend.mode);
+    if (quad.texture->nearestSampling) SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
   } else {
     SDL_SetRenderDrawBlendMode(ctx_->renderer(), blend.mode);
   }

@@ -3,6 +3,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 #include "tests/engine/render/RenderTest.h"
 
 namespace {
@@ -131,6 +132,19 @@ TEST_F(SpriteTest, SettingAFrameByNameKeepsTheOldOneWhenMissing) {
   EXPECT_EQ(sprite->getContentSize(), Size(40, 20));
   sprite->setSpriteFrame(first);
   EXPECT_TRUE(sprite->isFrameDisplayed(first));
+}
+
+TEST_F(SpriteTest, ATextureSetToNearestSamplingTellsTheBackEndSo) {
+  const std::vector<uint8_t> pixels(4 * 4 * 4, 255);
+  engine::Texture* sharp = engine::TextureCache::getInstance()->addImageFromPixels("sharp mask", 4, 4, pixels);
+  sharp->setNearestSampling(true);
+  engine::Texture* smooth = engine::TextureCache::getInstance()->addImageFromPixels("smooth mask", 4, 4, pixels);
+  placed(Sprite::createWithTexture(sharp))->setScale(8);
+  placed(Sprite::createWithTexture(smooth))->setScale(8);
+  const std::vector<DrawQuad> quads = drawnQuads();
+  ASSERT_EQ(quads.size(), 2u);
+  EXPECT_TRUE(quads[0].texture->nearestSampling);
+  EXPECT_FALSE(quads[1].texture->nearestSampling);
 }
 
 }  // namespace

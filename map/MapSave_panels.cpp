@@ -1,0 +1,71 @@
+#include "engine/base/Log.h"
+#include "engine/store/Store.h"
+#include "map/MapSave.h"
+
+namespace {
+
+engine::Store& defaults() {
+  return engine::Store::select();
+}
+
+}  // namespace
+
+std::string MapSave::huanjList() {
+  return defaults().getString("HUANJ_List");
+}
+
+std::string MapSave::peoplesStateHuanjing() {
+  return defaults().getString("peoples_state_huanjing");
+}
+
+void MapSave::setPeoplesStateHuanjing(const std::string& state) {
+  defaults().setString("peoples_state_huanjing", state);
+}
+
+void MapSave::setQian(int qian) {
+  defaults().setInt("Qian", qian);
+}
+
+void MapSave::setYinXiao(int value) {
+  defaults().setInt("YinXiao", value);
+}
+
+void MapSave::setYinYue(int value) {
+  defaults().setInt("YinYue", value);
+}
+
+void MapSave::setLiangDu(int value) {
+  defaults().setInt("LiangDu", value);
+}
+
+int MapSave::teXiao() {
+  return defaults().getInt("TeXiao", 1);
+}
+
+void MapSave::setTeXiao(int value) {
+  defaults().setInt("TeXiao", value);
+}
+
+int MapSave::guideMark(const std::string& key, int fallback) {
+  return defaults().getInt(key, fallback);
+}
+
+void MapSave::setGuideMark(const std::string& key) {
+  defaults().setInt(key, 1);
+}
+
+int MapSave::mapJD() {
+  return defaults().getInt("Map_JD", 1);
+}
+
+void MapSave::setDenglu(const std::string& value) {
+  defaults().setString("denglu", value);
+}
+
+bool MapSave::markCoffinCounted(int coffin) const {
+  engine::Store& store = engine::Store::select(storeName());
+  const std::string key = engine::format("guancai_%d_opened", coffin);
+  if (store.getInt(key, 0) != 0) return false;
+  store.setInt(key, 1);
+  return true;
+}

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "common/MyClass.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/RecordingAudio.h"
+#include "engine/base/Clock.h"
+#include "engine/io/SearchPaths.h"
+#include "engine/store/Store.h"
+#include "engine/ui/WidgetFinder.h"
+#include "map/MapScene.h"
+#include "screens/RMBShop.h"
+#include "tests/support/MapFixtureTest.h"
+
+namespace {
+
+class MapOpenersTest : public testing_support::MapFixtureTest {
+ protected:
+  void SetUp() override {
+    MapFixtureTest::SetUp();
+    auto& paths = engine::SearchPaths::instance();
+    paths.setRoot(GRAVELIGHT_ASSETS);
+    for (const char* folder : {"res", "rmbshop", "SQtxt", "fonts"}) paths.addSearchPath(folder);
+    engine::Store::select().setString("RW_List", "1");
+    engine::Store::select().setString("WP_List", "16,200_22,5");
+  }
+
+  int buttonSounds() {
+    const auto& lines = engine::AudioEngine::instance().recording()->lines();
+    return static_cast<int>(
+        std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find("anniu.mp3") != l.npos; }));
+  }
+
+  MapScene* openAt(double seconds) {
+    MapScene* map = openMap();
+    engine::Clock::setSecondsSinceBoot(seconds);
+    return map;
+  }
+
+  std::vector<std::string> labelsIn(engine::Node* node) {
+    std::vector<std::string> texts;
+    for (engine::Node* child : node->getChildren()) {
+      if (auto* label = dynamic_cast<engine::Label*>(child)) texts.push_back(label->getString());
+    }
+    return texts;
+  }
+};
+
+TEST_F(MapOpenersTest, TheOpenersShareOneTapGuardOfAWholeSecond) {
+  MapScene* map = openAt(1010.2);
+  const int before = buttonSounds();
+  map->openBwl(nullptr);
+  map->openHonor(nullptr);  // the same second: refused, but it sounds
+  engine::Clock::setSecondsSinceBoot(1011.9);
+  map->openSQ(nullptr);  // the next second: refused
+  EXPECT_EQ(buttonSounds() - before, 3);
+  runFrames(8);
+  EXPECT_TRUE(map->isBwlOpen);
+  EXPECT_NE(map->rootNode->getChildByName("memorandum_bwl"), nullptr);
+  EXPECT_EQ(map->sqPanel, nullptr);
+  // The memorandum's close removes its panel, then the map lets it open again.
+  engine::Node* close = engine::seekNodeByName(map->rootNode->getChildByName("memorandum_bwl"), "memorandum_close");
+  ASSERT_NE(close, nullptr);
+  dynamic_cast<engine::MenuItem*>(close)->activate();
+  EXPECT_FALSE(map->isBwlOpen);
+  EXPECT_EQ(map->rootNode->getChildByName("memorandum_bwl"), nullptr);
+  // A clock set back does not lock the buttons: the guard reads the time since boot.
+  engine::Clock::setSecondsSinceBoot(1013);
+  map->openHonor(nullptr);
+  runFrames(8);
+  EXPECT_NE(map->chengJiu->panelRoot, nullptr);
+}
+
+TEST_F(MapOpenersTest, TheShopInTheIllusionOpensNothingButTakesTheSecond) {
+  engine::Store::select().setString("HUANJ_OPEN", "a");
+  MapScene* map = openAt(1010);
+  map->openShop(nullptr);
+  map->openBwl(nullptr);
+  runFrames(8);
+  EXPECT_EQ(map->rootNode->getChildByName("rmb_node"), nullptr);
+  EXPECT_FALSE(map->isBwlOpen);
+}
+
+TEST_F(MapOpenersTest, TheShopHoldsTheMapAndItsCloseTakesTheCountsBack) {
+  MapScene* map = openAt(1010);
+  map->openShop(nullptr);
+  runFrames(8);
+  auto* shop = dynamic_cast<RMBShop*>(map->rootNode->getChildByName("rmb_node"));
+  ASSERT_NE(shop, nullptr);
+  EXPECT_TRUE(map->isTouchPaused);
+  ASSERT_NE(shop->panelRoot, nullptr);
+  EXPECT_FLOAT_EQ(shop->items[16].stacks,
+                  static_cast<float>(map->state.props[16].count / map->state.props[16].stackSize +
+                                     (map->state.props[16].count % map->state.props[16].stackSize != 0)));
+  // A purchase as the shop records it: stacks for items of one piece a stack, counts for the others.
+  const bool torchesStack = map->state.props[16].stackSize >= 2;
+  shop->items[16].count = 321;
+  shop->items[16].stacks = 7;
+  shop->panelRoot->callbackName = "X";
+  shop->RMBShopAn(shop->panelRoot);
+  EXPECT_EQ(map->rootNode->getChildByName("rmb_node"), nullptr);
+  EXPECT_EQ(map->state.props[16].count, torchesStack ? 321 : 7);
+  EXPECT_FALSE(map->isTouchPaused);
+}
+
+TEST_F(MapOpenersTest, TheArtefactListShowsCarriedArtefactsInIdOrderAndEmptyRows) {
+  struct Case {
+    const char* carried;
+    std::vector<std::string> names;  // the labels of "Panel_2" but its title
+  };
+  MapScene* map = openAt(1010);
+  const std::string empty = map->text("ShenQiweixiedai");
+  for (Prop& p : map->state.sqList) {
+    if (p.id == 185) p.effectText = "Light lasts #.";
+  }
+  const Case cases[] = {
+      {"", {empty, empty, empty}},
+      {"185,3_180,10",
+       {"Relic 180 Lv10", "Grants a lasting boon of 9999.0% while carried.", "Everburning lamp Lv3",
+        "Light lasts 3.5%" + map->text("CangKu_shenqi") + "5.0%).", empty}},
+  };
+  for (const Case& c : cases) {
+    engine::Store::select().setString("SQ_List", c.carried);
+    map->ShowSQNode(0);
+    ASSERT_NE(map->sqPanel, nullptr);
+    EXPECT_EQ(map->sqPanel->getParent(), map);
+    engine::Node* rows = engine::seekNodeByName(map->sqPanel, "Panel_2");
+    std::vector<std::string> texts = labelsIn(rows);
+    EXPECT_EQ(texts, c.names) << c.carried;
+    auto* root = dynamic_cast<MyClass*>(map->sqPanel);
+    root->callbackName = "Text_1";
+    map->CallBack_shenqi(root);
+    EXPECT_NE(map->sqPanel, nullptr);
+    root->callbackName = "xx";
+    map->CallBack_shenqi(root);
+    EXPECT_EQ(map->sqPanel, nullptr);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "common/MyClass.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/io/SearchPaths.h"
+#include "engine/store/Store.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/WidgetFinder.h"
+#include "map/MapLightNode.h"
+#include "map/MapScene.h"
+#include "map/panels/OptionsRules.h"
+#include "tests/app/AppTest.h"
+#include "tests/support/MapFixtureTest.h"
+
+namespace {
+
+TEST(OptionsRules, ControlsStepWithinTheirLimitsAndTheTogglesFlip) {
+  struct Case {
+    const char* control;
+    OptionsSettings before;
+    OptionsSettings after;
+    OptionsChange change;
+  };
+  const Case cases[] = {
+      {"y_jia", {9, 10, 1, 1}, {10, 10, 1, 1}, OptionsChange::YinXiao},
+      {"y_jia", {10, 10, 1, 1}, {10, 10, 1, 1}, OptionsChange::None},
+      {"y_jian", {0, 10, 1, 1}, {0, 10, 1, 1}, OptionsChange::None},
+      {"m_jian", {10, 1, 1, 1}, {10, 0, 1, 1}, OptionsChange::YinYue},
+      {"m_jia", {10, 10, 1, 1}, {10, 10, 1, 1}, OptionsChange::None},
+      {"l_jia", {10, 10, 2, 1}, {10, 10, 3, 1}, OptionsChange::LiangDu},
+      {"l_jia", {10, 10, 3, 1}, {10, 10, 3, 1}, OptionsChange::None},
+      {"l_jian", {10, 10, 1, 1}, {10, 10, 1, 1}, OptionsChange::None},
+      {"z_jia", {10, 10, 1, 1}, {10, 10, 1, 2}, OptionsChange::TeXiao},
+      {"z_jian", {10, 10, 1, 2}, {10, 10, 1, 1}, OptionsChange::TeXiao},
+      {"z_jian", {10, 10, 1, 7}, {10, 10, 1, 1}, OptionsChange::TeXiao},
+      {"default", {3, 4, 3, 2}, {10, 10, 1, 1}, OptionsChange::All},
+      {"an1", {3, 4, 3, 2}, {3, 4, 3, 2}, OptionsChange::None},
+  };
+  for (const Case& c : cases) {
+    OptionsSettings s = c.before;
+    EXPECT_EQ(applyOptionsControl(s, c.control), c.change) << c.control;
+    EXPECT_EQ(std::tie(s.yinXiao, s.yinYue, s.liangDu, s.teXiao),
+              std::tie(c.after.yinXiao, c.after.yinYue, c.after.liangDu, c.after.teXiao))
+        << c.control;
+  }
+  EXPECT_EQ(darknessOpacity(1), 255);
+  EXPECT_EQ(darknessOpacity(3), 100);
+  EXPECT_EQ(darknessOpacity(4), -1);
+}
+
+class OptionsPanelTest : public testing_support::MapFixtureTest {
+ protected:
+  void SetUp() override {
+    MapFixtureTest::SetUp();
+    auto& paths = engine::SearchPaths::instance();
+    paths.setRoot(GRAVELIGHT_ASSETS);
+    for (const char* folder : {"res", "fonts"}) paths.addSearchPath(folder);
+    engine::Store::select().setString("RW_List", "1");
+    engine::Store::select().setString("WP_List", "16,200");
+  }
+
+  void press(MapScene* map, const char* control) {
+    auto* root = dynamic_cast<MyClass*>(map->optionsNode);
+    ASSERT_NE(root, nullptr) << control;
+    root->callbackName = control;
+    map->CallBack_Options_an(root);
+  }
+
+  engine::Node* named(MapScene* map, const char* name) { return engine::seekNodeByName(map->optionsNode, name); }
+};
+
+TEST_F(OptionsPanelTest, TheSoundButtonOpensOnePanelWhoseControlsWriteTheSettings) {
+  engine::Store::select().setInt("YinYue", 9);
+  MapScene* map = openMap();
+  ASSERT_NE(map, nullptr);
+  map->OpenOptions(0);
+  EXPECT_EQ(map->optionsNode, nullptr);
+  map->soundButtonCallback(nullptr);
+  ASSERT_NE(map->optionsNode, nullptr);
+  engine::Node* first = map->optionsNode;
+  map->OpenOptions(-1);
+  EXPECT_EQ(map->optionsNode, first);
+  // Never written, the brightness reads level 1, as the map's darkness does.
+  EXPECT_TRUE(named(map, "Text_liangdu_1")->isVisible());
+  EXPECT_FALSE(named(map, "Text_liangdu_3")->isVisible());
+  EXPECT_FALSE(named(map, "shangchuancundang")->isVisible());
+  press(map, "m_jia");
+  press(map, "m_jia");
+  EXPECT_EQ(engine::Store::select().getInt("YinYue"), 10);
+  EXPECT_EQ(dynamic_cast<engine::Text*>(named(map, "Text_yinyue"))->getString(), "10");
+  EXPECT_FLOAT_EQ(engine::AudioEngine::instance().musicVolume(), 1.0f);
+  ASSERT_NE(map->lightStencil, nullptr);
+  press(map, "l_jia");
+  press(map, "l_jia");
+  EXPECT_EQ(engine::Store::select().getInt("LiangDu"), 3);
+  EXPECT_EQ(map->lightStencil->darkness(), 255);  // seen only after "ok"
+  EXPECT_TRUE(named(map, "Text_liangdu_3")->isVisible());
+  press(map, "an4");
+  EXPECT_EQ(named(map, "Panel_5")->getPosition(), engine::Vec2(0, 0));
+  press(map, "help2");
+  EXPECT_EQ(named(map, "ScrollView_2")->getPosition(), engine::Vec2(0, -70));
+  EXPECT_EQ(named(map, "ScrollView_1")->getPosition(), engine::Vec2(2000, 0));
+  press(map, "helpX");
+  EXPECT_EQ(named(map, "Panel_5")->getPosition(), engine::Vec2(2000, 99990));
+  press(map, "c3_t1");
+  EXPECT_EQ(named(map, "Panel_c3")->getPosition(), engine::Vec2(0, 0));
+  press(map, "ok");
+  EXPECT_EQ(map->optionsNode, nullptr);
+  EXPECT_EQ(map->lightStencil->darkness(), 100);
+}
+
+TEST_F(OptionsPanelTest, TheMessageBoxCloseLogsOutOnlyAfterALogout) {
+  app_testing::TestJava java;
+  java.install();
+  java.answer(JavaWrapperId::GetCurrentLoginStatus, [](auto) { return engine::JavaValue{0}; });
+  MapScene* map = openMap();
+  ASSERT_NE(map, nullptr);
+  map->OpenOptions(-1);
+  press(map, "yinsi");
+  EXPECT_EQ(named(map, "Panel_7")->getPosition(), engine::Vec2(0, 0));
+  EXPECT_FALSE(dynamic_cast<engine::Text*>(named(map, "Text_7"))->getString().empty());
+  press(map, "X7");  // no logout before: the box only closes
+  EXPECT_EQ(named(map, "Panel_7")->getPositionX(), 2000);
+  EXPECT_FALSE(std::filesystem::exists(folder / "restart_key"));
+  press(map, "q1");
+  EXPECT_EQ(map->optionsPromptState, 101);
+  press(map, "X7");
+  std::ifstream key(folder / "restart_key");
+  std::string written((std::istreambuf_iterator<char>(key)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(written, "go_restart");
+}
+
+}  // namespace

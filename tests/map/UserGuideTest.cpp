@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/IntervalActions.h"
+#include "engine/actions/Sequence.h"
+#include "engine/io/SearchPaths.h"
+#include "engine/store/Store.h"
+#include "map/MapScene.h"
+#include "map/panels/UserGuide.h"
+#include "tests/support/MapFixtureTest.h"
+
+namespace {
+
+class UserGuideTest : public testing_support::MapFixtureTest {
+ protected:
+  void SetUp() override {
+    MapFixtureTest::SetUp();
+    engine::SearchPaths::instance().setRoot(GRAVELIGHT_ASSETS);
+    engine::Store::select().setString("RW_List", "1");
+    engine::Store::select().setString("WP_List", "16,200");
+    engine::Store::select().setInt("user_guide_1", 1);  // the explored first per cent asks for none
+  }
+
+  MapScene* open() {
+    MapScene* map = openMap();
+    EXPECT_EQ(map->userGuide, nullptr);
+    return map;
+  }
+
+  struct Moment {
+    int frame;  // after the request
+    bool page;  // "yindao" shown
+    int state;  // the guide's page state; -1: the guide has closed
+  };
+
+  void follow(MapScene* map, std::initializer_list<Moment> course, const char* what) {
+    int ran = 0;
+    for (const Moment& m : course) {
+      runFrames(m.frame - ran);
+      ran = m.frame;
+      EXPECT_EQ(map->getChildByName("yindao") != nullptr, m.page) << what << " at " << m.frame;
+      if (m.state < 0) {
+        EXPECT_EQ(map->userGuide, nullptr) << what << " at " << m.frame;
+        EXPECT_EQ(map->getChildByName("pingbidianji"), nullptr) << what << " at " << m.frame;
+      } else {
+        ASSERT_NE(map->userGuide, nullptr) << what << " at " << m.frame;
+        EXPECT_EQ(map->userGuide->page(), m.state) << what << " at " << m.frame;
+        EXPECT_NE(map->getChildByName("pingbidianji"), nullptr) << what << " at " << m.frame;
+      }
+    }
+  }
+};
+
+TEST_F(UserGuideTest, UntouchedGuidesTurnTheirPagesAtTheirTimes) {
+  MapScene* map = open();
+  map->ShowUserGuide(1);
+  EXPECT_TRUE(map->state.skipNextBattle);
+  EXPECT_EQ(engine::Store::select().getInt("DIYICIXIAMU"), 1);
+  follow(map,
+         {{1, false, 0},
+          {43, false, 0},
+          {47, true, 0},
+          {88, true, 0},
+          {92, true, 1},
+          {178, true, 1},
+          {182, true, 2},
+          {313, true, 2},
+          {317, true, 3},
+          {448, true, 3},
+          {452, true, 4},
+          {583, true, 4},
+          {588, false, -1}},
+         "guide 1");
+  map->ShowUserGuide(4);  // guide 1 was shown
+  follow(map, {{43, false, 0}, {47, true, 1}, {178, true, 1}, {182, false, -1}}, "guide 4");
+  map->ShowUserGuide(1);  // shown once per save
+  EXPECT_EQ(map->userGuide, nullptr);
+}
+
+TEST_F(UserGuideTest, AGuideAskedForWhileAnotherRunsWaitsForIt) {
+  MapScene* map = open();
+  map->ShowUserGuide(2);
+  map->ShowUserGuide(3);
+  EXPECT_EQ(engine::Store::select().getInt("DIYICIXIAMU_232_1"), 1);
+  // Guide 2 closes at 10.5 s and guide 3 starts then: its page half a second later, closed 4.5 s on.
+  follow(map, {{313, true, 2}, {317, false, 0}, {334, true, 1}, {462, true, 1}, {468, false, -1}}, "guides 2, 3");
+}
+
+TEST_F(UserGuideTest, TheContinueButtonTurnsEarlyAndLeavesTheScenesOwnActionsRunning) {
+  MapScene* map = open();
+  map->ShowUserGuide(1);
+  runFrames(95);  // the continue button is enabled
+  bool resumed = false;
+  map->runAction(
+      engine::Sequence::create(engine::DelayTime::create(1), engine::CallFunc::create([&resumed] { resumed = true; })));
+  // Each tap as soon as the button is back: page 4 comes at 6.0 s instead of 15.0 s.
+  for (int page = 2; page <= 4; ++page) {
+    map->userGuide->continueTapped();
+    EXPECT_EQ(map->userGuide->page(), page);
+    EXPECT_FALSE(map->getChildByName("tiaoguo")->isVisible());
+    runFrames(47);
+    EXPECT_TRUE(map->getChildByName("tiaoguo")->isVisible());
+  }
+  EXPECT_TRUE(resumed);
+  map->userGuide->continueTapped();  // the last page closes 1.5 s after the tap
+  runFrames(43);
+  EXPECT_NE(map->userGuide, nullptr);
+  runFrames(4);
+  EXPECT_EQ(map->userGuide, nullptr);
+  EXPECT_EQ(map->getChildByName("pingbidianji"), nullptr);
+}
+
+TEST_F(UserGuideTest, GuidesWhoseMarksAreSetOnlyAskToSkipTheNextBattle) {
+  struct Case {
+    int number;
+    const char* key;
+    int value;
+  };
+  for (Case c : {Case{1, "Map_JD", 2}, Case{2, "DIYICIXIAMU_232", 1}, Case{4, "DIYICIXIAMU", 0}, Case{9, "", 0}}) {
+    if (*c.key) engine::Store::select().setInt(c.key, c.value);
+    MapScene* map = open();
+    map->state.skipNextBattle = false;
+    map->ShowUserGuide(c.number);
+    EXPECT_TRUE(map->state.skipNextBattle) << c.number;
+    EXPECT_EQ(map->userGuide, nullptr) << c.number;
+    EXPECT_EQ(map->getChildByName("pingbidianji"), nullptr) << c.number;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,237 @@
+#!/usr/bin/env python3
+"""Plain pictures of the map's panels: the bottom bar with its buttons, keys and bars, the minimap
+with the first map's explored picture, the party's information panel, the exit dialog, the
+achievement box, the guide's pages, the options panel, the memo book's cover and the shop's."""
+import math
+import os
+import re
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from assetlib import png  # noqa: E402
+from make_map_pictures import rounded_box  # noqa: E402
+
+ASSETS = os.path.join(os.path.dirname(__file__), "..", "..", "assets")
+CLEAR = (0, 0, 0, 0)
+INK = (230, 210, 170, 255)
+WOOD = (62, 52, 42, 255)
+BRASS = (150, 122, 84, 255)
+
+
+def out(name):
+    path = os.path.join(ASSETS, name)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    return path
+
+
+def box(width, height, fill, edge, radius=10, border=3):
+    return rounded_box(width, height, fill, edge, radius, border)
+
+
+def with_mark(base, mark):
+    def pixel(x, y):
+        m = mark(x, y)
+        return m if m else base(x, y)
+
+    return pixel
+
+
+def plain(colour):
+    return lambda x, y: colour
+
+
+def write(name, w, h, pixel):
+    png.write(out(name), w, h, pixel)
+
+
+def bar_buttons():
+    size = 130
+    centre = size / 2
+
+    def ring(mark):
+        return with_mark(box(size, size, WOOD, BRASS, radius=20), mark)
+
+    def bag(x, y):
+        if abs(x - centre) < 30 and 40 < y < 100:
+            return INK if y > 50 or abs(x - centre) < 18 else None
+        return None
+
+    def scroll_map(x, y):
+        if 30 < x < 100 and 35 < y < 95:
+            return (200, 180, 120, 255) if (x // 12 + y // 12) % 2 else INK
+        return None
+
+    def book(x, y):
+        if 32 < x < 98 and 30 < y < 100:
+            return (40, 30, 24, 255) if abs(x - centre) < 2 else INK
+        return None
+
+    def bowl(x, y):
+        if 60 < y < 92 and math.hypot(x - centre, y - 60) < 34:
+            return INK
+        return (220, 220, 200, 255) if 40 < y < 60 and abs(x - centre) < 20 and (x // 6) % 2 else None
+
+    write("map/information/backpack_button.png", size, size, ring(bag))
+    write("map/information/map_button.png", size, size, ring(scroll_map))
+    write("map/information/bwl_button.png", size, size, ring(book))
+    write("map/information/eat_button.png", size, size, ring(bowl))
+    write("map/information/sq_bg.png", 62, 62,
+          with_mark(box(62, 62, (40, 34, 60, 255), (170, 150, 220, 255), radius=31),
+                    lambda x, y: (210, 190, 255, 255) if abs(x - 31) + abs(y - 26) < 12 else None))
+    write("map/information/sqd.png", 10, 10,
+          lambda x, y: (255, 230, 120, 255) if math.hypot(x - 4.5, y - 4.5) < 4.5 else CLEAR)
+    write("memorandum/memorandum_reminding.png", 20, 20,
+          lambda x, y: (120, 230, 90, 255) if math.hypot(x - 9.5, y - 9.5) < 9 else CLEAR)
+
+
+def keys():
+    for name, direction in (("top", "up"), ("bottom", "down"), ("left", "left"), ("right", "right")):
+        def pixel(x, y, direction=direction):
+            u, v = x - 60, y - 60
+            if direction == "down":
+                v = -v
+            elif direction == "left":
+                u, v = v, u
+            elif direction == "right":
+                u, v = v, -u
+            inside = -44 < v < 0 and abs(u) < (v + 44) * 0.8
+            stem = 0 <= v < 34 and abs(u) < 12
+            r = math.hypot(x - 60, y - 60)
+            if inside or stem:
+                return INK
+            if abs(r - 56) < 3:
+                return BRASS
+            return (30, 26, 22, 150) if r < 56 else CLEAR
+
+        write("map/information/virtual_key_%s.png" % name, 120, 120, pixel)
+
+
+def bar():
+    def strip(x, y):
+        if y < 4:
+            return BRASS
+        return (36, 30, 26, 245) if (x // 40 + y // 40) % 2 else (42, 35, 30, 245)
+
+    write("map/information/information_bottom_bg.png", 720, 340, strip)
+    write("map/information/hunger_ps.png", 150, 18, box(150, 18, (255, 255, 255, 255), (200, 200, 200, 255), 4, 1))
+    write("map/information/infomation_ps.png", 70, 12, box(70, 12, (255, 210, 120, 255), (160, 120, 60, 255), 3, 1))
+    # The third stands beside the torch counter, the second beside the breaking tool's.
+    icons = [((150, 110, 70, 255), "spade"), ((190, 190, 200, 255), "pick"), ((255, 170, 60, 255), "flame")]
+    for k, (colour, _) in enumerate(icons, start=1):
+        write("map/information/information_info_%d.png" % k, 36, 36,
+              lambda x, y, colour=colour: colour if math.hypot(x - 17.5, y - 17.5) < 15 else CLEAR)
+
+
+def map_cells():
+    text = open(os.path.join(ASSETS, "map", "map1", "map1.xml")).read()
+    width = int(re.search(r"<key>MAPwidth</key>\s*<string>(\d+)", text).group(1))
+    height = int(re.search(r"<key>MAPheight</key>\s*<string>(\d+)", text).group(1))
+    cells = {}
+    for entry in re.search(r"<key>MAP</key>\s*<string>([^<]*)", text).group(1).split("#"):
+        parts = entry.split("$")
+        if len(parts) > 1 and "_" in parts[0]:
+            x, y = (int(n) for n in parts[0].split("_"))
+            cells[(x, y)] = parts[1]
+    return width, height, cells
+
+
+def smallmap():
+    width, height, cells = map_cells()
+    w, h = width * 8, height * 8
+    colours = {"m1_floor": (180, 160, 120, 255), "m1_wall": (70, 60, 52, 255), "m1_door": (150, 90, 40, 255),
+               "m1_rubble": (130, 120, 110, 255)}
+
+    def explored(x, y):
+        cell = cells.get((x // 8, (h - 1 - y) // 8))
+        return colours.get(cell, (20, 18, 16, 255)) if cell else (20, 18, 16, 255)
+
+    write("map/smallmap/small_map_data_bg_map1.png", w, h, explored)
+    write("map/smallmap/small_map_bg2.jpg", w, h, lambda x, y: (48, 44, 40, 255) if (x // 16 + y // 16) % 2 else
+          (54, 50, 45, 255))
+    write("map/smallmap/small_map_bg.jpg", 720, 1280, lambda x, y: (26, 22, 20, 255))
+    write("map/smallmap/small_map_shengzi.png", 720, 12, lambda x, y: BRASS if 3 < y < 9 else CLEAR)
+    write("map/smallmap/small_map_close.png", 80, 80,
+          with_mark(box(80, 80, WOOD, BRASS, 40), lambda x, y: INK if abs(abs(x - 40) - abs(y - 40)) < 4 and
+                    abs(x - 40) < 22 else None))
+    write("map/smallmap/small_map_close_push.png", 80, 80,
+          with_mark(box(80, 80, BRASS, WOOD, 40), lambda x, y: INK if abs(abs(x - 40) - abs(y - 40)) < 4 and
+                    abs(x - 40) < 22 else None))
+    write("map/smallmap/small_map_anmen.png", 8, 8, lambda x, y: (90, 200, 255, 255))
+    # Drawn facing left, the facing that shows it unturned.
+    write("map/smallmap/small_map_lead.png", 14, 14,
+          lambda x, y: (255, 60, 40, 255) if abs(y - 6.5) < (x + 1) / 2 else CLEAR)
+    write("map/smallmap/small_map_transfer_button.png", 28, 28,
+          lambda x, y: (120, 255, 160, 255) if abs(math.hypot(x - 13.5, y - 13.5) - 10) < 3 else CLEAR)
+    write("map/shop/wenhao.png", 50, 50,
+          with_mark(box(50, 50, WOOD, BRASS, 25), lambda x, y: INK if (abs(math.hypot(x - 25, y - 19) - 8) < 3 and
+                    y < 24) or (abs(x - 25) < 3 and (24 <= y < 32 or 36 <= y < 41)) else None))
+
+
+def people_info():
+    write("map/people_info/people_info_black_bg.png", 720, 1280, plain((0, 0, 0, 255)))
+    write("map/people_info/nkuang.jpg", 680, 900, box(680, 900, (44, 38, 32, 255), BRASS, 16, 5))
+    write("map/people_info/nbeijing.png", 630, 600, box(630, 600, (58, 50, 42, 255), (96, 80, 60, 255), 10, 2))
+    write("map/people_info/njineng.jpg", 260, 74, box(260, 74, WOOD, BRASS, 12))
+    write("map/people_info/guanbi.jpg", 70, 70,
+          with_mark(box(70, 70, WOOD, BRASS, 35), lambda x, y: INK if abs(abs(x - 35) - abs(y - 35)) < 4 and
+                    abs(x - 35) < 18 else None))
+    write("map/people_info/nbuff.png", 585, 130, box(585, 130, (50, 44, 38, 255), (96, 80, 60, 255), 8, 2))
+    write("map/people_info/bg.jpg", 620, 450, box(620, 450, (36, 32, 28, 255), BRASS, 12, 4))
+    write("map/people_info/an.jpg", 240, 70, box(240, 70, (80, 110, 50, 255), (160, 200, 110, 255), 12))
+    for name, colour in (("G041", (220, 60, 60, 255)), ("G012", (80, 200, 90, 255)), ("G033", (90, 140, 230, 255)),
+                         ("G034", (170, 100, 220, 255)), ("G035", (230, 200, 80, 255))):
+        write("prop/%s.png" % name, 80, 80, box(80, 80, colour, (40, 34, 30, 255), 14, 4))
+
+
+def restraints():
+    # One mark per restraint level, -1 (none) to 3, against three monster kinds.
+    kinds = {"yc": (200, 90, 60), "ys": (90, 170, 90), "gg": (110, 130, 210)}
+    for kind, colour in kinds.items():
+        for level in range(-1, 4):
+            def pixel(x, y, level=level, colour=colour):
+                if math.hypot(x - 22, y - 22) > 20:
+                    return CLEAR
+                lit = level >= 0 and x < 8 + 10 * (level + 1)
+                return (*colour, 255) if lit else (60, 52, 44, 255)
+
+            write("du_img/%s%d.png" % (kind, level), 44, 44, pixel)
+
+
+def dialogs():
+    write("du_img/exit_bg.png", 600, 400, box(600, 400, (44, 38, 32, 255), BRASS, 18, 5))
+    write("du_img/exit_an1.jpg", 200, 76, box(200, 76, (80, 110, 50, 255), (160, 200, 110, 255), 12))
+    write("du_img/exit_an2.jpg", 200, 76, box(200, 76, (110, 50, 40, 255), (200, 120, 100, 255), 12))
+    write("du_img/msgbox.png", 520, 110, box(520, 110, (30, 26, 22, 230), (200, 170, 90, 255), 20, 4))
+    write("battle/ying.png", 48, 48, lambda x, y: (240, 200, 80, 255) if math.hypot(x - 23.5, y - 23.5) < 22 else CLEAR)
+
+
+def guide_and_options():
+    write("xiamuyindao/page.png", 560, 300, box(560, 300, (30, 26, 22, 235), (220, 190, 110, 255), 20, 4))
+    write("xiamuyindao/finger.png", 60, 60,
+          lambda x, y: (255, 240, 200, 255) if math.hypot(x - 29.5, y - 29.5) < 26 else CLEAR)
+    write("res/options/options_bg.png", 640, 1000, box(640, 1000, (40, 34, 30, 250), BRASS, 20, 5))
+    write("res/options/button.png", 140, 64, box(140, 64, WOOD, BRASS, 12))
+    write("res/options/small_button.png", 64, 64, box(64, 64, WOOD, BRASS, 12))
+    write("res/options/mark.png", 30, 30, lambda x, y: (120, 230, 90, 255) if math.hypot(x - 14.5, y - 14.5) < 12
+          else CLEAR)
+    write("memorandum/memorandum_bg.png", 640, 1000, box(640, 1000, (70, 58, 40, 250), (190, 160, 110, 255), 20, 6))
+    write("memorandum/memorandum_close.png", 70, 70,
+          with_mark(box(70, 70, WOOD, BRASS, 35), lambda x, y: INK if abs(abs(x - 35) - abs(y - 35)) < 4 and
+                    abs(x - 35) < 18 else None))
+    write("rmbshop/shop_bg.png", 640, 1000, box(640, 1000, (40, 44, 60, 250), (140, 160, 220, 255), 20, 6))
+
+
+def main():
+    bar_buttons()
+    keys()
+    bar()
+    smallmap()
+    people_info()
+    restraints()
+    dialogs()
+    guide_and_options()
+
+
+if __name__ == "__main__":
+    main()
