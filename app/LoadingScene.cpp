@@ -5,10 +5,11 @@
 
 #include "app/LoadingPictures.h"
 #include "app/LoadingTips.h"
-#include "app/RandomNumber.h"
-#include "app/Snapshots.h"
-#include "app/UploadUserdata.h"
+#include "common/RandomNumber.h"
 #include "common/SceneRouter.h"
+#include "common/Snapshots.h"
+#include "common/TextSplit.h"
+#include "common/UploadUserdata.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/io/PropertyList.h"
@@ -35,7 +36,7 @@ float LoadingScene::getARandomNumber(unsigned a, unsigned b) {
 }
 
 void LoadingScene::split(const std::string& text, const std::string& separator, std::vector<std::string>& pieces) {
-  splitShownList(text, separator, pieces);
+  splitText(text, separator, pieces);
 }
 
 bool LoadingScene::init() {

@@ -4,21 +4,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/RandomNumber.h"
+#include "common/RandomNumber.h"
+#include "common/TextSplit.h"
 #include "engine/io/NumberText.h"
-
-void splitShownList(const std::string& text, const std::string& separator, std::vector<std::string>& pieces) {
-  if (separator.empty()) {
-    pieces.push_back(text);
-    return;
-  }
-  size_t start = 0;
-  for (size_t found = text.find(separator); found != std::string::npos; found = text.find(separator, start)) {
-    pieces.push_back(text.substr(start, found - start));
-    start = found + 1;
-  }
-  pieces.push_back(text.substr(start));
-}
 
 int loadingTipPoolSize(int exploration) {
   if (exploration <= 24) return 7;
@@ -40,7 +28,7 @@ LoadingTipChoice chooseLoadingTip(int poolSize, const std::string& shown) {
   for (int n = 1; n <= poolSize; ++n) pool.push_back(n);
   if (!shown.empty()) {
     std::vector<std::string> pieces;
-    splitShownList(shown, "_", pieces);
+    splitText(shown, "_", pieces);
     for (const std::string& piece : pieces) {
       int64_t v = engine::parseLeadingInteger(piece).value_or(0);
       if (v < 0 || v > poolSize) continue;

@@ -1,6 +1,6 @@
 #include "app/StartScene.h"
-#include "app/WeiXinShare.h"
 #include "common/SceneRouter.h"
+#include "common/WeiXinShare.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/actions/Sequence.h"

@@ -1,11 +1,11 @@
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
 
 #include "bench/FrameBudget.h"
 #include "engine/io/Files.h"
 #include "engine/io/PropertyList.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -23,9 +23,8 @@ std::string makeLargePropertyList() {
 }
 
 void ReadOneMegabytePropertyList(benchmark::State& state) {
-  std::string folder = (std::filesystem::temp_directory_path() / "gravelight-bench-plist").string();
-  engine::Files::makeFolders(folder);
-  std::string path = folder + "/level.xml";
+  testing_support::TempFolder folder;
+  std::string path = folder / "level.xml";
   engine::Files::writeAtomic(path, makeLargePropertyList());
   size_t entries = 0;
   bench::runAgainstFrameBudget(state, [&] {
@@ -34,7 +33,6 @@ void ReadOneMegabytePropertyList(benchmark::State& state) {
     benchmark::DoNotOptimize(entries);
   });
   state.counters["entries"] = static_cast<double>(entries);
-  std::filesystem::remove_all(folder);
 }
 BENCHMARK(ReadOneMegabytePropertyList);
 

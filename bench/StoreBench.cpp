@@ -1,23 +1,18 @@
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
 
 #include "bench/FrameBudget.h"
 #include "engine/store/Store.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
-
-std::string makeTempFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "gravelight-bench-XXXXXX").string();
-  return ::mkdtemp(pattern.data()) ? pattern : std::string();
-}
 
 // One value changed in a store of 2,000 keys, then the store written out (what a frame end costs
 // after a change in a full save).
 void StoreSetAndFlush(benchmark::State& state) {
-  std::string folder = makeTempFolder();
-  engine::Store::setFolder(folder);
+  testing_support::TempFolder folder;
+  engine::Store::setFolder(folder.path());
   engine::Store& store = engine::Store::select();
   for (int i = 0; i < 2000; ++i) {
     if (i % 2)
@@ -32,7 +27,6 @@ void StoreSetAndFlush(benchmark::State& state) {
     store.flush();
   });
   engine::Store::setFolder("");
-  std::filesystem::remove_all(folder);
 }
 BENCHMARK(StoreSetAndFlush);
 

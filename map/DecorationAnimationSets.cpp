@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/base/Log.h"
+#include "map/Cell.h"
 
 namespace {
 
@@ -64,10 +65,6 @@ constexpr CellFrames kCellFrames[] = {
     {"map4", 30, 44, kMechanism, nullptr},
     {"map4", 150, 65, kMechanism, "map4_150_65_switch"},
     {"map4", 152, 64, kMechanism, nullptr},
-};
-
-struct Cell {
-  int column, row;
 };
 
 // Map-4 cells whose animated decoration sets the switch "map4_<column>_<row>_switch" when placed.
@@ -192,8 +189,8 @@ bool isCellCentredFile(const std::string& animFile) {
 }
 
 engine::Vec2 cellCentredNameCell(engine::Vec2 position) {
-  return engine::Vec2(static_cast<float>(static_cast<int>((position.x + 53) / 66)),
-                      static_cast<float>(static_cast<int>((position.y + 53) / 66)));
+  return engine::Vec2(static_cast<float>(static_cast<int>((position.x + 53) / kCellSize)),
+                      static_cast<float>(static_cast<int>((position.y + 53) / kCellSize)));
 }
 
 const char* whiteSoulCompletionKey(engine::Vec2 position) {

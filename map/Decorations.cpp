@@ -10,10 +10,6 @@ int normalisedRotation(float rotation) {
   return degrees < 0 ? degrees + 360 : degrees;
 }
 
-engine::Vec2 viewCentreCell(engine::Vec2 mapNodePosition) {
-  return engine::Vec2((360 - mapNodePosition.x) / 66, (640 - mapNodePosition.y) / 66);
-}
-
 std::vector<engine::Vec2> decorationWindow(engine::Vec2 centre, int radius, int width, int height) {
   std::vector<engine::Vec2> cells;
   for (int i = static_cast<int>(centre.x - radius); i <= centre.x + radius; ++i) {
@@ -62,5 +58,6 @@ bool readDecorationState(const std::string& state, int* start, int* end) {
 }
 
 std::string decorationNodeName(const char* prefix, engine::Vec2 cell) {
-  return engine::format("%s_%d_%d", prefix, 66 * static_cast<int>(cell.x), 66 * static_cast<int>(cell.y));
+  const Cell at = cellOf(cell);
+  return engine::format("%s_%d_%d", prefix, kCellPixels * at.column, kCellPixels * at.row);
 }

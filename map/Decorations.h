@@ -7,15 +7,11 @@
 #include "engine/base/Geometry.h"
 #include "map/MapRecords.h"
 
-// Where decorations go: the rules of placing them, apart from the scene. Cells are centred on
-// (66 column, 66 row) of the map layer; a decoration is drawn with its lower-left corner at its
-// position, so one that sits on cell (c, r) unturned has the position (66c - 33, 66r - 33).
+// Where decorations go: the rules of placing them, apart from the scene. A decoration is drawn with its lower-left
+// corner at its position, so one that sits on cell (c, r) unturned has the position (66c - 33, 66r - 33).
 
 // Whole degrees from 0 up to 360, as a decoration is turned.
 int normalisedRotation(float rotation);
-
-// The cell at the centre of the view for a map layer at `mapNodePosition`, in cell units.
-engine::Vec2 viewCentreCell(engine::Vec2 mapNodePosition);
 
 // The cells within `radius` of `centre` that lie in a grid of `width` by `height`, column by
 // column (all rows of the first column, then the next).

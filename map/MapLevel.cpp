@@ -275,10 +275,10 @@ engine::Vec2 decorationAnchorCell(engine::Vec2 position, float rotation) {
   double qx = position.x - lift * std::sin(angle);
   double qy = position.y + lift * std::cos(angle);
   // A damaged file's position may be no number or beyond any grid: it anchors on no cell.
-  const double limit = 66.0 * kMaxMapSide;
+  const double limit = static_cast<double>(kCellPixels) * kMaxMapSide;
   if (!(std::fabs(qx) < limit && std::fabs(qy) < limit)) return engine::Vec2(-1, -1);
-  return engine::Vec2(static_cast<float>(static_cast<int>(qx + 20) / 66),
-                      static_cast<float>(static_cast<int>(qy + 20) / 66));
+  return engine::Vec2(static_cast<float>(static_cast<int>(qx + 20) / kCellPixels),
+                      static_cast<float>(static_cast<int>(qy + 20) / kCellPixels));
 }
 
 void readMapFile(MapLevel& level, const engine::Value::Map& file, const std::string& mapName) {

@@ -52,24 +52,24 @@ void appendWallEdges(const MapGrid& grid, const std::vector<Vec2>& shape, LightP
     widen(p.x, minX, maxX);
     widen(p.y, minY, maxY);
   }
-  const int firstRow = static_cast<int>(static_cast<double>(minY / 66) + 0.51);
-  const int lastRow = static_cast<int>(static_cast<double>(maxY / 66) + 0.49);
-  const int firstColumn = static_cast<int>(static_cast<double>(minX / 66) + 0.51);
-  const int lastColumn = static_cast<int>(static_cast<double>(maxX / 66) + 0.49);
+  const int firstRow = static_cast<int>(static_cast<double>(minY / kCellSize) + 0.51);
+  const int lastRow = static_cast<int>(static_cast<double>(maxY / kCellSize) + 0.49);
+  const int firstColumn = static_cast<int>(static_cast<double>(minX / kCellSize) + 0.51);
+  const int lastColumn = static_cast<int>(static_cast<double>(maxX / kCellSize) + 0.49);
   for (int r = firstRow; r <= lastRow; ++r) {
     for (int c = firstColumn; c <= lastColumn; ++c) {
       const MapTile* tile = tileAt(grid, c, r);
       if (!tile || !blocksLight(*tile)) continue;
-      float x = 66.0f * c, y = 66.0f * r;
+      float x = kCellSize * static_cast<float>(c), y = kCellSize * static_cast<float>(r);
       pass.vertices.insert(pass.vertices.end(),
                            {Vec2(x - 33, y - 33), Vec2(x - 33, y + 33), Vec2(x + 33, y + 33), Vec2(x + 33, y - 33)});
     }
   }
   const float height = static_cast<float>(grid.size());
   const float width = grid.empty() ? 0.0f : static_cast<float>(grid[0].size());
-  pass.vertices.insert(pass.vertices.end(),
-                       {Vec2(-33, -33), Vec2(-33, 66 * (height - 1) + 33),
-                        Vec2(66 * (width - 1) + 33, 66 * (height - 1) + 33), Vec2(66 * (width - 1) + 33, -33)});
+  pass.vertices.insert(pass.vertices.end(), {Vec2(-33, -33), Vec2(-33, kCellSize * (height - 1) + 33),
+                                             Vec2(kCellSize * (width - 1) + 33, kCellSize * (height - 1) + 33),
+                                             Vec2(kCellSize * (width - 1) + 33, -33)});
   for (size_t k = 0; k + 3 < pass.vertices.size(); k += 4) {
     const Vec2* v = &pass.vertices[k];
     pass.segments.insert(pass.segments.end(), {Line(v[0], v[1]), Line(v[1], v[2]), Line(v[2], v[3]), Line(v[3], v[0])});
@@ -174,7 +174,7 @@ void castLight(const MapGrid& grid, Vec2 mapPosition, float leadRotation, const 
   pass.hits.clear();
   pass.shape.clear();
   if (lighting.points.empty()) return;
-  const Vec2 centre(360 - mapPosition.x, 640 - mapPosition.y);
+  const Vec2 centre = kViewCentre - mapPosition;
   const float alpha = (360 - leadRotation) * kDegreesToRadians;
   for (Vec2 p : lighting.points) pass.shape.push_back(turnAbout(centre + p, centre, alpha));
 

@@ -5,6 +5,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/render/DrawList.h"
+#include "map/Cell.h"
 #include "map/MapLight.h"
 
 namespace {
@@ -43,11 +44,11 @@ void MapLightNode::draw(engine::DrawList& list, const engine::VisitState& state)
   const engine::AffineTransform& t = state.transform;
   // Darkness over the 720 by 1280 view, one cell at a time.
   const engine::Color4B dark(0, 0, 0, darkness_);
-  const int firstColumn = static_cast<int>(std::floor((-mapPosition_.x - 33) / 66));
-  const int firstRow = static_cast<int>(std::floor((-mapPosition_.y - 33) / 66));
-  for (int r = firstRow; r <= firstRow + 1280 / 66 + 1; ++r) {
-    for (int c = firstColumn; c <= firstColumn + 720 / 66 + 1; ++c) {
-      engine::Vec2 centre(mapPosition_.x + 66.0f * c, mapPosition_.y + 66.0f * r);
+  const int firstColumn = static_cast<int>(std::floor((-mapPosition_.x - 33) / kCellSize));
+  const int firstRow = static_cast<int>(std::floor((-mapPosition_.y - 33) / kCellSize));
+  for (int r = firstRow; r <= firstRow + 1280 / kCellPixels + 1; ++r) {
+    for (int c = firstColumn; c <= firstColumn + 720 / kCellPixels + 1; ++c) {
+      const engine::Vec2 centre = mapPosition_ + cellToPixels(Cell{c, r});
       // A cell shows when its centre or its side facing the eye is lit, so walls show their faces.
       engine::Vec2 facing(centre.x + std::clamp(eye_.x - centre.x, -36.0f, 36.0f),
                           centre.y + std::clamp(eye_.y - centre.y, -36.0f, 36.0f));

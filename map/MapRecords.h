@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/Geometry.h"
+#include "map/Cell.h"
 
 // One cell of a map's grid.
 struct MapTile {
@@ -55,5 +56,4 @@ struct DirectAndPoint {
 // Rows of cells, indexed [row][column]; row 0 is the bottom of the map.
 using MapGrid = std::vector<std::vector<MapTile>>;
 
-inline constexpr float kCellSize = 66;
 inline constexpr int kRoomCount = 200;

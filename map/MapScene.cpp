@@ -1,17 +1,17 @@
 #include "map/MapScene.h"
 
-#include "app/OutputUnit.h"
-#include "app/UploadUserdata.h"
 #include "catalog/PeopleList.h"
+#include "common/OutputUnit.h"
+#include "common/UploadUserdata.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "engine/io/PropertyList.h"
-#include "engine/store/Store.h"
 #include "map/MapItems.h"
 #include "map/MapLightNode.h"
+#include "map/MapSave.h"
 #include "screens/Memorandum.h"
 
 namespace {
@@ -49,7 +49,7 @@ bool MapScene::init() {
   isIpad = visible.width == 960;
   const float width = isIpad ? 720 : visible.width;
   PeopleList::FLOAT_HAS_WUYUENINGSHEN = 0;
-  shenQiList.clear();
+  state.shenQiList.clear();
 
   // Font type 0 picks the twin text set.
   const std::string prefix = UploadUserdata::getInstance()->getFontType() == 0 ? "a_" : "";
@@ -59,30 +59,26 @@ bool MapScene::init() {
     stringDict.set(key, value);
   }
 
-  engine::Store& store = engine::Store::select();
-  const int failedLoads = store.getInt("map_loading_failed") + 1;
+  const int failedLoads = MapSave::loadingFailed() + 1;
   // map5 rebuilds its random levels on entry, so its loads never count as failures.
-  if (store.getString("current_map_name") != "map5") store.setInt("map_loading_failed", failedLoads);
+  if (MapSave::currentMapName() != "map5") MapSave::setLoadingFailed(failedLoads);
 
   outputUnit = std::make_unique<OutputUnit>();
   designCenter = engine::Vec2(width / 2, visible.height / 2);
   screenCenter = engine::Vec2(isIpad ? 480 : width / 2, visible.height / 2);
-  beginGameTime = store.getInt("begin_game_time");
-  if (beginGameTime == 0) {
-    beginGameTime = static_cast<int64_t>(engine::Clock::wallSeconds());
-    store.setInt("begin_game_time", static_cast<int>(beginGameTime));
-  }
-  const int guaxiang = store.getInt("Guaxiang");
-  divinationBonus = (guaxiang == 3 || guaxiang == 6) ? 20 : (guaxiang == 10 || guaxiang == 13) ? -50 : 0;
+  state.beginGameTime = MapSave::beginGameTime(static_cast<int64_t>(engine::Clock::wallSeconds()));
+  const int guaxiang = MapSave::guaxiang();
+  state.divinationBonus = (guaxiang == 3 || guaxiang == 6) ? 20 : (guaxiang == 10 || guaxiang == 13) ? -50 : 0;
   sceneStartTime = engine::Clock::secondsSinceBoot();
 
   memorandum = Memorandum::createMemorandum();
-  mapName = store.getString("current_map_name", "map1");
-  if (mapName.empty()) mapName = "map1";
-  continuityScriptId = store.getInt("continuity_script_id", -1);
-  continuityScriptInfo = store.getInt("continuity_script_info", -1);
-  isHuanjing = store.getString("HUANJ_OPEN") == "a";
-  isZuzhou = store.getString("map1_switch_zuzhou") == "a";
+  state.mapName = MapSave::currentMapNameOr("map1");
+  if (state.mapName.empty()) state.mapName = "map1";
+  mapSave = MapSave(state.mapName);
+  state.continuityScriptId = MapSave::continuityScriptId();
+  state.continuityScriptInfo = MapSave::continuityScriptInfo();
+  state.isHuanjing = MapSave::getSwitch("HUANJ_OPEN") == "a";
+  state.isZuzhou = MapSave::getSwitch("map1_switch_zuzhou") == "a";
 
   chengJiu = ChengJiu::create();
   buildFixedNodes();
@@ -93,18 +89,18 @@ bool MapScene::init() {
   addDecorations();
   scheduleUpdate();
   checkLeaderPoint();
-  seekScript(leadPoint);
-  if (store.getInt("cm_adult", 1) != 1) {
+  seekScript(state.leadPoint);
+  if (!MapSave::isAdult()) {
     schedule([this](float dt) { ChenMiTimer(dt); }, 60, 3000, 1, "ChenMiTimer");
   }
   startInDarkness();
   if (float extra = getShenQiData(kExtraBlood); extra > 0) {
-    for (auto& member : peoples) {
+    for (auto& member : state.peoples) {
       int maximum = static_cast<int>(member->maxBlood);
       member->maxBlood = static_cast<float>(maximum + PeopleList::sishewuru(extra * maximum / 100));
     }
   }
-  for (auto& member : peoples) hasKind4 = hasKind4 || peopleCharacter(member->id) == 4;
+  for (auto& member : state.peoples) state.hasKind4 = state.hasKind4 || peopleCharacter(member->id) == 4;
   return true;
 }
 
@@ -141,17 +137,17 @@ void MapScene::buildFixedNodes() {
 }
 
 void MapScene::startInDarkness() {
-  isDarkDebuff = false;
-  const bool torch = props.size() > kTorchItem && props[kTorchItem].count >= 1;
-  if (mapName != "outdoor_map1" && !torch && !isHuanjing && getShenQiData(kEverlastingTorch) <= 0) {
+  state.isDarkDebuff = false;
+  const bool torch = state.props.size() > kTorchItem && state.props[kTorchItem].count >= 1;
+  if (state.mapName != "outdoor_map1" && !torch && !state.isHuanjing && getShenQiData(kEverlastingTorch) <= 0) {
     showToast(text("script_1284_text_1"), false);
-    for (auto& member : peoples) {
-      if (mapName == "map5" && initFiveDrugBuff(*member, kFiveDrugDarkWard)) continue;
+    for (auto& member : state.peoples) {
+      if (state.mapName == "map5" && initFiveDrugBuff(*member, kFiveDrugDarkWard)) continue;
       addBuff(*member, kDarknessBuff);
     }
-    isDarkDebuff = true;
-    lightState = 1;
-  } else if (mapName == "outdoor_map1") {
-    for (auto& member : peoples) removeBuff(*member, kDarknessBuff);
+    state.isDarkDebuff = true;
+    state.lightState = 1;
+  } else if (state.mapName == "outdoor_map1") {
+    for (auto& member : state.peoples) removeBuff(*member, kDarknessBuff);
   }
 }

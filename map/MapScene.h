@@ -15,12 +15,16 @@
 #include "map/MapLight.h"
 #include "map/MapRecords.h"
 #include "map/MapRooms.h"
+#include "map/MapSave.h"
+#include "map/MapState.h"
 #include "map/MapStoreState.h"
-#include "model/ChengJiu.h"
+#include "map/interpreter/MapInterpreter.h"
+#include "map/interpreter/MapPresenter.h"
 #include "model/MyEvent.h"
 #include "model/People.h"
 #include "model/Prop.h"
 #include "model/Script.h"
+#include "screens/ChengJiu.h"
 
 namespace engine {
 class ActionTimeline;
@@ -37,9 +41,9 @@ class OutputUnit;
 // The tag of a cell's fog sprite on the fog layer.
 int fogTag(int column, int row);
 
-// The scene in which the party explores a tomb map. One object shares its members with every
-// map feature; its member functions live in the MapScene_*.cpp files by feature.
-class MapScene : public engine::Layer {
+// The scene in which the party explores a tomb map: its nodes, input and drawing. The game state
+// and its rules are in `state`; the member functions live in the MapScene_*.cpp files by feature.
+class MapScene : public engine::Layer, public MapPresenter {
  public:
   static engine::Scene* createScene();
   static MapScene* create();
@@ -48,7 +52,7 @@ class MapScene : public engine::Layer {
   bool init() override;
   void onEnter() override;
   void update(float dt) override;
-  const std::string& getMapName() const { return mapName; }
+  const std::string& getMapName() const { return state.mapName; }
 
   // Level files and the map's stores (MapScene_load.cpp).
   void initMapData();
@@ -149,8 +153,10 @@ class MapScene : public engine::Layer {
 
   // Texts, toasts and notices (MapScene_notices.cpp).
   std::string text(const std::string& key) const;
-  void pauseSceneTouch();
-  void showToast(const std::string& words, bool force, float delay = 0);
+  void pauseSceneTouch() override;
+  void handMapBack() override;
+  void showToast(const std::string& words, bool force, float delay = 0) override;
+  void changeScene(SceneRouter::Destination destination) override;
   void removeToast3(engine::Node* node);
   void TqHz(int number, engine::Vec2 position);
   void runHungerLabelAction();
@@ -158,7 +164,7 @@ class MapScene : public engine::Layer {
   void torchBurnoutCallBack2();
   void ChengJiuMsgbox(float delay);
   void ShowUserGuide(int step);
-  void teammateSpeak(const MyEvent& speech);
+  void teammateSpeak(const MyEvent& speech) override;
   void ChenMiTimer(float dt);
   void onKeyReleased(engine::KeyCode key, engine::Event* event);
 
@@ -168,7 +174,7 @@ class MapScene : public engine::Layer {
   void soundButtonCallback(engine::Ref* sender);
   void showPeopleInfo(engine::Ref* sender);
 
-  // The script interpreter's entry points (MapScene_interpreter.cpp).
+  // The script interpreter's entry points, which forward to `interpreter` (MapScene_interpreter.cpp).
   void seekScript(engine::Vec2 unused);
   void seekFrontScript();
   void foundScript(const std::vector<Script>& candidates);
@@ -176,10 +182,6 @@ class MapScene : public engine::Layer {
   void executeScript(const Script& script);
   void eventRollBack(const Script& script);
   void SingleEventFinsh(bool goOn, int nextStep);
-  // The id after the last "_" of an x_y_id key; the whole text when it has none.
-  static int getScriptIdByString(const std::string& key);
-  // The first key of the list with that id; "" when none has it.
-  static std::string getScriptStringByVectorString(const std::vector<std::string>& keys, int id);
 
   // The encounter roll, which comes with the encounter features.
   bool judgmentBattle();
@@ -225,76 +227,22 @@ class MapScene : public engine::Layer {
   engine::Sprite* keyLeft = nullptr;
   engine::Sprite* keyRight = nullptr;
 
-  // Level and grid.
-  std::string mapName;
-  int mapWidth = 0;
-  int mapHeight = 0;
-  bool hasBgImage = false;
-  MapGrid mapTiles;
-  RoomCells roomCells;
-  std::vector<int> shownRooms;
-  FogStates fogStates;
-  std::string smallMapData;
-  std::string updateTilesCanMove;
-  std::vector<Decoration> decorations;
-  std::vector<Decoration> decorations2;
-  std::vector<std::string> monsterGroups;
-  engine::Vec2 leadInitialPoint;
-  std::vector<engine::Vec2> gridGamePoints;
-  std::vector<bool> gridGameStates;
-  std::vector<Prop> emptyPropList;
-  std::vector<Prop> sqList;
+  // The game state and its stores.
+  MapState state;
+  MapSave mapSave;
+  MapInterpreter interpreter{state, *this};
 
   // Lead and movement.
-  engine::Vec2 leadPoint;
-  int leadDirection = 1;
   engine::Node* leadNode = nullptr;
   bool isMoving = false;
   bool isJustArrived = false;
-  bool isFirstEntry = true;
-  float stepsSinceBattle = 0;
-  int torchStepCount = 0;
-  int curseStepCount = 0;
   engine::Vec2 lastMapPosition;
   float lastLeadRotation = 0;
   bool isLoadingFlagCleared = false;
-  int explorationPercent = 0;
 
-  // Light.
-  std::unique_ptr<Lighting> currentLighting;
+  // Light, encounters, sound and settings.
   LightPass lightPass;
-  int lightState = 0;
-  bool isDarkDebuff = false;
-  bool isTorchBurnout = false;
-
-  // Team, items and money.
-  std::vector<std::unique_ptr<People>> peoples;
-  std::vector<Prop> props;
-  std::vector<ShenQiEntry> shenQiList;
-  int hunger = 100;
-  bool isFull = false;
-  bool isStarving = false;
-  int qian = 0;
-  bool hasKind4 = false;
-  bool isHuanjing = false;
-  bool isZuzhou = false;
-
-  // Scripts, encounters, battles, sound and settings.
-  Script currentScript;
-  std::vector<Prop> eventProps;
-  std::vector<Prop> battleProps;
-  std::vector<Prop> settlementProps;
-  bool isScriptBattle = false;
-  bool battleEndsScript = false;
-  bool isEventSettlement = false;
-  bool itemEventGoOn = false;
-  int taopaoFlag = 0;
   bool isLeaderPointChecked = false;
-  int continuityScriptId = -1;
-  int continuityScriptInfo = -1;
-  bool isEventRunning = false;
-  int64_t beginGameTime = 0;
-  int divinationBonus = 0;
   unsigned int writingSoundId = 0;
   int yinXiao = 10;
   int yinYue = 10;
@@ -308,9 +256,8 @@ class MapScene : public engine::Layer {
   void startInDarkness();
   void setLeadRotationForDirection();
   void runLeadFrames(int first, int last);
-  void revealAndFog();
-  void applyHunger();
-  void applyTorchWear();
+  void showHunger(const HungerOutcome& outcome);
+  void showTorchWear(TorchWear wear);
   void applyContinuity();
   void watchGridGame();
 };

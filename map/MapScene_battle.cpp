@@ -1,13 +1,14 @@
 #include "catalog/PeopleList.h"
+#include "common/RandomNumber.h"
 #include "common/SceneRouter.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/actions/Sequence.h"
 #include "engine/base/Log.h"
-#include "engine/base/Random.h"
 #include "engine/core/Director.h"
-#include "engine/store/Store.h"
+#include "map/Decorations.h"
 #include "map/MapItems.h"
+#include "map/MapSave.h"
 #include "map/MapScene.h"
 #include "map/MapText.h"
 
@@ -31,25 +32,23 @@ constexpr const char* kDeadlyEntryAnimation = "donghua/064.csb";
 void MapScene::onEnter() {
   Layer::onEnter();
   for (const MapMusic& music : kMapMusic) {
-    if (mapName == music.mapName) yinxiao(music.sound);
+    if (state.mapName == music.mapName) yinxiao(music.sound);
   }
-  engine::Store& store = engine::Store::select();
-  const bool escaped = store.getBool("battle_faild");
-  if (!battleProps.empty() && !escaped) {
+  const bool escaped = MapSave::battleFailed();
+  if (!state.battleProps.empty() && !escaped) {
     // The loot screen ends a scripted battle's step when it closes.
     countAchievement(kBattleWonAchievement, 1);
-    openSettlement(std::vector<Prop>(battleProps), false);
+    openSettlement(std::vector<Prop>(state.battleProps), false);
   } else {
-    if (isScriptBattle) {
+    if (state.isScriptBattle) {
       updatePeoplesShowState(false);
-      isScriptBattle = false;
-      const int jump = store.getInt("event_battle_jump", -1);
+      state.isScriptBattle = false;
+      const int jump = MapSave::eventBattleJump();
       if (jump == -2) {
-        eventRollBack(currentScript);
-        resumeSceneTouch();
-        seekScript(leadPoint);
+        eventRollBack(state.currentScript);
+        handMapBack();
       } else {
-        SingleEventFinsh(battleEndsScript, jump == -1 ? currentScript.currentStep + 1 : jump);
+        SingleEventFinsh(state.battleEndsScript, jump == -1 ? state.currentScript.currentStep + 1 : jump);
       }
       if (escaped) {
         taopaoReplaceImg();
@@ -61,7 +60,7 @@ void MapScene::onEnter() {
     } else {
       updatePeoplesShowState(true);
       // The first showing is no return from a battle, whatever the store says.
-      if (!isFirstEntry) {
+      if (!state.isFirstEntry) {
         if (escaped) {
           showToast(text("escape_success"), true, 1);
           countAchievement(kEscapeAchievement, 2.5f);
@@ -71,10 +70,10 @@ void MapScene::onEnter() {
         }
       }
     }
-    store.setBool("battle_faild", false);
+    MapSave::setBattleFailed(false);
   }
   // A battle hands the party back with its skills spent; the catalogue's are the real ones.
-  for (auto& member : peoples) {
+  for (auto& member : state.peoples) {
     auto fresh = PeopleList::getPeopleByName(member->id);
     if (!fresh) continue;
     member->skills = fresh->skills;
@@ -88,13 +87,13 @@ void MapScene::countAchievement(int id, float noticeDelay) {
 
 void MapScene::openSettlement(std::vector<Prop> loot, bool containerMode) {
   pauseSceneTouch();
-  settlementProps.clear();
+  state.settlementProps.clear();
   for (const Prop& p : loot) {
-    if (p.count > 0 && p.kindLetter == "L") settlementProps.push_back(p);
+    if (p.count > 0 && p.kindLetter == "L") state.settlementProps.push_back(p);
   }
   // Until the settlement screen exists the party takes the whole loot, as a player who keeps
   // everything would; the screen's close then runs as it will with the screen.
-  std::vector<Prop> kept = props;
+  std::vector<Prop> kept = state.props;
   for (const Prop& p : loot) {
     if (p.id >= 0 && p.id < static_cast<int>(kept.size()) && p.count > 0) kept[p.id].count += p.count;
   }
@@ -104,17 +103,14 @@ void MapScene::openSettlement(std::vector<Prop> loot, bool containerMode) {
     if (!list.empty()) list += "_";
     list += engine::format("%d,%d", p.id, p.count);
   }
-  const std::string store = engine::Store::select().getString("current_map_name", mapName);
-  engine::Store::select(store + "_UserDefault.xml").setString("WP_List_event_wait", list);
+  MapSave::setWaitingItems(MapSave::currentMapNameOr(state.mapName), list);
   if (containerMode) engine::log(engine::LogLevel::Info, "map: container loot is taken whole");
   closeSettlement(nullptr);
 }
 
 void MapScene::closeSettlement(engine::Node*) {
-  engine::Store& mapStore = engine::Store::select(mapName + "_UserDefault.xml");
-  const std::string kept = mapStore.getString("WP_List_event_wait");
-  mapStore.setString("WP_List_event_wait", "");
-  props = emptyPropList;
+  const std::string kept = mapSave.takeWaitingItems();
+  state.props = state.emptyPropList;
   for (const std::string& pair : split(kept, "_")) {
     std::vector<std::string> fields = split(pair, ",");
     if (fields.size() < 2 || !isIntegerText(fields[0]) || !isIntegerText(fields[1])) continue;
@@ -122,20 +118,20 @@ void MapScene::closeSettlement(engine::Node*) {
   }
   resumeSceneTouch();
   rootNode->removeChildByTag(kSettlementTag);
-  drawLight(currentLighting.get());
-  battleProps.clear();
+  drawLight(state.currentLighting.get());
+  state.battleProps.clear();
   updatePeoplesShowState();
   showMapProp();
-  if (currentLighting && currentLighting->picture.empty() && !isDarkDebuff) {
-    for (auto& member : peoples) addBuff(*member, kDarknessBuff);
-    isDarkDebuff = true;
+  if (state.currentLighting && state.currentLighting->picture.empty() && !state.isDarkDebuff) {
+    for (auto& member : state.peoples) addBuff(*member, kDarknessBuff);
+    state.isDarkDebuff = true;
   }
-  if (isScriptBattle) {
-    isScriptBattle = false;
-    const int jump = engine::Store::select().getInt("event_battle_jump", -1);
+  if (state.isScriptBattle) {
+    state.isScriptBattle = false;
+    const int jump = MapSave::eventBattleJump();
     showSpecialItemTips(jump == -2 ? 3 : jump == -1 ? 4 : 5);
-  } else if (isEventSettlement) {
-    isEventSettlement = false;
+  } else if (state.isEventSettlement) {
+    state.isEventSettlement = false;
     showSpecialItemTips(6);
   } else {
     updatePropUserDefault();
@@ -144,7 +140,7 @@ void MapScene::closeSettlement(engine::Node*) {
 
 void MapScene::showSpecialItemTips(int mode) {
   // The special item panel comes with the interpreter; the step ends as the panel's tap would.
-  const int next = currentScript.currentStep + 1;
+  const int next = state.currentScript.currentStep + 1;
   switch (mode) {
     case 1:
       SingleEventFinsh(true, next);
@@ -156,13 +152,13 @@ void MapScene::showSpecialItemTips(int mode) {
       SingleEventFinsh(false, 0);
       break;
     case 4:
-      SingleEventFinsh(battleEndsScript, next);
+      SingleEventFinsh(state.battleEndsScript, next);
       break;
     case 5:
-      SingleEventFinsh(battleEndsScript, engine::Store::select().getInt("event_battle_jump", -1));
+      SingleEventFinsh(state.battleEndsScript, MapSave::eventBattleJump());
       break;
     default:
-      SingleEventFinsh(itemEventGoOn, next);
+      SingleEventFinsh(state.itemEventGoOn, next);
       break;
   }
 }
@@ -170,17 +166,14 @@ void MapScene::showSpecialItemTips(int mode) {
 void MapScene::checkLeaderPoint() {
   if (isLeaderPointChecked) return;
   isLeaderPointChecked = true;
-  const int column = static_cast<int>(leadPoint.x), row = static_cast<int>(leadPoint.y);
-  engine::Node* sprite = mapNode->getChildByName(engine::format("d_sprite_%d_%d", 66 * column, 66 * row));
-  engine::Store& store = engine::Store::select();
-  if (sprite && sprite->getTag() >= 0 && sprite->getTag() < static_cast<int>(decorations.size()) &&
-      decorations[sprite->getTag()].animFile == kDeadlyEntryAnimation) {
-    store.setBool("battle_dead", true);
-    store.setString("current_map_name", "home");
-    scheduleOnce([](float) { SceneRouter::replaceScene(SceneRouter::Destination::Loading); }, 0,
-                 "checkLeaderPoint_home");
+  engine::Node* sprite = mapNode->getChildByName(decorationNodeName("d_sprite", state.leadPoint));
+  if (sprite && sprite->getTag() >= 0 && sprite->getTag() < static_cast<int>(state.decorations.size()) &&
+      state.decorations[sprite->getTag()].animFile == kDeadlyEntryAnimation) {
+    MapSave::setBattleDead(true);
+    MapSave::setCurrentMapName("home");
+    scheduleOnce([this](float) { changeScene(SceneRouter::Destination::Loading); }, 0, "checkLeaderPoint_home");
   }
-  if (store.getInt("battle_current_monster") >= 1) {
+  if (MapSave::battleCurrentMonster() >= 1) {
     isBlocked = true;
     scheduleOnce([this](float) { restartRandomBattle(); }, 0, "checkLeaderPoint_battle");
   }
@@ -190,12 +183,12 @@ void MapScene::restartRandomBattle() {
   // The random battle's hand-over comes with the encounter features; until then the interrupted
   // battle is dropped and the map is played on.
   engine::log(engine::LogLevel::Info, "map: the interrupted random battle is not restarted");
-  engine::Store::select().setInt("battle_current_monster", 0);
+  MapSave::setBattleCurrentMonster(0);
   isBlocked = false;
 }
 
 void MapScene::taopaoReplaceImg() {
-  taopaoFlag = 1;
+  state.taopaoFlag = 1;
 }
 
 void MapScene::AnLeiTaoPao() {
@@ -203,6 +196,5 @@ void MapScene::AnLeiTaoPao() {
 }
 
 float MapScene::getARandomNumber(unsigned a, unsigned b) {
-  if (a == b) return 0;
-  return static_cast<float>(a + static_cast<unsigned>(engine::randomInt()) % (b - a));
+  return randomNumberBetween(a, b);
 }

@@ -9,11 +9,11 @@
 #include "engine/layout/ActionTimeline.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/store/Store.h"
 #include "map/DecorationAnimationSets.h"
 #include "map/Decorations.h"
 #include "map/MapLevel.h"
 #include "map/MapRooms.h"
+#include "map/MapSave.h"
 #include "map/MapScene.h"
 
 namespace {
@@ -23,11 +23,11 @@ constexpr int kReplayMarker = 10086;
 constexpr const char* kMap2Companion = "velmir";
 
 std::string defaultSwitch(const std::string& key) {
-  return engine::Store::select().getString(key);
+  return MapSave::getSwitch(key);
 }
 
 int mapStoreInt(const std::string& mapName, const std::string& key) {
-  return engine::Store::select(mapName + "_UserDefault.xml").getInt(key, 0);
+  return MapSave::mapInt(mapName, key);
 }
 
 engine::ActionTimeline* runFreshTimeline(engine::Node* node, const std::string& file) {
@@ -145,8 +145,8 @@ struct Figure {
 
 void MapScene::addDecorationsAlways() {
   std::vector<int> always;
-  for (size_t i = 0; i < decorations.size(); ++i) {
-    if (decorations[i].alwaysShown) always.push_back(static_cast<int>(i));
+  for (size_t i = 0; i < state.decorations.size(); ++i) {
+    if (state.decorations[i].alwaysShown) always.push_back(static_cast<int>(i));
   }
   addDecorations(always);
 }
@@ -157,20 +157,21 @@ void MapScene::addDecorations() {
 
 void MapScene::addDecorations(engine::Vec2 point) {
   const engine::Vec2 centre = point == engine::Vec2(-1, -1) ? viewCentreCell(mapNode->getPosition()) : point;
-  std::vector<engine::Vec2> cells = decorationWindow(centre, 8, mapWidth, mapHeight);
-  for (engine::Vec2 cell : extraDecorationCells(mapName, mapTiles, [](const char* key) { return defaultSwitch(key); }))
+  std::vector<engine::Vec2> cells = decorationWindow(centre, 8, state.mapWidth, state.mapHeight);
+  for (engine::Vec2 cell :
+       extraDecorationCells(state.mapName, state.mapTiles, [](const char* key) { return defaultSwitch(key); }))
     cells.push_back(cell);
   addDecorations(cells);
 }
 
 void MapScene::addDecorations(const std::vector<engine::Vec2>& cells) {
   for (engine::Vec2 cell : cells) {
-    const MapTile* tile = tileAt(mapTiles, static_cast<int>(cell.x), static_cast<int>(cell.y));
+    const MapTile* tile = tileAt(state.mapTiles, static_cast<int>(cell.x), static_cast<int>(cell.y));
     if (!tile) continue;
     addDecorations(tile->decorationIds);
     for (int index : tile->decoration2Ids) {
-      if (index < 0 || index >= static_cast<int>(decorations2.size())) continue;
-      Decoration& d = decorations2[index];
+      if (index < 0 || index >= static_cast<int>(state.decorations2.size())) continue;
+      Decoration& d = state.decorations2[index];
       if (d.isPlaced || d.alwaysShown) continue;
       const int rotation = normalisedRotation(d.rotation);
       auto* sprite = engine::Sprite::create(d.picture);
@@ -187,16 +188,16 @@ void MapScene::addDecorations(const std::vector<engine::Vec2>& cells) {
 
 void MapScene::addDecorations(const std::vector<int>& indices) {
   for (int index : indices) {
-    if (index < 0 || index >= static_cast<int>(decorations.size())) continue;
+    if (index < 0 || index >= static_cast<int>(state.decorations.size())) continue;
     if (engine::Node* node = placeDecoration(index)) {
-      mapNode->addChild(node, decorationZOrder(decorations[index].animFile));
-      decorations[index].isPlaced = true;
+      mapNode->addChild(node, decorationZOrder(state.decorations[index].animFile));
+      state.decorations[index].isPlaced = true;
     }
   }
 }
 
 engine::Node* MapScene::placeDecoration(int index) {
-  Decoration d = decorations[index];
+  Decoration d = state.decorations[index];
   if (d.isPlaced) {
     if (d.animFile == kReShownFile) {
       if (engine::Node* node = mapNode->getChildByName(decorationNodeName("d_sprite", engine::Vec2(18, 37))))
@@ -214,15 +215,15 @@ engine::Node* MapScene::placeDecoration(int index) {
   if (!d.picture.empty()) {
     node = engine::Sprite::create(d.picture);
   } else if (d.animFile == kWallCrackFile) {
-    const int mask = wallCrackMask(mapTiles, anchor);
+    const int mask = wallCrackMask(state.mapTiles, anchor);
     if (mask < 0) return nullptr;
     node = engine::Sprite::create(engine::format("donghua/qiangkuai/a00%02d.png", mask));
     // The crack keeps this corner anchor: it is one of the kinds not re-anchored below.
     node->setAnchorPoint(engine::Vec2(0, 0));
   } else if (!d.animFile.empty()) {
-    if (mapName == "map2") {
+    if (state.mapName == "map2") {
       if (std::optional<FigurePlan> plan = map2FigurePlan(anchor, readMap2Switches())) {
-        const bool soldier = engine::Store::select().getInt("RW_1_DeDao", 0) != 0;
+        const bool soldier = MapSave::soldierJoined();
         figure = Figure{soldier ? kSoldierFigureFile : engine::format("res/renwudongzuo/%s.csb", kMap2Companion),
                         soldier ? plan->soldierFrames : plan->companionFrames};
         d.animFile = figure->file;
@@ -264,22 +265,22 @@ void MapScene::startDecorationFrames(engine::Node* node, engine::ActionTimeline*
                                      engine::Vec2 cell) {
   int start = 0, end = 0;
   if (readDecorationState(d.state, &start, &end)) {
-    if (d.animFile == kMap3HeadFile && mapName == "map3" && defaultSwitch("map3_switch_87_19_tou").empty())
+    if (d.animFile == kMap3HeadFile && state.mapName == "map3" && defaultSwitch("map3_switch_87_19_tou").empty())
       timeline->gotoFrameAndPlay(1, 2, false);
     scheduleReplay(node, d.animFile, start, end);
     if (d.animFile == kBlueSoulFile && start == 7) addBlueSoul(node);
     if (d.animFile == kWhiteSoulFile && !defaultSwitch("map1_baihunxianshi").empty())
-      addWhiteSoul(node, mapName, d.position);
+      addWhiteSoul(node, state.mapName, d.position);
     return;
   }
   // A stored state of another form is read as none: the saved list may be older than the level.
   if (!d.state.empty())
     engine::logOnce(engine::LogLevel::Warning, "map_decoration_state", "map: decoration state '%s' is not start_end",
                     d.state.c_str());
-  play(timeline, framesWithoutState(mapName, d.animFile, cell));
-  for (const std::string& key : switchesSetOnPlacement(mapName, cell)) engine::Store::select().setString(key, "a");
+  play(timeline, framesWithoutState(state.mapName, d.animFile, cell));
+  for (const std::string& key : switchesSetOnPlacement(state.mapName, cell)) MapSave::setSwitch(key, "a");
   if (d.animFile == kGhostChildFile) addGhostChild(node);
-  if (mapName == "map1" && cell == engine::Vec2(98, 20)) addMap1Souls(node);
+  if (state.mapName == "map1" && cell == engine::Vec2(98, 20)) addMap1Souls(node);
 }
 
 void MapScene::delDecorations() {
@@ -288,16 +289,16 @@ void MapScene::delDecorations() {
 
 void MapScene::delDecorations(engine::Vec2 point) {
   const engine::Vec2 centre = point == engine::Vec2(-1, -1) ? viewCentreCell(mapNode->getPosition()) : point;
-  delDecorations(decorationWindow(centre, 7, mapWidth, mapHeight));
+  delDecorations(decorationWindow(centre, 7, state.mapWidth, state.mapHeight));
 }
 
 void MapScene::delDecorations(const std::vector<engine::Vec2>& cells) {
   for (engine::Vec2 cell : cells) {
-    const MapTile* tile = tileAt(mapTiles, static_cast<int>(cell.x), static_cast<int>(cell.y));
+    const MapTile* tile = tileAt(state.mapTiles, static_cast<int>(cell.x), static_cast<int>(cell.y));
     if (!tile) continue;
     for (int index : tile->decoration2Ids) {
-      if (index < 0 || index >= static_cast<int>(decorations2.size())) continue;
-      Decoration& d = decorations2[index];
+      if (index < 0 || index >= static_cast<int>(state.decorations2.size())) continue;
+      Decoration& d = state.decorations2[index];
       if (!d.isPlaced || d.alwaysShown) continue;
       const float rotation = static_cast<float>(normalisedRotation(d.rotation));
       mapNode->removeChildByName(decorationNodeName("d_sprite2", decorationAnchorCell(d.position, rotation)));

@@ -2,7 +2,7 @@
 #include "engine/actions/IntervalActions.h"
 #include "engine/actions/Sequence.h"
 #include "engine/base/Log.h"
-#include "engine/store/Store.h"
+#include "map/MapSave.h"
 #include "map/MapScene.h"
 
 namespace {
@@ -16,37 +16,25 @@ int fadingFogTag(int column, int row) {
 }  // namespace
 
 void MapScene::updateFog(const std::vector<engine::Vec2>& cells) {
-  if (fogStates.empty()) return;
-  const std::array<int, 4> rooms = fogReferenceRooms(mapTiles, leadPoint);
-  bool marked = false;
-  for (engine::Vec2 cell : cells) {
-    const int c = static_cast<int>(cell.x), r = static_cast<int>(cell.y);
-    MapTile* tile = tileAt(mapTiles, c, r);
-    if (!tile || tile->picture.empty() || !tile->hasSprite) continue;
-    const FogQuarters next = computeFog(mapTiles, c, r, leadPoint, rooms);
-    const int n = fogNumber(next);
-    if (n == fogNumber(fogStates[r][c])) continue;
-    fogStates[r][c] = next;
+  bool explored = false;
+  for (const FogChange& change : state.updateFog(cells, &explored)) {
+    const int c = change.column, r = change.row;
     if (engine::Node* old = fogNode->getChildByTag(fogTag(c, r))) {
       old->stopAllActions();
       old->setTag(fadingFogTag(c, r));
       old->runAction(
           engine::Sequence::create(engine::FadeTo::create(kFogFadeSeconds, 0), engine::RemoveSelf::create()));
     }
-    if (n > 14) {
-      marked = markExplored(smallMapData, mapWidth, mapHeight, c, r) || marked;
-      continue;
-    }
-    auto* fog = engine::Sprite::create(engine::format("map/fog/fog_%d.png", n));
-    fog->setPosition(getToMapPoint(cell));
+    if (change.number > 14) continue;
+    auto* fog = engine::Sprite::create(engine::format("map/fog/fog_%d.png", change.number));
+    fog->setPosition(getToMapPoint(engine::Vec2(static_cast<float>(c), static_cast<float>(r))));
     fogNode->addChild(fog, 5, fogTag(c, r));
     fog->setOpacity(0);
     fog->runAction(engine::FadeTo::create(kFogFadeSeconds, 255));
-    if (n != 0) marked = markExplored(smallMapData, mapWidth, mapHeight, c, r) || marked;
   }
-  if (!marked) return;
+  if (!explored) return;
   updateExploration();
-  if (mapName != "map5") saveSmallMapData();
+  if (state.mapName != "map5") saveSmallMapData();
 }
 
 void MapScene::updateFogAllScene() {
@@ -54,7 +42,7 @@ void MapScene::updateFogAllScene() {
   std::vector<engine::Vec2> cells;
   for (int r = static_cast<int>(centre.y) - 7; r <= static_cast<int>(centre.y) + 7; ++r) {
     for (int c = static_cast<int>(centre.x) - 7; c <= static_cast<int>(centre.x) + 7; ++c) {
-      const MapTile* tile = tileAt(mapTiles, c, r);
+      const MapTile* tile = tileAt(state.mapTiles, c, r);
       if (tile && tile->hasSprite) cells.emplace_back(static_cast<float>(c), static_cast<float>(r));
     }
   }
@@ -62,23 +50,24 @@ void MapScene::updateFogAllScene() {
 }
 
 void MapScene::updateExploration() {
-  const ExplorationRule* rule = explorationRuleFor(mapName);
+  const ExplorationRule* rule = explorationRuleFor(state.mapName);
   if (!rule) return;
-  const int p = ::explorationPercent(*rule, countExplored(smallMapData, mapWidth, mapHeight));
+  const int p = ::explorationPercent(*rule, countExplored(state.smallMapData, state.mapWidth, state.mapHeight));
   if (p == 1) {
-    chengJiu->addChengJiu(rule->firstPercentAchievement, 1);
+    if (chengJiu->addChengJiu(rule->firstPercentAchievement, 1)) ChengJiuMsgbox(1.5f);
     chengJiu->addChengJiu(rule->percentAchievement, 1);
-    // The first-descent tutorial itself comes with the map's panels.
-    if (mapName == "map1" && engine::Store::select().getInt("user_guide_1") == 0)
-      engine::Store::select().setInt("user_guide_1", 1);
-  } else if (p > 1 && p > explorationPercent) {
-    chengJiu->addChengJiu(rule->percentAchievement, p);
+    if (state.mapName == "map1" && MapSave::userGuide(1) == 0) {
+      MapSave::setUserGuide(1, 1);
+      ShowUserGuide(1);
+    }
+  } else if (p > 1 && p > state.explorationPercent) {
+    if (chengJiu->addChengJiu(rule->percentAchievement, p)) ChengJiuMsgbox(1);
   }
-  explorationPercent = p;
+  state.explorationPercent = p;
   if (explorationLabel) explorationLabel->setString(engine::format("%d %%", p));
-  engine::Store::select().setInt(mapName + "_exploration", p);
+  MapSave::setExploration(state.mapName, p);
 }
 
 void MapScene::saveSmallMapData() {
-  engine::Store::select(mapName + "_UserDefault.xml").setString(mapName + "_small_map_data", smallMapData);
+  mapSave.setSmallMapData(state.smallMapData);
 }

@@ -6,9 +6,10 @@
 #include "engine/base/Log.h"
 #include "engine/layout/ActionTimeline.h"
 #include "engine/layout/LayoutLoader.h"
-#include "engine/store/Store.h"
+#include "map/Decorations.h"
 #include "map/MapFixedCells.h"
 #include "map/MapItems.h"
+#include "map/MapSave.h"
 #include "map/MapScene.h"
 
 namespace {
@@ -27,32 +28,33 @@ bool onCells(engine::Vec2 lead, const std::vector<engine::Vec2>& cells) {
 }  // namespace
 
 void MapScene::initLead() {
-  const std::string stored = engine::Store::select(mapName + "_UserDefault.xml").getString(mapName + "_point");
+  const std::string stored = mapSave.leadPoint();
   const bool firstVisit = stored.empty();
   engine::Vec2 cell;
-  if (readStoredCell(stored, mapTiles, &cell)) {
-    leadInitialPoint = cell;
+  if (readStoredCell(stored, state.mapTiles, &cell)) {
+    state.leadInitialPoint = cell;
   } else if (!firstVisit) {
     engine::log(engine::LogLevel::Warning, "map: stored lead cell \"%s\" is off the grid; the level's start is used",
                 stored.c_str());
   }
-  if (!cellInGrid(mapTiles, static_cast<int>(leadInitialPoint.x), static_cast<int>(leadInitialPoint.y)) &&
-      !(mapName == "map5" && leadInitialPoint == engine::Vec2())) {
-    engine::log(engine::LogLevel::Warning, "map: start cell %g,%g of %s is off the grid", leadInitialPoint.x,
-                leadInitialPoint.y, mapName.c_str());
+  if (!cellInGrid(state.mapTiles, static_cast<int>(state.leadInitialPoint.x),
+                  static_cast<int>(state.leadInitialPoint.y)) &&
+      !(state.mapName == "map5" && state.leadInitialPoint == engine::Vec2())) {
+    engine::log(engine::LogLevel::Warning, "map: start cell %g,%g of %s is off the grid", state.leadInitialPoint.x,
+                state.leadInitialPoint.y, state.mapName.c_str());
   }
   isMoving = false;
   leadNode = engine::LayoutLoader::getInstance().createNode(kLeadLayout);
-  leadNode->setPosition(360, 640);
+  leadNode->setPosition(kViewCentre);
   leadNode->setScale(1.5f);
-  leadDirection = engine::Store::select().getInt("lead_direction", 1);
-  if (leadDirection < 1 || leadDirection > 4) leadDirection = 1;
-  leadPoint = leadInitialPoint;
-  if (mapName == "map5" && leadPoint == engine::Vec2()) {
+  state.leadDirection = MapSave::leadDirection();
+  if (state.leadDirection < 1 || state.leadDirection > 4) state.leadDirection = 1;
+  state.leadPoint = state.leadInitialPoint;
+  if (state.mapName == "map5" && state.leadPoint == engine::Vec2()) {
     // The random levels of map5 come with the encounter features; until then its fixed entry.
-    leadPoint = engine::Vec2(49, 149);
-    leadDirection = 2;
-    leadInitialPoint = leadPoint;
+    state.leadPoint = engine::Vec2(49, 149);
+    state.leadDirection = 2;
+    state.leadInitialPoint = state.leadPoint;
   }
   setLeadRotationForDirection();
   rootNode->addChild(leadNode, 9, "lead");
@@ -60,14 +62,14 @@ void MapScene::initLead() {
   if (float extra = getShenQiData(kExtraBlood); extra > 0) PeopleList::FLOAT_HAS_WUYUENINGSHEN = extra;
   initGridGameData();
   if (!firstVisit) return;
-  if (engine::Store::select().getString("map4_switch_zuzhou") == "a") {
-    for (auto& member : peoples) addBuff(*member, kCurseOfMap4);
+  if (MapSave::getSwitch("map4_switch_zuzhou") == "a") {
+    for (auto& member : state.peoples) addBuff(*member, kCurseOfMap4);
   }
   for (const FirstVisitReset& reset : firstVisitResets()) {
-    if (mapName != reset.mapName || engine::Store::select().getString(reset.movedSwitch) != "a") continue;
+    if (state.mapName != reset.mapName || MapSave::getSwitch(reset.movedSwitch) != "a") continue;
     if (reset.completionKey) {
-      engine::Store::select().setString(reset.movedSwitch, "");
-      engine::Store::select(mapName + "_UserDefault.xml").setInt(reset.completionKey, 0);
+      MapSave::setSwitch(reset.movedSwitch, "");
+      mapSave.setInt(reset.completionKey, 0);
     }
     resetDecorationOf(reset.cell);
   }
@@ -75,10 +77,9 @@ void MapScene::initLead() {
 
 void MapScene::resetDecorationOf(engine::Vec2 cell) {
   addDecorations(std::vector<engine::Vec2>{cell});
-  engine::Node* node = mapNode->getChildByName(
-      engine::format("d_sprite_%d_%d", 66 * static_cast<int>(cell.x), 66 * static_cast<int>(cell.y)));
-  if (!node || node->getTag() < 0 || node->getTag() >= static_cast<int>(decorations.size())) return;
-  Decoration& d = decorations[node->getTag()];
+  engine::Node* node = mapNode->getChildByName(decorationNodeName("d_sprite", cell));
+  if (!node || node->getTag() < 0 || node->getTag() >= static_cast<int>(state.decorations.size())) return;
+  Decoration& d = state.decorations[node->getTag()];
   d.state = "0_3";
   auto* timeline = engine::LayoutLoader::getInstance().createTimeline(d.animFile);
   node->stopAllActions();
@@ -89,21 +90,19 @@ void MapScene::resetDecorationOf(engine::Vec2 cell) {
 
 void MapScene::saveDecorationsState() {
   std::string states, rotations;
-  for (size_t i = 0; i < decorations.size(); ++i) {
+  for (size_t i = 0; i < state.decorations.size(); ++i) {
     if (i > 0) {
       states += ",";
       rotations += ",";
     }
-    states += decorations[i].state;
-    rotations += std::to_string(static_cast<int>(decorations[i].rotation));
+    states += state.decorations[i].state;
+    rotations += std::to_string(static_cast<int>(state.decorations[i].rotation));
   }
-  engine::Store& store = engine::Store::select(mapName + "_UserDefault.xml");
-  store.setString(mapName + "_decorations_state", states);
-  store.setString(mapName + "_decorations_rotate", rotations);
+  mapSave.setDecorations(states, rotations);
 }
 
 void MapScene::setLeadRotationForDirection() {
-  leadNode->setRotation(static_cast<float>((leadDirection - 1) * 90));
+  leadNode->setRotation(static_cast<float>((state.leadDirection - 1) * 90));
 }
 
 void MapScene::runLeadFrames(int first, int last) {
@@ -115,13 +114,13 @@ void MapScene::runLeadFrames(int first, int last) {
 
 void MapScene::initGridGameData() {
   for (const GridGame& game : gridGames()) {
-    if (mapName != game.mapName || !engine::Store::select().getString(game.solvedSwitch).empty()) continue;
-    if (!onCells(leadPoint, game.cells)) {
+    if (state.mapName != game.mapName || !MapSave::getSwitch(game.solvedSwitch).empty()) continue;
+    if (!onCells(state.leadPoint, game.cells)) {
       // On map2 a lead outside the first puzzle never looks at the second.
-      if (mapName == "map2") return;
+      if (state.mapName == "map2") return;
       continue;
     }
-    gridGamePoints = game.cells;
+    state.gridGamePoints = game.cells;
     rootNode->runAction(engine::Sequence::create(engine::DelayTime::create(1),
                                                  engine::CallFunc::create([this] { eventGridGameReduction(); })));
     return;
@@ -130,5 +129,5 @@ void MapScene::initGridGameData() {
 
 void MapScene::eventGridGameReduction() {
   // The puzzle's tiles and switch come back with the picture events; here its state starts over.
-  gridGameStates.assign(gridGamePoints.size(), false);
+  state.gridGameStates.assign(state.gridGamePoints.size(), false);
 }

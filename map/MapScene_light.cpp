@@ -2,9 +2,9 @@
 #include "engine/actions/IntervalActions.h"
 #include "engine/actions/Sequence.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/store/Store.h"
 #include "map/MapItems.h"
 #include "map/MapLightNode.h"
+#include "map/MapSave.h"
 #include "map/MapScene.h"
 
 namespace {
@@ -14,19 +14,19 @@ constexpr int kTorchFireTag = 10;
 }  // namespace
 
 void MapScene::replaceLightingByNum(int number) {
-  const bool torch = props.size() > kTorchItem && props[kTorchItem].count > 0;
-  if (number == kTorchLight && (torch || getShenQiData(kEverlastingTorch) > 0) && !hasBgImage) {
+  const bool torch = state.props.size() > kTorchItem && state.props[kTorchItem].count > 0;
+  if (number == kTorchLight && (torch || getShenQiData(kEverlastingTorch) > 0) && !state.hasBgImage) {
     yinxiao(10);
     updateLighting(kTorchLight);
   } else {
     updateLighting(kNoLight);
   }
-  drawLight(currentLighting.get());
+  drawLight(state.currentLighting.get());
   stand(0);
 }
 
 void MapScene::updateLighting(int number) {
-  if (auto lighting = makeLighting(number)) currentLighting = std::move(lighting);
+  if (auto lighting = makeLighting(number)) state.currentLighting = std::move(lighting);
   showMapProp();
 }
 
@@ -49,7 +49,7 @@ void MapScene::addTorchGlowAndFire() {
 }
 
 void MapScene::drawLight(Lighting* lighting) {
-  if (hasBgImage || !lightStencil) return;
+  if (state.hasBgImage || !lightStencil) return;
   lightStencil->clear();
   lightStencil->setMapPosition(mapNode->getPosition());
   if (lighting && lighting->needsRebuild) {
@@ -69,14 +69,14 @@ void MapScene::drawLight(Lighting* lighting) {
     lighting->needsRebuild = false;
   }
   if (lightingSprite) {
-    lightingSprite->setPosition(360, 640);
+    lightingSprite->setPosition(kViewCentre);
     lightingSprite->setRotation(getLeadRotation());
-    const int brightness = engine::Store::select().getInt("LiangDu", 1);
+    const int brightness = MapSave::liangDu();
     if (brightness >= 1 && brightness <= 3)
       lightingSprite->setOpacity(brightness == 1 ? 255 : brightness == 2 ? 180 : 100);
   }
   if (!lighting || lighting->picture.empty()) return;
-  castLight(mapTiles, mapNode->getPosition(), leadNode->getRotation(), *lighting, lightPass);
+  castLight(state.mapTiles, mapNode->getPosition(), leadNode->getRotation(), *lighting, lightPass);
   std::vector<engine::Vec2> hits;
   hits.reserve(lightPass.hits.size());
   const engine::Vec2 shift = mapNode->getPosition();

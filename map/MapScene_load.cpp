@@ -2,89 +2,60 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/SpriteFrameCache.h"
-#include "engine/store/Store.h"
 #include "map/ItemTable.h"
 #include "map/MapItems.h"
 #include "map/MapLevel.h"
+#include "map/MapSave.h"
 #include "map/MapScene.h"
-#include "map/MapText.h"
 
-namespace {
-
-engine::Store& mapStore(const std::string& mapName) {
-  return engine::Store::select(mapName + "_UserDefault.xml");
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void MapScene::initMapData() {
-  MapLevel level = loadMapLevel(mapName);
-  mapWidth = level.mapWidth;
-  mapHeight = level.mapHeight;
-  hasBgImage = level.hasBgImage;
-  mapTiles = std::move(level.mapTiles);
-  roomCells = std::move(level.roomCells);
-  decorations = std::move(level.decorations);
-  decorations2 = std::move(level.decorations2);
-  monsterGroups = std::move(level.monsterGroups);
-  leadInitialPoint = level.leadInitialPoint;
-  if (hasBgImage) {
-    auto* bg = engine::Sprite::create(level.bgFile);
+  MapLevel level = loadMapLevel(state.mapName);
+  const std::string bgFile = level.bgFile;
+  state.takeLevel(std::move(level));
+  if (state.hasBgImage) {
+    auto* bg = engine::Sprite::create(bgFile);
     bg->setAnchorPoint(engine::Vec2(0, 0));
     bg->setPosition(-33, -33);
     mapNode->addChild(bg);
   }
-  if (mapTiles.empty()) engine::log(engine::LogLevel::Error, "map: %s has no cells", mapName.c_str());
-  const std::string sheet = "map/" + mapName + ".plist";
+  if (state.mapTiles.empty()) engine::log(engine::LogLevel::Error, "map: %s has no cells", state.mapName.c_str());
+  const std::string sheet = "map/" + state.mapName + ".plist";
   auto* frames = engine::SpriteFrameCache::getInstance();
-  if (!hasBgImage && !frames->isSpriteFramesWithFileLoaded(sheet)) frames->addSpriteFramesWithFile(sheet);
+  if (!state.hasBgImage && !frames->isSpriteFramesWithFileLoaded(sheet)) frames->addSpriteFramesWithFile(sheet);
 
-  engine::Store& store = mapStore(mapName);
-  smallMapData = store.getString(mapName + "_small_map_data");
-  if (smallMapData.empty()) smallMapData.assign(static_cast<size_t>(mapWidth) * mapHeight, '0');
-  updateTilesCanMove = store.getString(mapName + "_update_tiles_can_move");
-  applyTilesCanMove(mapTiles, updateTilesCanMove);
-  applyTilesCanMove(mapTiles, store.getString(mapName + "_set_tiles_can_move"));
-  applyDecorationStates(decorations, store.getString(mapName + "_decorations_state"),
-                        store.getString(mapName + "_decorations_rotate"));
-  if (!hasBgImage) fogStates.assign(mapHeight, std::vector<FogQuarters>(mapWidth, FogQuarters{0, 0, 0, 0}));
+  state.smallMapData = mapSave.smallMapData();
+  if (state.smallMapData.empty()) state.smallMapData.assign(static_cast<size_t>(state.mapWidth) * state.mapHeight, '0');
+  state.updateTilesCanMove = mapSave.updateTilesCanMove();
+  applyTilesCanMove(state.mapTiles, state.updateTilesCanMove);
+  applyTilesCanMove(state.mapTiles, mapSave.setTilesCanMove());
+  applyDecorationStates(state.decorations, mapSave.decorationsState(), mapSave.decorationsRotate());
 
-  emptyPropList = loadItemTable("qzr/wp_new.xml");
-  for (const Prop& p : emptyPropList) {
-    if (p.kindLetter == "S") sqList.push_back(p);
+  state.emptyPropList = loadItemTable("qzr/wp_new.xml");
+  for (const Prop& p : state.emptyPropList) {
+    if (p.kindLetter == "S") state.sqList.push_back(p);
   }
-  props = emptyPropList;
-  applyCarriedItems(props, engine::Store::select().getString("WP_List"));
-  for (const ShenQiEntry& entry : readShenQiList(engine::Store::select().getString("SQ_List")))
-    shenQiList.push_back(entry);
+  state.props = state.emptyPropList;
+  applyCarriedItems(state.props, MapSave::carriedItems());
+  for (const ShenQiEntry& entry : readShenQiList(MapSave::shenQiItems())) state.shenQiList.push_back(entry);
   getPeopleStateByUserDefault();
 }
 
 void MapScene::updatePropNum(int id, int count, bool save) {
-  if (id < 0 || id >= static_cast<int>(props.size())) {
-    engine::logOnce(engine::LogLevel::Warning, "map_prop_id", "map: item %d is not in the item table", id);
-    return;
-  }
-  props[id].count = count;
-  if (save) updatePropUserDefault();
+  if (state.setPropNum(id, count) && save) updatePropUserDefault();
 }
 
 void MapScene::updatePropUserDefault() {
-  std::string list;
-  for (const Prop& p : props) {
-    if (p.count <= 0) continue;
-    if (!list.empty()) list += "_";
-    list += engine::format("%d,%d", p.id, p.count);
-  }
-  engine::Store::select().setString("WP_List", list);
+  MapSave::setCarriedItems(state.carriedItemsText());
 }
 
 void MapScene::showMapProp() {
   // The counters show whole stacks; a stack begun counts, one begun by under a hundredth does not.
   const int items[] = {kFoodItem, kTorchItem, kBreakingToolItem, kDiggingToolItem};
   for (size_t k = 0; k < propNumLabels.size() && k < std::size(items); ++k) {
-    if (items[k] >= static_cast<int>(props.size())) continue;
-    const Prop& p = props[items[k]];
+    if (items[k] >= static_cast<int>(state.props.size())) continue;
+    const Prop& p = state.props[items[k]];
     const float units = static_cast<float>(p.stackSize == 0 ? 1 : p.stackSize);
     propNumLabels[k]->setString(
         engine::format("%d", static_cast<int>(static_cast<double>(static_cast<float>(p.count) / units) + 0.99)));
@@ -92,8 +63,5 @@ void MapScene::showMapProp() {
 }
 
 float MapScene::getShenQiData(int id) const {
-  for (const ShenQiEntry& entry : shenQiList) {
-    if (entry.id == id) return entry.value;
-  }
-  return 0;
+  return state.getShenQiData(id);
 }

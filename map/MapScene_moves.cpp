@@ -3,8 +3,8 @@
 #include "engine/actions/Sequence.h"
 #include "engine/base/Log.h"
 #include "engine/input/EventListener.h"
-#include "engine/store/Store.h"
 #include "map/MapPad.h"
+#include "map/MapSave.h"
 #include "map/MapScene.h"
 
 namespace {
@@ -22,8 +22,7 @@ constexpr LeadPose kStanding{1332, 1832, 491, 966};
 }  // namespace
 
 bool MapScene::canMove(engine::Vec2 cell) const {
-  const MapTile* tile = tileAt(mapTiles, static_cast<int>(cell.x), static_cast<int>(cell.y));
-  return cell.x >= 0 && cell.y >= 0 && tile && tile->collision == 0;
+  return state.canMove(cell);
 }
 
 float MapScene::getLeadRotation() const {
@@ -32,7 +31,7 @@ float MapScene::getLeadRotation() const {
 }
 
 bool MapScene::inLockedZone() const {
-  return mapName == "map4" && leadPoint.x >= 59 && leadPoint.x <= 74 && leadPoint.y >= 14 && leadPoint.y <= 27;
+  return state.inLockedZone();
 }
 
 bool MapScene::onTouchBegan(engine::Touch* touch, engine::Event*) {
@@ -86,9 +85,9 @@ void MapScene::onTouchEnded(engine::Touch*, engine::Event*) {
 }
 
 void MapScene::move() {
-  if (isEventRunning) return;
+  if (state.isEventRunning) return;
   const StepDirection& d = stepDirectionFor(touchPoint);
-  leadDirection = d.facing;
+  state.leadDirection = d.facing;
   for (auto [key, sprite] : {std::pair{PadKey::Up, keyTop}, std::pair{PadKey::Down, keyBottom},
                              std::pair{PadKey::Left, keyLeft}, std::pair{PadKey::Right, keyRight}}) {
     if (key == d.key) {
@@ -104,22 +103,22 @@ void MapScene::move() {
   if (turn) leadNode->runAction(engine::RotateTo::create(kTurnSeconds, target));
 
   const engine::Vec2 delta = d.layerMove;
-  const engine::Vec2 cell = leadPoint - delta / 66;
+  const engine::Vec2 cell = state.leadPoint - delta / kCellSize;
   std::vector<engine::FiniteTimeAction*> steps;
   if (turn) steps.push_back(engine::DelayTime::create(kTurnSeconds));
-  if (canMove(cell) && stepStaysInGrid(d, leadPoint, mapWidth, mapHeight)) {
+  if (canMove(cell) && stepStaysInGrid(d, state.leadPoint, state.mapWidth, state.mapHeight)) {
     addMapTiles(delta);
     if (!isMoving) moveAction();
-    leadPoint = cell;
+    state.leadPoint = cell;
     isJustArrived = true;
     updateMapTileVisible();
     if (turn) {
-      steps.push_back(engine::CallFunc::create([this] { seekScript(leadPoint); }));
+      steps.push_back(engine::CallFunc::create([this] { seekScript(state.leadPoint); }));
     } else {
-      seekScript(leadPoint);
+      seekScript(state.leadPoint);
     }
     steps.push_back(engine::CallFunc::create([this] { moveSound(); }));
-    steps.push_back(engine::MoveTo::create(kStepSeconds, engine::Vec2(360 - 66 * cell.x, 640 - 66 * cell.y)));
+    steps.push_back(engine::MoveTo::create(kStepSeconds, mapLayerPositionFor(cell)));
     steps.push_back(engine::CallFunc::create([this, delta] { updateMoveState(delta); }));
     mapNode->runAction(engine::Sequence::createWithVector(steps));
     return;
@@ -146,48 +145,48 @@ void MapScene::moveToPoint(engine::Vec2) {
       engine::DelayTime::create(0.3f), engine::FadeTo::create(0.5f, 0),
       engine::CallFunc::create([this] { rootNode->removeChildByName("event_moveToPoint_bg"); })));
 
-  const int x = static_cast<int>(leadPoint.x), y = static_cast<int>(leadPoint.y);
-  mapNode->setPosition(360 - 66 * leadPoint.x, 640 - 66 * leadPoint.y);
+  const int x = static_cast<int>(state.leadPoint.x), y = static_cast<int>(state.leadPoint.y);
+  mapNode->setPosition(mapLayerPositionFor(state.leadPoint));
   // The room above the target; on the top row there is none, so the target's own room.
-  const MapTile* above = tileAt(mapTiles, x, y + 1);
-  const MapTile* own = tileAt(mapTiles, x, y);
+  const MapTile* above = tileAt(state.mapTiles, x, y + 1);
+  const MapTile* own = tileAt(state.mapTiles, x, y);
   const int referenceRoom = above ? above->room : own ? own->room : -1;
   for (int r = y - 7; r <= y + 7; ++r) {
     for (int c = x - 7; c <= x + 7; ++c) {
-      MapTile* tile = tileAt(mapTiles, c, r);
+      MapTile* tile = tileAt(state.mapTiles, c, r);
       if (!tile) continue;
       if (fogNode && fogNode->getChildByTag(fogTag(c, r))) {
-        fogStates[r][c] = kFogClear;
+        state.fogStates[r][c] = kFogClear;
         fogNode->removeChildByTag(fogTag(c, r));
       }
       if (tile->picture.empty()) continue;
       tile->hasSprite = true;
       tile->isVisible = false;
-      if (!fogStates.empty()) fogStates[r][c] = kFogClear;
-      if (tile->room == referenceRoom) markExplored(smallMapData, mapWidth, mapHeight, c, r);
+      if (!state.fogStates.empty()) state.fogStates[r][c] = kFogClear;
+      if (tile->room == referenceRoom) markExplored(state.smallMapData, state.mapWidth, state.mapHeight, c, r);
       mapNode->removeChildByName(engine::format("map_tile_%d_%d", r, c));
       makeTileSprite(*tile);
     }
   }
-  leadDirection = engine::Store::select().getInt("lead_direction", 1);
-  if (leadDirection < 1 || leadDirection > 4) leadDirection = 1;
+  state.leadDirection = MapSave::leadDirection();
+  if (state.leadDirection < 1 || state.leadDirection > 4) state.leadDirection = 1;
   setLeadRotationForDirection();
   resumeSceneTouch();
-  if (shownRooms.size() == 1) hideMapTile(shownRooms[0]);
-  shownRooms.clear();
+  if (state.shownRooms.size() == 1) hideMapTile(state.shownRooms[0]);
+  state.shownRooms.clear();
   updateMapTileVisible();
-  scheduleOnce([this](float) { addDecorations(leadPoint); }, 0.05f, "eventTransfer_addDecorations");
+  scheduleOnce([this](float) { addDecorations(state.leadPoint); }, 0.05f, "eventTransfer_addDecorations");
 }
 
 void MapScene::moveAction() {
-  const bool torch = currentLighting && currentLighting->picture == kTorchPicture;
+  const bool torch = state.currentLighting && state.currentLighting->picture == kTorchPicture;
   runLeadFrames(torch ? kWalking.torchFirst : kWalking.darkFirst, torch ? kWalking.torchLast : kWalking.darkLast);
   isMoving = true;
 }
 
 void MapScene::stand(float) {
   isMoving = false;
-  const bool torch = currentLighting && currentLighting->picture == kTorchPicture;
+  const bool torch = state.currentLighting && state.currentLighting->picture == kTorchPicture;
   runLeadFrames(torch ? kStanding.torchFirst : kStanding.darkFirst, torch ? kStanding.torchLast : kStanding.darkLast);
   if (engine::Node* fire = leadNode->getChildByTag(10)) fire->setVisible(true);
 }

@@ -1,5 +1,5 @@
-#include "app/WeiXinShare.h"
 #include "common/SceneRouter.h"
+#include "common/WeiXinShare.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
@@ -7,7 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/render/Label.h"
-#include "engine/store/Store.h"
+#include "map/MapSave.h"
 #include "map/MapScene.h"
 
 namespace {
@@ -59,13 +59,13 @@ void MapScene::runHungerLabelAction() {
 
 void MapScene::torchBurnoutCallBack(int burnt) {
   if (burnt != 1) return;
-  isTorchBurnout = true;
+  state.isTorchBurnout = true;
   stand(0);
   // A moment of darkness while the next torch is lit.
   replaceLightingByNum(kNoLight);
   runAction(engine::Sequence::create(engine::DelayTime::create(1), engine::CallFunc::create([this] {
                                        replaceLightingByNum(kTorchLight);
-                                       isTorchBurnout = false;
+                                       state.isTorchBurnout = false;
                                      })));
 }
 
@@ -112,13 +112,13 @@ void MapScene::teammateSpeak(const MyEvent& speech) {
 }
 
 void MapScene::ChenMiTimer(float) {
-  if (engine::Store::select().getInt("cm_adult", 1) == 1) {
+  if (MapSave::isAdult()) {
     unschedule("ChenMiTimer");
     return;
   }
   if (WeiXinShare::GetRemainingTimeInMinutes() < 1) {
     unschedule("ChenMiTimer");
-    SceneRouter::replaceScene(SceneRouter::Destination::Title);
+    changeScene(SceneRouter::Destination::Title);
   }
 }
 

@@ -4,10 +4,10 @@
 #include "catalog/PeopleList.h"
 #include "engine/base/Log.h"
 #include "engine/render/ProgressTimer.h"
-#include "engine/store/Store.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
 #include "map/MapLightNode.h"
+#include "map/MapSave.h"
 #include "map/MapScene.h"
 
 namespace {
@@ -52,7 +52,7 @@ engine::Sprite* MapScene::makeTileSprite(const MapTile& tile) {
 }
 
 void MapScene::addFogSprite(int column, int row) {
-  const int number = fogNumber(fogStates[row][column]);
+  const int number = fogNumber(state.fogStates[row][column]);
   if (number > 14) return;
   auto* fog = engine::Sprite::create(engine::format("map/fog/fog_%d.png", number));
   fog->setPosition(getToMapPoint(engine::Vec2(static_cast<float>(column), static_cast<float>(row))));
@@ -60,15 +60,15 @@ void MapScene::addFogSprite(int column, int row) {
 }
 
 void MapScene::initMapView() {
-  if (!hasBgImage) {
+  if (!state.hasBgImage) {
     lightStencil = MapLightNode::create();
     rootNode->addChild(lightStencil, 10, "_clip2");
     fogNode = engine::Node::create();
     mapNode->addChild(fogNode, 107);
-    const int cx = static_cast<int>(leadInitialPoint.x), cy = static_cast<int>(leadInitialPoint.y);
+    const int cx = static_cast<int>(state.leadInitialPoint.x), cy = static_cast<int>(state.leadInitialPoint.y);
     for (int r = cy - 7; r <= cy + 7; ++r) {
       for (int c = cx - 7; c <= cx + 7; ++c) {
-        MapTile* tile = tileAt(mapTiles, c, r);
+        MapTile* tile = tileAt(state.mapTiles, c, r);
         if (!tile || tile->picture.empty()) continue;
         tile->hasSprite = true;
         addFogSprite(c, r);
@@ -76,7 +76,7 @@ void MapScene::initMapView() {
       }
     }
   }
-  mapNode->setPosition(360 - 66 * leadPoint.x, 640 - 66 * leadPoint.y);
+  mapNode->setPosition(mapLayerPositionFor(state.leadPoint));
   addBottomView();
   eventNode = engine::Node::create();
   eventNode->setContentSize(engine::Size(720, 1280));
@@ -86,15 +86,15 @@ void MapScene::initMapView() {
   strip->setScaleX(720);
   auto* bar = spriteAt("map/information/top_bg.png", engine::Vec2(0, 1280), rootNode, 11);
   bar->setAnchorPoint(engine::Vec2(0, 1));
-  std::string title = text(mapName + "_name");
-  if (mapName == "map5") {
-    int level = engine::Store::select("map5_UserDefault.xml").getInt("current_level");
+  std::string title = text(state.mapName + "_name");
+  if (state.mapName == "map5") {
+    int level = MapSave::mapInt("map5", "current_level");
     title = engine::format("%s%d%s", text("map5_lvl_name").c_str(), level == 0 ? 1 : level,
                            text("map5_lvl_name_1").c_str());
   }
   addTopLabel(title, "fonts/arial.ttf", 22, engine::Vec2(55, 1260))->setName("cur_map_name");
-  qian = engine::Store::select().getInt("Qian");
-  qianLabel = addTopLabel(engine::format("%d", qian), "fonts/309.ttf", 26, engine::Vec2(245, 1256));
+  state.qian = MapSave::qian();
+  qianLabel = addTopLabel(engine::format("%d", state.qian), "fonts/309.ttf", 26, engine::Vec2(245, 1256));
   struct TopButton {
     const char* name;
     const char* picture;
@@ -113,8 +113,8 @@ void MapScene::initMapView() {
     menu->setPosition(b.x, 1248);
     rootNode->addChild(menu, 11, b.name);
   }
-  yinXiao = engine::Store::select().getInt("YinXiao", 10);
-  yinYue = engine::Store::select().getInt("YinYue", 10);
+  yinXiao = MapSave::yinXiao();
+  yinYue = MapSave::yinYue();
   updateExploration();
   std::vector<engine::MenuItem*> slots;
   for (int k = 0; k < 6; ++k) {
@@ -135,8 +135,8 @@ void MapScene::initMapView() {
     peopleNode->addChild(slot, 0, engine::format("people_node_%d", k));
     const float x = slotX(k);
     spriteAt("battle/people_img/people_img_null.png", engine::Vec2(x, 1139), slot, 10);
-    if (k < static_cast<int>(peoples.size())) {
-      const People& member = *peoples[k];
+    if (k < static_cast<int>(state.peoples.size())) {
+      const People& member = *state.peoples[k];
       auto* mark = engine::Node::create();
       mark->setTag(10010);
       slot->addChild(mark, 0, engine::format("people_%d", member.id));
@@ -156,9 +156,9 @@ void MapScene::initMapView() {
     }
     // Both bars start at the share of a fresh record's maximum blood; an empty slot at 0.
     float percent = 0;
-    if (k < static_cast<int>(peoples.size())) {
-      const float maximum = PeopleList::getPeopleByName3(peoples[k]->id).maxBlood;
-      percent = maximum > 0 ? 100 * static_cast<float>(peoples[k]->blood) / maximum : 0;
+    if (k < static_cast<int>(state.peoples.size())) {
+      const float maximum = PeopleList::getPeopleByName3(state.peoples[k]->id).maxBlood;
+      percent = maximum > 0 ? 100 * static_cast<float>(state.peoples[k]->blood) / maximum : 0;
     }
     for (auto [picture, z, list] : {std::tuple{"map/information/blood_black_ps.png", 12, &peopleBloodBgBars},
                                     std::tuple{"map/information/blood_red_ps.png", 11, &peopleBloodBars}}) {
@@ -181,15 +181,15 @@ void MapScene::initMapView() {
   }
   replaceLightingByNum(kTorchLight);
   updateMapTileVisible();
-  const int brightness = engine::Store::select().getInt("LiangDu", 1);
+  const int brightness = MapSave::liangDu();
   if (lightStencil && (brightness == 1 || brightness == 2 || brightness == 3)) {
     lightStencil->setDarkness(brightness == 1 ? 255 : brightness == 2 ? 180 : 100);
   }
 }
 
 void MapScene::addBottomView() {
-  hunger = engine::Store::select().getInt("hunger", 100);
-  isStarving = hunger <= 0;
+  state.hunger = MapSave::hunger();
+  state.isStarving = state.hunger <= 0;
   struct Key {
     engine::Sprite** sprite;
     const char* picture;
@@ -208,9 +208,10 @@ void MapScene::addBottomView() {
   hungerBar->setMidpoint(engine::Vec2(0, 0));
   hungerBar->setBarChangeRate(engine::Vec2(1, 0));
   hungerBar->setPosition(630, 232);
-  hungerBar->setPercentage(static_cast<float>(std::max(hunger, 0)));
+  hungerBar->setPercentage(static_cast<float>(std::max(state.hunger, 0)));
   rootNode->addChild(hungerBar, 12);
-  hungerLabel = addTopLabel(engine::format("%d", std::max(hunger, 0)), "fonts/arial.ttf", 20, engine::Vec2(580, 268));
+  hungerLabel =
+      addTopLabel(engine::format("%d", std::max(state.hunger, 0)), "fonts/arial.ttf", 20, engine::Vec2(580, 268));
   explorationLabel = addTopLabel("0 %", "fonts/arial.ttf", 20, engine::Vec2(40, 268));
   // Stacks of food, torches, breaking and digging tools, along the bar's left side.
   propNumLabels.clear();

@@ -3,24 +3,14 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "common/TextSplit.h"
+
 void split(std::string_view text, std::string_view delimiter, std::vector<std::string>* out) {
-  if (delimiter.empty()) {
-    out->emplace_back(text);
-    return;
-  }
-  size_t start = 0;
-  for (size_t found = text.find(delimiter); found != std::string_view::npos; found = text.find(delimiter, start)) {
-    out->emplace_back(text.substr(start, found - start));
-    // The search goes on one character after the hit, as the stored formats were cut.
-    start = found + 1;
-  }
-  out->emplace_back(text.substr(start));
+  splitText(text, delimiter, *out);
 }
 
 std::vector<std::string> split(std::string_view text, std::string_view delimiter) {
-  std::vector<std::string> pieces;
-  split(text, delimiter, &pieces);
-  return pieces;
+  return splitText(text, delimiter);
 }
 
 int textToInt(std::string_view text) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "common/TextSplit.h"
 #include "engine/base/Log.h"
 
 namespace {

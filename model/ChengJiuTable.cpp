@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "common/TextSplit.h"
 #include "engine/io/NumberText.h"
 
 namespace {
@@ -16,19 +17,6 @@ std::int32_t readNumber(const std::string& text) {
 }
 
 }  // namespace
-
-void splitText(const std::string& text, const std::string& separator, std::vector<std::string>& pieces) {
-  if (separator.empty()) {
-    pieces.push_back(text);
-    return;
-  }
-  size_t start = 0;
-  for (size_t at = text.find(separator); at != std::string::npos; at = text.find(separator, start)) {
-    pieces.push_back(text.substr(start, at - start));
-    start = at + separator.size();
-  }
-  pieces.push_back(text.substr(start));
-}
 
 std::vector<ChengJiuDATA> parseChengJiuTable(const std::string& text) {
   std::vector<std::string> fields;

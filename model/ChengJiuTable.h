@@ -25,10 +25,6 @@ struct ChengJiuDATA {
   bool operator==(const ChengJiuDATA&) const = default;
 };
 
-// Appends the pieces of text between separators, and always the rest after the last one, so a
-// text ending in the separator gives a last empty piece and the empty text one empty piece.
-void splitText(const std::string& text, const std::string& separator, std::vector<std::string>& pieces);
-
 // The records of the table text: fields joined by "@", 25 to a record, at most 100 records; a
 // remainder short of a whole record is dropped. Numbers read like atoi.
 std::vector<ChengJiuDATA> parseChengJiuTable(const std::string& text);

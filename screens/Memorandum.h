@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-// The memo book: a plain object that a scene creates once and keeps for its lifetime.
+// The memo book: a plain object that a scene creates once and keeps for its lifetime. It holds no
+// pages yet: no screen opens it; the map records its entries.
 class Memorandum {
  public:
   // One entry as the map hands it over.

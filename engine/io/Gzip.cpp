@@ -15,6 +15,7 @@ constexpr size_t kSlice = 1u << 30;
 
 constexpr int kGzipWindow = 15 + 16;
 constexpr int kDetectWindow = 15 + 32;
+constexpr int kUnixSystem = 3;
 
 }  // namespace
 
@@ -24,6 +25,10 @@ std::string gzipCompress(std::string_view bytes) {
     log(LogLevel::Error, "gzip: cannot start compression");
     return {};
   }
+  // No time and the same system byte wherever the game runs, so equal texts give equal bytes.
+  gz_header header{};
+  header.os = kUnixSystem;
+  deflateSetHeader(&stream, &header);
   std::string out;
   out.resize(deflateBound(&stream, static_cast<uLong>(std::min(bytes.size(), kSlice))) + 64);
   size_t produced = 0;

@@ -7,8 +7,8 @@
 #include <mutex>
 
 #include "app/AppDelegate.h"
-#include "app/JavaWrappers.h"
 #include "app/StartScene.h"
+#include "common/JavaWrappers.h"
 #include "engine/java/jni/JniCalls.h"
 
 namespace {

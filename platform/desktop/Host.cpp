@@ -3,7 +3,6 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -12,6 +11,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/backends/sdl/SdlBackend.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/core/Director.h"
@@ -80,8 +80,13 @@ int runHost(const HostOptions& options) {
 
   engine::SearchPaths::instance().setRoot(options.assets);
   engine::Store::setFolder(options.saveDir);
+  if (options.clock) {
+    // A replay needs the same readings on every run: both clocks follow the frames instead.
+    engine::Clock::setWallSeconds(static_cast<double>(*options.clock));
+    engine::Clock::setSecondsSinceBoot(0.0);
+  }
   installJavaStandIn(options.java);
-  engine::seedRandom(options.seed ? *options.seed : static_cast<unsigned>(std::time(nullptr)));
+  engine::seedRandom(options.seed ? *options.seed : static_cast<unsigned>(engine::Clock::wallSeconds()));
 
   std::unique_ptr<engine::Backend> backend = makeBackend(options);
   if (!backend) return 1;
@@ -103,6 +108,7 @@ int runHost(const HostOptions& options) {
     for (; nextInput < inputs.size() && inputs[nextInput].frame <= frame; ++nextInput)
       director->injectInput(inputs[nextInput].event);
     director->mainLoop();
+    if (options.clock) engine::Clock::advance(director->getAnimationInterval());
     if (!paced) continue;
     auto interval = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
         std::chrono::duration<double>(director->getAnimationInterval()));

@@ -35,6 +35,9 @@ std::vector<std::string_view> words(std::string_view line) {
   return out;
 }
 
+// The stores keep times as 32-bit numbers.
+constexpr int64_t kLatestClock = INT32_MAX;
+
 using Type = engine::InputEvent::Type;
 
 struct TouchKind {
@@ -98,6 +101,7 @@ const char* hostUsage() {
           "  --headless         run without a window, as fast as possible\n"
           "  --frames N         run N frames, then exit\n"
           "  --seed N           seed the random numbers (default: the wall clock)\n"
+          "  --clock SECONDS    start the clock at SECONDS since 1970 and advance it 1/30 s a frame\n"
           "  --input FILE       replay recorded inputs, one per line:\n"
           "                     <frame> tap|down|move|up <x> <y>, <frame> key back\n"
           "  --screenshot FILE  write the last frame as a PNG (offscreen with --headless)\n"
@@ -135,7 +139,7 @@ ParsedOptions parseHostOptions(const std::vector<std::string>& args, const HostD
       text = &r.options.screenshot;
     else if (flag == "--log")
       text = &r.options.logFile;
-    else if (flag != "--frames" && flag != "--seed" && !isJavaStandInFlag(flag))
+    else if (flag != "--frames" && flag != "--seed" && flag != "--clock" && !isJavaStandInFlag(flag))
       return fail("unknown option \"" + flag + "\"");
     if (i + 1 >= args.size() || args[i + 1].empty()) return fail(flag + " needs a value");
     const std::string& value = args[++i];
@@ -147,6 +151,11 @@ ParsedOptions parseHostOptions(const std::vector<std::string>& args, const HostD
     } else if (flag == "--frames") {
       if (!parseWhole(value, r.options.frames) || r.options.frames == 0)
         return fail("--frames needs a whole number from 1 up, not \"" + value + "\"");
+    } else if (flag == "--clock") {
+      int64_t seconds = 0;
+      if (!parseWhole(value, seconds) || seconds < 0 || seconds > kLatestClock)
+        return fail("--clock needs whole seconds since 1970, from 0 to 2147483647, not \"" + value + "\"");
+      r.options.clock = seconds;
     } else {
       unsigned seed = 0;
       if (!parseWhole(value, seed))

@@ -17,6 +17,8 @@ struct HostOptions {
   bool headless = false;
   uint64_t frames = 0;  // 0: until the window closes or a signal arrives
   std::optional<unsigned> seed;
+  // Seconds since the epoch at the start; set, the engine clock runs on game time (1/30 s a frame).
+  std::optional<int64_t> clock;
   std::string inputFile;
   std::string screenshot;
   std::string logFile;

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <random>
 
-#include "app/AppPaths.h"
-#include "app/JavaWrappers.h"
 #include "app/StartScene.h"
+#include "common/AppPaths.h"
+#include "common/JavaWrappers.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/JavaWrappers.h"
 #include "app/SceneFactories.h"
+#include "common/JavaWrappers.h"
 #include "common/SceneRouter.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
@@ -15,8 +15,8 @@
 #include "engine/java/JavaAnswers.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/store/Store.h"
-#include "tests/engine/io/TempFolder.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/TempFolder.h"
 
 namespace app_testing {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/MyClass.h"
+#include "common/MyClass.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/ui/WidgetFinder.h"
 #include "tests/app/AppTest.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/LoadingScene.h"
-#include "app/UploadUserdata.h"
+#include "common/UploadUserdata.h"
 #include "tests/app/AppTest.h"
 
 namespace {

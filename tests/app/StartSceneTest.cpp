@@ -4,8 +4,8 @@
 #include <thread>
 
 #include "app/LoadingScene.h"
-#include "app/MyClass.h"
 #include "app/StartScene.h"
+#include "common/MyClass.h"
 #include "engine/io/PropertyList.h"
 #include "engine/render/Label.h"
 #include "engine/ui/Text.h"

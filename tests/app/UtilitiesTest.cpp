@@ -3,12 +3,12 @@
 #include <cstring>
 #include <string>
 
-#include "app/AppPaths.h"
-#include "app/OutputUnit.h"
-#include "app/UploadScene.h"
-#include "app/UploadUserdata.h"
+#include "common/AppPaths.h"
+#include "common/OutputUnit.h"
+#include "common/UploadScene.h"
+#include "common/UploadUserdata.h"
 #include "engine/store/Store.h"
-#include "tests/engine/io/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "app/WeiXinShare.h"
+#include "common/WeiXinShare.h"
 #include "tests/app/AppTest.h"
 
 namespace {

@@ -68,12 +68,12 @@ TEST_F(DecorationSceneTest, WallCracksOnlyOnWallsThatCanCrack) {
   ASSERT_NE(corner, nullptr);
   EXPECT_NE(corner->getTexture()->getName().find("a0006.png"), std::string::npos);
   EXPECT_EQ(node("d_sprite", 8, 8), nullptr);
-  EXPECT_FALSE(map->decorations[3].isPlaced);
+  EXPECT_FALSE(map->state.decorations[3].isPlaced);
 }
 
 TEST_F(DecorationSceneTest, ADecorationNeverPlacedLeavesTheRestOfItsCell) {
   openMap();
-  EXPECT_FALSE(map->decorations[4].isPlaced);
+  EXPECT_FALSE(map->state.decorations[4].isPlaced);
   engine::Node* urn = node("d_sprite", 2, 3);
   ASSERT_NE(urn, nullptr);
   EXPECT_EQ(urn->getTag(), 5);
@@ -107,7 +107,7 @@ TEST_F(DecorationSceneTest, SecondLayerComesAndGoesWithItsCells) {
 
   map->delDecorations();
   EXPECT_EQ(node("d_sprite2", 5, 3), nullptr);
-  EXPECT_FALSE(map->decorations2[1].isPlaced);
+  EXPECT_FALSE(map->state.decorations2[1].isPlaced);
   EXPECT_NE(node("d_sprite2", 11, 3), nullptr);  // 8 cells away
   EXPECT_NE(node("d_sprite", 2, 2), nullptr);    // the first layer stays
 
@@ -115,7 +115,7 @@ TEST_F(DecorationSceneTest, SecondLayerComesAndGoesWithItsCells) {
   bones = node("d_sprite2", 5, 3);
   ASSERT_NE(bones, nullptr);
   EXPECT_EQ(bones->getTag(), 1);
-  EXPECT_TRUE(map->decorations2[1].isPlaced);
+  EXPECT_TRUE(map->state.decorations2[1].isPlaced);
 }
 
 }  // namespace
@@ -137,13 +137,13 @@ class DecorationKindTest : public map_test::DecoMapTest {
   }
 
   engine::Node* placeAt(const char* mapName, const char* animFile, Vec2 position, const char* state) {
-    map->mapName = mapName;
+    map->state.mapName = mapName;
     Decoration d;
     d.animFile = animFile;
     d.position = position;
     d.state = state;
-    map->decorations.push_back(d);
-    const int index = static_cast<int>(map->decorations.size()) - 1;
+    map->state.decorations.push_back(d);
+    const int index = static_cast<int>(map->state.decorations.size()) - 1;
     map->addDecorations(std::vector<int>{index});
     return map->mapNode->getChildByTag(index);
   }

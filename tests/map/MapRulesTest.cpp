@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/io/SearchPaths.h"
+#include "map/Cell.h"
+#include "map/Decorations.h"
 #include "map/MapFixedCells.h"
 #include "map/MapFog.h"
 #include "map/MapLevel.h"
@@ -309,6 +311,21 @@ TEST(MapSounds, NumbersSelectTheirKind) {
   EXPECT_TRUE(mapSoundFor(23).keepsId);
   EXPECT_EQ(mapSoundFor(24).kind, SoundKind::StopWriting);
   for (int none : {0, -3, 43}) EXPECT_EQ(mapSoundFor(none).kind, SoundKind::None) << none;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MapCells, CellsAndTheMapLayerConvertBothWays) {
+  EXPECT_EQ(cellToPixels(Cell{2, 3}), engine::Vec2(132, 198));
+  EXPECT_EQ(mapLayerPositionFor(engine::Vec2(19, 11)), engine::Vec2(360 - 66 * 19, 640 - 66 * 11));
+  for (engine::Vec2 cell : {engine::Vec2(0, 0), engine::Vec2(19, 11), engine::Vec2(119, 98)}) {
+    EXPECT_EQ(viewCentreCell(mapLayerPositionFor(cell)), cell);
+  }
+  // Half-way through a step the view's centre is between two cells; the cell is the one cut to.
+  EXPECT_EQ(cellOf(viewCentreCell(mapLayerPositionFor(engine::Vec2(4.5f, 7)))), (Cell{4, 7}));
+  EXPECT_EQ(decorationNodeName("d_sprite", engine::Vec2(22, 16)), "d_sprite_1452_1056");
 }
 
 }  // namespace

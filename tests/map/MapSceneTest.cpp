@@ -15,44 +15,21 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/store/Store.h"
 #include "map/MapScene.h"
+#include "model/ChengJiuTable.h"
 #include "tests/app/AppTest.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/MapFixtureTest.h"
 
 namespace {
 
 using engine::Vec2;
 
 // The demo's first map on the headless back end, from an empty preference folder.
-class MapSceneTest : public testing_support::EngineTest {
+class MapSceneTest : public testing_support::MapFixtureTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    folder = std::filesystem::temp_directory_path() /
-             ("gravelight_map_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    engine::Store::setFolder(folder.string() + "/");
+    MapFixtureTest::SetUp();
     engine::SearchPaths::instance().setRoot(GRAVELIGHT_ASSETS);
-    engine::Clock::setSecondsSinceBoot(1000.0);
-    engine::Store::select().setString("current_map_name", "map1");
     engine::Store::select().setString("WP_List", "16,200");
-  }
-
-  void TearDown() override {
-    engine::Store::closeAll();
-    engine::Clock::setSecondsSinceBoot(std::nullopt);
-    EngineTest::TearDown();
-    engine::SpriteFrameCache::destroyInstance();
-    engine::SearchPaths::instance().reset();
-    std::filesystem::remove_all(folder);
-  }
-
-  MapScene* openMap() {
-    engine::Scene* mapScene = MapScene::createScene();
-    director->replaceScene(mapScene);
-    runFrames(2);
-    return dynamic_cast<MapScene*>(mapScene->getChildByName("MapScene"));
   }
 
   // Presses a pad key, holds it for `frames` frames and lets go.
@@ -65,8 +42,6 @@ class MapSceneTest : public testing_support::EngineTest {
   }
 
   std::string mapStore(const std::string& key) { return engine::Store::select("map1_UserDefault.xml").getString(key); }
-
-  std::filesystem::path folder;
 };
 
 const Vec2 kUpKey(357, 200);
@@ -77,18 +52,18 @@ const Vec2 kLeftKey(215, 70);
 TEST_F(MapSceneTest, BuildsTheFirstMapAroundTheStartCell) {
   MapScene* map = openMap();
   ASSERT_NE(map, nullptr);
-  EXPECT_EQ(map->mapWidth, 120);
-  EXPECT_EQ(map->leadPoint, Vec2(19, 11));
+  EXPECT_EQ(map->state.mapWidth, 120);
+  EXPECT_EQ(map->state.leadPoint, Vec2(19, 11));
   EXPECT_EQ(map->mapNode->getPosition(), Vec2(360 - 66 * 19, 640 - 66 * 11));
   EXPECT_NE(map->mapNode->getChildByName("map_tile_11_19"), nullptr);
   EXPECT_EQ(map->mapNode->getChildByName("map_tile_11_27"), nullptr);  // outside the 15 x 15 window
   // The entrance hall is revealed, and the lead's cell is clear of fog.
-  EXPECT_TRUE(map->mapTiles[11][19].isVisible);
-  EXPECT_EQ(map->shownRooms, (std::vector<int>{1}));
-  EXPECT_EQ(fogNumber(map->fogStates[11][19]), 15);
+  EXPECT_TRUE(map->state.mapTiles[11][19].isVisible);
+  EXPECT_EQ(map->state.shownRooms, (std::vector<int>{1}));
+  EXPECT_EQ(fogNumber(map->state.fogStates[11][19]), 15);
   EXPECT_EQ(map->fogNode->getChildByTag(fogTag(19, 11)), nullptr);
-  ASSERT_NE(map->currentLighting, nullptr);
-  EXPECT_EQ(map->currentLighting->picture, "huoba.png");
+  ASSERT_NE(map->state.currentLighting, nullptr);
+  EXPECT_EQ(map->state.currentLighting->picture, "huoba.png");
   EXPECT_GT(map->lightPass.hits.size(), 4u);
   EXPECT_EQ(engine::Store::select().getInt("map_loading_failed"), 1);
   std::string music;
@@ -124,37 +99,37 @@ TEST_F(MapSceneTest, LoadingCounterClearsAfterThreeSecondsOfPlay) {
 TEST_F(MapSceneTest, HeldKeyWalksAndTheStopIsStored) {
   MapScene* map = openMap();
   holdKey(kUpKey, 12 * 3);  // a step takes 12 frames
-  EXPECT_EQ(map->leadPoint.x, 19);
-  EXPECT_GT(map->leadPoint.y, 11);
+  EXPECT_EQ(map->state.leadPoint.x, 19);
+  EXPECT_GT(map->state.leadPoint.y, 11);
   EXPECT_FALSE(map->isMoving);
-  EXPECT_EQ(map->mapNode->getPosition(), Vec2(360 - 66 * map->leadPoint.x, 640 - 66 * map->leadPoint.y));
-  EXPECT_EQ(mapStore("map1_point"), "19," + std::to_string(static_cast<int>(map->leadPoint.y)));
-  EXPECT_EQ(engine::Store::select().getInt("hunger"), 100 - 2 * (static_cast<int>(map->leadPoint.y) - 11));
+  EXPECT_EQ(map->mapNode->getPosition(), Vec2(360 - 66 * map->state.leadPoint.x, 640 - 66 * map->state.leadPoint.y));
+  EXPECT_EQ(mapStore("map1_point"), "19," + std::to_string(static_cast<int>(map->state.leadPoint.y)));
+  EXPECT_EQ(engine::Store::select().getInt("hunger"), 100 - 2 * (static_cast<int>(map->state.leadPoint.y) - 11));
 }
 
 TEST_F(MapSceneTest, WallsStopTheLeadWithABump) {
   MapScene* map = openMap();
   holdKey(kDownKey, 12 * 4);
-  EXPECT_EQ(map->leadPoint, Vec2(19, 10));  // the hall's bottom row; below it is wall
-  EXPECT_EQ(map->leadDirection, 3);
+  EXPECT_EQ(map->state.leadPoint, Vec2(19, 10));  // the hall's bottom row; below it is wall
+  EXPECT_EQ(map->state.leadDirection, 3);
   EXPECT_EQ(map->mapNode->getPosition(), Vec2(360 - 66 * 19, 640 - 66 * 10));
 }
 
 TEST_F(MapSceneTest, AFreshStartPutsTheLeadBackOnItsStoredCell) {
   MapScene* first = openMap();
   holdKey(kRightKey, 12 * 2);
-  const Vec2 stopped = first->leadPoint;
+  const Vec2 stopped = first->state.leadPoint;
   ASSERT_NE(stopped, Vec2(19, 11));
   const std::string explored = mapStore("map1_small_map_data");
   EXPECT_NE(explored.find('1'), std::string::npos);
   engine::Store::flushAll();
   engine::Store::closeAll();
   MapScene* second = openMap();
-  EXPECT_EQ(second->leadPoint, stopped);
+  EXPECT_EQ(second->state.leadPoint, stopped);
   // The stored explored cells come back (the new start may explore a few more).
-  ASSERT_EQ(second->smallMapData.size(), explored.size());
+  ASSERT_EQ(second->state.smallMapData.size(), explored.size());
   int lost = 0;
-  for (size_t i = 0; i < explored.size(); ++i) lost += explored[i] == '1' && second->smallMapData[i] != '1';
+  for (size_t i = 0; i < explored.size(); ++i) lost += explored[i] == '1' && second->state.smallMapData[i] != '1';
   EXPECT_EQ(lost, 0);
 }
 
@@ -177,11 +152,11 @@ TEST_F(MapSceneTest, RecordedWalkEndsOnTheExpectedCellWithItsStoresWritten) {
     if (kind == "up") touches.touchEnded(director->getRunningScene(), p);
   }
   runFrames(60);
-  EXPECT_EQ(map->leadPoint, Vec2(26, 12));
+  EXPECT_EQ(map->state.leadPoint, Vec2(26, 12));
   EXPECT_EQ(mapStore("map1_point"), "26,12");
   EXPECT_EQ(engine::Store::select().getInt("hunger"), 100 - 2 * 12);
   EXPECT_GT(engine::Store::select().getInt("map1_exploration"), 0);
-  EXPECT_EQ(map->shownRooms, (std::vector<int>{1}));
+  EXPECT_EQ(map->state.shownRooms, (std::vector<int>{1}));
   // The cells walked over are explored in the stored text.
   const std::string explored = mapStore("map1_small_map_data");
   for (Vec2 c : {Vec2(19, 11), Vec2(19, 14), Vec2(26, 14), Vec2(26, 12)}) {
@@ -199,9 +174,9 @@ TEST_F(MapSceneTest, StepsStreamOneLineOfTilesAndTheSnapshotWaitsThreeMinutes) {
   };
   ASSERT_NE(tile(14, 43), nullptr);
   holdKey(kRightKey, 1);
-  ASSERT_EQ(map->leadPoint, Vec2(51, 14));
+  ASSERT_EQ(map->state.leadPoint, Vec2(51, 14));
   EXPECT_EQ(tile(14, 43), nullptr);  // eight behind the new cell
-  EXPECT_FALSE(map->mapTiles[14][43].hasSprite);
+  EXPECT_FALSE(map->state.mapTiles[14][43].hasSprite);
   EXPECT_NE(tile(14, 57), nullptr);
   EXPECT_EQ(tile(14, 58), nullptr);
   const double firstSnapshot = map->lastSaveTime;
@@ -225,10 +200,10 @@ TEST_F(MapSceneTest, SecondLayerSpritesLeaveAndComeBackWithTheirCells) {
   engine::Node* placed = map->mapNode->getChildByName(bones);
   ASSERT_NE(placed, nullptr);
   const int tag = placed->getTag();
-  EXPECT_EQ(placed->getLocalZOrder(), map->decorations2[tag].index + 2);
+  EXPECT_EQ(placed->getLocalZOrder(), map->state.decorations2[tag].index + 2);
   map->delDecorations(std::vector<Vec2>{Vec2(18, 12)});
   EXPECT_EQ(map->mapNode->getChildByName(bones), nullptr);
-  EXPECT_FALSE(map->decorations2[tag].isPlaced);
+  EXPECT_FALSE(map->state.decorations2[tag].isPlaced);
   map->addDecorations(std::vector<Vec2>{Vec2(18, 12)});
   ASSERT_NE(map->mapNode->getChildByName(bones), nullptr);
   EXPECT_EQ(map->mapNode->getChildByName(bones)->getTag(), tag);
@@ -247,34 +222,63 @@ TEST_F(MapSceneTest, CrackedWallsShowTheCrackOfTheirOpenSides) {
   ASSERT_NE(crack, nullptr);
   auto* sprite = dynamic_cast<engine::Sprite*>(crack);
   ASSERT_NE(sprite, nullptr);
-  EXPECT_EQ(map->decorations[crack->getTag()].animFile, "donghua/031.csb");
+  EXPECT_EQ(map->state.decorations[crack->getTag()].animFile, "donghua/031.csb");
 }
 
 TEST_F(MapSceneTest, ExplorationIsStoredAndCounted) {
   MapScene* map = openMap();
   const int percent = engine::Store::select().getInt("map1_exploration");
-  EXPECT_EQ(percent, 100 * countExplored(map->smallMapData, 120, 99) / 4362);
+  EXPECT_EQ(percent, 100 * countExplored(map->state.smallMapData, 120, 99) / 4362);
   EXPECT_GE(percent, 2);  // the part of the entrance hall in the first window
-  EXPECT_EQ(percent, map->explorationPercent);
+  EXPECT_EQ(percent, map->state.explorationPercent);
   EXPECT_EQ(engine::Store::select("tongji.xml").getInt("CJ_7"), percent);
   EXPECT_EQ(map->explorationLabel->getString(), std::to_string(percent) + " %");
+}
+
+// The achievement box of a completed exploration level drops in a second after the count.
+TEST_F(MapSceneTest, AnExplorationLevelReachedShowsTheAchievementBox) {
+  struct Case {
+    int counted;  // the stored exploration count before the map opens: its level and progress
+    bool shown;
+  };
+  for (Case c : {Case{9, true}, Case{kChengJiuLevelUnit + 9, false}}) {
+    engine::Store::select("tongji.xml").setInt("CJ_7", c.counted);
+    // 440 of the 4362 cells that make the whole first map: 10 %.
+    std::string explored(120 * 99, '0');
+    std::fill(explored.begin(), explored.begin() + 440, '1');
+    engine::Store::select("map1_UserDefault.xml").setString("map1_small_map_data", explored);
+    MapScene* map = openMap();
+    ASSERT_GE(map->state.explorationPercent, 10);
+    EXPECT_EQ(director->getScheduler().isScheduled("ChengJiuMsgbox", map), c.shown) << c.counted;
+    runFrames(40);
+    engine::Node* banner = nullptr;
+    for (engine::Node* child : map->rootNode->getChildren()) {
+      auto* sprite = dynamic_cast<engine::Sprite*>(child);
+      if (sprite && !sprite->getChildren().empty() && dynamic_cast<engine::Label*>(sprite->getChildren()[0]))
+        banner = sprite;
+    }
+    EXPECT_EQ(banner != nullptr, c.shown) << c.counted;
+    if (banner) {
+      EXPECT_FALSE(dynamic_cast<engine::Label*>(banner->getChildren()[0])->getString().empty());
+    }
+  }
 }
 
 TEST_F(MapSceneTest, NoTorchStartsInDarkness) {
   engine::Store::select().setString("WP_List", "");
   engine::Store::select().setString("RW_List", "1_2");
   MapScene* map = openMap();
-  EXPECT_EQ(map->currentLighting->picture, "");
+  EXPECT_EQ(map->state.currentLighting->picture, "");
   EXPECT_TRUE(map->lightPass.hits.empty());
-  EXPECT_EQ(map->lightState, 1);
-  ASSERT_EQ(map->peoples.size(), 2u);
-  for (auto& member : map->peoples) EXPECT_TRUE(map->initFiveDrugBuff(*member, 323));
+  EXPECT_EQ(map->state.lightState, 1);
+  ASSERT_EQ(map->state.peoples.size(), 2u);
+  for (auto& member : map->state.peoples) EXPECT_TRUE(map->initFiveDrugBuff(*member, 323));
   // A torch picked up lights the way at the next frame and lifts the darkness.
   map->updatePropNum(16, 100, true);
   runFrames(1);
-  EXPECT_EQ(map->currentLighting->picture, "huoba.png");
-  EXPECT_EQ(map->lightState, 0);
-  for (auto& member : map->peoples) EXPECT_FALSE(map->initFiveDrugBuff(*member, 323));
+  EXPECT_EQ(map->state.currentLighting->picture, "huoba.png");
+  EXPECT_EQ(map->state.lightState, 0);
+  for (auto& member : map->state.peoples) EXPECT_FALSE(map->initFiveDrugBuff(*member, 323));
   EXPECT_EQ(engine::Store::select().getString("WP_List"), "16,100");
 }
 
@@ -299,22 +303,22 @@ class SmallMapSceneTest : public MapSceneTest {
 TEST_F(SmallMapSceneTest, StepOffTheTopRowIsABump) {
   engine::Store::select("lit_UserDefault.xml").setString("lit_point", "4,8");
   MapScene* map = openMap();
-  ASSERT_EQ(map->leadPoint, Vec2(4, 8));
+  ASSERT_EQ(map->state.leadPoint, Vec2(4, 8));
   holdKey(kUpKey, 1);
-  EXPECT_EQ(map->leadPoint, Vec2(4, 8));
+  EXPECT_EQ(map->state.leadPoint, Vec2(4, 8));
   EXPECT_EQ(map->mapNode->getPosition(), Vec2(360 - 66 * 4, 640 - 66 * 8));
   EXPECT_EQ(engine::Store::select().getInt("hunger", 100), 100);  // a bump burns no food
   holdKey(kDownKey, 1);
-  EXPECT_EQ(map->leadPoint, Vec2(4, 7));
+  EXPECT_EQ(map->state.leadPoint, Vec2(4, 7));
 }
 
 TEST_F(SmallMapSceneTest, BorderCellsFogWithoutReadingPastTheGrid) {
   engine::Store::select("lit_UserDefault.xml").setString("lit_point", "0,0");
   MapScene* map = openMap();
-  EXPECT_EQ(map->leadPoint, Vec2(0, 0));
-  EXPECT_EQ(fogNumber(map->fogStates[0][0]), 15);
+  EXPECT_EQ(map->state.leadPoint, Vec2(0, 0));
+  EXPECT_EQ(fogNumber(map->state.fogStates[0][0]), 15);
   holdKey(kLeftKey, 1);
-  EXPECT_EQ(map->leadPoint, Vec2(0, 0));
+  EXPECT_EQ(map->state.leadPoint, Vec2(0, 0));
 }
 
 TEST_F(MapSceneTest, HungerFallsByTwoAStepAndStopsAtStarving) {
@@ -329,13 +333,13 @@ TEST_F(MapSceneTest, HungerFallsByTwoAStepAndStopsAtStarving) {
   }
   EXPECT_EQ(engine::Store::select().getInt("user_guide_2"), 1);
   EXPECT_EQ(map->hungerLabel->getString(), "0");
-  ASSERT_EQ(map->peoples.size(), 1u);
-  EXPECT_EQ(std::count_if(map->peoples[0]->buffs.begin(), map->peoples[0]->buffs.end(),
+  ASSERT_EQ(map->state.peoples.size(), 1u);
+  EXPECT_EQ(std::count_if(map->state.peoples[0]->buffs.begin(), map->state.peoples[0]->buffs.end(),
                           [](const Buff& b) { return b.id == 801; }),
             1);  // given once, when hunger reached -2
   // A bump burns nothing.
   engine::Store::select().setInt("hunger", 50);
-  map->hunger = 50;
+  map->state.hunger = 50;
   map->updateMoveState(Vec2());
   EXPECT_EQ(engine::Store::select().getInt("hunger"), 50);
 }
@@ -344,12 +348,12 @@ TEST_F(MapSceneTest, TwentyTorchStepsBurnTenUnits) {
   engine::Store::select().setString("WP_List", "16,110");
   MapScene* map = openMap();
   for (int i = 0; i < 19; ++i) map->updateMoveState(Vec2(0, -66));
-  EXPECT_EQ(map->props[16].count, 110);
+  EXPECT_EQ(map->state.props[16].count, 110);
   map->updateMoveState(Vec2(0, -66));
-  EXPECT_EQ(map->props[16].count, 100);  // a whole torch burnt down: a moment of darkness, then the next one
+  EXPECT_EQ(map->state.props[16].count, 100);  // a whole torch burnt down: a moment of darkness, then the next one
   EXPECT_EQ(engine::Store::select().getString("WP_List"), "16,100");
-  EXPECT_TRUE(map->isTorchBurnout);
-  EXPECT_EQ(map->currentLighting->picture, "");
+  EXPECT_TRUE(map->state.isTorchBurnout);
+  EXPECT_EQ(map->state.currentLighting->picture, "");
   bool minusOne = false;
   for (engine::Node* child : map->rootNode->getChildren()) {
     auto* label = dynamic_cast<engine::Label*>(child);
@@ -357,16 +361,16 @@ TEST_F(MapSceneTest, TwentyTorchStepsBurnTenUnits) {
   }
   EXPECT_TRUE(minusOne);
   runFrames(45);
-  EXPECT_FALSE(map->isTorchBurnout);
-  EXPECT_EQ(map->currentLighting->picture, "huoba.png");
+  EXPECT_FALSE(map->state.isTorchBurnout);
+  EXPECT_EQ(map->state.currentLighting->picture, "huoba.png");
   map->updatePropNum(16, 10, false);
   for (int i = 0; i < 20; ++i) map->updateMoveState(Vec2(0, -66));
-  EXPECT_EQ(map->props[16].count, 0);
-  EXPECT_EQ(map->currentLighting->picture, "");  // the last torch is out
+  EXPECT_EQ(map->state.props[16].count, 0);
+  EXPECT_EQ(map->state.currentLighting->picture, "");  // the last torch is out
   EXPECT_TRUE(map->isTouchPaused);
   runFrames(45);
   EXPECT_FALSE(map->isTouchPaused);
-  EXPECT_EQ(map->currentLighting->picture, "");
+  EXPECT_EQ(map->state.currentLighting->picture, "");
 }
 
 TEST_F(MapSceneTest, ContinuityCountsStepsBetweenRuns) {
@@ -386,32 +390,32 @@ TEST_F(SmallMapSceneTest, BackgroundPictureMapHasNoDarknessFogOrHunger) {
   engine::Store::select().setString("current_map_name", "outdoor");
   engine::Store::select().setInt("hunger", 80);
   MapScene* map = openMap();
-  EXPECT_TRUE(map->hasBgImage);
+  EXPECT_TRUE(map->state.hasBgImage);
   EXPECT_EQ(map->lightStencil, nullptr);
   EXPECT_EQ(map->fogNode, nullptr);
-  EXPECT_TRUE(map->fogStates.empty());
-  EXPECT_EQ(map->currentLighting->picture, "");  // only the no-light source on such a map
+  EXPECT_TRUE(map->state.fogStates.empty());
+  EXPECT_EQ(map->state.currentLighting->picture, "");  // only the no-light source on such a map
   EXPECT_NE(map->topMenu, nullptr);
   holdKey(kRightKey, 1);
-  EXPECT_EQ(map->leadPoint, Vec2(3, 2));
+  EXPECT_EQ(map->state.leadPoint, Vec2(3, 2));
   EXPECT_EQ(engine::Store::select().getInt("hunger"), 80);
 }
 
 TEST_F(SmallMapSceneTest, JumpToACellMovesTheViewAndRevealsAroundIt) {
   MapScene* map = openMap();
   engine::Store::select().setInt("lead_direction", 3);
-  map->leadPoint = Vec2(7, 7);
-  map->moveToPoint(map->leadPoint);
+  map->state.leadPoint = Vec2(7, 7);
+  map->moveToPoint(map->state.leadPoint);
   EXPECT_EQ(map->mapNode->getPosition(), Vec2(360 - 66 * 7, 640 - 66 * 7));
   EXPECT_EQ(map->leadNode->getRotation(), 180);
   EXPECT_NE(map->rootNode->getChildByName("event_moveToPoint_bg"), nullptr);
-  EXPECT_TRUE(map->mapTiles[7][7].isVisible);
-  EXPECT_EQ(map->shownRooms, (std::vector<int>{1}));
+  EXPECT_TRUE(map->state.mapTiles[7][7].isVisible);
+  EXPECT_EQ(map->state.shownRooms, (std::vector<int>{1}));
   runFrames(30);  // the veil fades and goes
   EXPECT_EQ(map->rootNode->getChildByName("event_moveToPoint_bg"), nullptr);
   // The top row has no cell above it: the jump takes the target's own room.
-  map->leadPoint = Vec2(4, 8);
-  map->moveToPoint(map->leadPoint);
+  map->state.leadPoint = Vec2(4, 8);
+  map->moveToPoint(map->state.leadPoint);
   EXPECT_EQ(map->mapNode->getPosition(), Vec2(360 - 66 * 4, 640 - 66 * 8));
 }
 
@@ -426,9 +430,9 @@ TEST_F(SmallMapSceneTest, AMapWithoutLevelFilesBuildsAnEmptySceneThatCannotBeWal
   engine::Store::select().setString("current_map_name", "no_such_map");
   MapScene* map = openMap();
   ASSERT_NE(map, nullptr);
-  EXPECT_TRUE(map->mapTiles.empty());
+  EXPECT_TRUE(map->state.mapTiles.empty());
   holdKey(kUpKey, 12);
-  EXPECT_EQ(map->leadPoint, Vec2(0, 0));
+  EXPECT_EQ(map->state.leadPoint, Vec2(0, 0));
   // The counter stays raised until the scene has run 3 s, so repeated failed starts send the party home.
   EXPECT_EQ(engine::Store::select().getInt("map_loading_failed"), 1);
 }
@@ -441,17 +445,17 @@ TEST_F(MapSceneTest, EnteringInsideTheUnsolvedPuzzleResetsItASecondLater) {
   for (Case c : {Case{"12,76", 22}, Case{"13,76", 0}}) {
     engine::Store::select("map1_UserDefault.xml").setString("map1_point", c.point);
     MapScene* map = openMap();
-    EXPECT_EQ(map->gridGamePoints.size(), c.cells) << c.point;
-    EXPECT_TRUE(map->gridGameStates.empty());
+    EXPECT_EQ(map->state.gridGamePoints.size(), c.cells) << c.point;
+    EXPECT_TRUE(map->state.gridGameStates.empty());
     runFrames(31);
-    EXPECT_EQ(map->gridGameStates.size(), c.cells) << c.point;
+    EXPECT_EQ(map->state.gridGameStates.size(), c.cells) << c.point;
   }
 }
 
 TEST_F(MapSceneTest, BadStoredCellFallsBackToTheLevelStart) {
   engine::Store::select("map1_UserDefault.xml").setString("map1_point", "500,3");
   MapScene* map = openMap();
-  EXPECT_EQ(map->leadPoint, Vec2(19, 11));
+  EXPECT_EQ(map->state.leadPoint, Vec2(19, 11));
 }
 
 }  // namespace
@@ -462,14 +466,14 @@ TEST_F(MapSceneTest, ThePartyComesBackWithItsSavedBloodAndBuffs) {
   engine::Store::select().setString("RW_List", "1_2_3");
   engine::Store::select().setString("peoples_state", "40,801-3_,323-0");
   MapScene* map = openMap();
-  ASSERT_EQ(map->peoples.size(), 3u);
-  EXPECT_EQ(map->peoples[0]->blood, 40);
-  ASSERT_FALSE(map->peoples[0]->buffs.empty());
-  EXPECT_EQ(map->peoples[0]->buffs[0].id, 801);
+  ASSERT_EQ(map->state.peoples.size(), 3u);
+  EXPECT_EQ(map->state.peoples[0]->blood, 40);
+  ASSERT_FALSE(map->state.peoples[0]->buffs.empty());
+  EXPECT_EQ(map->state.peoples[0]->buffs[0].id, 801);
   // No blood in the piece: the catalogue's; no piece at all: the catalogue's and no buffs.
-  EXPECT_EQ(map->peoples[1]->blood, PeopleList::getPeopleByName(2)->blood);
-  EXPECT_TRUE(map->initFiveDrugBuff(*map->peoples[1], 323));
-  EXPECT_TRUE(map->peoples[2]->buffs.empty());
+  EXPECT_EQ(map->state.peoples[1]->blood, PeopleList::getPeopleByName(2)->blood);
+  EXPECT_TRUE(map->initFiveDrugBuff(*map->state.peoples[1], 323));
+  EXPECT_TRUE(map->state.peoples[2]->buffs.empty());
   // The first showing saves the party as it stands.
   const std::string saved = engine::Store::select().getString("peoples_state");
   EXPECT_EQ(saved.rfind("40,801-", 0), 0u) << saved;
@@ -478,9 +482,9 @@ TEST_F(MapSceneTest, ThePartyComesBackWithItsSavedBloodAndBuffs) {
 
 // A scripted battle as the encounter code hands it over, then the battle's pop.
 void returnFromScriptedBattle(MapScene* map, int jump, bool escaped, std::vector<Prop> loot = {}) {
-  map->isScriptBattle = true;
+  map->state.isScriptBattle = true;
   map->isTouchPaused = true;
-  map->battleProps = std::move(loot);
+  map->state.battleProps = std::move(loot);
   engine::Store::select().setInt("event_battle_jump", jump);
   engine::Store::select().setBool("battle_faild", escaped);
   map->onExit();
@@ -495,9 +499,9 @@ TEST_F(MapSceneTest, ScriptedBattleReturnHandsTheMapBack) {
   for (Case c : {Case{-2, false}, Case{-1, false}, Case{7, false}, Case{-1, true}}) {
     MapScene* map = openMap();
     returnFromScriptedBattle(map, c.jump, c.escaped);
-    EXPECT_FALSE(map->isScriptBattle);
+    EXPECT_FALSE(map->state.isScriptBattle);
     EXPECT_FALSE(engine::Store::select().getBool("battle_faild"));
-    EXPECT_EQ(map->taopaoFlag, c.escaped ? 1 : 0);
+    EXPECT_EQ(map->state.taopaoFlag, c.escaped ? 1 : 0);
     // An escape shows its toast after a second, which holds touch until it fades.
     EXPECT_EQ(map->isTouchPaused, c.escaped) << c.jump;
     if (c.escaped) {
@@ -509,24 +513,24 @@ TEST_F(MapSceneTest, ScriptedBattleReturnHandsTheMapBack) {
 
 TEST_F(MapSceneTest, BattleLootIsTakenAndWrittenOnReturn) {
   MapScene* map = openMap();
-  Prop coins = map->emptyPropList[3];
+  Prop coins = map->state.emptyPropList[3];
   coins.count = 5;
-  Prop scroll = map->emptyPropList[4];
+  Prop scroll = map->state.emptyPropList[4];
   scroll.count = 1;
   scroll.kindLetter = "L";
   returnFromScriptedBattle(map, -1, false, {coins, scroll});
-  EXPECT_EQ(map->props[3].count, 5);
-  EXPECT_EQ(map->props[16].count, 200);
-  EXPECT_TRUE(map->battleProps.empty());
-  EXPECT_FALSE(map->isScriptBattle);
+  EXPECT_EQ(map->state.props[3].count, 5);
+  EXPECT_EQ(map->state.props[16].count, 200);
+  EXPECT_TRUE(map->state.battleProps.empty());
+  EXPECT_FALSE(map->state.isScriptBattle);
   EXPECT_FALSE(map->isTouchPaused);
-  ASSERT_EQ(map->settlementProps.size(), 1u);
-  EXPECT_EQ(map->settlementProps[0].id, 4);
+  ASSERT_EQ(map->state.settlementProps.size(), 1u);
+  EXPECT_EQ(map->state.settlementProps[0].id, 4);
   EXPECT_EQ(engine::Store::select("map1_UserDefault.xml").getString("WP_List_event_wait"), "");
   // Loot after an escape is never shown.
   coins.count = 2;
   returnFromScriptedBattle(map, -1, true, {coins});
-  EXPECT_EQ(map->props[3].count, 5);
+  EXPECT_EQ(map->state.props[3].count, 5);
 }
 
 TEST_F(MapSceneTest, AnInterruptedBattleBlocksInputUntilItIsHandled) {
@@ -544,26 +548,6 @@ TEST_F(MapSceneTest, ThePlayTimeCheckRunsOnlyForPlayersNotMarkedAdult) {
     MapScene* map = openMap();
     EXPECT_EQ(director->getScheduler().isScheduled("ChenMiTimer", map), adult != 1);
   }
-}
-
-TEST_F(MapSceneTest, OnePassOfBuffsChangesBloodAndRunsTheCountersDown) {
-  engine::Store::select().setString("RW_List", "1_2");
-  engine::Store::select().setString("peoples_state", "10,803-2+112-0_10,112-0");
-  MapScene* map = openMap();
-  ASSERT_EQ(map->peoples.size(), 2u);
-  const float base = PeopleList::getPeopleByName3(1).maxBlood;
-  map->peoples[0]->blood = 10;
-  map->peoples[1]->blood = 10;
-  map->updatePeoplesStateByBuff(false);
-  // Poison takes 5 per cent and blocks the full buff's healing; the other member is healed.
-  EXPECT_EQ(map->peoples[0]->blood, 10 - PeopleList::sishewuru(5 * base / 100));
-  ASSERT_EQ(map->peoples[0]->buffs.size(), 2u);
-  EXPECT_EQ(map->peoples[0]->buffs[0].amountCount, 1);
-  EXPECT_GT(map->peoples[1]->blood, 10);
-  map->updatePeoplesStateByBuff(false);
-  // The poison's counter ran out: it is gone, the buff behind it moved up.
-  ASSERT_EQ(map->peoples[0]->buffs.size(), 1u);
-  EXPECT_EQ(map->peoples[0]->buffs[0].id, 112);
 }
 
 TEST(MapRandom, NumbersStayInTheirRange) {
@@ -590,7 +574,7 @@ namespace {
 // Lists script keys that no table knows on the cell above the start and on its neighbours.
 void listUnknownScripts(MapScene* map, Vec2 cell) {
   for (Vec2 d : {Vec2(0, 0), Vec2(-1, 0), Vec2(1, 0), Vec2(0, 1)}) {
-    MapTile& tile = map->mapTiles[static_cast<int>(cell.y + d.y)][static_cast<int>(cell.x + d.x)];
+    MapTile& tile = map->state.mapTiles[static_cast<int>(cell.y + d.y)][static_cast<int>(cell.x + d.x)];
     tile.scriptIds = {engine::format("%d_%d_1015", tile.x, tile.y), engine::format("%d_%d_6013", tile.x, tile.y)};
   }
 }
@@ -599,46 +583,37 @@ void listUnknownScripts(MapScene* map, Vec2 cell) {
 
 TEST_F(MapSceneTest, StepOntoScriptsNoTableKnowsRunsNothingAndKeepsTouch) {
   MapScene* map = openMap();
-  const Vec2 start = map->leadPoint;
+  const Vec2 start = map->state.leadPoint;
   listUnknownScripts(map, start + Vec2(0, 1));
   holdKey(kUpKey, 1);
-  EXPECT_EQ(map->leadPoint, start + Vec2(0, 1));
+  EXPECT_EQ(map->state.leadPoint, start + Vec2(0, 1));
   EXPECT_FALSE(map->isTouchPaused);
-  EXPECT_EQ(map->currentScript, Script());
+  EXPECT_EQ(map->state.currentScript, Script());
   // The walk goes on past them.
   holdKey(kUpKey, 1);
-  EXPECT_EQ(map->leadPoint, start + Vec2(0, 2));
+  EXPECT_EQ(map->state.leadPoint, start + Vec2(0, 2));
 }
 
 TEST_F(MapSceneTest, StepEndAndScriptRunHandTheMapBackWhenNoStepIsFound) {
   MapScene* map = openMap();
-  listUnknownScripts(map, map->leadPoint);
+  listUnknownScripts(map, map->state.leadPoint);
   map->pauseSceneTouch();
   map->SingleEventFinsh(true, 1);
   EXPECT_FALSE(map->isTouchPaused);
-  EXPECT_EQ(map->currentScript, Script());
+  EXPECT_EQ(map->state.currentScript, Script());
 
   // Running a script the tables do not know: it becomes the current one, with its saved step,
   // but there are no events, so touch comes back at once.
   Script unknown;
   unknown.id = 1015;
-  unknown.foundAt = map->leadPoint;
+  unknown.foundAt = map->state.leadPoint;
   const std::string key =
-      engine::format("%d_%d_1015", static_cast<int>(map->leadPoint.x), static_cast<int>(map->leadPoint.y));
+      engine::format("%d_%d_1015", static_cast<int>(map->state.leadPoint.x), static_cast<int>(map->state.leadPoint.y));
   engine::Store::select("map1_UserDefault.xml").setInt("map1_script_" + key + "_step", 3);
   map->executeScript(unknown);
   EXPECT_FALSE(map->isTouchPaused);
-  EXPECT_EQ(map->currentScript.id, 1015);
-  EXPECT_EQ(map->currentScript.currentStep, 3);
-}
-
-TEST_F(MapSceneTest, ScriptKeysGiveTheirIds) {
-  EXPECT_EQ(MapScene::getScriptIdByString("68_14_1015"), 1015);
-  EXPECT_EQ(MapScene::getScriptIdByString("172"), 172);
-  EXPECT_EQ(MapScene::getScriptIdByString("3_4_x"), 0);
-  const std::vector<std::string> keys = {"1_2_7", "3_4_8", "5_6_8"};
-  EXPECT_EQ(MapScene::getScriptStringByVectorString(keys, 8), "3_4_8");
-  EXPECT_EQ(MapScene::getScriptStringByVectorString(keys, 9), "");
+  EXPECT_EQ(map->state.currentScript.id, 1015);
+  EXPECT_EQ(map->state.currentScript.currentStep, 3);
 }
 
 TEST_F(MapSceneTest, TheMapKeepsOneMemorandum) {
@@ -657,16 +632,16 @@ TEST_F(MapSceneTest, BottomBarCountsStacksOfTheFourItems) {
   // A begun stack counts, except one begun by less than a hundredth; no units counts as one.
   for (Case c : {Case{100, 0, "0"}, Case{100, 100, "1"}, Case{100, 150, "2"}, Case{200, 201, "1"}, Case{0, 3, "3"}}) {
     for (int id : {22, 16, 17, 18}) {
-      map->props[id].stackSize = c.units;
-      map->props[id].count = c.count;
+      map->state.props[id].stackSize = c.units;
+      map->state.props[id].count = c.count;
     }
     map->showMapProp();
     for (engine::Label* label : map->propNumLabels) EXPECT_EQ(label->getString(), c.shown) << c.units << " " << c.count;
   }
   // Torches, the second counter, follow the carried count after a step.
-  map->props[16].stackSize = 100;
-  map->props[16].count = 250;
-  map->props[22].count = 0;
+  map->state.props[16].stackSize = 100;
+  map->state.props[16].count = 250;
+  map->state.props[22].count = 0;
   map->updateMoveState(Vec2(0, -66));
   EXPECT_EQ(map->propNumLabels[1]->getString(), "3");
   EXPECT_EQ(map->propNumLabels[0]->getString(), "0");

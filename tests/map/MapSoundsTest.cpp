@@ -95,7 +95,7 @@ TEST_F(MapSoundsTest, MusicCycleChangesTrackEveryMinute) {
 
 // Returning from battles on the fifth map runs one cycle, not one more per battle.
 TEST_F(MapSoundsTest, ReturnsFromBattleKeepOneMusicCycle) {
-  map->mapName = "map5";
+  map->state.mapName = "map5";
   returnFromBattle();
   runSeconds(30);
   returnFromBattle();

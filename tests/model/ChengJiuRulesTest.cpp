@@ -23,24 +23,6 @@ ChengJiuDATA record(int id, std::vector<int> thresholds, std::vector<int> reward
   return r;
 }
 
-TEST(ChengJiuTable, SplitKeepsEveryPieceAndAppends) {
-  struct Case {
-    const char* text;
-    std::vector<std::string> pieces;
-  };
-  const Case cases[] = {
-      {"a@b", {"a", "b"}}, {"a@", {"a", ""}},    {"a", {"a"}},
-      {"", {""}},          {"@@", {"", "", ""}}, {"ab@@c", {"ab", "", "c"}},
-  };
-  for (const Case& c : cases) {
-    std::vector<std::string> pieces = {"kept"};
-    splitText(c.text, "@", pieces);
-    std::vector<std::string> expected = {"kept"};
-    expected.insert(expected.end(), c.pieces.begin(), c.pieces.end());
-    EXPECT_EQ(pieces, expected) << c.text;
-  }
-}
-
 std::string recordText(int id, const std::string& thresholdOne) {
   std::string text = std::to_string(id) + "@Name %@Desc %@icon.png@1@" + thresholdOne + "@25";
   for (int k = 1; k < kChengJiuLevels; ++k) text += "@0@0";

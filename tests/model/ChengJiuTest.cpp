@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 
-#include "engine/base/Ref.h"
 #include "engine/io/SearchPaths.h"
 #include "engine/store/Store.h"
-#include "model/ChengJiu.h"
-#include "tests/support/EngineTest.h"
+#include "model/ChengJiuCounters.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -16,51 +14,51 @@ using engine::Store;
 
 constexpr int kUnit = kChengJiuLevelUnit;
 
-// A ChengJiu on the demo table, counting into a fresh preference folder.
-class ChengJiuTest : public testing_support::EngineTest {
+// Counters on the demo table, counting into a fresh preference folder; no scene is needed.
+class ChengJiuTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    folder = std::filesystem::temp_directory_path() / ("chengjiu_test_" + std::to_string(getpid()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    Store::setFolder(folder.string() + "/");
+    Store::setFolder(folder.path());
     engine::SearchPaths::instance().reset();
     engine::SearchPaths::instance().setRoot(GRAVELIGHT_ASSETS);
   }
   void TearDown() override {
+    Store::closeAll();
     Store::setFolder("");
     engine::SearchPaths::instance().reset();
-    std::filesystem::remove_all(folder);
-    EngineTest::TearDown();
+  }
+
+  static ChengJiuCounters demoCounters() {
+    ChengJiuCounters counters;
+    counters.loadTable();
+    return counters;
   }
 
   static int stored(int id) { return Store::select("tongji.xml").getInt("CJ_" + std::to_string(id), -7); }
 
-  std::filesystem::path folder;
+  testing_support::TempFolder folder;
 };
 
 TEST_F(ChengJiuTest, LoadsTheDemoTable) {
-  engine::RefPtr<ChengJiu> cj = ChengJiu::create();
-  ASSERT_TRUE(cj);
-  EXPECT_EQ(cj->recordCount, 23);
-  EXPECT_EQ(cj->records.front().id, 1);
-  EXPECT_EQ(cj->records.front().counter, -1);
-  for (int k = 0; k < ChengJiu::kNoticeSlots; ++k) {
-    EXPECT_EQ(cj->noticeTexts[k], "");
-    EXPECT_EQ(cj->noticeRewards[k], 0);
+  ChengJiuCounters cj = demoCounters();
+  EXPECT_EQ(cj.recordCount, 23);
+  EXPECT_EQ(cj.records.front().id, 1);
+  EXPECT_EQ(cj.records.front().counter, -1);
+  for (int k = 0; k < ChengJiuCounters::kNoticeSlots; ++k) {
+    EXPECT_EQ(cj.noticeTexts[k], "");
+    EXPECT_EQ(cj.noticeRewards[k], 0);
   }
 }
 
 TEST_F(ChengJiuTest, AReportRaisesTheStoredCounterAndQueuesTheNotice) {
-  engine::RefPtr<ChengJiu> cj = ChengJiu::create();
-  EXPECT_TRUE(cj->addChengJiu(5, 1));
+  ChengJiuCounters cj = demoCounters();
+  EXPECT_TRUE(cj.addChengJiu(5, 1));
   EXPECT_EQ(stored(5), 1 * kUnit + 1);
-  EXPECT_EQ(cj->noticeTexts[0], "Coffin Breaker Lv.1");
-  EXPECT_EQ(cj->noticeRewards[0], 30);
-  EXPECT_EQ(cj->noticeTexts[1], "");
+  EXPECT_EQ(cj.noticeTexts[0], "Coffin Breaker Lv.1");
+  EXPECT_EQ(cj.noticeRewards[0], 30);
+  EXPECT_EQ(cj.noticeTexts[1], "");
 
-  EXPECT_FALSE(cj->addChengJiu(5, 1));
+  EXPECT_FALSE(cj.addChengJiu(5, 1));
   EXPECT_EQ(stored(5), 1 * kUnit + 2);
 
   // The counter reaches the disk with the next write of the stores.
@@ -69,47 +67,47 @@ TEST_F(ChengJiuTest, AReportRaisesTheStoredCounterAndQueuesTheNotice) {
 }
 
 TEST_F(ChengJiuTest, EveryReportReadsTheStore) {
-  engine::RefPtr<ChengJiu> map = ChengJiu::create();
-  engine::RefPtr<ChengJiu> home = ChengJiu::create();
-  EXPECT_FALSE(map->addChengJiu(15, 0));
-  EXPECT_TRUE(home->addChengJiu(15, 1));
-  EXPECT_FALSE(map->addChengJiu(15, 5));
+  ChengJiuCounters map = demoCounters();
+  ChengJiuCounters home = demoCounters();
+  EXPECT_FALSE(map.addChengJiu(15, 0));
+  EXPECT_TRUE(home.addChengJiu(15, 1));
+  EXPECT_FALSE(map.addChengJiu(15, 5));
   EXPECT_EQ(stored(15), 1 * kUnit + 6);
-  EXPECT_TRUE(map->addChengJiu(15, 4));
+  EXPECT_TRUE(map.addChengJiu(15, 4));
   EXPECT_EQ(stored(15), 2 * kUnit + 10);
-  EXPECT_EQ(map->noticeTexts[0], "Angler Lv.2");
-  EXPECT_EQ(map->noticeRewards[0], 50);
+  EXPECT_EQ(map.noticeTexts[0], "Angler Lv.2");
+  EXPECT_EQ(map.noticeRewards[0], 50);
 }
 
 TEST_F(ChengJiuTest, UnknownIdsAndOneShotRepeatsWriteNothing) {
-  engine::RefPtr<ChengJiu> cj = ChengJiu::create();
-  EXPECT_FALSE(cj->addChengJiu(999, 5));
+  ChengJiuCounters cj = demoCounters();
+  EXPECT_FALSE(cj.addChengJiu(999, 5));
   EXPECT_EQ(stored(999), -7);
 
-  EXPECT_TRUE(cj->addChengJiu(30, 1));
-  EXPECT_EQ(cj->noticeTexts[0], "Into the Cold Tomb");
+  EXPECT_TRUE(cj.addChengJiu(30, 1));
+  EXPECT_EQ(cj.noticeTexts[0], "Into the Cold Tomb");
   Store::select("tongji.xml").setInt("CJ_30", 1 * kUnit + 5);
-  EXPECT_FALSE(cj->addChengJiu(30, 1));
+  EXPECT_FALSE(cj.addChengJiu(30, 1));
   EXPECT_EQ(stored(30), 1 * kUnit + 5);
 }
 
 TEST_F(ChengJiuTest, AFullNoticeQueueKeepsTheReward) {
-  engine::RefPtr<ChengJiu> cj = ChengJiu::create();
-  for (int k = 0; k < ChengJiu::kNoticeSlots; ++k) {
-    cj->noticeTexts[k] = "waiting";
-    cj->noticeRewards[k] = 1;
+  ChengJiuCounters cj = demoCounters();
+  for (int k = 0; k < ChengJiuCounters::kNoticeSlots; ++k) {
+    cj.noticeTexts[k] = "waiting";
+    cj.noticeRewards[k] = 1;
   }
-  EXPECT_TRUE(cj->addChengJiu(19, 10));  // levels 1 and 2: 20 and 60
+  EXPECT_TRUE(cj.addChengJiu(19, 10));  // levels 1 and 2: 20 and 60
   EXPECT_EQ(stored(19), 2 * kUnit + 10);
-  EXPECT_EQ(cj->noticeTexts[9], "waiting");
-  EXPECT_EQ(cj->noticeRewards[9], 1 + 20 + 60);
+  EXPECT_EQ(cj.noticeTexts[9], "waiting");
+  EXPECT_EQ(cj.noticeRewards[9], 1 + 20 + 60);
 }
 
 TEST_F(ChengJiuTest, ThePanelShowsTheStoredCounters) {
-  engine::RefPtr<ChengJiu> cj = ChengJiu::create();
+  ChengJiuCounters cj = demoCounters();
   Store::select("tongji.xml").setInt("CJ_1", 1 * kUnit + 7);
   Store::select("tongji.xml").setInt("CJ_6", 0);
-  ChengJiuPanelLayout layout = cj->layoutPanel();
+  ChengJiuPanelLayout layout = cj.layoutPanel();
   ASSERT_FALSE(layout.rows.empty());
   EXPECT_EQ(layout.rows[0].record, 0);
   EXPECT_EQ(layout.rows[0].name, "Tinkerer Lv.2");
@@ -117,7 +115,7 @@ TEST_F(ChengJiuTest, ThePanelShowsTheStoredCounters) {
   EXPECT_EQ(layout.rows[0].progressText, "7/20");
   // Records 6, 16 and 28 are hidden until reached.
   EXPECT_EQ(layout.rows.size(), 20u);
-  EXPECT_EQ(cj->records[0].counter, 1 * kUnit + 7);
+  EXPECT_EQ(cj.records[0].counter, 1 * kUnit + 7);
 }
 
 }  // namespace

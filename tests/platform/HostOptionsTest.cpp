@@ -23,13 +23,14 @@ TEST(HostOptions, NoArgumentsGiveTheDefaults) {
   EXPECT_FALSE(r.options.headless);
   EXPECT_EQ(r.options.frames, 0u);
   EXPECT_FALSE(r.options.seed.has_value());
+  EXPECT_FALSE(r.options.clock.has_value());
   EXPECT_TRUE(r.options.screenshot.empty());
 }
 
 TEST(HostOptions, EveryFlagIsRead) {
   host::ParsedOptions r =
       parseHostOptions({"--assets", "/a", "--save-dir", "/s", "--headless", "--frames", "60", "--seed", "4294967295",
-                        "--input", "in.txt", "--screenshot", "shot.png", "--log", "log.txt"},
+                        "--input", "in.txt", "--screenshot", "shot.png", "--log", "log.txt", "--clock", "2147483647"},
                        kDefaults);
   ASSERT_TRUE(r.ok()) << r.error;
   EXPECT_EQ(r.options.assets, "/a");
@@ -40,6 +41,7 @@ TEST(HostOptions, EveryFlagIsRead) {
   EXPECT_EQ(r.options.inputFile, "in.txt");
   EXPECT_EQ(r.options.screenshot, "shot.png");
   EXPECT_EQ(r.options.logFile, "log.txt");
+  EXPECT_EQ(r.options.clock, 2147483647);
   EXPECT_TRUE(parseHostOptions({"--help"}, kDefaults).options.help);
 }
 
@@ -58,6 +60,9 @@ TEST(HostOptions, BadCommandLinesSayWhatIsWrong) {
       {{"--frames", "12x"}, "--frames needs a whole number"},
       {{"--seed", "4294967296"}, "--seed needs a whole number"},
       {{"--seed", "-1"}, "--seed needs a whole number"},
+      {{"--clock", "-1"}, "--clock needs whole seconds"},
+      {{"--clock", "2147483648"}, "--clock needs whole seconds"},
+      {{"--clock", "1.5"}, "--clock needs whole seconds"},
       {{"--screenshot"}, "--screenshot needs a value"},
   };
   for (const Case& c : cases) {

@@ -12,6 +12,8 @@
 #include <string>
 #include <thread>
 
+#include "tests/support/TempFolder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -19,12 +21,6 @@ namespace fs = std::filesystem;
 // Runs the built host as a process, as a player or a script would.
 class HostRunTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("host-run-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
   static bool offscreenVideoWorks() {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     bool ok = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
@@ -50,7 +46,7 @@ class HostRunTest : public ::testing::Test {
     return (dir / name).string();
   }
 
-  fs::path dir;
+  testing_support::TempFolder dir;
 };
 
 TEST_F(HostRunTest, HeadlessRunWritesAScreenshotOfTheLastFrame) {
@@ -124,8 +120,8 @@ TEST_F(HostRunTest, ATerminateSignalEndsTheLoopCleanly) {
 
 TEST_F(HostRunTest, HelpListsTheFlags) {
   ASSERT_EQ(run("--help"), 0);
-  for (const char* flag :
-       {"--assets", "--save-dir", "--headless", "--frames", "--seed", "--input", "--screenshot", "--log", "--help"})
+  for (const char* flag : {"--assets", "--save-dir", "--headless", "--frames", "--seed", "--clock", "--input",
+                           "--screenshot", "--log", "--help"})
     EXPECT_NE(output().find(flag), std::string::npos) << flag;
 }
 

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <string>
 
-#include "app/JavaWrappers.h"
-#include "app/WeiXinShare.h"
+#include "common/JavaWrappers.h"
+#include "common/WeiXinShare.h"
 #include "engine/base/Clock.h"
 #include "engine/core/Director.h"
 #include "engine/io/Base64.h"
@@ -13,7 +13,7 @@
 #include "engine/java/JavaAnswers.h"
 #include "engine/store/Store.h"
 #include "platform/desktop/JavaStandIn.h"
-#include "tests/engine/io/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

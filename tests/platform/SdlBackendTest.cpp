@@ -14,6 +14,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/View.h"
 #include "engine/render/DrawList.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -33,13 +34,10 @@ class SdlBackendTest : public ::testing::Test {
     if (!backend) GTEST_SKIP() << "SDL's offscreen video driver is unavailable";
     view.setFrameSize(backend->frameSize());
     view.setDesignResolutionSize(720, 1280, engine::View::Policy::ShowAll);
-    dir = std::filesystem::temp_directory_path() / ("sdl-backend-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
   }
   void TearDown() override {
     if (shot) SDL_FreeSurface(shot);
     backend.reset();
-    std::filesystem::remove_all(dir);
   }
 
   static DrawQuad quad(float x, float y, float w, float h, Color4B color, BlendFunc blend) {
@@ -82,7 +80,7 @@ class SdlBackendTest : public ::testing::Test {
 
   std::unique_ptr<engine::SdlBackend> backend;
   engine::View view;
-  std::filesystem::path dir;
+  testing_support::TempFolder dir;
   SDL_Surface* shot = nullptr;
 };
 

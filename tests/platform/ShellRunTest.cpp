@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -9,15 +8,13 @@
 
 #include "engine/io/Base64.h"
 #include "engine/io/Gzip.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
+using testing_support::readFile;
 
 void writeFile(const fs::path& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
@@ -26,12 +23,6 @@ void writeFile(const fs::path& path, const std::string& text) {
 // The host played from an empty preference folder with recorded taps, as a player would.
 class ShellRunTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("shell-run-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
   int play(const std::string& taps, int frames, const std::string& flags = "") {
     writeFile(dir / "taps.txt", taps);
     std::string command = std::string(GRAVELIGHT_HOST) + " --headless --seed 1 " + flags + " --save-dir '" +
@@ -44,7 +35,7 @@ class ShellRunTest : public ::testing::Test {
   fs::path prefs() const { return dir / "prefs"; }
   std::string store() const { return readFile(prefs() / "UserDefault.xml"); }
 
-  fs::path dir;
+  testing_support::TempFolder dir;
 };
 
 // Closes the notice page (which asks for the agreement), waits out the splash and taps the start

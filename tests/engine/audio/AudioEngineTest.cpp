@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <string>
@@ -10,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/io/SearchPaths.h"
 #include "tests/engine/audio/SoundFiles.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -18,10 +18,10 @@ using Lines = std::vector<std::string>;
 class AudioEngineTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    audio_test::writeText(assets.path / "yx/zhandou/zhandou.mp3", "music");
-    audio_test::writeText(assets.path / "res/yx/anniu/anniu.mp3", "click");
-    audio_test::writeText(assets.path / "yx/donghua/bwl/xiezi.mp3", "writing");
-    engine::SearchPaths::instance().setRoot(assets.path.string());
+    audio_test::writeText(assets / "yx/zhandou/zhandou.mp3", "music");
+    audio_test::writeText(assets / "res/yx/anniu/anniu.mp3", "click");
+    audio_test::writeText(assets / "yx/donghua/bwl/xiezi.mp3", "writing");
+    engine::SearchPaths::instance().setRoot(assets.path());
     engine::SearchPaths::instance().addSearchPath("res");
     engine::AudioEngine::instance().reset();
     engine::resetLogOnce();
@@ -37,7 +37,7 @@ class AudioEngineTest : public ::testing::Test {
   engine::AudioEngine& audio() { return engine::AudioEngine::instance(); }
   engine::RecordingAudio& recording() { return *audio().recording(); }
 
-  audio_test::TempFolder assets{"gravelight-audio"};
+  testing_support::TempFolder assets;
   Lines logLines;
 };
 
@@ -69,8 +69,8 @@ TEST_F(AudioEngineTest, EveryCallIsRecordedInOrderWithItsArguments) {
                                      "stopAllEffects",
                                  }));
   // Names are found through the search paths, the root first.
-  EXPECT_EQ(recording().calls()[0].file.path, (assets.path / "yx/zhandou/zhandou.mp3").string());
-  EXPECT_EQ(recording().calls()[1].file.path, (assets.path / "res/yx/anniu/anniu.mp3").string());
+  EXPECT_EQ(recording().calls()[0].file.path, (assets / "yx/zhandou/zhandou.mp3").string());
+  EXPECT_EQ(recording().calls()[1].file.path, (assets / "res/yx/anniu/anniu.mp3").string());
   EXPECT_TRUE(logLines.empty());
 }
 

@@ -13,6 +13,7 @@
 #include "engine/backends/sdl/SdlAudio.h"
 #include "engine/base/Log.h"
 #include "tests/engine/audio/SoundFiles.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -22,9 +23,9 @@ class SdlAudioTest : public ::testing::Test {
  protected:
   void SetUp() override {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    audio_test::writeTone(folder.path / "short.wav", 0.05);
-    audio_test::writeTone(folder.path / "long.wav", 5);
-    audio_test::writeText(folder.path / "broken.mp3", "not a sound at all");
+    audio_test::writeTone(folder / "short.wav", 0.05);
+    audio_test::writeTone(folder / "long.wav", 5);
+    audio_test::writeText(folder / "broken.mp3", "not a sound at all");
     engine::resetLogOnce();
     engine::setLogSink([this](engine::LogLevel, std::string_view line) { logLines.emplace_back(line); });
     audio = std::make_unique<engine::SdlAudio>();
@@ -36,7 +37,7 @@ class SdlAudioTest : public ::testing::Test {
     engine::setLogSink({});
   }
 
-  SoundFile file(const std::string& name) { return {name, (folder.path / name).string()}; }
+  SoundFile file(const std::string& name) { return {name, (folder / name).string()}; }
 
   // The mixer plays in real time: wait (a bounded while) for an effect to end by itself.
   bool waitUntilSilent(unsigned id) {
@@ -47,7 +48,7 @@ class SdlAudioTest : public ::testing::Test {
     return false;
   }
 
-  audio_test::TempFolder folder{"gravelight-sdl-audio"};
+  testing_support::TempFolder folder;
   std::unique_ptr<engine::SdlAudio> audio;
   std::vector<std::string> logLines;
 };

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "engine/audio/AudioEngine.h"
@@ -14,10 +11,9 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // What one test leaves in the engine's shared caches is gone when the next one starts.
 class EngineFixtureTest : public testing_support::EngineTest {
@@ -25,19 +21,17 @@ class EngineFixtureTest : public testing_support::EngineTest {
   void TearDown() override {
     EngineTest::TearDown();
     engine::SearchPaths::instance().reset();
-    fs::remove_all(root);
   }
 
   void writeLayout(const char* name) {
-    fs::create_directories(root / "res");
-    std::ofstream(root / "res" / "panel.csb") << "<layout><node type=\"Node\" name=\"" << name << "\"/></layout>";
+    root.write("res/panel.csb", std::string("<layout><node type=\"Node\" name=\"") + name + "\"/></layout>");
   }
 
-  fs::path root = fs::temp_directory_path() / ("engine-fixture-" + std::to_string(::getpid()));
+  testing_support::TempFolder root;
 };
 
 TEST_F(EngineFixtureTest, TexturesFramesLayoutsAndSoundsDoNotOutliveTheirTest) {
-  engine::SearchPaths::instance().setRoot(root.string());
+  engine::SearchPaths::instance().setRoot(root.path());
   writeLayout("first");
   EXPECT_EQ(engine::LayoutLoader::getInstance().createNode("res/panel.csb")->getName(), "first");
   engine::TextureCache::getInstance()->addImageFromPixels("made", 1, 1, std::vector<uint8_t>(4, 255));

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "engine/io/Files.h"
-#include "tests/engine/io/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

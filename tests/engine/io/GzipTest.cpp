@@ -23,6 +23,13 @@ TEST(Gzip, RoundTripsEmptySmallAndLargeData) {
   }
 }
 
+TEST(Gzip, TheHeaderHoldsNoTimeAndOneSystem) {
+  // Snapshots are compared whole between runs and machines, so the header must not vary.
+  std::string packed = engine::gzipCompress("<map />");
+  const std::string fixed("\x08\0\0\0\0\0\0\x03", 8);  // deflate, no flags, no time, no extra flags, Unix
+  EXPECT_EQ(packed.substr(2, 8), fixed);
+}
+
 TEST(Gzip, CorruptOrTruncatedInputFails) {
   std::string packed = engine::gzipCompress(sample());
   std::string flipped = packed;

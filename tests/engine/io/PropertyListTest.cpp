@@ -3,7 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/io/PropertyList.h"
 #include "engine/io/SearchPaths.h"
-#include "tests/engine/io/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

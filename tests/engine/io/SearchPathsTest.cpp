@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/io/SearchPaths.h"
-#include "tests/engine/io/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

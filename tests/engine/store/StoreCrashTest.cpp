@@ -9,7 +9,7 @@
 #include "engine/io/Files.h"
 #include "engine/store/Store.h"
 #include "engine/store/StoreFile.h"
-#include "tests/engine/io/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

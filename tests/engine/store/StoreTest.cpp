@@ -7,7 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/io/Files.h"
 #include "engine/store/Store.h"
-#include "tests/engine/io/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

@@ -1,0 +1,52 @@
+#include "catalog/PropList.h"
+
+#include "catalog/PropTable.h"
+
+namespace catalog {
+
+PropGroup buildPropGroup(std::span<const PropRow> rows, int groupId) {
+  PropGroup group;
+  for (const PropRow& row : rows) {
+    if (row.groupId != groupId) continue;
+    group.groupId = groupId;
+    group.drops.push_back(row.drop);
+  }
+  return group;
+}
+
+}  // namespace catalog
+
+PropGroup PropList::getPropByGroupId(int groupId) {
+  if (groupId >= 1 && groupId <= 999) return getPropByGroup_1(groupId);
+  if (groupId >= 1000 && groupId <= 1999) return getPropByGroup_2(groupId);
+  if (groupId >= 2000 && groupId <= 2999) return getPropByGroup_3(groupId);
+  if (groupId >= 3000 && groupId <= 3999) return getPropByGroup_4(groupId);
+  if (groupId >= 4000 && groupId <= 5999) return getPropByGroup_5(groupId);
+  if (groupId >= 6000 && groupId <= 6999) return getPropByGroup_6(groupId);
+  return catalog::buildPropGroup(catalog::propRows_special(), groupId);
+}
+
+PropGroup PropList::getPropByGroup_1(int groupId) {
+  return catalog::buildPropGroup(catalog::propRows_1(), groupId);
+}
+
+PropGroup PropList::getPropByGroup_2(int groupId) {
+  return catalog::buildPropGroup(catalog::propRows_2(), groupId);
+}
+
+PropGroup PropList::getPropByGroup_3(int groupId) {
+  return catalog::buildPropGroup(catalog::propRows_3(), groupId);
+}
+
+// Groups 3000 to 6999 list no drops: every id there gives the empty group.
+PropGroup PropList::getPropByGroup_4(int) {
+  return {};
+}
+
+PropGroup PropList::getPropByGroup_5(int) {
+  return {};
+}
+
+PropGroup PropList::getPropByGroup_6(int) {
+  return {};
+}

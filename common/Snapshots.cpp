@@ -1,0 +1,49 @@
+#include "common/Snapshots.h"
+
+#include "common/AppPaths.h"
+#include "common/SnapshotStores.h"
+#include "common/UploadScene.h"
+#include "engine/base/Log.h"
+#include "engine/io/Files.h"
+#include "engine/store/Store.h"
+
+namespace snapshots {
+
+std::string storeFilePath(int index) {
+  return engine::Store::filePathFor(kSnapshotStores[index]);
+}
+
+void copyStoreFile(const std::string& storePath, const std::string& snapshotPath) {
+  if (!engine::Files::exists(storePath)) return;
+  std::optional<std::string> text = engine::Files::readText(storePath);
+  if (!text) return;
+  UploadScene* upload = UploadScene::getInstance();
+  std::string encoded = upload->CompressString(*text);
+  if (encoded.empty()) return;
+  upload->SaveDataFile(snapshotPath, encoded.data(), static_cast<int>(encoded.size()));
+}
+
+namespace {
+
+template <typename NameOf>
+void copyAll(NameOf snapshotName) {
+  // The stores coalesce their writes; the snapshot must see what is set now.
+  engine::Store::flushAll();
+  const std::string folder = AppPaths::preferenceFolder();
+  for (int i = 0; i < static_cast<int>(kSnapshotStores.size()); ++i)
+    copyStoreFile(storeFilePath(i), folder + snapshotName(i));
+}
+
+}  // namespace
+
+void writeFull() {
+  copyAll([](int i) { return engine::format("data%d", i); });
+}
+
+void writeSet(int step) {
+  if (step <= 0) return;
+  engine::Store::select().setInt("cur_savedoc_step", step);
+  copyAll([step](int i) { return engine::format("data_%d_%d", step, i); });
+}
+
+}  // namespace snapshots

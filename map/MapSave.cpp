@@ -1,0 +1,231 @@
+#include "map/MapSave.h"
+
+#include "engine/base/Log.h"
+#include "engine/store/Store.h"
+
+namespace {
+
+engine::Store& defaults() {
+  return engine::Store::select();
+}
+
+engine::Store& mapStore(const std::string& mapName) {
+  return engine::Store::select(MapSave::storeNameOf(mapName));
+}
+
+}  // namespace
+
+std::string MapSave::currentMapName() {
+  return defaults().getString("current_map_name");
+}
+
+std::string MapSave::currentMapNameOr(const std::string& fallback) {
+  return defaults().getString("current_map_name", fallback);
+}
+
+void MapSave::setCurrentMapName(const std::string& name) {
+  defaults().setString("current_map_name", name);
+}
+
+int MapSave::loadingFailed() {
+  return defaults().getInt("map_loading_failed");
+}
+
+void MapSave::setLoadingFailed(int count) {
+  defaults().setInt("map_loading_failed", count);
+}
+
+int64_t MapSave::beginGameTime(int64_t now) {
+  engine::Store& store = defaults();
+  int64_t begin = store.getInt("begin_game_time");
+  if (begin == 0) {
+    begin = now;
+    store.setInt("begin_game_time", static_cast<int>(begin));
+  }
+  return begin;
+}
+
+int MapSave::guaxiang() {
+  return defaults().getInt("Guaxiang");
+}
+
+int MapSave::continuityScriptId() {
+  return defaults().getInt("continuity_script_id", -1);
+}
+
+int MapSave::continuityScriptInfo() {
+  return defaults().getInt("continuity_script_info", -1);
+}
+
+void MapSave::setContinuityScriptInfo(int info) {
+  defaults().setInt("continuity_script_info", info);
+}
+
+bool MapSave::isAdult() {
+  return defaults().getInt("cm_adult", 1) == 1;
+}
+
+int MapSave::hunger() {
+  return defaults().getInt("hunger", 100);
+}
+
+void MapSave::setHunger(int hunger) {
+  defaults().setInt("hunger", hunger);
+}
+
+int MapSave::userGuide(int step) {
+  return defaults().getInt(engine::format("user_guide_%d", step));
+}
+
+void MapSave::setUserGuide(int step, int value) {
+  defaults().setInt(engine::format("user_guide_%d", step), value);
+}
+
+std::string MapSave::carriedItems() {
+  return defaults().getString("WP_List");
+}
+
+void MapSave::setCarriedItems(const std::string& pairs) {
+  defaults().setString("WP_List", pairs);
+}
+
+std::string MapSave::shenQiItems() {
+  return defaults().getString("SQ_List");
+}
+
+int MapSave::leadDirection() {
+  return defaults().getInt("lead_direction", 1);
+}
+
+std::string MapSave::roster() {
+  return defaults().getString("RW_List");
+}
+
+std::string MapSave::peoplesState() {
+  return defaults().getString("peoples_state");
+}
+
+void MapSave::setPeoplesState(const std::string& state) {
+  defaults().setString("peoples_state", state);
+}
+
+int MapSave::qian() {
+  return defaults().getInt("Qian");
+}
+
+int MapSave::yinXiao() {
+  return defaults().getInt("YinXiao", 10);
+}
+
+int MapSave::yinYue() {
+  return defaults().getInt("YinYue", 10);
+}
+
+int MapSave::liangDu() {
+  return defaults().getInt("LiangDu", 1);
+}
+
+void MapSave::setExploration(const std::string& mapName, int percent) {
+  defaults().setInt(mapName + "_exploration", percent);
+}
+
+bool MapSave::battleFailed() {
+  return defaults().getBool("battle_faild");
+}
+
+void MapSave::setBattleFailed(bool failed) {
+  defaults().setBool("battle_faild", failed);
+}
+
+int MapSave::eventBattleJump() {
+  return defaults().getInt("event_battle_jump", -1);
+}
+
+void MapSave::setBattleDead(bool dead) {
+  defaults().setBool("battle_dead", dead);
+}
+
+int MapSave::battleCurrentMonster() {
+  return defaults().getInt("battle_current_monster");
+}
+
+void MapSave::setBattleCurrentMonster(int monster) {
+  defaults().setInt("battle_current_monster", monster);
+}
+
+bool MapSave::soldierJoined() {
+  return defaults().getInt("RW_1_DeDao", 0) != 0;
+}
+
+std::string MapSave::getSwitch(const std::string& key) {
+  return defaults().getString(key);
+}
+
+void MapSave::setSwitch(const std::string& key, const std::string& value) {
+  defaults().setString(key, value);
+}
+
+void MapSave::flushAll() {
+  engine::Store::flushAll();
+}
+
+std::string MapSave::leadPoint() const {
+  return mapStore(mapName).getString(mapName + "_point");
+}
+
+void MapSave::setLeadPoint(int column, int row) const {
+  mapStore(mapName).setString(mapName + "_point", engine::format("%d,%d", column, row));
+}
+
+std::string MapSave::smallMapData() const {
+  return mapStore(mapName).getString(mapName + "_small_map_data");
+}
+
+void MapSave::setSmallMapData(const std::string& data) const {
+  mapStore(mapName).setString(mapName + "_small_map_data", data);
+}
+
+std::string MapSave::updateTilesCanMove() const {
+  return mapStore(mapName).getString(mapName + "_update_tiles_can_move");
+}
+
+std::string MapSave::setTilesCanMove() const {
+  return mapStore(mapName).getString(mapName + "_set_tiles_can_move");
+}
+
+std::string MapSave::decorationsState() const {
+  return mapStore(mapName).getString(mapName + "_decorations_state");
+}
+
+std::string MapSave::decorationsRotate() const {
+  return mapStore(mapName).getString(mapName + "_decorations_rotate");
+}
+
+void MapSave::setDecorations(const std::string& states, const std::string& rotations) const {
+  engine::Store& store = mapStore(mapName);
+  store.setString(mapName + "_decorations_state", states);
+  store.setString(mapName + "_decorations_rotate", rotations);
+}
+
+int MapSave::scriptStep(const std::string& scriptKey) const {
+  return mapStore(mapName).getInt(mapName + "_script_" + scriptKey + "_step");
+}
+
+void MapSave::setInt(const std::string& key, int value) const {
+  mapStore(mapName).setInt(key, value);
+}
+
+int MapSave::mapInt(const std::string& mapName, const std::string& key) {
+  return mapStore(mapName).getInt(key, 0);
+}
+
+void MapSave::setWaitingItems(const std::string& mapName, const std::string& pairs) {
+  mapStore(mapName).setString("WP_List_event_wait", pairs);
+}
+
+std::string MapSave::takeWaitingItems() const {
+  engine::Store& store = mapStore(mapName);
+  std::string kept = store.getString("WP_List_event_wait");
+  store.setString("WP_List_event_wait", "");
+  return kept;
+}

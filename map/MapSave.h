@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+// Every read and write of the stores the map keeps: the default "UserDefault" and the map's own
+// "<map>_UserDefault.xml" (the achievement counts of "tongji.xml" go through ChengJiu). Each call
+// selects its store right before it reads or writes, so a caller never finds another store
+// selected behind its back.
+class MapSave {
+ public:
+  // The default store.
+  static std::string currentMapName();
+  static std::string currentMapNameOr(const std::string& fallback);
+  static void setCurrentMapName(const std::string& name);
+  static int loadingFailed();
+  static void setLoadingFailed(int count);
+  // The first start's wall-clock seconds; `now` is stored when none is yet.
+  static int64_t beginGameTime(int64_t now);
+  static int guaxiang();
+  static int continuityScriptId();
+  static int continuityScriptInfo();
+  static void setContinuityScriptInfo(int info);
+  static bool isAdult();
+  static int hunger();
+  static void setHunger(int hunger);
+  static int userGuide(int step);
+  static void setUserGuide(int step, int value);
+  static std::string carriedItems();
+  static void setCarriedItems(const std::string& pairs);
+  static std::string shenQiItems();
+  static int leadDirection();
+  static std::string roster();
+  static std::string peoplesState();
+  static void setPeoplesState(const std::string& state);
+  static int qian();
+  static int yinXiao();
+  static int yinYue();
+  static int liangDu();
+  static void setExploration(const std::string& mapName, int percent);
+  static bool battleFailed();
+  static void setBattleFailed(bool failed);
+  static int eventBattleJump();
+  static void setBattleDead(bool dead);
+  static int battleCurrentMonster();
+  static void setBattleCurrentMonster(int monster);
+  static bool soldierJoined();
+  // A switch of the default store: "" when unset, "a" when set.
+  static std::string getSwitch(const std::string& key);
+  static void setSwitch(const std::string& key, const std::string& value);
+  // Writes every store to disk before a snapshot copies the files.
+  static void flushAll();
+
+  // The map's own store.
+  explicit MapSave(std::string mapName = std::string()) : mapName(std::move(mapName)) {}
+  std::string storeName() const { return storeNameOf(mapName); }
+  static std::string storeNameOf(const std::string& mapName) { return mapName + "_UserDefault.xml"; }
+  std::string leadPoint() const;
+  void setLeadPoint(int column, int row) const;
+  std::string smallMapData() const;
+  void setSmallMapData(const std::string& data) const;
+  std::string updateTilesCanMove() const;
+  std::string setTilesCanMove() const;
+  std::string decorationsState() const;
+  std::string decorationsRotate() const;
+  void setDecorations(const std::string& states, const std::string& rotations) const;
+  int scriptStep(const std::string& scriptKey) const;
+  int getInt(const std::string& key) const { return mapInt(mapName, key); }
+  void setInt(const std::string& key, int value) const;
+  // Another map's store, as the decorations read the first map's completions from anywhere.
+  static int mapInt(const std::string& mapName, const std::string& key);
+  // The carried items kept while the loot screen is open, in the store of the map named.
+  static void setWaitingItems(const std::string& mapName, const std::string& pairs);
+  std::string takeWaitingItems() const;
+
+  std::string mapName;
+};

@@ -1,0 +1,174 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+#include "map/MapFog.h"
+#include "map/MapLevel.h"
+#include "map/MapLight.h"
+#include "map/MapRecords.h"
+#include "map/MapRooms.h"
+#include "map/MapStoreState.h"
+#include "model/People.h"
+#include "model/Prop.h"
+#include "model/Script.h"
+
+// What a step's wear did, for the scene to show: the bar, the toast, the guide.
+struct HungerOutcome {
+  bool applied = false;   // the step cost food at all
+  bool emptied = false;   // hunger reached 0 with this step
+  bool starved = false;   // hunger reached -2: the starving buff was given
+  bool fullLost = false;  // the full buff ran out under 30
+};
+
+enum class TorchWear {
+  None,   // no torch step counted yet, or no torch burning
+  Worn,   // ten units burnt, the torch still burns
+  Burnt,  // a whole torch burnt down and the next one is lit
+  Out,    // the last torch is out
+};
+
+// What after-step processing did beyond the counters, in the order the scene shows it.
+struct StepWear {
+  HungerOutcome hunger;
+  TorchWear torch = TorchWear::None;
+  bool darknessRemark = false;  // the sixth step in darkness: a teammate speaks
+};
+
+// One cell whose fog picture changes: `number` is the new fog picture, above 14 a clear cell.
+struct FogChange {
+  int column = 0;
+  int row = 0;
+  int number = 0;
+};
+
+// A blood change a buff made to a party member, shown over the member's slot.
+struct BuffHit {
+  size_t slot = 0;
+  int change = 0;
+};
+
+// What one pass of the party's buffs did.
+struct BuffPass {
+  std::vector<BuffHit> losses;
+  std::vector<size_t> curseMarks;  // members the map's curse struck
+};
+
+// The map's game state: the level, the lead, the party and what scripts buffer, with the rules
+// that change it and draw nothing. The scene asks it and shows what its operations report.
+class MapState {
+ public:
+  // The level as read from its files; carried items and artefacts come from the stores.
+  void takeLevel(MapLevel level);
+  void loadParty(const std::string& roster, const std::string& peoplesState);
+
+  // Items and artefacts (MapState_items.cpp).
+  float getShenQiData(int id) const;
+  // False when the id is not in the item table.
+  bool setPropNum(int id, int count);
+  // "id,count" of every carried item with a count above zero, joined by "_".
+  std::string carriedItemsText() const;
+  bool hasTorch() const;
+
+  // Party and buffs (MapState_party.cpp).
+  static void addBuff(People& member, int buffId);
+  static void removeBuff(People& member, int buffId);
+  static bool initFiveDrugBuff(const People& member, int buffId);
+  void addBuffToAll(int buffId);
+  void removeBuffFromAll(int buffId);
+  // The healing jade's five per cent a step.
+  void healOnStep();
+  BuffPass passBuffs();
+
+  // After a step (MapState_step.cpp).
+  bool canMove(engine::Vec2 cell) const;
+  bool inLockedZone() const;
+  // The curse's step counter; true when it struck the party this step.
+  bool advanceCurse();
+  // Food, torch and darkness wear of one step that moved the lead.
+  StepWear wearOnStep();
+  HungerOutcome applyHunger();
+  TorchWear applyTorchWear();
+  // The repeating script: whether its turn has come, then the count after the turn.
+  bool continuityDue() const;
+  void countContinuity(bool ran);
+  // The default-store switch the running grid puzzle's exits depend on, or null.
+  const char* gridGameSwitchKey() const;
+  // True when the lead has left the running puzzle, given the value of its switch.
+  bool leadLeftGridGame(const std::string& switchValue) const;
+
+  // Rooms, streaming and fog (MapState_view.cpp).
+  bool updateMapTileVisible();
+  // The window's cells that a step by `delta` (in pixels of the map layer) brings in or takes
+  // out, around the view's centre cell; each is marked as having or not having its sprite.
+  std::vector<engine::Vec2> cellsEntering(engine::Vec2 centre, engine::Vec2 delta);
+  std::vector<engine::Vec2> cellsLeaving(engine::Vec2 centre, engine::Vec2 delta);
+  // New fog of the cells with sprites; `explored` tells whether new cells were explored.
+  std::vector<FogChange> updateFog(const std::vector<engine::Vec2>& cells, bool* explored);
+
+  // Level and grid.
+  std::string mapName;
+  int mapWidth = 0;
+  int mapHeight = 0;
+  bool hasBgImage = false;
+  MapGrid mapTiles;
+  RoomCells roomCells;
+  std::vector<int> shownRooms;
+  FogStates fogStates;
+  std::string smallMapData;
+  std::string updateTilesCanMove;
+  std::vector<Decoration> decorations;
+  std::vector<Decoration> decorations2;
+  std::vector<std::string> monsterGroups;
+  engine::Vec2 leadInitialPoint;
+  std::vector<engine::Vec2> gridGamePoints;
+  std::vector<bool> gridGameStates;
+  std::vector<Prop> emptyPropList;
+  std::vector<Prop> sqList;
+
+  // Lead and steps.
+  engine::Vec2 leadPoint;
+  int leadDirection = 1;
+  bool isFirstEntry = true;
+  float stepsSinceBattle = 0;
+  int torchStepCount = 0;
+  int curseStepCount = 0;
+  int explorationPercent = 0;
+
+  // Light.
+  std::unique_ptr<Lighting> currentLighting;
+  int lightState = 0;
+  bool isDarkDebuff = false;
+  bool isTorchBurnout = false;
+
+  // Team, items and money.
+  std::vector<std::unique_ptr<People>> peoples;
+  std::vector<Prop> props;
+  std::vector<ShenQiEntry> shenQiList;
+  int hunger = 100;
+  bool isFull = false;
+  bool isStarving = false;
+  int qian = 0;
+  bool hasKind4 = false;
+  bool isHuanjing = false;
+  bool isZuzhou = false;
+
+  // What scripts run, buffer and commit; encounters and battles.
+  Script currentScript;
+  std::vector<Prop> eventProps;
+  std::vector<Prop> battleProps;
+  std::vector<Prop> settlementProps;
+  bool isScriptBattle = false;
+  bool battleEndsScript = false;
+  bool isEventSettlement = false;
+  bool itemEventGoOn = false;
+  int taopaoFlag = 0;
+  int continuityScriptId = -1;
+  int continuityScriptInfo = -1;  // runs left * 10000 + interval * 100 + steps since the last run
+  bool isEventRunning = false;
+  int64_t beginGameTime = 0;
+  int divinationBonus = 0;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <span>
+
+#include "model/MyEvent.h"
+
+class MapInterpreter;
+
+// A handler's answer: the step ends now, or it waits (for a tap, an animation, a battle) and the
+// callback it arranged ends the step later through MapInterpreter::SingleEventFinsh.
+enum class StepAnswer { Done, Waits };
+
+using EventHandler = StepAnswer (*)(MapInterpreter& interpreter, const MyEvent& event);
+
+struct EventHandlerEntry {
+  EventType type;
+  EventHandler handler;
+};
+
+// Each family's part of the dispatch table, in the family's file (EventHandlers_<family>.cpp).
+std::span<const EventHandlerEntry> flowHandlers();
+std::span<const EventHandlerEntry> partyHandlers();
+std::span<const EventHandlerEntry> sceneHandlers();
+std::span<const EventHandlerEntry> textHandlers();
+
+// The handler of the type; a type no family lists ends its step at once.
+EventHandler handlerFor(EventType type);
+
+// The least handler: shows nothing and ends the step now.
+StepAnswer endStepNow(MapInterpreter& interpreter, const MyEvent& event);

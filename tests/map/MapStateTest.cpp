@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "catalog/PeopleList.h"
+#include "map/MapItems.h"
+#include "map/MapState.h"
+
+namespace {
+
+using engine::Vec2;
+
+int buffCount(const People& member, int buffId) {
+  return static_cast<int>(
+      std::count_if(member.buffs.begin(), member.buffs.end(), [buffId](const Buff& b) { return b.id == buffId; }));
+}
+
+// An open 20 x 20 floor with the lead in the middle, a party of one, a torch burning and the
+// item table's torch row; no director, no stores.
+MapState openFloor() {
+  MapState state;
+  state.mapName = "map1";
+  state.mapWidth = state.mapHeight = 20;
+  state.mapTiles.assign(20, std::vector<MapTile>(20));
+  for (int r = 0; r < 20; ++r) {
+    for (int c = 0; c < 20; ++c) {
+      state.mapTiles[r][c].x = c;
+      state.mapTiles[r][c].y = r;
+      state.mapTiles[r][c].picture = "floor.png";
+    }
+  }
+  state.leadPoint = Vec2(10, 10);
+  state.props.resize(kFoodItem + 1);
+  for (size_t id = 0; id < state.props.size(); ++id) state.props[id].id = static_cast<int>(id);
+  state.props[kTorchItem].stackSize = 100;
+  state.props[kTorchItem].count = 110;
+  state.currentLighting = makeLighting(kTorchLight);
+  state.peoples.push_back(PeopleList::getPeopleByName(1));
+  return state;
+}
+
+TEST(MapStateSteps, HungerFallsByTwoAStepAndStarvesOnceAtMinusTwo) {
+  MapState state = openFloor();
+  state.hunger = 5;
+  struct Expected {
+    int hunger;
+    bool emptied, starved;
+  };
+  // 5 - 2 = 3, then 1 is read as 2; at -2 the wear stops costing food.
+  for (Expected e :
+       {Expected{3, false, false}, Expected{2, false, false}, Expected{0, true, false}, Expected{-2, false, true}}) {
+    const StepWear wear = state.wearOnStep();
+    EXPECT_TRUE(wear.hunger.applied);
+    EXPECT_EQ(state.hunger, e.hunger);
+    EXPECT_EQ(wear.hunger.emptied, e.emptied) << e.hunger;
+    EXPECT_EQ(wear.hunger.starved, e.starved) << e.hunger;
+  }
+  EXPECT_FALSE(state.wearOnStep().hunger.applied);
+  EXPECT_EQ(state.hunger, -2);
+  EXPECT_TRUE(state.isStarving);
+  EXPECT_EQ(buffCount(*state.peoples[0], kStarvingBuff), 1);
+}
+
+TEST(MapStateSteps, NoFoodIsSpentInVisionsOrOnPictureMaps) {
+  for (bool vision : {true, false}) {
+    MapState state = openFloor();
+    state.isHuanjing = vision;
+    state.hasBgImage = !vision;
+    state.hunger = 50;
+    EXPECT_FALSE(state.wearOnStep().hunger.applied);
+    EXPECT_EQ(state.hunger, 50);
+  }
+}
+
+TEST(MapStateSteps, TheFifthMapsWardKeepsHungerUntilItIsEmpty) {
+  MapState state = openFloor();
+  state.mapName = "map5";
+  MapState::addBuff(*state.peoples[0], 4016);
+  state.hunger = 40;
+  state.applyHunger();
+  EXPECT_EQ(state.hunger, 40);
+  state.hunger = 0;
+  state.applyHunger();
+  EXPECT_EQ(state.hunger, -2);
+}
+
+TEST(MapStateSteps, TheFullBuffGoesWhenHungerDropsUnderThirty) {
+  MapState state = openFloor();
+  state.hunger = 31;
+  state.isFull = true;
+  MapState::addBuff(*state.peoples[0], kFullBuff);
+  EXPECT_TRUE(state.applyHunger().fullLost);
+  EXPECT_FALSE(state.isFull);
+  EXPECT_EQ(buffCount(*state.peoples[0], kFullBuff), 0);
+  EXPECT_FALSE(state.applyHunger().fullLost);
+}
+
+TEST(MapStateSteps, EveryTwentiethTorchStepBurnsTenUnits) {
+  struct Case {
+    int count;
+    TorchWear wear;
+    int left;
+  };
+  for (Case c : {Case{110, TorchWear::Burnt, 100}, Case{150, TorchWear::Worn, 140}, Case{10, TorchWear::Out, 0}}) {
+    MapState state = openFloor();
+    state.props[kTorchItem].count = c.count;
+    for (int i = 0; i < 19; ++i) EXPECT_EQ(state.wearOnStep().torch, TorchWear::None);
+    EXPECT_EQ(state.props[kTorchItem].count, c.count);
+    EXPECT_EQ(state.wearOnStep().torch, c.wear) << c.count;
+    EXPECT_EQ(state.props[kTorchItem].count, c.left);
+    EXPECT_EQ(state.torchStepCount, 0);
+  }
+}
+
+TEST(MapStateSteps, NoTorchWearsWithoutATorchOrWithTheEverlastingOne) {
+  MapState unlit = openFloor();
+  unlit.currentLighting = makeLighting(kNoLight);
+  MapState everlasting = openFloor();
+  everlasting.shenQiList.push_back(ShenQiEntry{kEverlastingTorch, 1, 1});
+  for (MapState* state : {&unlit, &everlasting}) {
+    for (int i = 0; i < 40; ++i) EXPECT_EQ(state->applyTorchWear(), TorchWear::None);
+    EXPECT_EQ(state->props[kTorchItem].count, 110);
+  }
+}
+
+TEST(MapStateSteps, TheSixthStepInDarknessMakesATeammateSpeak) {
+  MapState state = openFloor();
+  state.lightState = 1;
+  std::vector<bool> remarks;
+  for (int i = 0; i < 8; ++i) remarks.push_back(state.wearOnStep().darknessRemark);
+  EXPECT_EQ(remarks, (std::vector<bool>{false, false, false, false, false, true, false, false}));
+}
+
+TEST(MapStateSteps, TheCurseStrikesAfterSixtyOneSteps) {
+  MapState state = openFloor();
+  state.isZuzhou = true;
+  for (int i = 0; i < 61; ++i) EXPECT_FALSE(state.advanceCurse()) << i;
+  EXPECT_TRUE(state.advanceCurse());
+  EXPECT_EQ(buffCount(*state.peoples[0], 4027), 1);
+  EXPECT_EQ(state.curseStepCount, 0);
+  MapState free = openFloor();
+  for (int i = 0; i < 100; ++i) EXPECT_FALSE(free.advanceCurse());
+}
+
+TEST(MapStateSteps, TheHealingJadeHealsFivePerCentAStep) {
+  MapState state = openFloor();
+  People& member = *state.peoples[0];
+  member.blood = 10;
+  state.healOnStep();
+  EXPECT_EQ(member.blood, 10);
+  state.shenQiList.push_back(ShenQiEntry{kHealingJade, 1, 1});
+  state.healOnStep();
+  EXPECT_EQ(member.blood, 10 + PeopleList::sishewuru(5 * PeopleList::getPeopleByName3(1).maxBlood / 100));
+}
+
+TEST(MapStateSteps, TheRepeatingScriptWaitsItsIntervalAndCountsItsRuns) {
+  MapState state = openFloor();
+  state.continuityScriptInfo = 2 * 10000 + 3 * 100 + 1;
+  EXPECT_FALSE(state.continuityDue());
+  state.countContinuity(false);
+  EXPECT_EQ(state.continuityScriptInfo, 20302);
+  EXPECT_TRUE(state.continuityDue());
+  state.countContinuity(true);
+  EXPECT_EQ(state.continuityScriptInfo, 10300);
+  state.continuityScriptInfo = 0 * 10000 + 3 * 100 + 5;
+  EXPECT_FALSE(state.continuityDue());  // no runs left
+}
+
+TEST(MapStateView, AStepBringsInOneLineOfTheWindowAndTakesOutTheOneBehind) {
+  MapState state = openFloor();
+  const Vec2 centre(10, 10);
+  // The layer moves left by a cell when the lead steps right.
+  const std::vector<Vec2> entering = state.cellsEntering(centre, Vec2(-kCellSize, 0));
+  ASSERT_EQ(entering.size(), 15u);  // rows 3 to 17 of column 17
+  EXPECT_TRUE(std::all_of(entering.begin(), entering.end(), [](Vec2 c) { return c.x == 17; }));
+  EXPECT_TRUE(state.mapTiles[10][17].hasSprite);
+  EXPECT_TRUE(state.cellsEntering(centre, Vec2(-kCellSize, 0)).empty());  // already built
+  // After the step the line eight cells behind the new centre goes.
+  state.mapTiles[10][2].hasSprite = true;
+  state.mapTiles[10][3].hasSprite = true;
+  const std::vector<Vec2> leaving = state.cellsLeaving(centre, Vec2(-kCellSize, 0));
+  EXPECT_EQ(leaving, (std::vector<Vec2>{Vec2(2, 10)}));
+  EXPECT_FALSE(state.mapTiles[10][2].hasSprite);
+  EXPECT_TRUE(state.mapTiles[10][3].hasSprite);
+}
+
+TEST(MapStateView, FogChangesOnlyWhereItsPictureChangesAndMarksExploredCells) {
+  MapState state = openFloor();
+  state.fogStates.assign(20, std::vector<FogQuarters>(20, FogQuarters{0, 0, 0, 0}));
+  state.smallMapData.assign(400, '0');
+  for (Vec2 c : {Vec2(10, 10), Vec2(11, 10)})
+    state.mapTiles[static_cast<int>(c.y)][static_cast<int>(c.x)].hasSprite = true;
+  state.shownRooms.clear();
+  state.updateMapTileVisible();
+  bool explored = false;
+  const std::vector<FogChange> first = state.updateFog({Vec2(10, 10), Vec2(11, 10), Vec2(12, 10)}, &explored);
+  EXPECT_FALSE(first.empty());
+  EXPECT_TRUE(explored);
+  EXPECT_TRUE(std::none_of(first.begin(), first.end(), [](const FogChange& f) { return f.column == 12; }));
+  EXPECT_TRUE(state.updateFog({Vec2(10, 10), Vec2(11, 10)}, &explored).empty());
+  EXPECT_FALSE(explored);
+}
+
+TEST(MapStateParty, OnePassOfBuffsChangesBloodAndRunsTheCountersDown) {
+  MapState state;
+  state.loadParty("1_2", "10,803-2+112-0_10,112-0");
+  ASSERT_EQ(state.peoples.size(), 2u);
+  const float base = PeopleList::getPeopleByName3(1).maxBlood;
+  BuffPass pass = state.passBuffs();
+  // Poison takes 5 per cent and blocks the full buff's healing; the other member is healed.
+  EXPECT_EQ(state.peoples[0]->blood, 10 - PeopleList::sishewuru(5 * base / 100));
+  ASSERT_EQ(pass.losses.size(), 1u);
+  EXPECT_EQ(pass.losses[0].slot, 0u);
+  EXPECT_EQ(pass.losses[0].change, -PeopleList::sishewuru(5 * base / 100));
+  ASSERT_EQ(state.peoples[0]->buffs.size(), 2u);
+  EXPECT_EQ(state.peoples[0]->buffs[0].amountCount, 1);
+  EXPECT_GT(state.peoples[1]->blood, 10);
+  state.passBuffs();
+  // The poison's counter ran out: it is gone, the buff behind it moved up.
+  ASSERT_EQ(state.peoples[0]->buffs.size(), 1u);
+  EXPECT_EQ(state.peoples[0]->buffs[0].id, 112);
+}
+
+}  // namespace

@@ -1,0 +1,177 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/platform/StoreFolderDiff.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::readFile;
+using testing_support::storeFolderDifference;
+using testing_support::TempFolder;
+
+// Each replay folder holds "flags" (host flags, blank-separated; "#" starts a comment),
+// "input.txt" (the recorded inputs), an optional "start/" preference folder and "expected/", every
+// file the host leaves in the preference folder.
+const fs::path kReplays = GRAVELIGHT_REPLAYS;
+
+// Without these a run reads the wall clock or makes a random id, and no reference would hold.
+constexpr const char* kFixingFlags[] = {"--seed", "--clock", "--frames", "--openid"};
+
+std::vector<std::string> replayNames() {
+  std::vector<std::string> names;
+  std::stringstream list(GRAVELIGHT_REPLAY_NAMES);
+  for (std::string name; std::getline(list, name, ',');)
+    if (!name.empty()) names.push_back(name);
+  return names;
+}
+
+std::vector<std::string> readFlags(const fs::path& file) {
+  std::vector<std::string> flags;
+  std::ifstream in(file);
+  for (std::string line; std::getline(in, line);) {
+    std::stringstream words(line.substr(0, line.find('#')));
+    for (std::string word; words >> word;) flags.push_back(word);
+  }
+  return flags;
+}
+
+// Runs the host with `args`, its output going to `output`; the exit status, or -1.
+int runHost(const std::vector<std::string>& args, const fs::path& output) {
+  pid_t pid = ::fork();
+  if (pid < 0) return -1;
+  if (pid == 0) {
+    int fd = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd >= 0) {
+      ::dup2(fd, 1);
+      ::dup2(fd, 2);
+    }
+    // Dates are local dates: one zone on every machine.
+    ::setenv("TZ", "UTC", 1);
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(GRAVELIGHT_HOST));
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    ::execv(GRAVELIGHT_HOST, argv.data());
+    ::_exit(127);
+  }
+  int status = 0;
+  if (::waitpid(pid, &status, 0) != pid) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+bool updating() {
+  const char* update = std::getenv("GRAVELIGHT_UPDATE_REPLAYS");
+  return update && std::string(update) == "1";
+}
+
+// Plays the replay into a fresh copy of its start folder at `prefs`; empty when the host ran to
+// the end, else what it said.
+std::string play(const fs::path& replay, const fs::path& prefs, const std::vector<std::string>& extra) {
+  if (fs::is_directory(replay / "start"))
+    fs::copy(replay / "start", prefs, fs::copy_options::recursive);
+  else
+    fs::create_directories(prefs);
+  const fs::path log = prefs.parent_path() / (prefs.filename().string() + "-log.txt");
+  std::vector<std::string> args = {
+      "--headless", "--save-dir", prefs.string(), "--input", (replay / "input.txt").string(), "--log", log.string()};
+  std::vector<std::string> flags = readFlags(replay / "flags");
+  args.insert(args.end(), flags.begin(), flags.end());
+  args.insert(args.end(), extra.begin(), extra.end());
+  const fs::path output = prefs.parent_path() / (prefs.filename().string() + "-output.txt");
+  int status = runHost(args, output);
+  if (status == 0) return {};
+  return "the host ended with status " + std::to_string(status) + ":\n" + readFile(output.string()) +
+         readFile(log.string());
+}
+
+class ReplayTest : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(ReplayTest, EndsWithTheReferenceStores) {
+  const fs::path replay = kReplays / GetParam();
+  std::vector<std::string> flags = readFlags(replay / "flags");
+  for (const char* needed : kFixingFlags)
+    ASSERT_NE(std::find(flags.begin(), flags.end(), needed), flags.end()) << replay / "flags"
+                                                                          << " lacks " << needed;
+
+  TempFolder work;
+  const fs::path prefs = work / "prefs";
+  ASSERT_EQ(play(replay, prefs, {}), "");
+  if (!updating()) {
+    std::string difference = storeFolderDifference(replay / "expected", prefs);
+    EXPECT_TRUE(difference.empty()) << "replay " << GetParam() << " left other stores than its reference:\n"
+                                    << difference;
+    return;
+  }
+  fs::remove_all(replay / "expected");
+  fs::copy(prefs, replay / "expected", fs::copy_options::recursive);
+  // The picture comes from a second run drawn through SDL; the reference stays the headless one.
+  const fs::path screenshot = fs::temp_directory_path() / ("gravelight-replay-" + GetParam() + ".png");
+  const fs::path drawn = work / "drawn";
+  ASSERT_EQ(play(replay, drawn, {"--screenshot", screenshot.string()}), "");
+  std::printf("recorded %s; its last frame is %s\n", (replay / "expected").c_str(), screenshot.c_str());
+  std::string difference = storeFolderDifference(prefs, drawn);
+  EXPECT_TRUE(difference.empty()) << "the drawn run ended elsewhere than the headless one:\n" << difference;
+}
+
+INSTANTIATE_TEST_SUITE_P(Recorded, ReplayTest, ::testing::ValuesIn(replayNames()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+// The comparison itself, on a copy of a checked-in reference.
+class StoreFolderDiffTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_FALSE(replayNames().empty());
+    reference = kReplays / replayNames().front() / "expected";
+    fs::copy(reference, copy, fs::copy_options::recursive);
+  }
+  static void replaceFirst(const fs::path& file, const std::string& from, const std::string& to) {
+    std::string text = readFile(file.string());
+    size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from << " not in " << file;
+    std::ofstream(file, std::ios::binary) << text.replace(at, from.size(), to);
+  }
+
+  TempFolder work;
+  fs::path reference;
+  fs::path copy = work / "copy";
+};
+
+TEST_F(StoreFolderDiffTest, OneChangedStoredValueFailsAndIsShown) {
+  replaceFirst(copy / "UserDefault.xml", "value=\"1\"", "value=\"2\"");
+  std::string difference = storeFolderDifference(reference, copy);
+  EXPECT_NE(difference.find("UserDefault.xml differs first on line"), std::string::npos) << difference;
+  EXPECT_NE(difference.find("reference: "), std::string::npos) << difference;
+  EXPECT_NE(difference.find("value=\"2\""), std::string::npos) << difference;
+}
+
+TEST_F(StoreFolderDiffTest, AMissingOrAnExtraFileFails) {
+  fs::rename(copy / "UserDefault.xml", copy / "UserDefault.xml.bak");
+  std::string difference = storeFolderDifference(reference, copy);
+  EXPECT_NE(difference.find("missing: UserDefault.xml "), std::string::npos) << difference;
+  EXPECT_NE(difference.find("extra: UserDefault.xml.bak"), std::string::npos) << difference;
+}
+
+TEST_F(StoreFolderDiffTest, AChangeInALongSnapshotLineShowsWhere) {
+  const std::string line(500, 'A');
+  work.write("one/data0", line);
+  work.write("two/data0", line.substr(0, 300) + "B" + line.substr(301));
+  std::string difference = storeFolderDifference(work / "one", work / "two");
+  EXPECT_NE(difference.find("data0 differs first on line 1, column 301"), std::string::npos) << difference;
+  EXPECT_NE(difference.find("actual:    ..." + std::string(40, 'A') + "B"), std::string::npos) << difference;
+  EXPECT_LT(difference.size(), 400u) << "the whole line is not shown";
+}
+
+}  // namespace
