@@ -52,6 +52,21 @@ class MapSave {
   // Writes every store to disk before a snapshot copies the files.
   static void flushAll();
 
+  // What the script interpreter keeps (MapSave_scripts.cpp).
+  static int defaultInt(const std::string& key, int fallback = 0);
+  static void setDefaultInt(const std::string& key, int value);
+  static std::string defaultString(const std::string& key);
+  static void setDefaultString(const std::string& key, const std::string& value);
+  static void setContinuity(int scriptId, int info);
+  // A story switch: keys holding "map5_switch_" live in the fifth map's store.
+  static std::string storySwitch(const std::string& key);
+  static void setStorySwitch(const std::string& key, const std::string& value);
+  // A completion counter read from the store its key's text before the first "_" names.
+  static int completionCount(const std::string& completionKey);
+  static int fifthMapInt(const std::string& key);
+  static void setFifthMapInt(const std::string& key, int value);
+  static std::string fifthMapString(const std::string& key);
+
   // The map's own store.
   explicit MapSave(std::string mapName = std::string()) : mapName(std::move(mapName)) {}
   std::string storeName() const { return storeNameOf(mapName); }
@@ -66,6 +81,14 @@ class MapSave {
   std::string decorationsRotate() const;
   void setDecorations(const std::string& states, const std::string& rotations) const;
   int scriptStep(const std::string& scriptKey) const;
+  void setScriptStep(const std::string& scriptKey, int step) const;
+  int scriptCompletions(const std::string& scriptKey) const;
+  void setScriptCompletions(const std::string& scriptKey, int count) const;
+  std::string getString(const std::string& key) const;
+  void setString(const std::string& key, const std::string& value) const;
+  // What a container on the tile still holds.
+  std::string containerProps(int column, int row) const;
+  void setContainerProps(int column, int row, const std::string& props) const;
   int getInt(const std::string& key) const { return mapInt(mapName, key); }
   void setInt(const std::string& key, int value) const;
   // Another map's store, as the decorations read the first map's completions from anywhere.

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -101,7 +103,7 @@ class MapScene : public engine::Layer, public MapPresenter {
 
   // After a step and every frame (MapScene_step.cpp).
   void updateMoveState(engine::Vec2 layerMove);
-  void resumeSceneTouch();
+  void resumeSceneTouch() override;
 
   // Fog and exploration (MapScene_fog.cpp).
   void updateFog(const std::vector<engine::Vec2>& cells);
@@ -140,7 +142,7 @@ class MapScene : public engine::Layer, public MapPresenter {
   void ZuZhouBaoFa(People& member, int kind);
 
   // Return from a battle and its loot (MapScene_battle.cpp).
-  void countAchievement(int id, float noticeDelay);
+  void countAchievement(int id, float noticeDelay) override;
   void openSettlement(std::vector<Prop> loot, bool containerMode);
   void closeSettlement(engine::Node* layer);
   void showSpecialItemTips(int mode);
@@ -152,7 +154,7 @@ class MapScene : public engine::Layer, public MapPresenter {
   static float getARandomNumber(unsigned a, unsigned b);
 
   // Texts, toasts and notices (MapScene_notices.cpp).
-  std::string text(const std::string& key) const;
+  std::string text(const std::string& key) const override;
   void pauseSceneTouch() override;
   void handMapBack() override;
   void showToast(const std::string& words, bool force, float delay = 0) override;
@@ -174,9 +176,20 @@ class MapScene : public engine::Layer, public MapPresenter {
   void soundButtonCallback(engine::Ref* sender);
   void showPeopleInfo(engine::Ref* sender);
 
-  // The script interpreter's entry points, which forward to `interpreter` (MapScene_interpreter.cpp).
+  // The script interpreter's entry points, which forward to `interpreter`, and what it shows of the
+  // search (MapScene_interpreter.cpp).
   void seekScript(engine::Vec2 unused);
-  void seekFrontScript();
+  void seekFrontScript() override;
+  void clearEventPanels() override;
+  void showConditionButtons(const std::vector<ConditionButton>& buttons) override;
+  void menuEventCallBack(engine::Ref* sender);
+  void actionCallBackExecuteScript();
+  std::optional<float> decorationRotation(engine::Vec2 tile) override;
+  void debugLog(float number) override;
+  void writeSnapshotSet(int set) override;
+  void playSound(int effect) override;
+  void runLater(const std::string& key, float seconds, std::function<void()> callback) override;
+  void cancelLater(const std::string& key) override;
   void foundScript(const std::vector<Script>& candidates);
   bool judgingCondition(const Script& script);
   void executeScript(const Script& script);
@@ -235,7 +248,6 @@ class MapScene : public engine::Layer, public MapPresenter {
   // Lead and movement.
   engine::Node* leadNode = nullptr;
   bool isMoving = false;
-  bool isJustArrived = false;
   engine::Vec2 lastMapPosition;
   float lastLeadRotation = 0;
   bool isLoadingFlagCleared = false;

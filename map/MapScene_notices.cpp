@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/render/Label.h"
+#include "engine/ui/Menu.h"
 #include "map/MapSave.h"
 #include "map/MapScene.h"
 
@@ -19,11 +20,18 @@ constexpr const char* kPlainFont = "fonts/arial.ttf";
 }  // namespace
 
 std::string MapScene::text(const std::string& key) const {
-  return stringDict.at(key).asString();
+  const engine::Value* found = stringDict.find(key);
+  if (!found) {
+    // A text the dictionaries lack shows its key, so the gap can be seen and named.
+    engine::logOnce(engine::LogLevel::Warning, "map_text_" + key, "map: no text for the key %s", key.c_str());
+    return key;
+  }
+  return found->asString();
 }
 
 void MapScene::pauseSceneTouch() {
   isTouchPaused = true;
+  if (topMenu) topMenu->setEnabled(false);
 }
 
 void MapScene::showToast(const std::string& words, bool force, float delay) {

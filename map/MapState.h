@@ -12,6 +12,7 @@
 #include "map/MapRecords.h"
 #include "map/MapRooms.h"
 #include "map/MapStoreState.h"
+#include "model/MyEvent.h"
 #include "model/People.h"
 #include "model/Prop.h"
 #include "model/Script.h"
@@ -171,4 +172,25 @@ class MapState {
   bool isEventRunning = false;
   int64_t beginGameTime = 0;
   int divinationBonus = 0;
+
+  // What the interpreter keeps between a handler and its step end.
+  std::vector<Script> foundScripts;             // waiting behind their condition buttons, by button tag
+  bool isJustArrived = false;                   // the lead stepped onto its tile; one step-on condition takes it
+  bool isNextStepChained = false;               // the step end is testing the next step of the running script
+  std::vector<std::string> pendingStoreWrites;  // key, value, key, value ... for the map's store
+  std::vector<MyEventUpdateBwl> pendingBwlUpdates;
+  MyEvent battleEvent;
+  std::vector<Prop> promptProps;
+  bool actionGoOn = false;
+  bool lensGoOn = false;
+  bool rotateGoOn = false;
+  bool tipsGoOn = false;
+  bool tipsBgGoOn = false;
+  bool storyGoOn = false;
+  bool teamGoOn = false;
+  int miniGameSuccessStep = 0;
+  int miniGameFailStep = 0;
+  int wuxingStealState = -1;
+  int playMusicState = 0;
+  std::vector<MyEventListTransferItem> listTransferTargets;
 };

@@ -6,9 +6,11 @@
 
 class MapInterpreter;
 
-// A handler's answer: the step ends now, or it waits (for a tap, an animation, a battle) and the
-// callback it arranged ends the step later through MapInterpreter::SingleEventFinsh.
-enum class StepAnswer { Done, Waits };
+// A handler's answer: the step ends now with the event's go-on flag and the next step; it waits
+// (for a tap, an animation, a battle) and the callback it arranged ends the step later through
+// MapInterpreter::SingleEventFinsh; it has ended the step itself, at a step of its choosing or by
+// leaving the map; or it leaves the end to another event of the same step.
+enum class StepAnswer { Done, Waits, Ended, LeftToOthers };
 
 using EventHandler = StepAnswer (*)(MapInterpreter& interpreter, const MyEvent& event);
 

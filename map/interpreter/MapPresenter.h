@@ -1,21 +1,65 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "common/SceneRouter.h"
+#include "engine/base/Geometry.h"
+#include "model/MyEvent.h"
+#include "model/Prop.h"
 
-struct MyEvent;
+// One condition button as the interpreter lays it out: the script it runs (its index among the
+// scripts waiting behind buttons), the side of the lead it stands on (1 up, 2 right, 3 down,
+// 4 left), its two pictures and whether it is the one in front.
+struct ConditionButton {
+  int tag = 0;
+  int direction = 1;
+  std::string mapPicture;
+  std::string directionPicture;
+  bool inFront = false;
+
+  bool operator==(const ConditionButton&) const = default;
+};
+
+// One line of a dialogue as the panel shows it.
+struct SpeechLine {
+  std::string text;
+  std::string portrait;
+
+  bool operator==(const SpeechLine&) const = default;
+};
 
 // What the interpreter's handlers show, and the map's touch input they hold: the scene implements
-// it with nodes, tests with a recording fake.
+// it with nodes, tests with a recording fake. Whatever waits for the player or for time reports
+// back through the interpreter's named callbacks.
 class MapPresenter {
  public:
   virtual ~MapPresenter() = default;
   virtual void pauseSceneTouch() = 0;
+  virtual void resumeSceneTouch() = 0;
   // Gives the map back to the player: touch resumes and the lead's cell is searched again.
   virtual void handMapBack() = 0;
   // A toast is skipped while touch is paused, unless forced.
   virtual void showToast(const std::string& words, bool force, float delay) = 0;
   virtual void teammateSpeak(const MyEvent& speech) = 0;
   virtual void changeScene(SceneRouter::Destination destination) = 0;
+  // The looked-up text of a key; a missing key shows as itself.
+  virtual std::string text(const std::string& key) const = 0;
+
+  // The search and its buttons.
+  virtual void clearEventPanels() = 0;
+  virtual void showConditionButtons(const std::vector<ConditionButton>& buttons) = 0;
+  virtual void seekFrontScript() = 0;
+  // The rotation of the decoration sprite standing on a tile; nothing when none stands there.
+  virtual std::optional<float> decorationRotation(engine::Vec2 tile) = 0;
+
+  // Bookkeeping that leaves the scene: the debug log, achievements, snapshots, sounds, timers.
+  virtual void debugLog(float number) = 0;
+  virtual void countAchievement(int id, float noticeDelay) = 0;
+  virtual void writeSnapshotSet(int set) = 0;
+  virtual void playSound(int effect) = 0;
+  virtual void runLater(const std::string& key, float seconds, std::function<void()> callback) = 0;
+  virtual void cancelLater(const std::string& key) = 0;
 };
