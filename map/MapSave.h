@@ -57,6 +57,7 @@ class MapSave {
   static void setDefaultInt(const std::string& key, int value);
   static std::string defaultString(const std::string& key);
   static void setDefaultString(const std::string& key, const std::string& value);
+  static void setDefaultBool(const std::string& key, bool value);
   static void setContinuity(int scriptId, int info);
   // A story switch: keys holding "map5_switch_" live in the fifth map's store.
   static std::string storySwitch(const std::string& key);

@@ -41,6 +41,10 @@ void MapSave::setDefaultString(const std::string& key, const std::string& value)
   defaults().setString(key, value);
 }
 
+void MapSave::setDefaultBool(const std::string& key, bool value) {
+  defaults().setBool(key, value);
+}
+
 void MapSave::setContinuity(int scriptId, int info) {
   engine::Store& store = defaults();
   store.setInt("continuity_script_id", scriptId);

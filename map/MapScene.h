@@ -60,7 +60,7 @@ class MapScene : public engine::Layer, public MapPresenter {
   void initMapData();
   void updatePropNum(int id, int count, bool save);
   void updatePropUserDefault();
-  void showMapProp();
+  void showMapProp() override;
   float getShenQiData(int id) const;
 
   // The lead (MapScene_lead.cpp).
@@ -143,9 +143,14 @@ class MapScene : public engine::Layer, public MapPresenter {
 
   // Return from a battle and its loot (MapScene_battle.cpp).
   void countAchievement(int id, float noticeDelay) override;
-  void openSettlement(std::vector<Prop> loot, bool containerMode);
+  void openSettlement(std::vector<Prop> loot, bool containerMode) override;
   void closeSettlement(engine::Node* layer);
   void showSpecialItemTips(int mode);
+
+  // What the item events show (MapScene_items.cpp).
+  void removeContainerGlint(engine::Vec2 tile) override;
+  void showGiftPanel(const std::vector<Prop>& gifts, bool goOn) override;
+  void showSpecialItemPanel(const Prop& item, int mode) override;
   void checkLeaderPoint();
   void restartRandomBattle();
   void taopaoReplaceImg();
@@ -160,7 +165,7 @@ class MapScene : public engine::Layer, public MapPresenter {
   void showToast(const std::string& words, bool force, float delay = 0) override;
   void changeScene(SceneRouter::Destination destination) override;
   void removeToast3(engine::Node* node);
-  void TqHz(int number, engine::Vec2 position);
+  void TqHz(int number, engine::Vec2 position) override;
   void runHungerLabelAction();
   void torchBurnoutCallBack(int burnt);
   void torchBurnoutCallBack2();

@@ -104,7 +104,11 @@ void MapScene::openSettlement(std::vector<Prop> loot, bool containerMode) {
     list += engine::format("%d,%d", p.id, p.count);
   }
   MapSave::setWaitingItems(MapSave::currentMapNameOr(state.mapName), list);
-  if (containerMode) engine::log(engine::LogLevel::Info, "map: container loot is taken whole");
+  if (containerMode) {
+    // The whole loot is taken, so the container is left empty.
+    const engine::Vec2 home = interpreter.getScriptPointByScriptId(state.currentScript);
+    mapSave.setContainerProps(static_cast<int>(home.x), static_cast<int>(home.y), "");
+  }
   closeSettlement(nullptr);
 }
 
@@ -139,28 +143,7 @@ void MapScene::closeSettlement(engine::Node*) {
 }
 
 void MapScene::showSpecialItemTips(int mode) {
-  // The special item panel comes with the interpreter; the step ends as the panel's tap would.
-  const int next = state.currentScript.currentStep + 1;
-  switch (mode) {
-    case 1:
-      SingleEventFinsh(true, next);
-      break;
-    case 2:
-      SingleEventFinsh(false, next);
-      break;
-    case 3:
-      SingleEventFinsh(false, 0);
-      break;
-    case 4:
-      SingleEventFinsh(state.battleEndsScript, next);
-      break;
-    case 5:
-      SingleEventFinsh(state.battleEndsScript, MapSave::eventBattleJump());
-      break;
-    default:
-      SingleEventFinsh(state.itemEventGoOn, next);
-      break;
-  }
+  interpreter.showSpecialItemTips(mode);
 }
 
 void MapScene::checkLeaderPoint() {

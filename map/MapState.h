@@ -193,4 +193,5 @@ class MapState {
   int wuxingStealState = -1;
   int playMusicState = 0;
   std::vector<MyEventListTransferItem> listTransferTargets;
+  int64_t lastClickTime = 0;  // whole monotonic seconds of the last special item panel or buff notice
 };

@@ -5,7 +5,7 @@
 
 #include "engine/base/Geometry.h"
 #include "model/Buff.h"
-#include "model/LootRoll.h"
+#include "model/ContainerLoot.h"
 
 // The rules of opening a container on the map and of the rat that steals from the party, apart
 // from what the map shows.

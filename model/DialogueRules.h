@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "model/LootRoll.h"
+#include "model/ContainerLoot.h"
 #include "model/People.h"
 
 // Who speaks a line of the map's dialogues and who the illusion tips name, apart from the panels.

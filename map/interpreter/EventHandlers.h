@@ -21,6 +21,7 @@ struct EventHandlerEntry {
 
 // Each family's part of the dispatch table, in the family's file (EventHandlers_<family>.cpp).
 std::span<const EventHandlerEntry> flowHandlers();
+std::span<const EventHandlerEntry> itemHandlers();
 std::span<const EventHandlerEntry> partyHandlers();
 std::span<const EventHandlerEntry> sceneHandlers();
 std::span<const EventHandlerEntry> textHandlers();

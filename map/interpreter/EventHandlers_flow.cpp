@@ -18,7 +18,6 @@ constexpr EventHandlerEntry kFlowHandlers[] = {
     {EventType::PAI, endStepNow},
     {EventType::NeedCrowbar, endStepNow},
     {EventType::ProbabilityTriggerRandom, endStepNow},
-    {EventType::GetRandomItems, endStepNow},
     {EventType::OpenRandomDoor, endStepNow},
     {EventType::RandomBattle, endStepNow},
     {EventType::DanLu, endStepNow},

@@ -5,15 +5,18 @@
 namespace {
 
 constexpr EventHandlerEntry kPartyHandlers[] = {
-    {EventType::Battle, endStepNow},         {EventType::GetItems, endStepNow},
-    {EventType::Cooking, endStepNow},        {EventType::LoseItem, endStepNow},
-    {EventType::AddBuff, endStepNow},        {EventType::GetItemsAndPrompt, endStepNow},
-    {EventType::JoinTeam, endStepNow},       {EventType::ProbabilityTrigger, endStepNow},
-    {EventType::RmBuff, endStepNow},         {EventType::TempJoinTeam, endStepNow},
-    {EventType::LeaveTeam, endStepNow},      {EventType::TempDismiss, endStepNow},
-    {EventType::TeamRebuild, endStepNow},    {EventType::RebuildBackpack, endStepNow},
-    {EventType::DixueSelectBox, endStepNow}, {EventType::DixueSelectBlood, endStepNow},
-    {EventType::SetItems, endStepNow},
+    {EventType::Battle, endStepNow},
+    {EventType::Cooking, endStepNow},
+    {EventType::AddBuff, endStepNow},
+    {EventType::JoinTeam, endStepNow},
+    {EventType::ProbabilityTrigger, endStepNow},
+    {EventType::RmBuff, endStepNow},
+    {EventType::TempJoinTeam, endStepNow},
+    {EventType::LeaveTeam, endStepNow},
+    {EventType::TempDismiss, endStepNow},
+    {EventType::TeamRebuild, endStepNow},
+    {EventType::DixueSelectBox, endStepNow},
+    {EventType::DixueSelectBlood, endStepNow},
 };
 
 }  // namespace

@@ -39,6 +39,17 @@ class MapInterpreter {
   // The scripts that wait behind their buttons, laid out for the scene (MapInterpreter_buttons.cpp).
   std::vector<ConditionButton> conditionButtons() const;
 
+  // Items (MapInterpreter_items.cpp). The next step: the running step + 1.
+  int nextStep() const;
+  // Sets a carried count, 0 at least, and writes the carried list when asked.
+  void updatePropNum(int id, int count, bool save);
+  // The gift panel's confirm: the gifts join the carried items.
+  void eventGetItemsAndPromptCallBack(bool goOn);
+  // Shows the first special item just taken, or ends the step at once as the mode says.
+  void showSpecialItemTips(int mode);
+  // The special item panel's tap: ends the step as the mode says.
+  void showSpecialItemCallBack(int mode);
+
   // The id after the last "_" of an x_y_id key; the whole text when it has none.
   static int getScriptIdByString(const std::string& key);
   // The first key of the list with that id; "" when none has it.

@@ -55,6 +55,14 @@ class MapPresenter {
   // The rotation of the decoration sprite standing on a tile; nothing when none stands there.
   virtual std::optional<float> decorationRotation(engine::Vec2 tile) = 0;
 
+  // Items: the loot screen, the gift panel, the special item panel, the bottom bar.
+  virtual void openSettlement(std::vector<Prop> loot, bool containerMode) = 0;
+  virtual void removeContainerGlint(engine::Vec2 tile) = 0;
+  virtual void showGiftPanel(const std::vector<Prop>& gifts, bool goOn) = 0;
+  virtual void showSpecialItemPanel(const Prop& item, int mode) = 0;
+  virtual void showMapProp() = 0;
+  virtual void TqHz(int number, engine::Vec2 position) = 0;
+
   // Bookkeeping that leaves the scene: the debug log, achievements, snapshots, sounds, timers.
   virtual void debugLog(float number) = 0;
   virtual void countAchievement(int id, float noticeDelay) = 0;

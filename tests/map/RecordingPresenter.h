@@ -51,6 +51,22 @@ class RecordingPresenter : public MapPresenter {
     return it == rotations.end() ? std::nullopt : std::optional<float>(it->second);
   }
 
+  void openSettlement(std::vector<Prop> loot, bool containerMode) override {
+    settlementLoot = std::move(loot);
+    lines.push_back(containerMode ? "settlement container" : "settlement");
+  }
+  void removeContainerGlint(engine::Vec2 tile) override {
+    lines.push_back(engine::format("glint %d,%d", static_cast<int>(tile.x), static_cast<int>(tile.y)));
+  }
+  void showGiftPanel(const std::vector<Prop>& gifts, bool goOn) override {
+    lines.push_back(engine::format("gifts %zu%s", gifts.size(), goOn ? "" : " stay"));
+  }
+  void showSpecialItemPanel(const Prop& item, int mode) override {
+    lines.push_back(engine::format("special item %d mode %d", item.id, mode));
+  }
+  void showMapProp() override { lines.push_back("bottom bar"); }
+  void TqHz(int number, engine::Vec2) override { lines.push_back("float " + std::to_string(number)); }
+
   void debugLog(float number) override { logged.push_back(number); }
   void countAchievement(int id, float) override { lines.push_back("achievement " + std::to_string(id)); }
   void writeSnapshotSet(int set) override { lines.push_back("snapshot " + std::to_string(set)); }
@@ -72,6 +88,7 @@ class RecordingPresenter : public MapPresenter {
 
   std::vector<std::string> lines;
   std::vector<ConditionButton> buttons;
+  std::vector<Prop> settlementLoot;
   std::vector<float> logged;
   std::map<std::pair<int, int>, float> rotations;
   std::map<std::string, std::function<void()>> later;

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "model/ContainerLoot.h"
 #include "model/ContainerRules.h"
-#include "model/LootRoll.h"
 
 namespace {
 
@@ -38,54 +38,15 @@ std::vector<int> counts(const std::vector<Prop>& list) {
   return out;
 }
 
-TEST(LootRoll, EachDropRollsItsChanceAndSetsItsCount) {
-  struct Case {
-    const char* name;
-    std::vector<PropDrop> drops;
-    std::deque<unsigned> offsets;  // the chance roll (offset from 1), then the count
-    std::vector<int> counts;
-    bool hit;
-  };
-  const Case cases[] = {
-      {"chance 100 always hits", {{1, 2, 4, 100}}, {99, 1}, {0, 3, 0, 0}, true},
-      {"chance 0 never hits", {{1, 2, 4, 0}}, {0}, {0, 0, 0, 0}, false},
-      {"a roll at the chance hits", {{2, 5, 5, 30}}, {29}, {0, 0, 5, 0}, true},
-      {"a roll above it misses", {{2, 5, 5, 30}}, {30}, {0, 0, 0, 0}, false},
-      {"a later drop of the item replaces the count", {{3, 1, 9, 100}, {3, 2, 2, 100}}, {0, 8, 0}, {0, 0, 0, 2}, true},
-      {"an item outside the table gives nothing", {{9, 1, 1, 100}}, {0}, {0, 0, 0, 0}, false},
-  };
-  for (const Case& c : cases) {
-    ScriptedDraw draw{c.offsets, {}};
-    bool hit = false;
-    const std::vector<Prop> loot = rollLoot(PropGroup{5, c.drops}, items(4), draw.fn(), &hit);
-    EXPECT_EQ(counts(loot), c.counts) << c.name;
-    EXPECT_EQ(hit, c.hit) << c.name;
-  }
-}
-
-TEST(LootRoll, ABonusBattleGivesMoreOfTwoKindsAndNothingWhenNoDropHits) {
-  std::vector<Prop> table = items(3);
-  table[1].code = "C006";
-  table[2].kindLetter = "J";
-  ScriptedDraw draw{{0, 0, 0, 9}, {}};
-  const std::vector<Prop> loot = rollBattleLoot(PropGroup{1, {{1, 2, 2, 100}, {2, 1, 1, 100}}}, table, true, draw.fn());
-  EXPECT_EQ(counts(loot), (std::vector<int>{0, 5, 2}));
-  EXPECT_EQ(draw.asked.back(), (std::pair<unsigned, unsigned>{1, 3}));
-
-  ScriptedDraw miss{{99}, {}};
-  EXPECT_TRUE(rollBattleLoot(PropGroup{1, {{1, 2, 2, 50}}}, table, false, miss.fn()).empty());
-}
-
-TEST(LootRoll, ContainerTextsReadAndWriteAlike) {
+TEST(ContainerLoot, ContainerTextsReadAndWriteAlike) {
   std::vector<Prop> loot = items(5);
   applyContainerText(loot, "3,2,_1,4_x_9,9_2");
   EXPECT_EQ(counts(loot), (std::vector<int>{0, 4, 0, 2, 0}));
   EXPECT_EQ(presetContainerText(PropGroup{1, {{3, 1, 3, 50}, {4, 0, 0, 100}, {1, 1, 2, 0}}}), "3,3_1,2");
   EXPECT_EQ(presetContainerText(PropGroup{}), "");
-  EXPECT_EQ(carriedListText(loot), "1,4_3,2");
 }
 
-TEST(LootRoll, ARandomContainerNeverPicksTheEmptyFirstPiece) {
+TEST(ContainerLoot, ARandomContainerNeverPicksTheEmptyFirstPiece) {
   struct Case {
     const char* list;
     unsigned offset;
