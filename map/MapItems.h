@@ -11,5 +11,7 @@ inline constexpr int kEverlastingTorch = 185;
 inline constexpr int kExtraBlood = 192;
 
 inline constexpr int kFullBuff = 112;
+inline constexpr int kFiveDrugDarkWard = 4022;
+inline constexpr int kRevivalBuff = 4023;
 inline constexpr int kDarknessBuff = 323;
 inline constexpr int kStarvingBuff = 801;

@@ -43,6 +43,8 @@ class MapSave {
   static void setBattleFailed(bool failed);
   static int eventBattleJump();
   static void setBattleDead(bool dead);
+  static bool battleDead();
+  static void setEventBattleJump(int jump);
   static int battleCurrentMonster();
   static void setBattleCurrentMonster(int monster);
   static bool soldierJoined();

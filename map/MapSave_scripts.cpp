@@ -45,6 +45,14 @@ void MapSave::setDefaultBool(const std::string& key, bool value) {
   defaults().setBool(key, value);
 }
 
+bool MapSave::battleDead() {
+  return defaults().getBool("battle_dead");
+}
+
+void MapSave::setEventBattleJump(int jump) {
+  defaults().setInt("event_battle_jump", jump);
+}
+
 void MapSave::setContinuity(int scriptId, int info) {
   engine::Store& store = defaults();
   store.setInt("continuity_script_id", scriptId);

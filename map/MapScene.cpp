@@ -14,12 +14,6 @@
 #include "map/MapSave.h"
 #include "screens/Memorandum.h"
 
-namespace {
-
-constexpr int kFiveDrugDarkWard = 4022;
-
-}  // namespace
-
 MapScene::MapScene() = default;
 MapScene::~MapScene() = default;
 

@@ -134,11 +134,12 @@ class MapScene : public engine::Layer, public MapPresenter {
   // Party and buffs (MapScene_party.cpp).
   void addBuff(People& member, int buffId);
   void removeBuff(People& member, int buffId);
+  void showBuffGiving(People& member, const BuffGiving& giving) override;
   bool initFiveDrugBuff(const People& member, int buffId) const;
   void getPeopleStateByUserDefault();
   void savePeopleStateInUserDefault();
-  void updatePeoplesShowState(bool save = true);
-  void updatePeoplesStateByBuff(bool save);
+  void updatePeoplesShowState(bool save = true) override;
+  void updatePeoplesStateByBuff(bool save) override;
   void ZuZhouBaoFa(People& member, int kind);
 
   // Return from a battle and its loot (MapScene_battle.cpp).
@@ -147,11 +148,38 @@ class MapScene : public engine::Layer, public MapPresenter {
   void closeSettlement(engine::Node* layer);
   void showSpecialItemTips(int mode);
 
+  // What the map events and text panels show (MapScene_events.cpp).
+  bool runActions(const std::vector<MyEventAction>& actions) override;
+  std::optional<int> findDecoration(engine::Vec2 tile, bool tileSprite) override;
+  void playDecorationFrames(engine::Vec2 tile, bool tileSprite, int first, int last, bool loop) override;
+  std::optional<float> rotateDecoration(engine::Vec2 tile, bool by, float angle, float seconds, bool endsStep) override;
+  void showRoomFrom(engine::Vec2 tile, int room) override;
+  void redrawFogAndLight() override;
+  void jumpLeadTo(engine::Vec2 tile) override;
+  void stepForward() override;
+  void lensTransfer(const MyEventLensTransfer& lens) override;
+  void openListTransfer(const std::vector<MyEventListTransferItem>& targets) override;
+  void resetGridGame() override;
+  void startDarkroom() override;
+  void endDarkroom() override;
+  void startScriptedBattle() override;
+  void showPromptToast(const MyEventPrompt& prompt, bool goOn) override;
+  void showPromptVeil(const MyEventPrompt& prompt, bool goOn) override;
+  void showSpeech(const std::vector<SpeechLine>& lines, bool goOn) override;
+  void showStory(const std::vector<MyEventSpecialTipsItem>& pages) override;
+
   // What the item events show (MapScene_items.cpp).
   void removeContainerGlint(engine::Vec2 tile) override;
   void showGiftPanel(const std::vector<Prop>& gifts, bool goOn) override;
   void showSpecialItemPanel(const Prop& item, int mode) override;
   void checkLeaderPoint();
+  // The scripted battle of state.battleEvent; the battle itself comes with the battle scene, so
+  // it ends at once with `placeholderBattleOutcome` and the map is shown again.
+  void monster_animation_2();
+  enum class BattleOutcome { Win, Escape, Loss };
+  static BattleOutcome placeholderBattleOutcome;
+  // What the map does when a battle hands it back.
+  void returnFromBattle();
   void restartRandomBattle();
   void taopaoReplaceImg();
   void AnLeiTaoPao();

@@ -123,6 +123,7 @@ void MapScene::menuEventCallBack(engine::Ref* sender) {
   const int tag = item->getTag();
   if (tag < 0 || tag >= static_cast<int>(state.foundScripts.size())) return;
   pauseSceneTouch();
+  state.taopaoFlag = 0;
   state.currentScript = state.foundScripts[static_cast<size_t>(tag)];
   eventNode->setVisible(true);
   eventNode->removeAllChildrenWithCleanup(true);

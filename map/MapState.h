@@ -12,6 +12,7 @@
 #include "map/MapRecords.h"
 #include "map/MapRooms.h"
 #include "map/MapStoreState.h"
+#include "model/BuffRules.h"
 #include "model/MyEvent.h"
 #include "model/People.h"
 #include "model/Prop.h"
@@ -75,8 +76,13 @@ class MapState {
   bool hasTorch() const;
 
   // Party and buffs (MapState_party.cpp).
-  static void addBuff(People& member, int buffId);
-  static void removeBuff(People& member, int buffId);
+  // Gives a buff by the map's rules (model/BuffRules.h) and marks the curse; the scene shows the
+  // outbreak and the notice the result asks for.
+  BuffGiving addBuff(People& member, const Buff& buff);
+  BuffGiving addBuff(People& member, int buffId);
+  // Takes the member's first buff of that id; losing the dark ward without any light left gives
+  // the darkness.
+  void removeBuff(People& member, int buffId);
   static bool initFiveDrugBuff(const People& member, int buffId);
   void addBuffToAll(int buffId);
   void removeBuffFromAll(int buffId);
@@ -193,5 +199,9 @@ class MapState {
   int wuxingStealState = -1;
   int playMusicState = 0;
   std::vector<MyEventListTransferItem> listTransferTargets;
-  int64_t lastClickTime = 0;  // whole monotonic seconds of the last special item panel or buff notice
+  int64_t lastClickTime = 0;
+  bool showBuffToast = false;
+  bool revivalCarried =
+      false;  // a member carried the revival buff into the running battle  // the bottom bar lets buff notices show  //
+              // whole monotonic seconds of the last special item panel or buff notice
 };

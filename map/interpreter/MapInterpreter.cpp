@@ -72,6 +72,8 @@ bool MapInterpreter::keepsItsStep(const Script& script) const {
 
 void MapInterpreter::seekScript() {
   state.isNextStepChained = false;
+  // An escape's hold on the next step advance ends with the search after its battle.
+  state.taopaoFlag = 0;
   presenter.clearEventPanels();
   for (const Script& waiting : state.foundScripts) {
     if (!keepsItsStep(waiting)) eventRollBack(waiting);
@@ -202,9 +204,7 @@ void MapInterpreter::SingleEventFinsh(bool goOn, int nextStep) {
   presenter.handMapBack();
 }
 
-void MapInterpreter::commitBufferedState() {
-  MapSave::setContinuity(state.continuityScriptId, state.continuityScriptInfo);
-  const MapSave save(state.mapName);
+void MapInterpreter::commitDecorations() {
   std::string states, rotations;
   for (size_t i = 0; i < state.decorations.size(); ++i) {
     if (i > 0) {
@@ -214,7 +214,13 @@ void MapInterpreter::commitBufferedState() {
     states += state.decorations[i].state;
     rotations += std::to_string(static_cast<int>(state.decorations[i].rotation));
   }
-  save.setDecorations(states, rotations);
+  MapSave(state.mapName).setDecorations(states, rotations);
+}
+
+void MapInterpreter::commitBufferedState() {
+  MapSave::setContinuity(state.continuityScriptId, state.continuityScriptInfo);
+  commitDecorations();
+  const MapSave save(state.mapName);
   MapSave::setCarriedItems(state.carriedItemsText());
   for (size_t i = 0; i + 1 < state.pendingStoreWrites.size(); i += 2) {
     save.setString(state.pendingStoreWrites[i], state.pendingStoreWrites[i + 1]);

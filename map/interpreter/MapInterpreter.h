@@ -33,6 +33,10 @@ class MapInterpreter {
   // The step end every handler reaches, at once or from the callback it waited for.
   void SingleEventFinsh(bool goOn, int nextStep);
   void compliteCurrentScript();
+  // Writes what the running script buffered (decorations, items, party, memorandum ...).
+  void commitBufferedState();
+  // Writes the decorations' states and rotations.
+  void commitDecorations();
   // Records every queued memorandum entry.
   void saveBwl();
   void updateCurrentScriptStep(int step);
@@ -49,6 +53,17 @@ class MapInterpreter {
   void showSpecialItemTips(int mode);
   // The special item panel's tap: ends the step as the mode says.
   void showSpecialItemCallBack(int mode);
+
+  // Callbacks of the map events that wait (EventHandlers_scene.cpp).
+  void eventActionCallBack();
+  void eventRotatingSpritesCallBack();
+  void eventLensTransferCallBack3();
+  void eventListTransferCallBack(int index);
+
+  // Callbacks of the text panels (EventHandlers_text.cpp).
+  void removeToast(bool goOn);
+  void eventSpeakCallBack(bool goOn);
+  void eventStoryCallBack();
 
   // The id after the last "_" of an x_y_id key; the whole text when it has none.
   static int getScriptIdByString(const std::string& key);
@@ -67,7 +82,6 @@ class MapInterpreter {
 
  private:
   void runSteps();
-  void commitBufferedState();
   bool keepsItsStep(const Script& script) const;
 
   bool dispatching_ = false;

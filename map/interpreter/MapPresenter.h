@@ -7,6 +7,7 @@
 
 #include "common/SceneRouter.h"
 #include "engine/base/Geometry.h"
+#include "model/BuffRules.h"
 #include "model/MyEvent.h"
 #include "model/Prop.h"
 
@@ -55,6 +56,13 @@ class MapPresenter {
   // The rotation of the decoration sprite standing on a tile; nothing when none stands there.
   virtual std::optional<float> decorationRotation(engine::Vec2 tile) = 0;
 
+  // Texts: the prompt toast and veil, the dialogue and story panels. Each ends its step through
+  // the interpreter when it is done.
+  virtual void showPromptToast(const MyEventPrompt& prompt, bool goOn) = 0;
+  virtual void showPromptVeil(const MyEventPrompt& prompt, bool goOn) = 0;
+  virtual void showSpeech(const std::vector<SpeechLine>& lines, bool goOn) = 0;
+  virtual void showStory(const std::vector<MyEventSpecialTipsItem>& pages) = 0;
+
   // Items: the loot screen, the gift panel, the special item panel, the bottom bar.
   virtual void openSettlement(std::vector<Prop> loot, bool containerMode) = 0;
   virtual void removeContainerGlint(engine::Vec2 tile) = 0;
@@ -62,6 +70,34 @@ class MapPresenter {
   virtual void showSpecialItemPanel(const Prop& item, int mode) = 0;
   virtual void showMapProp() = 0;
   virtual void TqHz(int number, engine::Vec2 position) = 0;
+
+  // The party: what a given buff did, the party display, one pass of the buffs.
+  virtual void showBuffGiving(People& member, const BuffGiving& giving) = 0;
+  virtual void updatePeoplesShowState(bool save) = 0;
+  virtual void updatePeoplesStateByBuff(bool save) = 0;
+
+  // The map itself: animations, decorations, the lead, the view.
+  // Starts the animation list; false when its first entry has nothing to act on.
+  virtual bool runActions(const std::vector<MyEventAction>& actions) = 0;
+  // The index of the decoration sprite on a tile (its decorations placed first when missing).
+  virtual std::optional<int> findDecoration(engine::Vec2 tile, bool tileSprite) = 0;
+  virtual void playDecorationFrames(engine::Vec2 tile, bool tileSprite, int first, int last, bool loop) = 0;
+  // Turns the decoration of a tile; the new rotation, or nothing when no sprite stands there. The
+  // last turn asked for ends the step when it is done.
+  virtual std::optional<float> rotateDecoration(engine::Vec2 tile, bool by, float angle, float seconds,
+                                                bool endsStep) = 0;
+  virtual void showRoomFrom(engine::Vec2 tile, int room) = 0;
+  virtual void redrawFogAndLight() = 0;
+  virtual void jumpLeadTo(engine::Vec2 tile) = 0;
+  virtual void stepForward() = 0;
+  virtual void lensTransfer(const MyEventLensTransfer& lens) = 0;
+  virtual void openListTransfer(const std::vector<MyEventListTransferItem>& targets) = 0;
+  virtual void resetGridGame() = 0;
+  virtual void startDarkroom() = 0;
+  virtual void endDarkroom() = 0;
+
+  // Battles: the encounter animation and the hand-over to the battle of state.battleEvent.
+  virtual void startScriptedBattle() = 0;
 
   // Bookkeeping that leaves the scene: the debug log, achievements, snapshots, sounds, timers.
   virtual void debugLog(float number) = 0;

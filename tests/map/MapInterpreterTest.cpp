@@ -25,9 +25,9 @@ TEST(MapInterpreter, EveryEventOfAStepEndsItAndHandsTheMapBack) {
   map_test::RecordingPresenter presenter;
   MapInterpreter interpreter(state, presenter);
   state.isEventRunning = true;
-  MyEvent prompt = MyEvent::creatWithInit(EventType::Prompt);
+  MyEvent fog = MyEvent::creatWithInit(EventType::OpenFog);
   MyEvent unknown = MyEvent::creatWithInit(EventType::None);
-  interpreter.runStepEvents({prompt, unknown});
+  interpreter.runStepEvents({fog, unknown});
   EXPECT_EQ(presenter.lines, (Lines{"hand back", "hand back"}));
   EXPECT_FALSE(state.isEventRunning);
 }

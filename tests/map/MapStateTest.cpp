@@ -75,7 +75,7 @@ TEST(MapStateSteps, NoFoodIsSpentInVisionsOrOnPictureMaps) {
 TEST(MapStateSteps, TheFifthMapsWardKeepsHungerUntilItIsEmpty) {
   MapState state = openFloor();
   state.mapName = "map5";
-  MapState::addBuff(*state.peoples[0], 4016);
+  state.addBuff(*state.peoples[0], 4016);
   state.hunger = 40;
   state.applyHunger();
   EXPECT_EQ(state.hunger, 40);
@@ -88,7 +88,7 @@ TEST(MapStateSteps, TheFullBuffGoesWhenHungerDropsUnderThirty) {
   MapState state = openFloor();
   state.hunger = 31;
   state.isFull = true;
-  MapState::addBuff(*state.peoples[0], kFullBuff);
+  state.addBuff(*state.peoples[0], kFullBuff);
   EXPECT_TRUE(state.applyHunger().fullLost);
   EXPECT_FALSE(state.isFull);
   EXPECT_EQ(buffCount(*state.peoples[0], kFullBuff), 0);
@@ -136,7 +136,8 @@ TEST(MapStateSteps, TheCurseStrikesAfterSixtyOneSteps) {
   state.isZuzhou = true;
   for (int i = 0; i < 61; ++i) EXPECT_FALSE(state.advanceCurse()) << i;
   EXPECT_TRUE(state.advanceCurse());
-  EXPECT_EQ(buffCount(*state.peoples[0], 4027), 1);
+  // The strike takes blood from the two characters it can touch; it is never held as a buff.
+  EXPECT_EQ(buffCount(*state.peoples[0], 4027), 0);
   EXPECT_EQ(state.curseStepCount, 0);
   MapState free = openFloor();
   for (int i = 0; i < 100; ++i) EXPECT_FALSE(free.advanceCurse());

@@ -51,6 +51,17 @@ class RecordingPresenter : public MapPresenter {
     return it == rotations.end() ? std::nullopt : std::optional<float>(it->second);
   }
 
+  void showPromptToast(const MyEventPrompt& prompt, bool goOn) override {
+    lines.push_back("prompt " + prompt.secondText + (goOn ? "" : " stay"));
+  }
+  void showPromptVeil(const MyEventPrompt& prompt, bool) override { lines.push_back("veil " + prompt.secondText); }
+  void showSpeech(const std::vector<SpeechLine>& speech, bool goOn) override {
+    lines.push_back(engine::format("speech %zu%s", speech.size(), goOn ? "" : " stay"));
+    spoken = speech;
+  }
+  void showStory(const std::vector<MyEventSpecialTipsItem>& pages) override {
+    lines.push_back(engine::format("story %zu", pages.size()));
+  }
   void openSettlement(std::vector<Prop> loot, bool containerMode) override {
     settlementLoot = std::move(loot);
     lines.push_back(containerMode ? "settlement container" : "settlement");
@@ -66,6 +77,47 @@ class RecordingPresenter : public MapPresenter {
   }
   void showMapProp() override { lines.push_back("bottom bar"); }
   void TqHz(int number, engine::Vec2) override { lines.push_back("float " + std::to_string(number)); }
+
+  void showBuffGiving(People&, const BuffGiving& giving) override {
+    if (giving.curseOutbreak >= 0) lines.push_back("curse " + std::to_string(giving.curseOutbreak));
+  }
+  void updatePeoplesShowState(bool save) override { lines.push_back(save ? "party saved" : "party shown"); }
+  void updatePeoplesStateByBuff(bool save) override { lines.push_back(save ? "buffs saved" : "buffs applied"); }
+
+  bool runActions(const std::vector<MyEventAction>& actions) override {
+    lines.push_back("actions " + std::to_string(actions.size()));
+    return actionTargetsExist;
+  }
+  std::optional<int> findDecoration(engine::Vec2 tile, bool) override {
+    auto it = decorationAt.find({static_cast<int>(tile.x), static_cast<int>(tile.y)});
+    return it == decorationAt.end() ? std::nullopt : std::optional<int>(it->second);
+  }
+  void playDecorationFrames(engine::Vec2 tile, bool, int first, int last, bool loop) override {
+    lines.push_back(engine::format("frames %d,%d %d-%d%s", static_cast<int>(tile.x), static_cast<int>(tile.y), first,
+                                   last, loop ? " loop" : ""));
+  }
+  std::optional<float> rotateDecoration(engine::Vec2 tile, bool by, float angle, float, bool endsStep) override {
+    lines.push_back(
+        engine::format("turn %d,%d%s", static_cast<int>(tile.x), static_cast<int>(tile.y), endsStep ? " last" : ""));
+    auto it = rotations.find({static_cast<int>(tile.x), static_cast<int>(tile.y)});
+    if (it == rotations.end()) return std::nullopt;
+    return by ? it->second + angle : angle;
+  }
+  void showRoomFrom(engine::Vec2, int room) override { lines.push_back("reveal " + std::to_string(room)); }
+  void redrawFogAndLight() override { lines.push_back("fog and light"); }
+  void jumpLeadTo(engine::Vec2 tile) override {
+    lines.push_back(engine::format("jump %d,%d", static_cast<int>(tile.x), static_cast<int>(tile.y)));
+  }
+  void stepForward() override { lines.push_back("step forward"); }
+  void lensTransfer(const MyEventLensTransfer&) override { lines.push_back("lens"); }
+  void openListTransfer(const std::vector<MyEventListTransferItem>& targets) override {
+    lines.push_back("minimap " + std::to_string(targets.size()));
+  }
+  void resetGridGame() override { lines.push_back("grid reset"); }
+  void startDarkroom() override { lines.push_back("dark room"); }
+  void endDarkroom() override { lines.push_back("light room"); }
+
+  void startScriptedBattle() override { lines.push_back("battle"); }
 
   void debugLog(float number) override { logged.push_back(number); }
   void countAchievement(int id, float) override { lines.push_back("achievement " + std::to_string(id)); }
@@ -89,11 +141,14 @@ class RecordingPresenter : public MapPresenter {
   std::vector<std::string> lines;
   std::vector<ConditionButton> buttons;
   std::vector<Prop> settlementLoot;
+  std::vector<SpeechLine> spoken;
   std::vector<float> logged;
   std::map<std::pair<int, int>, float> rotations;
   std::map<std::string, std::function<void()>> later;
   std::function<void()> onHandBack;  // a test may search again here, as the scene does
   bool paused = false;
+  bool actionTargetsExist = true;
+  std::map<std::pair<int, int>, int> decorationAt;
 };
 
 }  // namespace map_test
