@@ -1,5 +1,5 @@
-#include "app/OutputUnit.h"
-#include "app/UploadUserdata.h"
+#include "common/OutputUnit.h"
+#include "common/UploadUserdata.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/actions/Sequence.h"

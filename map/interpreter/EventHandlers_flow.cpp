@@ -1,5 +1,5 @@
+#include "common/RandomNumber.h"
 #include "engine/base/Log.h"
-#include "map/MapRandom.h"
 #include "map/MapSave.h"
 #include "map/MapState.h"
 #include "map/interpreter/EventHandlers.h"
@@ -77,7 +77,7 @@ StepAnswer eventContinuity(MapInterpreter& in, const MyEvent& event) {
 StepAnswer eventNeedCrowbar(MapInterpreter& in, const MyEvent&) {
   const engine::Vec2 tile = in.state.currentScript.foundAt;
   const std::string key = engine::format("crowbar_%d_%d", static_cast<int>(tile.x), static_cast<int>(tile.y));
-  if (MapSave::fifthMapInt(key) == 0) MapSave::setFifthMapInt(key, mapRandomNumber(1, 100) <= 49 ? 1 : 2);
+  if (MapSave::fifthMapInt(key) == 0) MapSave::setFifthMapInt(key, randomNumberBetween(1, 100) <= 49 ? 1 : 2);
   return StepAnswer::Done;
 }
 

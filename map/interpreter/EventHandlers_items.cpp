@@ -1,9 +1,9 @@
 #include "catalog/HerbSearchMarks.h"
 #include "catalog/PropList.h"
 #include "catalog/PropRoll.h"
+#include "common/RandomNumber.h"
 #include "engine/base/Log.h"
 #include "map/MapItems.h"
-#include "map/MapRandom.h"
 #include "map/MapSave.h"
 #include "map/MapState.h"
 #include "map/interpreter/EventHandlers.h"
@@ -81,13 +81,13 @@ StepAnswer eventGetRandomItems(MapInterpreter& in, const MyEvent& event) {
   if (kind == 7 && MapSave::fifthMapInt("get_dunjiaqifu") == 0) {
     const float opened = static_cast<float>(MapSave::fifthMapInt("open_baoxiang_count"));
     const int threshold = static_cast<int>(opened * opened * opened * 0.0025f);
-    if (static_cast<int>(mapRandomNumber(1, 100)) < threshold) {
+    if (static_cast<int>(randomNumberBetween(1, 100)) < threshold) {
       MapSave::setFifthMapInt("get_dunjiaqifu", 1);
       list = "_5040_5040";
     }
   }
   std::vector<Prop> loot = state.emptyPropList;
-  rollPropGroup(PropList::getPropByGroupId(pickContainerGroup(list, mapRandomNumber)), loot, false);
+  rollPropGroup(PropList::getPropByGroupId(pickContainerGroup(list, randomNumberBetween)), loot, false);
   return settle(in, home, std::move(loot), true);
 }
 

@@ -1,5 +1,5 @@
+#include "common/RandomNumber.h"
 #include "engine/base/Log.h"
-#include "map/MapRandom.h"
 #include "map/MapSave.h"
 #include "map/MapState.h"
 #include "map/interpreter/EventHandlers.h"
@@ -33,7 +33,7 @@ StepAnswer eventGoToRandomBattle(MapInterpreter& in, const MyEvent& event) {
       if (end == std::string::npos) break;
       start = end + 1;
     }
-    const auto index = static_cast<size_t>(mapRandomNumber(1, static_cast<unsigned>(pieces.size())));
+    const auto index = static_cast<size_t>(randomNumberBetween(1, static_cast<unsigned>(pieces.size())));
     group = index < pieces.size() ? std::atoi(pieces[index].c_str()) : 0;
     MapSave::setFifthMapInt(key, group);
   }

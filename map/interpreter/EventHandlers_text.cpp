@@ -1,4 +1,4 @@
-#include "map/MapRandom.h"
+#include "common/RandomNumber.h"
 #include "map/MapState.h"
 #include "map/interpreter/EventHandlers.h"
 #include "map/interpreter/MapInterpreter.h"
@@ -28,7 +28,7 @@ StepAnswer eventSpeak(MapInterpreter& in, const MyEvent& event) {
       return StepAnswer::Waits;
     }
     lines.push_back(
-        {in.presenter.text(item.text), speakerPortrait(item.speaker, item.portrait, party, mapRandomNumber)});
+        {in.presenter.text(item.text), speakerPortrait(item.speaker, item.portrait, party, randomNumberBetween)});
   }
   // A dialogue without lines has nothing to tap through.
   if (lines.empty()) return StepAnswer::Done;

@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "engine/base/Log.h"
 #include "common/RandomNumber.h"
+#include "engine/base/Log.h"
 #include "map/MapRooms.h"
 #include "map/MapSave.h"
 #include "map/MapState.h"
