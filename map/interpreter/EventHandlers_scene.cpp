@@ -124,7 +124,7 @@ StepAnswer eventTransfer(MapInterpreter& in, const MyEvent& event) {
   int facing = event.transfer.direction;
   // The random levels are built by the fifth map's own code; without a next level the party goes home.
   if (target == "map5" && facing == 99) target = "home";
-  const std::string old = MapSave::currentMapName();
+  const std::string old = state.mapName;
   MapSave::setCurrentMapName(target);
   MapSave::setDefaultInt("lead_direction", facing <= 4 ? facing : state.leadDirection);
   if (target != "home") MapSave(target).setLeadPoint(static_cast<int>(tile.x), static_cast<int>(tile.y));

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/store/Store.h"
+#include "tests/map/InterpreterFixture.h"
+
+namespace {
+
+using map_test::event;
+
+// One script on (5, 6), above the lead, whose only step holds one event of each type. Each step
+// ends as its event says: at once, or from the callback the event waits for, which the case runs.
+// A step that ended and went on leaves the script at step 1 and the map handed back.
+class OneStepScriptsTest : public map_test::InterpreterTest {
+ protected:
+  void SetUp() override {
+    InterpreterTest::SetUp();
+    presenter.onHandBack = nullptr;
+    list(60, 5, 6);
+    presenter.rotations[{5, 6}] = 0;
+    presenter.decorationAt[{5, 6}] = 0;
+    state.decorations.resize(1);
+  }
+};
+
+struct Case {
+  EventType type;
+  std::function<void(MyEvent&)> fill;
+  std::function<void(MapInterpreter&, map_test::RecordingPresenter&)> finish;
+};
+
+TEST_F(OneStepScriptsTest, EveryEventTypeEndsItsStep) {
+  auto none = [](MyEvent&) {};
+  auto atOnce = [](MapInterpreter&, map_test::RecordingPresenter&) {};
+  const Case cases[] = {
+      {EventType::Action, [](MyEvent& e) { e.actions = {MyEventAction::creatWithInit(5, false, "")}; },
+       [](MapInterpreter& in, auto&) { in.eventActionCallBack(); }},
+      {EventType::Prompt, none, [](MapInterpreter& in, auto&) { in.removeToast(true); }},
+      {EventType::Battle, none, [](MapInterpreter& in, auto&) { in.showSpecialItemTips(4); }},
+      {EventType::GetItems, none, [](MapInterpreter& in, auto&) { in.showSpecialItemTips(6); }},
+      {static_cast<EventType>(5), none, atOnce},
+      {EventType::ReplaceImg, none, atOnce},
+      {EventType::Transfer,
+       [](MyEvent& e) {
+         e.transfer.mapName = "map1", e.transfer.tile = {2, 2};
+       },
+       atOnce},
+      {EventType::UpdateTilesCanMove, none, atOnce},
+      {EventType::Speak, [](MyEvent& e) { e.speak.items = {MyEventSpeakItem::createWithInit("line", 3, false)}; },
+       [](MapInterpreter& in, auto&) { in.eventSpeakCallBack(true); }},
+      {static_cast<EventType>(11), none, atOnce},
+      {EventType::PeopleMove, none, atOnce},
+      {EventType::LoseItem, none, atOnce},
+      {EventType::AddBuff, none, atOnce},
+      {EventType::Delay, [](MyEvent& e) { e.delaySeconds = 2; },
+       [](MapInterpreter&, map_test::RecordingPresenter& p) {
+         p.runTimer("eventDelay");
+         p.runTimer("eventDelayCallBack");
+       }},
+      {EventType::Story, none, [](MapInterpreter& in, auto&) { in.eventStoryCallBack(); }},
+      {EventType::LensTransfer, none, [](MapInterpreter& in, auto&) { in.eventLensTransferCallBack3(); }},
+      {EventType::RotatingSprite, none, [](MapInterpreter& in, auto&) { in.eventRotatingSpritesCallBack(); }},
+      {EventType::GridGame,
+       [](MyEvent& e) {
+         e.gridGame.tiles = {{5, 6}, {1, 1}};
+       },
+       atOnce},
+      {EventType::Switch, [](MyEvent& e) { e.names = {"map1_switch_test"}; }, atOnce},
+      {EventType::GetItemsAndPrompt, none, [](MapInterpreter& in, auto&) { in.eventGetItemsAndPromptCallBack(true); }},
+      {static_cast<EventType>(24), none, atOnce},
+      {EventType::OpenFog, none, atOnce},
+      {EventType::ListTransfer,
+       [](MyEvent& e) {
+         e.listTransfer.items = {MyEventListTransferItem::create("map1", {2, 2}, "rukou", 1)};
+       },
+       [](MapInterpreter& in, auto&) { in.eventListTransferCallBack(0); }},
+      {EventType::RmBuff, none, atOnce},
+      {EventType::Continuity, none, atOnce},
+      {EventType::RemoveSwitch, [](MyEvent& e) { e.names = {"map1_switch_test"}; }, atOnce},
+      {EventType::RemoveCompleted, [](MyEvent& e) { e.names = {"map1_script_1_1_1_complete"}; }, atOnce},
+      {EventType::RebuildBackpack, none, atOnce},
+      {EventType::StartDarkroom, none, atOnce},
+      {EventType::EndDarkroom, none, atOnce},
+      {EventType::SetItems, none, atOnce},
+      {EventType::NeedCrowbar, none, atOnce},
+      {EventType::GetRandomItems, none, [](MapInterpreter& in, auto&) { in.showSpecialItemTips(6); }},
+      {EventType::OpenRandomDoor, none, atOnce},
+      {EventType::RandomBattle, none, [](MapInterpreter& in, auto&) { in.showSpecialItemTips(4); }},
+      {EventType::DanLu, none, atOnce},
+  };
+  for (const Case& c : cases) {
+    mapStore().setInt("map1_script_5_6_60_step", 0);
+    state.leadPoint = engine::Vec2(5, 5);
+    state.battleEndsScript = true;
+    MyEvent e = event(c.type);
+    c.fill(e);
+    table[60].steps[0] = {e};
+    Script header = answer(-1, 60);
+    header.foundAt = engine::Vec2(5, 6);
+    presenter.lines.clear();
+    interpreter.executeScript(header);
+    c.finish(interpreter, presenter);
+    const int type = static_cast<int>(c.type);
+    EXPECT_EQ(stepOf("5_6_60"), 1) << type;
+    EXPECT_EQ(std::count(presenter.lines.begin(), presenter.lines.end(), "hand back"), 1) << type;
+    EXPECT_FALSE(presenter.paused) << type;
+  }
+}
+
+TEST_F(OneStepScriptsTest, LeavingTheMapKeepsWhatTheStepBuffered) {
+  for (EventType type : {EventType::GoHome, EventType::Transfer}) {
+    mapStore().setInt("map1_script_5_6_60_step", 0);
+    MyEvent e = event(type);
+    e.transfer.mapName = "map2";
+    e.transfer.tile = {3, 4};
+    table[60].steps[0] = {e};
+    state.props[3].count = 6;
+    engine::Store::select().setString("WP_List", "");
+    Script header = answer(-1, 60);
+    header.foundAt = engine::Vec2(5, 6);
+    presenter.lines.clear();
+    interpreter.executeScript(header);
+    EXPECT_EQ(engine::Store::select().getString("WP_List"), "3,6") << static_cast<int>(type);
+    EXPECT_EQ(presenter.lines.back(), "scene 1") << static_cast<int>(type);
+  }
+  EXPECT_EQ(engine::Store::select("map2_UserDefault.xml").getString("map2_point"), "3,4");
+}
+
+}  // namespace
