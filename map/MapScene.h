@@ -163,6 +163,9 @@ class MapScene : public engine::Layer, public MapPresenter {
   void startDarkroom() override;
   void endDarkroom() override;
   void startScriptedBattle() override;
+  float runSpecialAction(engine::Vec2 tile, int direction, const std::string& animFile, int outcome, int tool) override;
+  void trapHit(size_t slot, int roll, int outcome) override;
+  void trapDodged(size_t slot, int roll) override;
   void showPromptToast(const MyEventPrompt& prompt, bool goOn) override;
   void showPromptVeil(const MyEventPrompt& prompt, bool goOn) override;
   void showSpeech(const std::vector<SpeechLine>& lines, bool goOn) override;

@@ -493,3 +493,27 @@ void MapScene::showStory(const std::vector<MyEventSpecialTipsItem>& pages) {
     }
   }
 }
+
+float MapScene::runSpecialAction(engine::Vec2 tile, int direction, const std::string& animFile, int outcome, int tool) {
+  engine::Node* sprite = mapNode->getChildByName(decorationName("d_sprite_%d_%d", tile));
+  return ActionList::runSpecialAction(sprite, leadNode, direction, animFile, outcome, tool);
+}
+
+void MapScene::trapHit(size_t slot, int, int) {
+  // The trap's effects come with the map's animations; the hit member's portrait flashes.
+  const float x = 7.7f * static_cast<float>(slot + 1) + 55.5f + 111.0f * static_cast<float>(slot);
+  auto* flash = engine::Sprite::create("glow.png");
+  flash->setPosition(x, 1139);
+  rootNode->addChild(flash, 1000);
+  flash->runAction(engine::Sequence::create(engine::FadeOut::create(0.3f), engine::RemoveSelf::create()));
+}
+
+void MapScene::trapDodged(size_t slot, int) {
+  const float x = 7.7f * static_cast<float>(slot + 1) + 55.5f + 111.0f * static_cast<float>(slot);
+  auto* words = engine::Label::createWithTTF(text("xianjingshanbi_0"), kPlainFont, 26);
+  words->setPosition(x, 1124);
+  rootNode->addChild(words, 1000);
+  words->runAction(engine::Sequence::create(
+      engine::Spawn::create(engine::MoveBy::create(0.5f, engine::Vec2(0, 15)), engine::FadeOut::create(0.5f)),
+      engine::RemoveSelf::create()));
+}

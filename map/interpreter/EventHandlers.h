@@ -20,6 +20,7 @@ struct EventHandlerEntry {
 };
 
 // Each family's part of the dispatch table, in the family's file (EventHandlers_<family>.cpp).
+std::span<const EventHandlerEntry> containerHandlers();
 std::span<const EventHandlerEntry> flowHandlers();
 std::span<const EventHandlerEntry> itemHandlers();
 std::span<const EventHandlerEntry> partyHandlers();

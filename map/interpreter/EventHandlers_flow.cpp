@@ -94,7 +94,6 @@ constexpr EventHandlerEntry kFlowHandlers[] = {
     {EventType::PlayMusic, endStepNow},
     {EventType::PAI, endStepNow},
     {EventType::NeedCrowbar, eventNeedCrowbar},
-    {EventType::ProbabilityTriggerRandom, endStepNow},
     {EventType::OpenRandomDoor, endStepNow},
     {EventType::DanLu, endStepNow},
 };

@@ -96,6 +96,12 @@ class MapPresenter {
   virtual void startDarkroom() = 0;
   virtual void endDarkroom() = 0;
 
+  // Containers: the opening animation (its length in seconds) and what a trap does to a member.
+  virtual float runSpecialAction(engine::Vec2 tile, int direction, const std::string& animFile, int outcome,
+                                 int tool) = 0;
+  virtual void trapHit(size_t slot, int roll, int outcome) = 0;
+  virtual void trapDodged(size_t slot, int roll) = 0;
+
   // Battles: the encounter animation and the hand-over to the battle of state.battleEvent.
   virtual void startScriptedBattle() = 0;
 

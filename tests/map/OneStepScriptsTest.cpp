@@ -77,6 +77,12 @@ TEST_F(OneStepScriptsTest, EveryEventTypeEndsItsStep) {
          e.listTransfer.items = {MyEventListTransferItem::create("map1", {2, 2}, "rukou", 1)};
        },
        [](MapInterpreter& in, auto&) { in.eventListTransferCallBack(0); }},
+      {EventType::ProbabilityTrigger, [](MyEvent& e) { e.probabilityTrigger.lootChance = 100; },
+       [](MapInterpreter& in, map_test::RecordingPresenter& p) {
+         p.runTimer("1");
+         in.showSpecialItemTips(6);
+       }},
+      {EventType::ProbabilityTrigger, none, [](MapInterpreter&, map_test::RecordingPresenter& p) { p.runTimer("1"); }},
       {EventType::RmBuff, none, atOnce},
       {EventType::Continuity, none, atOnce},
       {EventType::RemoveSwitch, [](MyEvent& e) { e.names = {"map1_switch_test"}; }, atOnce},
@@ -127,6 +133,37 @@ TEST_F(OneStepScriptsTest, LeavingTheMapKeepsWhatTheStepBuffered) {
     EXPECT_EQ(presenter.lines.back(), "scene 1") << static_cast<int>(type);
   }
   EXPECT_EQ(engine::Store::select("map2_UserDefault.xml").getString("map2_point"), "3,4");
+}
+
+}  // namespace
+
+namespace {
+
+// A trap of certain outcome hits the member who fails to dodge and spares the one who does.
+TEST_F(OneStepScriptsTest, ATrapHitsWhoFailsToDodge) {
+  for (PeopleName id : {1, 2}) {
+    auto member = std::make_unique<People>();
+    member->id = id;
+    member->maxBlood = 100;
+    member->blood = 100;
+    member->trapEvasion = id == 1 ? 0 : 101;
+    state.peoples.push_back(std::move(member));
+  }
+  MyEvent trap = event(EventType::ProbabilityTrigger);
+  trap.probabilityTrigger.trapChance = 100;
+  Buff poison;
+  poison.id = 130;
+  trap.addBuff.buffs = {poison};
+  table[60].steps[0] = {trap};
+  Script header = answer(-1, 60);
+  header.foundAt = engine::Vec2(5, 6);
+  interpreter.executeScript(header);
+  presenter.runTimer("1");
+  EXPECT_EQ(state.peoples[0]->buffs.size(), 1u);
+  EXPECT_TRUE(state.peoples[1]->buffs.empty());
+  EXPECT_NE(std::find(presenter.lines.begin(), presenter.lines.end(), "hit 0"), presenter.lines.end());
+  EXPECT_NE(std::find(presenter.lines.begin(), presenter.lines.end(), "dodged 1"), presenter.lines.end());
+  EXPECT_EQ(stepOf("5_6_60"), 1);
 }
 
 }  // namespace

@@ -117,6 +117,13 @@ class RecordingPresenter : public MapPresenter {
   void startDarkroom() override { lines.push_back("dark room"); }
   void endDarkroom() override { lines.push_back("light room"); }
 
+  float runSpecialAction(engine::Vec2, int direction, const std::string&, int outcome, int) override {
+    lines.push_back(engine::format("open %d outcome %d", direction, outcome));
+    return 0.5f;
+  }
+  void trapHit(size_t slot, int, int) override { lines.push_back("hit " + std::to_string(slot)); }
+  void trapDodged(size_t slot, int) override { lines.push_back("dodged " + std::to_string(slot)); }
+
   void startScriptedBattle() override { lines.push_back("battle"); }
 
   void debugLog(float number) override { logged.push_back(number); }
