@@ -171,6 +171,17 @@ class MapScene : public engine::Layer, public MapPresenter {
   void showSpeech(const std::vector<SpeechLine>& lines, bool goOn) override;
   void showStory(const std::vector<MyEventSpecialTipsItem>& pages) override;
 
+  // The tips panels, choice boxes and the memorandum page (MapScene_tips.cpp).
+  void showSpecialTips(const std::vector<MyEventSpecialTipsItem>& lines, bool endsStep) override;
+  void showTipLine(const std::string& words) override;
+  void showSpecialTipsBG(const std::string& picture, const std::vector<MyEventSpecialTipsItem>& pages) override;
+  void showSpecialTipsCSB(const std::string& layout) override;
+  void eventSpecialTipsCSBCallBack(engine::Node* button);
+  void showMsgbox(const std::string& words) override;
+  void showSelectBox(const std::string& question, const std::vector<MyEventSelectBoxItem>& answers,
+                     const std::vector<SpeechLine>& discussion) override;
+  void showBwlPage(const std::vector<std::string>& characters) override;
+
   // What the item events show (MapScene_items.cpp).
   void removeContainerGlint(engine::Vec2 tile) override;
   void showGiftPanel(const std::vector<Prop>& gifts, bool goOn) override;

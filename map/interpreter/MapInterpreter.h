@@ -64,6 +64,10 @@ class MapInterpreter {
   void removeToast(bool goOn);
   void eventSpeakCallBack(bool goOn);
   void eventStoryCallBack();
+  void eventSpecialTipsActionCallBack();
+  void eventSpecialTipsBgCallBack();
+  // A choice taken: a value of 0 or more goes on at that step, a negative one stays.
+  void eventSelectBoxCallBack(int value);
 
   // The id after the last "_" of an x_y_id key; the whole text when it has none.
   static int getScriptIdByString(const std::string& key);

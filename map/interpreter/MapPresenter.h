@@ -63,6 +63,17 @@ class MapPresenter {
   virtual void showSpeech(const std::vector<SpeechLine>& lines, bool goOn) = 0;
   virtual void showStory(const std::vector<MyEventSpecialTipsItem>& pages) = 0;
 
+  // Tips: lines that fade in and out by time (the last ends the step when asked), one composed
+  // line, a picture with pages, a layout, a floating message; choice boxes; the memorandum page.
+  virtual void showSpecialTips(const std::vector<MyEventSpecialTipsItem>& lines, bool endsStep) = 0;
+  virtual void showTipLine(const std::string& words) = 0;
+  virtual void showSpecialTipsBG(const std::string& picture, const std::vector<MyEventSpecialTipsItem>& pages) = 0;
+  virtual void showSpecialTipsCSB(const std::string& layout) = 0;
+  virtual void showMsgbox(const std::string& words) = 0;
+  virtual void showSelectBox(const std::string& question, const std::vector<MyEventSelectBoxItem>& answers,
+                             const std::vector<SpeechLine>& discussion) = 0;
+  virtual void showBwlPage(const std::vector<std::string>& characters) = 0;
+
   // Items: the loot screen, the gift panel, the special item panel, the bottom bar.
   virtual void openSettlement(std::vector<Prop> loot, bool containerMode) = 0;
   virtual void removeContainerGlint(engine::Vec2 tile) = 0;

@@ -83,6 +83,24 @@ TEST_F(OneStepScriptsTest, EveryEventTypeEndsItsStep) {
          in.showSpecialItemTips(6);
        }},
       {EventType::ProbabilityTrigger, none, [](MapInterpreter&, map_test::RecordingPresenter& p) { p.runTimer("1"); }},
+      {EventType::SelectBox, [](MyEvent& e) { e.selectBox.items = {MyEventSelectBoxItem::create("yes", 1)}; },
+       [](MapInterpreter& in, map_test::RecordingPresenter& p) { in.eventSelectBoxCallBack(p.choices.at(0).value); }},
+      {EventType::SpecialTips, [](MyEvent& e) { e.specialTips.items = {MyEventSpecialTipsItem::create("tip", 1, 1)}; },
+       [](MapInterpreter& in, auto&) { in.eventSpecialTipsActionCallBack(); }},
+      {EventType::SpecialTips, none, atOnce},
+      {EventType::SpecialTipsBG,
+       [](MyEvent& e) { e.specialTipsBG.items = {MyEventSpecialTipsItem::create("page", 1, 1)}; },
+       [](MapInterpreter& in, auto&) { in.eventSpecialTipsBgCallBack(); }},
+      {EventType::SpecialTipsCSB, none, atOnce},
+      {EventType::HuanJingSpecialTips, none, atOnce},
+      {EventType::ShowSpecialMessage, none, atOnce},
+      {EventType::UpdateBwl, none, atOnce},
+      {EventType::DixueSelectBox, none,
+       [](MapInterpreter& in, map_test::RecordingPresenter& p) {
+         // The party's box always ends with the answer that stays.
+         EXPECT_EQ(p.choices.back().value, -1);
+         in.eventSelectBoxCallBack(1);
+       }},
       {EventType::RmBuff, none, atOnce},
       {EventType::Continuity, none, atOnce},
       {EventType::RemoveSwitch, [](MyEvent& e) { e.names = {"map1_switch_test"}; }, atOnce},

@@ -62,6 +62,23 @@ class RecordingPresenter : public MapPresenter {
   void showStory(const std::vector<MyEventSpecialTipsItem>& pages) override {
     lines.push_back(engine::format("story %zu", pages.size()));
   }
+  void showSpecialTips(const std::vector<MyEventSpecialTipsItem>& tips, bool endsStep) override {
+    lines.push_back(engine::format("tips %zu%s", tips.size(), endsStep ? "" : " alone"));
+  }
+  void showTipLine(const std::string& words) override { lines.push_back("tip " + words); }
+  void showSpecialTipsBG(const std::string& picture, const std::vector<MyEventSpecialTipsItem>& pages) override {
+    lines.push_back(engine::format("picture %s %zu", picture.c_str(), pages.size()));
+  }
+  void showSpecialTipsCSB(const std::string& layout) override { lines.push_back("layout " + layout); }
+  void showMsgbox(const std::string& words) override { lines.push_back("message " + words); }
+  void showSelectBox(const std::string& question, const std::vector<MyEventSelectBoxItem>& answers,
+                     const std::vector<SpeechLine>& discussion) override {
+    lines.push_back(engine::format("choice %s %zu %zu", question.c_str(), answers.size(), discussion.size()));
+    choices = answers;
+  }
+  void showBwlPage(const std::vector<std::string>& characters) override {
+    lines.push_back(engine::format("memo page %zu", characters.size()));
+  }
   void openSettlement(std::vector<Prop> loot, bool containerMode) override {
     settlementLoot = std::move(loot);
     lines.push_back(containerMode ? "settlement container" : "settlement");
@@ -149,6 +166,7 @@ class RecordingPresenter : public MapPresenter {
   std::vector<ConditionButton> buttons;
   std::vector<Prop> settlementLoot;
   std::vector<SpeechLine> spoken;
+  std::vector<MyEventSelectBoxItem> choices;
   std::vector<float> logged;
   std::map<std::pair<int, int>, float> rotations;
   std::map<std::string, std::function<void()>> later;
