@@ -168,7 +168,10 @@ class MapScene : public engine::Layer, public MapPresenter {
   void trapDodged(size_t slot, int roll) override;
   void showPromptToast(const MyEventPrompt& prompt, bool goOn) override;
   void showPromptVeil(const MyEventPrompt& prompt, bool goOn) override;
-  void showSpeech(const std::vector<SpeechLine>& lines, bool goOn) override;
+  void showSpeech(const std::vector<SpeechLine>& lines, bool goOn, std::function<void()> afterLast) override;
+  void refreshPartySlots() override;
+  void shakeScreen() override;
+  void putOutLight() override;
   void showStory(const std::vector<MyEventSpecialTipsItem>& pages) override;
 
   // The tips panels, choice boxes and the memorandum page (MapScene_tips.cpp).

@@ -372,7 +372,7 @@ void MapScene::showPromptVeil(const MyEventPrompt& prompt, bool goOn) {
   eventNode->addChild(holder, kEventZ);
 }
 
-void MapScene::showSpeech(const std::vector<SpeechLine>& lines, bool goOn) {
+void MapScene::showSpeech(const std::vector<SpeechLine>& lines, bool goOn, std::function<void()> afterLast) {
   auto* panel = engine::Node::create();
   panel->setContentSize(engine::Size(720, 1280));
   panel->setName("event_speak_node");
@@ -403,7 +403,7 @@ void MapScene::showSpeech(const std::vector<SpeechLine>& lines, bool goOn) {
   const size_t count = lines.size();
   auto* tap = engine::MenuItemImage::create(
       "map/event/speak/people_speak_menu_bg.png", "map/event/speak/people_speak_menu_bg.png",
-      [this, goOn, count](engine::Ref*) {
+      [this, goOn, count, afterLast](engine::Ref*) {
         yinxiao(7);
         engine::Node* shown = eventNode->getChildByName("event_speak_node");
         engine::Node* bg = shown ? shown->getChildByName("bg") : nullptr;
@@ -423,7 +423,11 @@ void MapScene::showSpeech(const std::vector<SpeechLine>& lines, bool goOn) {
           return;
         }
         eventNode->removeChildByName("event_speak_node");
-        interpreter.eventSpeakCallBack(goOn);
+        if (afterLast) {
+          afterLast();
+        } else {
+          interpreter.eventSpeakCallBack(goOn);
+        }
       });
   tap->setName(goOn ? "next" : "false");
   tap->setTag(static_cast<int>(count));
@@ -516,4 +520,15 @@ void MapScene::trapDodged(size_t slot, int) {
   words->runAction(engine::Sequence::create(
       engine::Spawn::create(engine::MoveBy::create(0.5f, engine::Vec2(0, 15)), engine::FadeOut::create(0.5f)),
       engine::RemoveSelf::create()));
+}
+
+void MapScene::shakeScreen() {
+  const engine::Vec2 moves[] = {{5, 0}, {-8, 0}, {10, 3}, {-5, -5}, {10, 8}, {-5, -10}, {-7, 4}};
+  std::vector<engine::FiniteTimeAction*> steps;
+  for (engine::Vec2 by : moves) steps.push_back(engine::MoveBy::create(0.08f, by));
+  rootNode->runAction(engine::Sequence::createWithVector(steps));
+}
+
+void MapScene::putOutLight() {
+  replaceLightingByNum(kNoLight);
 }

@@ -67,10 +67,8 @@ void MapScene::initLead() {
   }
   for (const FirstVisitReset& reset : firstVisitResets()) {
     if (state.mapName != reset.mapName || MapSave::getSwitch(reset.movedSwitch) != "a") continue;
-    if (reset.completionKey) {
-      MapSave::setSwitch(reset.movedSwitch, "");
-      mapSave.setInt(reset.completionKey, 0);
-    }
+    MapSave::setSwitch(reset.clearedSwitch, "");
+    if (reset.completionKey) mapSave.setInt(reset.completionKey, 0);
     resetDecorationOf(reset.cell);
   }
 }

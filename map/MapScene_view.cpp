@@ -127,6 +127,51 @@ void MapScene::initMapView() {
   topMenu = engine::Menu::createWithArray(slots);
   topMenu->setPosition(0, 0);
   rootNode->addChild(topMenu, 15);
+  refreshPartySlots();
+  replaceLightingByNum(kTorchLight);
+  updateMapTileVisible();
+  const int brightness = MapSave::liangDu();
+  if (lightStencil && (brightness == 1 || brightness == 2 || brightness == 3)) {
+    lightStencil->setDarkness(brightness == 1 ? 255 : brightness == 2 ? 180 : 100);
+  }
+}
+
+void MapScene::addBottomView() {
+  state.hunger = MapSave::hunger();
+  state.isStarving = state.hunger <= 0;
+  struct Key {
+    engine::Sprite** sprite;
+    const char* picture;
+    engine::Vec2 position;
+  };
+  const Key keys[] = {
+      {&keyTop, "map/information/key_up.png", engine::Vec2(357, 204)},
+      {&keyBottom, "map/information/key_down.png", engine::Vec2(357, 70)},
+      {&keyLeft, "map/information/key_left.png", engine::Vec2(215, 70)},
+      {&keyRight, "map/information/key_right.png", engine::Vec2(497, 70)},
+  };
+  for (const Key& key : keys) *key.sprite = spriteAt(key.picture, key.position, rootNode, 11);
+  spriteAt("map/information/hunger_bg.png", engine::Vec2(630, 232), rootNode, 11);
+  hungerBar = engine::ProgressTimer::create(engine::Sprite::create("map/information/hunger_bar.png"));
+  hungerBar->setType(engine::ProgressTimer::Type::Bar);
+  hungerBar->setMidpoint(engine::Vec2(0, 0));
+  hungerBar->setBarChangeRate(engine::Vec2(1, 0));
+  hungerBar->setPosition(630, 232);
+  hungerBar->setPercentage(static_cast<float>(std::max(state.hunger, 0)));
+  rootNode->addChild(hungerBar, 12);
+  hungerLabel =
+      addTopLabel(engine::format("%d", std::max(state.hunger, 0)), "fonts/arial.ttf", 20, engine::Vec2(580, 268));
+  explorationLabel = addTopLabel("0 %", "fonts/arial.ttf", 20, engine::Vec2(40, 268));
+  // Stacks of food, torches, breaking and digging tools, along the bar's left side.
+  propNumLabels.clear();
+  for (int k = 0; k < 4; ++k) {
+    propNumLabels.push_back(
+        addTopLabel("0", "fonts/arial.ttf", 20, engine::Vec2(40, 220 - 40.0f * static_cast<float>(k))));
+  }
+  showMapProp();
+}
+
+void MapScene::refreshPartySlots() {
   peopleNode->removeAllChildren();
   peopleBloodBars.clear();
   peopleBloodBgBars.clear();
@@ -179,45 +224,4 @@ void MapScene::initMapView() {
     buffs->setPosition(7.7f * static_cast<float>(k + 1) + 111.0f * static_cast<float>(k), 1010);
     slot->addChild(buffs, 11, engine::format("people_buff_node_%d", k));
   }
-  replaceLightingByNum(kTorchLight);
-  updateMapTileVisible();
-  const int brightness = MapSave::liangDu();
-  if (lightStencil && (brightness == 1 || brightness == 2 || brightness == 3)) {
-    lightStencil->setDarkness(brightness == 1 ? 255 : brightness == 2 ? 180 : 100);
-  }
-}
-
-void MapScene::addBottomView() {
-  state.hunger = MapSave::hunger();
-  state.isStarving = state.hunger <= 0;
-  struct Key {
-    engine::Sprite** sprite;
-    const char* picture;
-    engine::Vec2 position;
-  };
-  const Key keys[] = {
-      {&keyTop, "map/information/key_up.png", engine::Vec2(357, 204)},
-      {&keyBottom, "map/information/key_down.png", engine::Vec2(357, 70)},
-      {&keyLeft, "map/information/key_left.png", engine::Vec2(215, 70)},
-      {&keyRight, "map/information/key_right.png", engine::Vec2(497, 70)},
-  };
-  for (const Key& key : keys) *key.sprite = spriteAt(key.picture, key.position, rootNode, 11);
-  spriteAt("map/information/hunger_bg.png", engine::Vec2(630, 232), rootNode, 11);
-  hungerBar = engine::ProgressTimer::create(engine::Sprite::create("map/information/hunger_bar.png"));
-  hungerBar->setType(engine::ProgressTimer::Type::Bar);
-  hungerBar->setMidpoint(engine::Vec2(0, 0));
-  hungerBar->setBarChangeRate(engine::Vec2(1, 0));
-  hungerBar->setPosition(630, 232);
-  hungerBar->setPercentage(static_cast<float>(std::max(state.hunger, 0)));
-  rootNode->addChild(hungerBar, 12);
-  hungerLabel =
-      addTopLabel(engine::format("%d", std::max(state.hunger, 0)), "fonts/arial.ttf", 20, engine::Vec2(580, 268));
-  explorationLabel = addTopLabel("0 %", "fonts/arial.ttf", 20, engine::Vec2(40, 268));
-  // Stacks of food, torches, breaking and digging tools, along the bar's left side.
-  propNumLabels.clear();
-  for (int k = 0; k < 4; ++k) {
-    propNumLabels.push_back(
-        addTopLabel("0", "fonts/arial.ttf", 20, engine::Vec2(40, 220 - 40.0f * static_cast<float>(k))));
-  }
-  showMapProp();
 }

@@ -25,6 +25,7 @@ std::span<const EventHandlerEntry> flowHandlers();
 std::span<const EventHandlerEntry> itemHandlers();
 std::span<const EventHandlerEntry> partyHandlers();
 std::span<const EventHandlerEntry> sceneHandlers();
+std::span<const EventHandlerEntry> teamHandlers();
 std::span<const EventHandlerEntry> textHandlers();
 
 // The handler of the type; a type no family lists ends its step at once.

@@ -71,11 +71,9 @@ StepAnswer eventRmBuff(MapInterpreter& in, const MyEvent& event) {
 }
 
 constexpr EventHandlerEntry kPartyHandlers[] = {
-    {EventType::Battle, eventGoToBattle},  {EventType::RandomBattle, eventGoToRandomBattle},
-    {EventType::Cooking, endStepNow},      {EventType::AddBuff, eventAddBuff},
-    {EventType::JoinTeam, endStepNow},     {EventType::RmBuff, eventRmBuff},
-    {EventType::TempJoinTeam, endStepNow}, {EventType::LeaveTeam, endStepNow},
-    {EventType::TempDismiss, endStepNow},  {EventType::TeamRebuild, endStepNow},
+    {EventType::Battle, eventGoToBattle}, {EventType::RandomBattle, eventGoToRandomBattle},
+    {EventType::Cooking, endStepNow},     {EventType::AddBuff, eventAddBuff},
+    {EventType::RmBuff, eventRmBuff},
 
 };
 

@@ -69,6 +69,10 @@ class MapInterpreter {
   // A choice taken: a value of 0 or more goes on at that step, a negative one stays.
   void eventSelectBoxCallBack(int value);
 
+  // Team events (EventHandlers_team.cpp).
+  void eventJoinTeamCallBack();
+  void eventTeamRebuildCallBack();
+
   // The id after the last "_" of an x_y_id key; the whole text when it has none.
   static int getScriptIdByString(const std::string& key);
   // The first key of the list with that id; "" when none has it.

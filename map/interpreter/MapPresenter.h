@@ -60,7 +60,9 @@ class MapPresenter {
   // the interpreter when it is done.
   virtual void showPromptToast(const MyEventPrompt& prompt, bool goOn) = 0;
   virtual void showPromptVeil(const MyEventPrompt& prompt, bool goOn) = 0;
-  virtual void showSpeech(const std::vector<SpeechLine>& lines, bool goOn) = 0;
+  // The last tap ends the step with goOn, or runs `afterLast` instead when one is given.
+  virtual void showSpeech(const std::vector<SpeechLine>& lines, bool goOn,
+                          std::function<void()> afterLast = nullptr) = 0;
   virtual void showStory(const std::vector<MyEventSpecialTipsItem>& pages) = 0;
 
   // Tips: lines that fade in and out by time (the last ends the step when asked), one composed
@@ -112,6 +114,11 @@ class MapPresenter {
                                  int tool) = 0;
   virtual void trapHit(size_t slot, int roll, int outcome) = 0;
   virtual void trapDodged(size_t slot, int roll) = 0;
+
+  // The party display after the party changed, the shake of the illusion, the light put out.
+  virtual void refreshPartySlots() = 0;
+  virtual void shakeScreen() = 0;
+  virtual void putOutLight() = 0;
 
   // Battles: the encounter animation and the hand-over to the battle of state.battleEvent.
   virtual void startScriptedBattle() = 0;

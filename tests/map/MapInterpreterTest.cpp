@@ -48,8 +48,8 @@ TEST(MapInterpreter, ScriptsWhoseConditionsDoNotHoldNeitherRunNorHoldTouch) {
 TEST(EventDispatch, EachEventTypeHasOneHandlerInOneFamily) {
   std::set<EventType> listed;
   size_t entries = 0;
-  for (auto family :
-       {containerHandlers(), flowHandlers(), itemHandlers(), partyHandlers(), sceneHandlers(), textHandlers()}) {
+  for (auto family : {containerHandlers(), flowHandlers(), itemHandlers(), partyHandlers(), sceneHandlers(),
+                      teamHandlers(), textHandlers()}) {
     for (const EventHandlerEntry& entry : family) {
       ++entries;
       listed.insert(entry.type);

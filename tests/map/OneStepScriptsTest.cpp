@@ -101,6 +101,18 @@ TEST_F(OneStepScriptsTest, EveryEventTypeEndsItsStep) {
          EXPECT_EQ(p.choices.back().value, -1);
          in.eventSelectBoxCallBack(1);
        }},
+      {EventType::JoinTeam, [](MyEvent& e) { e.joinTeam.people = {3}; },
+       [](MapInterpreter&, map_test::RecordingPresenter& p) { p.runTimer("eventJoinTeamCallBack"); }},
+      {EventType::TempJoinTeam, [](MyEvent& e) { e.joinTeam.people = {202}; },
+       [](MapInterpreter&, map_test::RecordingPresenter& p) { p.runTimer("eventJoinTeamCallBack"); }},
+      {EventType::LeaveTeam, [](MyEvent& e) { e.leaveTeam.people = {202}; },
+       [](MapInterpreter&, map_test::RecordingPresenter& p) { p.runTimer("eventJoinTeamCallBack"); }},
+      {EventType::TempDismiss, none,
+       [](MapInterpreter&, map_test::RecordingPresenter& p) { p.runTimer("eventJoinTeamCallBack"); }},
+      {EventType::TeamRebuild, none,
+       [](MapInterpreter&, map_test::RecordingPresenter& p) {
+         if (p.afterLastLine) p.afterLastLine();
+       }},
       {EventType::RmBuff, none, atOnce},
       {EventType::Continuity, none, atOnce},
       {EventType::RemoveSwitch, [](MyEvent& e) { e.names = {"map1_switch_test"}; }, atOnce},
@@ -182,6 +194,40 @@ TEST_F(OneStepScriptsTest, ATrapHitsWhoFailsToDodge) {
   EXPECT_NE(std::find(presenter.lines.begin(), presenter.lines.end(), "hit 0"), presenter.lines.end());
   EXPECT_NE(std::find(presenter.lines.begin(), presenter.lines.end(), "dodged 1"), presenter.lines.end());
   EXPECT_EQ(stepOf("5_6_60"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OneStepScriptsTest, AFullPartyTakesNobodyAndTheIllusionGivesThePartyBack) {
+  for (PeopleName id : {1, 2, 3, 4, 5, 6}) {
+    auto member = std::make_unique<People>();
+    member->id = id;
+    member->blood = 40;
+    member->maxBlood = 100;
+    state.peoples.push_back(std::move(member));
+  }
+  MyEvent joinEvent = event(EventType::TempJoinTeam);
+  joinEvent.joinTeam.people = {7};
+  table[60].steps[0] = {joinEvent};
+  Script header = answer(-1, 60);
+  header.foundAt = engine::Vec2(5, 6);
+  interpreter.executeScript(header);
+  EXPECT_EQ(state.peoples.size(), 6u);
+
+  state.props[16].count = 5;
+  table[60].steps[0] = {event(EventType::TempDismiss)};
+  mapStore().setInt("map1_script_5_6_60_step", 0);
+  interpreter.executeScript(header);
+  EXPECT_EQ(engine::Store::select().getString("RW_List"), "211");
+  EXPECT_EQ(engine::Store::select().getInt("HUANJ_HUOBA"), 5);
+  EXPECT_EQ(state.props[16].count, 0);
+  engine::Store::select().setInt("HUANJ_PEOPLE_HURT_1", 1);
+  interpreter.eventTeamRebuildCallBack();
+  EXPECT_EQ(engine::Store::select().getString("RW_List"), "1_2_3_4_5_6");
+  EXPECT_EQ(state.peoples.at(1)->blood, 20);
+  EXPECT_EQ(engine::Store::select().getString("HUANJ_List"), "");
 }
 
 }  // namespace

@@ -55,9 +55,10 @@ class RecordingPresenter : public MapPresenter {
     lines.push_back("prompt " + prompt.secondText + (goOn ? "" : " stay"));
   }
   void showPromptVeil(const MyEventPrompt& prompt, bool) override { lines.push_back("veil " + prompt.secondText); }
-  void showSpeech(const std::vector<SpeechLine>& speech, bool goOn) override {
+  void showSpeech(const std::vector<SpeechLine>& speech, bool goOn, std::function<void()> last) override {
     lines.push_back(engine::format("speech %zu%s", speech.size(), goOn ? "" : " stay"));
     spoken = speech;
+    afterLastLine = std::move(last);
   }
   void showStory(const std::vector<MyEventSpecialTipsItem>& pages) override {
     lines.push_back(engine::format("story %zu", pages.size()));
@@ -141,6 +142,10 @@ class RecordingPresenter : public MapPresenter {
   void trapHit(size_t slot, int, int) override { lines.push_back("hit " + std::to_string(slot)); }
   void trapDodged(size_t slot, int) override { lines.push_back("dodged " + std::to_string(slot)); }
 
+  void refreshPartySlots() override { lines.push_back("slots"); }
+  void shakeScreen() override { lines.push_back("shake"); }
+  void putOutLight() override { lines.push_back("no light"); }
+
   void startScriptedBattle() override { lines.push_back("battle"); }
 
   void debugLog(float number) override { logged.push_back(number); }
@@ -167,6 +172,7 @@ class RecordingPresenter : public MapPresenter {
   std::vector<Prop> settlementLoot;
   std::vector<SpeechLine> spoken;
   std::vector<MyEventSelectBoxItem> choices;
+  std::function<void()> afterLastLine;
   std::vector<float> logged;
   std::map<std::pair<int, int>, float> rotations;
   std::map<std::string, std::function<void()>> later;
