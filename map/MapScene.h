@@ -172,6 +172,8 @@ class MapScene : public engine::Layer, public MapPresenter {
   void refreshPartySlots() override;
   void shakeScreen() override;
   void putOutLight() override;
+  void openMiniGame(EventType kind, int first, int second) override;
+  void miniGameClosed(engine::Node* game);
   void showStory(const std::vector<MyEventSpecialTipsItem>& pages) override;
 
   // The tips panels, choice boxes and the memorandum page (MapScene_tips.cpp).

@@ -17,6 +17,7 @@
 #include "map/MapSave.h"
 #include "map/MapScene.h"
 #include "model/MonsterGroupList.h"
+#include "screens/MiniGames.h"
 
 // What the script events show on the map: animations, decorations, the view, panels of text.
 
@@ -531,4 +532,39 @@ void MapScene::shakeScreen() {
 
 void MapScene::putOutLight() {
   replaceLightingByNum(kNoLight);
+}
+
+void MapScene::openMiniGame(EventType kind, int first, int second) {
+  MiniGameLayer* game = nullptr;
+  if (kind == EventType::PAI) {
+    auto* cards = pai::create();
+    cards->initpai(static_cast<float>(first));
+    game = cards;
+  } else if (kind == EventType::HRDM) {
+    auto* boxes = hrdM::create();
+    boxes->inithrd(first, second);
+    game = boxes;
+  } else {
+    auto* blocks = hrd::create();
+    blocks->inithrd(first, second);
+    game = blocks;
+  }
+  game->setName("layer_Hrd_node");
+  game->setPosition(0, 0);
+  eventNode->addChild(game, 999);
+  game->setCallBackFunc(this, engine::callfuncNSelector(&MapScene::miniGameClosed));
+}
+
+void MapScene::miniGameClosed(engine::Node* node) {
+  bool result = false;
+  bool cards = false;
+  if (auto* blocks = dynamic_cast<hrd*>(node)) result = blocks->isOver;
+  if (auto* boxes = dynamic_cast<hrdM*>(node)) result = boxes->isOver;
+  if (auto* round = dynamic_cast<pai*>(node)) result = round->isWin, cards = true;
+  node->removeFromParent();
+  if (cards) {
+    interpreter.eventPAICallBack(result);
+  } else {
+    interpreter.eventHRDCallBack(result);
+  }
 }

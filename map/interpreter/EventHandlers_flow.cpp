@@ -81,18 +81,27 @@ StepAnswer eventNeedCrowbar(MapInterpreter& in, const MyEvent&) {
   return StepAnswer::Done;
 }
 
+// The sliding-block puzzles: level and mode; the card game: speed, then the steps of a loss and
+// of a win.
+StepAnswer openMiniGame(MapInterpreter& in, const MyEvent& event) {
+  in.state.miniGameSuccessStep = event.param4;
+  if (event.eventType == EventType::PAI) in.state.miniGameFailStep = event.param3;
+  in.presenter.openMiniGame(event.eventType, event.param2, event.param3);
+  return StepAnswer::Waits;
+}
+
 constexpr EventHandlerEntry kFlowHandlers[] = {
     {EventType::Delay, eventDelay},
     {EventType::Switch, eventSwitch},
     {EventType::Continuity, eventContinuity},
     {EventType::RemoveSwitch, eventRemoveSwitch},
     {EventType::RemoveCompleted, eventRemoveCompleted},
-    {EventType::HRD, endStepNow},
-    {EventType::HRDM, endStepNow},
+    {EventType::HRD, openMiniGame},
+    {EventType::HRDM, openMiniGame},
     {EventType::Wuxing, endStepNow},
     {EventType::WuxingSteal, endStepNow},
     {EventType::PlayMusic, endStepNow},
-    {EventType::PAI, endStepNow},
+    {EventType::PAI, openMiniGame},
     {EventType::NeedCrowbar, eventNeedCrowbar},
     {EventType::OpenRandomDoor, endStepNow},
     {EventType::DanLu, endStepNow},
@@ -102,4 +111,17 @@ constexpr EventHandlerEntry kFlowHandlers[] = {
 
 std::span<const EventHandlerEntry> flowHandlers() {
   return kFlowHandlers;
+}
+
+void MapInterpreter::eventHRDCallBack(bool solved) {
+  // An unsolved board keeps the script where it was; the step end alone gives the map back.
+  if (solved) {
+    SingleEventFinsh(true, state.miniGameSuccessStep);
+  } else {
+    SingleEventFinsh(false, 0);
+  }
+}
+
+void MapInterpreter::eventPAICallBack(bool won) {
+  SingleEventFinsh(true, won ? state.miniGameSuccessStep : state.miniGameFailStep);
 }

@@ -69,6 +69,10 @@ class MapInterpreter {
   // A choice taken: a value of 0 or more goes on at that step, a negative one stays.
   void eventSelectBoxCallBack(int value);
 
+  // The side games' closes (EventHandlers_flow.cpp).
+  void eventHRDCallBack(bool solved);
+  void eventPAICallBack(bool won);
+
   // Team events (EventHandlers_team.cpp).
   void eventJoinTeamCallBack();
   void eventTeamRebuildCallBack();

@@ -120,6 +120,9 @@ class MapPresenter {
   virtual void shakeScreen() = 0;
   virtual void putOutLight() = 0;
 
+  // A side game of the event's kind, started with its two numbers; its close reports back.
+  virtual void openMiniGame(EventType kind, int first, int second) = 0;
+
   // Battles: the encounter animation and the hand-over to the battle of state.battleEvent.
   virtual void startScriptedBattle() = 0;
 

@@ -113,6 +113,10 @@ TEST_F(OneStepScriptsTest, EveryEventTypeEndsItsStep) {
        [](MapInterpreter&, map_test::RecordingPresenter& p) {
          if (p.afterLastLine) p.afterLastLine();
        }},
+      {EventType::HRD, [](MyEvent& e) { e.param4 = 1; }, [](MapInterpreter& in, auto&) { in.eventHRDCallBack(true); }},
+      {EventType::HRDM, [](MyEvent& e) { e.param4 = 1; }, [](MapInterpreter& in, auto&) { in.eventHRDCallBack(true); }},
+      {EventType::PAI, [](MyEvent& e) { e.param3 = 1, e.param4 = 9; },
+       [](MapInterpreter& in, auto&) { in.eventPAICallBack(false); }},
       {EventType::RmBuff, none, atOnce},
       {EventType::Continuity, none, atOnce},
       {EventType::RemoveSwitch, [](MyEvent& e) { e.names = {"map1_switch_test"}; }, atOnce},
@@ -228,6 +232,24 @@ TEST_F(OneStepScriptsTest, AFullPartyTakesNobodyAndTheIllusionGivesThePartyBack)
   EXPECT_EQ(engine::Store::select().getString("RW_List"), "1_2_3_4_5_6");
   EXPECT_EQ(state.peoples.at(1)->blood, 20);
   EXPECT_EQ(engine::Store::select().getString("HUANJ_List"), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OneStepScriptsTest, AnUnsolvedPuzzleKeepsItsStepAndHandsTheMapBackOnce) {
+  MyEvent puzzle = event(EventType::HRD);
+  puzzle.param2 = 3;
+  puzzle.param4 = 4;
+  table[60].steps[0] = {puzzle};
+  Script header = answer(-1, 60);
+  header.foundAt = engine::Vec2(5, 6);
+  interpreter.executeScript(header);
+  EXPECT_EQ(presenter.lines.back(), "game 48 3 0");
+  interpreter.eventHRDCallBack(false);
+  EXPECT_EQ(stepOf("5_6_60"), 0);
+  EXPECT_EQ(std::count(presenter.lines.begin(), presenter.lines.end(), "hand back"), 1);
 }
 
 }  // namespace

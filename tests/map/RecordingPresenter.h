@@ -146,6 +146,10 @@ class RecordingPresenter : public MapPresenter {
   void shakeScreen() override { lines.push_back("shake"); }
   void putOutLight() override { lines.push_back("no light"); }
 
+  void openMiniGame(EventType kind, int first, int second) override {
+    lines.push_back(engine::format("game %d %d %d", static_cast<int>(kind), first, second));
+  }
+
   void startScriptedBattle() override { lines.push_back("battle"); }
 
   void debugLog(float number) override { logged.push_back(number); }
