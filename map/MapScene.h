@@ -173,6 +173,9 @@ class MapScene : public engine::Layer, public MapPresenter {
   void shakeScreen() override;
   void putOutLight() override;
   void openMiniGame(EventType kind, int first, int second) override;
+  void setLeadVisible(bool visible) override;
+  void ratRunsPast() override;
+  void stopAllEffects() override;
   void miniGameClosed(engine::Node* game);
   void showStory(const std::vector<MyEventSpecialTipsItem>& pages) override;
 

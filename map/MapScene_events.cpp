@@ -3,6 +3,7 @@
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/actions/Sequence.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
@@ -567,4 +568,29 @@ void MapScene::miniGameClosed(engine::Node* node) {
   } else {
     interpreter.eventHRDCallBack(result);
   }
+}
+
+void MapScene::setLeadVisible(bool visible) {
+  leadNode->setVisible(visible);
+}
+
+void MapScene::ratRunsPast() {
+  engine::Node* rat = engine::LayoutLoader::getInstance().createNode("donghua/laoshuyidong.csb");
+  rat->setAnchorPoint(engine::Vec2(0, 0));
+  rat->setPosition(-30, 200);
+  rat->setName("laoshu_sprite");
+  leadNode->addChild(rat, -1);
+  auto* timeline = engine::LayoutLoader::getInstance().createTimeline("donghua/laoshuyidong.csb");
+  rat->runAction(timeline);
+  timeline->gotoFrameAndPlay(0, 45, false);
+  scheduleOnce(
+      [this](float) {
+        leadNode->removeChildByName("laoshu_sprite");
+        stand(0);
+      },
+      2, "laoshu_gone");
+}
+
+void MapScene::stopAllEffects() {
+  engine::AudioEngine::instance().stopAllEffects();
 }

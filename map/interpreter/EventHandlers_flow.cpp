@@ -1,9 +1,12 @@
+#include <algorithm>
+
 #include "common/RandomNumber.h"
 #include "engine/base/Log.h"
 #include "map/MapSave.h"
 #include "map/MapState.h"
 #include "map/interpreter/EventHandlers.h"
 #include "map/interpreter/MapInterpreter.h"
+#include "model/ContainerRules.h"
 #include "scripts/SwitchRows.h"
 
 // Events that steer the script: delays, switches, repeats, music, puzzles, the random levels.
@@ -90,6 +93,96 @@ StepAnswer openMiniGame(MapInterpreter& in, const MyEvent& event) {
   return StepAnswer::Waits;
 }
 
+// The five-elements floor goes back to its resting frames.
+StepAnswer eventwuxing(MapInterpreter& in, const MyEvent&) {
+  for (int x = 59; x <= 74; ++x) {
+    for (int y = 14; y <= 27; ++y) {
+      const engine::Vec2 tile(static_cast<float>(x), static_cast<float>(y));
+      const std::optional<int> index = in.presenter.findDecoration(tile, false);
+      if (!index || *index < 0 || *index >= static_cast<int>(in.state.decorations.size())) continue;
+      in.state.decorations[*index].state = "0_3";
+      in.presenter.playDecorationFrames(tile, false, 0, 3, true);
+    }
+  }
+  return StepAnswer::Done;
+}
+
+constexpr int kStealable[] = {18, 22, 26, 50, 51, 52, 83, 148, 152, 156};
+
+void callBack_WuxingSteal(MapInterpreter& in) {
+  MapState& state = in.state;
+  std::vector<int> candidates;
+  for (const Prop& p : state.props) {
+    if (p.count > 0 && std::find(std::begin(kStealable), std::end(kStealable), p.id) != std::end(kStealable)) {
+      candidates.push_back(p.id);
+    }
+  }
+  if (!candidates.empty()) {
+    const int id = candidates[static_cast<size_t>(randomNumberBetween(0, static_cast<unsigned>(candidates.size())))];
+    const Prop& item = state.props[id];
+    const StolenShare share = stolenShare(id, item.stackSize, item.count, randomNumberBetween);
+    in.updatePropNum(id, item.count - share.amount, true);
+    const std::string words = in.presenter.text("script_3427_text_1") + std::to_string(share.pieces) +
+                              in.presenter.text("script_3427_text_2") + item.name;
+    in.presenter.runLater("eventDelayWuxingStealToast", 0.1f, [&in, words] { in.presenter.showToast(words, true, 0); });
+    const MapSave save(state.mapName);
+    save.setContainerProps(41, 5, nestListWith(save.containerProps(41, 5), id, share.amount));
+  }
+  in.SingleEventFinsh(true, in.nextStep());
+}
+
+StepAnswer eventWuxingSteal(MapInterpreter& in, const MyEvent&) {
+  MapState& state = in.state;
+  if (MapSave::defaultString("map4_switch_laoshu_open").empty()) {
+    in.SingleEventFinsh(true, in.nextStep());
+    return StepAnswer::Ended;
+  }
+  const auto draw = [] { return static_cast<int>(randomNumberBetween(5, 10)); };
+  if (state.wuxingStealState == -1) {
+    state.wuxingStealState = draw();
+    return StepAnswer::Done;
+  }
+  if (--state.wuxingStealState >= 1) return StepAnswer::Done;
+  state.wuxingStealState = draw();
+  in.presenter.ratRunsPast();
+  in.presenter.playSound(31);
+  in.presenter.runLater("eventDelayWuxingSteal", 2, [&in] { callBack_WuxingSteal(in); });
+  return StepAnswer::Waits;
+}
+
+StepAnswer eventPlayMusic(MapInterpreter& in, const MyEvent& event) {
+  MapState& state = in.state;
+  const int music = event.param1;
+  state.playMusicState = music;
+  const auto stageEnds = [&in](const std::string& key, float seconds) {
+    in.presenter.runLater(key, seconds, [&in] { in.SingleEventFinsh(true, in.nextStep()); });
+  };
+  if (music >= 1 && music <= 6) {
+    if (music == 1) {
+      in.presenter.playSound(30);
+      in.presenter.setLeadVisible(false);
+    }
+    // The party walks while the stage of the tune plays.
+    in.presenter.resumeSceneTouch();
+    stageEnds(engine::format("eventDelayPlayMusic%d", music), 7.2f);
+    return StepAnswer::Waits;
+  }
+  if (music == 80) {
+    in.presenter.setLeadVisible(true);
+    stageEnds("eventDelayPlayMusic80", 3);
+    return StepAnswer::Waits;
+  }
+  if (music == 99) {
+    in.presenter.setLeadVisible(true);
+    for (int stage : {1, 2, 3, 4, 5, 6, 80}) in.presenter.cancelLater(engine::format("eventDelayPlayMusic%d", stage));
+    in.presenter.stopAllEffects();
+    in.SingleEventFinsh(true, in.nextStep());
+    return StepAnswer::Ended;
+  }
+  // A state the tune does not know ends the step rather than leave it open.
+  return StepAnswer::Done;
+}
+
 constexpr EventHandlerEntry kFlowHandlers[] = {
     {EventType::Delay, eventDelay},
     {EventType::Switch, eventSwitch},
@@ -98,9 +191,9 @@ constexpr EventHandlerEntry kFlowHandlers[] = {
     {EventType::RemoveCompleted, eventRemoveCompleted},
     {EventType::HRD, openMiniGame},
     {EventType::HRDM, openMiniGame},
-    {EventType::Wuxing, endStepNow},
-    {EventType::WuxingSteal, endStepNow},
-    {EventType::PlayMusic, endStepNow},
+    {EventType::Wuxing, eventwuxing},
+    {EventType::WuxingSteal, eventWuxingSteal},
+    {EventType::PlayMusic, eventPlayMusic},
     {EventType::PAI, openMiniGame},
     {EventType::NeedCrowbar, eventNeedCrowbar},
     {EventType::OpenRandomDoor, endStepNow},

@@ -120,6 +120,11 @@ class MapPresenter {
   virtual void shakeScreen() = 0;
   virtual void putOutLight() = 0;
 
+  // The lead's own figure: hidden or shown (the zither tune), knocked back by the rat.
+  virtual void setLeadVisible(bool visible) = 0;
+  virtual void ratRunsPast() = 0;
+  virtual void stopAllEffects() = 0;
+
   // A side game of the event's kind, started with its two numbers; its close reports back.
   virtual void openMiniGame(EventType kind, int first, int second) = 0;
 

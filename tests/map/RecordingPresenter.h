@@ -146,6 +146,9 @@ class RecordingPresenter : public MapPresenter {
   void shakeScreen() override { lines.push_back("shake"); }
   void putOutLight() override { lines.push_back("no light"); }
 
+  void setLeadVisible(bool visible) override { lines.push_back(visible ? "lead shown" : "lead hidden"); }
+  void ratRunsPast() override { lines.push_back("rat"); }
+  void stopAllEffects() override { lines.push_back("silence"); }
   void openMiniGame(EventType kind, int first, int second) override {
     lines.push_back(engine::format("game %d %d %d", static_cast<int>(kind), first, second));
   }
