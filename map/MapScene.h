@@ -53,6 +53,7 @@ class MapScene : public engine::Layer, public MapPresenter {
   ~MapScene() override;
   bool init() override;
   void onEnter() override;
+  void onExit() override;
   void update(float dt) override;
   const std::string& getMapName() const { return state.mapName; }
 
@@ -174,6 +175,8 @@ class MapScene : public engine::Layer, public MapPresenter {
   void putOutLight() override;
   void openMiniGame(EventType kind, int first, int second) override;
   void setLeadVisible(bool visible) override;
+  void openCooking() override;
+  void showCookingCount(int count, int percent) override;
   void ratRunsPast() override;
   void stopAllEffects() override;
   void miniGameClosed(engine::Node* game);

@@ -6,6 +6,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
+#include "engine/core/Scheduler.h"
 #include "map/Decorations.h"
 #include "map/MapItems.h"
 #include "map/MapSave.h"
@@ -44,6 +45,12 @@ void MapScene::onEnter() {
     member->skills = fresh->skills;
     member->mainSkill = fresh->mainSkill;
   }
+}
+
+void MapScene::onExit() {
+  // A story hurried at five times the speed never speeds up the scene that comes next.
+  engine::Director::getInstance()->getScheduler().setTimeScale(1);
+  Layer::onExit();
 }
 
 void MapScene::monster_animation_2() {

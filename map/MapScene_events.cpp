@@ -13,6 +13,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Menu.h"
+#include "engine/ui/Slider.h"
 #include "map/ActionList.h"
 #include "map/MapItems.h"
 #include "map/MapSave.h"
@@ -593,4 +594,93 @@ void MapScene::ratRunsPast() {
 
 void MapScene::stopAllEffects() {
   engine::AudioEngine::instance().stopAllEffects();
+}
+
+void MapScene::openCooking() {
+  auto* panel = engine::Node::create();
+  panel->setContentSize(engine::Size(569, 460));
+  panel->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+  panel->setPosition(360, 640);
+  panel->setName("cooking");
+  rootNode->addChild(panel, 110);
+  auto* background = engine::Sprite::create("map/cooking/cooking_bg.png");
+  background->setAnchorPoint(engine::Vec2(0, 0));
+  background->setName("bg");
+  panel->addChild(background, -1);
+  auto* count = engine::Label::createWithTTF("1", kPlainFont, 30);
+  count->setColor(engine::Color3B(159, 168, 176));
+  count->setPosition(73, 185);
+  count->setName("count");
+  panel->addChild(count, 0);
+  auto* slider = engine::Slider::create();
+  slider->loadBarTexture("map/cooking/cooking_track.png");
+  slider->loadSlidBallTextures("map/cooking/cooking_thumb.png", "map/cooking/cooking_thumb.png");
+  slider->loadProgressBarTexture("map/cooking/cooking_slider_progress.png");
+  slider->setContentSize(engine::Size(420, 5));
+  slider->setPosition(340, 184);
+  slider->setName("slider");
+  slider->addEventListener([this](engine::Ref* sender, engine::Slider::EventType type) {
+    if (type == engine::Slider::EventType::OnPercentageChanged) {
+      interpreter.sliderEvent(static_cast<engine::Slider*>(sender)->getPercent());
+    }
+  });
+  panel->addChild(slider, 1);
+  auto* title = engine::Label::createWithTTF(text("cooking"), kPlainFont, 24);
+  title->setPosition(100, 410);
+  panel->addChild(title, 0);
+  const int ingredients[2] = {5, 6};
+  for (int k = 0; k < 2; ++k) {
+    const Prop& item = state.props.at(static_cast<size_t>(ingredients[k]));
+    const engine::Vec2 at(k == 0 ? 80.0f : 330.0f, 310);
+    auto* icon = engine::Sprite::create("prop/" + item.iconFile);
+    icon->setPosition(at);
+    panel->addChild(icon, 0);
+    auto* name = engine::Label::createWithTTF(text(item.iconFile), kPlainFont, 24);
+    name->setAnchorPoint(engine::Vec2(0, 0.5f));
+    name->setPosition(at + engine::Vec2(75, 0));
+    panel->addChild(name, 0);
+    auto* have = engine::Label::createWithTTF(engine::format("%d/%d", 1, item.count), kPlainFont, 24);
+    have->setAnchorPoint(engine::Vec2(0, 0.5f));
+    have->setPosition(at + engine::Vec2(75, -30));
+    have->setName(k == 0 ? "prop1_num_label" : "prop2_num_label");
+    panel->addChild(have, 0);
+  }
+  auto close = [this](bool cook) {
+    rootNode->removeChildByName("cooking");
+    interpreter.menuCookingCallBack(cook);
+  };
+  auto* closeButton = engine::MenuItemImage::create("map/cooking/cooking_close.png", "map/cooking/cooking_close.png",
+                                                    [close](engine::Ref*) { close(false); });
+  closeButton->setPosition(535, 425);
+  closeButton->setName("close");
+  auto* fewer = engine::MenuItemImage::create("map/cooking/cooking_sub.png", "map/cooking/cooking_sub.png",
+                                              [this](engine::Ref*) { interpreter.changeCookingCount(-1); });
+  fewer->setPosition(82, 75);
+  fewer->setName("sub");
+  auto* more = engine::MenuItemImage::create("map/cooking/cooking_add.png", "map/cooking/cooking_add.png",
+                                             [this](engine::Ref*) { interpreter.changeCookingCount(1); });
+  more->setPosition(493, 75);
+  more->setName("add");
+  auto* cookButton = engine::MenuItemLabel::create(engine::Label::createWithTTF(text("start_cooking"), kPlainFont, 24),
+                                                   [close](engine::Ref*) { close(true); });
+  cookButton->setPosition(285, 75);
+  cookButton->setName("cooking");
+  auto* menu = engine::Menu::create(closeButton, fewer, more, cookButton);
+  menu->setPosition(0, 0);
+  panel->addChild(menu, 13);
+}
+
+void MapScene::showCookingCount(int count, int percent) {
+  engine::Node* panel = rootNode->getChildByName("cooking");
+  if (!panel) return;
+  if (auto* shown = dynamic_cast<engine::Label*>(panel->getChildByName("count"))) {
+    shown->setString(engine::format("%d", count));
+  }
+  if (auto* slider = dynamic_cast<engine::Slider*>(panel->getChildByName("slider"))) slider->setPercent(percent);
+  const int ingredients[2] = {5, 6};
+  for (int k = 0; k < 2; ++k) {
+    auto* have = dynamic_cast<engine::Label*>(panel->getChildByName(k == 0 ? "prop1_num_label" : "prop2_num_label"));
+    if (have)
+      have->setString(engine::format("%d/%d", count, state.props.at(static_cast<size_t>(ingredients[k])).count));
+  }
 }

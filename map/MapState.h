@@ -199,6 +199,7 @@ class MapState {
   int wuxingStealState = -1;
   int playMusicState = 0;
   std::vector<MyEventListTransferItem> listTransferTargets;
+  int cookingCount = 1;  // portions the cooking panel is set to
   int64_t lastClickTime = 0;
   bool showBuffToast = false;
   bool revivalCarried =

@@ -1,5 +1,8 @@
+#include <algorithm>
+
 #include "common/RandomNumber.h"
 #include "engine/base/Log.h"
+#include "map/MapItems.h"
 #include "map/MapSave.h"
 #include "map/MapState.h"
 #include "map/interpreter/EventHandlers.h"
@@ -70,9 +73,27 @@ StepAnswer eventRmBuff(MapInterpreter& in, const MyEvent& event) {
   return StepAnswer::LeftToOthers;
 }
 
+constexpr int kRawFood = 5, kWater = 6;
+
+int carried(const MapState& state, int id) {
+  return id < static_cast<int>(state.props.size()) ? state.props[id].count : 0;
+}
+
+StepAnswer eventCooking(MapInterpreter& in, const MyEvent& event) {
+  if (carried(in.state, kRawFood) == 0 || carried(in.state, kWater) == 0) {
+    MyEventPrompt shortage = MyEventPrompt::creat();
+    shortage.secondText = "material_shortage";
+    in.presenter.showPromptToast(shortage, event.goOn);
+    return StepAnswer::Waits;
+  }
+  in.state.cookingCount = 1;
+  in.presenter.openCooking();
+  return StepAnswer::Waits;
+}
+
 constexpr EventHandlerEntry kPartyHandlers[] = {
     {EventType::Battle, eventGoToBattle}, {EventType::RandomBattle, eventGoToRandomBattle},
-    {EventType::Cooking, endStepNow},     {EventType::AddBuff, eventAddBuff},
+    {EventType::Cooking, eventCooking},   {EventType::AddBuff, eventAddBuff},
     {EventType::RmBuff, eventRmBuff},
 
 };
@@ -81,4 +102,31 @@ constexpr EventHandlerEntry kPartyHandlers[] = {
 
 std::span<const EventHandlerEntry> partyHandlers() {
   return kPartyHandlers;
+}
+
+int MapInterpreter::cookingMax() const {
+  return std::min(carried(state, kRawFood), carried(state, kWater));
+}
+
+void MapInterpreter::sliderEvent(int percent) {
+  state.cookingCount = percent * (cookingMax() - 1) / 100 + 1;
+  presenter.showCookingCount(state.cookingCount, percent);
+}
+
+void MapInterpreter::changeCookingCount(int by) {
+  const int max = cookingMax();
+  const int count = state.cookingCount + by;
+  if (count >= 1 && count <= max) state.cookingCount = count;
+  presenter.showCookingCount(state.cookingCount, max > 1 ? (state.cookingCount - 1) * 100 / (max - 1) : 0);
+}
+
+void MapInterpreter::menuCookingCallBack(bool cook) {
+  if (cook) {
+    const int portions = state.cookingCount;
+    updatePropNum(kWater, carried(state, kWater) - portions, false);
+    updatePropNum(kRawFood, carried(state, kRawFood) - portions, false);
+    updatePropNum(kFoodItem, carried(state, kFoodItem) + portions, true);
+  }
+  presenter.showMapProp();
+  SingleEventFinsh(true, nextStep());
 }

@@ -73,6 +73,13 @@ class MapInterpreter {
   void eventHRDCallBack(bool solved);
   void eventPAICallBack(bool won);
 
+  // The cooking panel (EventHandlers_party.cpp): the slider's percent, the fewer and more
+  // buttons, and its close, which cooks when asked.
+  int cookingMax() const;
+  void sliderEvent(int percent);
+  void changeCookingCount(int by);
+  void menuCookingCallBack(bool cook);
+
   // Team events (EventHandlers_team.cpp).
   void eventJoinTeamCallBack();
   void eventTeamRebuildCallBack();

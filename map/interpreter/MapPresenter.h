@@ -125,6 +125,10 @@ class MapPresenter {
   virtual void ratRunsPast() = 0;
   virtual void stopAllEffects() = 0;
 
+  // The cooking panel; it reports its slider and buttons back to the interpreter.
+  virtual void openCooking() = 0;
+  virtual void showCookingCount(int count, int percent) = 0;
+
   // A side game of the event's kind, started with its two numbers; its close reports back.
   virtual void openMiniGame(EventType kind, int first, int second) = 0;
 

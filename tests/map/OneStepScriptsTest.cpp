@@ -123,6 +123,7 @@ TEST_F(OneStepScriptsTest, EveryEventTypeEndsItsStep) {
        [](MapInterpreter&, map_test::RecordingPresenter& p) { p.runTimer("eventDelayPlayMusic3"); }},
       {EventType::PlayMusic, [](MyEvent& e) { e.param1 = 99; }, atOnce},
       {EventType::PlayMusic, [](MyEvent& e) { e.param1 = 7; }, atOnce},
+      {EventType::Cooking, none, [](MapInterpreter& in, auto&) { in.removeToast(true); }},
       {EventType::RmBuff, none, atOnce},
       {EventType::Continuity, none, atOnce},
       {EventType::RemoveSwitch, [](MyEvent& e) { e.names = {"map1_switch_test"}; }, atOnce},
@@ -256,6 +257,38 @@ TEST_F(OneStepScriptsTest, AnUnsolvedPuzzleKeepsItsStepAndHandsTheMapBackOnce) {
   interpreter.eventHRDCallBack(false);
   EXPECT_EQ(stepOf("5_6_60"), 0);
   EXPECT_EQ(std::count(presenter.lines.begin(), presenter.lines.end(), "hand back"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OneStepScriptsTest, CookingTurnsTheSmallerIngredientIntoFood) {
+  state.props[5].count = 5;
+  state.props[6].count = 3;
+  state.props[22].count = 2;
+  table[60].steps[0] = {event(EventType::Cooking, false)};
+  Script header = answer(-1, 60);
+  header.foundAt = engine::Vec2(5, 6);
+  interpreter.executeScript(header);
+  EXPECT_EQ(presenter.lines.back(), "cooking");
+  struct Case {
+    int percent;
+    int count;
+  };
+  for (Case c : {Case{100, 3}, Case{49, 1}, Case{50, 2}, Case{0, 1}}) {
+    interpreter.sliderEvent(c.percent);
+    EXPECT_EQ(state.cookingCount, c.count) << c.percent;
+  }
+  for (int i = 0; i < 4; ++i) interpreter.changeCookingCount(1);
+  EXPECT_EQ(state.cookingCount, 3);
+  interpreter.menuCookingCallBack(true);
+  EXPECT_EQ(state.props[5].count, 2);
+  EXPECT_EQ(state.props[6].count, 0);
+  EXPECT_EQ(state.props[22].count, 5);
+  EXPECT_EQ(engine::Store::select().getString("WP_List"), "5,2_22,5");
+  // The panel goes on whatever the event's flag says.
+  EXPECT_EQ(stepOf("5_6_60"), 1);
 }
 
 }  // namespace

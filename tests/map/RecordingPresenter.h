@@ -149,6 +149,10 @@ class RecordingPresenter : public MapPresenter {
   void setLeadVisible(bool visible) override { lines.push_back(visible ? "lead shown" : "lead hidden"); }
   void ratRunsPast() override { lines.push_back("rat"); }
   void stopAllEffects() override { lines.push_back("silence"); }
+  void openCooking() override { lines.push_back("cooking"); }
+  void showCookingCount(int count, int percent) override {
+    lines.push_back(engine::format("cook %d at %d%%", count, percent));
+  }
   void openMiniGame(EventType kind, int first, int second) override {
     lines.push_back(engine::format("game %d %d %d", static_cast<int>(kind), first, second));
   }
