@@ -5,6 +5,7 @@
 
 #include "app/LoadingPictures.h"
 #include "app/LoadingTips.h"
+#include "common/MapNames.h"
 #include "common/RandomNumber.h"
 #include "common/SceneRouter.h"
 #include "common/Snapshots.h"
@@ -100,7 +101,7 @@ void LoadingScene::loading(float) {
     name = "home";
     store.setString("current_map_name", name);
   }
-  if (name != "home") {
+  if (name != "home" && isSafeMapName(name)) {
     TextureCache* textures = TextureCache::getInstance();
     if (std::find(std::begin(kLoadingBattleMaps), std::end(kLoadingBattleMaps), std::string_view(name)) !=
         std::end(kLoadingBattleMaps))

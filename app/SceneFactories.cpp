@@ -3,6 +3,7 @@
 #include "app/CG.h"
 #include "app/LoadingScene.h"
 #include "app/StartScene.h"
+#include "battle/BattleScene.h"
 #include "common/SceneRouter.h"
 #include "home/HelloWorld.h"
 #include "map/MapScene.h"
@@ -14,4 +15,5 @@ void registerGameScenes() {
   SceneRouter::registerScene(Destination::CutScene, &CG::createScene);
   SceneRouter::registerScene(Destination::Home, &HelloWorld::createScene);
   SceneRouter::registerScene(Destination::Map, &MapScene::createScene);
+  SceneRouter::registerBattle(&BattleScene::createScene);
 }

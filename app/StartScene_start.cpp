@@ -44,15 +44,14 @@ void StartScene::menuSkillCallback(Ref*) {
   }
   int band = ageBandFor(openid);
   if (band == -1) return;
-  // A minor never keeps the adult mark of an earlier account.
-  if (band <= 16) Store::select().removeKey("cm_adult");
+  // Written either way: the game reads a missing mark as adult and would start no
+  // play-time timer, and a minor must not keep the mark of an earlier adult account.
+  Store::select().setInt("cm_adult", band > 16 ? 1 : 0);
   if (band <= 15) {
     ERR_Text(Loadtext("chenmi_err"), {360, 800}, 0);
     return;
   }
-  if (band > 16) {
-    Store::select().setInt("cm_adult", 1);
-  } else if (WeiXinShare::GetRemainingTimeInMinutes() < 1) {
+  if (band == 16 && WeiXinShare::GetRemainingTimeInMinutes() < 1) {
     ERR_Text(Loadtext("chenmi_err"), {360, 800}, 0);
     return;
   }

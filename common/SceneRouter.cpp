@@ -63,6 +63,10 @@ void replaceScene(Destination destination) {
   if (engine::Scene* scene = createScene(destination)) engine::Director::getInstance()->replaceScene(scene);
 }
 
+void replaceAllScenes(Destination destination) {
+  if (engine::Scene* scene = createScene(destination)) engine::Director::getInstance()->replaceAllScenes(scene);
+}
+
 void pushBattle(const BattleHandOver& handOver) {
   if (!battleFactory()) {
     engine::log(engine::LogLevel::Error, "router: no battle scene");

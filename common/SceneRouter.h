@@ -36,6 +36,8 @@ void clear();
 engine::Scene* createScene(Destination destination);
 // Replaces the running scene with a new one for the destination.
 void replaceScene(Destination destination);
+// Replaces every scene on the stack with a new one for the destination: nothing returns below it.
+void replaceAllScenes(Destination destination);
 // Pushes a battle over the running scene; the battle pops itself when it ends.
 void pushBattle(const BattleHandOver& handOver);
 

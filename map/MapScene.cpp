@@ -1,6 +1,9 @@
 #include "map/MapScene.h"
 
+#include <algorithm>
+
 #include "catalog/PeopleList.h"
+#include "common/MapNames.h"
 #include "common/OutputUnit.h"
 #include "common/UploadUserdata.h"
 #include "engine/base/Clock.h"
@@ -13,6 +16,12 @@
 #include "map/MapLightNode.h"
 #include "map/MapSave.h"
 #include "screens/Memorandum.h"
+
+namespace {
+
+constexpr int kMostFailedLoads = 1000;
+
+}  // namespace
 
 MapScene::MapScene() = default;
 MapScene::~MapScene() = default;
@@ -53,7 +62,8 @@ bool MapScene::init() {
     stringDict.set(key, value);
   }
 
-  const int failedLoads = MapSave::loadingFailed() + 1;
+  // Any count above 2 already sends the next start home; a stored count is held below overflow.
+  const int failedLoads = std::clamp(MapSave::loadingFailed(), 0, kMostFailedLoads) + 1;
   // map5 rebuilds its random levels on entry, so its loads never count as failures.
   if (MapSave::currentMapName() != "map5") MapSave::setLoadingFailed(failedLoads);
 
@@ -68,9 +78,18 @@ bool MapScene::init() {
   memorandum = Memorandum::createMemorandum();
   state.mapName = MapSave::currentMapNameOr("map1");
   if (state.mapName.empty()) state.mapName = "map1";
+  if (!isSafeMapName(state.mapName)) {
+    engine::logOnce(engine::LogLevel::Error, "map name " + state.mapName,
+                    "map: the stored map name \"%s\" is no map name; nothing is loaded", state.mapName.c_str());
+    state.mapName.clear();
+  }
   mapSave = MapSave(state.mapName);
   state.continuityScriptId = MapSave::continuityScriptId();
   state.continuityScriptInfo = MapSave::continuityScriptInfo();
+  if (state.dropUncountableContinuity()) {
+    engine::log(engine::LogLevel::Warning, "map: the stored repeating script's counters are out of range; dropped");
+    MapSave::setContinuityScriptInfo(-1);
+  }
   state.isHuanjing = MapSave::getSwitch("HUANJ_OPEN") == "a";
   state.isZuzhou = MapSave::getSwitch("map1_switch_zuzhou") == "a";
 
@@ -78,6 +97,13 @@ bool MapScene::init() {
   buildFixedNodes();
   initMapData();
   initLead();
+  if (!state.isPlayable()) {
+    // Progress stored for this map outlives a damaged level file, so nothing here may write.
+    engine::log(engine::LogLevel::Error, "map: %s cannot be played; its stores are left as they are",
+                state.mapName.c_str());
+    isBlocked = true;
+    return true;
+  }
   initMapView();
   addDecorationsAlways();
   addDecorations();

@@ -34,6 +34,7 @@ MapScene::BattleOutcome MapScene::placeholderBattleOutcome = MapScene::BattleOut
 
 void MapScene::onEnter() {
   Layer::onEnter();
+  if (!state.isPlayable()) return;
   for (const MapMusic& music : kMapMusic) {
     if (state.mapName == music.mapName) yinxiao(music.sound);
   }

@@ -61,7 +61,7 @@ void MapScene::initLead() {
   runLeadFrames(491, 966);
   if (float extra = getShenQiData(kExtraBlood); extra > 0) PeopleList::FLOAT_HAS_WUYUENINGSHEN = extra;
   initGridGameData();
-  if (!firstVisit) return;
+  if (!firstVisit || !state.isPlayable()) return;
   if (MapSave::getSwitch("map4_switch_zuzhou") == "a") {
     for (auto& member : state.peoples) addBuff(*member, kCurseOfMap4);
   }

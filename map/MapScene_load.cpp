@@ -11,7 +11,7 @@
 namespace {}  // namespace
 
 void MapScene::initMapData() {
-  MapLevel level = loadMapLevel(state.mapName);
+  MapLevel level = state.mapName.empty() ? MapLevel{} : loadMapLevel(state.mapName);
   const std::string bgFile = level.bgFile;
   state.takeLevel(std::move(level));
   if (state.hasBgImage) {
@@ -23,7 +23,9 @@ void MapScene::initMapData() {
   if (state.mapTiles.empty()) engine::log(engine::LogLevel::Error, "map: %s has no cells", state.mapName.c_str());
   const std::string sheet = "map/" + state.mapName + ".plist";
   auto* frames = engine::SpriteFrameCache::getInstance();
-  if (!state.hasBgImage && !frames->isSpriteFramesWithFileLoaded(sheet)) frames->addSpriteFramesWithFile(sheet);
+  if (!state.mapName.empty() && !state.hasBgImage && !frames->isSpriteFramesWithFileLoaded(sheet)) {
+    frames->addSpriteFramesWithFile(sheet);
+  }
 
   state.smallMapData = mapSave.smallMapData();
   if (state.smallMapData.empty()) state.smallMapData.assign(static_cast<size_t>(state.mapWidth) * state.mapHeight, '0');

@@ -41,3 +41,7 @@ void MapState::loadParty(const std::string& roster, const std::string& peoplesSt
     }
   }
 }
+
+bool MapState::isPlayable() const {
+  return !mapTiles.empty() && cellInGrid(mapTiles, static_cast<int>(leadPoint.x), static_cast<int>(leadPoint.y));
+}

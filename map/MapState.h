@@ -92,6 +92,8 @@ class MapState {
 
   // After a step (MapState_step.cpp).
   bool canMove(engine::Vec2 cell) const;
+  // A level with cells and the lead on one of them; anything else is shown empty and stores nothing.
+  bool isPlayable() const;
   bool inLockedZone() const;
   // The curse's step counter; true when it struck the party this step.
   bool advanceCurse();
@@ -102,6 +104,9 @@ class MapState {
   // The repeating script: whether its turn has come, then the count after the turn.
   bool continuityDue() const;
   void countContinuity(bool ran);
+  // A stored marker whose packed counters cannot be counted on without overflow is dropped; true
+  // when that happened.
+  bool dropUncountableContinuity();
   // The default-store switch the running grid puzzle's exits depend on, or null.
   const char* gridGameSwitchKey() const;
   // True when the lead has left the running puzzle, given the value of its switch.

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 
 #include "map/MapFixedCells.h"
 #include "map/MapItems.h"
@@ -94,9 +95,20 @@ void MapState::countContinuity(bool ran) {
     since = 0;
     runs -= 1;
   } else {
-    since += 1;
+    // The steps since the last run have two digits; more would spill into the interval.
+    since = std::min(since + 1, 99);
   }
   continuityScriptInfo = runs * 10000 + interval * 100 + since;
+}
+
+bool MapState::dropUncountableContinuity() {
+  // Runs only fall, so a marker in range stays in range as it is counted.
+  constexpr int kMostRuns = (std::numeric_limits<int>::max() - 9999) / 10000;
+  const bool unset = continuityScriptId == -1 || continuityScriptInfo == -1;
+  if (unset || (continuityScriptInfo >= 0 && continuityScriptInfo / 10000 <= kMostRuns)) return false;
+  continuityScriptId = -1;
+  continuityScriptInfo = -1;
+  return true;
 }
 
 const char* MapState::gridGameSwitchKey() const {

@@ -8,7 +8,7 @@ import math
 import os
 
 from assetlib import png
-from assetlib.draw import noise
+from assetlib.draw import noise, rounded_box
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "demo")
 
@@ -27,19 +27,6 @@ def glow(x, y, size=96):
     d = math.hypot(x + 0.5 - size / 2, y + 0.5 - size / 2) / (size / 2)
     a = max(0.0, 1 - d) ** 2
     return (255, 170, 70, 255 * a)
-
-
-def rounded_box(width, height, radius, fill, edge):
-    def pixel(x, y):
-        cx = min(max(x + 0.5, radius), width - radius)
-        cy = min(max(y + 0.5, radius), height - radius)
-        d = math.hypot(x + 0.5 - cx, y + 0.5 - cy)
-        if d > radius:
-            return (0, 0, 0, 0)
-        colour = edge if d > radius - 4 else fill
-        return (*colour, 255 * min(1.0, radius - d))
-
-    return pixel
 
 
 def gem(x, y, size=64):

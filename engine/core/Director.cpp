@@ -95,6 +95,12 @@ void Director::replaceScene(Scene* scene) {
   pending_.push_back({SceneChange::Replace, scene});
 }
 
+void Director::replaceAllScenes(Scene* scene) {
+  if (!scene) return;
+  scene->retain();
+  pending_.push_back({SceneChange::ReplaceAll, scene});
+}
+
 void Director::pushScene(Scene* scene) {
   if (!scene) return;
   scene->retain();
@@ -122,6 +128,19 @@ void Director::applySceneChanges() {
           leaving->autorelease();  // valid until the frame ends
         }
         scenes_.push_back(change.scene);  // takes the pending reference
+        break;
+      case SceneChange::ReplaceAll:
+        while (!scenes_.empty()) {
+          Scene* below = scenes_.back();
+          scenes_.pop_back();
+          if (below->isRunning()) {
+            below->onExitTransitionDidStart();
+            below->onExit();
+          }
+          below->cleanup();
+          below->autorelease();
+        }
+        scenes_.push_back(change.scene);
         break;
       case SceneChange::Push:
         if (leaving) {

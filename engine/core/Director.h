@@ -47,6 +47,8 @@ class Director {
   // Scene stack. Every change takes effect at the end of the current frame.
   void runWithScene(Scene* scene);
   void replaceScene(Scene* scene);
+  // Replaces the whole stack: every scene below the running one leaves too.
+  void replaceAllScenes(Scene* scene);
   void pushScene(Scene* scene);
   void popScene();
   Scene* getRunningScene() const;
@@ -82,7 +84,7 @@ class Director {
   Director() = default;
   ~Director();
 
-  enum class SceneChange { Run, Replace, Push, Pop };
+  enum class SceneChange { Run, Replace, ReplaceAll, Push, Pop };
   struct PendingChange {
     SceneChange kind;
     Scene* scene;  // retained while pending

@@ -13,17 +13,23 @@
 namespace engine {
 namespace {
 
-// Reads a whole file into any byte container.
+// Reads a whole regular file into any byte container. The open does not wait, so a pipe or a
+// device put where a file should be is refused instead of blocking the game.
 template <typename Bytes>
 std::optional<Bytes> readWhole(const std::string& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     log(LogLevel::Warning, "cannot open %s: %s", path.c_str(), std::strerror(errno));
     return std::nullopt;
   }
-  Bytes data;
   struct stat info;
-  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) data.reserve(static_cast<size_t>(info.st_size));
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    log(LogLevel::Warning, "cannot read %s: not a regular file", path.c_str());
+    ::close(fd);
+    return std::nullopt;
+  }
+  Bytes data;
+  data.reserve(static_cast<size_t>(info.st_size));
   char buffer[65536];
   for (;;) {
     ssize_t got = ::read(fd, buffer, sizeof buffer);
@@ -78,6 +84,11 @@ bool Files::exists(const std::string& path) {
   return !path.empty() && ::stat(path.c_str(), &info) == 0;
 }
 
+bool Files::isRegularFile(const std::string& path) {
+  struct stat info;
+  return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
 std::optional<std::string> Files::readText(const std::string& path) {
   return readWhole<std::string>(path);
 }
@@ -87,13 +98,14 @@ std::optional<std::vector<unsigned char>> Files::readBytes(const std::string& pa
 }
 
 bool Files::writeAtomic(const std::string& path, std::string_view data) {
-  std::string temporary = path + ".tmp";
-  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // A name of its own, so that another writer of the same file never truncates or renames it.
+  std::string temporary = path + ".tmp-XXXXXX";
+  int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
   if (fd < 0) {
-    log(LogLevel::Warning, "cannot write %s: %s", path.c_str(), std::strerror(errno));
+    log(LogLevel::Error, "cannot write %s: %s", path.c_str(), std::strerror(errno));
     return false;
   }
-  bool ok = writeAll(fd, data) && ::fsync(fd) == 0;
+  bool ok = ::fchmod(fd, 0644) == 0 && writeAll(fd, data) && ::fsync(fd) == 0;
   int error = ok ? 0 : errno;
   if (::close(fd) != 0 && ok) {
     ok = false;
@@ -104,7 +116,7 @@ bool Files::writeAtomic(const std::string& path, std::string_view data) {
     error = errno;
   }
   if (!ok) {
-    log(LogLevel::Warning, "cannot write %s: %s", path.c_str(), std::strerror(error));
+    log(LogLevel::Error, "cannot write %s: %s", path.c_str(), std::strerror(error));
     ::unlink(temporary.c_str());
     return false;
   }
@@ -118,12 +130,14 @@ bool Files::makeFolders(const std::string& path) {
   for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
     std::string part = path.substr(0, slash);
     if (::mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) {
-      log(LogLevel::Warning, "cannot create folder %s: %s", part.c_str(), std::strerror(errno));
+      log(LogLevel::Error, "cannot create folder %s: %s", part.c_str(), std::strerror(errno));
       return false;
     }
     if (slash == std::string::npos) break;
   }
-  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+  if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return true;
+  log(LogLevel::Error, "cannot create folder %s: a file of that name is in the way", path.c_str());
+  return false;
 }
 
 bool Files::rename(const std::string& from, const std::string& to) {

@@ -11,12 +11,14 @@ namespace engine {
 class Files {
  public:
   static bool exists(const std::string& path);
-  // The whole file; empty when it cannot be read (one log line).
+  static bool isRegularFile(const std::string& path);
+  // The whole file; nothing when it cannot be read or is not a regular file (one log line).
   static std::optional<std::string> readText(const std::string& path);
   static std::optional<std::vector<unsigned char>> readBytes(const std::string& path);
 
   // Replaces the file so that it is always either the old or the new whole version: the data goes
-  // to a temporary file in the same folder, is flushed to the disk and renamed over the old file.
+  // to a temporary file of its own in the same folder, is flushed to the disk and renamed over the
+  // old file. A failure is logged as an error.
   static bool writeAtomic(const std::string& path, std::string_view data);
   // Creates the folder and its missing parents; true when it exists afterwards.
   static bool makeFolders(const std::string& path);

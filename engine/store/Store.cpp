@@ -22,6 +22,10 @@ struct OpenStore {
   // The last write failed: the per-frame flush waits for the next change before trying again,
   // so a full disk costs one log line per change rather than one per frame.
   bool writeFailed = false;
+  // The last good version on disk, which the next write keeps as the previous version, and
+  // whether the previous-version file already holds it.
+  std::string lastGood;
+  bool lastGoodKept = false;
 };
 
 struct StoreState {
@@ -47,26 +51,68 @@ std::string defaultFolder() {
   return withSlash(home && *home ? home : ".") + ".local/share/gravelight/shared_prefs/";
 }
 
+std::string previousPathOf(const std::string& path) {
+  return path + ".prev";
+}
+
+// The file's entries, or what is wrong with it.
+struct ReadFile {
+  std::string text;
+  StoreFileContent content;
+};
+ReadFile readFile(const std::string& path) {
+  ReadFile file;
+  if (!Files::isRegularFile(path)) {
+    file.content.problem = "not a regular file";
+    return file;
+  }
+  std::optional<std::string> text = Files::readText(path);
+  if (!text) {
+    file.content.problem = "the file cannot be read";
+  } else if (text->empty()) {
+    file.content.problem = "the file is empty";
+  } else {
+    file.content = parseStoreFile(*text);
+    file.text = std::move(*text);
+  }
+  return file;
+}
+
+void logRepeatedKeys(const std::string& path, const std::vector<std::string>& keys) {
+  if (keys.empty()) return;
+  logOnce(LogLevel::Warning, "store-repeated:" + path,
+          "store %s holds %zu repeated keys (first \"%s\"); the last of each is used", path.c_str(), keys.size(),
+          keys.front().c_str());
+}
+
 OpenStore load(const std::string& name) {
   OpenStore store;
   std::string path = Store::filePathFor(name);
   if (!Files::exists(path)) return store;
-  std::optional<std::string> text = Files::readText(path);
-  std::string problem;
-  if (!text) {
-    problem = "the file cannot be read";
-  } else if (text->empty()) {
-    problem = "the file is empty";
-  } else {
-    StoreFileContent content = parseStoreFile(*text);
-    store.entries = std::move(content.entries);
-    problem = std::move(content.problem);
+  ReadFile main = readFile(path);
+  if (main.content.problem.empty()) {
+    store.entries = std::move(main.content.entries);
+    store.lastGood = std::move(main.text);
+    logRepeatedKeys(path, main.content.repeatedKeys);
+    return store;
   }
-  if (!problem.empty()) {
-    store.damaged = true;
-    logOnce(LogLevel::Warning, "store-damaged:" + path, "store %s is damaged (%s); it is kept and read as %s",
-            path.c_str(), problem.c_str(), store.entries.empty() ? "empty" : "far as it could be read");
+  store.damaged = true;
+  std::string previous = previousPathOf(path);
+  if (Files::exists(previous)) {
+    ReadFile kept = readFile(previous);
+    if (kept.content.problem.empty()) {
+      store.entries = std::move(kept.content.entries);
+      store.lastGood = std::move(kept.text);
+      store.lastGoodKept = true;
+      logOnce(LogLevel::Warning, "store-damaged:" + path,
+              "store %s is damaged (%s); it is kept and its previous version %s is read", path.c_str(),
+              main.content.problem.c_str(), previous.c_str());
+      return store;
+    }
   }
+  store.entries = std::move(main.content.entries);
+  logOnce(LogLevel::Warning, "store-damaged:" + path, "store %s is damaged (%s); it is kept and read as %s",
+          path.c_str(), main.content.problem.c_str(), store.entries.empty() ? "empty" : "far as it could be read");
   return store;
 }
 
@@ -97,8 +143,15 @@ void write(const std::string& name, OpenStore& store) {
   if (!Files::makeFolders(Store::folder())) return;
   if (store.damaged && !keepDamagedFile(path)) return;
   store.damaged = false;
-  store.writeFailed = !Files::writeAtomic(path, writeStoreFile(store.entries));
-  if (!store.writeFailed) store.dirty = false;
+  std::string text = writeStoreFile(store.entries);
+  // The previous version goes first, so a kill between the two leaves both files whole.
+  if (!store.lastGood.empty() && !store.lastGoodKept && store.lastGood != text)
+    store.lastGoodKept = Files::writeAtomic(previousPathOf(path), store.lastGood);
+  if (!Files::writeAtomic(path, text)) return;
+  store.writeFailed = false;
+  store.dirty = false;
+  store.lastGoodKept = store.lastGood == text && store.lastGoodKept;
+  store.lastGood = std::move(text);
 }
 
 void writeChanged(bool retryFailed) {
@@ -129,6 +182,13 @@ const StoreEntry* lookUp(const std::string& key) {
   return found == store.entries.end() ? nullptr : &found->second;
 }
 
+StoreEntry whole(StoreEntry::Kind kind, int64_t v) {
+  StoreEntry entry;
+  entry.kind = kind;
+  entry.integer = v;
+  return entry;
+}
+
 // The conversions between types are the value type's.
 Value valueOf(const StoreEntry& entry) {
   switch (entry.kind) {
@@ -138,9 +198,14 @@ Value valueOf(const StoreEntry& entry) {
       return Value(entry.number);
     case StoreEntry::Kind::Boolean:
       return Value(entry.integer != 0);
-    default:
+    case StoreEntry::Kind::Int:
+    case StoreEntry::Kind::Long:
       return Value(entry.integer);
+    case StoreEntry::Kind::StringSet:
+    case StoreEntry::Kind::Null:
+      break;
   }
+  return Value();
 }
 
 }  // namespace
@@ -193,11 +258,14 @@ std::string Store::getString(const std::string& key, const std::string& def) {
 }
 
 void Store::setInt(const std::string& key, int v) {
-  put(key, {StoreEntry::Kind::Int, {}, v, 0});
+  put(key, whole(StoreEntry::Kind::Int, v));
 }
 
 void Store::setFloat(const std::string& key, float v) {
-  put(key, {StoreEntry::Kind::Float, {}, 0, v});
+  StoreEntry entry;
+  entry.kind = StoreEntry::Kind::Float;
+  entry.number = v;
+  put(key, std::move(entry));
 }
 
 void Store::setDouble(const std::string& key, double v) {
@@ -210,11 +278,13 @@ void Store::setDouble(const std::string& key, double v) {
 }
 
 void Store::setBool(const std::string& key, bool v) {
-  put(key, {StoreEntry::Kind::Boolean, {}, v ? 1 : 0, 0});
+  put(key, whole(StoreEntry::Kind::Boolean, v ? 1 : 0));
 }
 
 void Store::setString(const std::string& key, const std::string& v) {
-  put(key, {StoreEntry::Kind::String, v, 0, 0});
+  StoreEntry entry;
+  entry.text = v;
+  put(key, std::move(entry));
 }
 
 bool Store::hasKey(const std::string& key) {

@@ -10,9 +10,12 @@ namespace engine {
 // phone and the desktop.
 //
 // Sets only mark the store changed; flushAll() writes the changed stores (at every frame end, on
-// pause and exit), each with an atomic replace. A missing file reads as empty; a damaged one is
-// logged once, read as empty (keeping what could be read), left alone until something is set,
-// and then moved aside to "<file>.damaged" before the new file is written.
+// pause and exit), each with an atomic replace that first keeps the version it replaces as
+// "<file>.prev". A missing file reads as empty. A damaged one (unreadable, cut short, not a
+// regular file) is logged once and read from "<file>.prev" when that is whole, or else as empty
+// (keeping what could be read); it is left alone until something is set, and then moved aside to
+// "<file>.damaged" before the new file is written. Entries the game does not use (string sets,
+// nulls) are kept as they are.
 //
 // Doubles are written as <float> entries when a float holds them exactly, and otherwise as a
 // <string> with the shortest text that reads back as the same double, so no precision is lost.

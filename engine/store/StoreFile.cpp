@@ -21,7 +21,8 @@ struct KindName {
 
 constexpr KindName kKindNames[] = {
     {StoreEntry::Kind::String, "string"}, {StoreEntry::Kind::Int, "int"},         {StoreEntry::Kind::Long, "long"},
-    {StoreEntry::Kind::Float, "float"},   {StoreEntry::Kind::Boolean, "boolean"},
+    {StoreEntry::Kind::Float, "float"},   {StoreEntry::Kind::Boolean, "boolean"}, {StoreEntry::Kind::StringSet, "set"},
+    {StoreEntry::Kind::Null, "null"},
 };
 
 const char* nameOf(StoreEntry::Kind kind) {
@@ -83,6 +84,15 @@ bool readEntry(const pugi::xml_node& node, StoreEntry::Kind kind, StoreEntry& en
       entry.integer = fits ? *number : 0;
       return fits;
     }
+    case StoreEntry::Kind::StringSet:
+      for (pugi::xml_node item = node.first_child(); item; item = item.next_sibling()) {
+        if (item.type() != pugi::node_element) continue;
+        if (std::strcmp(item.name(), "string") != 0) return false;
+        entry.items.emplace_back(item.text().get());
+      }
+      return true;
+    case StoreEntry::Kind::Null:
+      return true;
   }
   return false;
 }
@@ -97,6 +107,10 @@ bool StoreEntry::operator==(const StoreEntry& other) const {
     // Bitwise, so that a stored NaN equals itself.
     case Kind::Float:
       return std::memcmp(&number, &other.number, sizeof number) == 0;
+    case Kind::StringSet:
+      return items == other.items;
+    case Kind::Null:
+      return true;
     default:
       return integer == other.integer;
   }
@@ -119,7 +133,6 @@ StoreFileContent parseStoreFile(std::string_view xml) {
   }
   for (pugi::xml_node node = root.first_child(); node; node = node.next_sibling()) {
     if (node.type() != pugi::node_element) continue;
-    if (std::strcmp(node.name(), "null") == 0 || std::strcmp(node.name(), "set") == 0) continue;
     const KindName* kind = kindNamed(node.name());
     pugi::xml_attribute name = node.attribute("name");
     StoreEntry entry;
@@ -128,7 +141,11 @@ StoreFileContent parseStoreFile(std::string_view xml) {
         content.problem = format("unreadable entry <%.40s name=\"%.40s\">", node.name(), name.value());
       continue;
     }
-    content.entries.emplace(name.value(), std::move(entry));
+    auto [place, added] = content.entries.try_emplace(name.value(), std::move(entry));
+    if (!added) {
+      place->second = std::move(entry);
+      content.repeatedKeys.emplace_back(name.value());
+    }
   }
   return content;
 }
@@ -156,6 +173,18 @@ std::string writeStoreFile(const StoreEntries& entries) {
         break;
       case StoreEntry::Kind::Boolean:
         out += entry.integer ? " value=\"true\"" : " value=\"false\"";
+        break;
+      case StoreEntry::Kind::StringSet:
+        if (entry.items.empty()) break;
+        out += ">\n";
+        for (const std::string& item : entry.items) {
+          out += "        <string>";
+          appendEscapedXml(out, item);
+          out += "</string>\n";
+        }
+        out += "    </set>\n";
+        continue;
+      case StoreEntry::Kind::Null:
         break;
     }
     out += " />\n";

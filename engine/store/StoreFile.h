@@ -4,16 +4,19 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
 // One value of a key-value store, with the type it has in the preference file.
 struct StoreEntry {
-  enum class Kind { String, Int, Long, Float, Boolean };
+  // The game reads and writes the first five; sets and nulls come from other writers and are kept.
+  enum class Kind { String, Int, Long, Float, Boolean, StringSet, Null };
   Kind kind = Kind::String;
-  std::string text;     // String
-  int64_t integer = 0;  // Int, Long, Boolean (0 or 1)
-  float number = 0;     // Float
+  std::string text;                // String
+  int64_t integer = 0;             // Int, Long, Boolean (0 or 1)
+  float number = 0;                // Float
+  std::vector<std::string> items;  // StringSet, in the file's order
 
   bool operator==(const StoreEntry& other) const;
 };
@@ -25,6 +28,8 @@ struct StoreFileContent {
   StoreEntries entries;
   // Set with the first problem found; entries read before and after it are kept.
   std::string problem;
+  // Names that came more than once; the last of each is kept, as the phone's reader does.
+  std::vector<std::string> repeatedKeys;
 };
 
 // The phone's preference file format:
@@ -32,9 +37,10 @@ struct StoreFileContent {
 //   <map>
 //       <string name="k">text</string>
 //       <int name="k" value="1" />   (also <long>, <float>, <boolean>)
+//       <set name="k"><string>a</string></set>
+//       <null name="k" />
 //   </map>
-// Entries the format allows but the stores do not use (<null>, <set>) are left out without a
-// problem. The first entry of a repeated name wins.
+// The last entry of a repeated name wins.
 StoreFileContent parseStoreFile(std::string_view xml);
 std::string writeStoreFile(const StoreEntries& entries);
 

@@ -4,8 +4,6 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <thread>
 
 #include "engine/audio/AudioEngine.h"
@@ -15,12 +13,14 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/core/Director.h"
+#include "engine/io/Files.h"
 #include "engine/io/SearchPaths.h"
 #include "engine/render/TextureCache.h"
 #include "engine/store/Store.h"
 #include "platform/desktop/GameStart.h"
 #include "platform/desktop/HostAudio.h"
 #include "platform/desktop/JavaStandIn.h"
+#include "platform/desktop/SaveFolder.h"
 
 namespace host {
 namespace {
@@ -40,14 +40,12 @@ void installStopHandlers() {
 }
 
 bool readInputs(const std::string& path, std::vector<RecordedInput>& inputs) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  std::optional<std::string> text = engine::Files::readText(path);
+  if (!text) {
     std::fprintf(stderr, "gravelight: cannot read the input file \"%s\"\n", path.c_str());
     return false;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  ParsedInputs parsed = parseInputScript(text.str(), path);
+  ParsedInputs parsed = parseInputScript(*text, path);
   if (!parsed.ok()) {
     std::fprintf(stderr, "gravelight: %s\n", parsed.error.c_str());
     return false;
@@ -77,6 +75,12 @@ int runHost(const HostOptions& options) {
   }
   std::vector<RecordedInput> inputs;
   if (!options.inputFile.empty() && !readInputs(options.inputFile, inputs)) return 2;
+  std::string folderError;
+  std::unique_ptr<SaveFolder> saveFolder = SaveFolder::claim(options.saveDir, folderError);
+  if (!saveFolder) {
+    std::fprintf(stderr, "gravelight: %s\n", folderError.c_str());
+    return 2;
+  }
 
   engine::SearchPaths::instance().setRoot(options.assets);
   engine::Store::setFolder(options.saveDir);

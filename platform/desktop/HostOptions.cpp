@@ -40,6 +40,10 @@ constexpr int64_t kLatestClock = INT32_MAX;
 
 using Type = engine::InputEvent::Type;
 
+// Over four years of frames at 30 a second: far beyond any run, and a tap's second half in the
+// next frame cannot wrap round.
+constexpr uint64_t kLastInputFrame = 4294967295;
+
 struct TouchKind {
   std::string_view name;
   Type type;
@@ -52,8 +56,9 @@ std::string parseLine(std::string_view line, std::vector<RecordedInput>& out) {
   std::vector<std::string_view> w = words(line);
   if (w.empty()) return {};
   uint64_t frame = 0;
-  if (!parseWhole(w[0], frame) || frame == 0)
-    return "the frame must be a whole number from 1 up, not \"" + std::string(w[0]) + "\"";
+  if (!parseWhole(w[0], frame) || frame == 0 || frame > kLastInputFrame)
+    return "the frame must be a whole number from 1 to " + std::to_string(kLastInputFrame) + ", not \"" +
+           std::string(w[0]) + "\"";
   if (w.size() < 2) return "an input kind must follow the frame";
   std::string_view kind = w[1];
   if (kind == "key") {

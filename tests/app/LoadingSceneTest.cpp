@@ -12,6 +12,7 @@
 #include "engine/audio/RecordingAudio.h"
 #include "engine/io/PropertyList.h"
 #include "engine/render/Label.h"
+#include "engine/render/TextureCache.h"
 #include "home/HelloWorld.h"
 #include "map/MapScene.h"
 #include "tests/app/AppTest.h"
@@ -168,14 +169,15 @@ TEST_F(LoadingSceneTest, AMapPreloadsItsPictures) {
   store().setString("current_map_name", "map3");
   openLoading();
   runSeconds(0.6);
-  // The demo pack lacks these pictures, so each load attempt names its picture once.
+  // Pictures of the pack are loaded; one it lacks names itself once.
   auto tried = [this](const char* picture) {
     return countLines(engine::format("texture: \"%s\" not found, drawing a placeholder", picture));
   };
-  EXPECT_EQ(tried("battle/map3.jpg"), 1);
-  EXPECT_EQ(tried("qzr_donghua/lost/mojinfu.png"), 1);
+  engine::TextureCache* cache = engine::TextureCache::getInstance();
+  EXPECT_NE(cache->getTextureForKey("battle/map3.jpg"), nullptr);
+  EXPECT_NE(cache->getTextureForKey("qzr_donghua/lost/mojinfu.png"), nullptr);
   EXPECT_EQ(tried("daokandonghua/kan2/daokandonghuahetu.png"), 1);
-  EXPECT_EQ(tried("battle/map2.jpg"), 0);
+  EXPECT_EQ(cache->getTextureForKey("battle/map2.jpg"), nullptr);
 }
 
 TEST_F(LoadingSceneTest, TheTipComesFromThePoolAndIsRemembered) {

@@ -145,7 +145,8 @@ TEST_F(StartSceneTest, TheAgeBandDecidesWhoMayEnter) {
     title->menuSkillCallback(nullptr);
     EXPECT_EQ(store().getInt("Anti_Addiction_Age", -1), c.band);
     EXPECT_EQ(store().hasKey("QuDaoId"), c.enters);
-    EXPECT_EQ(store().getInt("cm_adult"), c.adult ? 1 : 0);
+    // The map reads a missing mark as adult, so a minor's must be written.
+    EXPECT_EQ(store().getInt("cm_adult", -1), c.adult ? 1 : 0);
     EXPECT_EQ(message(title), c.message ? title->Loadtext("chenmi_err") : "");
     EXPECT_EQ(reachedLoading(), c.enters);
   }
@@ -194,7 +195,7 @@ TEST_F(StartSceneTest, TheStoredAgeBandBelongsToItsAccount) {
   StartScene* title = startTitle();
   title->menuSkillCallback(nullptr);
   EXPECT_EQ(store().getInt("Anti_Addiction_Age"), 16);
-  EXPECT_FALSE(store().hasKey("cm_adult"));
+  EXPECT_EQ(store().getInt("cm_adult", 1), 0);
   EXPECT_FALSE(store().hasKey("QuDaoId"));
   EXPECT_EQ(message(title), title->Loadtext("chenmi_err"));
 }

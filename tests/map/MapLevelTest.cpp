@@ -204,7 +204,7 @@ TEST(DemoLevel, TheFirstMapIsFullSizeAndPlayable) {
   for (Vec2 c : {Vec2(9, 82), Vec2(12, 76), Vec2(98, 12)}) {
     EXPECT_EQ(level.mapTiles[static_cast<int>(c.y)][static_cast<int>(c.x)].collision, 0);
   }
-  EXPECT_EQ(level.mapTiles[14][34].scriptIds, (std::vector<std::string>{"1044"}));
+  EXPECT_EQ(level.mapTiles[14][34].scriptIds, (std::vector<std::string>{"34_14_1044"}));
   EXPECT_FALSE(level.decorations.empty());
   EXPECT_FALSE(level.decorations2.empty());
   EXPECT_EQ(level.monsterGroups.size(), 4u);

@@ -165,6 +165,32 @@ TEST(MapStateSteps, TheRepeatingScriptWaitsItsIntervalAndCountsItsRuns) {
   EXPECT_EQ(state.continuityScriptInfo, 10300);
   state.continuityScriptInfo = 0 * 10000 + 3 * 100 + 5;
   EXPECT_FALSE(state.continuityDue());  // no runs left
+  state.continuityScriptInfo = 0 * 10000 + 3 * 100 + 99;
+  state.countContinuity(false);
+  EXPECT_EQ(state.continuityScriptInfo, 399);  // the interval keeps its digits
+}
+
+TEST(MapStateSteps, AStoredRepeatingScriptIsKeptOnlyWhenItsCountersCanBeCounted) {
+  struct Case {
+    int info;
+    bool dropped;
+  };
+  const Case cases[] = {
+      {-1, false},        {0, false},         {20302, false}, {2147479999, false},
+      {2147480000, true}, {2147483647, true}, {-2, true},     {-2147483647 - 1, true},
+  };
+  for (const Case& c : cases) {
+    MapState state = openFloor();
+    state.continuityScriptId = 5;
+    state.continuityScriptInfo = c.info;
+    EXPECT_EQ(state.dropUncountableContinuity(), c.dropped) << c.info;
+    if (c.dropped) {
+      EXPECT_EQ(state.continuityScriptInfo, -1) << c.info;
+      continue;
+    }
+    // A kept marker counts a hundred steps without overflow (the sanitizer build checks it).
+    for (int step = 0; step < 100; ++step) state.countContinuity(state.continuityDue());
+  }
 }
 
 TEST(MapStateView, AStepBringsInOneLineOfTheWindowAndTakesOutTheOneBehind) {

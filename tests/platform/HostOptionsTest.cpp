@@ -128,6 +128,8 @@ TEST(InputScript, ABadLineNamesTheFileAndLine) {
       {"1 tap 1 2\nx tap 1 2\n", "rec.txt:2: the frame must be a whole number"},
       {"0 tap 1 2\n", "rec.txt:1: the frame must be a whole number"},
       {"-1 tap 1 2\n", "rec.txt:1: the frame must be"},
+      {"18446744073709551615 tap 1 2\n", "rec.txt:1: the frame must be a whole number from 1 to 4294967295"},
+      {"4294967296 key back\n", "rec.txt:1: the frame must be a whole number from 1 to 4294967295"},
       {"5\n", "rec.txt:1: an input kind must follow"},
       {"5 tip 1 2\n", "rec.txt:1: unknown input \"tip\""},
       {"5 tap 1\n", "rec.txt:1: expected \"<frame> tap <x> <y>\""},

@@ -46,7 +46,47 @@ class HostRunTest : public ::testing::Test {
     return (dir / name).string();
   }
 
+  std::string logText() const {
+    std::ifstream log(dir / "log.txt");
+    return {std::istreambuf_iterator<char>(log), {}};
+  }
+
+  // Starts a headless host on dir/prefs that runs until a signal, logging to dir/log.txt, and
+  // returns once its start-up line (written after the signal handlers are in place) is there.
+  pid_t startUntilSignalled() {
+    std::string prefs = (dir / "prefs").string();
+    pid_t pid = ::fork();
+    if (pid == 0) {
+      ::execl(GRAVELIGHT_HOST, GRAVELIGHT_HOST, "--headless", "--save-dir", prefs.c_str(), "--log",
+              (dir / "log.txt").c_str(), static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    for (int i = 0; pid > 0 && i < 200 && logText().find("saves") == std::string::npos; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    return pid;
+  }
+
   testing_support::TempFolder dir;
+};
+
+// The pixels of a 540 x 960 screenshot as "r,g,b" texts.
+class Screenshot {
+ public:
+  explicit Screenshot(const std::string& path) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) return;
+    image_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+  }
+  ~Screenshot() { SDL_FreeSurface(image_); }
+  bool isFullFrame() const { return image_ && image_->w == 540 && image_->h == 960; }
+  std::string pixel(int x, int y) const {
+    const Uint8* p = static_cast<const Uint8*>(image_->pixels) + y * image_->pitch + x * 4;
+    return std::to_string(p[0]) + "," + std::to_string(p[1]) + "," + std::to_string(p[2]);
+  }
+
+ private:
+  SDL_Surface* image_ = nullptr;
 };
 
 TEST_F(HostRunTest, HeadlessRunWritesAScreenshotOfTheLastFrame) {
@@ -56,20 +96,31 @@ TEST_F(HostRunTest, HeadlessRunWritesAScreenshotOfTheLastFrame) {
   std::string input = write("taps.txt", "# tap, then let the frame settle\n5 tap 100 1100\n");
   ASSERT_EQ(run("--headless --frames 60 --seed 7 --input '" + input + "' --screenshot '" + shot + "'"), 0) << output();
 
-  SDL_Surface* loaded = IMG_Load(shot.c_str());
-  ASSERT_NE(loaded, nullptr) << "not a PNG: " << IMG_GetError();
-  SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  EXPECT_EQ(image->w, 540);
-  EXPECT_EQ(image->h, 960);
-  auto pixel = [&](int x, int y) {
-    const Uint8* p = static_cast<const Uint8*>(image->pixels) + y * image->pitch + x * 4;
-    return std::to_string(p[0]) + "," + std::to_string(p[1]) + "," + std::to_string(p[2]);
-  };
+  Screenshot image(shot);
+  ASSERT_TRUE(image.isFullFrame()) << "not a 540 x 960 PNG: " << IMG_GetError();
   // At three quarters scale, pixel (95, 435) lies on the splash lettering; the corner on its dark ground.
-  EXPECT_EQ(pixel(95, 435), "230,190,110");
-  EXPECT_EQ(pixel(10, 10), "20,14,12");
-  SDL_FreeSurface(image);
+  EXPECT_EQ(image.pixel(95, 435), "230,190,110");
+  EXPECT_EQ(image.pixel(10, 10), "20,14,12");
+}
+
+// The map draws stretched pictures, particles and clips that the title does not; the sanitizer
+// run goes through them here.
+TEST_F(HostRunTest, HeadlessRunIntoAMapWritesAScreenshotOfIt) {
+  if (!offscreenVideoWorks()) GTEST_SKIP() << "SDL's offscreen video driver is unavailable";
+  fs::create_directories(dir / "prefs");
+  write("prefs/UserDefault.xml",
+        "<map><string name=\"xieyi\">ok</string><int name=\"CG_ok\" value=\"1\" />"
+        "<string name=\"current_map_name\">map1</string></map>");
+  // Closes the notice page and taps the start area; the map enters some 60 frames later.
+  std::string input = write("taps.txt", "10 tap 360 640\n120 tap 360 500\n");
+  std::string shot = (dir / "map.png").string();
+  ASSERT_EQ(run("--headless --frames 200 --seed 1 --input '" + input + "' --screenshot '" + shot + "'"), 0) << output();
+
+  Screenshot image(shot);
+  ASSERT_TRUE(image.isFullFrame()) << "not a 540 x 960 PNG: " << IMG_GetError();
+  // The pad's up arrow and the first item slot.
+  EXPECT_EQ(image.pixel(267, 800), "230,210,170");
+  EXPECT_EQ(image.pixel(60, 110), "60,52,44");
 }
 
 TEST_F(HostRunTest, HeadlessRunWithoutAScreenshotNeedsNoVideo) {
@@ -78,6 +129,8 @@ TEST_F(HostRunTest, HeadlessRunWithoutAScreenshotNeedsNoVideo) {
 
 TEST_F(HostRunTest, BadStartsExitWithStatusTwoAndSayWhy) {
   std::string badInput = write("bad.txt", "1 tap 1 2\n2 jump 3 4\n");
+  std::string farInput = write("far.txt", "18446744073709551615 tap 1 2\n");
+  std::string plainFile = write("plain.txt", "not a folder");
   struct Case {
     std::string args;
     const char* message;
@@ -87,6 +140,10 @@ TEST_F(HostRunTest, BadStartsExitWithStatusTwoAndSayWhy) {
       {"--headless --frames 1 --assets '" + (dir / "missing").string() + "'", "does not exist"},
       {"--headless --frames 1 --input '" + badInput + "'", "bad.txt:2: unknown input \"jump\""},
       {"--headless --frames 1 --input '" + (dir / "none.txt").string() + "'", "cannot read the input file"},
+      {"--headless --frames 1 --input '" + dir.path() + "'", "cannot read the input file"},
+      {"--headless --frames 1 --input '" + farInput + "'", "far.txt:1: the frame must be a whole number from 1 to"},
+      {"--headless --frames 1 --save-dir '" + plainFile + "'", "is not a folder"},
+      {"--headless --frames 1 --save-dir '" + plainFile + "/prefs'", "cannot be made"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(run(c.args), 2) << c.args;
@@ -95,27 +152,27 @@ TEST_F(HostRunTest, BadStartsExitWithStatusTwoAndSayWhy) {
 }
 
 TEST_F(HostRunTest, ATerminateSignalEndsTheLoopCleanly) {
-  std::string prefs = (dir / "prefs").string();
-  pid_t pid = ::fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    ::execl(GRAVELIGHT_HOST, GRAVELIGHT_HOST, "--headless", "--save-dir", prefs.c_str(), "--log",
-            (dir / "log.txt").c_str(), static_cast<char*>(nullptr));
-    ::_exit(127);
-  }
-  // The start-up line comes once the handlers are in place.
-  auto logText = [&] {
-    std::ifstream log(dir / "log.txt");
-    return std::string{std::istreambuf_iterator<char>(log), {}};
-  };
-  for (int i = 0; i < 200 && logText().find("saves") == std::string::npos; ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  pid_t pid = startUntilSignalled();
+  ASSERT_GT(pid, 0);
   ASSERT_EQ(::kill(pid, SIGTERM), 0);
   int status = 0;
   ASSERT_EQ(::waitpid(pid, &status, 0), pid);
   ASSERT_TRUE(WIFEXITED(status)) << "killed instead of stopping";
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_NE(logText().find("stopped by a signal"), std::string::npos) << logText();
+}
+
+TEST_F(HostRunTest, ASecondHostOnAFolderInUseExitsTwo) {
+  pid_t first = startUntilSignalled();
+  ASSERT_GT(first, 0);
+  EXPECT_EQ(run("--headless --frames 60"), 2) << output();
+  EXPECT_NE(output().find("is in use by another gravelight"), std::string::npos) << output();
+  ASSERT_EQ(::kill(first, SIGTERM), 0);
+  int status = 0;
+  ASSERT_EQ(::waitpid(first, &status, 0), first);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(logText().find("cannot write"), std::string::npos) << logText();
+  EXPECT_EQ(run("--headless --frames 5"), 0) << "the folder is free again\n" << output();
 }
 
 TEST_F(HostRunTest, HelpListsTheFlags) {

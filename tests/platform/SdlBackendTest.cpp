@@ -406,6 +406,41 @@ TEST_F(SdlBackendTest, TexturesMadeFromPixelsDrawThosePixels) {
   expectNear(at(600, 300), {0, 0, 0, 255});
 }
 
+// A frame-filling picture of many texels, like the map's light, drawn on a phone-sized frame: the
+// software renderer's texel arithmetic must not run out of range and read outside the picture.
+TEST_F(SdlBackendTest, ALargePictureOverTheWholeFrameDrawsItsOwnPixels) {
+  backend.reset();
+  engine::SdlBackend::Options options;
+  options.offscreen = true;
+  options.windowSize = {540, 960};
+  backend = engine::SdlBackend::create(options);
+  ASSERT_NE(backend, nullptr);
+  view.setFrameSize(backend->frameSize());
+  // Red on the left, blue on the right, a green bottom row.
+  const int w = 1080, h = 1280;
+  std::vector<uint8_t> rgba;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      rgba.insert(rgba.end(), {uint8_t(y < h - 8 && x < w / 2 ? 255 : 0), uint8_t(y >= h - 8 ? 255 : 0),
+                               uint8_t(y < h - 8 && x >= w / 2 ? 255 : 0), 255});
+  engine::TextureData texture = backend->createTexture(w, h, rgba);
+  ASSERT_NE(texture.handle, nullptr);
+  DrawList list;
+  DrawQuad q = quad(0, 0, 720, 1280, {255, 255, 255, 255}, BlendFunc::ALPHA_PREMULTIPLIED);
+  q.texture = &texture;
+  q.source = {0, 0, static_cast<float>(w), static_cast<float>(h)};
+  list.addQuad(q);
+  drawAndRead(list, {0, 0, 0, 255});
+  for (float x : {5.0f, 180.0f, 350.0f})
+    for (float y : {30.0f, 640.0f, 1270.0f}) {
+      SCOPED_TRACE(testing::Message() << "at " << x << ", " << y);
+      expectNear(at(x, y), {255, 0, 0, 255});
+      expectNear(at(720 - x, y), {0, 0, 255, 255});
+    }
+  expectNear(at(5, 1), {0, 255, 0, 255});
+  expectNear(at(715, 1), {0, 255, 0, 255});
+}
+
 TEST_F(SdlBackendTest, AWiderWindowShowsTheWholeDesignBetweenBars) {
   engine::View wide;
   wide.setFrameSize({144, 128});

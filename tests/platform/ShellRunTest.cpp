@@ -58,12 +58,12 @@ TEST_F(ShellRunTest, TheJavaFlagsWalkTheStartChecks) {
     const char* flags;
     bool enters;
     const char* present;  // an entry the store must hold
-    const char* absent;   // one it must not
+    const char* absent;   // one it must not, or null
   };
   const Case cases[] = {
       {"--age-band 15", false, "<int name=\"Anti_Addiction_Age\" value=\"15\" />", "QuDaoId"},
       {"--age-band 16 --minutes 0", false, "<int name=\"Anti_Addiction_Age\" value=\"16\" />", "QuDaoId"},
-      {"--age-band 16 --minutes 5", true, "<string name=\"QuDaoId\">Tap</string>", "cm_adult"},
+      {"--age-band 16 --minutes 5", true, "<int name=\"cm_adult\" value=\"0\" />", nullptr},
       {"--age-band -1", false, "<string name=\"xieyi\">ok</string>", "Anti_Addiction_Age"},
       {"--agreement 0", false, "<string name=\"xieyi\"></string>", "QuDaoId"},
       {"--login-state 0", false, "<string name=\"xieyi\">ok</string>", "Anti_Addiction_Age"},
@@ -73,7 +73,9 @@ TEST_F(ShellRunTest, TheJavaFlagsWalkTheStartChecks) {
     ASSERT_EQ(play(kFirstStart, 200, c.flags), 0) << c.flags << "\n" << readFile(dir / "out.txt");
     std::string saved = store();
     EXPECT_NE(saved.find(c.present), std::string::npos) << c.flags << "\n" << saved;
-    EXPECT_EQ(saved.find(c.absent), std::string::npos) << c.flags << "\n" << saved;
+    if (c.absent) {
+      EXPECT_EQ(saved.find(c.absent), std::string::npos) << c.flags << "\n" << saved;
+    }
     EXPECT_EQ(saved.find("CG_ok") != std::string::npos, false) << c.flags;
     EXPECT_EQ(saved.find("QuDaoId") != std::string::npos, c.enters) << c.flags;
   }

@@ -2,18 +2,16 @@
 // picture (its path is printed), so the panel can be looked at without a display.
 #if GRAVELIGHT_HAVE_SDL
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <iostream>
 #include <string>
 
-#include "engine/backends/sdl/SdlBackend.h"
 #include "engine/base/Ref.h"
 #include "screens/ChengJiu.h"
 #include "tests/screens/ChengJiuPanelScene.h"
+#include "tests/support/Screenshot.h"
 
 namespace {
 
@@ -26,44 +24,17 @@ class ChengJiuPanelScreenshotTest : public testing_support::ChengJiuPanelScene {
   void SetUp() override {
     ChengJiuPanelScene::SetUp();
     std::filesystem::remove(engine::Store::filePathFor("tongji.xml"));  // only the counters set here
-    engine::SdlBackend::Options options;
-    options.offscreen = true;
-    options.windowSize = {720, 1280};
-    auto backend = engine::SdlBackend::create(options);
-    if (!backend) GTEST_SKIP() << "SDL's offscreen video driver is unavailable";
-    director->setBackend(std::move(backend));
+    if (!testing_support::useOffscreenBackend(director)) GTEST_SKIP() << "SDL's offscreen video driver is unavailable";
     // The demo table, as the host shows it.
     engine::SearchPaths& paths = engine::SearchPaths::instance();
     paths.reset();
     paths.setRoot(GRAVELIGHT_ASSETS);
     paths.addSearchPath("res");
   }
-  void TearDown() override {
-    if (shot) SDL_FreeSurface(shot);
-    ChengJiuPanelScene::TearDown();
-  }
+  void shoot(const char* name) { screen.take(director, name); }
+  Color4B at(int x, int y) const { return screen.at(x, y); }
 
-  // Saves the frame drawn last under the test's temp folder and reads it back.
-  void shoot(const char* name) {
-    std::string path = ::testing::TempDir() + name;
-    ASSERT_TRUE(director->getBackend()->saveScreenshot(path));
-    std::cout << "screenshot: " << path << "\n";
-    if (shot) SDL_FreeSurface(shot);
-    read(path);
-  }
-  void read(const std::string& path) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    ASSERT_NE(loaded, nullptr) << IMG_GetError();
-    shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-  }
-  // The pixel under a design point (origin bottom-left); the window is one pixel per point.
-  Color4B at(int x, int y) const {
-    const Uint8* row = static_cast<const Uint8*>(shot->pixels) + (1279 - y) * shot->pitch;
-    return {row[x * 4], row[x * 4 + 1], row[x * 4 + 2], 255};
-  }
-
-  SDL_Surface* shot = nullptr;
+  testing_support::Screenshot screen;
 };
 
 bool isGold(Color4B c) {

@@ -4,7 +4,10 @@
 A tomb of rectangular rooms joined by one-cell corridors through doorways (room 100), a cave
 that is revealed by flood fill (room 120) with rubble cells (collision 2), cracked walls
 (collision 3), decorations of both layers and encounter groups on the corridors and the cave.
-Run from anywhere; the output is checked in.
+Every script of the first script table is listed under its "x_y_id" key (first_table.py): the
+tiles the scripts name are dug open, shut doors block their tiles, and chests, doors, traps, notes
+and sites get decorations of the kinds make_script_pictures.py writes. map1_route.md lists the
+tiles of a walk through a few of them. Run from anywhere; the output is checked in.
 """
 import os
 import random
@@ -12,6 +15,8 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from assetlib import plist  # noqa: E402
+
+import first_table  # noqa: E402
 
 W, H = 120, 99
 START = (19, 11)
@@ -36,11 +41,7 @@ DOORS = [(29, 14), (41, 14), (73, 14), (89, 14), (22, 23), (22, 41), (12, 67), (
          (92, 69), (106, 83), (106, 87)]
 CAVE = (120, 10, 42, 40, 66)
 CRACKED = [(15, 16), (57, 21), (100, 9)]
-# First-map scripts on the cells that hold them (chests, doors and notes of the first rooms).
-SCRIPTS = {(20, 14): "307", (22, 13): "310", (23, 20): "310", (34, 14): "1044", (68, 14): "1015",
-           (95, 16): "1007", (95, 20): "1008", (98, 20): "1037", (102, 20): "1036", (98, 25): "172",
-           (9, 82): "1079", (13, 85): "320", (9, 93): "322", (45, 94): "1028", (64, 59): "1023",
-           (91, 46): "173", (98, 76): "8493", (106, 92): "327"}
+# The first map's scripts live in first_table.py; build() opens the cells they need.
 MONSTER_GROUPS = ["1_2", "3", "2_4", "5_6"]
 
 
@@ -78,6 +79,8 @@ def build():
         collision[y][x], picture[y][x] = 2, RUBBLE
     for x, y in DOORS:
         floor(x, y, 100, DOOR)
+    for x, y in first_table.fixed_tiles():
+        open_towards_floor(collision, room, picture, x, y)
     # Walls: every rock cell beside an open one is drawn; rock farther in stays without picture.
     for y in range(H):
         for x in range(W):
@@ -89,10 +92,36 @@ def build():
                 picture[y][x] = WALL
     for x, y in CRACKED:
         collision[y][x], picture[y][x] = 3, CRACK
-    for x, y in SCRIPTS:
-        assert collision[y][x] == 0, (x, y)
     assert collision[START[1]][START[0]] == 0
     return collision, room, picture, group
+
+
+def open_towards_floor(collision, room, picture, x, y):
+    """Makes cell (x, y) floor and, when it lies in rock, digs the shortest way to the nearest
+    floor; the dug cells join the room they reach, so no new room appears."""
+    if collision[y][x] != 1:
+        return
+    came = {(x, y): None}
+    queue = [(x, y)]
+    reached = None
+    while queue and not reached:
+        cx, cy = queue.pop(0)
+        for dx, dy in ((0, 1), (1, 0), (0, -1), (-1, 0)):
+            nx, ny = cx + dx, cy + dy
+            if not (1 <= nx < W - 1 and 1 <= ny < H - 1) or (nx, ny) in came:
+                continue
+            came[(nx, ny)] = (cx, cy)
+            if collision[ny][nx] == 0 and room[ny][nx] != 100:
+                reached = (nx, ny)
+                break
+            if collision[ny][nx] == 1 and (nx, ny) not in CRACKED:
+                queue.append((nx, ny))
+    number = room[reached[1]][reached[0]]
+    cell = came[reached]
+    while cell:
+        cx, cy = cell
+        collision[cy][cx], room[cy][cx], picture[cy][cx] = 0, number, FLOOR
+        cell = came[cell]
 
 
 def compact_cells(collision, room, picture, group):
@@ -111,13 +140,40 @@ def editor_position(x, y):
     return 66 * x, H * 66 - 66 * y
 
 
-def decorations(collision):
+PLAIN_DECORATIONS = [(17, 21, "map/deco/urn.png"), (27, 21, "map/deco/urn.png"), (44, 19, "map/deco/urn.png"),
+                     (98, 18, "map/deco/coffin.png"), (98, 12, "map/deco/coffin.png"),
+                     (10, 80, "map/deco/pillar.png"), (64, 62, "map/deco/coffin.png"), (106, 94, "map/deco/urn.png")]
+# The cells whose floor other checks walk or read: the grid puzzle's, the far-shown one.
+KEPT_FLOOR = [(9, 82), (12, 76), (98, 12)]
+# Decoration kinds of the scripts' objects: their timelines hold every frame range the scripts play.
+KINDS = {"door": "donghua/script_door.csb", "chest": "donghua/script_chest.csb", "trap": "donghua/script_trap.csb",
+         "note": "donghua/script_note.csb", "dig": "donghua/script_dig.csb",
+         "cooking": "donghua/script_cooking.csb"}
+DOOR_SHUT = 3  # the movement state a shut door or gate has (a gate shut again gets it too)
+
+
+def free_cells(collision):
+    """Floor cells for scripts without a named tile, spaced so that objects never touch,
+    away from doorways, from the named tiles and from the start hall and the long
+    hall's middle row that the walking checks use."""
+    blocked = set()
+    for x, y in DOORS + first_table.fixed_tiles() + KEPT_FLOOR + [(x, y) for x, y, _ in PLAIN_DECORATIONS]:
+        blocked.update((x + dx, y + dy) for dx in (-1, 0, 1) for dy in (-1, 0, 1))
+    cells = []
+    for number, x0, y0, x1, y1 in ROOMS + [CAVE]:
+        if number == 1:
+            continue
+        for y in range(y0 + 1, y1, 3):
+            for x in range(x0 + 1, x1, 2):
+                if y != 14 and collision[y][x] == 0 and (x, y) not in blocked and not (40 <= x <= 49 and y <= 20):
+                    cells.append((x, y))
+    return cells
+
+
+def decorations(collision, objects):
     first, second = [], []
     # Urns and coffins in the rooms, plain pictures.
-    for x, y, pic in [(17, 21, "map/deco/urn.png"), (27, 21, "map/deco/urn.png"), (44, 19, "map/deco/urn.png"),
-                      (98, 18, "map/deco/coffin.png"), (98, 12, "map/deco/coffin.png"),
-                      (10, 80, "map/deco/pillar.png"), (64, 62, "map/deco/coffin.png"),
-                      (106, 94, "map/deco/urn.png")]:
+    for x, y, pic in PLAIN_DECORATIONS:
         ex, ey = editor_position(x, y)
         first.append("%d$%d$0$0$0$%s$66$66$0" % (ex, ey, pic))
     # A lamp tinted warm that is shown from anywhere.
@@ -126,6 +182,10 @@ def decorations(collision):
     for x, y in CRACKED:
         ex, ey = editor_position(x, y)
         first.append("%d$%d$0$donghua/031.csb$0$0$66$66$0" % (ex, ey))
+    for (x, y), kind in sorted(objects.items()):
+        ex, ey = editor_position(x, y)
+        size = 132 if kind == "cooking" else 66
+        first.append("%d$%d$0$%s$0$0$%d$%d$0" % (ex, ey, KINDS[kind], size, size))
     # The last field is the z-order less 2; a 1 there would mark the sprite always shown.
     for x, y, pic, z in [(18, 12, "map/deco/bones.png", 2), (50, 10, "map/deco/bones.png", 3),
                          (30, 50, "map/deco/moss.png", 2), (66, 52, "map/deco/bones.png", 3),
@@ -139,14 +199,21 @@ def decorations(collision):
 def main():
     os.makedirs(OUT, exist_ok=True)
     collision, room, picture, group = build()
+    cells = free_cells(collision)
+    objects = first_table.objects(cells)
+    for (x, y), kind in objects.items():
+        if kind == "door":
+            collision[y][x] = DOOR_SHUT
+    route = [(19, y) for y in range(11, 15)] + [(x, 14) for x in range(19, 47)] + [(45, 16), (44, 11), (43, 18)]
+    assert all(collision[y][x] == 0 for x, y in route), "the demo route is blocked"
     level = {"MAPwidth": str(W), "MAPheight": str(H), "lead_initial_p": "%d,%d" % START,
              "MAP": compact_cells(collision, room, picture, group)}
     plist.write(os.path.join(OUT, "map1.xml"), {"map1": level})
     scripts = {"MAPwidth": str(W), "MAPheight": str(H)}
-    for (x, y), ids in sorted(SCRIPTS.items()):
-        scripts["%d_%d_s" % (x, y)] = ids
+    for (x, y), keys in sorted(first_table.tile_lists(cells).items()):
+        scripts["%d_%d_s" % (x, y)] = ",".join(keys)
     plist.write(os.path.join(OUT, "map1_scripts.xml"), {"map1": scripts})
-    first, second = decorations(collision)
+    first, second = decorations(collision, objects)
     plist.write(os.path.join(OUT, "map1_mapskin.xml"), {"skin": first})
     plist.write(os.path.join(OUT, "map1_mapskin2.xml"), {"newskin": second})
     guai = {"ID_%d" % i: g for i, g in enumerate(MONSTER_GROUPS)}

@@ -44,21 +44,53 @@ void textureCorners(const DrawQuad& quad, float texW, float texH, SDL_FPoint (&u
   }
 }
 
+// SDL's software renderer finds each pixel's texel with 32-bit sums of the triangle's area (in
+// half pixels) times texel positions; a triangle over much of the frame with a texture of a
+// thousand texels or more overflows them and reads outside the texture. Such a quad is drawn as
+// a grid of smaller quads whose sums stay in range.
+int piecesPerSide(const SDL_Vertex (&v)[4], float texW, float texH) {
+  double area = std::fabs((v[1].position.x - v[0].position.x) * (v[2].position.y - v[0].position.y) -
+                          (v[1].position.y - v[0].position.y) * (v[2].position.x - v[0].position.x));
+  // Three terms of area x 4 x texel position each, kept below half the 32-bit range.
+  double sum = 12 * area * std::max(texW, texH);
+  return std::max(1, static_cast<int>(std::ceil(std::sqrt(sum / (1u << 30)))));
+}
+
+SDL_Vertex between(const SDL_Vertex (&v)[4], float s, float t) {
+  // Exact at the corners, so that a quad of one piece draws as before and pieces share edges.
+  auto mix = [&](float a, float b, float c, float d) {
+    return (a * (1 - s) + b * s) * (1 - t) + (c * (1 - s) + d * s) * t;
+  };
+  return {{mix(v[0].position.x, v[1].position.x, v[2].position.x, v[3].position.x),
+           mix(v[0].position.y, v[1].position.y, v[2].position.y, v[3].position.y)},
+          v[0].color,
+          {mix(v[0].tex_coord.x, v[1].tex_coord.x, v[2].tex_coord.x, v[3].tex_coord.x),
+           mix(v[0].tex_coord.y, v[1].tex_coord.y, v[2].tex_coord.y, v[3].tex_coord.y)}};
+}
+
 // Draws the quad's two triangles with the renderer's (or, textured, the texture's) blend mode.
 void renderQuad(SDL_Renderer* r, SDL_Texture* texture, const DrawQuad& quad, SDL_Color color, const View& view,
                 float texW, float texH) {
   SDL_FPoint uv[4] = {};
   if (texture) textureCorners(quad, texW, texH, uv);
-  SDL_Vertex vertices[4];
+  SDL_Vertex corners[4];
   for (int i = 0; i < 4; ++i) {
     Vec2 p = view.designToWindow(quad.corners[i]);
-    vertices[i] = {{p.x, p.y}, color, uv[i]};
+    corners[i] = {{p.x, p.y}, color, uv[i]};
   }
+  const int n = texture ? piecesPerSide(corners, texW, texH) : 1;
   // One triangle per call: SDL's software renderer turns a pair that forms a rectangle into a
   // rectangle copy, which cannot carry a sheet frame stored turned.
   static constexpr int kFirst[3] = {0, 1, 2}, kSecond[3] = {2, 1, 3};
-  SDL_RenderGeometry(r, texture, vertices, 4, kFirst, 3);
-  SDL_RenderGeometry(r, texture, vertices, 4, kSecond, 3);
+  for (int row = 0; row < n; ++row)
+    for (int column = 0; column < n; ++column) {
+      float s0 = static_cast<float>(column) / n, s1 = static_cast<float>(column + 1) / n;
+      float t0 = static_cast<float>(row) / n, t1 = static_cast<float>(row + 1) / n;
+      SDL_Vertex piece[4] = {between(corners, s0, t0), between(corners, s1, t0), between(corners, s0, t1),
+                             between(corners, s1, t1)};
+      SDL_RenderGeometry(r, texture, piece, 4, kFirst, 3);
+      SDL_RenderGeometry(r, texture, piece, 4, kSecond, 3);
+    }
 }
 
 }  // namespace

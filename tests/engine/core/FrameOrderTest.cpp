@@ -97,6 +97,31 @@ TEST_F(FrameOrder, SceneReplacedInACallbackChangesAtTheFrameEnd) {
   EXPECT_EQ(director->getRunningScene(), next);
 }
 
+TEST_F(FrameOrder, ReplacingAllScenesLeavesOnlyTheNewOne) {
+  int exits = 0;
+  struct Counting : engine::Scene {
+    int* exits = nullptr;
+    void onExit() override {
+      engine::Scene::onExit();
+      ++*exits;
+    }
+  };
+  auto* below = new Counting();
+  below->init();
+  below->exits = &exits;
+  below->autorelease();
+  director->pushScene(below);
+  director->pushScene(engine::Scene::create());
+  runFrames(1);
+  ASSERT_EQ(director->getSceneCount(), 3u);
+  engine::Scene* next = engine::Scene::create();
+  director->replaceAllScenes(next);
+  runFrames(1);
+  EXPECT_EQ(director->getSceneCount(), 1u);
+  EXPECT_EQ(director->getRunningScene(), next);
+  EXPECT_EQ(exits, 1) << "a covered scene left the stage when it was covered, not again";
+}
+
 TEST_F(FrameOrder, StoppedAnimationRunsNoFramesOrTimers) {
   Node* node = Node::create();
   scene->addChild(node);

@@ -1,8 +1,14 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <future>
 
+#include "engine/base/Log.h"
 #include "engine/io/Files.h"
 #include "tests/support/TempFolder.h"
 
@@ -44,8 +50,53 @@ TEST(Files, AtomicWriteReplacesAndLeavesNoTemporaryFile) {
 
 TEST(Files, AtomicWriteIntoAMissingFolderFailsAndKeepsNothing) {
   TempFolder folder;
+  std::vector<engine::LogLevel> levels;
+  engine::setLogSink([&](engine::LogLevel level, std::string_view) { levels.push_back(level); });
   EXPECT_FALSE(engine::Files::writeAtomic(folder / "no/such/file", "x"));
+  engine::setLogSink({});
   EXPECT_FALSE(engine::Files::exists(folder / "no"));
+  EXPECT_EQ(levels, std::vector<engine::LogLevel>{engine::LogLevel::Error}) << "a lost write is an error";
+}
+
+// Two processes replacing one file: neither may remove the other's temporary file.
+TEST(Files, ConcurrentAtomicWritersNeverFailEachOther) {
+  TempFolder folder;
+  std::string path = folder / "shared.xml";
+  std::string content(4000, 'x');
+  pid_t other = ::fork();
+  ASSERT_GE(other, 0);
+  bool allWritten = true;
+  for (int i = 0; i < 300; ++i) allWritten = engine::Files::writeAtomic(path, content) && allWritten;
+  if (other == 0) ::_exit(allWritten ? 0 : 1);
+  int status = 0;
+  ASSERT_EQ(::waitpid(other, &status, 0), other);
+  EXPECT_TRUE(allWritten);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(readFile(path), content);
+  int files = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.path())) ++files;
+  EXPECT_EQ(files, 1) << "no temporary file is left behind";
+}
+
+// A pipe or a folder where a file should be must not block the reader or read as a file.
+TEST(Files, OnlyRegularFilesAreRead) {
+  TempFolder folder;
+  std::string fifo = folder / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  std::filesystem::create_directory(folder / "folder");
+  for (const std::string& path : {fifo, (folder / "folder").string()}) {
+    SCOPED_TRACE(path);
+    auto read = std::async(std::launch::async, [&] {
+      return engine::Files::readText(path).has_value() || engine::Files::readBytes(path).has_value();
+    });
+    if (read.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+      ADD_FAILURE() << "the read blocks";
+      // A writer lets a blocked open return.
+      while (read.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready)
+        ::close(::open(fifo.c_str(), O_WRONLY | O_NONBLOCK));
+    }
+    EXPECT_FALSE(read.get()) << "read as a file";
+  }
 }
 
 TEST(Files, MakeFoldersCreatesParents) {

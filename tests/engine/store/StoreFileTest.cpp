@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "engine/store/StoreFile.h"
 
@@ -11,13 +13,21 @@ using engine::StoreEntry;
 using Kind = engine::StoreEntry::Kind;
 
 StoreEntry text(std::string v) {
-  return {Kind::String, std::move(v), 0, 0};
+  StoreEntry e;
+  e.text = std::move(v);
+  return e;
 }
 StoreEntry integer(Kind kind, int64_t v) {
-  return {kind, {}, v, 0};
+  StoreEntry e;
+  e.kind = kind;
+  e.integer = v;
+  return e;
 }
 StoreEntry number(float v) {
-  return {Kind::Float, {}, 0, v};
+  StoreEntry e;
+  e.kind = Kind::Float;
+  e.number = v;
+  return e;
 }
 
 TEST(StoreFile, WritesThePhonePreferenceFormat) {
@@ -55,8 +65,9 @@ TEST(StoreFile, ReadsWhatThePhoneWrites) {
   engine::StoreFileContent content = engine::parseStoreFile(phone);
   EXPECT_EQ(content.problem, "");
   const engine::StoreEntries& e = content.entries;
-  EXPECT_EQ(e.size(), 8u);
-  EXPECT_EQ(e.at("cur_user_id"), integer(Kind::Int, -12)) << "the first entry of a repeated name wins";
+  EXPECT_EQ(e.size(), 10u);
+  EXPECT_EQ(e.at("cur_user_id"), integer(Kind::Int, 99)) << "the last entry of a repeated name wins";
+  EXPECT_EQ(content.repeatedKeys, std::vector<std::string>{"cur_user_id"});
   EXPECT_EQ(e.at("f"), number(1e10f));
   EXPECT_TRUE(std::isnan(e.at("nan").number));
   EXPECT_EQ(e.at("b"), integer(Kind::Boolean, 0));
@@ -64,6 +75,35 @@ TEST(StoreFile, ReadsWhatThePhoneWrites) {
   EXPECT_EQ(e.at("s"), text("a & b <c> \"d\" 中文"));
   EXPECT_EQ(e.at("empty"), text(""));
   EXPECT_EQ(e.at("closed"), text(""));
+  EXPECT_EQ(e.at("nothing").kind, Kind::Null);
+  EXPECT_EQ(e.at("tags").kind, Kind::StringSet);
+  EXPECT_EQ(e.at("tags").items, std::vector<std::string>{"x"});
+}
+
+// Every kind the phone's writer makes comes back written as the phone writes it.
+TEST(StoreFile, EveryKindIsWrittenBackInItsOwnKind) {
+  const std::string phone =
+      "<?xml version='1.0' encoding='utf-8' standalone='yes' ?>\n"
+      "<map>\n"
+      "    <set name=\"empty set\" />\n"
+      "    <boolean name=\"flag\" value=\"true\" />\n"
+      "    <float name=\"float\" value=\"0.25\" />\n"
+      "    <int name=\"int\" value=\"-3\" />\n"
+      "    <long name=\"long\" value=\"-9223372036854775808\" />\n"
+      "    <null name=\"nothing\" />\n"
+      "    <set name=\"set\">\n"
+      "        <string>b &amp; c</string>\n"
+      "        <string></string>\n"
+      "        <string>a</string>\n"
+      "    </set>\n"
+      "    <string name=\"string\">text</string>\n"
+      "</map>\n";
+  engine::StoreFileContent content = engine::parseStoreFile(phone);
+  EXPECT_EQ(content.problem, "");
+  EXPECT_EQ(content.entries.size(), 8u);
+  EXPECT_EQ(content.entries.at("set").items, (std::vector<std::string>{"b & c", "", "a"}));
+  EXPECT_EQ(engine::writeStoreFile(content.entries), phone);
+  EXPECT_EQ(engine::parseStoreFile(engine::writeStoreFile(content.entries)).entries, content.entries);
 }
 
 TEST(StoreFile, AwkwardKeysAndValuesRoundTrip) {
@@ -100,6 +140,8 @@ TEST(StoreFile, DamageIsReportedAndReadableEntriesAreKept) {
       {"<map><int value=\"1\" /><string name=\"b\">ok</string></map>", 1},
       {"<map><double name=\"a\" value=\"1\" /><string name=\"b\">ok</string></map>", 1},
       {"<map><boolean name=\"a\" /><string name=\"b\">ok</string></map>", 1},
+      {"<map><set name=\"a\"><int value=\"1\" /></set><string name=\"b\">ok</string></map>", 1},
+      {"<map><set><string>x</string></set><string name=\"b\">ok</string></map>", 1},
   };
   for (const Case& c : cases) {
     engine::StoreFileContent content = engine::parseStoreFile(c.xml);

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <limits>
 
 #include "engine/base/Log.h"
@@ -188,6 +191,87 @@ TEST_F(StoreTest, DamagedFileIsReportedOnceKeptAndNotOverwrittenUntilASet) {
     std::filesystem::remove(path + ".damaged");
     engine::resetLogOnce();
   }
+}
+
+TEST_F(StoreTest, EachWriteKeepsThePreviousVersionBesideTheStore) {
+  Store& store = Store::select();
+  store.setInt("a", 1);
+  Store::flushAll();
+  std::string first = readFile(defaultFile());
+  EXPECT_FALSE(engine::Files::exists(defaultFile() + ".prev")) << "there was no earlier version";
+  store.setInt("a", 2);
+  Store::flushAll();
+  EXPECT_EQ(readFile(defaultFile() + ".prev"), first);
+  std::string second = readFile(defaultFile());
+  store.setInt("a", 3);
+  Store::flushAll();
+  EXPECT_EQ(readFile(defaultFile() + ".prev"), second);
+}
+
+// Whatever makes the main file unreadable, the player goes on from the version before it.
+TEST_F(StoreTest, ADamagedStoreReadsItsPreviousVersion) {
+  const std::string good = "<map><int name=\"a\" value=\"1\" /><int name=\"b\" value=\"7\" /></map>";
+  struct Case {
+    const char* what;
+    std::function<void(const std::string&)> damage;
+  };
+  const Case cases[] = {
+      {"cut short", [](const std::string& path) { std::ofstream(path) << "<map><int name=\"a\" va"; }},
+      {"empty", [](const std::string& path) { std::ofstream{path}; }},
+      {"a pipe", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }},
+      {"a folder", [](const std::string& path) { std::filesystem::create_directory(path); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    folder.write("UserDefault.xml.prev", good);
+    c.damage(defaultFile());
+    logLines.clear();
+    EXPECT_EQ(Store::select().getInt("a"), 1);
+    EXPECT_EQ(Store::current().getInt("b"), 7);
+    ASSERT_EQ(logLines.size(), 1u);
+    EXPECT_NE(logLines[0].find("UserDefault.xml.prev"), std::string::npos) << logLines[0];
+
+    Store::current().setInt("a", 2);
+    Store::flushAll();
+    Store::closeAll();
+    EXPECT_TRUE(engine::Files::exists(defaultFile() + ".damaged")) << "the damaged file is kept aside";
+    EXPECT_EQ(readFile(defaultFile() + ".prev"), good) << "the previous version stays the last good one";
+    EXPECT_EQ(Store::select().getInt("a"), 2);
+    EXPECT_EQ(Store::current().getInt("b"), 7);
+    Store::closeAll();
+    std::filesystem::remove_all(defaultFile() + ".damaged");
+    std::filesystem::remove(defaultFile());
+    engine::resetLogOnce();
+  }
+}
+
+TEST_F(StoreTest, ARepeatedKeyKeepsItsLastValueWithOneLogLine) {
+  folder.write("UserDefault.xml",
+               "<map><int name=\"a\" value=\"1\" /><int name=\"a\" value=\"2\" /><int name=\"a\" value=\"3\" />"
+               "<string name=\"s\">x</string><string name=\"s\">y</string></map>");
+  EXPECT_EQ(Store::select().getInt("a"), 3);
+  EXPECT_EQ(Store::current().getString("s"), "y");
+  ASSERT_EQ(logLines.size(), 1u);
+  EXPECT_NE(logLines[0].find("\"a\""), std::string::npos) << logLines[0];
+}
+
+TEST_F(StoreTest, EntriesTheGameDoesNotUseSurviveARewrite) {
+  folder.write("UserDefault.xml",
+               "<map><long name=\"l\" value=\"1099511627776\" /><set name=\"tags\"><string>x</string>"
+               "<string>y</string></set><null name=\"n\" /><set name=\"none\" /></map>");
+  Store& store = Store::select();
+  EXPECT_TRUE(store.hasKey("tags"));
+  EXPECT_TRUE(store.hasKey("n"));
+  EXPECT_EQ(store.getString("tags", "d"), "d");
+  EXPECT_EQ(store.getInt("n", -1), -1);
+  store.setInt("played", 1);
+  Store::closeAll();
+  std::string file = readFile(defaultFile());
+  for (const char* entry :
+       {"<long name=\"l\" value=\"1099511627776\" />", "<set name=\"tags\">\n        <string>x</string>\n",
+        "<string>y</string>\n    </set>", "<null name=\"n\" />", "<set name=\"none\" />"})
+    EXPECT_NE(file.find(entry), std::string::npos) << entry << "\n" << file;
+  EXPECT_TRUE(logLines.empty());
 }
 
 TEST_F(StoreTest, AnEarlierDamagedCopyIsNotLost) {

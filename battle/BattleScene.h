@@ -1,0 +1,148 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/BattleState.h"
+#include "battle/BattleView.h"
+#include "common/SceneRouter.h"
+#include "engine/core/Scene.h"
+#include "engine/io/Value.h"
+
+namespace engine {
+class Figure;
+class Label;
+class Menu;
+class MenuItem;
+class MenuItemToggle;
+class ParticleSystem;
+class ProgressTimer;
+class Sprite;
+}  // namespace engine
+
+// The battle layer: nodes, input and drawing of one battle. The rules live in `state`; the
+// nodes follow its facts every frame, and the rules start what is shown through BattleView.
+class BattleScene : public engine::Layer, public BattleView {
+ public:
+  static BattleScene* create();
+  // A scene holding a battle handed over by the map; null (logged) without a monster or a member.
+  static engine::Scene* createScene(const SceneRouter::BattleHandOver& handOver);
+  bool init() override;
+  ~BattleScene() override;
+
+  void initPeopleAndMonsterData(const std::vector<Monster*>& monsters, const std::vector<People*>& peoples);
+  void initPeopleAndMonsterData(const std::vector<Monster*>& monsters, const std::vector<People*>& peoples,
+                                const MyEvent& event);
+  void saveEventBattleResult(const std::string& result) { state.saveEventBattleResult(result); }
+  void startBattle();
+  void pauseBattle() { state.pauseBattle(); }
+  void pauseBattle(float seconds) { state.pauseBattle(seconds); }
+  void resumeBattle() { state.resumeBattle(); }
+  void resumeBattle(float) { state.resumeBattle(); }
+  void popScene(float);
+  void eventSpeakCallBack(engine::Ref* sender);
+  static void split(const std::string& text, const std::string& separator, std::vector<std::string>& out);
+
+  void update(float dt) override;
+
+  // The controls.
+  void gongjiButtonCallback(engine::Ref* sender);
+  void ZiDongGongJiCallback(engine::Ref* sender);
+  void automaticButtonCallback(engine::Ref* sender);
+  void escapeButtonCallback(engine::Ref* sender);
+  void menuSkillCallback(engine::Ref* sender);
+
+  // BattleView.
+  void after(float seconds, const std::string& key, std::function<void()> action) override;
+  void Attack_monster(People& member) override;
+  void playMonsterAnimation(int number) override;
+  void Attack_people(People& member) override;
+  void p_dodge(People& member) override;
+  void showMiss(engine::Vec2 position) override;
+  void showPeopleBlood(const People& member, int amount, const FigurePath& path) override;
+  void showGuardShare(const People& member, int amount, int stack) override;
+  void showMonsterBlood(int amount, int style) override;
+  void showToast(const std::string& key, engine::Vec2 position, engine::Color3B colour) override;
+  void Yin_xiao(int event) override;
+  void showTip(const std::string& key) override;
+  void releaseToast(const std::string& picture, engine::Vec2 position) override;
+  void skill_p_action(People& member, const std::vector<People*>& targets, const Skill& skill) override;
+  void skill_m_action(const std::vector<People*>& targets, const Skill& skill) override;
+  void cannot_skill(People& member, int reason) override;
+  void highlightSlot(const People& member) override;
+  void skillFailed(People& member, bool casterFell) override;
+  void chainHandOver(int deathAnimation) override;
+  void showWin() override;
+  void showLose(LossEnd end) override;
+  void escapeFromBattle() override;
+  void showSpeech(int monsterId, int speakerKind) override;
+
+  // A monster's cast on itself: its sound, name and tint.
+  void monster_action_skill_1(const Skill& skill);
+  // The skill-name banner of a monster's cast.
+  void showToast1(const std::string& words, engine::Vec2 position);
+  // A character voice of the type for the member.
+  void Yin_xiao_1(int type, const People& member);
+
+  // The text of a key of "fonts/string.xml"; a missing key shows itself (logged once).
+  std::string text(const std::string& key) const;
+
+  BattleState state{*this};
+
+  engine::Node* rootNode = nullptr;
+  engine::Sprite* battleBackground = nullptr;
+  engine::Vec2 screenCenter;
+  engine::MenuItemToggle* autoSkillToggle = nullptr;
+  std::vector<engine::ProgressTimer*> peopleGauges;
+  std::vector<engine::ProgressTimer*> peopleBloodBars;
+  std::vector<engine::ProgressTimer*> peopleBloodTrails;
+  std::vector<engine::Label*> peopleBloodLabels;
+  engine::ProgressTimer* monsterGauge = nullptr;
+  engine::ProgressTimer* monsterBloodBar = nullptr;
+  engine::ProgressTimer* monsterBloodDelayBar = nullptr;
+  engine::Label* monsterBloodLabel = nullptr;
+  engine::Node* monsterBuffNode = nullptr;
+  engine::Label* monsterNameLabel = nullptr;
+  engine::Label* monsterDescLabel = nullptr;
+  engine::Figure* monsterArmature = nullptr;
+  bool isPadScreen = false;
+  engine::Label* powerLabel = nullptr;
+  engine::Label* autoSkillNameLabel = nullptr;
+  engine::ProgressTimer* escapeBar = nullptr;
+  engine::ParticleSystem* aimParticle = nullptr;
+  engine::Label* gongjiTipLabel = nullptr;
+  engine::Sprite* ziDongGongJiSprite = nullptr;
+  engine::Sprite* cancelAutomaticSprite = nullptr;
+  engine::Menu* controlMenu = nullptr;
+  bool bloodBarSync = true;
+  // Short-lived effect nodes; each is listed once and leaves the list when it is removed.
+  std::vector<engine::Node*> battleActionNodes;
+
+ private:
+  void initView();
+  void battle_bg_size();
+  void The_burning_plant();
+  void buildCard(size_t slot);
+  void buildMonsterPanel();
+  void buildMonsterFigure(Monster& m, bool visible);
+  void Lxyudi_tishi(int total);
+  void continuous_monster();
+  void refresh();
+  void refreshBuffIcons();
+  void refreshPower();
+  void refreshAutoSkill();
+  void followTrail(engine::ProgressTimer* trail, float percent, bool snap);
+  void WIn();
+  void winCallBack();
+  void lost();
+  void lost_lost_continue(engine::Ref* sender);
+  void removeChild_black_48_1();
+  void addActionNode(engine::Node* node, int z);
+  void Aida_blood_cb_3(engine::Node* node);
+  void unloadMonsterFigure(const Monster& m);
+
+  engine::Value::Map textDict;
+  std::vector<bool> gaugeBlinking;
+};

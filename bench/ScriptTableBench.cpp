@@ -1,0 +1,33 @@
+#include <benchmark/benchmark.h>
+
+#include <iterator>
+#include <vector>
+
+#include "bench/FrameBudget.h"
+#include "scripts/PendingScriptIds.h"
+#include "scripts/ScriptList.h"
+
+namespace {
+
+// Every id of the first table that has a script, answered or still without a row.
+std::vector<int> firstTableIds() {
+  std::vector<int> ids(std::begin(kPendingScriptIds), std::end(kPendingScriptIds));
+  for (int id = 0; id <= 1107; ++id) {
+    if (!ScriptList::getScriptById(-1, id).notFound) ids.push_back(id);
+  }
+  return ids;
+}
+
+// One header request, as the interpreter makes one for every script key of the five tiles it
+// searches; the ids are taken in turn.
+void FirstTableHeader(benchmark::State& state) {
+  std::vector<int> ids = firstTableIds();
+  size_t next = 0;
+  bench::runAgainstFrameBudget(state, [&] {
+    benchmark::DoNotOptimize(ScriptList::getScriptById(-1, ids[next]));
+    next = (next + 1) % ids.size();
+  });
+}
+BENCHMARK(FirstTableHeader);
+
+}  // namespace

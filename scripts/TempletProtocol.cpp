@@ -1,0 +1,103 @@
+#include "scripts/TempletProtocol.h"
+
+#include <utility>
+
+#include "model/EventCondition.h"
+
+Script templetHeader(int id, int repeatLimit, engine::Vec2 tile, EventConditionGroups triggerGroups) {
+  Script script = ScriptListBuilders::createWithInit(id, repeatLimit, 1, tile);
+  script.triggerGroups = std::move(triggerGroups);
+  return script;
+}
+
+Script buildSteps(int step, Script script, std::span<const StepBlock> blocks) {
+  for (const StepBlock& block : blocks) {
+    if (!countStepBlock(script, step, block.step) || !block.events) continue;
+    ScriptListBuilders::Events events = block.events();
+    MyEvent& first = events.front();
+    if (block.groups) {
+      for (EventConditionGroup& group : block.groups()) first.conditionGroups.push_back(std::move(group));
+    }
+    first.rollBackStep = block.flags.rollBackStep;
+    first.endsScript = block.flags.endsScript;
+    first.commitState = block.flags.commitState;
+    first.goOn = block.flags.goOn;
+    script.steps.push_back(std::move(events));
+  }
+  return script;
+}
+
+Script buildSteps(int step, Script script, std::initializer_list<StepBlock> blocks) {
+  return buildSteps(step, std::move(script), std::span<const StepBlock>(blocks.begin(), blocks.size()));
+}
+
+EventCondition button(TriggerButton which) {
+  return ScriptListBuilders::addEventConditionAdjacentButton(EVENT_CONDITION_BUTTONS[static_cast<size_t>(which)]);
+}
+
+EventConditionGroups oneGroup(std::vector<EventCondition> conditions) {
+  EventConditionGroup group = ScriptListBuilders::addEventConditionInVector(std::move(conditions.front()));
+  for (size_t i = 1; i < conditions.size(); ++i) group.push_back(std::move(conditions[i]));
+  return {std::move(group)};
+}
+
+std::function<EventConditionGroups()> buttonGroup(TriggerButton which) {
+  return [which] { return oneGroup({button(which)}); };
+}
+
+EventCondition withFallback(EventCondition condition, int fallbackStep) {
+  condition.fallbackStep = fallbackStep;
+  return condition;
+}
+
+EventCondition carryingOne(int itemId, int fallbackStep) {
+  Prop item;
+  item.id = itemId;
+  item.count = 1;
+  return withFallback(ScriptListBuilders::addEventConditionCarryItem(std::move(item)), fallbackStep);
+}
+
+EventCondition finished(std::vector<std::string> completionKeys) {
+  EventCondition condition = EventCondition::creat();
+  condition.conditionType = EventConditionType::OtherEventFinished;
+  if (!completionKeys.empty()) condition.finishedGroups.push_back(std::move(completionKeys));
+  return condition;
+}
+
+std::vector<MyEventAction> actionList(std::initializer_list<ActionStep> steps) {
+  std::vector<MyEventAction> actions;
+  for (const ActionStep& step : steps)
+    actions.push_back(MyEventAction::creatWithInit(step.actionId, false, step.spriteName));
+  return actions;
+}
+
+std::function<ScriptListBuilders::Events()> actionsOf(std::initializer_list<ActionStep> steps) {
+  return [actions = actionList(steps)] { return ScriptListBuilders::addEventAction(actions); };
+}
+
+std::function<ScriptListBuilders::Events()> actionsUsingUp(std::initializer_list<ActionStep> steps, int itemId) {
+  return [actions = actionList(steps), itemId] {
+    ScriptListBuilders::Events events = ScriptListBuilders::addEventAction(actions);
+    events.push_back(ScriptListBuilders::addEventLoseItem(itemId, 1));
+    return events;
+  };
+}
+
+std::vector<MyEventSpecialTipsItem> tipPages(const std::vector<std::string>& textKeys) {
+  std::vector<MyEventSpecialTipsItem> pages;
+  for (const std::string& key : textKeys) pages.push_back(MyEventSpecialTipsItem::create(key, 1, 1));
+  return pages;
+}
+
+ScriptListBuilders::Events chainedFrames(int first, int last) {
+  return ScriptListBuilders::addEventReplacImg(EventConditionType::Chained,
+                                               MyEventReplaceImg::createWithInit(first, last));
+}
+
+ScriptListBuilders::Events chainedOwnTileState(int state) {
+  return ScriptListBuilders::addEventUpdateTilesCanMove(EventConditionType::Chained, kOwnTile, state);
+}
+
+ScriptListBuilders::Events promptOf(const std::string& textKey) {
+  return ScriptListBuilders::addEventPrompt("", textKey, false);
+}

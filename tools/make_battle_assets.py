@@ -1,0 +1,237 @@
+#!/usr/bin/env python3
+"""Writes the least battle assets into assets/: panels, bars, buttons, portraits, backgrounds, the
+plain slash layout, the victory and defeat pictures and a figure per first-map monster.
+
+Run from anywhere: python3 tools/make_battle_assets.py
+The output is deterministic, so running it again changes no file.
+"""
+import math
+import os
+
+from assetlib import plist, png
+from assetlib.draw import noise, rounded_box
+
+ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
+
+
+def out(name):
+    return os.path.join(ASSETS, name)
+
+
+def box(width, height, fill, edge, radius=6, alpha=255):
+    return rounded_box(width, height, radius, fill, edge, alpha)
+
+
+def solid(colour, alpha=255):
+    return lambda x, y: (*colour, alpha)
+
+
+def disc(size, colour, soft=False):
+    def pixel(x, y):
+        d = math.hypot(x + 0.5 - size / 2, y + 0.5 - size / 2) / (size / 2)
+        if d > 1:
+            return (0, 0, 0, 0)
+        return (*colour, 255 * ((1 - d) if soft else 1))
+
+    return pixel
+
+
+def background(tone):
+    # A tomb hall: dark stone with a lighter floor band, tinted per map.
+    def pixel(x, y):
+        shade = 30 + 40 * noise(x // 3, y // 3) + (25 if 300 < y < 520 else 0)
+        return (shade * tone[0], shade * tone[1], shade * tone[2], 255)
+
+    return pixel
+
+
+def portrait(kind):
+    # A round face on a coloured card; the colour tells the kinds apart.
+    hue = (kind * 47) % 360
+    r, g, b = (128 + 100 * math.cos(math.radians(hue + a)) for a in (0, 120, 240))
+
+    def pixel(x, y):
+        if math.hypot(x - 48, y - 40) < 24:
+            return (235, 200, 160, 255)
+        if math.hypot(x - 48, y - 100) < 40:
+            return (r, g, b, 255)
+        return (r * 0.4, g * 0.4, b * 0.4, 255)
+
+    return pixel
+
+
+PICTURES = [
+    ("battle/dingbu.png", 720, 90, solid((40, 30, 26))),
+    ("battle/bg.png", 720, 420, solid((34, 26, 22))),
+    ("battle/touminghei.png", 720, 160, solid((0, 0, 0), 120)),
+    ("battle/renwubj.png", 200, 150, box(200, 150, (60, 46, 38), (150, 120, 80))),
+    ("battle/nengliangkuai.png", 26, 26, box(26, 26, (60, 150, 220), (200, 240, 255), 4)),
+    ("battle/nengliangkuai1.png", 26, 26, box(26, 26, (90, 200, 255), (230, 250, 255), 4)),
+    ("battle/attack_ps.png", 150, 10, solid((240, 200, 60))),
+    ("battle/blood_ps.png", 120, 10, solid((210, 40, 40))),
+    ("battle/blood_ps2.png", 120, 10, solid((250, 230, 230))),
+    ("battle/banxue_blood_bg.png", 124, 14, solid((90, 0, 0))),
+    ("battle/monster_attack_ps.png", 400, 10, solid((240, 200, 60))),
+    ("battle/monster_attack_ps_bg.png", 404, 14, solid((20, 14, 12))),
+    ("battle/monster_blood_ps.png", 400, 16, solid((200, 30, 30))),
+    ("battle/monster_blood_pds.png", 400, 16, solid((250, 220, 200))),
+    ("battle/monster_blood_ps_bg.png", 404, 20, solid((20, 14, 12))),
+    ("battle/automatic.png", 60, 40, box(60, 40, (90, 90, 90), (200, 200, 200), 16)),
+    ("battle/cancel_automatic.png", 60, 40, box(60, 40, (60, 170, 80), (200, 255, 200), 16)),
+    ("battle/zidongtiao.png", 180, 50, box(180, 50, (50, 40, 34), (170, 140, 90), 22)),
+    ("battle/zidonggongji.png", 180, 50, box(180, 50, (50, 40, 34), (170, 140, 90), 22)),
+    ("battle/zidonggongji_an.png", 60, 40, box(60, 40, (90, 90, 90), (200, 200, 200), 16)),
+    ("battle/escape.png", 160, 56, box(160, 56, (110, 50, 40), (230, 170, 120), 12)),
+    ("battle/escape_ps_bg.png", 160, 56, box(160, 56, (230, 120, 80), (255, 220, 180), 12, 160)),
+    ("battle/skill_button.png", 1, 1, solid((0, 0, 0), 0)),
+    ("battle/nei.png", 206, 156, box(206, 156, (0, 0, 0), (240, 132, 0), 8, 200)),
+    ("battle/people_automatic.png", 40, 40, disc(40, (240, 132, 0))),
+    ("battle/ying.png", 64, 64, disc(64, (0, 0, 0), True)),
+    ("battle/buff/meitu.png", 30, 30, box(30, 30, (120, 60, 160), (220, 180, 255), 6)),
+    ("qzr_donghua/new_combat/miss.png", 90, 40, box(90, 40, (200, 200, 200), (255, 255, 255), 10)),
+    ("qzr/black_bg.png", 720, 1280, solid((0, 0, 0))),
+    ("qzr_donghua/win/win2.png", 300, 120, box(300, 120, (200, 150, 40), (255, 240, 160), 20)),
+    ("qzr_donghua/win/w1z.png", 260, 70, box(260, 70, (150, 30, 30), (240, 200, 120), 10)),
+    ("qzr_donghua/win/w1d.png", 260, 70, box(260, 70, (150, 30, 30), (240, 200, 120), 10)),
+    ("qzr_donghua/win/t1.png", 400, 40, lambda x, y: (255, 220, 150, 255 * max(0, 1 - abs(y - 20) / 20) * x / 400)),
+    ("qzr_donghua/win/g2.png", 400, 40,
+     lambda x, y: (255, 220, 150, 255 * max(0, 1 - abs(y - 20) / 20) * (1 - x / 400))),
+    ("qzr_donghua/lost/lost_1.png", 300, 120, box(300, 120, (120, 30, 30), (230, 120, 120), 20)),
+    ("qzr_donghua/lost/heiquan.png", 400, 400, disc(400, (0, 0, 0), True)),
+    ("qzr_donghua/lost/continue.png", 160, 40, box(160, 40, (80, 70, 60), (220, 200, 170), 10)),
+    ("qzr_donghua/lost/mojinfu.png", 120, 160, box(120, 160, (180, 140, 40), (255, 230, 150), 10)),
+    ("qzr_donghua/lost/yujue.png", 120, 160, box(120, 160, (60, 160, 110), (200, 255, 220), 10)),
+    ("daokandonghua/kan_slash.png", 420, 60, lambda x, y: (255, 240, 220, 255 * max(0, 1 - abs(y - 30) / 30) *
+                                                          math.sin(math.pi * x / 420))),
+    ("yixiangsu_touming.png", 1, 1, solid((0, 0, 0), 0)),
+]
+
+MAP_TONES = {"map1": (1.1, 1.0, 0.85), "map2": (0.9, 1.0, 1.1), "map3": (1.0, 0.9, 0.9),
+             "map4": (0.85, 1.0, 0.9), "map5": (1.0, 0.95, 1.1)}
+
+ROSTER_KINDS = [k for k in range(1, 40) if k != 27]
+
+SLASH = """<?xml version="1.0" encoding="UTF-8"?>
+<!-- The plain slash: a streak that flares and fades over six frames. -->
+<layout version="1">
+  <node type="Node" name="kan2">
+    <node type="Sprite" name="slash" opacity="0">
+      <picture role="normal" path="daokandonghua/kan_slash.png"/>
+    </node>
+  </node>
+  <timeline frameRate="30" duration="6">
+    <track node="slash" property="opacity">
+      <frame index="0" value="0"/>
+      <frame index="2" value="255"/>
+      <frame index="6" value="0"/>
+    </track>
+    <track node="slash" property="scale">
+      <frame index="0" value="0.3,1"/>
+      <frame index="3" value="1.2,1"/>
+      <frame index="6" value="1.4,0.6"/>
+    </track>
+  </timeline>
+</layout>
+"""
+
+# The first map's monsters: animation key, figure offset and scale from the monster catalogue.
+MONSTERS = [
+    ("zhulianbianfu", (-20, 80), 1.9, (120, 90, 140)),
+    ("renxiong", (40, 110), 1.3, (130, 100, 70)),
+    ("sipiao", (80, -200), 1.5, (170, 190, 200)),
+    ("baimaozongzi", (40, -10), 1.25, (220, 220, 210)),
+    ("chigu", (80, 195), 0.83, (200, 70, 50)),
+    ("tengren", (80, -80), 1.2, (90, 150, 70)),
+    ("shimianhou", (45, -30), 1.3, (150, 120, 100)),
+    ("renmianzhu", (-30, -50), 1.4, (170, 110, 120)),
+]
+# Where a figure's body stands on the battle root.
+FIGURE_CENTRE = (360, 790)
+
+FIGURE = """<?xml version="1.0" encoding="UTF-8"?>
+<!-- "{key}": idle "1", attack "2", cast "0", deaths "10", "11", "100", "200". -->
+<figure name="{key}" frameRate="30">
+  <sheet plist="{key}0.plist" image="{key}0.png"/>
+  <bone name="body" picture="{key}_body.png" x="{x:.1f}" y="{y:.1f}" z="1"/>
+  <bone name="head" parent="body" picture="{key}_head.png" y="70" z="2"/>
+  <animation name="1" duration="40" loop="true">
+    <track bone="body"><frame at="0" y="{y:.1f}"/><frame at="20" y="{y6:.1f}"/><frame at="40" y="{y:.1f}"/></track>
+  </animation>
+  <animation name="2" duration="20">
+    <track bone="body"><frame at="0" scaleX="1" scaleY="1"/><frame at="6" scaleX="1.2" scaleY="0.85"/><frame at="20" scaleX="1" scaleY="1"/></track>
+    <track bone="head"><frame at="0" y="70"/><frame at="6" y="50"/><frame at="20" y="70"/></track>
+  </animation>
+  <animation name="0" duration="20">
+    <track bone="head"><frame at="0" rotation="0"/><frame at="10" rotation="20"/><frame at="20" rotation="0"/></track>
+  </animation>
+{deaths}</figure>
+"""
+DEATH = """  <animation name="{name}" duration="20">
+    <track bone="body"><frame at="0" rotation="0" opacity="255"/><frame at="20" rotation="90" opacity="0"/></track>
+  </animation>
+"""
+
+
+def figure(key, offset, scale, colour):
+    folder = out("battle/monster_action/%s" % key)
+    os.makedirs(folder, exist_ok=True)
+    body, head = (110, 120), (70, 70)
+    width, height = body[0] + head[0] + 2, max(body[1], head[1])
+
+    def pixel(x, y):
+        if x < body[0]:
+            inside = ((x - 55) / 55) ** 2 + ((y - 60) / 60) ** 2 <= 1
+            return (*colour, 255) if inside else (0, 0, 0, 0)
+        hx, hy = x - body[0] - 2, y
+        if math.hypot(hx - 35, hy - 35) > 35:
+            return (0, 0, 0, 0)
+        eye = math.hypot(hx - 22, hy - 30) < 6 or math.hypot(hx - 48, hy - 30) < 6
+        return (250, 230, 60, 255) if eye else tuple(c * 0.8 for c in colour) + (255,)
+
+    png.write(os.path.join(folder, key + "0.png"), width, height, pixel)
+    frames = {}
+    for name, left, (w, h) in (("body", 0, body), ("head", body[0] + 2, head)):
+        frames["%s_%s.png" % (key, name)] = {
+            "frame": "{{%d,0},{%d,%d}}" % (left, w, h), "offset": "{0,0}", "rotated": False,
+            "sourceColorRect": "{{0,0},{%d,%d}}" % (w, h), "sourceSize": "{%d,%d}" % (w, h)}
+    meta = {"format": 2, "realTextureFileName": key + "0.png", "size": "{%d,%d}" % (width, height),
+            "textureFileName": key + "0.png"}
+    plist.write(os.path.join(folder, key + "0.plist"), {"frames": frames, "metadata": meta})
+    x = (FIGURE_CENTRE[0] - offset[0]) / scale
+    y = (FIGURE_CENTRE[1] - offset[1]) / scale
+    deaths = "".join(DEATH.format(name=n) for n in ("10", "11", "100", "200"))
+    with open(os.path.join(folder, key + ".ExportJson"), "w") as f:
+        f.write(FIGURE.format(key=key, x=x, y=y, y6=y + 6, deaths=deaths))
+
+
+def slot_light(slot):
+    # Half the design (the picture is drawn at scale 2): a soft frame around one slot's card.
+    cx, cy = (130 + 229 * ((slot - 1) % 3)) / 2, (1280 - (285 if slot <= 3 else 109)) / 2
+
+    def pixel(x, y):
+        d = max(abs(x - cx) / 52, abs(y - cy) / 38)
+        a = max(0.0, 1 - abs(d - 1) * 6)
+        return (255, 210, 120, 200 * a)
+
+    return pixel
+
+
+def main():
+    for slot in range(1, 7):
+        png.write(out("battle/zhao%d.png" % slot), 360, 640, slot_light(slot))
+    for name, width, height, pixel in PICTURES:
+        png.write(out(name), width, height, pixel)
+    for name, tone in MAP_TONES.items():
+        # PNG data under the name the battle asks for; the picture readers go by the content.
+        png.write(out("battle/%s.jpg" % name), 560, 720, background(tone))
+    for kind in ROSTER_KINDS:
+        png.write(out("battle/people_img/people_img_%d.png" % kind), 96, 140, portrait(kind))
+    os.makedirs(out("daokandonghua"), exist_ok=True)
+    with open(out("daokandonghua/kan2.csb"), "w") as f:
+        f.write(SLASH)
+    for key, offset, scale, colour in MONSTERS:
+        figure(key, offset, scale, colour)
+
+
+if __name__ == "__main__":
+    main()

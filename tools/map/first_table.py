@@ -1,0 +1,138 @@
+"""Where the first map's scripts stand: every id of the first script table, listed as an
+"x_y_id" key on its home tile, and what each script acts on there.
+
+A home tile is the tile that the scripts' completion keys name, else the script's fixed header
+tile, else a tile chosen here. The interpreter keeps a script's step and completions under its
+key, so a bare id would have neither.
+"""
+
+
+def ids(*parts):
+    """Ids from single numbers and (first, last) runs."""
+    out = []
+    for part in parts:
+        if isinstance(part, tuple):
+            out.extend(range(part[0], part[1] + 1))
+        else:
+            out.append(part)
+    return out
+
+
+# What stands on the home tile of each script, by the template family that builds it.
+DOORS = ids(52, 53, (54, 57), 67, 68, 172, (1070, 1078))  # blocked until opened
+CHESTS = ids(*range(1, 50, 3), 501, (58, 66), (69, 97), *range(98, 115, 2), 125, 130, 135, 140, 166,
+             (145, 151), (153, 165), (339, 421), (423, 485), (487, 487), (489, 500), (502, 511), 1034, 1045, 1058, 1059,
+             (1060, 1065), 1067, 1082, 1083, 1085, (1100, 1105))
+TRAPS = ids((201, 214))
+NOTES = ids((1046, 1057))
+DIG_SPOTS = [195]
+COOKING_SITES = [173, 177, 181]
+# Scripts without an object of their own: tips, transfers, pick-up and kick spots, a site's
+# follow-ups.
+PLAIN = ids(0, 152, (185, 190), (192, 194), 196, 1002, 1021, 1022, 1025, 1027, 1038, (1086, 1088), 1090, 1094)
+# Ids whose scripts come from the story templates; they are placed all the same.
+STORY = ids(191, (301, 327), (329, 338), 486, 999, 1001, (1003, 1020), 1023, 1024, 1026, (1028, 1033),
+            (1035, 1037), (1039, 1044), 1066, 1068, 1069, (1079, 1081), 1084, 1089, (1091, 1093), 1106, 1107)
+
+# Home tiles that the scripts' completion keys name (several for a script listed on several tiles).
+KEYED = {
+    52: [(47, 14), (27, 79), (63, 71)], 172: [(20, 35), (22, 40), (98, 25)], 173: [(91, 46)], 177: [(64, 55)],
+    181: [(67, 81)], 301: [(38, 14), (38, 20), (43, 14), (43, 20)], 303: [(42, 66), (42, 73), (49, 66), (49, 73)],
+    304: [(20, 23)], 305: [(20, 20)], 306: [(20, 17)], 307: [(20, 14)], 308: [(26, 23)], 309: [(26, 17)],
+    310: [(22, 13), (23, 20)], 320: [(13, 85)], 322: [(12, 93), (9, 93)], 327: [(106, 92), (107, 91)],
+    1004: [(98, 24)], 1005: [(102, 20)], 1006: [(102, 16)], 1007: [(95, 16)], 1008: [(95, 20)], 1015: [(68, 14)],
+    1023: [(64, 59)], 1028: [(45, 94)], 1032: [(51, 14)], 1035: [(23, 20)], 1036: [(102, 20)], 1037: [(98, 20)],
+    1040: [(8, 89)], 1043: [(13, 89)], 1044: [(34, 14), (21, 27)], 1071: [(91, 35)], 1074: [(65, 48)],
+    1079: [(9, 82)],
+}
+
+# Fixed header tiles of the rest.
+HEADER_TILES = {
+    1: (20, 14), 4: (20, 17), 7: (20, 20), 10: (20, 23), 13: (115, 15), 16: (108, 11), 19: (108, 15),
+    22: (4, 92), 25: (16, 92), 28: (8, 22), 31: (106, 92), 34: (26, 23), 37: (54, 56), 40: (75, 56),
+    43: (115, 11), 46: (26, 17), 49: (76, 39), 501: (67, 82), 98: (76, 42), 100: (77, 56), 102: (52, 55),
+    104: (4, 95), 106: (16, 95), 108: (1, 91), 110: (8, 92), 112: (13, 91), 114: (20, 92), 125: (106, 86),
+    130: (97, 94), 135: (115, 94), 140: (40, 28), 166: (2, 84), 185: (91, 46), 186: (64, 55), 187: (67, 81),
+    302: (8, 22), 311: (23, 20), 314: (115, 15), 315: (115, 11), 316: (108, 11), 317: (108, 15), 324: (97, 3),
+    325: (106, 11), 326: (115, 3), 1003: (8, 22), 1014: (70, 15), 1018: (51, 43), 1020: (64, 43),
+    1041: (4, 92), 1091: (40, 19),
+}
+
+# A site's follow-ups stand on the other tiles of its two-by-two object.
+SITE_FOLLOW_UPS = {173: (188, 192), 177: (189, 193), 181: (190, 194)}
+
+# Spots that act on what another script of their tile left: the kick spot beside a first-room
+# chest, the pick-up spot beside a simple chest.
+SHARES = {0: 1, 152: 77}
+
+# The tiles of the demo route (see map1_route.md), chosen here.
+ROUTE = {54: (45, 17), 201: (44, 11), 1086: (43, 19)}
+
+# An outer table's script that the level lists too.
+OUTER = {8493: (98, 76)}
+
+
+def first_table_ids():
+    return sorted(DOORS + CHESTS + TRAPS + NOTES + DIG_SPOTS + COOKING_SITES + PLAIN + STORY)
+
+
+def kind_of(script_id):
+    for kind, members in (("door", DOORS), ("chest", CHESTS), ("trap", TRAPS), ("note", NOTES),
+                          ("dig", DIG_SPOTS), ("cooking", COOKING_SITES)):
+        if script_id in members:
+            return kind
+    return None
+
+
+def fixed_tiles():
+    """Every tile a completion key or a header tile names, and the route's: the level holds them as
+    floor."""
+    tiles = [t for ts in KEYED.values() for t in ts] + list(HEADER_TILES.values()) + list(ROUTE.values())
+    for site, _ in SITE_FOLLOW_UPS.items():
+        x, y = KEYED[site][0]
+        tiles += [(x + 1, y), (x, y + 1), (x + 1, y + 1)]
+    return sorted(set(tiles))
+
+
+def home_tiles(free_cells):
+    """script id -> its home tiles; ids without a named tile take free cells in order."""
+    homes = {i: list(ts) for i, ts in KEYED.items()}
+    for i, t in list(HEADER_TILES.items()) + list(ROUTE.items()):
+        homes.setdefault(i, [t])
+    for site, (tip, cooking) in SITE_FOLLOW_UPS.items():
+        x, y = KEYED[site][0]
+        homes[tip], homes[cooking] = [(x + 1, y)], [(x + 1, y + 1)]
+    free = iter(free_cells)
+    for i in first_table_ids():
+        if i not in homes and i not in SHARES:
+            homes[i] = [next(free)]
+    for i, other in SHARES.items():
+        homes[i] = list(homes[other])
+    return homes
+
+
+def tile_lists(free_cells):
+    """(x, y) -> the keys its script list holds, in order. On a shared tile the object's own
+    script (chest, door, site) comes first, so a kick or pick-up spot of the tile reads it, and a
+    story script of the tile follows it."""
+    homes = home_tiles(free_cells)
+    order = sorted(homes, key=lambda i: (i in STORY, kind_of(i) is None, i))
+    lists = {}
+    for i in order:
+        for x, y in homes[i]:
+            lists.setdefault((x, y), []).append("%d_%d_%d" % (x, y, i))
+    for i, (x, y) in OUTER.items():
+        lists.setdefault((x, y), []).append("%d_%d_%d" % (x, y, i))
+    return lists
+
+
+def objects(free_cells):
+    """(x, y) -> the kind of object the first script of the tile acts on, for tiles that have one."""
+    homes = home_tiles(free_cells)
+    found = {}
+    for i in sorted(homes):
+        kind = kind_of(i)
+        if kind:
+            for t in homes[i]:
+                found.setdefault(t, kind)
+    return found
