@@ -15,3 +15,13 @@ inline constexpr int kFiveDrugDarkWard = 4022;
 inline constexpr int kRevivalBuff = 4023;
 inline constexpr int kDarknessBuff = 323;
 inline constexpr int kStarvingBuff = 801;
+
+// The four stock items the illusion puts aside, and the default-store keys that keep their counts.
+struct PutAsideItem {
+  int item;
+  const char* key;
+};
+inline constexpr PutAsideItem kIllusionPutAside[] = {{kTorchItem, "HUANJ_HUOBA"},
+                                                     {kFoodItem, "HUANJ_GANLIANG"},
+                                                     {kBreakingToolItem, "HUANJ_HEIZHEZI"},
+                                                     {kDiggingToolItem, "HUANJ_TIEQIAO"}};

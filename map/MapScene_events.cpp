@@ -42,6 +42,18 @@ engine::Sprite* stretched(const std::string& picture) {
   return sprite;
 }
 
+// The picture of a prompt, or its looked-up text in a box of the given size: centred when it is
+// short, from the left when it is longer than 53 bytes.
+engine::Node* promptContent(const MapScene& scene, const MyEventPrompt& prompt, float fontSize, engine::Size box) {
+  if (!prompt.text.empty()) return engine::Sprite::create(prompt.text);
+  if (prompt.secondText.empty()) return nullptr;
+  const std::string words = scene.text(prompt.secondText);
+  return engine::Label::createWithTTF(
+      words, kPlainFont, fontSize, box,
+      words.size() <= 53 ? engine::TextHAlignment::Center : engine::TextHAlignment::Left,
+      engine::TextVAlignment::Center);
+}
+
 }  // namespace
 
 bool MapScene::runActions(const std::vector<MyEventAction>& actions) {
@@ -313,16 +325,7 @@ void MapScene::startScriptedBattle() {
 void MapScene::showPromptToast(const MyEventPrompt& prompt, bool goOn) {
   auto* board = engine::Sprite::create("map/event/event_toast_bg.png");
   board->setPosition(360, 500);
-  engine::Node* content = nullptr;
-  if (!prompt.text.empty()) {
-    content = engine::Sprite::create(prompt.text);
-  } else if (!prompt.secondText.empty()) {
-    const std::string words = text(prompt.secondText);
-    content =
-        engine::Label::createWithTTF(words, kPlainFont, 18, engine::Size(380, 80),
-                                     words.size() <= 53 ? engine::TextHAlignment::Center : engine::TextHAlignment::Left,
-                                     engine::TextVAlignment::Center);
-  }
+  engine::Node* content = promptContent(*this, prompt, 18, engine::Size(380, 80));
   if (content) {
     content->setPosition(board->getContentSize().width / 2, board->getContentSize().height / 2);
     board->addChild(content, 1);
@@ -344,16 +347,7 @@ void MapScene::showPromptVeil(const MyEventPrompt& prompt, bool goOn) {
   auto* veil = stretched("yixiangsu_bantouming.png");
   veil->setPosition(360, 640);
   holder->addChild(veil);
-  engine::Node* content = nullptr;
-  if (!prompt.text.empty()) {
-    content = engine::Sprite::create(prompt.text);
-  } else if (!prompt.secondText.empty()) {
-    const std::string words = text(prompt.secondText);
-    content =
-        engine::Label::createWithTTF(words, kPlainFont, 20, engine::Size(380, 180),
-                                     words.size() <= 53 ? engine::TextHAlignment::Center : engine::TextHAlignment::Left,
-                                     engine::TextVAlignment::Center);
-  }
+  engine::Node* content = promptContent(*this, prompt, 20, engine::Size(380, 180));
   if (content) {
     content->setPosition(360, 660);
     holder->addChild(content, 1);

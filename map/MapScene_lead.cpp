@@ -87,16 +87,7 @@ void MapScene::resetDecorationOf(engine::Vec2 cell) {
 }
 
 void MapScene::saveDecorationsState() {
-  std::string states, rotations;
-  for (size_t i = 0; i < state.decorations.size(); ++i) {
-    if (i > 0) {
-      states += ",";
-      rotations += ",";
-    }
-    states += state.decorations[i].state;
-    rotations += std::to_string(static_cast<int>(state.decorations[i].rotation));
-  }
-  mapSave.setDecorations(states, rotations);
+  interpreter.commitDecorations();
 }
 
 void MapScene::setLeadRotationForDirection() {

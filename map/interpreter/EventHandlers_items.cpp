@@ -145,14 +145,7 @@ StepAnswer eventBackpackRebuild(MapInterpreter& in, const MyEvent&) {
   MapSave::setDefaultString("HUANJ_OPEN", "");
   state.isHuanjing = false;
   state.isDarkDebuff = false;
-  const struct {
-    int item;
-    const char* key;
-  } putAside[] = {{kTorchItem, "HUANJ_HUOBA"},
-                  {kFoodItem, "HUANJ_GANLIANG"},
-                  {kBreakingToolItem, "HUANJ_HEIZHEZI"},
-                  {kDiggingToolItem, "HUANJ_TIEQIAO"}};
-  for (const auto& item : putAside) in.updatePropNum(item.item, MapSave::defaultInt(item.key), true);
+  for (const PutAsideItem& item : kIllusionPutAside) in.updatePropNum(item.item, MapSave::defaultInt(item.key), true);
   in.presenter.showMapProp();
   in.SingleEventFinsh(true, in.nextStep());
   return StepAnswer::Ended;

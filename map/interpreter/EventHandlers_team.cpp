@@ -129,14 +129,7 @@ StepAnswer eventTeamDismiss(MapInterpreter& in, const MyEvent& event) {
   if (auto lone = PeopleList::getPeopleByName(kIllusionLead)) state.peoples.push_back(std::move(lone));
   MapSave::setDefaultString("RW_List", rosterText(state.peoples));
   MapSave::setPeoplesState(writePartyState(state.peoples));
-  const struct {
-    int item;
-    const char* key;
-  } putAside[] = {{kTorchItem, "HUANJ_HUOBA"},
-                  {kFoodItem, "HUANJ_GANLIANG"},
-                  {kBreakingToolItem, "HUANJ_HEIZHEZI"},
-                  {kDiggingToolItem, "HUANJ_TIEQIAO"}};
-  for (const auto& item : putAside) {
+  for (const PutAsideItem& item : kIllusionPutAside) {
     const int count = item.item < static_cast<int>(state.props.size()) ? state.props[item.item].count : 0;
     MapSave::setDefaultInt(item.key, count);
     in.updatePropNum(item.item, 0, true);
