@@ -1,3 +1,4 @@
+#include "common/RandomNumber.h"
 #include "common/SceneRouter.h"
 #include "common/WeiXinShare.h"
 #include "engine/actions/CompositeActions.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/Menu.h"
 #include "map/MapSave.h"
 #include "map/MapScene.h"
+#include "model/DialogueRules.h"
 
 namespace {
 
@@ -36,8 +38,11 @@ void MapScene::pauseSceneTouch() {
 
 void MapScene::showToast(const std::string& words, bool force, float delay) {
   if (!force && isTouchPaused) return;
+  // A toast gives touch back only when it took it, and never in the middle of a script's step.
+  const int pausedHere = isTouchPaused ? 0 : 1;
   pauseSceneTouch();
   auto* label = engine::Label::createWithTTF(words, kBrushFont, 26);
+  label->setTag(pausedHere);
   label->setOpacity(0);
   label->setAnchorPoint(engine::Vec2(0.5f, 1));
   label->setPosition(360, 540);
@@ -48,7 +53,7 @@ void MapScene::showToast(const std::string& words, bool force, float delay) {
 }
 
 void MapScene::removeToast3(engine::Node* node) {
-  resumeSceneTouch();
+  if (node->getTag() == 1 && !interpreter.isStepOpen()) resumeSceneTouch();
   node->removeFromParent();
 }
 
@@ -113,10 +118,20 @@ void MapScene::ShowUserGuide(int step) {
 }
 
 void MapScene::teammateSpeak(const MyEvent& speech) {
-  // Teammates speak through the dialogue panel, which comes with the interpreter.
-  if (!speech.speak.items.empty()) {
-    engine::log(engine::LogLevel::Info, "map: a teammate says %s", text(speech.speak.items[0].text).c_str());
+  if (state.peoples.size() < 2) return;
+  pauseSceneTouch();
+  isKeyDown = false;
+  isTouchPaused = false;
+  isMoving = false;
+  stand(0);
+  std::vector<SpeechLine> lines;
+  for (const MyEventSpeakItem& item : speech.speak.items) {
+    lines.push_back(
+        {text(item.text), speakerPortrait(item.speaker, item.portrait, state.peoples, randomNumberBetween)});
   }
+  // The remark is no script step: its last tap only closes the panel.
+  if (!lines.empty()) showSpeech(lines, false, [] {});
+  resumeSceneTouch();
 }
 
 void MapScene::ChenMiTimer(float) {

@@ -108,7 +108,13 @@ void MapInterpreter::foundScript(const std::vector<Script>& candidates) {
   if (!state.foundScripts.empty()) presenter.showConditionButtons(conditionButtons());
 }
 
+void MapInterpreter::handBack() {
+  stepOpen_ = false;
+  presenter.handMapBack();
+}
+
 void MapInterpreter::executeScript(const Script& script) {
+  stepOpen_ = true;
   presenter.pauseSceneTouch();
   state.currentScript = script;
   state.currentScript.currentStep = MapSave(state.mapName).scriptStep(scriptKeyOf(script));
@@ -127,7 +133,7 @@ void MapInterpreter::runSteps() {
     const Script step = ScriptChain::fetchToRun(state.currentScript.currentStep, state.currentScript.id);
     if (!firstEvent(step)) {
       // No events to run: nothing is completed and the map is handed back.
-      presenter.handMapBack();
+      handBack();
       break;
     }
     runStepEvents(step.steps[0]);
@@ -175,17 +181,17 @@ void MapInterpreter::SingleEventFinsh(bool goOn, int nextStep) {
   state.isEventRunning = false;
   const std::optional<MyEvent> first = firstEventOf(state.currentScript.currentStep);
   if (!first) {
-    presenter.handMapBack();
+    handBack();
     return;
   }
   if (first->endsScript || first->commitState || !goOn) commitBufferedState();
   if (first->endsScript) {
     compliteCurrentScript();
-    presenter.handMapBack();
+    handBack();
     return;
   }
   if (!goOn) {
-    presenter.handMapBack();
+    handBack();
     return;
   }
   updateCurrentScriptStep(nextStep);
@@ -201,7 +207,7 @@ void MapInterpreter::SingleEventFinsh(bool goOn, int nextStep) {
                   [this](const Script& s) { return sameScript(s, state.currentScript); })) {
     keptStep_ = state.currentScript;
   }
-  presenter.handMapBack();
+  handBack();
 }
 
 void MapInterpreter::commitDecorations() {

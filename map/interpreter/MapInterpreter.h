@@ -95,15 +95,20 @@ class MapInterpreter {
   // The first event of a step of the running script, looked at without side effects.
   std::optional<MyEvent> firstEventOf(int step) const;
 
+  // True from the start of a script's step until the interpreter hands the map back.
+  bool isStepOpen() const { return stepOpen_; }
+
   MapState& state;
   MapPresenter& presenter;
   Memorandum* memorandum = nullptr;  // the scene's memo book; none in tests that do not need it
 
  private:
   void runSteps();
+  void handBack();
   bool keepsItsStep(const Script& script) const;
 
   bool dispatching_ = false;
+  bool stepOpen_ = false;
   bool runPending_ = false;
   // The script the last step end queued behind its button afresh: the next search keeps its step.
   std::optional<Script> keptStep_;

@@ -292,3 +292,22 @@ TEST_F(OneStepScriptsTest, CookingTurnsTheSmallerIngredientIntoFood) {
 }
 
 }  // namespace
+
+namespace {
+
+// Toasts ask whether a step is open before they give touch back.
+TEST_F(OneStepScriptsTest, AStepIsOpenUntilTheMapIsHandedBack) {
+  MyEvent wait = event(EventType::Delay);
+  wait.delaySeconds = 1;
+  table[60].steps[0] = {wait};
+  Script header = answer(-1, 60);
+  header.foundAt = engine::Vec2(5, 6);
+  EXPECT_FALSE(interpreter.isStepOpen());
+  interpreter.executeScript(header);
+  EXPECT_TRUE(interpreter.isStepOpen());
+  presenter.runTimer("eventDelay");
+  presenter.runTimer("eventDelayCallBack");
+  EXPECT_FALSE(interpreter.isStepOpen());
+}
+
+}  // namespace
