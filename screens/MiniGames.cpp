@@ -16,9 +16,16 @@ void MiniGameLayer::closeWithResult(bool* flag, bool result) {
   scheduleOnce(
       [this, flag, result](float) {
         *flag = result;
-        if (owner_ && callback_) (owner_->*callback_)(this);
+        report();
       },
       0, "mini_game_close");
+}
+
+void MiniGameLayer::report() {
+  if (!owner_ || !callback_) return;
+  // The owner removes the game from its callback; keep it until the report is done.
+  engine::RefPtr<MiniGameLayer> keep(this);
+  (owner_->*callback_)(this);
 }
 
 hrd* hrd::create() {

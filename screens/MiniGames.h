@@ -14,6 +14,8 @@ class MiniGameLayer : public engine::Layer {
   void closeWithResult(bool* flag, bool result);
 
  private:
+  void report();
+
   engine::Ref* owner_ = nullptr;
   engine::SelCallFuncN callback_ = nullptr;
 };
