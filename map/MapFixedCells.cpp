@@ -1,5 +1,7 @@
 #include "map/MapFixedCells.h"
 
+#include "scripts/StoryKeys.h"
+
 namespace {
 
 using engine::Vec2;
@@ -74,9 +76,9 @@ const std::vector<FarDecorationCell>& farDecorationCells() {
 
 const std::vector<FirstVisitReset>& firstVisitResets() {
   static const std::vector<FirstVisitReset> resets{
-      {"map3", "jingtie", "map3_script_189_58_9392_complete", Vec2(189, 58)},
-      {"map3", "xuantie", "map3_script_269_58_9390_complete", Vec2(269, 58)},
-      {"map4", "xiangcao", nullptr, Vec2(19, 32)},
+      {"map3", "jingtie", "jingtie", "map3_script_189_58_9392_complete", Vec2(189, 58)},
+      {"map3", "xuantie", "xuantie", "map3_script_269_58_9390_complete", Vec2(269, 58)},
+      {"map4", "xiangcao", StoryKeys::kMap4CompanionJoin, nullptr, Vec2(19, 32)},
   };
   return resets;
 }

@@ -23,10 +23,12 @@ struct FarDecorationCell {
 const std::vector<FarDecorationCell>& farDecorationCells();
 
 // Statues of map3 and the herb of map4 that a first visit puts back: the default-store flag
-// that marks them moved, the completion key it clears in the map's store (or null), the cell.
+// that marks them moved, the switch that goes with it, the completion key it clears in the map's
+// store (or null), the cell.
 struct FirstVisitReset {
   const char* mapName;
   const char* movedSwitch;
+  const char* clearedSwitch;
   const char* completionKey;
   engine::Vec2 cell;
 };

@@ -43,6 +43,8 @@ class MapSave {
   static void setBattleFailed(bool failed);
   static int eventBattleJump();
   static void setBattleDead(bool dead);
+  static bool battleDead();
+  static void setEventBattleJump(int jump);
   static int battleCurrentMonster();
   static void setBattleCurrentMonster(int monster);
   static bool soldierJoined();
@@ -67,6 +69,21 @@ class MapSave {
   static void setGuideMark(const std::string& key);
   static int mapJD();
   static void setDenglu(const std::string& value);
+  // What the script interpreter keeps (MapSave_scripts.cpp).
+  static int defaultInt(const std::string& key, int fallback = 0);
+  static void setDefaultInt(const std::string& key, int value);
+  static std::string defaultString(const std::string& key);
+  static void setDefaultString(const std::string& key, const std::string& value);
+  static void setDefaultBool(const std::string& key, bool value);
+  static void setContinuity(int scriptId, int info);
+  // A story switch: keys holding "map5_switch_" live in the fifth map's store.
+  static std::string storySwitch(const std::string& key);
+  static void setStorySwitch(const std::string& key, const std::string& value);
+  // A completion counter read from the store its key's text before the first "_" names.
+  static int completionCount(const std::string& completionKey);
+  static int fifthMapInt(const std::string& key);
+  static void setFifthMapInt(const std::string& key, int value);
+  static std::string fifthMapString(const std::string& key);
 
   // The map's own store.
   explicit MapSave(std::string mapName = std::string()) : mapName(std::move(mapName)) {}
@@ -82,6 +99,14 @@ class MapSave {
   std::string decorationsRotate() const;
   void setDecorations(const std::string& states, const std::string& rotations) const;
   int scriptStep(const std::string& scriptKey) const;
+  void setScriptStep(const std::string& scriptKey, int step) const;
+  int scriptCompletions(const std::string& scriptKey) const;
+  void setScriptCompletions(const std::string& scriptKey, int count) const;
+  std::string getString(const std::string& key) const;
+  void setString(const std::string& key, const std::string& value) const;
+  // What a container on the tile still holds.
+  std::string containerProps(int column, int row) const;
+  void setContainerProps(int column, int row, const std::string& props) const;
   int getInt(const std::string& key) const { return mapInt(mapName, key); }
   void setInt(const std::string& key, int value) const;
   // Another map's store, as the decorations read the first map's completions from anywhere.

@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,7 @@ class MapScene : public engine::Layer, public MapPresenter, public SettlementOwn
   ~MapScene() override;
   bool init() override;
   void onEnter() override;
+  void onExit() override;
   void update(float dt) override;
   const std::string& getMapName() const { return state.mapName; }
 
@@ -150,22 +152,78 @@ class MapScene : public engine::Layer, public MapPresenter, public SettlementOwn
   // Party and buffs (MapScene_party.cpp).
   void addBuff(People& member, int buffId);
   void removeBuff(People& member, int buffId);
+  void showBuffGiving(People& member, const BuffGiving& giving) override;
   bool initFiveDrugBuff(const People& member, int buffId) const;
   void getPeopleStateByUserDefault();
   void savePeopleStateInUserDefault();
   void savePeopleStateInHuanjing();
   void getPeopleStateInHuanjing();
-  void updatePeoplesShowState(bool save = true);
-  void updatePeoplesStateByBuff(bool save);
+  void updatePeoplesShowState(bool save = true) override;
+  void updatePeoplesStateByBuff(bool save) override;
   // The end of a trailing blood bar's flash: the bar takes the share kept in its tag.
   void jindutiaojian(engine::Node* node, void* data);
 
   // Return from a battle and its loot (MapScene_battle.cpp).
-  void countAchievement(int id, float noticeDelay);
-  void openSettlement(std::vector<Prop> loot, bool containerMode);
+  void countAchievement(int id, float noticeDelay) override;
+  void openSettlement(std::vector<Prop> loot, bool containerMode) override;
   void closeSettlement(engine::Node* layer) override;
   void showSpecialItemTips(int mode);
+
+  // What the map events and text panels show (MapScene_events.cpp).
+  bool runActions(const std::vector<MyEventAction>& actions) override;
+  std::optional<int> findDecoration(engine::Vec2 tile, bool tileSprite) override;
+  void playDecorationFrames(engine::Vec2 tile, bool tileSprite, int first, int last, bool loop) override;
+  std::optional<float> rotateDecoration(engine::Vec2 tile, bool by, float angle, float seconds, bool endsStep) override;
+  void showRoomFrom(engine::Vec2 tile, int room) override;
+  void redrawFogAndLight() override;
+  void jumpLeadTo(engine::Vec2 tile) override;
+  void stepForward() override;
+  void lensTransfer(const MyEventLensTransfer& lens) override;
+  void resetGridGame() override;
+  void startDarkroom() override;
+  void endDarkroom() override;
+  void startScriptedBattle() override;
+  float runSpecialAction(engine::Vec2 tile, int direction, const std::string& animFile, int outcome, int tool) override;
+  void trapHit(size_t slot, int roll, int outcome) override;
+  void trapDodged(size_t slot, int roll) override;
+  void showPromptToast(const MyEventPrompt& prompt, bool goOn) override;
+  void showPromptVeil(const MyEventPrompt& prompt, bool goOn) override;
+  void showSpeech(const std::vector<SpeechLine>& lines, bool goOn, std::function<void()> afterLast) override;
+  void refreshPartySlots() override;
+  void shakeScreen() override;
+  void putOutLight() override;
+  void openMiniGame(EventType kind, int first, int second) override;
+  void setLeadVisible(bool visible) override;
+  void openCooking() override;
+  void showCookingCount(int count, int percent) override;
+  void ratRunsPast() override;
+  void stopAllEffects() override;
+  void miniGameClosed(engine::Node* game);
+  void showStory(const std::vector<MyEventSpecialTipsItem>& pages) override;
+
+  // The tips panels, choice boxes and the memorandum page (MapScene_tips.cpp).
+  void showSpecialTips(const std::vector<MyEventSpecialTipsItem>& lines, bool endsStep) override;
+  void showTipLine(const std::string& words) override;
+  void showSpecialTipsBG(const std::string& picture, const std::vector<MyEventSpecialTipsItem>& pages) override;
+  void showSpecialTipsCSB(const std::string& layout) override;
+  void eventSpecialTipsCSBCallBack(engine::Node* button);
+  void showMsgbox(const std::string& words) override;
+  void showSelectBox(const std::string& question, const std::vector<MyEventSelectBoxItem>& answers,
+                     const std::vector<SpeechLine>& discussion) override;
+  void showBwlPage(const std::vector<std::string>& characters) override;
+
+  // What the item events show (MapScene_items.cpp).
+  void removeContainerGlint(engine::Vec2 tile) override;
+  void showGiftPanel(const std::vector<Prop>& gifts, bool goOn) override;
+  void showSpecialItemPanel(const Prop& item, int mode) override;
   void checkLeaderPoint();
+  // The scripted battle of state.battleEvent; the battle itself comes with the battle scene, so
+  // it ends at once with `placeholderBattleOutcome` and the map is shown again.
+  void monster_animation_2();
+  enum class BattleOutcome { Win, Escape, Loss };
+  static BattleOutcome placeholderBattleOutcome;
+  // What the map does when a battle hands it back.
+  void returnFromBattle();
   void restartRandomBattle();
   void taopaoReplaceImg();
   void AnLeiTaoPao();
@@ -189,7 +247,7 @@ class MapScene : public engine::Layer, public MapPresenter, public SettlementOwn
   void ZuZhouBaoFa(People& member, int kind);
 
   // Floating figures over counters and portraits; each removes itself (MapScene_figures.cpp).
-  void TqHz(int number, engine::Vec2 position);
+  void TqHz(int number, engine::Vec2 position) override;
   void zhongxianjing(engine::Vec2 point, int value);
   void zhongxianjing1(engine::Vec2 point, int value, ActionObj kind);
   void zhongxianjing2(engine::Vec2 point, int value);
@@ -200,7 +258,7 @@ class MapScene : public engine::Layer, public MapPresenter, public SettlementOwn
   void removeChild_txn(engine::Node* node, void* data);
 
   // Texts, toasts and notices (MapScene_notices.cpp).
-  std::string text(const std::string& key) const;
+  std::string text(const std::string& key) const override;
   void handMapBack() override;
   void showToast(const std::string& words, bool force, float delay = 0) override;
   void changeScene(SceneRouter::Destination destination) override;
@@ -235,13 +293,13 @@ class MapScene : public engine::Layer, public MapPresenter, public SettlementOwn
   // Touch of the scene and its bars (MapScene_touch.cpp). A panel that holds touch keeps the map
   // still until it closes, whatever resumes touch meanwhile.
   void pauseSceneTouch() override;
-  void resumeSceneTouch();
+  void resumeSceneTouch() override;
   void holdTouchFor(PausingPanel panel);
   void releaseTouchFor(PausingPanel panel);
 
   // Bottom bar (MapScene_bar.cpp).
   void addBottomView();
-  void showMapProp();
+  void showMapProp() override;
   int getCurrentMaxWeight() const;
   void eatCallBack(engine::Ref* sender);
   void soundButtonCallback(engine::Ref* sender);
@@ -251,7 +309,7 @@ class MapScene : public engine::Layer, public MapPresenter, public SettlementOwn
   // Minimap and the teleport list (MapScene_smallmap.cpp).
   void openSmallMap(engine::Ref* sender);
   void closeSmallMap(engine::Node* layer);
-  void openListTransfer(const std::vector<MyEventListTransferItem>& targets);
+  void openListTransfer(const std::vector<MyEventListTransferItem>& targets) override;
   void eventListTransferCallBack(engine::Node* button);
 
   // Panel openers and returns (MapScene_openers.cpp).
@@ -277,9 +335,20 @@ class MapScene : public engine::Layer, public MapPresenter, public SettlementOwn
   void menuAddBloodOrCure(engine::Ref* sender, engine::Ref* portrait, engine::Node* scroll);
   void showCareRefusal();
 
-  // The script interpreter's entry points, which forward to `interpreter` (MapScene_interpreter.cpp).
+  // The script interpreter's entry points, which forward to `interpreter`, and what it shows of the
+  // search (MapScene_interpreter.cpp).
   void seekScript(engine::Vec2 unused);
-  void seekFrontScript();
+  void seekFrontScript() override;
+  void clearEventPanels() override;
+  void showConditionButtons(const std::vector<ConditionButton>& buttons) override;
+  void menuEventCallBack(engine::Ref* sender);
+  void actionCallBackExecuteScript();
+  std::optional<float> decorationRotation(engine::Vec2 tile) override;
+  void debugLog(float number) override;
+  void writeSnapshotSet(int set) override;
+  void playSound(int effect) override;
+  void runLater(const std::string& key, float seconds, std::function<void()> callback) override;
+  void cancelLater(const std::string& key) override;
   void foundScript(const std::vector<Script>& candidates);
   bool judgingCondition(const Script& script);
   void executeScript(const Script& script);
@@ -359,7 +428,6 @@ class MapScene : public engine::Layer, public MapPresenter, public SettlementOwn
   // Lead and movement.
   engine::Node* leadNode = nullptr;
   bool isMoving = false;
-  bool isJustArrived = false;
   engine::Vec2 lastMapPosition;
   float lastLeadRotation = 0;
   bool isLoadingFlagCleared = false;

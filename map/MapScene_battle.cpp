@@ -6,6 +6,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
+#include "engine/core/Scheduler.h"
 #include "map/Decorations.h"
 #include "map/MapItems.h"
 #include "map/MapSave.h"
@@ -30,50 +31,15 @@ constexpr const char* kDeadlyEntryAnimation = "donghua/064.csb";
 
 }  // namespace
 
+MapScene::BattleOutcome MapScene::placeholderBattleOutcome = MapScene::BattleOutcome::Win;
+
 void MapScene::onEnter() {
   Layer::onEnter();
   if (!state.isPlayable()) return;
   for (const MapMusic& music : kMapMusic) {
     if (state.mapName == music.mapName) yinxiao(music.sound);
   }
-  const bool escaped = MapSave::battleFailed();
-  if (!state.battleProps.empty() && !escaped) {
-    // The loot screen ends a scripted battle's step when it closes.
-    countAchievement(kBattleWonAchievement, 1);
-    openSettlement(std::vector<Prop>(state.battleProps), false);
-  } else {
-    if (state.isScriptBattle) {
-      updatePeoplesShowState(false);
-      state.isScriptBattle = false;
-      const int jump = MapSave::eventBattleJump();
-      if (jump == -2) {
-        eventRollBack(state.currentScript);
-        handMapBack();
-      } else {
-        SingleEventFinsh(state.battleEndsScript, jump == -1 ? state.currentScript.currentStep + 1 : jump);
-      }
-      if (escaped) {
-        taopaoReplaceImg();
-        AnLeiTaoPao();
-        showToast(text("escape_success"), true, 1);
-      } else {
-        countAchievement(kBattleWonAchievement, 1);
-      }
-    } else {
-      updatePeoplesShowState(true);
-      // The first showing is no return from a battle, whatever the store says.
-      if (!state.isFirstEntry) {
-        if (escaped) {
-          showToast(text("escape_success"), true, 1);
-          countAchievement(kEscapeAchievement, 2.5f);
-          AnLeiTaoPao();
-        } else {
-          countAchievement(kBattleWonAchievement, 1);
-        }
-      }
-    }
-    MapSave::setBattleFailed(false);
-  }
+  returnFromBattle();
   // A battle hands the party back with its skills spent; the catalogue's are the real ones.
   for (auto& member : state.peoples) {
     auto fresh = PeopleList::getPeopleByName(member->id);
@@ -81,6 +47,97 @@ void MapScene::onEnter() {
     member->skills = fresh->skills;
     member->mainSkill = fresh->mainSkill;
   }
+}
+
+void MapScene::onExit() {
+  // A story hurried at five times the speed never speeds up the scene that comes next.
+  engine::Director::getInstance()->getScheduler().setTimeScale(1);
+  Layer::onExit();
+}
+
+void MapScene::monster_animation_2() {
+  const MyEventBattle& battle = state.battleEvent.battle;
+  MapSave::setBattleCurrentMonster(0);
+  switch (placeholderBattleOutcome) {
+    case BattleOutcome::Win:
+      MapSave::setEventBattleJump(battle.winStep);
+      break;
+    case BattleOutcome::Escape:
+      MapSave::setEventBattleJump(battle.escapeStep);
+      MapSave::setBattleFailed(true);
+      break;
+    case BattleOutcome::Loss:
+      MapSave::setEventBattleJump(battle.loseStep);
+      MapSave::setBattleDead(true);
+      // A lost battle takes the revival buff it used.
+      for (auto& member : state.peoples) state.removeBuff(*member, kRevivalBuff);
+      break;
+  }
+  resumeSceneTouch();
+  returnFromBattle();
+}
+
+void MapScene::returnFromBattle() {
+  if (state.isScriptBattle && MapSave::battleDead()) {
+    // One rule for lost scripted battles: a loss step of 0 or more goes there; without one the
+    // party goes home, unless a member carried the revival buff into the battle, which then counts
+    // as a win throughout.
+    const int loseStep = state.battleEvent.battle.loseStep;
+    if (loseStep == -1 && state.revivalCarried) {
+      MapSave::setBattleDead(false);
+    } else if (loseStep >= 0) {
+      MapSave::setBattleDead(false);
+      state.isScriptBattle = false;
+      state.battleProps.clear();
+      updatePeoplesShowState(false);
+      SingleEventFinsh(state.battleEndsScript, loseStep);
+      return;
+    } else {
+      state.isScriptBattle = false;
+      state.battleProps.clear();
+      MapSave::setCurrentMapName("home");
+      changeScene(SceneRouter::Destination::Loading);
+      return;
+    }
+  }
+  const bool escaped = MapSave::battleFailed();
+  if (!state.battleProps.empty() && !escaped) {
+    // The loot screen ends a scripted battle's step when it closes.
+    countAchievement(kBattleWonAchievement, 1);
+    openSettlement(std::vector<Prop>(state.battleProps), false);
+    return;
+  }
+  if (state.isScriptBattle) {
+    updatePeoplesShowState(false);
+    state.isScriptBattle = false;
+    const int jump = MapSave::eventBattleJump();
+    if (jump == -2) {
+      eventRollBack(state.currentScript);
+      handMapBack();
+    } else {
+      SingleEventFinsh(state.battleEndsScript, jump == -1 ? state.currentScript.currentStep + 1 : jump);
+    }
+    if (escaped) {
+      taopaoReplaceImg();
+      AnLeiTaoPao();
+      showToast(text("escape_success"), true, 1);
+    } else {
+      countAchievement(kBattleWonAchievement, 1);
+    }
+  } else {
+    updatePeoplesShowState(true);
+    // The first showing is no return from a battle, whatever the store says.
+    if (!state.isFirstEntry) {
+      if (escaped) {
+        showToast(text("escape_success"), true, 1);
+        countAchievement(kEscapeAchievement, 2.5f);
+        AnLeiTaoPao();
+      } else {
+        countAchievement(kBattleWonAchievement, 1);
+      }
+    }
+  }
+  MapSave::setBattleFailed(false);
 }
 
 void MapScene::countAchievement(int id, float noticeDelay) {
@@ -146,28 +203,7 @@ void MapScene::closeSettlement(engine::Node*) {
 }
 
 void MapScene::showSpecialItemTips(int mode) {
-  // The special item panel comes with the interpreter; the step ends as the panel's tap would.
-  const int next = state.currentScript.currentStep + 1;
-  switch (mode) {
-    case 1:
-      SingleEventFinsh(true, next);
-      break;
-    case 2:
-      SingleEventFinsh(false, next);
-      break;
-    case 3:
-      SingleEventFinsh(false, 0);
-      break;
-    case 4:
-      SingleEventFinsh(state.battleEndsScript, next);
-      break;
-    case 5:
-      SingleEventFinsh(state.battleEndsScript, MapSave::eventBattleJump());
-      break;
-    default:
-      SingleEventFinsh(state.itemEventGoOn, next);
-      break;
-  }
+  interpreter.showSpecialItemTips(mode);
 }
 
 void MapScene::checkLeaderPoint() {

@@ -15,12 +15,11 @@
 #include "map/MapRooms.h"
 #include "map/MapSave.h"
 #include "map/MapScene.h"
+#include "scripts/StoryKeys.h"
 
 namespace {
 
 constexpr int kReplayMarker = 10086;
-// The companion of the second map, by the nickname its scripts key their switches with.
-constexpr const char* kMap2Companion = "velmir";
 
 std::string defaultSwitch(const std::string& key) {
   return MapSave::getSwitch(key);
@@ -129,9 +128,9 @@ void addMap1Souls(engine::Node* node) {
 
 Map2Switches readMap2Switches() {
   Map2Switches switches;
-  switches.hiddenDoor = !defaultSwitch(std::string("map2_switch_anmen_") + kMap2Companion).empty();
-  switches.boss = !defaultSwitch(std::string("map2_switch_boss_") + kMap2Companion).empty();
-  switches.finish = !defaultSwitch(std::string("map2_switch_finish_") + kMap2Companion).empty();
+  switches.hiddenDoor = !defaultSwitch(StoryKeys::kMap2CompanionHiddenDoor).empty();
+  switches.boss = !defaultSwitch(StoryKeys::kMap2CompanionBoss).empty();
+  switches.finish = !defaultSwitch(StoryKeys::kMap2CompanionFinish).empty();
   return switches;
 }
 
@@ -224,8 +223,9 @@ engine::Node* MapScene::placeDecoration(int index) {
     if (state.mapName == "map2") {
       if (std::optional<FigurePlan> plan = map2FigurePlan(anchor, readMap2Switches())) {
         const bool soldier = MapSave::soldierJoined();
-        figure = Figure{soldier ? kSoldierFigureFile : engine::format("res/renwudongzuo/%s.csb", kMap2Companion),
-                        soldier ? plan->soldierFrames : plan->companionFrames};
+        figure =
+            Figure{soldier ? kSoldierFigureFile : engine::format("res/renwudongzuo/%s.csb", StoryKeys::kMap2Companion),
+                   soldier ? plan->soldierFrames : plan->companionFrames};
         d.animFile = figure->file;
         rotation = static_cast<int>(plan->rotation);
         d.position = d.position + engine::Vec2(33, 33);

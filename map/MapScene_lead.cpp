@@ -67,10 +67,8 @@ void MapScene::initLead() {
   }
   for (const FirstVisitReset& reset : firstVisitResets()) {
     if (state.mapName != reset.mapName || MapSave::getSwitch(reset.movedSwitch) != "a") continue;
-    if (reset.completionKey) {
-      MapSave::setSwitch(reset.movedSwitch, "");
-      mapSave.setInt(reset.completionKey, 0);
-    }
+    MapSave::setSwitch(reset.clearedSwitch, "");
+    if (reset.completionKey) mapSave.setInt(reset.completionKey, 0);
     resetDecorationOf(reset.cell);
   }
 }
@@ -89,16 +87,7 @@ void MapScene::resetDecorationOf(engine::Vec2 cell) {
 }
 
 void MapScene::saveDecorationsState() {
-  std::string states, rotations;
-  for (size_t i = 0; i < state.decorations.size(); ++i) {
-    if (i > 0) {
-      states += ",";
-      rotations += ",";
-    }
-    states += state.decorations[i].state;
-    rotations += std::to_string(static_cast<int>(state.decorations[i].rotation));
-  }
-  mapSave.setDecorations(states, rotations);
+  interpreter.commitDecorations();
 }
 
 void MapScene::setLeadRotationForDirection() {

@@ -110,7 +110,7 @@ void MapScene::move() {
     addMapTiles(delta);
     if (!isMoving) moveAction();
     state.leadPoint = cell;
-    isJustArrived = true;
+    state.isJustArrived = true;
     updateMapTileVisible();
     if (turn) {
       steps.push_back(engine::CallFunc::create([this] { seekScript(state.leadPoint); }));

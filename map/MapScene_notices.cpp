@@ -1,3 +1,4 @@
+#include "common/RandomNumber.h"
 #include "common/SceneRouter.h"
 #include "common/WeiXinShare.h"
 #include "engine/actions/CompositeActions.h"
@@ -7,8 +8,10 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/render/Label.h"
+#include "engine/ui/Menu.h"
 #include "map/MapSave.h"
 #include "map/MapScene.h"
+#include "model/DialogueRules.h"
 
 namespace {
 
@@ -20,13 +23,22 @@ constexpr const char* kPlainFont = "fonts/arial.ttf";
 }  // namespace
 
 std::string MapScene::text(const std::string& key) const {
-  return stringDict.at(key).asString();
+  const engine::Value* found = stringDict.find(key);
+  if (!found) {
+    // A text the dictionaries lack shows its key, so the gap can be seen and named.
+    engine::logOnce(engine::LogLevel::Warning, "map_text_" + key, "map: no text for the key %s", key.c_str());
+    return key;
+  }
+  return found->asString();
 }
 
 void MapScene::showToast(const std::string& words, bool force, float delay) {
   if (!force && isTouchPaused) return;
+  // A toast gives touch back only when it took it, and never in the middle of a script's step.
+  const int pausedHere = isTouchPaused ? 0 : 1;
   pauseSceneTouch();
   auto* label = engine::Label::createWithTTF(words, kBrushFont, 26);
+  label->setTag(pausedHere);
   label->setOpacity(0);
   label->setAnchorPoint(engine::Vec2(0.5f, 1));
   label->setPosition(360, 540);
@@ -37,7 +49,7 @@ void MapScene::showToast(const std::string& words, bool force, float delay) {
 }
 
 void MapScene::removeToast3(engine::Node* node) {
-  resumeSceneTouch();
+  if (node->getTag() == 1 && !interpreter.isStepOpen()) resumeSceneTouch();
   node->removeFromParent();
 }
 
@@ -111,10 +123,20 @@ void MapScene::ChengJiuMsgbox(float delay) {
 }
 
 void MapScene::teammateSpeak(const MyEvent& speech) {
-  // Teammates speak through the dialogue panel, which comes with the interpreter.
-  if (!speech.speak.items.empty()) {
-    engine::log(engine::LogLevel::Info, "map: a teammate says %s", text(speech.speak.items[0].text).c_str());
+  if (state.peoples.size() < 2) return;
+  pauseSceneTouch();
+  isKeyDown = false;
+  isTouchPaused = false;
+  isMoving = false;
+  stand(0);
+  std::vector<SpeechLine> lines;
+  for (const MyEventSpeakItem& item : speech.speak.items) {
+    lines.push_back(
+        {text(item.text), speakerPortrait(item.speaker, item.portrait, state.peoples, randomNumberBetween)});
   }
+  // The remark is no script step: its last tap only closes the panel.
+  if (!lines.empty()) showSpeech(lines, false, [] {});
+  resumeSceneTouch();
 }
 
 void MapScene::ChenMiTimer(float) {

@@ -5,6 +5,7 @@
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/actions/Sequence.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/render/ProgressTimer.h"
 #include "map/MapSave.h"
@@ -19,11 +20,21 @@ constexpr int kFloatingNumberZ = 1000100;
 }  // namespace
 
 void MapScene::addBuff(People& member, int buffId) {
-  MapState::addBuff(member, buffId);
+  showBuffGiving(member, state.addBuff(member, buffId));
 }
 
 void MapScene::removeBuff(People& member, int buffId) {
-  MapState::removeBuff(member, buffId);
+  state.removeBuff(member, buffId);
+}
+
+void MapScene::showBuffGiving(People& member, const BuffGiving& giving) {
+  if (giving.curseOutbreak >= 0) ZuZhouBaoFa(member, giving.curseOutbreak);
+  if (!giving.groupReplaced || !state.showBuffToast) return;
+  // The notice waits two seconds of the monotonic clock after the last one.
+  const auto now = static_cast<int64_t>(engine::Clock::secondsSinceBoot());
+  if (now <= state.lastClickTime + 2) return;
+  state.lastClickTime = now;
+  showToast(text("script_3299_text_1"), false);
 }
 
 bool MapScene::initFiveDrugBuff(const People& member, int buffId) const {

@@ -301,7 +301,7 @@ void MapScene::menuAddBloodOrCure(engine::Ref* sender, engine::Ref* portrait, en
   const int i = button->getTag();
   if (i >= static_cast<int>(state.peoples.size()) || !isIntegerText(button->getName())) return;
   const int item = textToInt(button->getName());
-  if (!MapState::useCareItem(*state.peoples[i], item)) {
+  if (!state.useCareItem(*state.peoples[i], item)) {
     showCareRefusal();
     return;
   }

@@ -3,6 +3,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/render/ProgressTimer.h"
+#include "engine/ui/Menu.h"
 #include "map/MapItems.h"
 #include "map/MapSave.h"
 #include "map/MapScene.h"

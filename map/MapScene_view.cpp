@@ -128,6 +128,16 @@ void MapScene::initMapView() {
   topMenu = engine::Menu::createWithArray(slots);
   topMenu->setPosition(0, 0);
   rootNode->addChild(topMenu, 15);
+  refreshPartySlots();
+  replaceLightingByNum(kTorchLight);
+  updateMapTileVisible();
+  const int brightness = MapSave::liangDu();
+  if (lightStencil && (brightness == 1 || brightness == 2 || brightness == 3)) {
+    lightStencil->setDarkness(brightness == 1 ? 255 : brightness == 2 ? 180 : 100);
+  }
+}
+
+void MapScene::refreshPartySlots() {
   peopleNode->removeAllChildren();
   peopleBloodBars.clear();
   peopleBloodBgBars.clear();
@@ -178,11 +188,5 @@ void MapScene::initMapView() {
     frame->setScaleX(percent / 100);
     peopleBloodBgs.push_back(frame);
     spriteAt("map/information/blood_bg2.png", engine::Vec2(x, 1053), slot, 9);
-  }
-  replaceLightingByNum(kTorchLight);
-  updateMapTileVisible();
-  const int brightness = MapSave::liangDu();
-  if (lightStencil && (brightness == 1 || brightness == 2 || brightness == 3)) {
-    lightStencil->setDarkness(brightness == 1 ? 255 : brightness == 2 ? 180 : 100);
   }
 }

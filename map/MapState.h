@@ -13,6 +13,7 @@
 #include "map/MapRooms.h"
 #include "map/MapStoreState.h"
 #include "map/PanelHolds.h"
+#include "model/BuffRules.h"
 #include "model/MyEvent.h"
 #include "model/People.h"
 #include "model/Prop.h"
@@ -97,8 +98,13 @@ class MapState {
   bool hasTorch() const;
 
   // Party and buffs (MapState_party.cpp).
-  static void addBuff(People& member, int buffId);
-  static void removeBuff(People& member, int buffId);
+  // Gives a buff by the map's rules (model/BuffRules.h) and marks the curse; the scene shows the
+  // outbreak and the notice the result asks for.
+  BuffGiving addBuff(People& member, const Buff& buff);
+  BuffGiving addBuff(People& member, int buffId);
+  // Takes the member's first buff of that id; losing the dark ward without any light left gives
+  // the darkness.
+  void removeBuff(People& member, int buffId);
   static bool initFiveDrugBuff(const People& member, int buffId);
   void addBuffToAll(int buffId);
   void removeBuffFromAll(int buffId);
@@ -112,7 +118,7 @@ class MapState {
   void initFiveDrugBlood(int itemId);
   void initFiveDrugBuffAll(int itemId);
   // Gives the buff unless the member holds it already.
-  static void giveBuffOnce(People& member, int buffId);
+  void giveBuffOnce(People& member, int buffId);
 
   // After a step (MapState_step.cpp).
   bool canMove(engine::Vec2 cell) const;
@@ -162,7 +168,7 @@ class MapState {
   static int itemAchievement(int itemId);
   // One of the five care items used on a member from the information panel; false when it
   // would change nothing, and then nothing changes.
-  static bool useCareItem(People& member, int itemId);
+  bool useCareItem(People& member, int itemId);
   PanelHolds panelHolds;
   bool skipNextBattle = false;
   std::vector<MyEventListTransferItem> listTransferTargets;  // the teleport list's points
@@ -230,4 +236,30 @@ class MapState {
   bool isEventRunning = false;
   int64_t beginGameTime = 0;
   int divinationBonus = 0;
+
+  // What the interpreter keeps between a handler and its step end.
+  std::vector<Script> foundScripts;             // waiting behind their condition buttons, by button tag
+  bool isJustArrived = false;                   // the lead stepped onto its tile; one step-on condition takes it
+  bool isNextStepChained = false;               // the step end is testing the next step of the running script
+  std::vector<std::string> pendingStoreWrites;  // key, value, key, value ... for the map's store
+  std::vector<MyEventUpdateBwl> pendingBwlUpdates;
+  MyEvent battleEvent;
+  std::vector<Prop> promptProps;
+  bool actionGoOn = false;
+  bool lensGoOn = false;
+  bool rotateGoOn = false;
+  bool tipsGoOn = false;
+  bool tipsBgGoOn = false;
+  bool storyGoOn = false;
+  bool teamGoOn = false;
+  int miniGameSuccessStep = 0;
+  int miniGameFailStep = 0;
+  int wuxingStealState = -1;
+  int playMusicState = 0;
+  int cookingCount = 1;  // portions the cooking panel is set to
+  int64_t lastClickTime = 0;
+  bool showBuffToast = false;
+  bool revivalCarried =
+      false;  // a member carried the revival buff into the running battle  // the bottom bar lets buff notices show  //
+              // whole monotonic seconds of the last special item panel or buff notice
 };

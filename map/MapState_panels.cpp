@@ -19,7 +19,7 @@ bool curePoison(People& member) {
   bool cured = false;
   for (size_t k = 0; k < member.buffs.size();) {
     if (member.buffs[k].poison == 1) {
-      MapState::removeBuff(member, member.buffs[k].id);
+      takeBuff(member, member.buffs[k].id);
       cured = true;
     } else {
       ++k;
@@ -35,7 +35,7 @@ bool treatWounds(People& member) {
     if (id != kWoundLight && id != kWoundMiddle && id != kWoundHeavy) continue;
     wounded = true;
     if (id == kWoundLight) {
-      MapState::removeBuff(member, id);
+      takeBuff(member, id);
     } else {
       member.buffs[k] = BuffList::getBuffById(id - 1);
     }

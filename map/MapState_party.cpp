@@ -12,20 +12,22 @@ constexpr int kCurseBuff = 3500;
 
 }  // namespace
 
-void MapState::addBuff(People& member, int buffId) {
-  Buff buff = BuffList::getBuffById(buffId);
-  // A buff held already is renewed, not held twice.
-  for (Buff& held : member.buffs) {
-    if (held.id == buffId) {
-      held.amountCount = buff.amountCount;
-      return;
-    }
-  }
-  member.buffs.push_back(std::move(buff));
+BuffGiving MapState::addBuff(People& member, const Buff& buff) {
+  const BuffGiving giving = giveBuff(member, buff, getShenQiData(kExtraBlood));
+  if (giving.curseMarked) isZuzhou = true;
+  return giving;
+}
+
+BuffGiving MapState::addBuff(People& member, int buffId) {
+  return addBuff(member, BuffList::getBuffById(buffId));
 }
 
 void MapState::removeBuff(People& member, int buffId) {
-  std::erase_if(member.buffs, [buffId](const Buff& b) { return b.id == buffId; });
+  takeBuff(member, buffId);
+  const bool noTorch = props.size() <= static_cast<size_t>(kTorchItem) || props[kTorchItem].count <= 0;
+  if (buffId == kFiveDrugDarkWard && noTorch && getShenQiData(kEverlastingTorch) <= 0) {
+    addBuff(member, kDarknessBuff);
+  }
 }
 
 bool MapState::initFiveDrugBuff(const People& member, int buffId) {

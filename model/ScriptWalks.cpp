@@ -45,10 +45,12 @@ class ConditionWalk {
     if (!groups) return false;
     if (groups->empty()) return true;
     for (const EventConditionGroup& group : *groups) {
-      bool holds = groupHolds(group);
+      fellBack_ = false;
+      bool holds = groupHolds(group, step);
       if (stopped_) return false;
       if (!holds) continue;
-      bool button = std::any_of(group.begin(), group.end(), [](const EventCondition& c) {
+      // A group that held through a fall-back answers for that step, without its own button.
+      bool button = !fellBack_ && std::any_of(group.begin(), group.end(), [](const EventCondition& c) {
         return c.conditionType == EventConditionType::AdjacentButton;
       });
       if (!button) return true;
@@ -61,18 +63,22 @@ class ConditionWalk {
     return false;
   }
 
-  bool groupHolds(const EventConditionGroup& group) {
+  bool groupHolds(const EventConditionGroup& group, int step) {
     bool holds = false;
     for (const EventCondition& condition : group) {
       ConditionOutcome outcome = test_(condition);
       if (outcome != ConditionOutcome::Unchanged) holds = outcome == ConditionOutcome::Holds;
       if (holds) continue;
       if (condition.fallbackStep < 0) return false;
+      result_.fallBacks.push_back({condition.fallbackStep, step});
       result_.savedStep = condition.fallbackStep;
       result_.cancelButton = true;
+      fellBack_ = true;
       // Falling back into a step this test has already tried would go round for ever.
       if (std::find(tested_.begin(), tested_.end(), condition.fallbackStep) != tested_.end()) return false;
-      return testAt(condition.fallbackStep);
+      const bool fallBackHolds = testAt(condition.fallbackStep);
+      fellBack_ = true;
+      return fallBackHolds;
     }
     return holds;
   }
@@ -82,7 +88,8 @@ class ConditionWalk {
   const std::function<ConditionOutcome(const EventCondition&)>& test_;
   ConditionTestResult result_;
   std::vector<int> tested_;
-  bool stopped_ = false;  // a button was offered: the whole test fails at once
+  bool stopped_ = false;   // a button was offered: the whole test fails at once
+  bool fellBack_ = false;  // the group being tested fell back to another step
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "engine/base/Geometry.h"
 #include "model/EventCondition.h"
@@ -29,11 +30,19 @@ struct ConditionTestInput {
   bool waitingBehindButton = false;  // the script already waits behind a button on this tile
 };
 
+struct ConditionFallBack {
+  int toStep = 0;
+  int fromStep = 0;
+
+  bool operator==(const ConditionFallBack&) const = default;
+};
+
 struct ConditionTestResult {
   bool holds = false;
-  int savedStep = 0;          // changed by fall-back steps; the caller writes it back when it differs
-  bool offerButton = false;   // append the script to the scripts waiting behind buttons
-  bool cancelButton = false;  // a fall-back cancelled a pending button request
+  std::vector<ConditionFallBack> fallBacks;  // in the order they were taken, for the debug log
+  int savedStep = 0;                         // changed by fall-back steps; the caller writes it back when it differs
+  bool offerButton = false;                  // append the script to the scripts waiting behind buttons
+  bool cancelButton = false;                 // a fall-back cancelled a pending button request
 };
 
 // The trigger test of a script. groupsAt(step) gives the groups of a step (the script's trigger
@@ -42,7 +51,8 @@ struct ConditionTestResult {
 // condition that leaves its group false with a fall-back step of 0 or more moves the saved step
 // there and tests the script again at that step; a fall-back to a step already tested in this
 // test fails instead of testing again. A holding group with a button condition offers the button
-// unless the script already waits behind one, and then the whole test fails.
+// unless the script already waits behind one, and then the whole test fails; a group that held
+// only through a fall-back offers none.
 ConditionTestResult testScriptConditions(const ConditionTestInput& input,
                                          const std::function<std::optional<EventConditionGroups>(int step)>& groupsAt,
                                          const std::function<ConditionOutcome(const EventCondition&)>& test);

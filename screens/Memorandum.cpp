@@ -60,3 +60,8 @@ void Memorandum::setRemindingNode(engine::Node* button) {
   dot->runAction(engine::RepeatForever::create(
       engine::Sequence::create(engine::FadeTo::create(0.5f, 125), engine::FadeTo::create(0.5f, 255))));
 }
+
+void Memorandum::updateBwlState(const std::string& key, const std::vector<std::string>& keys, bool first, bool show) {
+  for (const std::string& listed : keys) engine::Store::select().setString(listed, "1");
+  recorded_.push_back({key, keys, first, show});
+}

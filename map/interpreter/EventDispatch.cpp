@@ -10,7 +10,8 @@ constexpr size_t kTypeSlots = 61;
 
 std::array<EventHandler, kTypeSlots> buildTable() {
   std::array<EventHandler, kTypeSlots> table{};
-  for (auto family : {flowHandlers(), partyHandlers(), sceneHandlers(), textHandlers()}) {
+  for (auto family : {containerHandlers(), flowHandlers(), itemHandlers(), partyHandlers(), sceneHandlers(),
+                      teamHandlers(), textHandlers()}) {
     for (const EventHandlerEntry& entry : family) {
       const auto slot = static_cast<size_t>(entry.type);
       if (slot >= kTypeSlots || table[slot]) {

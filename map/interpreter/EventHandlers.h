@@ -6,9 +6,11 @@
 
 class MapInterpreter;
 
-// A handler's answer: the step ends now, or it waits (for a tap, an animation, a battle) and the
-// callback it arranged ends the step later through MapInterpreter::SingleEventFinsh.
-enum class StepAnswer { Done, Waits };
+// A handler's answer: the step ends now with the event's go-on flag and the next step; it waits
+// (for a tap, an animation, a battle) and the callback it arranged ends the step later through
+// MapInterpreter::SingleEventFinsh; it has ended the step itself, at a step of its choosing or by
+// leaving the map; or it leaves the end to another event of the same step.
+enum class StepAnswer { Done, Waits, Ended, LeftToOthers };
 
 using EventHandler = StepAnswer (*)(MapInterpreter& interpreter, const MyEvent& event);
 
@@ -18,9 +20,12 @@ struct EventHandlerEntry {
 };
 
 // Each family's part of the dispatch table, in the family's file (EventHandlers_<family>.cpp).
+std::span<const EventHandlerEntry> containerHandlers();
 std::span<const EventHandlerEntry> flowHandlers();
+std::span<const EventHandlerEntry> itemHandlers();
 std::span<const EventHandlerEntry> partyHandlers();
 std::span<const EventHandlerEntry> sceneHandlers();
+std::span<const EventHandlerEntry> teamHandlers();
 std::span<const EventHandlerEntry> textHandlers();
 
 // The handler of the type; a type no family lists ends its step at once.

@@ -46,7 +46,8 @@ TEST(MapFoodTest, GrainMealsByWhatIsCarried) {
       {3, 1, 50, 3, 100, 0, false, true, 3},    // a full meal that takes the last grain
       {9, 1, 100, 3, 100, 6, false, false, 3},  // grain left over
       {0, 5, 40, 0, 40, 0, true, false, 0},     // nothing to eat
-      {1, 20, -2, 1, -1, 0, false, true, 1},    // 1 of 60 lifts the starving buff only
+      // 1 of 60 lifts the starving buff; its halved maximum comes back, so all three are hurt.
+      {1, 20, -2, 1, -1, 0, false, true, 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.grain << " grain, " << c.foodEach << " each, hunger " << c.hunger);

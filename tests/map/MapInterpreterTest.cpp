@@ -25,9 +25,9 @@ TEST(MapInterpreter, EveryEventOfAStepEndsItAndHandsTheMapBack) {
   map_test::RecordingPresenter presenter;
   MapInterpreter interpreter(state, presenter);
   state.isEventRunning = true;
-  MyEvent prompt = MyEvent::creatWithInit(EventType::Prompt);
+  MyEvent fog = MyEvent::creatWithInit(EventType::OpenFog);
   MyEvent unknown = MyEvent::creatWithInit(EventType::None);
-  interpreter.runStepEvents({prompt, unknown});
+  interpreter.runStepEvents({fog, unknown});
   EXPECT_EQ(presenter.lines, (Lines{"hand back", "hand back"}));
   EXPECT_FALSE(state.isEventRunning);
 }
@@ -48,7 +48,8 @@ TEST(MapInterpreter, ScriptsWhoseConditionsDoNotHoldNeitherRunNorHoldTouch) {
 TEST(EventDispatch, EachEventTypeHasOneHandlerInOneFamily) {
   std::set<EventType> listed;
   size_t entries = 0;
-  for (auto family : {flowHandlers(), partyHandlers(), sceneHandlers(), textHandlers()}) {
+  for (auto family : {containerHandlers(), flowHandlers(), itemHandlers(), partyHandlers(), sceneHandlers(),
+                      teamHandlers(), textHandlers()}) {
     for (const EventHandlerEntry& entry : family) {
       ++entries;
       listed.insert(entry.type);

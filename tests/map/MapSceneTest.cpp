@@ -545,9 +545,10 @@ TEST_F(MapSceneTest, BattleLootIsTakenAndWrittenOnReturn) {
   EXPECT_EQ(map->state.props[16].count, 200);
   EXPECT_TRUE(map->state.battleProps.empty());
   EXPECT_FALSE(map->state.isScriptBattle);
-  EXPECT_FALSE(map->isTouchPaused);
-  ASSERT_EQ(map->state.settlementProps.size(), 1u);
-  EXPECT_EQ(map->state.settlementProps[0].id, 4);
+  // The special item taken is shown on its panel, which holds touch until it is tapped.
+  EXPECT_TRUE(map->isTouchPaused);
+  EXPECT_TRUE(map->state.settlementProps.empty());
+  EXPECT_NE(map->rootNode->getChildByName("event_show_special_tips_bg"), nullptr);
   EXPECT_EQ(engine::Store::select("map1_UserDefault.xml").getString("WP_List_event_wait"), "");
   // Loot after an escape is never shown.
   coins.count = 2;

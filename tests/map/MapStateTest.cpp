@@ -75,7 +75,7 @@ TEST(MapStateSteps, NoFoodIsSpentInVisionsOrOnPictureMaps) {
 TEST(MapStateSteps, TheFifthMapsWardKeepsHungerUntilItIsEmpty) {
   MapState state = openFloor();
   state.mapName = "map5";
-  MapState::addBuff(*state.peoples[0], 4016);
+  state.addBuff(*state.peoples[0], 4016);
   state.hunger = 40;
   state.applyHunger();
   EXPECT_EQ(state.hunger, 40);
@@ -88,7 +88,7 @@ TEST(MapStateSteps, TheFullBuffGoesWhenHungerDropsUnderThirty) {
   MapState state = openFloor();
   state.hunger = 31;
   state.isFull = true;
-  MapState::addBuff(*state.peoples[0], kFullBuff);
+  state.addBuff(*state.peoples[0], kFullBuff);
   EXPECT_TRUE(state.applyHunger().fullLost);
   EXPECT_FALSE(state.isFull);
   EXPECT_EQ(buffCount(*state.peoples[0], kFullBuff), 0);

@@ -179,7 +179,8 @@ TEST(CareItems, AnItemThatWouldChangeNothingIsRefused) {
   };
   for (const Case& c : cases) {
     auto m = member(c.lost, c.before);
-    EXPECT_EQ(MapState::useCareItem(*m, c.item), c.acts) << c.what;
+    MapState state;
+    EXPECT_EQ(state.useCareItem(*m, c.item), c.acts) << c.what;
     std::vector<BuffId> ids;
     for (const Buff& b : m->buffs) ids.push_back(b.id);
     EXPECT_EQ(ids, c.after) << c.what;

@@ -219,6 +219,18 @@ TEST(ConditionWalk, AButtonOfferedAfterAFallBackEndsTheWholeTest) {
   EXPECT_EQ(r.savedStep, 3);
 }
 
+// The button mark goes with a fall-back: the step fallen back to answers alone.
+TEST(ConditionWalk, AButtonGroupThatHeldThroughAFallBackRunsWithoutAButton) {
+  FakeMap map;
+  map.steps[0] = {{button("near"), cond("x", 4)}};
+  map.steps[4] = {{cond("a")}};
+  map.holding = {"near", "a"};
+  ConditionTestResult r = map.test(at(0));
+  EXPECT_TRUE(r.holds);
+  EXPECT_FALSE(r.offerButton);
+  EXPECT_EQ(r.fallBacks, (std::vector<ConditionFallBack>{{4, 0}}));
+}
+
 TEST(Adjacency, OnlyTheFourNeighbouringTiles) {
   struct Case {
     Vec2 lead;

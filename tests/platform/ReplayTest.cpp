@@ -85,8 +85,12 @@ std::string play(const fs::path& replay, const fs::path& prefs, const std::vecto
   else
     fs::create_directories(prefs);
   const fs::path log = prefs.parent_path() / (prefs.filename().string() + "-log.txt");
+  // The interpreter's debug log is no store: it goes beside the stores, not among them.
+  const fs::path debugLog = prefs.parent_path() / (prefs.filename().string() + "-debug");
+  fs::create_directories(debugLog);
   std::vector<std::string> args = {
-      "--headless", "--save-dir", prefs.string(), "--input", (replay / "input.txt").string(), "--log", log.string()};
+      "--headless", "--save-dir", prefs.string(),    "--input",        (replay / "input.txt").string(),
+      "--log",      log.string(), "--debug-log-dir", debugLog.string()};
   std::vector<std::string> flags = readFlags(replay / "flags");
   args.insert(args.end(), flags.begin(), flags.end());
   args.insert(args.end(), extra.begin(), extra.end());

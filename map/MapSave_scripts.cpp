@@ -1,0 +1,116 @@
+#include "engine/base/Log.h"
+#include "engine/store/Store.h"
+#include "map/MapSave.h"
+#include "scripts/SwitchRows.h"
+
+namespace {
+
+constexpr const char* kFifthMapStore = "map5_UserDefault.xml";
+
+engine::Store& defaults() {
+  return engine::Store::select();
+}
+
+engine::Store& mapStore(const std::string& mapName) {
+  return engine::Store::select(MapSave::storeNameOf(mapName));
+}
+
+std::string stepKey(const std::string& mapName, const std::string& scriptKey) {
+  return mapName + "_script_" + scriptKey + "_step";
+}
+
+std::string completeKey(const std::string& mapName, const std::string& scriptKey) {
+  return mapName + "_script_" + scriptKey + "_complete";
+}
+
+}  // namespace
+
+int MapSave::defaultInt(const std::string& key, int fallback) {
+  return defaults().getInt(key, fallback);
+}
+
+void MapSave::setDefaultInt(const std::string& key, int value) {
+  defaults().setInt(key, value);
+}
+
+std::string MapSave::defaultString(const std::string& key) {
+  return defaults().getString(key);
+}
+
+void MapSave::setDefaultString(const std::string& key, const std::string& value) {
+  defaults().setString(key, value);
+}
+
+void MapSave::setDefaultBool(const std::string& key, bool value) {
+  defaults().setBool(key, value);
+}
+
+bool MapSave::battleDead() {
+  return defaults().getBool("battle_dead");
+}
+
+void MapSave::setEventBattleJump(int jump) {
+  defaults().setInt("event_battle_jump", jump);
+}
+
+void MapSave::setContinuity(int scriptId, int info) {
+  engine::Store& store = defaults();
+  store.setInt("continuity_script_id", scriptId);
+  store.setInt("continuity_script_info", info);
+}
+
+std::string MapSave::storySwitch(const std::string& key) {
+  return isFifthMapSwitch(key) ? engine::Store::select(kFifthMapStore).getString(key) : defaults().getString(key);
+}
+
+void MapSave::setStorySwitch(const std::string& key, const std::string& value) {
+  if (isFifthMapSwitch(key)) {
+    engine::Store::select(kFifthMapStore).setString(key, value);
+  } else {
+    defaults().setString(key, value);
+  }
+}
+
+int MapSave::completionCount(const std::string& completionKey) {
+  return mapInt(completionKey.substr(0, completionKey.find('_')), completionKey);
+}
+
+int MapSave::fifthMapInt(const std::string& key) {
+  return engine::Store::select(kFifthMapStore).getInt(key);
+}
+
+void MapSave::setFifthMapInt(const std::string& key, int value) {
+  engine::Store::select(kFifthMapStore).setInt(key, value);
+}
+
+std::string MapSave::fifthMapString(const std::string& key) {
+  return engine::Store::select(kFifthMapStore).getString(key);
+}
+
+void MapSave::setScriptStep(const std::string& scriptKey, int step) const {
+  mapStore(mapName).setInt(stepKey(mapName, scriptKey), step);
+}
+
+int MapSave::scriptCompletions(const std::string& scriptKey) const {
+  return mapStore(mapName).getInt(completeKey(mapName, scriptKey));
+}
+
+void MapSave::setScriptCompletions(const std::string& scriptKey, int count) const {
+  mapStore(mapName).setInt(completeKey(mapName, scriptKey), count);
+}
+
+std::string MapSave::getString(const std::string& key) const {
+  return mapStore(mapName).getString(key);
+}
+
+void MapSave::setString(const std::string& key, const std::string& value) const {
+  mapStore(mapName).setString(key, value);
+}
+
+std::string MapSave::containerProps(int column, int row) const {
+  return getString(engine::format("%s_%d_%d_decoration_props", mapName.c_str(), column, row));
+}
+
+void MapSave::setContainerProps(int column, int row, const std::string& props) const {
+  setString(engine::format("%s_%d_%d_decoration_props", mapName.c_str(), column, row), props);
+}

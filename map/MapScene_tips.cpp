@@ -1,0 +1,294 @@
+#include "common/MyClass.h"
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/IntervalActions.h"
+#include "engine/actions/Sequence.h"
+#include "engine/base/Log.h"
+#include "engine/layout/ActionTimeline.h"
+#include "engine/layout/LayoutLoader.h"
+#include "engine/render/Label.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Menu.h"
+#include "map/MapScene.h"
+
+// The tips panels, choice boxes and the memorandum page of the script events.
+
+namespace {
+
+constexpr const char* kPlainFont = "fonts/arial.ttf";
+constexpr const char* kBrushFont = "fonts/hwkt.ttf";
+constexpr const char* kTipsPanel = "special_tips_node";
+constexpr const char* kSelectBox = "select_node";
+
+engine::Node* fullScreenNode(const char* name) {
+  auto* node = engine::Node::create();
+  node->setContentSize(engine::Size(720, 1280));
+  node->setName(name);
+  return node;
+}
+
+std::string layerKey(const std::string& key, int layer) {
+  return layer == 1 ? key : layer == 2 ? key + "_2" : key + "_3";
+}
+
+void colourLayer(engine::Node* label, int layer) {
+  if (layer == 2) label->setColor(engine::Color3B(255, 255, 0));
+  if (layer >= 3) label->setColor(engine::Color3B(255, 0, 0));
+}
+
+}  // namespace
+
+void MapScene::showSpecialTips(const std::vector<MyEventSpecialTipsItem>& lines, bool endsStep) {
+  auto* panel = fullScreenNode(kTipsPanel);
+  eventNode->addChild(panel, 10);
+  for (size_t p = 0; p < lines.size(); ++p) {
+    const MyEventSpecialTipsItem& line = lines[p];
+    const float start = 2 * static_cast<float>(p);
+    const bool last = p + 1 == lines.size();
+    for (int layer = 1; layer <= std::max(line.value1, 1); ++layer) {
+      const int copies = line.value2 == 2 ? 3 : line.value2 == 1 ? 1 : 0;
+      for (int c = 0; c < copies; ++c) {
+        auto* label = engine::Label::createWithTTF(text(layerKey(line.text, layer)), kBrushFont, 26);
+        label->setAnchorPoint(engine::Vec2(0.5f, 1));
+        label->setPosition(360, 540 - 30 * static_cast<float>(p));
+        label->setOpacity(0);
+        colourLayer(label, layer);
+        panel->addChild(label, 5 - layer);
+        engine::FiniteTimeAction* appear = engine::FadeTo::create(0.5f, 200);
+        if (line.value2 == 2) {
+          label->setScale(3.6f + 0.2f * static_cast<float>(c));
+          appear = engine::Spawn::create(engine::FadeTo::create(0.5f, 150), engine::ScaleTo::create(0.3f, 1));
+        }
+        const bool closes = last && layer == std::max(line.value1, 1) && c == copies - 1;
+        label->runAction(engine::Sequence::create(engine::DelayTime::create(start), appear,
+                                                  engine::DelayTime::create(1.5f), engine::FadeTo::create(0.5f, 0),
+                                                  engine::CallFunc::create([this, closes, endsStep] {
+                                                    if (!closes) return;
+                                                    eventNode->removeChildByName(kTipsPanel);
+                                                    if (endsStep) interpreter.eventSpecialTipsActionCallBack();
+                                                  })));
+      }
+    }
+  }
+}
+
+void MapScene::showTipLine(const std::string& words) {
+  auto* panel = fullScreenNode(kTipsPanel);
+  eventNode->addChild(panel, 10);
+  auto* label = engine::Label::createWithTTF(words, kBrushFont, 26);
+  label->setAnchorPoint(engine::Vec2(0.5f, 1));
+  label->setPosition(360, 540);
+  label->setOpacity(0);
+  panel->addChild(label, 50);
+  label->runAction(engine::Sequence::create(engine::DelayTime::create(1.5f), engine::FadeTo::create(0.5f, 200),
+                                            engine::DelayTime::create(1.5f), engine::FadeTo::create(0.5f, 0),
+                                            engine::CallFunc::create([this] {
+                                              eventNode->removeChildByName(kTipsPanel);
+                                              interpreter.eventSpecialTipsActionCallBack();
+                                            })));
+}
+
+void MapScene::showSpecialTipsBG(const std::string& picture, const std::vector<MyEventSpecialTipsItem>& pages) {
+  auto showPage = [this, pages](size_t k) {
+    const MyEventSpecialTipsItem& page = pages[k];
+    const int layers = std::max(page.value1, 1);
+    for (int layer = 1; layer <= layers; ++layer) {
+      if (layers >= 2 && page.value2 != 1) continue;
+      auto* label = engine::Label::createWithTTF(text(layerKey(page.text, layer)), kBrushFont, 30,
+                                                 engine::Size(500, layers >= 2 ? 300 : 0));
+      label->setAnchorPoint(layers >= 2 ? engine::Vec2(0.5f, 1) : engine::Vec2(0.5f, 0.5f));
+      label->setPosition(360, 720);
+      label->setOpacity(0);
+      colourLayer(label, layer);
+      label->setName(engine::format("event_special_tips_bg_label_%d", layer));
+      eventNode->addChild(label, layers >= 2 ? 5 - layer : 0);
+      label->runAction(engine::Sequence::create(
+          engine::DelayTime::create(k == 0 ? 0.3f : 0),
+          engine::Spawn::create(engine::MoveBy::create(0.6f, engine::Vec2(0, 15)), engine::FadeTo::create(0.6f, 255))));
+    }
+  };
+  auto* tap = engine::MenuItemImage::create(picture, picture, [this, pages, showPage](engine::Ref* sender) {
+    auto* item = static_cast<engine::Node*>(sender);
+    for (int i = 1; i <= 3; ++i) eventNode->removeChildByName(engine::format("event_special_tips_bg_label_%d", i));
+    const size_t k = static_cast<size_t>(item->getTag());
+    if (k + 1 >= pages.size()) {
+      leadNode->setVisible(true);
+      rootNode->removeChildByName("event_special_tips_bg");
+      interpreter.eventSpecialTipsBgCallBack();
+      return;
+    }
+    item->setTag(static_cast<int>(k + 1));
+    showPage(k + 1);
+  });
+  tap->setTag(0);
+  tap->setPosition(360, 640);
+  auto* menu = engine::Menu::createWithItem(tap);
+  menu->setPosition(0, 0);
+  menu->setEnabled(false);
+  menu->setOpacity(0);
+  menu->setName("event_special_tips_bg");
+  menu->runAction(engine::Sequence::create(
+      engine::FadeTo::create(0.2f, 210), engine::DelayTime::create(0.2f),
+      engine::CallFuncN::create([](engine::Node* n) { static_cast<engine::Menu*>(n)->setEnabled(true); })));
+  rootNode->addChild(menu, 14);
+  leadNode->setVisible(false);
+  showPage(0);
+}
+
+void MapScene::showSpecialTipsCSB(const std::string& layout) {
+  auto* holder = fullScreenNode("special_tips_csb");
+  engine::LayoutLoader& loader = engine::LayoutLoader::getInstance();
+  loader.registerReader("MyClassReader", [] { return MyClassReader::getInstance(); });
+  engine::Node* node = loader.createNode(layout);
+  auto* timeline = loader.createTimeline(layout);
+  node->runAction(timeline);
+  timeline->gotoFrameAndPlay(0, 500, false);
+  if (auto* root = dynamic_cast<MyClass*>(node)) {
+    root->setCallBackFunc(this, engine::callfuncNSelector(&MapScene::eventSpecialTipsCSBCallBack));
+  }
+  holder->addChild(node);
+  rootNode->addChild(holder, 100);
+}
+
+void MapScene::eventSpecialTipsCSBCallBack(engine::Node*) {
+  rootNode->removeChildByName("special_tips_csb");
+  handMapBack();
+}
+
+void MapScene::showMsgbox(const std::string& words) {
+  auto* holder = engine::Node::create();
+  rootNode->addChild(holder, 9999);
+  for (float from : {-360.0f, 1080.0f}) {
+    auto* banner = engine::Sprite::create("du_img/msgbox.png");
+    banner->setPosition(from, 900);
+    if (from < 0) banner->setOpacity(0);
+    holder->addChild(banner, 10);
+    banner->runAction(engine::Sequence::create(engine::MoveTo::create(0.3f, engine::Vec2(360, 900)),
+                                               engine::DelayTime::create(2),
+                                               engine::MoveTo::create(0.5f, engine::Vec2(360, 920))));
+    banner->runAction(engine::Sequence::create(engine::FadeIn::create(0.5f), engine::DelayTime::create(2),
+                                               engine::FadeOut::create(0.2f)));
+  }
+  auto* label = engine::Label::createWithTTF(words, kPlainFont, 32);
+  label->setPosition(360, 900);
+  label->setOpacity(0);
+  holder->addChild(label, 1100);
+  label->runAction(
+      engine::Sequence::create(engine::DelayTime::create(2.3f), engine::MoveTo::create(0.5f, engine::Vec2(360, 920))));
+  engine::RefPtr<engine::Node> kept(holder);
+  label->runAction(engine::Sequence::create(engine::DelayTime::create(0.3f), engine::FadeIn::create(0.2f),
+                                            engine::DelayTime::create(2), engine::FadeOut::create(0.2f),
+                                            engine::CallFunc::create([kept] { kept->removeFromParent(); })));
+}
+
+void MapScene::showSelectBox(const std::string& question, const std::vector<MyEventSelectBoxItem>& answers,
+                             const std::vector<SpeechLine>& discussion) {
+  const float n = static_cast<float>(answers.size());
+  const float height = 71 * n + 245 + (discussion.empty() ? 0 : 71);
+  auto* box = engine::Sprite::create("map/event/select_box/event_select_box_bg.9.png");
+  box->setContentSize(engine::Size(640, height));
+  box->setPosition(360, 690);
+  box->setName(kSelectBox);
+  eventNode->addChild(box, 10);
+  auto* shade = engine::Sprite::create("yixiangsu_bantouming.png");
+  shade->setAnchorPoint(engine::Vec2(0, 0));
+  shade->setScaleX(720);
+  shade->setScaleY(1280);
+  shade->setName("bantouming");
+  eventNode->addChild(shade, 9);
+  auto* heading = engine::Label::createWithTTF(text("nijueding"), kPlainFont, 30);
+  heading->setColor(engine::Color3B(190, 170, 148));
+  heading->setAnchorPoint(engine::Vec2(0.5f, 1));
+  heading->setPosition(320, height - 25);
+  box->addChild(heading, 1);
+  auto* asked = engine::Label::createWithTTF(question, kPlainFont, 26, engine::Size(560, 96));
+  asked->setColor(engine::Color3B(164, 161, 156));
+  asked->setAnchorPoint(engine::Vec2(0, 1));
+  asked->setPosition(40, height - 125);
+  box->addChild(asked, 1);
+  std::vector<engine::MenuItem*> items;
+  for (size_t k = 0; k < answers.size(); ++k) {
+    const int value = answers[k].value;
+    auto* item =
+        engine::MenuItemImage::create("map/event/select_box/event_selectbox_item_bg.png",
+                                      "map/event/select_box/event_selectbox_item_bg.png", [this, value](engine::Ref*) {
+                                        yinxiao(7);
+                                        eventNode->removeChildByName(kSelectBox);
+                                        eventNode->removeChildByName("bantouming");
+                                        interpreter.eventSelectBoxCallBack(value);
+                                      });
+    item->setTag(value);
+    item->setAnchorPoint(engine::Vec2(0, 1));
+    item->setPosition(40, height - 71 * static_cast<float>(k) - 230);
+    auto* label = engine::Label::createWithTTF(text(answers[k].text), kPlainFont, 32);
+    label->setColor(engine::Color3B(160, 160, 160));
+    label->setPosition(280, 27);
+    item->addChild(label, 2);
+    items.push_back(item);
+  }
+  if (!discussion.empty()) {
+    auto* open = engine::MenuItemImage::create(
+        "map/event/select_box/event_selectbox_item_bg2.png", "map/event/select_box/event_selectbox_item_bg2.png",
+        [this, discussion](engine::Ref* sender) {
+          static_cast<engine::MenuItem*>(sender)->setEnabled(false);
+          // The party's views, last speaker first, each fading in after the one below it.
+          engine::Node* shown = eventNode->getChildByName(kSelectBox);
+          if (!shown) return;
+          for (size_t j = 0; j < discussion.size(); ++j) {
+            auto* line = engine::Label::createWithTTF(discussion[j].portrait + text("maohao") + discussion[j].text,
+                                                      kBrushFont, 32, engine::Size(560, 0));
+            line->setColor(engine::Color3B(128, 110, 90));
+            line->setAnchorPoint(engine::Vec2(0, 1));
+            line->setPosition(40, 240 - 50 * static_cast<float>(j));
+            line->setOpacity(1);
+            shown->addChild(line, 12);
+            const float delay = static_cast<float>(discussion.size() - 1 - j) * 1.5f;
+            line->runAction(
+                engine::Sequence::create(engine::DelayTime::create(delay), engine::FadeTo::create(1.5f, 255)));
+          }
+        });
+    open->setName("open_discuss");
+    open->setAnchorPoint(engine::Vec2(0, 1));
+    open->setPosition(40, height - 71 * n - 230);
+    auto* label = engine::Label::createWithTTF(text("tingtingqitarendeyijian"), kPlainFont, 32);
+    label->setColor(engine::Color3B(160, 160, 160));
+    label->setPosition(280, 27);
+    open->addChild(label, 2);
+    items.push_back(open);
+  }
+  auto* menu = engine::Menu::createWithArray(items);
+  menu->setPosition(0, 0);
+  box->addChild(menu, 1);
+}
+
+void MapScene::showBwlPage(const std::vector<std::string>& characters) {
+  auto* tapMenu = engine::Menu::create();
+  auto* tap = engine::MenuItemImage::create("shadow_bg.png", "shadow_bg.png", [this](engine::Ref*) {
+    // The page closes on a tap once its characters are written.
+    if (!rootNode->getChildByName("special_bwl_tips_bg")) return;
+    rootNode->removeChildByName("special_bwl_tips_bg");
+    rootNode->removeChildByName("bwl_tap_menu");
+  });
+  tap->setPosition(360, 640);
+  tap->setScale(2);
+  tap->setOpacity(0);
+  tapMenu->addChild(tap);
+  tapMenu->setPosition(0, 0);
+  tapMenu->setName("bwl_tap_menu");
+  rootNode->addChild(tapMenu, 1000);
+  engine::Node* page = engine::LayoutLoader::getInstance().createNode("donghua/beiwanglu.csb");
+  page->setName("special_bwl_tips_bg");
+  rootNode->addChild(page, 100);
+  runAction(
+      engine::Sequence::create(engine::DelayTime::create(0.5f), engine::CallFunc::create([this] { yinxiao(23); })));
+  for (size_t i = 0; i < characters.size(); ++i) {
+    auto* glyph = engine::Label::createWithTTF(characters[i], kPlainFont, 28);
+    glyph->setColor(engine::Color3B(31, 11, 11));
+    glyph->setAnchorPoint(engine::Vec2(0, 0));
+    glyph->setPosition(125 + 30 * static_cast<float>(i % 15), 740 - 40 * static_cast<float>(i / 15));
+    glyph->setOpacity(0);
+    page->addChild(glyph, 150);
+    glyph->runAction(engine::Sequence::create(engine::DelayTime::create(0.8f + 0.12f * static_cast<float>(i)),
+                                              engine::FadeTo::create(0.2f, 255)));
+  }
+}
