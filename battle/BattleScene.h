@@ -86,6 +86,18 @@ class BattleScene : public engine::Layer, public BattleView {
   // A character voice of the type for the member.
   void Yin_xiao_1(int type, const People& member);
 
+  // Steps of the attack chains. The blow of the member's attack lands after the seconds.
+  void impactAfter(float seconds, People& member);
+  // The monster's hit reaction to the member's blow.
+  void Animation_2(People& member);
+  // The monster figure scales back to its display scale.
+  void Aida_blood_cb_2();
+  // Adds an effect node to the root node and lists it once.
+  void addActionNode(engine::Node* node, int z);
+  // Take an effect node out of the list and off the root node (qiangji_cb) or off any parent.
+  void qiangji_cb(engine::Node* node);
+  void Aida_blood_cb_3(engine::Node* node);
+
   // The text of a key of "fonts/string.xml"; a missing key shows itself (logged once).
   std::string text(const std::string& key) const;
 
@@ -139,8 +151,6 @@ class BattleScene : public engine::Layer, public BattleView {
   void lost();
   void lost_lost_continue(engine::Ref* sender);
   void removeChild_black_48_1();
-  void addActionNode(engine::Node* node, int z);
-  void Aida_blood_cb_3(engine::Node* node);
   void unloadMonsterFigure(const Monster& m);
 
   engine::Value::Map textDict;

@@ -10,8 +10,6 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/figure/Figure.h"
-#include "engine/layout/ActionTimeline.h"
-#include "engine/layout/LayoutLoader.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Menu.h"
@@ -21,8 +19,6 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kPlainSlash = "daokandonghua/kan2.csb";
-constexpr float kSlashImpact = 0.2f;
 constexpr const char* kMiss = "qzr_donghua/new_combat/miss.png";
 
 // The tint of a monster casting on itself, by the skill's light colour.
@@ -49,67 +45,6 @@ Label* gameLabel(const std::string& text, float size) {
 }
 
 }  // namespace
-
-void BattleScene::Attack_monster(People& member) {
-  Yin_xiao_1(4, member);
-  const std::string id = std::to_string(member.id);
-  Node* card = rootNode->getChildByName("people_node_" + id);
-  Node* portrait = card ? card->getChildByName("people_touxiang_" + id) : nullptr;
-  if (portrait) {
-    portrait->runAction(Sequence::create(RotateTo::create(0, 0),
-                                         Spawn::create(MoveBy::create(0.1f, Vec2(0, 10)), RotateBy::create(0.1f, 5),
-                                                       ScaleTo::create(0.1f, 1.25f), FadeTo::create(0.1f, 15)),
-                                         Spawn::create(MoveBy::create(0.2f, Vec2(0, -10)), RotateBy::create(0.2f, -5),
-                                                       ScaleTo::create(0.2f, 0.75f), FadeTo::create(0.2f, 255))));
-    Sprite* shadow = Sprite::create("battle/ying.png");
-    shadow->setPosition(portrait->getPosition());
-    if (portrait->getPositionX() < 300) shadow->setRotation(20);
-    if (portrait->getPositionX() > 550) shadow->setRotation(-20);
-    rootNode->addChild(shadow, 100);
-    shadow->runAction(Spawn::create(MoveTo::create(0.2f, Vec2(360, 800)), ScaleTo::create(0.2f, 8),
-                                    FadeTo::create(0.2f, 0),
-                                    Sequence::create(DelayTime::create(0.3f), RemoveSelf::create())));
-  }
-  if (monsterArmature) {
-    const float scale = state.currentMonster->scale;
-    monsterArmature->runAction(Sequence::create(ScaleBy::create(0.15f, 0.95f), ScaleTo::create(0.15f, scale)));
-  }
-  // Until the kinds' own recipes come, every attack plays the plain slash.
-  Node* slash = LayoutLoader::getInstance().createNode(kPlainSlash);
-  People* attacker = &member;
-  if (!slash) {
-    logOnce(LogLevel::Warning, "battle_plain_slash", "battle: no %s; the blow lands without it", kPlainSlash);
-    after(kSlashImpact, "impact_" + id, [this, attacker] { state.peopleActionCallBack(*attacker); });
-    return;
-  }
-  slash->setPosition(360, 640);
-  slash->setScale(0.65f);
-  slash->setRotation(35);
-  addActionNode(slash, 55);
-  if (ActionTimeline* timeline = LayoutLoader::getInstance().createTimeline(kPlainSlash)) {
-    slash->runAction(timeline);
-    timeline->gotoFrameAndPlay(0, 6, false);
-  }
-  slash->runAction(Sequence::create(DelayTime::create(kSlashImpact), CallFunc::create([this, slash, attacker] {
-                                      BattleScene* self = this;
-                                      People* hit = attacker;
-                                      self->Aida_blood_cb_3(slash);
-                                      self->state.peopleActionCallBack(*hit);
-                                    })));
-}
-
-void BattleScene::addActionNode(Node* node, int z) {
-  rootNode->addChild(node, z);
-  if (std::find(battleActionNodes.begin(), battleActionNodes.end(), node) == battleActionNodes.end()) {
-    battleActionNodes.push_back(node);
-  }
-}
-
-void BattleScene::Aida_blood_cb_3(Node* node) {
-  if (!node) return;
-  std::erase(battleActionNodes, node);
-  node->removeFromParent();
-}
 
 void BattleScene::playMonsterAnimation(int number) {
   if (!monsterArmature) return;

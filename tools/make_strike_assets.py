@@ -1,0 +1,140 @@
+#!/usr/bin/env python3
+"""Writes the battle's strike sheets, slash layouts, hit pictures and hit particles into assets/.
+
+Run from anywhere: python3 tools/make_strike_assets.py
+The output is deterministic, so running it again changes no file.
+"""
+import math
+import os
+
+from assetlib import plist, png
+
+ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
+COMBAT = "qzr_donghua/new_combat/"
+FRAME = 64
+
+
+def out(name):
+    path = os.path.join(ASSETS, name)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    return path
+
+
+# sheet file: (first frame, frame-name pattern, last index, colour, shape)
+SHEETS = {
+    "shouji": ("shouji0001.png", "shouji000%d.png", 7, (255, 230, 150), "burst"),
+    "daohen_0": ("daohen_0_0001.png", "daohen_0_000%d.png", 10, (255, 250, 240), "streak"),
+    "zhuahen": ("zhuahen.swf/0001", "zhuahen.swf/00%02d", 22, (240, 60, 40), "claw"),
+    "dapan": ("shengui_0001.png", "shengui_000%d.png", 15, (170, 120, 255), "streak"),
+    "zan": ("zan001.png", "zan00%d.png", 6, (120, 220, 255), "streak"),
+    "Attack_100_7": ("Attack_107_0001.png", "Attack_107_000%d.png", 11, (255, 180, 60), "burst"),
+    "xuewu": ("sm_gs_superskill1_46_hit_0001.png", "sm_gs_superskill1_46_hit_000%d.png", 5, (200, 20, 30), "burst"),
+}
+
+
+def frame_pixel(shape, colour, t):
+    # t runs 0 to 1 over the sheet: the mark grows, then fades.
+    alpha = 255 * math.sin(math.pi * (0.1 + 0.8 * t))
+    c = FRAME / 2
+
+    def pixel(x, y):
+        dx, dy = (x + 0.5 - c) / c, (y + 0.5 - c) / c
+        if shape == "burst":
+            d = math.hypot(dx, dy) / (0.3 + 0.7 * t)
+            a = max(0.0, 1 - d)
+        elif shape == "claw":
+            a = max(0.0, 1 - min(abs(dx - k * 0.4 - dy * 0.3) for k in (-1, 0, 1)) * 12) * (abs(dy) < 0.3 + 0.6 * t)
+        else:
+            a = max(0.0, 1 - abs(dy) * 10) * (abs(dx) < 0.2 + 0.8 * t)
+        return (*colour, alpha * a)
+
+    return pixel
+
+
+def sheet(name, first, pattern, last, colour, shape):
+    names = [first] + [pattern % i for i in range(1, last + 1) if pattern % i != first]
+    width = FRAME * len(names)
+    pixels = [frame_pixel(shape, colour, i / max(1, len(names) - 1)) for i in range(len(names))]
+    png.write(out(COMBAT + name + ".png"), width, FRAME, lambda x, y: pixels[x // FRAME](x % FRAME, y))
+    frames = {}
+    for i, frame in enumerate(names):
+        frames[frame] = {"frame": "{{%d,0},{%d,%d}}" % (i * FRAME, FRAME, FRAME), "offset": "{0,0}",
+                         "rotated": False, "sourceColorRect": "{{0,0},{%d,%d}}" % (FRAME, FRAME),
+                         "sourceSize": "{%d,%d}" % (FRAME, FRAME)}
+    meta = {"format": 2, "realTextureFileName": name + ".png", "size": "{%d,%d}" % (width, FRAME),
+            "textureFileName": name + ".png"}
+    plist.write(out(COMBAT + name + ".plist"), {"frames": frames, "metadata": meta})
+
+
+LAYOUT = """<?xml version="1.0" encoding="UTF-8"?>
+<!-- A slash that flares and fades over {frames} frames, turning by {turn} degrees. -->
+<layout version="1">
+  <node type="Node" name="{name}">
+    <node type="Sprite" name="slash" opacity="0">
+      <picture role="normal" path="daokandonghua/kan_slash.png"/>
+    </node>
+  </node>
+  <timeline frameRate="30" duration="{frames}">
+    <track node="slash" property="opacity">
+      <frame index="0" value="0"/>
+      <frame index="{rise}" value="255"/>
+      <frame index="{frames}" value="0"/>
+    </track>
+    <track node="slash" property="rotation">
+      <frame index="0" value="0"/>
+      <frame index="{frames}" value="{turn}"/>
+    </track>
+  </timeline>
+</layout>
+"""
+
+# The layouts the attacks play, with frames long enough for every range they use.
+LAYOUTS = {"kan": (14, 0), "kan6": (14, 30), "kan9": (34, -20), "qiangji1": (20, 60)}
+
+
+def mark(colour, ring):
+    def pixel(x, y):
+        d = math.hypot(x - 31.5, y - 31.5) / 32
+        a = max(0.0, 1 - abs(d - 0.7) * 5) if ring else max(0.0, 1 - d)
+        return (*colour, 255 * a)
+
+    return pixel
+
+
+PICTURES = {
+    "gong.png": (64, 64, mark((255, 200, 80), True)),
+    "3282-1.png": (64, 64, mark((255, 255, 255), False)),
+    "tx_earth_1082.png": (64, 64, mark((160, 120, 80), True)),
+    "spark.png": (64, 64, mark((255, 255, 255), False)),
+}
+
+PARTICLES = {
+    "Incident33_35": {"maxParticles": 40, "duration": 0.3, "particleLifespan": 0.6, "speed": 160,
+                      "startColorRed": 1.0, "startColorGreen": 0.3, "startColorBlue": 0.2, "startColorAlpha": 1.0},
+}
+PARTICLE_BASE = {
+    "emitterType": 0, "positionType": 2, "textureFileName": "spark.png", "blendFuncSource": 770,
+    "blendFuncDestination": 1, "angle": 90, "angleVariance": 180, "speedVariance": 40,
+    "particleLifespanVariance": 0.2, "startParticleSize": 24, "startParticleSizeVariance": 6,
+    "finishParticleSize": 4, "finishParticleSizeVariance": 2, "finishColorRed": 0.6, "finishColorGreen": 0.1,
+    "finishColorBlue": 0.0, "finishColorAlpha": 0.0, "sourcePositionx": 0, "sourcePositiony": 0,
+    "sourcePositionVariancex": 10, "sourcePositionVariancey": 10, "gravityx": 0, "gravityy": 0,
+    "radialAcceleration": 0, "tangentialAcceleration": 0, "rotationStart": 0, "rotationEnd": 0,
+}
+
+
+def main():
+    for name, row in SHEETS.items():
+        sheet(name, *row)
+    for name, (frames, turn) in LAYOUTS.items():
+        with open(out("daokandonghua/%s.csb" % name), "w") as f:
+            f.write(LAYOUT.format(name=name, frames=frames, rise=max(2, frames // 3), turn=turn))
+    for name, (width, height, pixel) in PICTURES.items():
+        png.write(out(COMBAT + name), width, height, pixel)
+    for name, values in PARTICLES.items():
+        merged = dict(PARTICLE_BASE, **values)
+        plist.write(out(COMBAT + name + ".plist"), {k: merged[k] for k in sorted(merged)}, real="%r")
+
+
+if __name__ == "__main__":
+    main()
