@@ -94,9 +94,22 @@ class BattleScene : public engine::Layer, public BattleView {
   void Aida_blood_cb_2();
   // Adds an effect node to the root node and lists it once.
   void addActionNode(engine::Node* node, int z);
+  // A listed particle effect of a finite emission, unlisted and removed when its last particle is gone.
+  void addListedParticle(engine::ParticleSystem* particle, int z);
   // Take an effect node out of the list and off the root node (qiangji_cb) or off any parent.
   void qiangji_cb(engine::Node* node);
   void Aida_blood_cb_3(engine::Node* node);
+
+  // Steps of the monster's casts and blows.
+  void Attack_people_cb(People& member);
+  void Attack_people_touxiang(People& member, SkillId skill);
+  void skill_people_cb_1(People& member, SkillId skill);
+  void monster_putonggongji_cb_1(const std::vector<People*>& targets);
+  void monster_putonggongji_cb_2();
+  void monster_putonggongji_cb_5();
+  void M_Attack();
+  // The glow of the member's power block, shown once while the skill is ready.
+  void skill_true(const People& member);
 
   // The text of a key of "fonts/string.xml"; a missing key shows itself (logged once).
   std::string text(const std::string& key) const;

@@ -90,6 +90,13 @@ void BattleScene::addActionNode(Node* node, int z) {
   }
 }
 
+void BattleScene::addListedParticle(ParticleSystem* particle, int z) {
+  addActionNode(particle, z);
+  const float emission = std::max(0.0f, particle->getDuration());
+  particle->runAction(Sequence::create(DelayTime::create(emission + particle->getLife() + particle->getLifeVar()),
+                                       CallFunc::create([this, particle] { Aida_blood_cb_3(particle); })));
+}
+
 void BattleScene::qiangji_cb(Node* node) {
   if (!node || node->getParent() != rootNode) return;
   std::erase(battleActionNodes, node);

@@ -2,6 +2,7 @@
 
 #include "battle/BattleScene.h"
 #include "battle/BattleSounds.h"
+#include "battle/BattleTables.h"
 #include "common/UploadUserdata.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
@@ -11,6 +12,7 @@
 #include "engine/base/Log.h"
 #include "engine/figure/Figure.h"
 #include "engine/render/Label.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
@@ -33,6 +35,15 @@ constexpr SelfCastTint kSelfCastTints[] = {
 };
 constexpr Color3B kDefaultSelfCastTint{200, 0, 0};
 
+// The sparks of a monster's cast at members, which some figures go without.
+struct CastSpark {
+  const char* file;
+  float scale;
+};
+constexpr CastSpark kCastSparks[] = {{"qzr_donghua/new_combat/2016_1.plist", 4},
+                                     {"qzr_donghua/new_combat/2016_2.plist", 3}};
+constexpr MonsterName kNoCastSparks[] = {230, 325, 406, 416, 704, 713, 902, 911, 615, 222};
+
 Color3B selfCastTint(const Color4F& light) {
   for (const SelfCastTint& row : kSelfCastTints) {
     if (row.light == light) return row.tint;
@@ -50,10 +61,6 @@ void BattleScene::playMonsterAnimation(int number) {
   if (!monsterArmature) return;
   monsterArmature->getAnimation()->play(std::to_string(number));
 }
-
-void BattleScene::Attack_people(People&) {}
-
-void BattleScene::p_dodge(People&) {}
 
 void BattleScene::showMiss(Vec2 position) {
   Sprite* miss = Sprite::create(kMiss);
@@ -152,11 +159,33 @@ void BattleScene::skill_m_action(const std::vector<People*>& targets, const Skil
   }
   showToast1(name, m.battlePos + Vec2(0, -550));
   Yin_xiao(5);
+  if (state.teXiao) {
+    Sprite* flash = Sprite::create("qzr_donghua/new_combat/jineng.png");
+    flash->setPosition(360, 640);
+    flash->setScale(16);
+    flash->setOpacity(0);
+    addActionNode(flash, 1);
+    flash->runAction(Sequence::create(DelayTime::create(0.1f), FadeTo::create(0.2f, 100), FadeTo::create(0.2f, 255),
+                                      DelayTime::create(0.5f), FadeTo::create(0.5f, 0),
+                                      CallFunc::create([this, flash] { Aida_blood_cb_3(flash); })));
+  }
+  rootNode->runAction(Sequence::create(DelayTime::create(0.33f), CallFunc::create([this] { M_Attack(); })));
+  if (state.teXiao && !monsterAmong(m.id, kNoCastSparks)) {
+    for (const CastSpark& spark : kCastSparks) {
+      ParticleSystem* sparks = ParticleSystem::create(spark.file);
+      sparks->setPosition(360, 800);
+      sparks->setRotation(200);
+      sparks->setScale(spark.scale);
+      addListedParticle(sparks, 1);
+    }
+  }
   if (state.teXiao && monsterArmature) {
     monsterArmature->runAction(Sequence::create(
         Spawn::create(TintTo::create(0.3f, 200, 0, 0), FadeTo::create(0.3f, 255)), DelayTime::create(1.0f),
         Spawn::create(TintTo::create(0.1f, m.tint), FadeTo::create(0.1f, 255))));
   }
+  runAction(Sequence::create(DelayTime::create(0.45f),
+                             CallFunc::create([this, targets] { monster_putonggongji_cb_1(targets); })));
 }
 
 void BattleScene::monster_action_skill_1(const Skill& skill) {
@@ -167,6 +196,7 @@ void BattleScene::monster_action_skill_1(const Skill& skill) {
   monsterArmature->runAction(Sequence::create(
       Spawn::create(TintTo::create(0.3f, selfCastTint(skill.color)), FadeTo::create(0.3f, 255)),
       DelayTime::create(0.65f), Spawn::create(TintTo::create(0.1f, m.tint), FadeTo::create(0.1f, 200))));
+  runAction(Sequence::create(DelayTime::create(0.15f), CallFunc::create([this] { monster_putonggongji_cb_5(); })));
 }
 
 void BattleScene::showToast1(const std::string& words, Vec2 position) {

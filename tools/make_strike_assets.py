@@ -28,6 +28,7 @@ SHEETS = {
     "dapan": ("shengui_0001.png", "shengui_000%d.png", 15, (170, 120, 255), "streak"),
     "zan": ("zan001.png", "zan00%d.png", 6, (120, 220, 255), "streak"),
     "Attack_100_7": ("Attack_107_0001.png", "Attack_107_000%d.png", 11, (255, 180, 60), "burst"),
+    "nao": ("1837-1.png", "1837-%d.png", 2, (230, 40, 40), "claw"),
     "xuewu": ("sm_gs_superskill1_46_hit_0001.png", "sm_gs_superskill1_46_hit_000%d.png", 5, (200, 20, 30), "burst"),
 }
 
@@ -89,7 +90,8 @@ LAYOUT = """<?xml version="1.0" encoding="UTF-8"?>
 """
 
 # The layouts the attacks play, with frames long enough for every range they use.
-LAYOUTS = {"kan": (14, 0), "kan6": (14, 30), "kan9": (34, -20), "qiangji1": (20, 60)}
+LAYOUTS = {"kan": (14, 0), "kan3": (20, -40), "kan4": (25, 15), "kan6": (14, 30), "kan9": (34, -20),
+           "qiangji1": (20, 60)}
 
 
 def mark(colour, ring):
@@ -106,9 +108,24 @@ PICTURES = {
     "3282-1.png": (64, 64, mark((255, 255, 255), False)),
     "tx_earth_1082.png": (64, 64, mark((160, 120, 80), True)),
     "spark.png": (64, 64, mark((255, 255, 255), False)),
+    "kuang.png": (200, 150, lambda x, y: (255, 255, 255, 255 if min(x, y, 199 - x, 149 - y) < 5 else 0)),
+    "daohen.png": (120, 30, lambda x, y: (255, 240, 230, 255 * max(0.0, 1 - abs(y - 15) / 15))),
+    "dz1.png": (64, 64, mark((255, 240, 200), False)),
+    "jineng.png": (64, 64, mark((255, 60, 40), False)),
 }
 
+# name: the few values that tell one effect from another; the glows of a ready skill never end.
 PARTICLES = {
+    "Incident33_114": {"maxParticles": 20, "duration": -1, "particleLifespan": 0.8, "speed": 20,
+                       "startColorRed": 0.4, "startColorGreen": 0.8, "startColorBlue": 1.0, "startColorAlpha": 0.8},
+    "Incident33_82": {"maxParticles": 12, "duration": -1, "particleLifespan": 1.0, "speed": 10,
+                      "startColorRed": 1.0, "startColorGreen": 0.9, "startColorBlue": 0.5, "startColorAlpha": 0.8},
+    "Incident33_86": {"maxParticles": 16, "duration": -1, "particleLifespan": 1.2, "speed": 15,
+                      "startColorRed": 0.6, "startColorGreen": 0.6, "startColorBlue": 1.0, "startColorAlpha": 0.6},
+    "2016_1": {"maxParticles": 50, "duration": 0.4, "particleLifespan": 0.6, "speed": 200,
+               "startColorRed": 1.0, "startColorGreen": 0.2, "startColorBlue": 0.1, "startColorAlpha": 1.0},
+    "2016_2": {"maxParticles": 30, "duration": 0.4, "particleLifespan": 0.5, "speed": 120,
+               "startColorRed": 1.0, "startColorGreen": 0.7, "startColorBlue": 0.2, "startColorAlpha": 1.0},
     "Incident33_35": {"maxParticles": 40, "duration": 0.3, "particleLifespan": 0.6, "speed": 160,
                       "startColorRed": 1.0, "startColorGreen": 0.3, "startColorBlue": 0.2, "startColorAlpha": 1.0},
 }
