@@ -90,6 +90,14 @@ class BattleScene : public engine::Layer, public BattleView {
   void impactAfter(float seconds, People& member);
   // The monster's hit reaction to the member's blow.
   void Animation_2(People& member);
+  // The monster's reaction to the member's skill, by the member's kind.
+  void Monster_beigongji(People& caster);
+  void Animation_1();
+  void Animation_4();
+  // A net's last sparks; the node goes at once.
+  void Animation_5(engine::Node* node);
+  // Takes the node off whatever holds it; the smoke of a later cast shows from then on.
+  void People_cure_remove(engine::Node* node);
   // The monster figure scales back to its display scale.
   void Aida_blood_cb_2();
   // Adds an effect node to the root node and lists it once.
@@ -142,6 +150,9 @@ class BattleScene : public engine::Layer, public BattleView {
   engine::Sprite* cancelAutomaticSprite = nullptr;
   engine::Menu* controlMenu = nullptr;
   bool bloodBarSync = true;
+  // The member whose skill hit the monster last, for the needles that follow it.
+  People* skillHitCaster = nullptr;
+  bool yanwudanFlag = true;
   // Short-lived effect nodes; each is listed once and leaves the list when it is removed.
   std::vector<engine::Node*> battleActionNodes;
 
@@ -165,6 +176,10 @@ class BattleScene : public engine::Layer, public BattleView {
   void lost_lost_continue(engine::Ref* sender);
   void removeChild_black_48_1();
   void unloadMonsterFigure(const Monster& m);
+
+  void ownHitReaction(int kind, People& caster);
+  void needleVolley();
+  void shakeFigure(float wait);
 
   engine::Value::Map textDict;
   std::vector<bool> gaugeBlinking;

@@ -79,6 +79,51 @@ void BattleScene::Animation_2(People& member) {
   earthMark(*mark);
 }
 
+void BattleScene::Animation_1() {
+  for (int i = 0; i < 2; ++i) {
+    Sprite* earth = Sprite::create(kEarth);
+    earth->setPosition(360, 790);
+    earth->setScale(4);
+    earth->setBlendFunc(kBrightening);
+    earth->setRotation(150);
+    rootNode->addChild(earth, 2);
+    earth->runAction(Sequence::create(DelayTime::create(0.1f + 0.2f * static_cast<float>(i)), ScaleTo::create(0.2f, 5),
+                                      RotateTo::create(0, 150.0f + 80.0f * static_cast<float>(i)),
+                                      FadeTo::create(0.4f, 0), CallFunc::create([this, earth] { qiangji_cb(earth); })));
+  }
+}
+
+void BattleScene::Animation_4() {
+  Sprite* mist = strikePicture(kMist);
+  mist->setPosition(360, 790);
+  mist->setBlendFunc(kBrightening);
+  mist->setScale(2.3f);
+  mist->setRotation(-135);
+  rootNode->addChild(mist, 30);
+  mist->runAction(strikeAnimate(kMist));
+  mist->runAction(Sequence::create(DelayTime::create(0.3f), strikeAnimate(kMist),
+                                   CallFunc::create([this, mist] { qiangji_cb(mist); })));
+  ParticleSystem* light = ParticleSystem::create("qzr_donghua/new_combat/NewParticle/Plist2/skill_light_green.plist");
+  light->setPosition(360, 740);
+  light->setDuration(1);
+  light->setAutoRemoveOnFinish(true);
+  rootNode->addChild(light, 2);
+}
+
+void BattleScene::Animation_5(Node* node) {
+  ParticleSystem* sparks = ParticleSystem::create("qzr_donghua/new_combat/NewParticle/Plist2/hex_net.plist");
+  sparks->setPosition(360, 740);
+  sparks->setScale(1.8f);
+  sparks->setAutoRemoveOnFinish(true);
+  rootNode->addChild(sparks, 2);
+  qiangji_cb(node);
+}
+
+void BattleScene::People_cure_remove(Node* node) {
+  yanwudanFlag = false;
+  Aida_blood_cb_3(node);
+}
+
 void BattleScene::Aida_blood_cb_2() {
   if (monsterArmature) monsterArmature->runAction(ScaleTo::create(0.15f, state.currentMonster->scale));
 }

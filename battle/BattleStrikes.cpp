@@ -27,6 +27,15 @@ constexpr SheetRow kSheets[] = {
     {StrikeSheet::Attack, "qzr_donghua/new_combat/Attack_100_7.plist", "Attack_107_0001.png", "Attack_107_000%d.png"},
     {StrikeSheet::Xuewu, "qzr_donghua/new_combat/xuewu.plist", "sm_gs_superskill1_46_hit_0001.png",
      "sm_gs_superskill1_46_hit_000%d.png"},
+    {StrikeSheet::Zhansha, "qzr_donghua/new_combat/zhansha.plist", "daoguang_0001.png", "daoguang_000%d.png"},
+    {StrikeSheet::Qiangji, "qzr_donghua/new_combat/qiangji.plist", "qiangji.swf/0001", "qiangji.swf/00%02d"},
+    {StrikeSheet::Feizhen, "qzr_donghua/new_combat/feizhen.plist", "feizhen001.png", "feizhen00%d.png"},
+    {StrikeSheet::Attack102, "qzr_donghua/new_combat/Attack_100_3.plist", "Attack_102_0001.png",
+     "Attack_102_000%d.png"},
+    {StrikeSheet::Attack105, "qzr_donghua/new_combat/Attack_100_5.plist", "Attack_105_0001.png",
+     "Attack_105_000%d.png"},
+    {StrikeSheet::Daji, "qzr_donghua/new_combat/daji.plist", "sm_gs_superskill1_45_hit_0001.png",
+     "sm_gs_superskill1_45_hit_000%d.png"},
 };
 
 const SheetRow& loaded(StrikeSheet sheet) {

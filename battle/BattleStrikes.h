@@ -6,7 +6,21 @@ class Sprite;
 }  // namespace engine
 
 // The frame sheets of the battle's strike pictures.
-enum class StrikeSheet { Shouji, Daohen, Zhuahen, Dapan, Zan, Attack, Xuewu };
+enum class StrikeSheet {
+  Shouji,
+  Daohen,
+  Zhuahen,
+  Dapan,
+  Zan,
+  Attack,
+  Xuewu,
+  Zhansha,
+  Qiangji,
+  Feizhen,
+  Attack102,
+  Attack105,
+  Daji
+};
 
 // A run of frames of one sheet, each shown for `frameTime` seconds.
 struct StrikeFrames {

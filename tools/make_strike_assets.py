@@ -28,6 +28,12 @@ SHEETS = {
     "dapan": ("shengui_0001.png", "shengui_000%d.png", 15, (170, 120, 255), "streak"),
     "zan": ("zan001.png", "zan00%d.png", 6, (120, 220, 255), "streak"),
     "Attack_100_7": ("Attack_107_0001.png", "Attack_107_000%d.png", 11, (255, 180, 60), "burst"),
+    "zhansha": ("daoguang_0001.png", "daoguang_000%d.png", 15, (255, 255, 255), "streak"),
+    "qiangji": ("qiangji.swf/0001", "qiangji.swf/00%02d", 27, (255, 220, 120), "burst"),
+    "feizhen": ("feizhen001.png", "feizhen00%d.png", 11, (180, 255, 200), "streak"),
+    "Attack_100_3": ("Attack_102_0001.png", "Attack_102_000%d.png", 6, (120, 255, 140), "burst"),
+    "Attack_100_5": ("Attack_105_0001.png", "Attack_105_000%d.png", 7, (255, 120, 60), "burst"),
+    "daji": ("sm_gs_superskill1_45_hit_0001.png", "sm_gs_superskill1_45_hit_000%d.png", 7, (255, 90, 40), "burst"),
     "nao": ("1837-1.png", "1837-%d.png", 2, (230, 40, 40), "claw"),
     "xuewu": ("sm_gs_superskill1_46_hit_0001.png", "sm_gs_superskill1_46_hit_000%d.png", 5, (200, 20, 30), "burst"),
 }
@@ -110,6 +116,9 @@ PICTURES = {
     "spark.png": (64, 64, mark((255, 255, 255), False)),
     "kuang.png": (200, 150, lambda x, y: (255, 255, 255, 255 if min(x, y, 199 - x, 149 - y) < 5 else 0)),
     "daohen.png": (120, 30, lambda x, y: (255, 240, 230, 255 * max(0.0, 1 - abs(y - 15) / 15))),
+    "chaofeng/dz2.png": (64, 64, mark((255, 255, 255), True)),
+    "hex_net.png": (64, 64, mark((120, 200, 255), True)),
+    "heiying.png": (64, 64, mark((20, 10, 30), False)),
     "dz1.png": (64, 64, mark((255, 240, 200), False)),
     "jineng.png": (64, 64, mark((255, 60, 40), False)),
 }
@@ -122,6 +131,35 @@ PARTICLES = {
                       "startColorRed": 1.0, "startColorGreen": 0.9, "startColorBlue": 0.5, "startColorAlpha": 0.8},
     "Incident33_86": {"maxParticles": 16, "duration": -1, "particleLifespan": 1.2, "speed": 15,
                       "startColorRed": 0.6, "startColorGreen": 0.6, "startColorBlue": 1.0, "startColorAlpha": 0.6},
+    "Incident33_27": {"maxParticles": 40, "duration": 0.5, "particleLifespan": 0.6, "speed": 180,
+                      "startColorRed": 0.7, "startColorGreen": 1.0, "startColorBlue": 0.8, "startColorAlpha": 1.0},
+    "NewParticle/Plist2/fire_001": {"maxParticles": 40, "duration": 1.0, "particleLifespan": 0.8, "speed": 90,
+                                    "startColorRed": 1.0, "startColorGreen": 0.5, "startColorBlue": 0.1,
+                                    "startColorAlpha": 1.0},
+    "NewParticle/Plist2/fire_002": {"maxParticles": 30, "duration": 1.0, "particleLifespan": 0.7, "speed": 70,
+                                    "startColorRed": 1.0, "startColorGreen": 0.3, "startColorBlue": 0.0,
+                                    "startColorAlpha": 1.0},
+    "NewParticle/Plist2/smoke_002": {"maxParticles": 20, "duration": 1.0, "particleLifespan": 1.0, "speed": 30,
+                                     "startColorRed": 0.4, "startColorGreen": 0.4, "startColorBlue": 0.4,
+                                     "startColorAlpha": 0.6},
+    "NewParticle/Plist2/fist_001": {"maxParticles": 20, "duration": 0.3, "particleLifespan": 0.4, "speed": 150,
+                                    "startColorRed": 1.0, "startColorGreen": 0.9, "startColorBlue": 0.6,
+                                    "startColorAlpha": 1.0},
+    "NewParticle/Plist2/fist_002": {"maxParticles": 20, "duration": 0.3, "particleLifespan": 0.4, "speed": 100,
+                                    "startColorRed": 1.0, "startColorGreen": 0.6, "startColorBlue": 0.3,
+                                    "startColorAlpha": 1.0},
+    "NewParticle/Plist2/fist_003": {"maxParticles": 20, "duration": 0.3, "particleLifespan": 0.4, "speed": 60,
+                                    "startColorRed": 1.0, "startColorGreen": 1.0, "startColorBlue": 1.0,
+                                    "startColorAlpha": 1.0},
+    "NewParticle/Plist2/smoke_004": {"maxParticles": 20, "duration": 0.3, "particleLifespan": 0.8, "speed": 40,
+                                     "startColorRed": 0.5, "startColorGreen": 0.5, "startColorBlue": 0.5,
+                                     "startColorAlpha": 0.5},
+    "NewParticle/Plist2/skill_light_green": {"maxParticles": 30, "duration": 1.0, "particleLifespan": 0.6,
+                                             "speed": 50, "startColorRed": 0.3, "startColorGreen": 1.0,
+                                             "startColorBlue": 0.4, "startColorAlpha": 1.0},
+    "NewParticle/Plist2/hex_net": {"maxParticles": 30, "duration": 0.4, "particleLifespan": 0.6, "speed": 120,
+                                   "startColorRed": 0.5, "startColorGreen": 0.8, "startColorBlue": 1.0,
+                                   "startColorAlpha": 1.0},
     "2016_1": {"maxParticles": 50, "duration": 0.4, "particleLifespan": 0.6, "speed": 200,
                "startColorRed": 1.0, "startColorGreen": 0.2, "startColorBlue": 0.1, "startColorAlpha": 1.0},
     "2016_2": {"maxParticles": 30, "duration": 0.4, "particleLifespan": 0.5, "speed": 120,
@@ -148,6 +186,9 @@ def main():
             f.write(LAYOUT.format(name=name, frames=frames, rise=max(2, frames // 3), turn=turn))
     for name, (width, height, pixel) in PICTURES.items():
         png.write(out(COMBAT + name), width, height, pixel)
+    spark = PICTURES["spark.png"]
+    for folder in sorted({os.path.dirname(name) for name in PARTICLES} - {""}):
+        png.write(out(COMBAT + folder + "/spark.png"), *spark)
     for name, values in PARTICLES.items():
         merged = dict(PARTICLE_BASE, **values)
         plist.write(out(COMBAT + name + ".plist"), {k: merged[k] for k in sorted(merged)}, real="%r")
