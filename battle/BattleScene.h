@@ -90,6 +90,10 @@ class BattleScene : public engine::Layer, public BattleView {
   void impactAfter(float seconds, People& member);
   // The monster's hit reaction to the member's blow.
   void Animation_2(People& member);
+  // What the party sees of a member's skill while it is on its way.
+  void People_action_skill(People& caster, const std::vector<People*>& targets, const Skill& skill);
+  void Yanwudan();
+  void Yanwudan_cure();
   // The monster's reaction to the member's skill, by the member's kind.
   void Monster_beigongji(People& caster);
   void Animation_1();
@@ -177,6 +181,10 @@ class BattleScene : public engine::Layer, public BattleView {
   void removeChild_black_48_1();
   void unloadMonsterFigure(const Monster& m);
 
+  void chain(People& caster, const std::vector<People*>& targets, const Skill& skill);
+  void healMarks(People& target, int mark);
+  void casterMarks(People& caster);
+  void jinpo(People& caster);
   void ownHitReaction(int kind, People& caster);
   void needleVolley();
   void shakeFigure(float wait);

@@ -148,8 +148,6 @@ void BattleScene::releaseToast(const std::string& file, Vec2 position) {
                                     RemoveSelf::create()));
 }
 
-void BattleScene::skill_p_action(People&, const std::vector<People*>&, const Skill&) {}
-
 void BattleScene::skill_m_action(const std::vector<People*>& targets, const Skill& skill) {
   const Monster& m = *state.currentMonster;
   const std::string name = text(format("skill_id_%d", skill.id));

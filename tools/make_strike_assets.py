@@ -34,6 +34,8 @@ SHEETS = {
     "Attack_100_3": ("Attack_102_0001.png", "Attack_102_000%d.png", 6, (120, 255, 140), "burst"),
     "Attack_100_5": ("Attack_105_0001.png", "Attack_105_000%d.png", 7, (255, 120, 60), "burst"),
     "daji": ("sm_gs_superskill1_45_hit_0001.png", "sm_gs_superskill1_45_hit_000%d.png", 7, (255, 90, 40), "burst"),
+    "Attack_100_4": ("Attack_103_0001.png", "Attack_103_000%d.png", 14, (120, 255, 160), "burst"),
+    "ppx_attack010": ("Effect/ppx_attack01/0001.png", "Effect/ppx_attack01/000%d.png", 1, (255, 255, 200), "streak"),
     "nao": ("1837-1.png", "1837-%d.png", 2, (230, 40, 40), "claw"),
     "xuewu": ("sm_gs_superskill1_46_hit_0001.png", "sm_gs_superskill1_46_hit_000%d.png", 5, (200, 20, 30), "burst"),
 }
@@ -119,6 +121,9 @@ PICTURES = {
     "chaofeng/dz2.png": (64, 64, mark((255, 255, 255), True)),
     "hex_net.png": (64, 64, mark((120, 200, 255), True)),
     "heiying.png": (64, 64, mark((20, 10, 30), False)),
+    "guifu.png": (64, 64, mark((250, 220, 90), False)),
+    "jinpo.png": (40, 40, lambda x, y: (255, 215, 0, 255 if abs(x - 20) + abs(y - 20) < 18 else 0)),
+    "jinenggongji1.png": (64, 64, mark((255, 255, 255), False)),
     "dz1.png": (64, 64, mark((255, 240, 200), False)),
     "jineng.png": (64, 64, mark((255, 60, 40), False)),
 }
@@ -160,6 +165,44 @@ PARTICLES = {
     "NewParticle/Plist2/hex_net": {"maxParticles": 30, "duration": 0.4, "particleLifespan": 0.6, "speed": 120,
                                    "startColorRed": 0.5, "startColorGreen": 0.8, "startColorBlue": 1.0,
                                    "startColorAlpha": 1.0},
+    "people_skill_ming/Incident33_95": {"maxParticles": 30, "duration": 1.2, "particleLifespan": 0.6, "speed": 60,
+                                        "startColorRed": 1.0, "startColorGreen": 0.8, "startColorBlue": 0.3,
+                                        "startColorAlpha": 1.0},
+    "people_skill_ming/Incident33_96": {"maxParticles": 30, "duration": 1.2, "particleLifespan": 0.6, "speed": 60,
+                                        "startColorRed": 0.3, "startColorGreen": 1.0, "startColorBlue": 0.4,
+                                        "startColorAlpha": 1.0},
+    "people_skill_ming/Incident33_97": {"maxParticles": 30, "duration": 1.2, "particleLifespan": 0.6, "speed": 60,
+                                        "startColorRed": 0.4, "startColorGreen": 0.6, "startColorBlue": 1.0,
+                                        "startColorAlpha": 1.0},
+    "people_skill_ming/Incident33_98": {"maxParticles": 30, "duration": 1.2, "particleLifespan": 0.6, "speed": 60,
+                                        "startColorRed": 0.8, "startColorGreen": 0.3, "startColorBlue": 1.0,
+                                        "startColorAlpha": 1.0},
+    "people_skill_ming/Incident33_99": {"maxParticles": 30, "duration": 1.2, "particleLifespan": 0.6, "speed": 60,
+                                        "startColorRed": 1.0, "startColorGreen": 0.3, "startColorBlue": 0.3,
+                                        "startColorAlpha": 1.0},
+    "AddBlood": {"maxParticles": 40, "duration": -1, "particleLifespan": 0.7, "speed": 50, "gravityy": 80,
+                 "startColorRed": 0.3, "startColorGreen": 1.0, "startColorBlue": 0.3, "startColorAlpha": 1.0},
+    "AddBlood_light": {"maxParticles": 20, "duration": -1, "particleLifespan": 0.5, "speed": 10,
+                       "startColorRed": 0.8, "startColorGreen": 1.0, "startColorBlue": 0.6, "startColorAlpha": 0.8},
+    "NewParticle/Plist2/buff_002": {"maxParticles": 30, "duration": -1, "particleLifespan": 0.7, "speed": 40,
+                                    "startColorRed": 0.4, "startColorGreen": 0.8, "startColorBlue": 1.0,
+                                    "startColorAlpha": 1.0},
+    "NewParticle/Plist2/buff_003": {"maxParticles": 30, "duration": -1, "particleLifespan": 0.7, "speed": 40,
+                                    "startColorRed": 1.0, "startColorGreen": 0.6, "startColorBlue": 0.2,
+                                    "startColorAlpha": 1.0},
+    "NewParticle/Plist2/buff_004": {"maxParticles": 30, "duration": -1, "particleLifespan": 0.7, "speed": 40,
+                                    "startColorRed": 1.0, "startColorGreen": 1.0, "startColorBlue": 0.4,
+                                    "startColorAlpha": 1.0},
+    "Incident33_31": {"maxParticles": 20, "duration": -1, "particleLifespan": 0.6, "speed": 30,
+                      "startColorRed": 1.0, "startColorGreen": 0.5, "startColorBlue": 0.5, "startColorAlpha": 1.0},
+    "Incident33_13": {"maxParticles": 30, "duration": 0.5, "particleLifespan": 0.6, "speed": 80,
+                      "startColorRed": 0.6, "startColorGreen": 0.4, "startColorBlue": 1.0, "startColorAlpha": 1.0},
+    "Incident33_33": {"maxParticles": 60, "duration": 10, "particleLifespan": 2.0, "speed": 30,
+                      "startColorRed": 0.7, "startColorGreen": 0.7, "startColorBlue": 0.7, "startColorAlpha": 0.5},
+    "dianjikuang": {"maxParticles": 20, "duration": 0.6, "particleLifespan": 0.5, "speed": 40,
+                    "startColorRed": 1.0, "startColorGreen": 0.9, "startColorBlue": 0.4, "startColorAlpha": 1.0},
+    "skill_light_d": {"maxParticles": 20, "duration": 0.5, "particleLifespan": 0.4, "speed": 60,
+                      "startColorRed": 1.0, "startColorGreen": 1.0, "startColorBlue": 0.7, "startColorAlpha": 1.0},
     "2016_1": {"maxParticles": 50, "duration": 0.4, "particleLifespan": 0.6, "speed": 200,
                "startColorRed": 1.0, "startColorGreen": 0.2, "startColorBlue": 0.1, "startColorAlpha": 1.0},
     "2016_2": {"maxParticles": 30, "duration": 0.4, "particleLifespan": 0.5, "speed": 120,
@@ -178,7 +221,30 @@ PARTICLE_BASE = {
 }
 
 
+# The roster's main skills, whose casts show their name.
+MAIN_SKILLS = [3, 8, 12, 14, 18, 19, 20, 21, 22, 23, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40,
+               41, 42, 43, 44, 45, 46, 50, 52, 55, 886, 888, 890, 892]
+
+
+def name_art(skill):
+    # A banner whose stripes tell the skills apart; the names themselves are texts elsewhere.
+    hue = (skill * 53) % 360
+    r, g, b = (150 + 100 * math.cos(math.radians(hue + a)) for a in (0, 120, 240))
+
+    def pixel(x, y):
+        edge = min(x, y, 159 - x, 47 - y)
+        if edge < 0:
+            return (0, 0, 0, 0)
+        stripe = ((x + skill * 7) // 12) % 2
+        return (r, g, b, 255 if edge < 3 else (200 if stripe else 140))
+
+    return pixel
+
+
 def main():
+    for skill in MAIN_SKILLS:
+        png.write(out(COMBAT + "skill_id_all/skill_id_%d.png" % skill), 160, 48, name_art(skill))
+        png.write(out(COMBAT + "skill_id_toast/skill_name_toast_%d.png" % skill), 160, 48, name_art(skill))
     for name, row in SHEETS.items():
         sheet(name, *row)
     for name, (frames, turn) in LAYOUTS.items():
