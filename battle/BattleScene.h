@@ -16,6 +16,7 @@ class Figure;
 class Label;
 class Menu;
 class MenuItem;
+class MenuItemImage;
 class MenuItemToggle;
 class ParticleSystem;
 class ProgressTimer;
@@ -123,6 +124,12 @@ class BattleScene : public engine::Layer, public BattleView {
   // The glow of the member's power block, shown once while the skill is ready.
   void skill_true(const People& member);
 
+  // The combat tutorial of a new save: due once, when the screen is built.
+  static bool tutorialDue();
+  void Combat_New_guide();
+  void Open_TIAOBU();
+  void showSkipLayer(bool shown);
+
   // The text of a key of "fonts/string.xml"; a missing key shows itself (logged once).
   std::string text(const std::string& key) const;
 
@@ -154,6 +161,12 @@ class BattleScene : public engine::Layer, public BattleView {
   engine::Sprite* cancelAutomaticSprite = nullptr;
   engine::Menu* controlMenu = nullptr;
   bool bloodBarSync = true;
+  int guideStep = 0;
+  std::array<int, 13> guideStepDelays{};
+  std::array<engine::Label*, 13> guideLabels{};
+  std::array<engine::Sprite*, 11> guideFrames{};
+  engine::MenuItemImage* guideSkipItem = nullptr;
+  engine::Menu* guideSkipMenu = nullptr;
   // The member whose skill hit the monster last, for the needles that follow it.
   People* skillHitCaster = nullptr;
   bool yanwudanFlag = true;
@@ -181,6 +194,8 @@ class BattleScene : public engine::Layer, public BattleView {
   void removeChild_black_48_1();
   void unloadMonsterFigure(const Monster& m);
 
+  void guideAfter(float seconds, std::function<void()> then);
+  void guideShow(int step);
   void chain(People& caster, const std::vector<People*>& targets, const Skill& skill);
   void healMarks(People& target, int mark);
   void casterMarks(People& caster);

@@ -143,6 +143,7 @@ void BattleScene::initView() {
   buildMonsterPanel();
   if (state.currentMonster->id == 180) The_burning_plant();
   refresh();
+  if (tutorialDue()) Combat_New_guide();
 }
 
 void BattleScene::The_burning_plant() {

@@ -241,7 +241,35 @@ def name_art(skill):
     return pixel
 
 
+GUIDE = "qzr_donghua/combat_yindao/"
+# The tutorial's pictures: highlight frames by size, and the marks it lays over the screen.
+GUIDE_FRAMES = {0: (150, 40), 1: (130, 60), 2: (110, 60), 3: (100, 60), 4: (220, 150), 5: (190, 60),
+                8: (420, 120), 9: (420, 40), 10: (420, 40)}
+GUIDE_PICTURES = {
+    "dutiao-3.png": (150, 40, (240, 200, 60)), "zidonggongji-3.png": (180, 50, (90, 200, 120)),
+    "xulizhi-4.png": (26, 26, (90, 200, 255)), "xulizhi-5.png": (60, 40, (90, 200, 255)),
+    "renwukuang.png": (200, 150, (255, 220, 120)), "autojineng.png": (60, 40, (240, 132, 0)),
+    "yeshou.png": (400, 60, (240, 200, 60)),
+}
+
+
+def outline(width, height, colour):
+    return lambda x, y: (*colour, 255 if min(x, y, width - 1 - x, height - 1 - y) < 4 else 0)
+
+
+def hand(x, y):
+    finger = 24 <= x < 36 and y < 40
+    palm = math.hypot(x - 30, y - 52) < 18
+    return (250, 225, 190, 255) if finger or palm else (0, 0, 0, 0)
+
+
 def main():
+    for index, (width, height) in GUIDE_FRAMES.items():
+        png.write(out(GUIDE + "kuang-%d.png" % index), width, height, outline(width, height, (255, 205, 14)))
+    for name, (width, height, colour) in GUIDE_PICTURES.items():
+        png.write(out(GUIDE + name), width, height, outline(width, height, colour))
+    png.write(out(GUIDE + "shoushi.png"), 60, 72, hand)
+    png.write(out(GUIDE + "quan.png"), 64, 64, mark((255, 205, 14), True))
     for skill in MAIN_SKILLS:
         png.write(out(COMBAT + "skill_id_all/skill_id_%d.png" % skill), 160, 48, name_art(skill))
         png.write(out(COMBAT + "skill_id_toast/skill_name_toast_%d.png" % skill), 160, 48, name_art(skill))

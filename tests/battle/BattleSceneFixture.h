@@ -28,6 +28,7 @@ class BattleSceneFixture : public testing_support::EngineTest {
     std::filesystem::create_directories(folder);
     Store::closeAll();
     Store::setFolder(folder.string() + "/");
+    Store::select().setInt("combat_yindao", 1);  // a save past its first battle
     engine::SearchPaths::instance().reset();
     engine::SearchPaths::instance().setRoot(GRAVELIGHT_ASSETS);
     engine::seedRandom(7);
