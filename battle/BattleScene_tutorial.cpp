@@ -342,6 +342,7 @@ void BattleScene::Combat_New_guide() {
   for (size_t i = 0; i < guideLabels.size(); ++i) {
     Label* label =
         Label::createWithTTF(text(format("combat_yindao_%zu", i)), UploadUserdata::getInstance()->getFontname(), 26);
+    label->setAnchorPoint(Vec2(0, 0.5f));  // texts run to the right of what they explain
     label->setPosition(kTexts[i].position);
     label->setColor(kTexts[i].colour);
     label->setVisible(false);

@@ -97,7 +97,8 @@ TEST_F(BattleScreenshotTest, AttacksSkillsHealsAndTheTutorialShow) {
   runFrames(20);
   auto* battle = dynamic_cast<BattleScene*>(director->getRunningScene()->getChildren().front());
   ASSERT_NE(battle, nullptr);
-  const engine::Color4B before = screen.at(360, 790);
+  screen.take(director, "battle_before.png");
+  const engine::Color4B before = screen.at(360, 700);
 
   battle->Attack_monster(*party[0]);  // kind 8: the strike and the slash of its family
   runFrames(5);
