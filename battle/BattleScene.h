@@ -200,6 +200,7 @@ class BattleScene : public engine::Layer, public BattleView {
   void healMarks(People& target, int mark);
   void casterMarks(People& caster);
   void jinpo(People& caster);
+  void Gongjiangli_am(People& caster);
   void ownHitReaction(int kind, People& caster);
   void needleVolley();
   void shakeFigure(float wait);

@@ -22,6 +22,7 @@ namespace {
 
 constexpr BlendFunc kBrightening{0x0306, 1};
 constexpr float kMarksAt = 1.2f;
+constexpr SkillId kGongjiangli = 26;
 
 bool among(int id, std::initializer_list<int> ids) {
   return std::find(ids.begin(), ids.end(), id) != ids.end();
@@ -171,6 +172,26 @@ void BattleScene::chain(People& caster, const std::vector<People*>& targets, con
                                        })));
   if (row && row->kind == 31) Yanwudan();
   if (row && row->kind == 22) jinpo(caster);
+  if (row && skill.id == kGongjiangli) Gongjiangli_am(caster);
+}
+
+void BattleScene::Gongjiangli_am(People& caster) {
+  Node* portrait = portraitOf(rootNode, caster);
+  if (!portrait) return;
+  const Vec2 at = portrait->getPosition();
+  ParticleSystem* sparks = ParticleSystem::create("qzr_donghua/new_combat/Incident33_30.plist");
+  sparks->setPosition(at);
+  sparks->setScale(1.35f);
+  sparks->setAutoRemoveOnFinish(true);
+  rootNode->addChild(sparks, 101);
+  sparks->runAction(
+      Sequence::create(DelayTime::create(2), CallFunc::create([this, sparks] { People_cure_remove(sparks); })));
+  Sprite* figure = Sprite::create("battle/people_img/people_img_25.png");
+  figure->setPosition(at);
+  figure->setBlendFunc(BlendFunc::ADDITIVE);
+  figure->setScale(0.75f);
+  rootNode->addChild(figure, 100);
+  figure->runAction(Sequence::create(DelayTime::create(2), RemoveSelf::create()));
 }
 
 void BattleScene::healMarks(People& target, int markNumber) {

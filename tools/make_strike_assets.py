@@ -199,6 +199,8 @@ PARTICLES = {
                       "startColorRed": 0.6, "startColorGreen": 0.4, "startColorBlue": 1.0, "startColorAlpha": 1.0},
     "Incident33_33": {"maxParticles": 60, "duration": 10, "particleLifespan": 2.0, "speed": 30,
                       "startColorRed": 0.7, "startColorGreen": 0.7, "startColorBlue": 0.7, "startColorAlpha": 0.5},
+    "Incident33_30": {"maxParticles": 40, "duration": 1.5, "particleLifespan": 0.5, "speed": 70,
+                      "startColorRed": 1.0, "startColorGreen": 0.85, "startColorBlue": 0.3, "startColorAlpha": 1.0},
     "dianjikuang": {"maxParticles": 20, "duration": 0.6, "particleLifespan": 0.5, "speed": 40,
                     "startColorRed": 1.0, "startColorGreen": 0.9, "startColorBlue": 0.4, "startColorAlpha": 1.0},
     "skill_light_d": {"maxParticles": 20, "duration": 0.5, "particleLifespan": 0.4, "speed": 60,

@@ -18,6 +18,7 @@ TEST_F(BattleSkillShowTest, MarksShowOnTheirTargetsByTheChainRowsAndGoAfterTheir
   const Case cases[] = {
       {11, 18, 7, 2, 4, false},    // two heal particles on each target
       {11, 18, 31, 1, 4, false},   // four for the fire cure
+      {25, 26, 26, 2, 2, false},   // skill 26 with its extra, gone in 2 s
       {22, 18, 99, 3, 1, false},   // kind 22 marks only itself
       {116, 18, 99, 2, 2, false},  // kind 16
       {4, 18, 99, 2, 0, false},    // no row: the voice alone
