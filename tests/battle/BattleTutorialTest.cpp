@@ -103,4 +103,23 @@ TEST_F(BattleTutorialTest, ATapMovesOnByTheCounterAndSparesOtherTimers) {
   EXPECT_FALSE(scene->state.battlePaused) << "the battle goes on after the last step";
 }
 
+TEST_F(BattleTutorialTest, AChainedMonsterThatFallsUnderTheTutorialIsHandedOverOnce) {
+  Store::select().removeKey("combat_yindao");
+  member(1, 100000);
+  Monster& first = monster(21);
+  Monster& second = monster(22);
+  BattleScene* scene = push();
+  ASSERT_NE(scene, nullptr);
+  runFrames(61);
+  first.blood = 0;  // falls while the tutorial holds the battle
+  runFrames(500);
+  EXPECT_EQ(scene->state.currentMonster, &first) << "nothing moves while the battle is paused";
+  runFrames(40);         // step 4 lets the battle run
+  scene->Open_TIAOBU();  // a tap during the hand-over
+  runFrames(1100);
+  EXPECT_EQ(scene->state.currentMonster, &second);
+  EXPECT_EQ(Store::select("tongji.xml").getInt("zhandou_shengli_21"), 1);
+  EXPECT_EQ(Store::select("tongji.xml").getInt("zhandou_shengli_22"), 0);
+}
+
 }  // namespace
