@@ -127,7 +127,7 @@ void LongFightLeavesNoNodes(benchmark::State& state) {
     const double children = static_cast<double>(battle->rootNode->getChildrenCount());
     const double listed = static_cast<double>(battle->battleActionNodes.size());
     int blows = 0;
-    for (int frame = 0; frame < 60000; ++frame) {
+    for (int frame = 0; frame < state.range(0); ++frame) {
       const int blood = world.monsters.front()->blood;
       world.director->mainLoop();
       blows += world.monsters.front()->blood < blood;
@@ -140,6 +140,6 @@ void LongFightLeavesNoNodes(benchmark::State& state) {
     engine::AutoreleasePool::instance().drain();
   }
 }
-BENCHMARK(LongFightLeavesNoNodes)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(LongFightLeavesNoNodes)->Arg(15000)->Arg(60000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

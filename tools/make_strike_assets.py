@@ -275,6 +275,10 @@ def main():
     for skill in MAIN_SKILLS:
         png.write(out(COMBAT + "skill_id_all/skill_id_%d.png" % skill), 160, 48, name_art(skill))
         png.write(out(COMBAT + "skill_id_toast/skill_name_toast_%d.png" % skill), 160, 48, name_art(skill))
+        # A skill with an effect file of its own leaves no claw marks when a monster casts it.
+        effect = dict(PARTICLE_BASE, **PARTICLES["2016_2"])
+        plist.write(out(COMBAT + "skill_id_all_m/skill_id_%d.plist" % skill), {k: effect[k] for k in sorted(effect)},
+                    real="%r")
     for name, row in SHEETS.items():
         sheet(name, *row)
     for name, (frames, turn) in LAYOUTS.items():
@@ -283,7 +287,7 @@ def main():
     for name, (width, height, pixel) in PICTURES.items():
         png.write(out(COMBAT + name), width, height, pixel)
     spark = PICTURES["spark.png"]
-    for folder in sorted({os.path.dirname(name) for name in PARTICLES} - {""}):
+    for folder in sorted({os.path.dirname(name) for name in PARTICLES} - {""} | {"skill_id_all_m"}):
         png.write(out(COMBAT + folder + "/spark.png"), *spark)
     for name, values in PARTICLES.items():
         merged = dict(PARTICLE_BASE, **values)
