@@ -87,6 +87,12 @@ class BattleScene : public engine::Layer, public BattleView {
   // A character voice of the type for the member.
   void Yin_xiao_1(int type, const People& member);
 
+  // The member's portrait on its card; null without the card.
+  engine::Node* portraitOf(const People& member) const;
+  // A node of an effect layout with its timeline playing the frames once; an empty node (logged)
+  // when the layout is missing.
+  static engine::Node* effectLayout(const std::string& file, int fromFrame, int toFrame);
+
   // Steps of the attack chains. The blow of the member's attack lands after the seconds.
   void impactAfter(float seconds, People& member);
   // The monster's hit reaction to the member's blow.

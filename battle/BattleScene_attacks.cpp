@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <span>
 
 #include "battle/BattleScene.h"
 #include "battle/BattleStrikes.h"
@@ -7,10 +6,7 @@
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/actions/Sequence.h"
-#include "engine/base/Log.h"
 #include "engine/figure/Figure.h"
-#include "engine/layout/ActionTimeline.h"
-#include "engine/layout/LayoutLoader.h"
 #include "engine/render/Animate.h"
 #include "engine/render/Sprite.h"
 
@@ -381,11 +377,7 @@ void playStrike(BattleScene& scene, const StrikeRow& row, People& member) {
 }
 
 void playLayout(BattleScene& scene, const LayoutRow& row, People& member) {
-  Node* node = LayoutLoader::getInstance().createNode(row.file);
-  if (!node) {
-    logOnce(LogLevel::Warning, row.file, "battle: no layout %s; an empty node stands in", row.file);
-    node = Node::create();
-  }
+  Node* node = BattleScene::effectLayout(row.file, row.fromFrame, row.toFrame);
   node->setPosition(row.position);
   node->setScale(row.scale);
   node->setRotation(row.rotation);
@@ -394,10 +386,6 @@ void playLayout(BattleScene& scene, const LayoutRow& row, People& member) {
     scene.addActionNode(node, row.z);
   } else {
     scene.rootNode->addChild(node, row.z);
-  }
-  if (ActionTimeline* timeline = LayoutLoader::getInstance().createTimeline(row.file)) {
-    node->runAction(timeline);
-    timeline->gotoFrameAndPlay(row.fromFrame, row.toFrame, false);
   }
   std::vector<FiniteTimeAction*> removal;
   if (row.fadeIn) removal.push_back(FadeTo::create(0, 255));
@@ -431,10 +419,7 @@ void familyMExtras(BattleScene& scene) {
 
 void BattleScene::Attack_monster(People& member) {
   Yin_xiao_1(4, member);
-  const std::string id = std::to_string(member.id);
-  Node* card = rootNode->getChildByName("people_node_" + id);
-  Node* portrait = card ? card->getChildByName("people_touxiang_" + id) : nullptr;
-  if (portrait) {
+  if (Node* portrait = portraitOf(member)) {
     portrait->runAction(Sequence::create(RotateTo::create(0, 0),
                                          Spawn::create(MoveBy::create(0.1f, Vec2(0, 10)), RotateBy::create(0.1f, 5),
                                                        ScaleTo::create(0.1f, 1.25f), FadeTo::create(0.1f, 15)),

@@ -8,8 +8,6 @@
 #include "engine/actions/Sequence.h"
 #include "engine/base/Log.h"
 #include "engine/io/SearchPaths.h"
-#include "engine/layout/ActionTimeline.h"
-#include "engine/layout/LayoutLoader.h"
 #include "engine/render/Animate.h"
 #include "engine/render/Animation.h"
 #include "engine/render/ParticleSystem.h"
@@ -64,17 +62,11 @@ constexpr ReadyMark kReadyMarks[] = {
 
 constexpr const char* kClawSheet = "qzr_donghua/new_combat/nao.plist";
 
-Node* portraitOf(Node* root, const People& member) {
-  const std::string id = std::to_string(member.id);
-  Node* card = root->getChildByName("people_node_" + id);
-  return card ? card->getChildByName("people_touxiang_" + id) : nullptr;
-}
-
 }  // namespace
 
 void BattleScene::Attack_people(People& member) {
   Yin_xiao(9);
-  if (Node* portrait = portraitOf(rootNode, member)) {
+  if (Node* portrait = portraitOf(member)) {
     portrait->runAction(Sequence::create(MoveBy::create(0.1f, Vec2(-2, 0)), MoveBy::create(0.1f, Vec2(2, 0))));
   }
   Sprite* frame = Sprite::create("qzr_donghua/new_combat/kuang.png");
@@ -90,23 +82,15 @@ void BattleScene::Attack_people(People& member) {
 void BattleScene::Attack_people_cb(People& member) {
   if (state.teXiao && !monsterAmong(state.currentMonster->id, kQuietMonsters)) {
     for (const HitSlash& s : kHitSlashes) {
-      Node* slash = LayoutLoader::getInstance().createNode(s.file);
-      if (!slash) {
-        logOnce(LogLevel::Warning, s.file, "battle: no layout %s; an empty node stands in", s.file);
-        slash = Node::create();
-      }
+      Node* slash = effectLayout(s.file, 0, s.lastFrame);
       slash->setPosition(s.atMember ? member.battlePos : Vec2(360, 640));
       slash->setScale(s.scale);
       addActionNode(slash, 20);
-      if (ActionTimeline* timeline = LayoutLoader::getInstance().createTimeline(s.file)) {
-        slash->runAction(timeline);
-        timeline->gotoFrameAndPlay(0, s.lastFrame, false);
-      }
       slash->runAction(
           Sequence::create(DelayTime::create(s.life), CallFunc::create([this, slash] { Aida_blood_cb_3(slash); })));
     }
   }
-  if (Node* portrait = portraitOf(rootNode, member)) {
+  if (Node* portrait = portraitOf(member)) {
     portrait->runAction(Repeat::create(Sequence::create(RotateBy::create(0.1f, 8), RotateBy::create(0.1f, -8)), 2));
   }
   runAction(
@@ -115,7 +99,7 @@ void BattleScene::Attack_people_cb(People& member) {
 }
 
 void BattleScene::p_dodge(People& member) {
-  Node* portrait = portraitOf(rootNode, member);
+  Node* portrait = portraitOf(member);
   if (!portrait) return;
   portrait->runAction(Sequence::create(DelayTime::create(0.4f), FadeTo::create(0.3f, 0), FadeTo::create(0.3f, 255)));
   Sprite* mark = Sprite::create("qzr_donghua/new_combat/daohen.png");
@@ -129,7 +113,7 @@ void BattleScene::p_dodge(People& member) {
 
 void BattleScene::Attack_people_touxiang(People& member, SkillId skill) {
   Yin_xiao(10);
-  if (Node* portrait = portraitOf(rootNode, member)) {
+  if (Node* portrait = portraitOf(member)) {
     portrait->runAction(
         Sequence::create(DelayTime::create(0.3f), MoveBy::create(0.1f, Vec2(-2, 0)), MoveBy::create(0.1f, Vec2(2, 0))));
   }

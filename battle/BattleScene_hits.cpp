@@ -6,7 +6,10 @@
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/actions/Sequence.h"
+#include "engine/base/Log.h"
 #include "engine/figure/Figure.h"
+#include "engine/layout/ActionTimeline.h"
+#include "engine/layout/LayoutLoader.h"
 #include "engine/render/Animate.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
@@ -126,6 +129,25 @@ void BattleScene::People_cure_remove(Node* node) {
 
 void BattleScene::Aida_blood_cb_2() {
   if (monsterArmature) monsterArmature->runAction(ScaleTo::create(0.15f, state.currentMonster->scale));
+}
+
+Node* BattleScene::portraitOf(const People& member) const {
+  const std::string id = std::to_string(member.id);
+  Node* card = rootNode->getChildByName("people_node_" + id);
+  return card ? card->getChildByName("people_touxiang_" + id) : nullptr;
+}
+
+Node* BattleScene::effectLayout(const std::string& file, int fromFrame, int toFrame) {
+  Node* node = LayoutLoader::getInstance().createNode(file);
+  if (!node) {
+    logOnce(LogLevel::Warning, file, "battle: no layout %s; an empty node stands in", file.c_str());
+    return Node::create();
+  }
+  if (ActionTimeline* timeline = LayoutLoader::getInstance().createTimeline(file)) {
+    node->runAction(timeline);
+    timeline->gotoFrameAndPlay(fromFrame, toFrame, false);
+  }
+  return node;
 }
 
 void BattleScene::addActionNode(Node* node, int z) {

@@ -86,12 +86,6 @@ const HealMarks kHealMarks[] = {
     {Mark::Cure4, {"qzr_donghua/new_combat/NewParticle/Plist2/buff_004.plist"}},
 };
 
-Node* portraitOf(Node* root, const People& member) {
-  const std::string id = std::to_string(member.id);
-  Node* card = root->getChildByName("people_node_" + id);
-  return card ? card->getChildByName("people_touxiang_" + id) : nullptr;
-}
-
 }  // namespace
 
 void BattleScene::skill_p_action(People& member, const std::vector<People*>& targets, const Skill& skill) {
@@ -116,7 +110,7 @@ void BattleScene::People_action_skill(People& caster, const std::vector<People*>
                                      Spawn::create(ScaleTo::create(0.05f, 2), FadeTo::create(0.05f, 0)),
                                      CallFunc::create([this, name] { qiangji_cb(name); })));
   }
-  Node* portrait = portraitOf(rootNode, caster);
+  Node* portrait = portraitOf(caster);
   if (portrait) {
     portrait->runAction(Sequence::create(Spawn::create(MoveBy::create(0.1f, Vec2(0, 25)), RotateBy::create(0.1f, 5),
                                                        ScaleTo::create(0.1f, 1.25f), FadeTo::create(0.1f, 15)),
@@ -176,7 +170,7 @@ void BattleScene::chain(People& caster, const std::vector<People*>& targets, con
 }
 
 void BattleScene::Gongjiangli_am(People& caster) {
-  Node* portrait = portraitOf(rootNode, caster);
+  Node* portrait = portraitOf(caster);
   if (!portrait) return;
   const Vec2 at = portrait->getPosition();
   ParticleSystem* sparks = ParticleSystem::create("qzr_donghua/new_combat/Incident33_30.plist");
@@ -270,7 +264,7 @@ void BattleScene::casterMarks(People& caster) {
 }
 
 void BattleScene::jinpo(People& caster) {
-  Node* portrait = portraitOf(rootNode, caster);
+  Node* portrait = portraitOf(caster);
   if (!portrait) return;
   portrait->runAction(FadeTo::create(0.5f, 100));
   Sprite* mark = Sprite::create("qzr_donghua/new_combat/jinpo.png");
