@@ -10,21 +10,24 @@ using engine::Store;
 struct Attack {
   int id;
   int impactFrame;
+  size_t pictures;  // on the root node as the attack starts: the shadow, the recipe's and the mark
 };
 
 // By family: A, B, B at grade 1, C, D, E, F, G, H, I, J, K, L, M, N, O and the default.
 constexpr Attack kAttacks[] = {
-    {18, 10}, {14, 6}, {114, 6}, {11, 6}, {7, 8},  {1, 6},  {8, 6},  {12, 6}, {13, 6},
-    {3, 6},   {2, 1},  {17, 10}, {19, 6}, {37, 6}, {20, 6}, {22, 8}, {4, 6},  {125, 6},
+    {18, 10, 3}, {14, 6, 5}, {114, 6, 3}, {11, 6, 4}, {7, 8, 4},  {1, 6, 3},  {8, 6, 4},  {12, 6, 4}, {13, 6, 4},
+    {3, 6, 4},   {2, 1, 3},  {17, 10, 3}, {19, 6, 3}, {37, 6, 5}, {20, 6, 3}, {22, 8, 4}, {4, 6, 3},  {125, 6, 3},
 };
 
 class BattleAttackTest : public testing_support::BattleSceneFixture {
  protected:
   // Runs one attack of a lone member; gives the frames
   // until the blow lands and checks that it lands once.
-  int impactFrame(BattleScene& scene, People& p, Monster& m) {
+  int impactFrame(BattleScene& scene, People& p, Monster& m, size_t* pictures = nullptr) {
     scene.state.random = [] { return 0; };
+    const size_t before = scene.rootNode->getChildrenCount();
     scene.Attack_monster(p);
+    if (pictures) *pictures = scene.rootNode->getChildrenCount() - before;
     const int frames = framesUntil([&] { return m.blood < 400; }, 60);
     const int after = m.blood;
     runFrames(60);
@@ -48,7 +51,9 @@ TEST_F(BattleAttackTest, EachFamilyLandsItsBlowOnItsOwnFrameAndLeavesNothingBehi
       scene->state.power = 20;  // and the blow adds no power
       runFrames(2);
       const size_t children = scene->rootNode->getChildrenCount();
-      EXPECT_EQ(impactFrame(*scene, p, m), effects ? a.impactFrame : 6);
+      size_t pictures = 0;
+      EXPECT_EQ(impactFrame(*scene, p, m, &pictures), effects ? a.impactFrame : 6);
+      EXPECT_EQ(pictures, effects ? a.pictures : 2u) << "the plain slash and the shadow alone";
       EXPECT_EQ(scene->rootNode->getChildrenCount(), children) << "every picture went after its fade";
       EXPECT_TRUE(scene->battleActionNodes.empty());
       director->popScene();
@@ -59,7 +64,7 @@ TEST_F(BattleAttackTest, EachFamilyLandsItsBlowOnItsOwnFrameAndLeavesNothingBehi
 
 TEST_F(BattleAttackTest, MissingSheetsAndLayoutsKeepTheBlowOnTime) {
   // Placeholders stand in for every frame, and empty nodes for the layouts.
-  const Attack cases[] = {{18, 10}, {7, 8}, {20, 6}, {2, 1}};
+  const Attack cases[] = {{18, 10, 3}, {7, 8, 4}, {20, 6, 3}, {2, 1, 3}};
   for (const Attack& c : cases) {
     SCOPED_TRACE(c.id);
     peoples.clear();
