@@ -1,5 +1,8 @@
+#include <utility>
+
 #include "battle/BattleScene.h"
 #include "engine/figure/Figure.h"
+#include "engine/render/NodeGrid.h"
 #include "tests/battle/BattleSceneFixture.h"
 
 namespace {
@@ -58,6 +61,33 @@ TEST_F(BattleSkillShowTest, MarksShowOnTheirTargetsByTheChainRowsAndGoAfterTheir
     director->popScene();
     runFrames(1);
   }
+}
+
+TEST_F(BattleSkillShowTest, TheSmokeShowsItsParticleOnlyAfterTheFirstHealMarkWent) {
+  People& caster = member(31);
+  caster.mainSkill.id = 31;
+  People& target = member(2);
+  monster();
+  BattleScene* scene = push();
+  ASSERT_NE(scene, nullptr);
+  auto smokeParticles = [&] {
+    size_t particles = 0, grids = 0;
+    for (engine::Node* child : scene->rootNode->getChildren()) {
+      if (!dynamic_cast<engine::NodeGrid*>(child)) continue;
+      ++grids;
+      particles = child->getChildrenCount();
+    }
+    return std::make_pair(grids, particles);
+  };
+  Skill smoke;
+  smoke.id = 99;  // no skill row: the kind's row
+  scene->People_action_skill(caster, {&target}, smoke);
+  runFrames(25);
+  EXPECT_EQ(smokeParticles(), std::make_pair(size_t{1}, size_t{0})) << "the waves alone at first";
+  runFrames(60);  // the heal mark at 1.2 s goes 0.8 s later
+  scene->People_action_skill(caster, {&target}, smoke);
+  runFrames(25);
+  EXPECT_EQ(smokeParticles(), std::make_pair(size_t{2}, size_t{1}));
 }
 
 }  // namespace
