@@ -16,6 +16,7 @@ class Figure;
 class Label;
 class Menu;
 class MenuItem;
+class MenuItemImage;
 class MenuItemToggle;
 class ParticleSystem;
 class ProgressTimer;
@@ -86,6 +87,55 @@ class BattleScene : public engine::Layer, public BattleView {
   // A character voice of the type for the member.
   void Yin_xiao_1(int type, const People& member);
 
+  // The member's portrait on its card; null without the card.
+  engine::Node* portraitOf(const People& member) const;
+  // A node of an effect layout with its timeline playing the frames once; an empty node (logged)
+  // when the layout is missing.
+  static engine::Node* effectLayout(const std::string& file, int fromFrame, int toFrame);
+
+  // Steps of the attack chains. The blow of the member's attack lands after the seconds.
+  void impactAfter(float seconds, People& member);
+  // The monster's hit reaction to the member's blow.
+  void Animation_2(People& member);
+  // What the party sees of a member's skill while it is on its way.
+  void People_action_skill(People& caster, const std::vector<People*>& targets, const Skill& skill);
+  void Yanwudan();
+  void Yanwudan_cure();
+  // The monster's reaction to the member's skill, by the member's kind.
+  void Monster_beigongji(People& caster);
+  void Animation_1();
+  void Animation_4();
+  // A net's last sparks; the node goes at once.
+  void Animation_5(engine::Node* node);
+  // Takes the node off whatever holds it; the smoke of a later cast shows from then on.
+  void People_cure_remove(engine::Node* node);
+  // The monster figure scales back to its display scale.
+  void Aida_blood_cb_2();
+  // Adds an effect node to the root node and lists it once.
+  void addActionNode(engine::Node* node, int z);
+  // A listed particle effect of a finite emission, unlisted and removed when its last particle is gone.
+  void addListedParticle(engine::ParticleSystem* particle, int z);
+  // Take an effect node out of the list and off the root node (qiangji_cb) or off any parent.
+  void qiangji_cb(engine::Node* node);
+  void Aida_blood_cb_3(engine::Node* node);
+
+  // Steps of the monster's casts and blows.
+  void Attack_people_cb(People& member);
+  void Attack_people_touxiang(People& member, SkillId skill);
+  void skill_people_cb_1(People& member, SkillId skill);
+  void monster_putonggongji_cb_1(const std::vector<People*>& targets);
+  void monster_putonggongji_cb_2();
+  void monster_putonggongji_cb_5();
+  void M_Attack();
+  // The glow of the member's power block, shown once while the skill is ready.
+  void skill_true(const People& member);
+
+  // The combat tutorial of a new save: due once, when the screen is built.
+  static bool tutorialDue();
+  void Combat_New_guide();
+  void Open_TIAOBU();
+  void showSkipLayer(bool shown);
+
   // The text of a key of "fonts/string.xml"; a missing key shows itself (logged once).
   std::string text(const std::string& key) const;
 
@@ -117,6 +167,15 @@ class BattleScene : public engine::Layer, public BattleView {
   engine::Sprite* cancelAutomaticSprite = nullptr;
   engine::Menu* controlMenu = nullptr;
   bool bloodBarSync = true;
+  int guideStep = 0;
+  std::array<int, 13> guideStepDelays{};
+  std::array<engine::Label*, 13> guideLabels{};
+  std::array<engine::Sprite*, 11> guideFrames{};
+  engine::MenuItemImage* guideSkipItem = nullptr;
+  engine::Menu* guideSkipMenu = nullptr;
+  // The member whose skill hit the monster last, for the needles that follow it.
+  People* skillHitCaster = nullptr;
+  bool yanwudanFlag = true;
   // Short-lived effect nodes; each is listed once and leaves the list when it is removed.
   std::vector<engine::Node*> battleActionNodes;
 
@@ -139,9 +198,18 @@ class BattleScene : public engine::Layer, public BattleView {
   void lost();
   void lost_lost_continue(engine::Ref* sender);
   void removeChild_black_48_1();
-  void addActionNode(engine::Node* node, int z);
-  void Aida_blood_cb_3(engine::Node* node);
   void unloadMonsterFigure(const Monster& m);
+
+  void guideAfter(float seconds, std::function<void()> then);
+  void guideShow(int step);
+  void chain(People& caster, const std::vector<People*>& targets, const Skill& skill);
+  void healMarks(People& target, int mark);
+  void casterMarks(People& caster);
+  void jinpo(People& caster);
+  void Gongjiangli_am(People& caster);
+  void ownHitReaction(int kind, People& caster);
+  void needleVolley();
+  void shakeFigure(float wait);
 
   engine::Value::Map textDict;
   std::vector<bool> gaugeBlinking;

@@ -2,6 +2,7 @@
 
 #include "battle/BattleScene.h"
 #include "battle/BattleSounds.h"
+#include "battle/BattleTables.h"
 #include "common/UploadUserdata.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
@@ -10,9 +11,8 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/figure/Figure.h"
-#include "engine/layout/ActionTimeline.h"
-#include "engine/layout/LayoutLoader.h"
 #include "engine/render/Label.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
@@ -21,8 +21,6 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kPlainSlash = "daokandonghua/kan2.csb";
-constexpr float kSlashImpact = 0.2f;
 constexpr const char* kMiss = "qzr_donghua/new_combat/miss.png";
 
 // The tint of a monster casting on itself, by the skill's light colour.
@@ -37,6 +35,15 @@ constexpr SelfCastTint kSelfCastTints[] = {
 };
 constexpr Color3B kDefaultSelfCastTint{200, 0, 0};
 
+// The sparks of a monster's cast at members, which some figures go without.
+struct CastSpark {
+  const char* file;
+  float scale;
+};
+constexpr CastSpark kCastSparks[] = {{"qzr_donghua/new_combat/2016_1.plist", 4},
+                                     {"qzr_donghua/new_combat/2016_2.plist", 3}};
+constexpr MonsterName kNoCastSparks[] = {230, 325, 406, 416, 704, 713, 902, 911, 615, 222};
+
 Color3B selfCastTint(const Color4F& light) {
   for (const SelfCastTint& row : kSelfCastTints) {
     if (row.light == light) return row.tint;
@@ -50,75 +57,10 @@ Label* gameLabel(const std::string& text, float size) {
 
 }  // namespace
 
-void BattleScene::Attack_monster(People& member) {
-  Yin_xiao_1(4, member);
-  const std::string id = std::to_string(member.id);
-  Node* card = rootNode->getChildByName("people_node_" + id);
-  Node* portrait = card ? card->getChildByName("people_touxiang_" + id) : nullptr;
-  if (portrait) {
-    portrait->runAction(Sequence::create(RotateTo::create(0, 0),
-                                         Spawn::create(MoveBy::create(0.1f, Vec2(0, 10)), RotateBy::create(0.1f, 5),
-                                                       ScaleTo::create(0.1f, 1.25f), FadeTo::create(0.1f, 15)),
-                                         Spawn::create(MoveBy::create(0.2f, Vec2(0, -10)), RotateBy::create(0.2f, -5),
-                                                       ScaleTo::create(0.2f, 0.75f), FadeTo::create(0.2f, 255))));
-    Sprite* shadow = Sprite::create("battle/ying.png");
-    shadow->setPosition(portrait->getPosition());
-    if (portrait->getPositionX() < 300) shadow->setRotation(20);
-    if (portrait->getPositionX() > 550) shadow->setRotation(-20);
-    rootNode->addChild(shadow, 100);
-    shadow->runAction(Spawn::create(MoveTo::create(0.2f, Vec2(360, 800)), ScaleTo::create(0.2f, 8),
-                                    FadeTo::create(0.2f, 0),
-                                    Sequence::create(DelayTime::create(0.3f), RemoveSelf::create())));
-  }
-  if (monsterArmature) {
-    const float scale = state.currentMonster->scale;
-    monsterArmature->runAction(Sequence::create(ScaleBy::create(0.15f, 0.95f), ScaleTo::create(0.15f, scale)));
-  }
-  // Until the kinds' own recipes come, every attack plays the plain slash.
-  Node* slash = LayoutLoader::getInstance().createNode(kPlainSlash);
-  People* attacker = &member;
-  if (!slash) {
-    logOnce(LogLevel::Warning, "battle_plain_slash", "battle: no %s; the blow lands without it", kPlainSlash);
-    after(kSlashImpact, "impact_" + id, [this, attacker] { state.peopleActionCallBack(*attacker); });
-    return;
-  }
-  slash->setPosition(360, 640);
-  slash->setScale(0.65f);
-  slash->setRotation(35);
-  addActionNode(slash, 55);
-  if (ActionTimeline* timeline = LayoutLoader::getInstance().createTimeline(kPlainSlash)) {
-    slash->runAction(timeline);
-    timeline->gotoFrameAndPlay(0, 6, false);
-  }
-  slash->runAction(Sequence::create(DelayTime::create(kSlashImpact), CallFunc::create([this, slash, attacker] {
-                                      BattleScene* self = this;
-                                      People* hit = attacker;
-                                      self->Aida_blood_cb_3(slash);
-                                      self->state.peopleActionCallBack(*hit);
-                                    })));
-}
-
-void BattleScene::addActionNode(Node* node, int z) {
-  rootNode->addChild(node, z);
-  if (std::find(battleActionNodes.begin(), battleActionNodes.end(), node) == battleActionNodes.end()) {
-    battleActionNodes.push_back(node);
-  }
-}
-
-void BattleScene::Aida_blood_cb_3(Node* node) {
-  if (!node) return;
-  std::erase(battleActionNodes, node);
-  node->removeFromParent();
-}
-
 void BattleScene::playMonsterAnimation(int number) {
   if (!monsterArmature) return;
   monsterArmature->getAnimation()->play(std::to_string(number));
 }
-
-void BattleScene::Attack_people(People&) {}
-
-void BattleScene::p_dodge(People&) {}
 
 void BattleScene::showMiss(Vec2 position) {
   Sprite* miss = Sprite::create(kMiss);
@@ -206,8 +148,6 @@ void BattleScene::releaseToast(const std::string& file, Vec2 position) {
                                     RemoveSelf::create()));
 }
 
-void BattleScene::skill_p_action(People&, const std::vector<People*>&, const Skill&) {}
-
 void BattleScene::skill_m_action(const std::vector<People*>& targets, const Skill& skill) {
   const Monster& m = *state.currentMonster;
   const std::string name = text(format("skill_id_%d", skill.id));
@@ -217,11 +157,33 @@ void BattleScene::skill_m_action(const std::vector<People*>& targets, const Skil
   }
   showToast1(name, m.battlePos + Vec2(0, -550));
   Yin_xiao(5);
+  if (state.teXiao) {
+    Sprite* flash = Sprite::create("qzr_donghua/new_combat/jineng.png");
+    flash->setPosition(360, 640);
+    flash->setScale(16);
+    flash->setOpacity(0);
+    addActionNode(flash, 1);
+    flash->runAction(Sequence::create(DelayTime::create(0.1f), FadeTo::create(0.2f, 100), FadeTo::create(0.2f, 255),
+                                      DelayTime::create(0.5f), FadeTo::create(0.5f, 0),
+                                      CallFunc::create([this, flash] { Aida_blood_cb_3(flash); })));
+  }
+  rootNode->runAction(Sequence::create(DelayTime::create(0.33f), CallFunc::create([this] { M_Attack(); })));
+  if (state.teXiao && !monsterAmong(m.id, kNoCastSparks)) {
+    for (const CastSpark& spark : kCastSparks) {
+      ParticleSystem* sparks = ParticleSystem::create(spark.file);
+      sparks->setPosition(360, 800);
+      sparks->setRotation(200);
+      sparks->setScale(spark.scale);
+      addListedParticle(sparks, 1);
+    }
+  }
   if (state.teXiao && monsterArmature) {
     monsterArmature->runAction(Sequence::create(
         Spawn::create(TintTo::create(0.3f, 200, 0, 0), FadeTo::create(0.3f, 255)), DelayTime::create(1.0f),
         Spawn::create(TintTo::create(0.1f, m.tint), FadeTo::create(0.1f, 255))));
   }
+  runAction(Sequence::create(DelayTime::create(0.45f),
+                             CallFunc::create([this, targets] { monster_putonggongji_cb_1(targets); })));
 }
 
 void BattleScene::monster_action_skill_1(const Skill& skill) {
@@ -232,6 +194,7 @@ void BattleScene::monster_action_skill_1(const Skill& skill) {
   monsterArmature->runAction(Sequence::create(
       Spawn::create(TintTo::create(0.3f, selfCastTint(skill.color)), FadeTo::create(0.3f, 255)),
       DelayTime::create(0.65f), Spawn::create(TintTo::create(0.1f, m.tint), FadeTo::create(0.1f, 200))));
+  runAction(Sequence::create(DelayTime::create(0.15f), CallFunc::create([this] { monster_putonggongji_cb_5(); })));
 }
 
 void BattleScene::showToast1(const std::string& words, Vec2 position) {

@@ -143,6 +143,7 @@ void BattleScene::initView() {
   buildMonsterPanel();
   if (state.currentMonster->id == 180) The_burning_plant();
   refresh();
+  if (tutorialDue()) Combat_New_guide();
 }
 
 void BattleScene::The_burning_plant() {
@@ -406,11 +407,7 @@ void BattleScene::refreshPower() {
     const bool ready = state.power >= p->mainSkill.cost && p->blood > 0;
     Node* mark = cost->getChildByName("goudoulizi");
     if (ready && !mark) {
-      Sprite* glow = Sprite::create("battle/nengliangkuai1.png");
-      glow->setPosition(cost->getContentSize().width / 2, cost->getContentSize().height / 2);
-      glow->setScale(1.4f);
-      glow->setBlendFunc(BlendFunc::ADDITIVE);
-      cost->addChild(glow, -1, "goudoulizi");
+      skill_true(*p);
     } else if (!ready && mark) {
       cost->removeAllChildren();
     }

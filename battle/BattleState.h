@@ -57,6 +57,8 @@ class BattleState {
     aimShown = false;
   }
   void pauseBattle(float seconds);
+  // A line of the battle's debug log.
+  void log(const std::string& line);
   void resumeBattle() { battlePaused = false; }
 
   // One frame of the battle.
@@ -199,7 +201,6 @@ class BattleState {
   void triggerSkills(People& p, PeopleCurrent& cur);
   void monsterBlow(Monster& m, People& p, int* guardCount);
   void loseBlood(People& p, float amount, Monster& m);
-  void log(const std::string& line);
   void queueToast(PeopleName holderId, const std::string& picture);
   void releaseToasts();
 

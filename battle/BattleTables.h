@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <span>
 
 #include "engine/base/Color.h"
 #include "model/Monster.h"
@@ -25,3 +27,8 @@ BackgroundPlacement backgroundPlacement(MonsterName id);
 
 // The effect picture number of a buff landing on a member.
 int buffPictureNumber(int32_t buffId);
+
+// Whether the monster is one of a table's.
+inline bool monsterAmong(MonsterName id, std::span<const MonsterName> ids) {
+  return std::find(ids.begin(), ids.end(), id) != ids.end();
+}

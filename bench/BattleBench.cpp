@@ -37,6 +37,7 @@ class BattleBenchWorld {
     store.setString("current_map_name", "map1");
     store.setBool("ZiDong_GongJi", true);
     store.setInt("automatic_people_id", 1);
+    store.setInt("combat_yindao", 1);  // past the first battle's tutorial
   }
   ~BattleBenchWorld() {
     engine::Store::closeAll();
@@ -113,5 +114,32 @@ void WholeBattle(benchmark::State& state) {
   state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
 }
 BENCHMARK(WholeBattle)->Unit(benchmark::kMillisecond);
+
+// A long fight against monsters that do not fall: thousands of blows and skills, each with its
+// pictures. The root node's children and the effect-node list must end at their size after the
+// set-up, give or take the pictures of the last second.
+void LongFightLeavesNoNodes(benchmark::State& state) {
+  BattleBenchWorld world;
+  for (auto _ : state) {
+    BattleScene* battle = world.startBattle();
+    for (auto& m : world.monsters) m->blood = m->maxBlood = 100000000;
+    for (int i = 0; i < 30; ++i) world.director->mainLoop();
+    const double children = static_cast<double>(battle->rootNode->getChildrenCount());
+    const double listed = static_cast<double>(battle->battleActionNodes.size());
+    int blows = 0;
+    for (int frame = 0; frame < state.range(0); ++frame) {
+      const int blood = world.monsters.front()->blood;
+      world.director->mainLoop();
+      blows += world.monsters.front()->blood < blood;
+    }
+    state.counters["blows"] = blows;
+    state.counters["root_children_growth"] = static_cast<double>(battle->rootNode->getChildrenCount()) - children;
+    state.counters["listed_growth"] = static_cast<double>(battle->battleActionNodes.size()) - listed;
+    world.director->popScene();
+    world.director->mainLoop();
+    engine::AutoreleasePool::instance().drain();
+  }
+}
+BENCHMARK(LongFightLeavesNoNodes)->Arg(15000)->Arg(60000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

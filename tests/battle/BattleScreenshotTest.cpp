@@ -29,6 +29,7 @@ class BattleScreenshotTest : public testing_support::EngineTest {
     std::filesystem::create_directories(folder);
     engine::Store::closeAll();
     engine::Store::setFolder(folder.string() + "/");
+    engine::Store::select().setInt("combat_yindao", 1);
     if (!testing_support::useOffscreenBackend(director)) GTEST_SKIP() << "SDL's offscreen video driver is unavailable";
     engine::SearchPaths& paths = engine::SearchPaths::instance();
     paths.reset();
@@ -81,6 +82,60 @@ TEST_F(BattleScreenshotTest, TheBattleShowsItsPanelsCardsFigureAndBars) {
   EXPECT_GT(title.r, 150) << "the victory title stands over the backdrop and the figure";
   EXPECT_GT(title.g, 100);
   EXPECT_LT(title.b, 120);
+}
+
+TEST_F(BattleScreenshotTest, AttacksSkillsHealsAndTheTutorialShow) {
+  engine::Store::select().setString("current_map_name", "map1");
+  std::vector<std::unique_ptr<People>> party;
+  for (PeopleName id : {8, 11, 2, 3}) party.push_back(PeopleList::getPeopleByName(id));
+  std::unique_ptr<Monster> monster = MonsterList::getMonsterByName(2);
+  monster->blood = monster->maxBlood = 1000000;
+  SceneRouter::BattleHandOver handOver;
+  handOver.monsters = {monster.get()};
+  for (auto& p : party) handOver.peoples.push_back(p.get());
+  SceneRouter::pushBattle(handOver);
+  runFrames(20);
+  auto* battle = dynamic_cast<BattleScene*>(director->getRunningScene()->getChildren().front());
+  ASSERT_NE(battle, nullptr);
+  screen.take(director, "battle_before.png");
+  const engine::Color4B before = screen.at(360, 700);
+
+  battle->Attack_monster(*party[0]);  // kind 8: the strike and the slash of its family
+  runFrames(5);
+  screen.take(director, "battle_attack.png");
+  const engine::Color4B strike = screen.at(360, 700);
+  EXPECT_NE(strike.r + strike.g + strike.b, before.r + before.g + before.b) << "the strike lies over the figure";
+  runFrames(60);
+
+  Skill claw;
+  claw.id = 9001;
+  claw.kind = 1;
+  claw.target = 1;
+  claw.damagePercent = 1;
+  battle->state.skill_m(*monster, claw);
+  runFrames(24);
+  screen.take(director, "battle_monster_claw.png");
+  runFrames(5);
+  screen.take(director, "battle_monster_flash.png");
+  const engine::Color4B flash = screen.at(360, 640);
+  EXPECT_GT(flash.r + flash.g + flash.b, 300) << "the cast's flash lights the middle";
+  runFrames(60);
+
+  Skill heal;
+  heal.id = 7;
+  party[1]->mainSkill.id = 18;
+  battle->People_action_skill(*party[1], {party[2].get(), party[3].get()}, heal);
+  runFrames(20);
+  screen.take(director, "battle_member_skill.png");
+  runFrames(20);
+  screen.take(director, "battle_heal.png");
+  runFrames(60);
+
+  battle->Combat_New_guide();
+  runFrames(70);
+  screen.take(director, "battle_tutorial.png");
+  const engine::Color4B dim = screen.at(360, 1000);
+  EXPECT_LT(dim.r + dim.g + dim.b, before.r + before.g + before.b + 200) << "the tutorial dims the screen";
 }
 
 }  // namespace

@@ -1,0 +1,298 @@
+#!/usr/bin/env python3
+"""Writes the battle's strike sheets, slash layouts, hit pictures and hit particles into assets/.
+
+Run from anywhere: python3 tools/make_strike_assets.py
+The output is deterministic, so running it again changes no file.
+"""
+import math
+import os
+
+from assetlib import plist, png
+
+ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
+COMBAT = "qzr_donghua/new_combat/"
+FRAME = 64
+
+
+def out(name):
+    path = os.path.join(ASSETS, name)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    return path
+
+
+# sheet file: (first frame, frame-name pattern, last index, colour, shape)
+SHEETS = {
+    "shouji": ("shouji0001.png", "shouji000%d.png", 7, (255, 230, 150), "burst"),
+    "daohen_0": ("daohen_0_0001.png", "daohen_0_000%d.png", 10, (255, 250, 240), "streak"),
+    "zhuahen": ("zhuahen.swf/0001", "zhuahen.swf/00%02d", 22, (240, 60, 40), "claw"),
+    "dapan": ("shengui_0001.png", "shengui_000%d.png", 15, (170, 120, 255), "streak"),
+    "zan": ("zan001.png", "zan00%d.png", 6, (120, 220, 255), "streak"),
+    "Attack_100_7": ("Attack_107_0001.png", "Attack_107_000%d.png", 11, (255, 180, 60), "burst"),
+    "zhansha": ("daoguang_0001.png", "daoguang_000%d.png", 15, (255, 255, 255), "streak"),
+    "qiangji": ("qiangji.swf/0001", "qiangji.swf/00%02d", 27, (255, 220, 120), "burst"),
+    "feizhen": ("feizhen001.png", "feizhen00%d.png", 11, (180, 255, 200), "streak"),
+    "Attack_100_3": ("Attack_102_0001.png", "Attack_102_000%d.png", 6, (120, 255, 140), "burst"),
+    "Attack_100_5": ("Attack_105_0001.png", "Attack_105_000%d.png", 7, (255, 120, 60), "burst"),
+    "daji": ("sm_gs_superskill1_45_hit_0001.png", "sm_gs_superskill1_45_hit_000%d.png", 7, (255, 90, 40), "burst"),
+    "Attack_100_4": ("Attack_103_0001.png", "Attack_103_000%d.png", 14, (120, 255, 160), "burst"),
+    "ppx_attack010": ("Effect/ppx_attack01/0001.png", "Effect/ppx_attack01/000%d.png", 1, (255, 255, 200), "streak"),
+    "nao": ("1837-1.png", "1837-%d.png", 2, (230, 40, 40), "claw"),
+    "xuewu": ("sm_gs_superskill1_46_hit_0001.png", "sm_gs_superskill1_46_hit_000%d.png", 5, (200, 20, 30), "burst"),
+}
+
+
+def frame_pixel(shape, colour, t):
+    # t runs 0 to 1 over the sheet: the mark grows, then fades.
+    alpha = 255 * math.sin(math.pi * (0.1 + 0.8 * t))
+    c = FRAME / 2
+
+    def pixel(x, y):
+        dx, dy = (x + 0.5 - c) / c, (y + 0.5 - c) / c
+        if shape == "burst":
+            d = math.hypot(dx, dy) / (0.3 + 0.7 * t)
+            a = max(0.0, 1 - d)
+        elif shape == "claw":
+            a = max(0.0, 1 - min(abs(dx - k * 0.4 - dy * 0.3) for k in (-1, 0, 1)) * 12) * (abs(dy) < 0.3 + 0.6 * t)
+        else:
+            a = max(0.0, 1 - abs(dy) * 10) * (abs(dx) < 0.2 + 0.8 * t)
+        return (*colour, alpha * a)
+
+    return pixel
+
+
+def sheet(name, first, pattern, last, colour, shape):
+    names = [first] + [pattern % i for i in range(1, last + 1) if pattern % i != first]
+    width = FRAME * len(names)
+    pixels = [frame_pixel(shape, colour, i / max(1, len(names) - 1)) for i in range(len(names))]
+    png.write(out(COMBAT + name + ".png"), width, FRAME, lambda x, y: pixels[x // FRAME](x % FRAME, y))
+    frames = {}
+    for i, frame in enumerate(names):
+        frames[frame] = {"frame": "{{%d,0},{%d,%d}}" % (i * FRAME, FRAME, FRAME), "offset": "{0,0}",
+                         "rotated": False, "sourceColorRect": "{{0,0},{%d,%d}}" % (FRAME, FRAME),
+                         "sourceSize": "{%d,%d}" % (FRAME, FRAME)}
+    meta = {"format": 2, "realTextureFileName": name + ".png", "size": "{%d,%d}" % (width, FRAME),
+            "textureFileName": name + ".png"}
+    plist.write(out(COMBAT + name + ".plist"), {"frames": frames, "metadata": meta})
+
+
+LAYOUT = """<?xml version="1.0" encoding="UTF-8"?>
+<!-- A slash that flares and fades over {frames} frames, turning by {turn} degrees. -->
+<layout version="1">
+  <node type="Node" name="{name}">
+    <node type="Sprite" name="slash" opacity="0">
+      <picture role="normal" path="daokandonghua/kan_slash.png"/>
+    </node>
+  </node>
+  <timeline frameRate="30" duration="{frames}">
+    <track node="slash" property="opacity">
+      <frame index="0" value="0"/>
+      <frame index="{rise}" value="255"/>
+      <frame index="{frames}" value="0"/>
+    </track>
+    <track node="slash" property="rotation">
+      <frame index="0" value="0"/>
+      <frame index="{frames}" value="{turn}"/>
+    </track>
+  </timeline>
+</layout>
+"""
+
+# The layouts the attacks play, with frames long enough for every range they use.
+LAYOUTS = {"kan": (14, 0), "kan3": (20, -40), "kan4": (25, 15), "kan6": (14, 30), "kan9": (34, -20),
+           "qiangji1": (20, 60)}
+
+
+def mark(colour, ring):
+    def pixel(x, y):
+        d = math.hypot(x - 31.5, y - 31.5) / 32
+        a = max(0.0, 1 - abs(d - 0.7) * 5) if ring else max(0.0, 1 - d)
+        return (*colour, 255 * a)
+
+    return pixel
+
+
+PICTURES = {
+    "gong.png": (64, 64, mark((255, 200, 80), True)),
+    "3282-1.png": (64, 64, mark((255, 255, 255), False)),
+    "tx_earth_1082.png": (64, 64, mark((160, 120, 80), True)),
+    "spark.png": (64, 64, mark((255, 255, 255), False)),
+    "kuang.png": (200, 150, lambda x, y: (255, 255, 255, 255 if min(x, y, 199 - x, 149 - y) < 5 else 0)),
+    "daohen.png": (120, 30, lambda x, y: (255, 240, 230, 255 * max(0.0, 1 - abs(y - 15) / 15))),
+    "chaofeng/dz2.png": (64, 64, mark((255, 255, 255), True)),
+    "hex_net.png": (64, 64, mark((120, 200, 255), True)),
+    "heiying.png": (64, 64, mark((20, 10, 30), False)),
+    "guifu.png": (64, 64, mark((250, 220, 90), False)),
+    "jinpo.png": (40, 40, lambda x, y: (255, 215, 0, 255 if abs(x - 20) + abs(y - 20) < 18 else 0)),
+    "jinenggongji1.png": (64, 64, mark((255, 255, 255), False)),
+    "dz1.png": (64, 64, mark((255, 240, 200), False)),
+    "jineng.png": (64, 64, mark((255, 60, 40), False)),
+}
+
+# name: the few values that tell one effect from another; the glows of a ready skill never end.
+PARTICLES = {
+    "Incident33_114": {"maxParticles": 20, "duration": -1, "particleLifespan": 0.8, "speed": 20,
+                       "startColorRed": 0.4, "startColorGreen": 0.8, "startColorBlue": 1.0, "startColorAlpha": 0.8},
+    "Incident33_82": {"maxParticles": 12, "duration": -1, "particleLifespan": 1.0, "speed": 10,
+                      "startColorRed": 1.0, "startColorGreen": 0.9, "startColorBlue": 0.5, "startColorAlpha": 0.8},
+    "Incident33_86": {"maxParticles": 16, "duration": -1, "particleLifespan": 1.2, "speed": 15,
+                      "startColorRed": 0.6, "startColorGreen": 0.6, "startColorBlue": 1.0, "startColorAlpha": 0.6},
+    "Incident33_27": {"maxParticles": 40, "duration": 0.5, "particleLifespan": 0.6, "speed": 180,
+                      "startColorRed": 0.7, "startColorGreen": 1.0, "startColorBlue": 0.8, "startColorAlpha": 1.0},
+    "NewParticle/Plist2/fire_001": {"maxParticles": 40, "duration": 1.0, "particleLifespan": 0.8, "speed": 90,
+                                    "startColorRed": 1.0, "startColorGreen": 0.5, "startColorBlue": 0.1,
+                                    "startColorAlpha": 1.0},
+    "NewParticle/Plist2/fire_002": {"maxParticles": 30, "duration": 1.0, "particleLifespan": 0.7, "speed": 70,
+                                    "startColorRed": 1.0, "startColorGreen": 0.3, "startColorBlue": 0.0,
+                                    "startColorAlpha": 1.0},
+    "NewParticle/Plist2/smoke_002": {"maxParticles": 20, "duration": 1.0, "particleLifespan": 1.0, "speed": 30,
+                                     "startColorRed": 0.4, "startColorGreen": 0.4, "startColorBlue": 0.4,
+                                     "startColorAlpha": 0.6},
+    "NewParticle/Plist2/fist_001": {"maxParticles": 20, "duration": 0.3, "particleLifespan": 0.4, "speed": 150,
+                                    "startColorRed": 1.0, "startColorGreen": 0.9, "startColorBlue": 0.6,
+                                    "startColorAlpha": 1.0},
+    "NewParticle/Plist2/fist_002": {"maxParticles": 20, "duration": 0.3, "particleLifespan": 0.4, "speed": 100,
+                                    "startColorRed": 1.0, "startColorGreen": 0.6, "startColorBlue": 0.3,
+                                    "startColorAlpha": 1.0},
+    "NewParticle/Plist2/fist_003": {"maxParticles": 20, "duration": 0.3, "particleLifespan": 0.4, "speed": 60,
+                                    "startColorRed": 1.0, "startColorGreen": 1.0, "startColorBlue": 1.0,
+                                    "startColorAlpha": 1.0},
+    "NewParticle/Plist2/smoke_004": {"maxParticles": 20, "duration": 0.3, "particleLifespan": 0.8, "speed": 40,
+                                     "startColorRed": 0.5, "startColorGreen": 0.5, "startColorBlue": 0.5,
+                                     "startColorAlpha": 0.5},
+    "NewParticle/Plist2/skill_light_green": {"maxParticles": 30, "duration": 1.0, "particleLifespan": 0.6,
+                                             "speed": 50, "startColorRed": 0.3, "startColorGreen": 1.0,
+                                             "startColorBlue": 0.4, "startColorAlpha": 1.0},
+    "NewParticle/Plist2/hex_net": {"maxParticles": 30, "duration": 0.4, "particleLifespan": 0.6, "speed": 120,
+                                   "startColorRed": 0.5, "startColorGreen": 0.8, "startColorBlue": 1.0,
+                                   "startColorAlpha": 1.0},
+    "people_skill_ming/Incident33_95": {"maxParticles": 30, "duration": 1.2, "particleLifespan": 0.6, "speed": 60,
+                                        "startColorRed": 1.0, "startColorGreen": 0.8, "startColorBlue": 0.3,
+                                        "startColorAlpha": 1.0},
+    "people_skill_ming/Incident33_96": {"maxParticles": 30, "duration": 1.2, "particleLifespan": 0.6, "speed": 60,
+                                        "startColorRed": 0.3, "startColorGreen": 1.0, "startColorBlue": 0.4,
+                                        "startColorAlpha": 1.0},
+    "people_skill_ming/Incident33_97": {"maxParticles": 30, "duration": 1.2, "particleLifespan": 0.6, "speed": 60,
+                                        "startColorRed": 0.4, "startColorGreen": 0.6, "startColorBlue": 1.0,
+                                        "startColorAlpha": 1.0},
+    "people_skill_ming/Incident33_98": {"maxParticles": 30, "duration": 1.2, "particleLifespan": 0.6, "speed": 60,
+                                        "startColorRed": 0.8, "startColorGreen": 0.3, "startColorBlue": 1.0,
+                                        "startColorAlpha": 1.0},
+    "people_skill_ming/Incident33_99": {"maxParticles": 30, "duration": 1.2, "particleLifespan": 0.6, "speed": 60,
+                                        "startColorRed": 1.0, "startColorGreen": 0.3, "startColorBlue": 0.3,
+                                        "startColorAlpha": 1.0},
+    "AddBlood": {"maxParticles": 40, "duration": -1, "particleLifespan": 0.7, "speed": 50, "gravityy": 80,
+                 "startColorRed": 0.3, "startColorGreen": 1.0, "startColorBlue": 0.3, "startColorAlpha": 1.0},
+    "AddBlood_light": {"maxParticles": 20, "duration": -1, "particleLifespan": 0.5, "speed": 10,
+                       "startColorRed": 0.8, "startColorGreen": 1.0, "startColorBlue": 0.6, "startColorAlpha": 0.8},
+    "NewParticle/Plist2/buff_002": {"maxParticles": 30, "duration": -1, "particleLifespan": 0.7, "speed": 40,
+                                    "startColorRed": 0.4, "startColorGreen": 0.8, "startColorBlue": 1.0,
+                                    "startColorAlpha": 1.0},
+    "NewParticle/Plist2/buff_003": {"maxParticles": 30, "duration": -1, "particleLifespan": 0.7, "speed": 40,
+                                    "startColorRed": 1.0, "startColorGreen": 0.6, "startColorBlue": 0.2,
+                                    "startColorAlpha": 1.0},
+    "NewParticle/Plist2/buff_004": {"maxParticles": 30, "duration": -1, "particleLifespan": 0.7, "speed": 40,
+                                    "startColorRed": 1.0, "startColorGreen": 1.0, "startColorBlue": 0.4,
+                                    "startColorAlpha": 1.0},
+    "Incident33_31": {"maxParticles": 20, "duration": -1, "particleLifespan": 0.6, "speed": 30,
+                      "startColorRed": 1.0, "startColorGreen": 0.5, "startColorBlue": 0.5, "startColorAlpha": 1.0},
+    "Incident33_13": {"maxParticles": 30, "duration": 0.5, "particleLifespan": 0.6, "speed": 80,
+                      "startColorRed": 0.6, "startColorGreen": 0.4, "startColorBlue": 1.0, "startColorAlpha": 1.0},
+    "Incident33_33": {"maxParticles": 60, "duration": 10, "particleLifespan": 2.0, "speed": 30,
+                      "startColorRed": 0.7, "startColorGreen": 0.7, "startColorBlue": 0.7, "startColorAlpha": 0.5},
+    "Incident33_30": {"maxParticles": 40, "duration": 1.5, "particleLifespan": 0.5, "speed": 70,
+                      "startColorRed": 1.0, "startColorGreen": 0.85, "startColorBlue": 0.3, "startColorAlpha": 1.0},
+    "dianjikuang": {"maxParticles": 20, "duration": 0.6, "particleLifespan": 0.5, "speed": 40,
+                    "startColorRed": 1.0, "startColorGreen": 0.9, "startColorBlue": 0.4, "startColorAlpha": 1.0},
+    "skill_light_d": {"maxParticles": 20, "duration": 0.5, "particleLifespan": 0.4, "speed": 60,
+                      "startColorRed": 1.0, "startColorGreen": 1.0, "startColorBlue": 0.7, "startColorAlpha": 1.0},
+    "2016_1": {"maxParticles": 50, "duration": 0.4, "particleLifespan": 0.6, "speed": 200,
+               "startColorRed": 1.0, "startColorGreen": 0.2, "startColorBlue": 0.1, "startColorAlpha": 1.0},
+    "2016_2": {"maxParticles": 30, "duration": 0.4, "particleLifespan": 0.5, "speed": 120,
+               "startColorRed": 1.0, "startColorGreen": 0.7, "startColorBlue": 0.2, "startColorAlpha": 1.0},
+    "Incident33_35": {"maxParticles": 40, "duration": 0.3, "particleLifespan": 0.6, "speed": 160,
+                      "startColorRed": 1.0, "startColorGreen": 0.3, "startColorBlue": 0.2, "startColorAlpha": 1.0},
+}
+PARTICLE_BASE = {
+    "emitterType": 0, "positionType": 2, "textureFileName": "spark.png", "blendFuncSource": 770,
+    "blendFuncDestination": 1, "angle": 90, "angleVariance": 180, "speedVariance": 40,
+    "particleLifespanVariance": 0.2, "startParticleSize": 24, "startParticleSizeVariance": 6,
+    "finishParticleSize": 4, "finishParticleSizeVariance": 2, "finishColorRed": 0.6, "finishColorGreen": 0.1,
+    "finishColorBlue": 0.0, "finishColorAlpha": 0.0, "sourcePositionx": 0, "sourcePositiony": 0,
+    "sourcePositionVariancex": 10, "sourcePositionVariancey": 10, "gravityx": 0, "gravityy": 0,
+    "radialAcceleration": 0, "tangentialAcceleration": 0, "rotationStart": 0, "rotationEnd": 0,
+}
+
+
+# The roster's main skills, whose casts show their name.
+MAIN_SKILLS = [3, 8, 12, 14, 18, 19, 20, 21, 22, 23, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40,
+               41, 42, 43, 44, 45, 46, 50, 52, 55, 886, 888, 890, 892]
+
+
+def name_art(skill):
+    # A banner whose stripes tell the skills apart; the names themselves are texts elsewhere.
+    hue = (skill * 53) % 360
+    r, g, b = (150 + 100 * math.cos(math.radians(hue + a)) for a in (0, 120, 240))
+
+    def pixel(x, y):
+        edge = min(x, y, 159 - x, 47 - y)
+        if edge < 0:
+            return (0, 0, 0, 0)
+        stripe = ((x + skill * 7) // 12) % 2
+        return (r, g, b, 255 if edge < 3 else (200 if stripe else 140))
+
+    return pixel
+
+
+GUIDE = "qzr_donghua/combat_yindao/"
+# The tutorial's pictures: highlight frames by size, and the marks it lays over the screen.
+GUIDE_FRAMES = {0: (150, 40), 1: (130, 60), 2: (110, 60), 3: (100, 60), 4: (220, 150), 5: (190, 60),
+                8: (420, 120), 9: (420, 40), 10: (420, 40)}
+GUIDE_PICTURES = {
+    "dutiao-3.png": (150, 40, (240, 200, 60)), "zidonggongji-3.png": (180, 50, (90, 200, 120)),
+    "xulizhi-4.png": (26, 26, (90, 200, 255)), "xulizhi-5.png": (60, 40, (90, 200, 255)),
+    "renwukuang.png": (200, 150, (255, 220, 120)), "autojineng.png": (60, 40, (240, 132, 0)),
+    "yeshou.png": (400, 60, (240, 200, 60)),
+}
+
+
+def outline(width, height, colour):
+    return lambda x, y: (*colour, 255 if min(x, y, width - 1 - x, height - 1 - y) < 4 else 0)
+
+
+def hand(x, y):
+    finger = 24 <= x < 36 and y < 40
+    palm = math.hypot(x - 30, y - 52) < 18
+    return (250, 225, 190, 255) if finger or palm else (0, 0, 0, 0)
+
+
+def main():
+    for index, (width, height) in GUIDE_FRAMES.items():
+        png.write(out(GUIDE + "kuang-%d.png" % index), width, height, outline(width, height, (255, 205, 14)))
+    for name, (width, height, colour) in GUIDE_PICTURES.items():
+        png.write(out(GUIDE + name), width, height, outline(width, height, colour))
+    png.write(out(GUIDE + "shoushi.png"), 60, 72, hand)
+    png.write(out(GUIDE + "quan.png"), 64, 64, mark((255, 205, 14), True))
+    for skill in MAIN_SKILLS:
+        png.write(out(COMBAT + "skill_id_all/skill_id_%d.png" % skill), 160, 48, name_art(skill))
+        png.write(out(COMBAT + "skill_id_toast/skill_name_toast_%d.png" % skill), 160, 48, name_art(skill))
+        # A skill with an effect file of its own leaves no claw marks when a monster casts it.
+        effect = dict(PARTICLE_BASE, **PARTICLES["2016_2"])
+        plist.write(out(COMBAT + "skill_id_all_m/skill_id_%d.plist" % skill), {k: effect[k] for k in sorted(effect)},
+                    real="%r")
+    for name, row in SHEETS.items():
+        sheet(name, *row)
+    for name, (frames, turn) in LAYOUTS.items():
+        with open(out("daokandonghua/%s.csb" % name), "w") as f:
+            f.write(LAYOUT.format(name=name, frames=frames, rise=max(2, frames // 3), turn=turn))
+    for name, (width, height, pixel) in PICTURES.items():
+        png.write(out(COMBAT + name), width, height, pixel)
+    spark = PICTURES["spark.png"]
+    for folder in sorted({os.path.dirname(name) for name in PARTICLES} - {""} | {"skill_id_all_m"}):
+        png.write(out(COMBAT + folder + "/spark.png"), *spark)
+    for name, values in PARTICLES.items():
+        merged = dict(PARTICLE_BASE, **values)
+        plist.write(out(COMBAT + name + ".plist"), {k: merged[k] for k in sorted(merged)}, real="%r")
+
+
+if __name__ == "__main__":
+    main()
