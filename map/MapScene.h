@@ -217,8 +217,8 @@ class MapScene : public engine::Layer, public MapPresenter, public SettlementOwn
   void showGiftPanel(const std::vector<Prop>& gifts, bool goOn) override;
   void showSpecialItemPanel(const Prop& item, int mode) override;
   void checkLeaderPoint();
-  // The scripted battle of state.battleEvent; the battle itself comes with the battle scene, so
-  // it ends at once with `placeholderBattleOutcome` and the map is shown again.
+  // The scripted battle of state.battleEvent: it ends at once with `placeholderBattleOutcome` and
+  // the map is shown again, so a scripted step plays without a fight.
   void monster_animation_2();
   enum class BattleOutcome { Win, Escape, Loss };
   static BattleOutcome placeholderBattleOutcome;
@@ -355,7 +355,7 @@ class MapScene : public engine::Layer, public MapPresenter, public SettlementOwn
   void eventRollBack(const Script& script);
   void SingleEventFinsh(bool goOn, int nextStep);
 
-  // The encounter roll, which comes with the encounter features.
+  // The encounter roll: no step starts a random battle.
   bool judgmentBattle();
 
   // Scene graph.

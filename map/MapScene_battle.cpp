@@ -223,8 +223,8 @@ void MapScene::checkLeaderPoint() {
 }
 
 void MapScene::restartRandomBattle() {
-  // The random battle's hand-over comes with the encounter features; until then the interrupted
-  // battle is dropped and the map is played on.
+  // No random encounter is handed over again: the interrupted battle is dropped and the map is
+  // played on.
   engine::log(engine::LogLevel::Info, "map: the interrupted random battle is not restarted");
   MapSave::setBattleCurrentMonster(0);
   isBlocked = false;

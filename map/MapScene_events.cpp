@@ -306,8 +306,8 @@ void MapScene::startScriptedBattle() {
   }
   const MonsterGroup group = MonsterGroupList::getPropByGroupId(battle.battle.battleId);
   state.battleProps = rollBattleLoot(group.lootGroup, state.emptyPropList, false);
-  // The battle scene comes with the battle; until then the battle is won on the spot, or ends as
-  // a test asks, and the map is shown again as after a battle.
+  // The map does not push the battle scene for a scripted battle: it ends on the spot as
+  // `placeholderBattleOutcome` says, and the map is shown again as after a battle.
   runLater("monster_animation_2", 0, [this] { monster_animation_2(); });
 }
 
@@ -490,7 +490,7 @@ float MapScene::runSpecialAction(engine::Vec2 tile, int direction, const std::st
 }
 
 void MapScene::trapHit(size_t slot, int, int) {
-  // The trap's effects come with the map's animations; the hit member's portrait flashes.
+  // The hit member's portrait flashes.
   const float x = 7.7f * static_cast<float>(slot + 1) + 55.5f + 111.0f * static_cast<float>(slot);
   auto* flash = engine::Sprite::create("glow.png");
   flash->setPosition(x, 1139);

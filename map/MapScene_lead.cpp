@@ -51,7 +51,7 @@ void MapScene::initLead() {
   if (state.leadDirection < 1 || state.leadDirection > 4) state.leadDirection = 1;
   state.leadPoint = state.leadInitialPoint;
   if (state.mapName == "map5" && state.leadPoint == engine::Vec2()) {
-    // The random levels of map5 come with the encounter features; until then its fixed entry.
+    // map5 builds no random levels: its fixed entry.
     state.leadPoint = engine::Vec2(49, 149);
     state.leadDirection = 2;
     state.leadInitialPoint = state.leadPoint;

@@ -151,6 +151,6 @@ void MapScene::ChenMiTimer(float) {
 }
 
 bool MapScene::judgmentBattle() {
-  // Random encounters arrive with the encounter features; until then no step starts a battle.
+  // No hidden monster attacks: a step never starts a random battle.
   return false;
 }

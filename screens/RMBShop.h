@@ -23,8 +23,8 @@ struct RMBShopItem {
 };
 
 // The diamond shop. The owner fills `items`, opens it and hands it a close callback; the shop
-// calls it with itself when its close button is pressed and leaves its removal to the owner. Its
-// stock and purchases come with the shops; here it shows its panel and closes.
+// calls it with itself when its close button is pressed and leaves its removal to the owner. It
+// holds no stock: it shows its panel and closes.
 class RMBShop : public engine::Layer {
  public:
   static RMBShop* create();

@@ -3,7 +3,7 @@
 #include "scripts/ScriptList.h"
 
 Script ScriptListForKW::getScriptById(int step, int id) {
-  // The first table answers every id it knows. This table's own ids come with the later maps'
-  // scripts; until then an id the first table does not know stays not found.
+  // The first table answers every id it knows; this table holds no ids of its own, so any other id
+  // is not found.
   return ScriptList::getScriptById(step, id);
 }

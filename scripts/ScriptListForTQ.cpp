@@ -3,7 +3,7 @@
 #include "scripts/ScriptListForKW.h"
 
 Script ScriptListForTQ::getScriptById(int step, int id) {
-  // The inner tables answer every id they know. This table's own ids come with its scripts; until
-  // then an id the inner tables do not know stays not found.
+  // The inner tables answer every id they know; this table holds no ids of its own, so any other id
+  // is not found.
   return ScriptListForKW::getScriptById(step, id);
 }
