@@ -9,6 +9,7 @@
 #include "map/MapSave.h"
 #include "map/MapScene.h"
 #include "map/MapText.h"
+#include "map/panels/ShenQiText.h"
 #include "model/BuffMath.h"
 
 void MapScene::initMapData() {
@@ -61,7 +62,7 @@ float MapScene::getShenQiData(int id) const {
 }
 
 std::string MapScene::getshenqivalue(const std::string& shenQiText, int id, const std::string& key) const {
-  return formatWithNumber(text(key), shenQiBonus(id, shenQiLevelInText(shenQiText, id)));
+  return formatOneNumber(text(key), shenQiBonus(id, shenQiLevelInText(shenQiText, id)));
 }
 
 int MapScene::sishewuru(float x) {

@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #include "common/TextSplit.h"
 
@@ -35,32 +34,4 @@ bool isIntegerText(std::string_view text) {
     if (text[i] < '0' || text[i] > '9') return false;
   }
   return true;
-}
-
-std::string formatWithNumber(const std::string& pattern, double value) {
-  std::string out;
-  bool filled = false;
-  for (size_t i = 0; i < pattern.size(); ++i) {
-    if (pattern[i] != '%') {
-      out += pattern[i];
-      continue;
-    }
-    if (i + 1 < pattern.size() && pattern[i + 1] == '%') {
-      out += '%';
-      ++i;
-      continue;
-    }
-    size_t end = i + 1;
-    while (end < pattern.size() && std::strchr("-+ #0123456789.", pattern[end])) ++end;
-    if (filled || end >= pattern.size() || !std::strchr("fFeEgG", pattern[end]) || end - i > 8) {
-      out += pattern[i];
-      continue;
-    }
-    char one[64];
-    std::snprintf(one, sizeof one, pattern.substr(i, end - i + 1).c_str(), value);
-    out += one;
-    filled = true;
-    i = end;
-  }
-  return out;
 }

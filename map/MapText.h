@@ -15,7 +15,3 @@ int textToInt(std::string_view text);
 float textToFloat(std::string_view text);
 // True when the whole text is a decimal integer (an optional sign and digits).
 bool isIntegerText(std::string_view text);
-
-// `pattern` with its one floating-point conversion ("%f", "%.1f", "%g", ...) filled with `value`
-// and "%%" as "%". Texts come from files, so any other conversion is left as written.
-std::string formatWithNumber(const std::string& pattern, double value);
