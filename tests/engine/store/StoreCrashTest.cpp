@@ -33,8 +33,9 @@ TEST(StoreCrash, AKilledWriterLeavesTheOldOrTheNewFileWhole) {
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) writeForever(folder.path());
-    // Wait for a first whole file, then let it rewrite for a moment before the kill.
-    for (int wait = 0; wait < 500 && !engine::Files::exists(path); ++wait)
+    // Wait for a first whole file (a loaded machine can take seconds to start the writer), then
+    // let it rewrite for a moment before the kill.
+    for (int wait = 0; wait < 15000 && !engine::Files::exists(path); ++wait)
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     std::this_thread::sleep_for(std::chrono::milliseconds(1 + attempt * 3 % 17));
     kill(child, SIGKILL);
