@@ -39,7 +39,7 @@ void installStopHandlers() {
   sigaction(SIGTERM, &action, nullptr);
 }
 
-bool readInputs(const std::string& path, std::vector<RecordedInput>& inputs) {
+bool readInputs(const std::string& path, std::vector<RecordedInput>& inputs, std::vector<uint64_t>& shots) {
   std::optional<std::string> text = engine::Files::readText(path);
   if (!text) {
     std::fprintf(stderr, "gravelight: cannot read the input file \"%s\"\n", path.c_str());
@@ -51,6 +51,7 @@ bool readInputs(const std::string& path, std::vector<RecordedInput>& inputs) {
     return false;
   }
   inputs = std::move(parsed.inputs);
+  shots = std::move(parsed.shots);
   return true;
 }
 
@@ -65,6 +66,12 @@ std::unique_ptr<engine::Backend> makeBackend(const HostOptions& options) {
   return backend;
 }
 
+bool writeScreenshot(const std::string& file) {
+  if (engine::Director::getInstance()->getBackend()->saveScreenshot(file)) return true;
+  std::fprintf(stderr, "gravelight: cannot write the screenshot \"%s\"\n", file.c_str());
+  return false;
+}
+
 }  // namespace
 
 int runHost(const HostOptions& options) {
@@ -74,7 +81,8 @@ int runHost(const HostOptions& options) {
     return 2;
   }
   std::vector<RecordedInput> inputs;
-  if (!options.inputFile.empty() && !readInputs(options.inputFile, inputs)) return 2;
+  std::vector<uint64_t> shots;
+  if (!options.inputFile.empty() && !readInputs(options.inputFile, inputs, shots)) return 2;
   std::string folderError;
   std::unique_ptr<SaveFolder> saveFolder = SaveFolder::claim(options.saveDir, folderError);
   if (!saveFolder) {
@@ -105,13 +113,17 @@ int runHost(const HostOptions& options) {
 
   const bool paced = !options.headless;
   auto next = std::chrono::steady_clock::now();
-  size_t nextInput = 0;
+  size_t nextInput = 0, nextShot = 0;
+  int status = 0;
   while (!stopSignal && !director->isQuitRequested() &&
          (options.frames == 0 || director->getTotalFrames() < options.frames)) {
     uint64_t frame = director->getTotalFrames() + 1;
     for (; nextInput < inputs.size() && inputs[nextInput].frame <= frame; ++nextInput)
       director->injectInput(inputs[nextInput].event);
     director->mainLoop();
+    for (; nextShot < shots.size() && shots[nextShot] <= frame; ++nextShot) {
+      if (!options.screenshot.empty() && !writeScreenshot(shotFile(options.screenshot, frame))) status = 1;
+    }
     if (options.clock) engine::Clock::advance(director->getAnimationInterval());
     if (!paced) continue;
     auto interval = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
@@ -123,11 +135,7 @@ int runHost(const HostOptions& options) {
   }
   if (stopSignal) engine::log(engine::LogLevel::Info, "gravelight: stopped by a signal");
 
-  int status = 0;
-  if (!options.screenshot.empty() && !director->getBackend()->saveScreenshot(options.screenshot)) {
-    std::fprintf(stderr, "gravelight: cannot write the screenshot \"%s\"\n", options.screenshot.c_str());
-    status = 1;
-  }
+  if (!options.screenshot.empty() && !writeScreenshot(options.screenshot)) status = 1;
   engine::Store::flushAll();
   engine::AudioEngine::instance().setDevice(nullptr);  // closes the mixer while SDL is still up
   engine::Director::destroyInstance();

@@ -50,8 +50,8 @@ struct TouchKind {
 };
 constexpr TouchKind kTouchKinds[] = {{"down", Type::TouchDown}, {"move", Type::TouchMove}, {"up", Type::TouchUp}};
 
-// One line's inputs, or an error text.
-std::string parseLine(std::string_view line, std::vector<RecordedInput>& out) {
+// One line's inputs or screenshot, or an error text.
+std::string parseLine(std::string_view line, std::vector<RecordedInput>& out, std::vector<uint64_t>& shots) {
   if (size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
   std::vector<std::string_view> w = words(line);
   if (w.empty()) return {};
@@ -67,11 +67,16 @@ std::string parseLine(std::string_view line, std::vector<RecordedInput>& out) {
     out.push_back({frame, engine::InputEvent::keyEvent(Type::KeyUp, engine::KeyCode::Back)});
     return {};
   }
+  if (kind == "shot") {
+    if (w.size() != 2) return "expected \"<frame> shot\"";
+    shots.push_back(frame);
+    return {};
+  }
   bool tap = kind == "tap";
   auto touch =
       std::find_if(std::begin(kTouchKinds), std::end(kTouchKinds), [&](const TouchKind& k) { return k.name == kind; });
   if (!tap && touch == std::end(kTouchKinds))
-    return "unknown input \"" + std::string(kind) + "\" (expected tap, down, move, up or key)";
+    return "unknown input \"" + std::string(kind) + "\" (expected tap, down, move, up, key or shot)";
   engine::Vec2 p;
   if (w.size() != 4 || !parseCoordinate(w[2], p.x) || !parseCoordinate(w[3], p.y))
     return "expected \"<frame> " + std::string(kind) + " <x> <y>\" with two numbers";
@@ -108,7 +113,8 @@ const char* hostUsage() {
           "  --seed N           seed the random numbers (default: the wall clock)\n"
           "  --clock SECONDS    start the clock at SECONDS since 1970 and advance it 1/30 s a frame\n"
           "  --input FILE       replay recorded inputs, one per line:\n"
-          "                     <frame> tap|down|move|up <x> <y>, <frame> key back\n"
+          "                     <frame> tap|down|move|up <x> <y>, <frame> key back,\n"
+          "                     <frame> shot (with --screenshot: that frame as FILE-<frame>.png)\n"
           "  --screenshot FILE  write the last frame as a PNG (offscreen with --headless)\n"
           "  --log FILE         write the log to FILE instead of stderr\n") +
       javaStandInUsage() + "  --help             show this help\n";
@@ -179,9 +185,10 @@ ParsedInputs parseInputScript(std::string_view text, std::string_view sourceName
     size_t end = text.find('\n', start);
     if (end == std::string_view::npos) end = text.size();
     ++lineNumber;
-    std::string error = parseLine(text.substr(start, end - start), r.inputs);
+    std::string error = parseLine(text.substr(start, end - start), r.inputs, r.shots);
     if (!error.empty()) {
       r.inputs.clear();
+      r.shots.clear();
       r.error = engine::format("%.*s:%zu: %s", static_cast<int>(sourceName.size()), sourceName.data(), lineNumber,
                                error.c_str());
       return r;
@@ -190,7 +197,15 @@ ParsedInputs parseInputScript(std::string_view text, std::string_view sourceName
   }
   std::stable_sort(r.inputs.begin(), r.inputs.end(),
                    [](const RecordedInput& a, const RecordedInput& b) { return a.frame < b.frame; });
+  std::sort(r.shots.begin(), r.shots.end());
   return r;
+}
+
+std::string shotFile(const std::string& screenshot, uint64_t frame) {
+  const size_t slash = screenshot.rfind('/');
+  size_t dot = screenshot.rfind('.');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) dot = screenshot.size();
+  return screenshot.substr(0, dot) + "-" + std::to_string(frame) + screenshot.substr(dot);
 }
 
 }  // namespace host

@@ -55,12 +55,17 @@ struct RecordedInput {
 // Reads a recording: one input per line, `<frame> tap <x> <y>`, `<frame> down|move|up <x> <y>` or
 // `<frame> key back`, in design points with the origin at the bottom left; blank lines and `#`
 // comments are skipped. A tap is a down in its frame and an up in the next. The inputs come out
-// ordered by frame, keeping the file's order within a frame. On a bad line `error` names it.
+// ordered by frame, keeping the file's order within a frame. `<frame> shot` asks for a picture
+// of that frame once it is drawn. On a bad line `error` names it.
 struct ParsedInputs {
   std::vector<RecordedInput> inputs;
+  std::vector<uint64_t> shots;  // ascending
   std::string error;
   bool ok() const { return error.empty(); }
 };
 ParsedInputs parseInputScript(std::string_view text, std::string_view sourceName);
+
+// Where the shot of `frame` goes beside the last frame's `screenshot`: "a/b.png" -> "a/b-<frame>.png".
+std::string shotFile(const std::string& screenshot, uint64_t frame);
 
 }  // namespace host

@@ -94,9 +94,12 @@ TEST(InputScript, ReadsEveryKindAndExpandsTapsAndKeys) {
       "  2 down 10.5 20   # comment after an input\n"
       "2 move 11 21\r\n"
       "2 up 12 22\n"
-      "9 key back\n",
+      "9 key back\n"
+      "12 shot\n"
+      "5 shot  # drawn before the later one\n",
       "rec.txt");
   ASSERT_TRUE(r.ok()) << r.error;
+  EXPECT_EQ(r.shots, (std::vector<uint64_t>{5, 12}));
   struct Expected {
     uint64_t frame;
     Type type;
@@ -138,13 +141,20 @@ TEST(InputScript, ABadLineNamesTheFileAndLine) {
       {"5 up nan 2\n", "rec.txt:1: expected"},
       {"5 key home\n", "rec.txt:1: expected \"<frame> key back\""},
       {"\n\n5 key\n", "rec.txt:3: expected \"<frame> key back\""},
+      {"3 shot\n5 shot 1 2\n", "rec.txt:2: expected \"<frame> shot\""},
   };
   for (const Case& c : cases) {
     host::ParsedInputs r = parseInputScript(c.text, "rec.txt");
     EXPECT_FALSE(r.ok()) << c.text;
     EXPECT_TRUE(r.inputs.empty());
+    EXPECT_TRUE(r.shots.empty());
     EXPECT_NE(r.error.find(c.message), std::string::npos) << r.error;
   }
+}
+
+TEST(InputScript, AShotGoesBesideTheLastFrame) {
+  EXPECT_EQ(host::shotFile("/tmp/run.png", 40), "/tmp/run-40.png");
+  EXPECT_EQ(host::shotFile("/tmp/a.b/run", 7), "/tmp/a.b/run-7");
 }
 
 }  // namespace

@@ -125,6 +125,7 @@ TEST_P(ReplayTest, EndsWithTheReferenceStores) {
   const fs::path screenshot = fs::temp_directory_path() / ("gravelight-replay-" + GetParam() + ".png");
   const fs::path drawn = work / "drawn";
   ASSERT_EQ(play(replay, drawn, {"--screenshot", screenshot.string()}), "");
+  // "<frame> shot" lines of the input leave their pictures beside it, as <name>-<frame>.png.
   std::printf("recorded %s; its last frame is %s\n", (replay / "expected").c_str(), screenshot.c_str());
   std::string difference = storeFolderDifference(prefs, drawn);
   EXPECT_TRUE(difference.empty()) << "the drawn run ended elsewhere than the headless one:\n" << difference;
