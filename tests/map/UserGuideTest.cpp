@@ -3,8 +3,10 @@
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/actions/Sequence.h"
+#include "engine/input/EventListener.h"
 #include "engine/io/SearchPaths.h"
 #include "engine/store/Store.h"
+#include "engine/ui/Menu.h"
 #include "map/MapScene.h"
 #include "map/panels/UserGuide.h"
 #include "tests/support/MapFixtureTest.h"
@@ -108,6 +110,22 @@ TEST_F(UserGuideTest, TheContinueButtonTurnsEarlyAndLeavesTheScenesOwnActionsRun
   runFrames(4);
   EXPECT_EQ(map->userGuide, nullptr);
   EXPECT_EQ(map->getChildByName("pingbidianji"), nullptr);
+}
+
+TEST_F(UserGuideTest, ACurseOutbreakDuringTheGuideStillGivesTheMapItsTouchBack) {
+  engine::Store::select().setString("RW_List", "1_2_111");  // the third carries the curse
+  MapScene* map = open();
+  ASSERT_EQ(map->state.peoples.size(), 3u);
+  map->ShowUserGuide(1);
+  runFrames(95);  // the continue button is enabled
+  map->ZuZhouBaoFa(*map->state.peoples[2], 0);
+  ASSERT_TRUE(map->isTouchPaused);
+  map->userGuide->continueTapped();  // cancels the guide's own timers only
+  runFrames(31);
+  EXPECT_FALSE(map->isTouchPaused);
+  EXPECT_TRUE(map->touchListener->isEnabled());
+  EXPECT_TRUE(map->bottomMenu->isEnabled());
+  EXPECT_EQ(map->userGuide->page(), 2);
 }
 
 TEST_F(UserGuideTest, GuidesWhoseMarksAreSetOnlyAskToSkipTheNextBattle) {
