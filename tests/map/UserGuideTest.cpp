@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/actions/Sequence.h"
@@ -110,6 +113,24 @@ TEST_F(UserGuideTest, TheContinueButtonTurnsEarlyAndLeavesTheScenesOwnActionsRun
   runFrames(4);
   EXPECT_EQ(map->userGuide, nullptr);
   EXPECT_EQ(map->getChildByName("pingbidianji"), nullptr);
+}
+
+TEST_F(UserGuideTest, TheFirstMapAsksForTheFirstDescentGuideOnlyAtOnePerCentExplored) {
+  struct Case {
+    int explored;  // of the first map's 4362 cells
+    bool asks;
+  };
+  for (Case c : {Case{43, false}, Case{44, true}, Case{87, true}, Case{88, false}}) {
+    MapScene* map = open();
+    engine::Store::select().setInt("user_guide_1", 0);
+    std::string& cells = map->state.smallMapData;
+    std::fill(cells.begin(), cells.end(), '0');
+    std::fill_n(cells.begin(), c.explored, '1');
+    map->updateExploration();
+    EXPECT_EQ(map->userGuide != nullptr, c.asks) << c.explored;
+    EXPECT_EQ(engine::Store::select().getInt("user_guide_1"), c.asks ? 1 : 0) << c.explored;
+    engine::Store::select().setInt("DIYICIXIAMU", -1);
+  }
 }
 
 TEST_F(UserGuideTest, ACurseOutbreakDuringTheGuideStillGivesTheMapItsTouchBack) {
