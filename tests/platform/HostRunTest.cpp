@@ -111,8 +111,9 @@ TEST_F(HostRunTest, HeadlessRunIntoAMapWritesAScreenshotOfIt) {
   write("prefs/UserDefault.xml",
         "<map><string name=\"xieyi\">ok</string><int name=\"CG_ok\" value=\"1\" />"
         "<string name=\"current_map_name\">map1</string></map>");
-  // Closes the notice page and taps the start area; the map enters some 60 frames later.
-  std::string input = write("taps.txt", "10 tap 360 640\n120 tap 360 500\n");
+  // Closes the notice page and taps the start area; the map enters some 60 frames later. The
+  // splash is drawn into a picture of its own on the way.
+  std::string input = write("taps.txt", "5 shot\n10 tap 360 640\n120 tap 360 500\n");
   std::string shot = (dir / "map.png").string();
   ASSERT_EQ(run("--headless --frames 200 --seed 1 --input '" + input + "' --screenshot '" + shot + "'"), 0) << output();
 
@@ -121,6 +122,9 @@ TEST_F(HostRunTest, HeadlessRunIntoAMapWritesAScreenshotOfIt) {
   // The pad's up arrow and the first item slot.
   EXPECT_EQ(image.pixel(267, 800), "230,210,170");
   EXPECT_EQ(image.pixel(60, 110), "60,52,44");
+  Screenshot splash((dir / "map-5.png").string());
+  ASSERT_TRUE(splash.isFullFrame()) << "not a 540 x 960 PNG: " << IMG_GetError();
+  EXPECT_EQ(splash.pixel(95, 435), "230,190,110");
 }
 
 TEST_F(HostRunTest, HeadlessRunWithoutAScreenshotNeedsNoVideo) {
