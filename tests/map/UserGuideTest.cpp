@@ -129,6 +129,7 @@ TEST_F(UserGuideTest, TheFirstMapAsksForTheFirstDescentGuideOnlyAtOnePerCentExpl
     map->updateExploration();
     EXPECT_EQ(map->userGuide != nullptr, c.asks) << c.explored;
     EXPECT_EQ(engine::Store::select().getInt("user_guide_1"), c.asks ? 1 : 0) << c.explored;
+    engine::Store::select().setInt("user_guide_1", 1);  // the next map's first reveal asks for none
     engine::Store::select().setInt("DIYICIXIAMU", -1);
   }
 }
