@@ -24,4 +24,16 @@ TEST(ScriptTablesTest, UnknownIdsComeBackNotFoundFromEveryTable) {
   }
 }
 
+// The outer tables pass the first table's ids inward, the white ape's reward included, and give
+// its answer back whole at every step.
+TEST(ScriptTablesTest, TheOuterTablesGiveTheFirstTablesScripts) {
+  for (int id : {301, 311, 1035, 1091, 1106}) {
+    for (int step : {-1, 0, 2, 50}) {
+      Script inner = ScriptList::getScriptById(step, id);
+      EXPECT_EQ(ScriptListForKW::getScriptById(step, id), inner) << id << " at " << step;
+      EXPECT_EQ(ScriptListForTQ::getScriptById(step, id), inner) << id << " at " << step;
+    }
+  }
+}
+
 }  // namespace
