@@ -108,6 +108,58 @@ TEST(DemoLevelListingTest, EveryTextKeyTipBackgroundAndPortraitOfTheTableIsAnAss
   }
 }
 
+std::string cellOf(engine::Vec2 tile) {
+  return std::to_string(static_cast<int>(tile.x)) + "_" + std::to_string(static_cast<int>(tile.y));
+}
+
+// Each cell's movement state as the level starts, "x_y" to it.
+std::map<std::string, int> startingStates() {
+  std::map<std::string, int> states;
+  std::stringstream records(levelFile("map1.xml").at("map1").asMap().at("MAP").asString());
+  for (std::string record; std::getline(records, record, '#');) {
+    std::vector<std::string> f;
+    std::stringstream fields(record);
+    for (std::string field; std::getline(fields, field, '$');) f.push_back(field);
+    states[f[0]] = std::stoi(f[3]);
+  }
+  return states;
+}
+
+// What a script makes passable is shut when the level starts, and what it makes a teleport
+// point's target is open floor; the cells the walks from the start take stay open.
+TEST(DemoLevelListingTest, ScriptsOpenOnlyWhatStartsShutAndTeleportOntoFloor) {
+  std::map<std::string, int> states = startingStates();
+  const std::set<std::string> walked = {"34_14", "51_14", "98_12"};
+  const std::set<std::string> opensWhatItShut = {"21_79", "98_25"};  // shut by another script first
+  int opened = 0;
+  for (const auto& [tile, keys] : tileLists()) {
+    for (const std::string& key : keys) {
+      int id = idOf(key);
+      if (id < 300 || id > 1107) continue;  // the story scripts
+      for (int step = 0; step < 100; ++step) {
+        Script script = ScriptList::getScriptById(step, id);
+        if (script.steps.empty()) continue;
+        for (const MyEvent& event : script.steps[0]) {
+          if (event.eventType == EventType::ListTransfer) {
+            for (const MyEventListTransferItem& item : event.listTransfer.items)
+              EXPECT_EQ(states[cellOf(item.tile)], 0) << key << " sends the party into " << cellOf(item.tile);
+          }
+          if (event.eventType != EventType::UpdateTilesCanMove || event.updateTilesCanMove.value != 0) continue;
+          std::vector<engine::Vec2> cells = event.updateTilesCanMove.tiles;
+          if (cells.empty()) cells.push_back({-1, -1});
+          for (engine::Vec2 cell : cells) {
+            std::string at = cell == engine::Vec2(-1, -1) ? tile : cellOf(cell);
+            if (walked.contains(at) || opensWhatItShut.contains(at)) continue;
+            ++opened;
+            EXPECT_NE(states[at], 0) << key << " opens " << at << ", which is open already";
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(opened, 20);
+}
+
 // The decoration kind on each tile of the first layer, "x_y" to its animation file.
 std::map<std::string, std::string> decorationKinds(int mapHeight) {
   std::map<std::string, std::string> kinds;
@@ -134,10 +186,6 @@ class DemoLevelDecorationTest : public testing_support::EngineTest {
     EngineTest::TearDown();
   }
 };
-
-std::string cellOf(engine::Vec2 tile) {
-  return std::to_string(static_cast<int>(tile.x)) + "_" + std::to_string(static_cast<int>(tile.y));
-}
 
 // The decorations a frame change plays on: its tiles, its own tile, or the script's tile.
 std::vector<std::string> framedCells(const MyEventReplaceImg& change, const std::string& scriptCell) {

@@ -169,6 +169,7 @@ def objects(free_cells):
 
 
 def shut_tiles(free_cells):
-    """Tiles that block until a script opens them: the story gates' own tiles and SHUT."""
+    """Tiles that block until a script opens them: the story gates', the guarded cache's and the
+    lord's coffin's own tiles, and SHUT."""
     homes = home_tiles(free_cells)
-    return sorted(set(SHUT + [t for i in GATES for t in homes[i]]))
+    return sorted(set(SHUT + [t for i in GATES + [1013, 1031] for t in homes[i]]))
