@@ -91,6 +91,11 @@ SITE_FOLLOW_UPS = {173: (188, 192), 177: (189, 193), 181: (190, 194)}
 # chest, the pick-up spot beside a simple chest.
 SHARES = {0: 1, 152: 77}
 
+# The seven-coffin hall's coffins keep the keys the ape's reward reads, which name first-room
+# chests' tiles, but stand on the tiles where their pictures play: on a chest's tile one button
+# would lie over the other's.
+LISTED_ON = {309: (21, 16), 307: (22, 20), 304: (21, 25), 308: (21, 19), 306: (26, 22), 305: (25, 25)}
+
 # The tiles of the demo route (see map1_route.md), chosen here.
 ROUTE = {54: (45, 17), 201: (44, 11), 1086: (43, 19)}
 
@@ -140,15 +145,17 @@ def home_tiles(free_cells):
 
 
 def tile_lists(free_cells):
-    """(x, y) -> the keys its script list holds, in order. On a shared tile the object's own
-    script (chest, door, site) comes first, so a kick or pick-up spot of the tile reads it, and a
-    story script of the tile follows it."""
+    """(x, y) -> the keys its script list holds, in order. When several scripts of a tile wait
+    behind buttons at once, the one listed last is on top and takes the tap, so on a shared tile
+    the story scripts come first and the object's own script (chest, door, site) after them: the
+    object opens first and the story follows once it is done. A kick or pick-up spot comes after
+    its object, which it reads as the first script of the tile."""
     homes = home_tiles(free_cells)
-    order = sorted(homes, key=lambda i: (i in STORY, kind_of(i) is None, i))
+    order = sorted(homes, key=lambda i: (i not in STORY, kind_of(i) is None, i))
     lists = {}
     for i in order:
         for x, y in homes[i]:
-            lists.setdefault((x, y), []).append("%d_%d_%d" % (x, y, i))
+            lists.setdefault(LISTED_ON.get(i, (x, y)), []).append("%d_%d_%d" % (x, y, i))
     for i, (x, y) in OUTER.items():
         lists.setdefault((x, y), []).append("%d_%d_%d" % (x, y, i))
     return lists
