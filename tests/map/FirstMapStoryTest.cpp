@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "tests/map/DemoLevelFixture.h"
+
+namespace {
+
+class FirstMapStoryTest : public map_test::DemoLevelTest {
+ protected:
+  bool shown(const std::string& line) const {
+    return std::find(presenter.lines.begin(), presenter.lines.end(), line) != presenter.lines.end();
+  }
+  // Visits the script, taps its button and plays the step through; what it showed stays in `lines`.
+  void visit(int id, int answer = -1) {
+    arriveAt(19, 11);
+    presenter.lines.clear();
+    ASSERT_EQ(visitAndTap(id), id);
+    ASSERT_TRUE(playOn(answer)) << id;
+  }
+};
+
+constexpr const char* kCoffinPicture = "picture map/event/special_tips_bg/special_tips_bg_guancai.jpg 1";
+
+// The seven coffins speak through their switches: each opens only after the one before it, counts
+// one completion when first opened and keeps its tip readable; the seventh's won fight lets the
+// white ape be fought, and the ape's reward waits for its item and the six coffins.
+TEST_F(FirstMapStoryTest, TheSevenCoffinsInTheirOrderLeadToTheWhiteApesReward) {
+  // Out of order: the third coffin shows the early tip and sets nothing.
+  visit(304);
+  EXPECT_TRUE(shown(kCoffinPicture));
+  EXPECT_FALSE(switchSet("map1_switch_guancai_3_tianshu"));
+  EXPECT_EQ(completionsOf("20_23_304"), 0);
+
+  struct Coffin {
+    int id;
+    const char* key;
+    const char* sets;
+  };
+  const Coffin order[] = {
+      {309, "26_17_309", "map1_switch_guancai_1_kaiyang"}, {307, "20_14_307", "map1_switch_guancai_2_tianquan"},
+      {304, "20_23_304", "map1_switch_guancai_3_tianshu"}, {308, "26_23_308", "map1_switch_guancai_4_yuheng"},
+      {306, "20_17_306", "map1_switch_guancai_5_tianji"},  {305, "20_20_305", "map1_switch_guancai_6_tianxuan"}};
+  for (const Coffin& coffin : order) {
+    visit(coffin.id);
+    EXPECT_TRUE(switchSet(coffin.sets)) << coffin.id;
+    EXPECT_EQ(completionsOf(coffin.key), 1) << coffin.id;
+    // Read again: the same tip, no second completion.
+    visit(coffin.id);
+    EXPECT_TRUE(shown(kCoffinPicture)) << coffin.id;
+    EXPECT_EQ(completionsOf(coffin.key), 1) << coffin.id;
+  }
+
+  // The ape's reward before the ape is beaten: nothing waits there but the ape.
+  carry(204, 1);
+  visit(310);
+  EXPECT_TRUE(shown("choice <script_1313_text_1> 2 0"));
+  EXPECT_EQ(completionsOf("22_13_310"), 1);
+  EXPECT_TRUE(switchSet("map1_qixing_dabaiguaiying"));
+
+  visit(311);
+  EXPECT_TRUE(switchSet("map1_dabaibaiyuan"));
+  visit(1035);
+  EXPECT_EQ(completionsOf("23_20_1035"), 1);
+  EXPECT_EQ(state.props[204].count, 0);
+}
+
+// The ape's reward says why it waits: without the item one line, with the item but a coffin still
+// shut the other; it is given only with both.
+TEST_F(FirstMapStoryTest, TheApesRewardWaitsForItsItemAndTheSixCoffins) {
+  engine::Store::select().setString("map1_dabaibaiyuan", "a");
+  mapStore().setInt("map1_script_23_20_311_complete", 1);
+  visit(1035);
+  EXPECT_EQ(presenter.spoken.at(0).text, "<script_1180_text_1>");
+  carry(204, 1);
+  visit(1035);
+  EXPECT_EQ(presenter.spoken.at(0).text, "<script_1194_text_1>");
+  for (const char* key : {"20_23_304", "20_20_305", "20_17_306", "20_14_307", "26_23_308", "26_17_309"})
+    mapStore().setInt(std::string("map1_script_") + key + "_complete", 1);
+  visit(1035);
+  EXPECT_EQ(completionsOf("23_20_1035"), 1);
+  EXPECT_EQ(state.props[204].count, 0);
+}
+
+}  // namespace
