@@ -26,7 +26,10 @@ Script ScriptList::getScriptTemplet134(int step, int id) {
 
 Script ScriptList::getScriptTemplet137(int step, int id) {
   constexpr int kEveryTime = 99999;
-  return buildSteps(step, templetHeader(id, kEveryTime, kOwnTile, {}), {{0, actionsOf({{43, "lead"}}), kEndsScript}});
+  // Untriggered, every search after its own end would run it again without end: it plays when the
+  // lead steps onto its tile.
+  return buildSteps(step, templetHeader(id, kEveryTime, kOwnTile, oneGroup({addEventConditionStepOn()})),
+                    {{0, actionsOf({{43, "lead"}}), kEndsScript}});
 }
 
 Script ScriptList::getScriptTemplet140(int step, int id) {

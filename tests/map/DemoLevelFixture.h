@@ -147,6 +147,7 @@ class DemoLevelTest : public ::testing::Test {
       } else if (startsWith(last, "minimap")) {
         interpreter.eventListTransferCallBack(0);
       } else if (startsWith(last, "scene")) {
+        leftTheMap = true;
         return true;
       } else {
         ADD_FAILURE() << "the step waits for something unknown after " << last;
@@ -231,6 +232,7 @@ class DemoLevelTest : public ::testing::Test {
 
   std::filesystem::path folder;
   bool escapeBattles = false;  // the party flees every scripted battle instead of winning it
+  bool leftTheMap = false;     // a step changed the scene
   MapState state;
   DemoPresenter presenter;
   MapInterpreter interpreter{state, presenter};

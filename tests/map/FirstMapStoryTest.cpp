@@ -9,6 +9,11 @@ namespace {
 
 class FirstMapStoryTest : public map_test::DemoLevelTest {
  protected:
+  std::string tail() const {
+    const size_t from = presenter.lines.size() > 30 ? presenter.lines.size() - 30 : 0;
+    return testing::PrintToString(
+        std::vector<std::string>(presenter.lines.begin() + static_cast<long>(from), presenter.lines.end()));
+  }
   bool shown(const std::string& line) const {
     return std::find(presenter.lines.begin(), presenter.lines.end(), line) != presenter.lines.end();
   }
@@ -84,3 +89,55 @@ TEST_F(FirstMapStoryTest, TheApesRewardWaitsForItsItemAndTheSixCoffins) {
 }
 
 }  // namespace
+
+// Every first-table script the demo level lists, each from a fresh save: the lead steps onto its
+// tile or beside it, its buttons are tapped, first answers chosen and battles won, until it
+// completes or rests. None waits for something unknown, runs on without end or keeps touch.
+TEST_F(FirstMapStoryTest, EveryScriptOfTheFirstTableEndsOrRestsOnTheDemoLevel) {
+  struct Listed {
+    std::string key;
+    engine::Vec2 tile;
+  };
+  std::vector<Listed> scripts;
+  for (const auto& row : state.mapTiles) {
+    for (const MapTile& tile : row) {
+      for (const std::string& key : tile.scriptIds) {
+        if (MapInterpreter::getScriptIdByString(key) <= 1107)
+          scripts.push_back({key, engine::Vec2(static_cast<float>(tile.x), static_cast<float>(tile.y))});
+      }
+    }
+  }
+  ASSERT_GT(scripts.size(), 400u);
+  const MapGrid level = state.mapTiles;
+  for (const Listed& listed : scripts) {
+    engine::Store::closeAll();
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    state.mapTiles = level;
+    state.props = state.emptyPropList;
+    for (int item : {17, 60, 66, 67, 204}) carry(item, 2);
+    state.foundScripts.clear();
+    presenter.paused = false;
+    presenter.lines.clear();
+    leftTheMap = false;
+    const int id = MapInterpreter::getScriptIdByString(listed.key);
+    const int x = static_cast<int>(listed.tile.x), y = static_cast<int>(listed.tile.y);
+    if (collisionAt(listed.tile) == 0) {
+      arriveAt(x, y);
+      ASSERT_TRUE(playOn()) << listed.key << tail();
+    }
+    if (!leftTheMap) {
+      const engine::Vec2 beside = floorBeside(listed.tile);
+      arriveAt(static_cast<int>(beside.x), static_cast<int>(beside.y));
+      ASSERT_TRUE(playOn()) << listed.key << tail();
+    }
+    // Its buttons, and those of the tile's scripts that lie over them, until it ends or rests.
+    for (int tap = 0; tap < 12 && !leftTheMap; ++tap) {
+      const int tapped = tapOn(x, y);
+      if (tapped < 0) break;
+      ASSERT_TRUE(playOn()) << listed.key << tail();
+      if (tapped == id && !waitingOn(x, y).empty() && waitingOn(x, y).back() != id) break;
+    }
+    EXPECT_TRUE(leftTheMap || !presenter.paused) << listed.key << tail();
+  }
+}

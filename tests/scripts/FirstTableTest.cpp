@@ -36,7 +36,7 @@ bool empty(int id) {
 
 // Scripts tested without any trigger: no trigger group at all.
 bool untriggered(int id) {
-  return among({333, 1069}, id);
+  return among({333}, id);
 }
 
 // Roll-back steps that name no block; the interpreter's roll-back walks on from step 0's.
