@@ -90,6 +90,66 @@ TEST_F(FirstMapStoryTest, TheApesRewardWaitsForItsItemAndTheSixCoffins) {
 
 }  // namespace
 
+// The four search spots speak to the door through their completions: each spot shows its tip once,
+// only the last one searched adds the second tip, and the door opens only after all four.
+TEST_F(FirstMapStoryTest, TheFourSearchSpotsOpenTheirDoorWhenAllAreSearched) {
+  std::string doorKey;
+  const engine::Vec2 door = listedOn(338, &doorKey);
+  const engine::Vec2 beside = floorBeside(door);
+  auto tryDoor = [&] {
+    arriveAt(19, 11);
+    arriveAt(static_cast<int>(beside.x), static_cast<int>(beside.y));
+    presenter.lines.clear();
+    ASSERT_EQ(tapOn(static_cast<int>(door.x), static_cast<int>(door.y)), 338);
+    ASSERT_TRUE(playOn());
+  };
+  const engine::Vec2 spots[] = {{43, 14}, {38, 20}, {43, 20}, {38, 14}};
+  for (size_t i = 0; i < std::size(spots); ++i) {
+    tryDoor();
+    EXPECT_NE(collisionAt(door), 0) << i;
+    EXPECT_EQ(completionsOf(doorKey), 0) << i;
+    const int x = static_cast<int>(spots[i].x), y = static_cast<int>(spots[i].y);
+    arriveAt(x, y - 1);
+    presenter.lines.clear();
+    ASSERT_EQ(tapOn(x, y), 301) << i;
+    ASSERT_TRUE(playOn());
+    EXPECT_EQ(std::count(presenter.lines.begin(), presenter.lines.end(), "tips 1"), i + 1 == std::size(spots) ? 2 : 1)
+        << i;
+    EXPECT_EQ(completionsOf(engine::format("%d_%d_301", x, y)), 1) << i;
+  }
+  tryDoor();
+  EXPECT_EQ(collisionAt(door), 0);
+  EXPECT_EQ(completionsOf(doorKey), 1);
+}
+
+// The shadows speak to their encounter through switches and back: talking to one shadow lets the
+// encounter offer its choice; the black shadow beaten, its talking script retires at once and the
+// white one has a single line left.
+TEST_F(FirstMapStoryTest, TheTalkingShadowsAndTheirEncounterSetEachOthersSwitches) {
+  visit(1012);
+  EXPECT_TRUE(shown("tips 1"));
+  EXPECT_FALSE(shown("choice <script_1084_text_1> 3 2"));
+
+  visit(1010);
+  EXPECT_TRUE(switchSet("map1_switch_heiying"));
+  EXPECT_TRUE(switchSet("map1_switch_baiying"));
+
+  visit(1012);
+  EXPECT_TRUE(shown("choice <script_1084_text_1> 3 2"));
+  EXPECT_TRUE(switchSet("map1_switch_heiying_xiaoshi"));
+
+  std::string blackKey;
+  const engine::Vec2 black = floorBeside(listedOn(1010, &blackKey));
+  arriveAt(19, 11);
+  arriveAt(static_cast<int>(black.x), static_cast<int>(black.y));
+  ASSERT_TRUE(playOn());
+  EXPECT_EQ(completionsOf(blackKey), 1);
+
+  visit(1011);
+  ASSERT_FALSE(presenter.spoken.empty());
+  EXPECT_EQ(presenter.spoken.back().text, "<script_1291_text_1>");
+}
+
 // Every first-table script the demo level lists, each from a fresh save: the lead steps onto its
 // tile or beside it, its buttons are tapped, first answers chosen and battles won, until it
 // completes or rests. None waits for something unknown, runs on without end or keeps touch.
