@@ -20,6 +20,9 @@ inline constexpr const char* kBlackShadowMet = "map1_switch_heiying";
 inline constexpr const char* kWhiteShadowMet = "map1_switch_baiying";
 inline constexpr const char* kBlackShadowGone = "map1_switch_heiying_xiaoshi";
 inline constexpr const char* kWhiteShadowGone = "map1_switch_baiying_xiaoshi";
+// The two shadows speak with these faces wherever they speak.
+inline constexpr const char* kBlackShadowPortrait = "map/event/speak/heiying.png";
+inline constexpr const char* kWhiteShadowPortrait = "map/event/speak/baiying.png";
 
 // The four copies of the linked search spot; the door at the hall's end waits for all of them.
 inline std::vector<std::string> searchSpotCompletions() {

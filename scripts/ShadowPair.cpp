@@ -7,8 +7,8 @@ namespace {
 using SL = ScriptList;
 using Cond = EventConditionType;
 
-constexpr const char* kBlack = "map/event/speak/heiying.png";
-constexpr const char* kWhite = "map/event/speak/baiying.png";
+constexpr const char* kBlack = FirstMapStoryKeys::kBlackShadowPortrait;
+constexpr const char* kWhite = FirstMapStoryKeys::kWhiteShadowPortrait;
 constexpr const char* kBlackGone = FirstMapStoryKeys::kBlackShadowGone;
 constexpr const char* kWhiteGone = FirstMapStoryKeys::kWhiteShadowGone;
 constexpr engine::Vec2 kBlackTile{90, 47};
