@@ -150,6 +150,35 @@ TEST_F(FirstMapStoryTest, TheTalkingShadowsAndTheirEncounterSetEachOthersSwitche
   EXPECT_EQ(presenter.spoken.back().text, "<script_1291_text_1>");
 }
 
+// The pressure plate opens the way to the guarded door through its switch; after the fight the
+// door's ending follows the red monkey's switch: the long story only while the monkey is free.
+TEST_F(FirstMapStoryTest, ThePlateLetsTheGuardedDoorBeFoughtAndTheMonkeysSwitchPicksItsEnding) {
+  for (bool monkeyBeaten : {false, true}) {
+    engine::Store::closeAll();
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::string doorKey;
+    const engine::Vec2 door = listedOn(320, &doorKey);
+    state.mapTiles[static_cast<size_t>(door.y)][static_cast<size_t>(door.x)].collision = 3;
+    if (monkeyBeaten) engine::Store::select().setString("dabaihonghou", "a");
+    visit(320);
+    EXPECT_TRUE(shown("picture map/event/special_tips_bg/special_tips_bg_men.jpg 1")) << monkeyBeaten;
+    EXPECT_EQ(completionsOf(doorKey), 0) << monkeyBeaten;
+
+    const engine::Vec2 plate = listedOn(1040);
+    arriveAt(19, 11);
+    arriveAt(static_cast<int>(plate.x), static_cast<int>(plate.y));
+    ASSERT_TRUE(playOn());
+    EXPECT_TRUE(switchSet("map1_switch_13_85kaimen")) << monkeyBeaten;
+
+    visit(320);
+    EXPECT_TRUE(shown("battle")) << monkeyBeaten;
+    EXPECT_EQ(shown("story 11"), !monkeyBeaten);
+    EXPECT_EQ(collisionAt(door), 0) << monkeyBeaten;
+    EXPECT_EQ(completionsOf(doorKey), 1) << monkeyBeaten;
+  }
+}
+
 // Every first-table script the demo level lists, each from a fresh save: the lead steps onto its
 // tile or beside it, its buttons are tapped, first answers chosen and battles won, until it
 // completes or rests. None waits for something unknown, runs on without end or keeps touch.
