@@ -179,6 +179,33 @@ TEST_F(FirstMapStoryTest, ThePlateLetsTheGuardedDoorBeFoughtAndTheMonkeysSwitchP
   }
 }
 
+// A tablet shares its tile with a chest, whose button lies on top until it is emptied; then the
+// tablet reads with character 2, fails without, and later visits start from its prompt.
+TEST_F(FirstMapStoryTest, ATabletReadsAfterItsChestWithTheCompanionAndFailsWithout) {
+  std::string chestKey;
+  listedOn(13, &chestKey);
+  while (completionsOf(chestKey) == 0) {
+    visit(13);
+    while (waitingOn(115, 15) == std::vector<int>{314, 13} && completionsOf(chestKey) == 0) {
+      ASSERT_EQ(tapAgain(13), 13);
+      ASSERT_TRUE(playOn());
+    }
+  }
+  visit(314);
+  EXPECT_TRUE(shown("actions 2"));
+  // The opening ends behind the prompt's button, shown at once.
+  ASSERT_EQ(tapAgain(314), 314);
+  ASSERT_TRUE(playOn());
+  EXPECT_TRUE(shown("veil script_314_text_1"));
+
+  setParty({1});
+  visit(314);
+  EXPECT_FALSE(shown("actions 2"));
+  EXPECT_TRUE(shown("veil script_314_text_0"));
+  EXPECT_TRUE(shown("veil jiedushibai"));
+  EXPECT_FALSE(shown("veil script_314_text_1"));
+}
+
 // Every first-table script the demo level lists, each from a fresh save: the lead steps onto its
 // tile or beside it, its buttons are tapped, first answers chosen and battles won, until it
 // completes or rests. None waits for something unknown, runs on without end or keeps touch.
