@@ -1,17 +1,15 @@
 #include <benchmark/benchmark.h>
 
-#include <iterator>
 #include <vector>
 
 #include "bench/FrameBudget.h"
-#include "scripts/PendingScriptIds.h"
 #include "scripts/ScriptList.h"
 
 namespace {
 
-// Every id of the first table that has a script, answered or still without a row.
+// Every id of the first table that has a script.
 std::vector<int> firstTableIds() {
-  std::vector<int> ids(std::begin(kPendingScriptIds), std::end(kPendingScriptIds));
+  std::vector<int> ids;
   for (int id = 0; id <= 1107; ++id) {
     if (!ScriptList::getScriptById(-1, id).notFound) ids.push_back(id);
   }

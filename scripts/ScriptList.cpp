@@ -19,7 +19,7 @@ struct Row {
   engine::Vec2 tile{};
   const char* sprite = "";  // decoration sprite key
   const char* text = "";    // prompt key, picture, completion key or map name
-  std::array<const char*, 3> pages{};
+  std::array<const char*, 4> pages{};
 };
 
 std::vector<std::string> pages(const Row& r) {
@@ -28,6 +28,12 @@ std::vector<std::string> pages(const Row& r) {
     if (key) keys.emplace_back(key);
   }
   return keys;
+}
+
+// A template that takes nothing but the step and the id.
+template <Script (*templet)(int, int)>
+Script bare(int s, int id, const Row&) {
+  return templet(s, id);
 }
 
 Script t0(int s, int id, const Row& r) {
@@ -246,6 +252,66 @@ Script t161(int s, int id, const Row& r) {
   return ScriptList::getScriptTemplet161(s, id, r.n[0], r.n[1], r.n[2], r.n[3]);
 }
 
+Script t61(int s, int id, const Row& r) {
+  return ScriptList::getScriptTemplet61(s, id, r.tile);
+}
+
+Script t62(int s, int id, const Row& r) {
+  return ScriptList::getScriptTemplet62(s, id, r.tile);
+}
+
+Script t66(int s, int id, const Row& r) {
+  return ScriptList::getScriptTemplet66(s, id, pages(r));
+}
+
+Script t68(int s, int id, const Row& r) {
+  return ScriptList::getScriptTemplet68(s, id, r.tile, r.text);
+}
+
+Script t69(int s, int id, const Row& r) {
+  return ScriptList::getScriptTemplet69(s, id, r.text, r.n[0]);
+}
+
+Script t70(int s, int id, const Row& r) {
+  return ScriptList::getScriptTemplet70(s, id, r.pages[0], r.pages[1]);
+}
+
+Script t76(int s, int id, const Row& r) {
+  return ScriptList::getScriptTemplet76(s, id, r.tile, r.pages[0], r.pages[1]);
+}
+
+Script t77(int s, int id, const Row& r) {
+  return ScriptList::getScriptTemplet77(s, id, r.tile);
+}
+
+Script t90(int s, int id, const Row& r) {
+  return ScriptList::getScriptTemplet90(s, id, r.tile, pages(r), r.n[0]);
+}
+
+Script t92(int s, int id, const Row& r) {
+  return ScriptList::getScriptTemplet92(s, id, pages(r), r.tile, r.n[0]);
+}
+
+Script t82(int s, int id, const Row& r) {
+  return ScriptList::getScriptTemplet82(s, id, pages(r));
+}
+
+Script t84(int s, int id, const Row& r) {
+  return ScriptList::getScriptTemplet84(s, id, r.text);
+}
+
+Script t104(int s, int id, const Row& r) {
+  return ScriptList::getScriptTemplet104(s, id, r.tile, r.n[0]);
+}
+
+Script t152(int s, int id, const Row& r) {
+  return ScriptList::getScriptTemplet152(s, id, pages(r), r.text);
+}
+
+Script t999(int s, int id, const Row& r) {
+  return ScriptList::getScriptTemplet999(s, id, r.tile);
+}
+
 // Sorted by id, one row per id.
 constexpr Row kRows[] = {
     {.id = 0, .templet = t0, .tile = {-1, -1}},
@@ -377,6 +443,7 @@ constexpr Row kRows[] = {
     {.id = 188, .templet = t35, .text = "map1_script_91_46_173_complete"},
     {.id = 189, .templet = t35, .text = "map1_script_64_55_177_complete"},
     {.id = 190, .templet = t35, .text = "map1_script_67_81_181_complete"},
+    {.id = 191, .templet = bare<&ScriptList::getScriptTemplet81>},
     {.id = 192, .templet = t37, .text = "map1_script_91_46_173_complete"},
     {.id = 193, .templet = t37, .text = "map1_script_64_55_177_complete"},
     {.id = 194, .templet = t37, .text = "map1_script_67_81_181_complete"},
@@ -396,6 +463,45 @@ constexpr Row kRows[] = {
     {.id = 212, .templet = t44, .n = {2}},
     {.id = 213, .templet = t44, .n = {4}},
     {.id = 214, .templet = t44, .n = {5}},
+    {.id = 301, .templet = bare<&ScriptList::getScriptTemplet60>},
+    {.id = 302, .templet = t61, .tile = {8, 22}},
+    {.id = 303, .templet = t62, .tile = {-1, -1}},
+    {.id = 304, .templet = bare<&ScriptList::getScriptTemplet145>},
+    {.id = 305, .templet = bare<&ScriptList::getScriptTemplet146>},
+    {.id = 306, .templet = bare<&ScriptList::getScriptTemplet147>},
+    {.id = 307, .templet = bare<&ScriptList::getScriptTemplet148>},
+    {.id = 308, .templet = bare<&ScriptList::getScriptTemplet149>},
+    {.id = 309, .templet = bare<&ScriptList::getScriptTemplet150>},
+    {.id = 310, .templet = bare<&ScriptList::getScriptTemplet151>},
+    {.id = 311, .templet = bare<&ScriptList::getScriptTemplet65>},
+    {.id = 312,
+     .templet = t66,
+     .pages = {"script_1054_text_1", "script_1055_text_1", "script_1056_text_1", "script_1057_text_1"}},
+    {.id = 313, .templet = bare<&ScriptList::getScriptTemplet67>},
+    {.id = 314, .templet = t68, .tile = {115, 15}, .text = "script_314_text_1"},
+    {.id = 315, .templet = t68, .tile = {115, 11}, .text = "script_314_text_2"},
+    {.id = 316, .templet = t68, .tile = {108, 11}, .text = "script_314_text_3"},
+    {.id = 317, .templet = t68, .tile = {108, 15}, .text = "script_314_text_4"},
+    {.id = 318, .templet = bare<&ScriptList::getScriptTemplet130>},
+    {.id = 319, .templet = t70, .pages = {"script_319_text_1", "script_319_text_2"}},
+    {.id = 320, .templet = bare<&ScriptList::getScriptTemplet73>},
+    {.id = 321, .templet = bare<&ScriptList::getScriptTemplet74>},
+    {.id = 322, .templet = bare<&ScriptList::getScriptTemplet72>},
+    {.id = 323, .templet = bare<&ScriptList::getScriptTemplet129>},
+    {.id = 324, .templet = t76, .tile = {97, 3}, .pages = {"script_324_text_2", "script_324_text_5"}},
+    {.id = 325, .templet = t76, .tile = {106, 11}, .pages = {"script_324_text_1", "script_324_text_4"}},
+    {.id = 326, .templet = t76, .tile = {115, 3}, .pages = {"script_324_text_3", "script_324_text_6"}},
+    {.id = 327, .templet = t77, .tile = {107, 91}},
+    {.id = 329, .templet = bare<&ScriptList::getScriptTemplet79>},
+    {.id = 330, .templet = bare<&ScriptList::getScriptTemplet80>},
+    {.id = 331, .templet = t82, .pages = {"script_5101_text_1"}},
+    {.id = 332, .templet = bare<&ScriptList::getScriptTemplet81>},
+    {.id = 333, .templet = bare<&ScriptList::getScriptTemplet83>},
+    {.id = 334, .templet = t84, .text = "map1_transfer_92_25"},
+    {.id = 335, .templet = t84, .text = "map1_transfer_21_49"},
+    {.id = 336, .templet = t84, .text = "map1_transfer_53_77"},
+    {.id = 337, .templet = bare<&ScriptList::getScriptTemplet75>},
+    {.id = 338, .templet = bare<&ScriptList::getScriptTemplet86>},
     {.id = 339, .templet = t88, .n = {0, 0, 0, 120, 100, 120, 0}},
     {.id = 340, .templet = t88, .n = {0, 0, 0, 121, 100, 120, 0}},
     {.id = 341, .templet = t88, .n = {0, 0, 0, 122, 100, 120, 0}},
@@ -542,6 +648,7 @@ constexpr Row kRows[] = {
     {.id = 483, .templet = t88, .n = {0, 3, 5, 125, 60, 126, 35}},
     {.id = 484, .templet = t88, .n = {0, 3, 10, 126, 90, 120, 0}},
     {.id = 485, .templet = t88, .n = {0, 3, 50, 21, 50, 120, 0}},
+    {.id = 486, .templet = bare<&ScriptList::getScriptTemplet134>},
     {.id = 487, .templet = t88, .n = {0, 0, 0, 22, 100, 120, 0}},
     {.id = 489, .templet = t88, .n = {0, 0, 0, 25, 100, 120, 0}},
     {.id = 490, .templet = t88, .n = {2, 0, 0, 29, 100, 120, 0}},
@@ -566,13 +673,51 @@ constexpr Row kRows[] = {
     {.id = 509, .templet = t88, .n = {0, 0, 0, 128, 100, 120, 0}},
     {.id = 510, .templet = t88, .n = {0, 0, 0, 131, 100, 120, 0}},
     {.id = 511, .templet = t88, .n = {0, 0, 0, 222, 100, 120, 0}},
+    {.id = 999, .templet = t999, .tile = {-1, -1}},
+    {.id = 1001, .templet = t69, .n = {104}, .text = "script_1000_text_1"},
     {.id = 1002, .templet = t89, .pages = {"script_1023_text_1", "script_1024_text_1"}},
+    {.id = 1003, .templet = t90, .n = {50}, .tile = {8, 22}, .pages = {"script_1050_text_1"}},
+    {.id = 1004, .templet = bare<&ScriptList::getScriptTemplet91>},
+    {.id = 1005, .templet = t92, .n = {225}, .tile = {102, 20}, .pages = {"script_1058_text_1"}},
+    {.id = 1006, .templet = t92, .n = {226}, .tile = {102, 16}, .pages = {"script_1061_text_1"}},
+    {.id = 1007, .templet = t92, .n = {227}, .tile = {95, 16}, .pages = {"script_1062_text_1"}},
+    {.id = 1008, .templet = t92, .n = {228}, .tile = {95, 20}, .pages = {"script_1063_text_1"}},
+    {.id = 1009, .templet = bare<&ScriptList::getScriptTemplet131>},
+    {.id = 1010, .templet = bare<&ScriptList::getScriptTemplet93>},
+    {.id = 1011, .templet = bare<&ScriptList::getScriptTemplet94>},
+    {.id = 1012, .templet = bare<&ScriptList::getScriptTemplet95>},
+    {.id = 1013, .templet = bare<&ScriptList::getScriptTemplet96>},
+    {.id = 1014, .templet = bare<&ScriptList::getScriptTemplet97>},
+    {.id = 1015, .templet = bare<&ScriptList::getScriptTemplet98>},
+    {.id = 1016, .templet = t84, .text = "map1_transfer_113_84"},
+    {.id = 1017, .templet = bare<&ScriptList::getScriptTemplet99>},
+    {.id = 1018, .templet = bare<&ScriptList::getScriptTemplet100>},
+    {.id = 1019, .templet = bare<&ScriptList::getScriptTemplet101>},
+    {.id = 1020, .templet = bare<&ScriptList::getScriptTemplet102>},
     {.id = 1021, .templet = t89, .pages = {"script_1109_text_1", "script_1110_text_1"}},
     {.id = 1022, .templet = t89, .pages = {"script_1113_text_1", "script_1114_text_1"}},
+    {.id = 1023, .templet = bare<&ScriptList::getScriptTemplet103>},
+    {.id = 1024, .templet = t104, .n = {10004}, .tile = {64, 54}},
     {.id = 1025, .templet = t106, .pages = {"script_1144_text_1"}},
+    {.id = 1026, .templet = bare<&ScriptList::getScriptTemplet107>},
     {.id = 1027, .templet = t106, .pages = {"script_1144_text_1", "script_1145_text_1", "script_1146_text_1"}},
+    {.id = 1028, .templet = bare<&ScriptList::getScriptTemplet108>},
+    {.id = 1029, .templet = bare<&ScriptList::getScriptTemplet154>},
+    {.id = 1030, .templet = t69, .n = {104}, .text = "script_1155_text_1"},
+    {.id = 1031, .templet = bare<&ScriptList::getScriptTemplet111>},
+    {.id = 1032, .templet = bare<&ScriptList::getScriptTemplet112>},
+    {.id = 1033, .templet = bare<&ScriptList::getScriptTemplet113>},
     {.id = 1034, .templet = t116, .n = {2, 0, 0, 53, 100, 120, 0}},
+    {.id = 1035, .templet = bare<&ScriptList::getScriptTemplet120>},
+    {.id = 1036, .templet = bare<&ScriptList::getScriptTemplet121>},
+    {.id = 1037, .templet = bare<&ScriptList::getScriptTemplet122>},
     {.id = 1038, .templet = t106, .pages = {"script_1232_text_2"}},
+    {.id = 1039, .templet = bare<&ScriptList::getScriptTemplet124>},
+    {.id = 1040, .templet = bare<&ScriptList::getScriptTemplet125>},
+    {.id = 1041, .templet = bare<&ScriptList::getScriptTemplet126>},
+    {.id = 1042, .templet = bare<&ScriptList::getScriptTemplet127>},
+    {.id = 1043, .templet = bare<&ScriptList::getScriptTemplet128>},
+    {.id = 1044, .templet = bare<&ScriptList::getScriptTemplet132>},
     {.id = 1045, .templet = t133},
     {.id = 1046, .templet = t135, .n = {90}, .pages = {"script_1267_text_1", "script_1268_text_1"}},
     {.id = 1047, .templet = t135, .n = {91}, .pages = {"script_1267_text_1", "script_1269_text_1"}},
@@ -594,7 +739,10 @@ constexpr Row kRows[] = {
     {.id = 1063, .templet = t136, .n = {2, 2, 100, 0, 0, 120, 0, 97}},
     {.id = 1064, .templet = t136, .n = {2, 31, 100, 0, 0, 120, 0, 98}},
     {.id = 1065, .templet = t88, .n = {0, 0, 0, 49, 100, 120, 0}},
+    {.id = 1066, .templet = t84, .text = "map1_transfer_20_97"},
     {.id = 1067, .templet = t136, .n = {2, 2, 100, 0, 0, 120, 0, 27}},
+    {.id = 1068, .templet = bare<&ScriptList::getScriptTemplet105>},
+    {.id = 1069, .templet = bare<&ScriptList::getScriptTemplet137>},
     {.id = 1070, .templet = t10, .n = {20}},
     {.id = 1071, .templet = t10, .n = {20}},
     {.id = 1072, .templet = t10, .n = {27}},
@@ -604,8 +752,12 @@ constexpr Row kRows[] = {
     {.id = 1076, .templet = t10, .n = {28}},
     {.id = 1077, .templet = t10, .n = {21}},
     {.id = 1078, .templet = t10, .n = {15}},
+    {.id = 1079, .templet = bare<&ScriptList::getScriptTemplet139>},
+    {.id = 1080, .templet = bare<&ScriptList::getScriptTemplet140>},
+    {.id = 1081, .templet = bare<&ScriptList::getScriptTemplet141>},
     {.id = 1082, .templet = t136, .n = {0, 0, 0, 0, 0, 169, 100, 24}},
     {.id = 1083, .templet = t136, .n = {0, 0, 0, 0, 0, 169, 100, 25}},
+    {.id = 1084, .templet = t84, .text = "map1_transfer_54_11"},
     {.id = 1085, .templet = t143, .n = {0, 0, 0, 10, 100, 120, 0}},
     {.id = 1086,
      .templet = t110,
@@ -613,7 +765,14 @@ constexpr Row kRows[] = {
      .pages = {"script_1311_text_1"}},
     {.id = 1087, .templet = t106, .pages = {"script_1317_text_1"}},
     {.id = 1088, .templet = t106, .pages = {"script_1318_text_1"}},
+    {.id = 1089, .templet = bare<&ScriptList::getScriptTemplet142>},
     {.id = 1090, .templet = t106, .pages = {"script_1295_text_1"}},
+    {.id = 1091, .templet = bare<&ScriptList::getScriptTemplet144>},
+    {.id = 1092,
+     .templet = t152,
+     .text = "map/event/special_tips_bg/special_tips_bg_guancai.jpg",
+     .pages = {"script_1316_text_1"}},
+    {.id = 1093, .templet = bare<&ScriptList::getScriptTemplet153>},
     {.id = 1094, .templet = t106, .pages = {"script_1323_text_1"}},
     {.id = 1100, .templet = t161, .n = {8, 0, 70, 30}},
     {.id = 1101, .templet = t161, .n = {4, 30, 70, 0}},
@@ -621,6 +780,8 @@ constexpr Row kRows[] = {
     {.id = 1103, .templet = t161, .n = {2, 30, 0, 0}},
     {.id = 1104, .templet = t161, .n = {1, 0, 70, 30}},
     {.id = 1105, .templet = t161, .n = {7, 70, 0, 30}},
+    {.id = 1106, .templet = bare<&ScriptList::getScriptTemplet162>},
+    {.id = 1107, .templet = bare<&ScriptList::getScriptTemplet163>},
 };
 
 static_assert(std::ranges::adjacent_find(kRows, [](const Row& a, const Row& b) { return a.id >= b.id; }) ==

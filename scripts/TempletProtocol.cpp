@@ -1,5 +1,6 @@
 #include "scripts/TempletProtocol.h"
 
+#include <string>
 #include <utility>
 
 #include "model/EventCondition.h"
@@ -43,6 +44,14 @@ EventConditionGroups oneGroup(std::vector<EventCondition> conditions) {
 
 std::function<EventConditionGroups()> buttonGroup(TriggerButton which) {
   return [which] { return oneGroup({button(which)}); };
+}
+
+std::function<EventConditionGroups()> buttonOrStraightOn(TriggerButton which) {
+  return [which] {
+    EventConditionGroups groups = oneGroup({button(which)});
+    groups.push_back(ScriptListBuilders::addEventConditionInVector(chainedOnly()));
+    return groups;
+  };
 }
 
 EventCondition withFallback(EventCondition condition, int fallbackStep) {
@@ -100,4 +109,49 @@ ScriptListBuilders::Events chainedOwnTileState(int state) {
 
 ScriptListBuilders::Events promptOf(const std::string& textKey) {
   return ScriptListBuilders::addEventPrompt("", textKey, false);
+}
+
+std::vector<MyEventSpecialTipsItem> tipPages(std::initializer_list<TipPage> pages) {
+  std::vector<MyEventSpecialTipsItem> items;
+  for (const TipPage& page : pages) items.push_back(MyEventSpecialTipsItem::create(page.key, page.a, page.b));
+  return items;
+}
+
+std::vector<std::string> textRun(int first, int last, int index) {
+  std::vector<std::string> keys;
+  for (int n = first; n <= last; ++n) keys.push_back("script_" + std::to_string(n) + "_text_" + std::to_string(index));
+  return keys;
+}
+
+EventCondition notFinished(std::vector<std::string> completionKeys) {
+  EventCondition condition = EventCondition::creat();
+  condition.conditionType = EventConditionType::OtherEventNotFinished;
+  condition.unfinishedGroups.push_back(std::move(completionKeys));
+  return condition;
+}
+
+EventCondition switchIs(const std::string& name, bool set) {
+  return ScriptListBuilders::addEventConditionSwitch(name, set);
+}
+
+EventCondition steppedOn() {
+  return ScriptListBuilders::addEventConditionStepOn();
+}
+
+EventCondition chainedOnly() {
+  EventCondition condition = EventCondition::creat();
+  condition.conditionType = EventConditionType::Chained;
+  return condition;
+}
+
+std::vector<MyEventSelectBoxItem> answers(std::initializer_list<Answer> items) {
+  std::vector<MyEventSelectBoxItem> out;
+  for (const Answer& item : items) out.push_back(MyEventSelectBoxItem::create(item.key, item.step));
+  return out;
+}
+
+std::vector<std::string> textPagesOf(int n, int first, int last) {
+  std::vector<std::string> keys;
+  for (int i = first; i <= last; ++i) keys.push_back("script_" + std::to_string(n) + "_text_" + std::to_string(i));
+  return keys;
 }

@@ -65,6 +65,8 @@ EventCondition button(TriggerButton which);
 EventConditionGroups oneGroup(std::vector<EventCondition> conditions);
 // Groups of one group holding one button condition, for a block's own groups.
 std::function<EventConditionGroups()> buttonGroup(TriggerButton which);
+// Two alternatives for a step: behind the button, or straight on from the step before.
+std::function<EventConditionGroups()> buttonOrStraightOn(TriggerButton which);
 EventCondition withFallback(EventCondition condition, int fallbackStep);
 // Carrying at least one of the item; the script falls back to `fallbackStep` when not.
 EventCondition carryingOne(int itemId, int fallbackStep);
@@ -95,3 +97,28 @@ ScriptListBuilders::Events promptOf(const std::string& textKey);
 
 // Tip pages, each with the values 1 and 1.
 std::vector<MyEventSpecialTipsItem> tipPages(const std::vector<std::string>& textKeys);
+// Tip pages with their own values.
+struct TipPage {
+  std::string key;
+  int a = 1;
+  int b = 1;
+};
+std::vector<MyEventSpecialTipsItem> tipPages(std::initializer_list<TipPage> pages);
+// "script_<n>_text_<index>" for each n from first to last.
+std::vector<std::string> textRun(int first, int last, int index = 1);
+// "script_<n>_text_<i>" for each i from first to last.
+std::vector<std::string> textPagesOf(int n, int first, int last);
+
+// Completion keys of which none may have been counted yet.
+EventCondition notFinished(std::vector<std::string> completionKeys);
+EventCondition switchIs(const std::string& name, bool set);
+EventCondition steppedOn();
+// Holds only while the interpreter goes straight on from the step before.
+EventCondition chainedOnly();
+
+// Choice box answers, each with the step it leads to.
+struct Answer {
+  std::string key;
+  int step = -1;
+};
+std::vector<MyEventSelectBoxItem> answers(std::initializer_list<Answer> items);

@@ -97,9 +97,12 @@ void MapInterpreter::seekScript() {
 
 void MapInterpreter::foundScript(const std::vector<Script>& candidates) {
   // The first candidate that holds runs; the ones after it are neither rolled back nor tested.
+  // A script with no events at its step is never started: it would hand the map back, be found
+  // again by that search and hold touch.
   for (const Script& candidate : candidates) {
     if (!keepsItsStep(candidate)) eventRollBack(candidate);
-    if (judgingCondition(candidate)) {
+    if (judgingCondition(candidate) &&
+        firstEvent(ScriptChain::look(MapSave(state.mapName).scriptStep(scriptKeyOf(candidate)), candidate.id))) {
       keptStep_.reset();
       executeScript(candidate);
       return;

@@ -598,7 +598,7 @@ namespace {
 void listUnknownScripts(MapScene* map, Vec2 cell) {
   for (Vec2 d : {Vec2(0, 0), Vec2(-1, 0), Vec2(1, 0), Vec2(0, 1)}) {
     MapTile& tile = map->state.mapTiles[static_cast<int>(cell.y + d.y)][static_cast<int>(cell.x + d.x)];
-    tile.scriptIds = {engine::format("%d_%d_1015", tile.x, tile.y), engine::format("%d_%d_6013", tile.x, tile.y)};
+    tile.scriptIds = {engine::format("%d_%d_1095", tile.x, tile.y), engine::format("%d_%d_6013", tile.x, tile.y)};
   }
 }
 
@@ -628,14 +628,14 @@ TEST_F(MapSceneTest, StepEndAndScriptRunHandTheMapBackWhenNoStepIsFound) {
   // Running a script the tables do not know: it becomes the current one, with its saved step,
   // but there are no events, so touch comes back at once.
   Script unknown;
-  unknown.id = 1015;
+  unknown.id = 1095;
   unknown.foundAt = map->state.leadPoint;
   const std::string key =
-      engine::format("%d_%d_1015", static_cast<int>(map->state.leadPoint.x), static_cast<int>(map->state.leadPoint.y));
+      engine::format("%d_%d_1095", static_cast<int>(map->state.leadPoint.x), static_cast<int>(map->state.leadPoint.y));
   engine::Store::select("map1_UserDefault.xml").setInt("map1_script_" + key + "_step", 3);
   map->executeScript(unknown);
   EXPECT_FALSE(map->isTouchPaused);
-  EXPECT_EQ(map->state.currentScript.id, 1015);
+  EXPECT_EQ(map->state.currentScript.id, 1095);
   EXPECT_EQ(map->state.currentScript.currentStep, 3);
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -14,15 +13,10 @@
 #include "engine/io/SearchPaths.h"
 #include "engine/layout/ActionTimeline.h"
 #include "engine/layout/LayoutLoader.h"
-#include "scripts/PendingScriptIds.h"
 #include "scripts/ScriptList.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
-
-bool pending(int id) {
-  return std::ranges::find(kPendingScriptIds, id) != std::end(kPendingScriptIds);
-}
 
 engine::Value::Map levelFile(const char* name) {
   std::ifstream file(std::string(GRAVELIGHT_ASSETS) + "/map/map1/" + name);
@@ -64,7 +58,7 @@ TEST(DemoLevelListingTest, TheDemoLevelListsEveryFirstTableIdAsAKeyAndOnlyIdsWit
     int id = idOf(key);
     listed.insert(id);
     if (id >= 0 && id <= 1107) {
-      EXPECT_TRUE(pending(id) || !ScriptList::getScriptById(-1, id).notFound) << key;
+      EXPECT_FALSE(ScriptList::getScriptById(-1, id).notFound) << key;
     }
   }
   for (int id = 0; id <= 1107; ++id) {
@@ -72,16 +66,15 @@ TEST(DemoLevelListingTest, TheDemoLevelListsEveryFirstTableIdAsAKeyAndOnlyIdsWit
       EXPECT_TRUE(listed.contains(id)) << id;
     }
   }
-  for (int id : kPendingScriptIds) EXPECT_TRUE(listed.contains(id)) << id;
 }
 
-// The texts and tip backgrounds the scripts name are in the asset pack.
-TEST(DemoLevelListingTest, EveryTextKeyAndTipBackgroundOfTheTableIsAnAsset) {
+// The texts, tip backgrounds and portraits the scripts name are in the asset pack.
+TEST(DemoLevelListingTest, EveryTextKeyTipBackgroundAndPortraitOfTheTableIsAnAsset) {
   std::ifstream file(std::string(GRAVELIGHT_ASSETS) + "/fonts/script_string.xml");
   std::stringstream text;
   text << file.rdbuf();
   engine::Value::Map texts = engine::readPropertyList(text.str());
-  std::set<std::string> keys, backgrounds;
+  std::set<std::string> keys, backgrounds, pictures;
   for (int id = 0; id <= 1107; ++id) {
     for (int step = 0; step < 100; ++step) {
       Script script = ScriptList::getScriptById(step, id);
@@ -90,16 +83,81 @@ TEST(DemoLevelListingTest, EveryTextKeyAndTipBackgroundOfTheTableIsAnAsset) {
         if (event.eventType == EventType::Prompt) keys.insert(event.prompt.secondText);
         for (const MyEventSpecialTipsItem& item : event.specialTips.items) keys.insert(item.text);
         for (const MyEventSpecialTipsItem& item : event.specialTipsBG.items) keys.insert(item.text);
-        if (event.eventType == EventType::SpecialTipsBG) backgrounds.insert(event.specialTipsBG.background);
+        for (const MyEventSpecialTipsItem& item : event.story.pages) keys.insert(item.text);
+        for (const MyEventSpeakItem& line : event.speak.items) {
+          keys.insert(line.text);
+          if (!line.portrait.empty()) pictures.insert(line.portrait);
+        }
+        if (!event.selectBox.title.empty()) keys.insert(event.selectBox.title);
+        for (const MyEventSelectBoxItem& answer : event.selectBox.items) {
+          if (!answer.text.empty()) keys.insert(answer.text);
+        }
+        if (event.eventType == EventType::UpdateBwl) keys.insert(event.updateBwl.key);
+        if (event.eventType == EventType::SpecialTipsBG) {
+          backgrounds.insert(event.specialTipsBG.background);
+          pictures.insert(event.specialTipsBG.background);
+        }
       }
     }
   }
   EXPECT_GT(keys.size(), 30u);
   for (const std::string& key : keys) EXPECT_FALSE(texts.at(key).asString().empty()) << key;
-  EXPECT_EQ(backgrounds.size(), 4u);
-  for (const std::string& picture : backgrounds) {
+  EXPECT_EQ(backgrounds.size(), 6u);
+  for (const std::string& picture : pictures) {
     EXPECT_TRUE(std::filesystem::exists(std::string(GRAVELIGHT_ASSETS) + "/" + picture)) << picture;
   }
+}
+
+std::string cellOf(engine::Vec2 tile) {
+  return std::to_string(static_cast<int>(tile.x)) + "_" + std::to_string(static_cast<int>(tile.y));
+}
+
+// Each cell's movement state as the level starts, "x_y" to it.
+std::map<std::string, int> startingStates() {
+  std::map<std::string, int> states;
+  std::stringstream records(levelFile("map1.xml").at("map1").asMap().at("MAP").asString());
+  for (std::string record; std::getline(records, record, '#');) {
+    std::vector<std::string> f;
+    std::stringstream fields(record);
+    for (std::string field; std::getline(fields, field, '$');) f.push_back(field);
+    states[f[0]] = std::stoi(f[3]);
+  }
+  return states;
+}
+
+// What a script makes passable is shut when the level starts, and what it makes a teleport
+// point's target is open floor; the cells the walks from the start take stay open.
+TEST(DemoLevelListingTest, ScriptsOpenOnlyWhatStartsShutAndTeleportOntoFloor) {
+  std::map<std::string, int> states = startingStates();
+  const std::set<std::string> walked = {"34_14", "51_14", "98_12"};
+  const std::set<std::string> opensWhatItShut = {"21_79", "98_25"};  // shut by another script first
+  int opened = 0;
+  for (const auto& [tile, keys] : tileLists()) {
+    for (const std::string& key : keys) {
+      int id = idOf(key);
+      if (id < 300 || id > 1107) continue;  // the story scripts
+      for (int step = 0; step < 100; ++step) {
+        Script script = ScriptList::getScriptById(step, id);
+        if (script.steps.empty()) continue;
+        for (const MyEvent& event : script.steps[0]) {
+          if (event.eventType == EventType::ListTransfer) {
+            for (const MyEventListTransferItem& item : event.listTransfer.items)
+              EXPECT_EQ(states[cellOf(item.tile)], 0) << key << " sends the party into " << cellOf(item.tile);
+          }
+          if (event.eventType != EventType::UpdateTilesCanMove || event.updateTilesCanMove.value != 0) continue;
+          std::vector<engine::Vec2> cells = event.updateTilesCanMove.tiles;
+          if (cells.empty()) cells.push_back({-1, -1});
+          for (engine::Vec2 cell : cells) {
+            std::string at = cell == engine::Vec2(-1, -1) ? tile : cellOf(cell);
+            if (walked.contains(at) || opensWhatItShut.contains(at)) continue;
+            ++opened;
+            EXPECT_NE(states[at], 0) << key << " opens " << at << ", which is open already";
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(opened, 20);
 }
 
 // The decoration kind on each tile of the first layer, "x_y" to its animation file.
@@ -129,9 +187,20 @@ class DemoLevelDecorationTest : public testing_support::EngineTest {
   }
 };
 
-// A script that plays frames on the decoration of its own tile finds a decoration there whose
-// timeline reaches the last frame it plays.
-TEST_F(DemoLevelDecorationTest, EveryFrameRangeAScriptPlaysOnItsTileIsInItsDecorationsTimeline) {
+// The decorations a frame change plays on: its tiles, its own tile, or the script's tile.
+std::vector<std::string> framedCells(const MyEventReplaceImg& change, const std::string& scriptCell) {
+  if (!change.tiles.empty()) {
+    std::vector<std::string> cells;
+    for (engine::Vec2 tile : change.tiles) cells.push_back(cellOf(tile));
+    return cells;
+  }
+  if (change.tile == engine::Vec2(-100, -100)) return {};  // wherever the lead stands
+  return {change.tile == engine::Vec2(-1, -1) ? scriptCell : cellOf(change.tile)};
+}
+
+// Every decoration a script plays frames on stands on its tile, with a kind whose timeline
+// reaches the last frame played.
+TEST_F(DemoLevelDecorationTest, EveryFrameRangeAScriptPlaysIsInItsDecorationsTimeline) {
   engine::Value::Map level = levelFile("map1_scripts.xml");
   const int mapHeight = level.at("map1").asMap().at("MAPheight").asInt();
   std::map<std::string, std::string> kinds = decorationKinds(mapHeight);
@@ -143,20 +212,23 @@ TEST_F(DemoLevelDecorationTest, EveryFrameRangeAScriptPlaysOnItsTileIsInItsDecor
       Script header = ScriptList::getScriptById(-1, id);
       if (header.notFound) continue;
       // Frames without a tile of their own play on the header tile's decoration, or the own tile's.
-      std::string at = header.tile == engine::Vec2(-1, -1) ? tile
-                                                           : std::to_string(static_cast<int>(header.tile.x)) + "_" +
-                                                                 std::to_string(static_cast<int>(header.tile.y));
+      std::string at = header.tile == engine::Vec2(-1, -1) ? tile : cellOf(header.tile);
       for (int step = 0; step < 100; ++step) {
         Script script = ScriptList::getScriptById(step, id);
         if (script.steps.empty()) continue;
         for (const MyEvent& event : script.steps[0]) {
-          if (event.eventType != EventType::ReplaceImg || event.replaceImg.tile != engine::Vec2(-1, -1)) continue;
-          ++ranges;
-          ASSERT_TRUE(kinds.contains(at)) << key << " plays frames on " << at << ", which has no decoration";
-          ASSERT_TRUE(std::filesystem::exists(std::string(GRAVELIGHT_ASSETS) + "/" + kinds[at])) << kinds[at];
-          engine::ActionTimeline* timeline = engine::LayoutLoader::getInstance().createTimeline(kinds[at]);
-          EXPECT_GE(timeline->getDuration(), std::max(event.replaceImg.toImage, event.replaceImg.secondTo))
-              << key << " at " << step << " in " << kinds[at];
+          if (event.eventType != EventType::ReplaceImg || event.replaceImg.tileSprite) continue;
+          for (const std::string& cell : framedCells(event.replaceImg, at)) {
+            ++ranges;
+            if (!kinds.contains(cell)) {
+              ADD_FAILURE() << key << " plays frames on " << cell << ", which has no decoration";
+              continue;
+            }
+            ASSERT_TRUE(std::filesystem::exists(std::string(GRAVELIGHT_ASSETS) + "/" + kinds[cell])) << kinds[cell];
+            engine::ActionTimeline* timeline = engine::LayoutLoader::getInstance().createTimeline(kinds[cell]);
+            EXPECT_GE(timeline->getDuration(), std::max(event.replaceImg.toImage, event.replaceImg.secondTo))
+                << key << " at " << step << " on " << cell << " in " << kinds[cell];
+          }
         }
       }
     }

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <iterator>
+#include <initializer_list>
 #include <set>
 #include <vector>
 
-#include "scripts/PendingScriptIds.h"
 #include "scripts/ScriptList.h"
 
 namespace {
@@ -26,15 +25,27 @@ bool composed(int id) {
   return id == 469 || id == 1045;
 }
 
-TEST(FirstTableTest, EveryIdAnswersKnownNotFoundOrPending) {
-  std::vector<int> known = answeredIds();
-  EXPECT_EQ(known.size() + std::size(kPendingScriptIds), static_cast<size_t>(kRows));
-  for (int id : kPendingScriptIds) {
-    EXPECT_TRUE(ScriptList::getScriptById(-1, id).notFound) << id;
-    EXPECT_TRUE(ScriptList::getScriptById(0, id).notFound) << id;
-  }
-  std::set<int> ids(std::begin(kPendingScriptIds), std::end(kPendingScriptIds));
-  EXPECT_EQ(ids.size(), std::size(kPendingScriptIds)) << "an id is listed twice";
+bool among(std::initializer_list<int> ids, int id) {
+  return std::ranges::find(ids, id) != ids.end();
+}
+
+// The empty scripts: no step at all.
+bool empty(int id) {
+  return among({333, 1080}, id);
+}
+
+// Scripts tested without any trigger: no trigger group at all.
+bool untriggered(int id) {
+  return among({333}, id);
+}
+
+// Roll-back steps that name no block; the interpreter's roll-back walks on from step 0's.
+bool knownGap(int id, int step) {
+  return id == 1044 && step == 6;
+}
+
+TEST(FirstTableTest, EveryIdAnswersKnownOrNotFound) {
+  EXPECT_EQ(answeredIds().size(), static_cast<size_t>(kRows));
   for (int id : {-1, 1108, -100000, 100000, 2, 3, 99, 101, 115, 124, 328, 422, 488, 512, 998, 1000, 1095, 1099}) {
     for (int step : {-1, 0, 1, 80}) {
       Script answer = ScriptList::getScriptById(step, id);
@@ -51,7 +62,10 @@ std::set<int> targetsOf(int step, const std::vector<MyEvent>& events) {
     if (target >= 0) targets.insert(target);
   };
   const MyEvent& first = events.front();
-  if (first.goOn && !first.endsScript) jump(step + 1);
+  // A delay with a step of its own goes on there instead, a choice where its answer leads.
+  bool jumpsElsewhere =
+      (first.eventType == EventType::Delay && first.delayStep > 0) || first.eventType == EventType::SelectBox;
+  if (first.goOn && !first.endsScript && !jumpsElsewhere) jump(step + 1);
   jump(first.rollBackStep == step ? -1 : first.rollBackStep);
   for (const EventConditionGroup& group : first.conditionGroups) {
     for (const EventCondition& condition : group) jump(condition.fallbackStep);
@@ -108,10 +122,12 @@ TEST(FirstTableTest, EveryBlockBuildsOneListAndLeadsOnlyToBlocks) {
       built.insert(step);
       targets.merge(targetsOf(step, script.steps[0]));
     }
-    EXPECT_TRUE(built.contains(0)) << id;
+    EXPECT_EQ(built.contains(0), !empty(id)) << id;
     int ownBlocks = composed(id) ? header.stepCount - 3 : header.stepCount;
     EXPECT_EQ(static_cast<int>(built.size()), ownBlocks) << id;
-    for (int target : targets) EXPECT_TRUE(built.contains(target)) << id << " leads to step " << target;
+    for (int target : targets) {
+      EXPECT_TRUE(built.contains(target) || knownGap(id, target)) << id << " leads to step " << target;
+    }
   }
 }
 
@@ -122,7 +138,7 @@ TEST(FirstTableTest, AHeaderCarriesNoEventsAndTheTableNeverSetsNotFoundOnAKnownI
     EXPECT_EQ(header.kind, 1) << id;
     EXPECT_GE(header.repeatLimit, 1) << id;
     EXPECT_TRUE(header.steps.empty()) << id;
-    EXPECT_FALSE(header.triggerGroups.empty()) << id;
+    EXPECT_EQ(header.triggerGroups.empty(), untriggered(id)) << id;
     EXPECT_EQ(ScriptList::getScriptById(-7, id), header) << id;
     EXPECT_EQ(ScriptList::getScriptById(1 << 30, id), header) << id;
   }

@@ -51,8 +51,8 @@ class ScriptChainTest : public ::testing::Test {
 };
 
 TEST_F(ScriptChainTest, WithoutAReplacementTheOutermostTableAnswers) {
-  EXPECT_TRUE(ScriptChain::look(-1, 1015).notFound);
-  EXPECT_TRUE(ScriptChain::fetchToRun(0, 1015).notFound);
+  EXPECT_TRUE(ScriptChain::look(-1, 1095).notFound);
+  EXPECT_TRUE(ScriptChain::fetchToRun(0, 1095).notFound);
 }
 
 TEST_F(ScriptChainTest, AReplacementAnswersUntilItGoes) {

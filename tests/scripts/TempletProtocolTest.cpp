@@ -96,6 +96,11 @@ TEST(TempletProtocolTest, AliasesGiveTheirTemplatesScriptForEveryStep) {
       {"46", [](int s) { return SL::getScriptTemplet46(s, 7); }, [](int s) { return SL::getScriptTemplet45(s, 7); }},
       {"47", [](int s) { return SL::getScriptTemplet47(s, 7); }, [](int s) { return SL::getScriptTemplet45(s, 7); }},
       {"48", [](int s) { return SL::getScriptTemplet48(s, 7); }, [](int s) { return SL::getScriptTemplet45(s, 7); }},
+      {"75", [](int s) { return SL::getScriptTemplet75(s, 7); }, [](int s) { return SL::getScriptTemplet9(s, 7); }},
+      {"131", [](int s) { return SL::getScriptTemplet131(s, 7); },
+       [](int s) {
+         return SL::getScriptTemplet89(s, 7, {"script_1064_text_1", "script_1065_text_1", "script_1066_text_1"});
+       }},
   };
   for (const Case& c : cases) {
     for (int step = -1; step <= 4; ++step) EXPECT_EQ(c.alias(step), c.base(step)) << c.name << " at " << step;

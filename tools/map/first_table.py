@@ -34,16 +34,42 @@ PLAIN = ids(0, 152, (185, 190), (192, 194), 196, 1002, 1021, 1022, 1025, 1027, 1
 STORY = ids(191, (301, 327), (329, 338), 486, 999, 1001, (1003, 1020), 1023, 1024, 1026, (1028, 1033),
             (1035, 1037), (1039, 1044), 1066, 1068, 1069, (1079, 1081), 1084, 1089, (1091, 1093), 1106, 1107)
 
+# The story objects, by what they show: doors and gates that block what they open, coffins, spots
+# and figures, plates.
+GATES = ids(320, 322, 323, 337, 338, 1032, 1044, 1089, 1106, 1107)
+COFFINS = ids(302, 310, 311, 327, 329, 330, 1003, (1005, 1008), 1013, 1023, 1028, 1031, 1041, 1091, 1093)
+PLATES = ids(1015, 1017, 1019, 1040, 1043)
+
+# The grid-game floor and the statues, whose tiles the scripts name.
+GRID = [(9, y) for y in range(82, 76, -1)] + [(x, y) for x in (10, 11) for y in range(81, 76, -1)] + \
+    [(12, y) for y in range(81, 75, -1)]
+STATUES = [(42, 73), (42, 66), (49, 73), (49, 66)]
+STATUE_WAY = [(45, 67), (46, 67), (43, 69), (43, 70), (45, 72), (46, 72), (48, 69), (48, 70)]
+# Tiles that other scripts animate, and what stands there; the coffins' own pictures play on their
+# header tiles.
+FRAMED = dict([(t, "gate") for t in [(21, 79), (8, 85), (98, 12), (98, 25), (70, 15), (51, 43), (64, 43)]
+               + STATUE_WAY]
+              + [(t, "coffin") for t in [(21, 25), (25, 25), (26, 22), (22, 20), (21, 19), (21, 16), (40, 19),
+                                         (106, 86), (107, 91), (4, 92), (47, 51), (90, 47), (93, 47)]]
+              + [(t, "trap") for t in GRID] + [(t, "statue") for t in STATUES])
+# Tiles shut until a script opens them (the gate at (21, 79), the passage at (98, 25) and the scholar's
+# far door at (98, 12) start open).
+SHUT = STATUE_WAY + [(71, 15), (72, 15), (98, 20), (8, 85), (90, 47), (93, 47), (70, 15)]
+# The teleport points' targets.
+TELEPORT_TARGETS = [(53, 11), (91, 25), (21, 48), (53, 76), (20, 96), (113, 85)]
+
 # Home tiles that the scripts' completion keys name (several for a script listed on several tiles).
 KEYED = {
     52: [(47, 14), (27, 79), (63, 71)], 172: [(20, 35), (22, 40), (98, 25)], 173: [(91, 46)], 177: [(64, 55)],
     181: [(67, 81)], 301: [(38, 14), (38, 20), (43, 14), (43, 20)], 303: [(42, 66), (42, 73), (49, 66), (49, 73)],
     304: [(20, 23)], 305: [(20, 20)], 306: [(20, 17)], 307: [(20, 14)], 308: [(26, 23)], 309: [(26, 17)],
-    310: [(22, 13), (23, 20)], 320: [(13, 85)], 322: [(12, 93), (9, 93)], 327: [(106, 92), (107, 91)],
+    310: [(22, 13)], 320: [(13, 85)], 322: [(12, 93), (9, 93)], 327: [(106, 92), (107, 91)],
     1004: [(98, 24)], 1005: [(102, 20)], 1006: [(102, 16)], 1007: [(95, 16)], 1008: [(95, 20)], 1015: [(68, 14)],
     1023: [(64, 59)], 1028: [(45, 94)], 1032: [(51, 14)], 1035: [(23, 20)], 1036: [(102, 20)], 1037: [(98, 20)],
     1040: [(8, 89)], 1043: [(13, 89)], 1044: [(34, 14), (21, 27)], 1071: [(91, 35)], 1074: [(65, 48)],
-    1079: [(9, 82)],
+    1079: [(9, 82)], 303: STATUES, 313: GRID,
+    # teleport points, each under the key of its own entry
+    1084: [(54, 11)], 334: [(92, 25)], 335: [(21, 49)], 336: [(53, 77)], 1066: [(20, 97)], 1016: [(113, 84)],
 }
 
 # Fixed header tiles of the rest.
@@ -65,6 +91,11 @@ SITE_FOLLOW_UPS = {173: (188, 192), 177: (189, 193), 181: (190, 194)}
 # chest, the pick-up spot beside a simple chest.
 SHARES = {0: 1, 152: 77}
 
+# The seven-coffin hall's coffins keep the keys the ape's reward reads, which name first-room
+# chests' tiles, but stand on the tiles where their pictures play: on a chest's tile one button
+# would lie over the other's.
+LISTED_ON = {309: (21, 16), 307: (22, 20), 304: (21, 25), 308: (21, 19), 306: (26, 22), 305: (25, 25)}
+
 # The tiles of the demo route (see map1_route.md), chosen here.
 ROUTE = {54: (45, 17), 201: (44, 11), 1086: (43, 19)}
 
@@ -78,7 +109,8 @@ def first_table_ids():
 
 def kind_of(script_id):
     for kind, members in (("door", DOORS), ("chest", CHESTS), ("trap", TRAPS), ("note", NOTES),
-                          ("dig", DIG_SPOTS), ("cooking", COOKING_SITES)):
+                          ("dig", DIG_SPOTS), ("cooking", COOKING_SITES), ("gate", GATES), ("coffin", COFFINS),
+                          ("trap", PLATES)):
         if script_id in members:
             return kind
     return None
@@ -87,7 +119,8 @@ def kind_of(script_id):
 def fixed_tiles():
     """Every tile a completion key or a header tile names, and the route's: the level holds them as
     floor."""
-    tiles = [t for ts in KEYED.values() for t in ts] + list(HEADER_TILES.values()) + list(ROUTE.values())
+    tiles = [t for ts in KEYED.values() for t in ts] + list(HEADER_TILES.values()) + list(ROUTE.values()) + \
+        list(FRAMED) + SHUT + TELEPORT_TARGETS
     for site, _ in SITE_FOLLOW_UPS.items():
         x, y = KEYED[site][0]
         tiles += [(x + 1, y), (x, y + 1), (x + 1, y + 1)]
@@ -112,15 +145,17 @@ def home_tiles(free_cells):
 
 
 def tile_lists(free_cells):
-    """(x, y) -> the keys its script list holds, in order. On a shared tile the object's own
-    script (chest, door, site) comes first, so a kick or pick-up spot of the tile reads it, and a
-    story script of the tile follows it."""
+    """(x, y) -> the keys its script list holds, in order. When several scripts of a tile wait
+    behind buttons at once, the one listed last is on top and takes the tap, so on a shared tile
+    the story scripts come first and the object's own script (chest, door, site) after them: the
+    object opens first and the story follows once it is done. A kick or pick-up spot comes after
+    its object, which it reads as the first script of the tile."""
     homes = home_tiles(free_cells)
-    order = sorted(homes, key=lambda i: (i in STORY, kind_of(i) is None, i))
+    order = sorted(homes, key=lambda i: (i not in STORY, kind_of(i) is None, i))
     lists = {}
     for i in order:
         for x, y in homes[i]:
-            lists.setdefault((x, y), []).append("%d_%d_%d" % (x, y, i))
+            lists.setdefault(LISTED_ON.get(i, (x, y)), []).append("%d_%d_%d" % (x, y, i))
     for i, (x, y) in OUTER.items():
         lists.setdefault((x, y), []).append("%d_%d_%d" % (x, y, i))
     return lists
@@ -135,4 +170,13 @@ def objects(free_cells):
         if kind:
             for t in homes[i]:
                 found.setdefault(t, kind)
+    # The coffin at (4, 92) holds the chest listed there too.
+    found.update(FRAMED)
     return found
+
+
+def shut_tiles(free_cells):
+    """Tiles that block until a script opens them: the story gates', the guarded cache's and the
+    lord's coffin's own tiles, and SHUT."""
+    homes = home_tiles(free_cells)
+    return sorted(set(SHUT + [t for i in GATES + [1013, 1031] for t in homes[i]]))

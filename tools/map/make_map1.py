@@ -148,7 +148,8 @@ KEPT_FLOOR = [(9, 82), (12, 76), (98, 12)]
 # Decoration kinds of the scripts' objects: their timelines hold every frame range the scripts play.
 KINDS = {"door": "donghua/script_door.csb", "chest": "donghua/script_chest.csb", "trap": "donghua/script_trap.csb",
          "note": "donghua/script_note.csb", "dig": "donghua/script_dig.csb",
-         "cooking": "donghua/script_cooking.csb"}
+         "cooking": "donghua/script_cooking.csb", "gate": "donghua/script_gate.csb",
+         "coffin": "donghua/script_coffin.csb", "statue": "donghua/script_statue.csb"}
 DOOR_SHUT = 3  # the movement state a shut door or gate has (a gate shut again gets it too)
 
 
@@ -201,10 +202,16 @@ def main():
     collision, room, picture, group = build()
     cells = free_cells(collision)
     objects = first_table.objects(cells)
+    route = [(19, y) for y in range(11, 15)] + [(x, 14) for x in range(19, 47)] + [(45, 16), (44, 11), (43, 18)]
     for (x, y), kind in objects.items():
         if kind == "door":
             collision[y][x] = DOOR_SHUT
-    route = [(19, y) for y in range(11, 15)] + [(x, 14) for x in range(19, 47)] + [(45, 16), (44, 11), (43, 18)]
+    # The locked doors at (34, 14) and (51, 14) stand on row 14, which the walks from the start
+    # through the long hall take, and let them through.
+    walked = set(route + [(x, 14) for x in range(47, 60)])
+    for x, y in first_table.shut_tiles(cells):
+        if (x, y) not in walked:
+            collision[y][x] = DOOR_SHUT
     assert all(collision[y][x] == 0 for x, y in route), "the demo route is blocked"
     level = {"MAPwidth": str(W), "MAPheight": str(H), "lead_initial_p": "%d,%d" % START,
              "MAP": compact_cells(collision, room, picture, group)}

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Pictures of the first map's scripts: the decoration kinds of their objects (chests, doors,
-traps, notes, the dig spot, the cooking sites), whose timelines hold every frame range the
-scripts play on them, and the backgrounds of the inspect tips and the notes.
+traps, notes, the dig spot, the cooking sites, the story's gates, coffins and statues), whose
+timelines hold every frame range the scripts play on them, the backgrounds of the tips and the
+notes, and the speakers' portraits.
 
 The kinds show a picture per frame range: a timeline holds each key frame's picture until the
 next one. The tip backgrounds have ".jpg" names and hold PNG data, which the decoders read by
@@ -94,6 +95,22 @@ def dig(hole):
     return pixel
 
 
+def coffin(opened):
+    def pixel(x, y):
+        body = box(8, 14, 58, 60, (70, 52, 40, 255), (36, 26, 20, 255), x, y)
+        if opened and body and 14 <= x < 52 and 20 <= y < 54:
+            return (20, 16, 14, 255)
+        lid = not opened and box(6, 10, 60, 24, (96, 72, 52, 255), (36, 26, 20, 255), x, y)
+        return lid or body or CLEAR
+    return pixel
+
+
+def statue(x, y):
+    head = (x - 33) ** 2 + (y - 16) ** 2 < 81
+    body = box(20, 24, 46, 62, (140, 138, 130, 255), (80, 78, 74, 255), x, y)
+    return (150, 148, 140, 255) if head else body or CLEAR
+
+
 def cooking(lit):
     size = 2 * CELL
 
@@ -141,6 +158,8 @@ def kinds():
                         ("note", note), ("note_taken", lambda x, y: CLEAR), ("dig_mound", dig(False)),
                         ("dig_hole", dig(True))]:
         png.write(out(pictures % name), CELL, CELL, pixel)
+    for name, pixel in [("coffin_shut", coffin(False)), ("coffin_open", coffin(True)), ("statue", statue)]:
+        png.write(out(pictures % name), CELL, CELL, pixel)
     for name, lit in (("cooking_cold", False), ("cooking_lit", True)):
         pixel, size = cooking(lit)
         png.write(out(pictures % name), size, size, pixel)
@@ -155,6 +174,13 @@ def kinds():
     kind("note", CELL, [(0, p("note")), (7, p("note_taken"))], 8)
     kind("dig", CELL, [(0, p("dig_mound")), (8000, p("dig_hole"))], 8000)
     kind("cooking", 2 * CELL, [(0, p("cooking_cold")), (7, p("cooking_lit"))], 8)
+    # Story gates shut on 0 to 3 and 1 to 3, swing on 178 to 179 and open on 549 to 550, 800 to 801,
+    # 860 to 862, 1000 to 1003 and 1799 to 1800; coffins, spots and figures change on every range
+    # up to 862; statues only turn.
+    kind("gate", CELL, [(0, p("door_shut")), (178, p("door_open")), (549, p("door_open")), (551, p("door_shut")),
+                        (800, p("door_open"))], 1800)
+    kind("coffin", CELL, [(0, p("coffin_shut")), (6, p("coffin_open"))], 862)
+    kind("statue", CELL, [(0, p("statue"))], 1)
 
 
 def background(motif):
@@ -191,12 +217,40 @@ def paper(dx, dy):
     return (60 if inside else 0) - (14 if inside and int(dy) % 40 == 0 else 0)
 
 
+def coffin_lid(dx, dy):
+    return 24 if abs(dx) < 140 and abs(dy) < 300 and (abs(abs(dx) - 130) < 10 or abs(abs(dy) - 290) < 10) else 0
+
+
+def door_arch(dx, dy):
+    inside = abs(dx) < 170 and -260 < dy < 300
+    return 22 if inside and (abs(abs(dx) - 160) < 10 or abs(dy + 250) < 10 or abs(dx) < 6) else 0
+
+
 def backgrounds():
-    for name, motif in (("di", ground), ("ding", cauldron), ("shizhuo", stone_table), ("zitiao", paper)):
+    for name, motif in (("di", ground), ("ding", cauldron), ("shizhuo", stone_table), ("zitiao", paper),
+                        ("guancai", coffin_lid), ("men", door_arch)):
         w, h, pixel = background(motif)
         png.write(out("map/event/special_tips_bg/special_tips_bg_%s.jpg" % name), w, h, pixel)
+
+
+# The speakers' portraits: a head and shoulders in each one's colour.
+PORTRAITS = {"event_speak_baiyuan.png": (230, 230, 220), "event_speak_shiwang.jpg": (120, 90, 60),
+             "heiying.png": (40, 40, 48), "baiying.png": (210, 214, 224), "event_speak_baihun.png": (190, 220, 240),
+             "event_speak_xueshi.png": (110, 130, 90), "event_speak_honghou.png": (200, 70, 50),
+             "event_speak_guaiying.png": (90, 60, 110), "belmorath.png": (150, 120, 160)}
+
+
+def portraits():
+    size = 200
+    for name, (r, g, b) in PORTRAITS.items():
+        def pixel(x, y):
+            head = (x - 100) ** 2 + (y - 70) ** 2 < 45 ** 2
+            shoulders = y > 120 and (x - 100) ** 2 / 90.0 ** 2 + (y - 200) ** 2 / 75.0 ** 2 < 1
+            return (r, g, b, 255) if head or shoulders else CLEAR
+        png.write(out("map/event/speak/" + name), size, size, pixel)
 
 
 if __name__ == "__main__":
     kinds()
     backgrounds()
+    portraits()
