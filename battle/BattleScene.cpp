@@ -1,5 +1,6 @@
 #include "battle/BattleScene.h"
 
+#include "battle/BattleSave.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/actions/Sequence.h"
@@ -8,7 +9,6 @@
 #include "engine/io/PropertyList.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
-#include "engine/store/Store.h"
 #include "engine/ui/Menu.h"
 
 using namespace engine;
@@ -27,9 +27,7 @@ BattleScene* BattleScene::create() {
 engine::Scene* BattleScene::createScene(const SceneRouter::BattleHandOver& handOver) {
   if (handOver.monsters.empty() || handOver.peoples.empty()) {
     logOnce(LogLevel::Warning, "battle_empty_hand_over", "battle: no monster or no member; the battle counts as won");
-    Store& store = Store::select();
-    store.setInt("battle_current_monster", 0);
-    store.setInt("event_battle_jump", handOver.event ? handOver.event->battle.winStep : 0);
+    BattleSave::setBattleResult(handOver.event ? handOver.event->battle.winStep : 0);
     return nullptr;
   }
   BattleScene* layer = create();

@@ -74,6 +74,7 @@ class BattleScene : public engine::Layer, public BattleView {
   void cannot_skill(People& member, int reason) override;
   void highlightSlot(const People& member) override;
   void skillFailed(People& member, bool casterFell) override;
+  void buff310Lost(const People& member) override;
   void chainHandOver(int deathAnimation) override;
   void showWin() override;
   void showLose(LossEnd end) override;

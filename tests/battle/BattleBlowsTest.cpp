@@ -106,6 +106,11 @@ TEST_F(BattleBlowsTest, AReadySkillLightsItsBlockOnce) {
   scene->skill_true(p);
   runFrames(3);
   EXPECT_EQ(block->getChildrenCount(), 3u);
+  EXPECT_NE(block->getBlendFunc(), engine::BlendFunc{});
+  scene->state.power = 1;
+  runFrames(1);
+  EXPECT_EQ(block->getChildrenCount(), 0u);
+  EXPECT_EQ(block->getBlendFunc(), engine::BlendFunc{}) << "the block blends as before its glow";
 }
 
 }  // namespace
