@@ -169,5 +169,18 @@ void BattleScene::escapeButtonCallback(Ref* sender) {
 void BattleScene::menuSkillCallback(Ref* sender) {
   auto* item = dynamic_cast<Node*>(sender);
   if (!item) return;
-  state.menuSkillCallback(item->getTag() / 100 - 1);
+  const int slot = item->getTag() / 100 - 1;
+  if (state.battleOver || state.escapeFrames > 0 || slot < 0 || slot >= static_cast<int>(state.party.size())) return;
+  state.menuSkillCallback(slot);
+  // The tap shows whether or not a skill was cast.
+  ParticleSystem* mark = ParticleSystem::create("qzr_donghua/new_combat/dianjikuang.plist");
+  mark->setPosition(state.party[static_cast<size_t>(slot)]->battlePos);
+  mark->setAutoRemoveOnFinish(true);
+  mark->setStartColor({255, 255, 255, 50});  // float channels past 1: an opaque white
+  mark->setStartSize(240);
+  mark->setEndSize(240);
+  mark->setEmissionRate(5);
+  mark->setLife(0.35f);
+  mark->setScale(0.95f);
+  rootNode->addChild(mark, 3);
 }

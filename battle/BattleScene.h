@@ -198,6 +198,9 @@ class BattleScene : public engine::Layer, public BattleView {
   void winCallBack();
   void lost();
   void lost_lost_continue(engine::Ref* sender);
+  void gaibian_lizi(engine::Node* title);
+  // The flash on the risen talisman.
+  void mojinfulight(engine::Node* backdrop, engine::Vec2 at, bool jade);
   void removeChild_black_48_1();
   void unloadMonsterFigure(const Monster& m);
 

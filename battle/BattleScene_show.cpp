@@ -218,6 +218,20 @@ void BattleScene::cannot_skill(People& member, int reason) {
   notice->runAction(Sequence::create(DelayTime::create(0.1f),
                                      Spawn::create(FadeTo::create(0.1f, 255), MoveBy::create(0.5f, Vec2(0, 50))),
                                      FadeTo::create(0.2f, 0), RemoveSelf::create()));
+  // Over the pool, as wide as the units the skill needs.
+  const float cost = static_cast<float>(member.mainSkill.cost);
+  for (int i = 0; i < 2; ++i) {
+    Sprite* flash = Sprite::create("qzr_donghua/new_combat/konghuang.png");
+    flash->setPosition(135, 397);
+    flash->setAnchorPoint(Vec2(0, 0.5f));
+    flash->setScale(0.33f, 1);
+    flash->setOpacity(0);
+    rootNode->addChild(flash, 15);
+    flash->runAction(
+        Sequence::create(ScaleTo::create(0, (0.42f - 0.02f * cost) + 0.33f * (cost - 1), 1),
+                         Repeat::create(Sequence::create(FadeTo::create(0.2f, 255), FadeTo::create(0.2f, 150)), 2),
+                         RemoveSelf::create()));
+  }
 }
 
 void BattleScene::highlightSlot(const People& member) {
