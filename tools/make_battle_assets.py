@@ -8,32 +8,13 @@ The output is deterministic, so running it again changes no file.
 import math
 import os
 
-from assetlib import plist, png
-from assetlib.draw import noise, rounded_box
-
-ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
-
-
-def out(name):
-    return os.path.join(ASSETS, name)
+from assetlib import png, sheet
+from assetlib.draw import disc, noise, rounded_box, solid
+from assetlib.paths import asset as out
 
 
 def box(width, height, fill, edge, radius=6, alpha=255):
     return rounded_box(width, height, radius, fill, edge, alpha)
-
-
-def solid(colour, alpha=255):
-    return lambda x, y: (*colour, alpha)
-
-
-def disc(size, colour, soft=False):
-    def pixel(x, y):
-        d = math.hypot(x + 0.5 - size / 2, y + 0.5 - size / 2) / (size / 2)
-        if d > 1:
-            return (0, 0, 0, 0)
-        return (*colour, 255 * ((1 - d) if soft else 1))
-
-    return pixel
 
 
 def background(tone):
@@ -173,8 +154,7 @@ DEATH = """  <animation name="{name}" duration="20">
 
 
 def figure(key, offset, scale, colour):
-    folder = out("battle/monster_action/%s" % key)
-    os.makedirs(folder, exist_ok=True)
+    folder = os.path.dirname(out("battle/monster_action/%s/%s.ExportJson" % (key, key)))
     body, head = (110, 120), (70, 70)
     width, height = body[0] + head[0] + 2, max(body[1], head[1])
 
@@ -189,14 +169,9 @@ def figure(key, offset, scale, colour):
         return (250, 230, 60, 255) if eye else tuple(c * 0.8 for c in colour) + (255,)
 
     png.write(os.path.join(folder, key + "0.png"), width, height, pixel)
-    frames = {}
-    for name, left, (w, h) in (("body", 0, body), ("head", body[0] + 2, head)):
-        frames["%s_%s.png" % (key, name)] = {
-            "frame": "{{%d,0},{%d,%d}}" % (left, w, h), "offset": "{0,0}", "rotated": False,
-            "sourceColorRect": "{{0,0},{%d,%d}}" % (w, h), "sourceSize": "{%d,%d}" % (w, h)}
-    meta = {"format": 2, "realTextureFileName": key + "0.png", "size": "{%d,%d}" % (width, height),
-            "textureFileName": key + "0.png"}
-    plist.write(os.path.join(folder, key + "0.plist"), {"frames": frames, "metadata": meta})
+    parts = (("body", 0, body), ("head", body[0] + 2, head))
+    sheet.write(os.path.join(folder, key + "0.plist"), key + "0.png", (width, height),
+                [("%s_%s.png" % (key, name), (left, 0, w, h)) for name, left, (w, h) in parts])
     x = (FIGURE_CENTRE[0] - offset[0]) / scale
     y = (FIGURE_CENTRE[1] - offset[1]) / scale
     deaths = "".join(DEATH.format(name=n) for n in ("10", "11", "100", "200"))
@@ -226,7 +201,6 @@ def main():
         png.write(out("battle/%s.jpg" % name), 560, 720, background(tone))
     for kind in ROSTER_KINDS:
         png.write(out("battle/people_img/people_img_%d.png" % kind), 96, 140, portrait(kind))
-    os.makedirs(out("daokandonghua"), exist_ok=True)
     with open(out("daokandonghua/kan2.csb"), "w") as f:
         f.write(SLASH)
     for key, offset, scale, colour in MONSTERS:

@@ -7,17 +7,12 @@ The output is deterministic, so running it again changes no file.
 import math
 import os
 
-from assetlib import plist, png
+from assetlib import particle, png, sheet
+from assetlib.draw import mark, outline
+from assetlib.paths import asset as out
 
-ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 COMBAT = "qzr_donghua/new_combat/"
 FRAME = 64
-
-
-def out(name):
-    path = os.path.join(ASSETS, name)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    return path
 
 
 # sheet file: (first frame, frame-name pattern, last index, colour, shape)
@@ -60,19 +55,13 @@ def frame_pixel(shape, colour, t):
     return pixel
 
 
-def sheet(name, first, pattern, last, colour, shape):
+def strike_sheet(name, first, pattern, last, colour, shape):
     names = [first] + [pattern % i for i in range(1, last + 1) if pattern % i != first]
     width = FRAME * len(names)
     pixels = [frame_pixel(shape, colour, i / max(1, len(names) - 1)) for i in range(len(names))]
     png.write(out(COMBAT + name + ".png"), width, FRAME, lambda x, y: pixels[x // FRAME](x % FRAME, y))
-    frames = {}
-    for i, frame in enumerate(names):
-        frames[frame] = {"frame": "{{%d,0},{%d,%d}}" % (i * FRAME, FRAME, FRAME), "offset": "{0,0}",
-                         "rotated": False, "sourceColorRect": "{{0,0},{%d,%d}}" % (FRAME, FRAME),
-                         "sourceSize": "{%d,%d}" % (FRAME, FRAME)}
-    meta = {"format": 2, "realTextureFileName": name + ".png", "size": "{%d,%d}" % (width, FRAME),
-            "textureFileName": name + ".png"}
-    plist.write(out(COMBAT + name + ".plist"), {"frames": frames, "metadata": meta})
+    sheet.write(out(COMBAT + name + ".plist"), name + ".png", (width, FRAME),
+                [(frame, (i * FRAME, 0, FRAME, FRAME)) for i, frame in enumerate(names)])
 
 
 LAYOUT = """<?xml version="1.0" encoding="UTF-8"?>
@@ -100,15 +89,6 @@ LAYOUT = """<?xml version="1.0" encoding="UTF-8"?>
 # The layouts the attacks play, with frames long enough for every range they use.
 LAYOUTS = {"kan": (14, 0), "kan3": (20, -40), "kan4": (25, 15), "kan6": (14, 30), "kan9": (34, -20),
            "qiangji1": (20, 60)}
-
-
-def mark(colour, ring):
-    def pixel(x, y):
-        d = math.hypot(x - 31.5, y - 31.5) / 32
-        a = max(0.0, 1 - abs(d - 0.7) * 5) if ring else max(0.0, 1 - d)
-        return (*colour, 255 * a)
-
-    return pixel
 
 
 PICTURES = {
@@ -212,15 +192,6 @@ PARTICLES = {
     "Incident33_35": {"maxParticles": 40, "duration": 0.3, "particleLifespan": 0.6, "speed": 160,
                       "startColorRed": 1.0, "startColorGreen": 0.3, "startColorBlue": 0.2, "startColorAlpha": 1.0},
 }
-PARTICLE_BASE = {
-    "emitterType": 0, "positionType": 2, "textureFileName": "spark.png", "blendFuncSource": 770,
-    "blendFuncDestination": 1, "angle": 90, "angleVariance": 180, "speedVariance": 40,
-    "particleLifespanVariance": 0.2, "startParticleSize": 24, "startParticleSizeVariance": 6,
-    "finishParticleSize": 4, "finishParticleSizeVariance": 2, "finishColorRed": 0.6, "finishColorGreen": 0.1,
-    "finishColorBlue": 0.0, "finishColorAlpha": 0.0, "sourcePositionx": 0, "sourcePositiony": 0,
-    "sourcePositionVariancex": 10, "sourcePositionVariancey": 10, "gravityx": 0, "gravityy": 0,
-    "radialAcceleration": 0, "tangentialAcceleration": 0, "rotationStart": 0, "rotationEnd": 0,
-}
 
 
 # The roster's main skills, whose casts show their name.
@@ -255,10 +226,6 @@ GUIDE_PICTURES = {
 }
 
 
-def outline(width, height, colour):
-    return lambda x, y: (*colour, 255 if min(x, y, width - 1 - x, height - 1 - y) < 4 else 0)
-
-
 def hand(x, y):
     finger = 24 <= x < 36 and y < 40
     palm = math.hypot(x - 30, y - 52) < 18
@@ -276,11 +243,9 @@ def main():
         png.write(out(COMBAT + "skill_id_all/skill_id_%d.png" % skill), 160, 48, name_art(skill))
         png.write(out(COMBAT + "skill_id_toast/skill_name_toast_%d.png" % skill), 160, 48, name_art(skill))
         # A skill with an effect file of its own leaves no claw marks when a monster casts it.
-        effect = dict(PARTICLE_BASE, **PARTICLES["2016_2"])
-        plist.write(out(COMBAT + "skill_id_all_m/skill_id_%d.plist" % skill), {k: effect[k] for k in sorted(effect)},
-                    real="%r")
+        particle.write(out(COMBAT + "skill_id_all_m/skill_id_%d.plist" % skill), PARTICLES["2016_2"])
     for name, row in SHEETS.items():
-        sheet(name, *row)
+        strike_sheet(name, *row)
     for name, (frames, turn) in LAYOUTS.items():
         with open(out("daokandonghua/%s.csb" % name), "w") as f:
             f.write(LAYOUT.format(name=name, frames=frames, rise=max(2, frames // 3), turn=turn))
@@ -290,8 +255,7 @@ def main():
     for folder in sorted({os.path.dirname(name) for name in PARTICLES} - {""} | {"skill_id_all_m"}):
         png.write(out(COMBAT + folder + "/spark.png"), *spark)
     for name, values in PARTICLES.items():
-        merged = dict(PARTICLE_BASE, **values)
-        plist.write(out(COMBAT + name + ".plist"), {k: merged[k] for k in sorted(merged)}, real="%r")
+        particle.write(out(COMBAT + name + ".plist"), values)
 
 
 if __name__ == "__main__":
