@@ -83,6 +83,9 @@ class BattleScene : public engine::Layer, public BattleView {
 
   // A monster's cast on itself: its sound, name and tint.
   void monster_action_skill_1(const Skill& skill);
+  // Skill 20008: claws and slashes on the monster's own figure.
+  void selfHarm();
+  void zichan_cb();
   // The skill-name banner of a monster's cast.
   void showToast1(const std::string& words, engine::Vec2 position);
   // A character voice of the type for the member.

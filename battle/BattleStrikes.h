@@ -19,7 +19,8 @@ enum class StrikeSheet {
   Feizhen,
   Attack102,
   Attack105,
-  Daji
+  Daji,
+  Nao
 };
 
 // A run of frames of one sheet, each shown for `frameTime` seconds.

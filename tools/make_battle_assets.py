@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the least battle assets into assets/: panels, bars, buttons, portraits, backgrounds, the
-plain slash layout, the victory and defeat pictures and a figure per first-map monster.
+plain slash layout, the victory and defeat pictures and particles, the pool's refusal flash, the
+light of a cast on itself and a figure per first-map monster.
 
 Run from anywhere: python3 tools/make_battle_assets.py
 The output is deterministic, so running it again changes no file.
@@ -8,8 +9,8 @@ The output is deterministic, so running it again changes no file.
 import math
 import os
 
-from assetlib import png, sheet
-from assetlib.draw import disc, noise, rounded_box, solid
+from assetlib import particle, png, sheet
+from assetlib.draw import disc, mark, noise, rounded_box, solid
 from assetlib.paths import asset as out
 
 
@@ -82,10 +83,36 @@ PICTURES = [
     ("qzr_donghua/lost/continue.png", 160, 40, box(160, 40, (80, 70, 60), (220, 200, 170), 10)),
     ("qzr_donghua/lost/mojinfu.png", 120, 160, box(120, 160, (180, 140, 40), (255, 230, 150), 10)),
     ("qzr_donghua/lost/yujue.png", 120, 160, box(120, 160, (60, 160, 110), (200, 255, 220), 10)),
+    ("qzr_donghua/lost/qiezi.png", 64, 64, mark((200, 255, 220), False)),
+    ("qzr_donghua/lost/lajiao.png", 64, 64, mark((255, 200, 90), False)),
+    ("qzr_donghua/lost/spark.png", 64, 64, mark((255, 255, 255), False)),
+    ("qzr_donghua/new_combat/konghuang.png", 84, 30, box(84, 30, (240, 60, 40), (255, 200, 160), 6)),
     ("daokandonghua/kan_slash.png", 420, 60, lambda x, y: (255, 240, 220, 255 * max(0, 1 - abs(y - 30) / 30) *
                                                           math.sin(math.pi * x / 420))),
     ("yixiangsu_touming.png", 1, 1, solid((0, 0, 0), 0)),
 ]
+
+# The talisman's particles: the glow it rises with (kept), and the flash on it when it stands.
+LOST_PARTICLES = {
+    "Incident33_108": {"maxParticles": 30, "duration": -1, "particleLifespan": 1.0, "speed": 30,
+                       "startColorRed": 0.4, "startColorGreen": 1.0, "startColorBlue": 0.7, "startColorAlpha": 0.8},
+    "mojinfulz": {"maxParticles": 30, "duration": -1, "particleLifespan": 1.0, "speed": 30,
+                  "startColorRed": 1.0, "startColorGreen": 0.8, "startColorBlue": 0.3, "startColorAlpha": 0.8},
+    "Incident33_109": {"maxParticles": 40, "duration": 0.5, "particleLifespan": 0.8, "speed": 120,
+                       "startColorRed": 0.6, "startColorGreen": 1.0, "startColorBlue": 0.8, "startColorAlpha": 1.0},
+    "mojinful": {"maxParticles": 40, "duration": 0.5, "particleLifespan": 0.8, "speed": 120,
+                 "startColorRed": 1.0, "startColorGreen": 0.9, "startColorBlue": 0.4, "startColorAlpha": 1.0},
+}
+
+# Beside the item screen's particles, so with a texture of their own name: the light of a cast on
+# itself (kept until the cast removes it) and the glow behind the defeat title.
+GLOWS = "qzr_donghua/new_combat/NewParticle/Plist/"
+GLOW_PARTICLES = {
+    "buff_light_001": {"maxParticles": 30, "duration": -1, "particleLifespan": 0.8, "speed": 50, "gravityy": 60,
+                       "startColorRed": 1.0, "startColorGreen": 1.0, "startColorBlue": 1.0, "startColorAlpha": 1.0},
+    "NewParticle_36": {"maxParticles": 30, "duration": -1, "particleLifespan": 1.2, "speed": 25,
+                       "startColorRed": 1.0, "startColorGreen": 0.4, "startColorBlue": 0.3, "startColorAlpha": 0.6},
+}
 
 MAP_TONES = {"map1": (1.1, 1.0, 0.85), "map2": (0.9, 1.0, 1.1), "map3": (1.0, 0.9, 0.9),
              "map4": (0.85, 1.0, 0.9), "map5": (1.0, 0.95, 1.1)}
@@ -205,6 +232,11 @@ def main():
         f.write(SLASH)
     for key, offset, scale, colour in MONSTERS:
         figure(key, offset, scale, colour)
+    for name, values in LOST_PARTICLES.items():
+        particle.write(out("qzr_donghua/lost/%s.plist" % name), values)
+    png.write(out(GLOWS + "glow.png"), 64, 64, mark((255, 255, 255), False))
+    for name, values in GLOW_PARTICLES.items():
+        particle.write(out(GLOWS + name + ".plist"), dict(values, textureFileName="glow.png"))
 
 
 if __name__ == "__main__":

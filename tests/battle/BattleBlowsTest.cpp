@@ -1,5 +1,6 @@
 #include "battle/BattleScene.h"
 #include "engine/io/SearchPaths.h"
+#include "engine/render/ParticleSystem.h"
 #include "tests/battle/BattleSceneFixture.h"
 
 namespace {
@@ -114,3 +115,45 @@ TEST_F(BattleBlowsTest, AReadySkillLightsItsBlockOnce) {
 }
 
 }  // namespace
+
+TEST_F(BattleBlowsTest, ACastOnItselfLightsTheFigureAndSkill20008ClawsAndSlashesItTwice) {
+  struct Case {
+    SkillId skill;
+    size_t extraAtOnce;  // the claws
+    size_t extraLater;   // the claws and four slash layouts, 0.15 s in
+  };
+  for (const Case& c : {Case{9002, 0, 0}, Case{20008, 2, 6}}) {
+    SCOPED_TRACE(c.skill);
+    peoples.clear();
+    monsters.clear();
+    member(1, 100000);
+    Monster& m = monster();
+    Skill self;
+    self.id = c.skill;
+    self.target = 5;
+    self.color = {0.05f, 0.7f, 0.05f, 0.04f};
+    BattleScene* scene = push();
+    ASSERT_NE(scene, nullptr);
+    runFrames(2);
+    const size_t root = scene->rootNode->getChildrenCount();
+    scene->state.skill_m(m, self);
+    engine::ParticleSystem* light = nullptr;
+    for (engine::Node* child : scene->rootNode->getChildren()) {
+      if (auto* p = dynamic_cast<engine::ParticleSystem*>(child)) light = p;
+    }
+    ASSERT_NE(light, nullptr);
+    EXPECT_EQ(light->getStartColor(), self.color);
+    const size_t banner = 1;
+    EXPECT_EQ(scene->rootNode->getChildrenCount(), root + banner + 1 + c.extraAtOnce);
+    runFrames(6);
+    EXPECT_EQ(scene->rootNode->getChildrenCount(), root + banner + 1 + c.extraLater);
+    scene->yanwudanFlag = true;
+    runFrames(46);
+    EXPECT_TRUE(scene->yanwudanFlag);
+    runFrames(4);
+    EXPECT_FALSE(scene->yanwudanFlag) << "the light goes 1.8 s after the cast";
+    EXPECT_EQ(scene->rootNode->getChildrenCount(), root);
+    director->popScene();
+    runFrames(1);
+  }
+}
