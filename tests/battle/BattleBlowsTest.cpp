@@ -157,3 +157,41 @@ TEST_F(BattleBlowsTest, ACastOnItselfLightsTheFigureAndSkill20008ClawsAndSlashes
     runFrames(1);
   }
 }
+
+// Frames from the call until a node shows and until it has gone again.
+struct Span {
+  int shows, goes;
+};
+
+TEST_F(BattleBlowsTest, TheRedFrameLastsItsFrameAndAMonsterCastsClawComesAndGoesOnItsFrames) {
+  People& p = member(1, 100000);
+  Monster& m = monster();
+  BattleScene* scene = push();
+  ASSERT_NE(scene, nullptr);
+  m.stunFrames = 100000;
+  runFrames(2);
+  auto redFrame = [&] { return scene->rootNode->getChildByName("people_dikuang_1"); };
+  scene->Attack_people(p);
+  ASSERT_NE(redFrame(), nullptr) << "at once";
+  EXPECT_EQ(framesUntil([&] { return redFrame()->getOpacity() == 255; }, 60), 3) << "faded in over 0.1 s";
+  EXPECT_EQ(framesUntil([&] { return redFrame() == nullptr; }, 60), 24 - 3) << "gone 0.8 s after the blow";
+
+  auto claw = [&]() -> engine::Node* {
+    for (engine::Node* n : scene->battleActionNodes) {
+      if (n->getRotation() == 270 && n->getPosition() == p.battlePos) return n;
+    }
+    return nullptr;
+  };
+  Skill cast;
+  cast.id = 9001;
+  cast.kind = 1;
+  cast.target = 1;
+  cast.damagePercent = 1;
+  m.stunFrames = 0;  // a stunned monster casts nothing
+  scene->state.skill_m(m, cast);
+  Span span{};
+  span.shows = framesUntil([&] { return claw() != nullptr; }, 60);
+  span.goes = span.shows + framesUntil([&] { return claw() == nullptr; }, 60);
+  EXPECT_EQ(span.shows, 23) << "0.45 s to the hit and 0.3 s more";
+  EXPECT_EQ(span.goes, 23 + 15) << "it lives 0.5 s";
+}
