@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/BattleState.h"
+#include "battle/BattleStrikes.h"
 #include "battle/BattleView.h"
 #include "common/SceneRouter.h"
 #include "engine/core/Scene.h"
@@ -115,6 +116,9 @@ class BattleScene : public engine::Layer, public BattleView {
   void People_cure_remove(engine::Node* node);
   // The monster figure scales back to its display scale.
   void Aida_blood_cb_2();
+  // A hit's strike mark or glow on the root node.
+  void strikeMark(const StrikeMark& mark);
+  void glowFlash(const GlowFlash& glow);
   // Adds an effect node to the root node and lists it once.
   void addActionNode(engine::Node* node, int z);
   // A listed particle effect of a finite emission, unlisted and removed when its last particle is gone.
