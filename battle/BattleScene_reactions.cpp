@@ -67,23 +67,30 @@ constexpr SameReaction kSameReactions[] = {{39, 3}, {35, 30}, {38, 30}};
 // Kinds with an effect of their own below, or none.
 constexpr int kOwnEffects[] = {1, 33, 19, 24, 9, 18, 30, 8, 10, 29};
 
-// A self-removing particle of a hit reaction; `cureAfter` > 0 removes it by People_cure_remove.
+// A self-removing particle of a hit reaction; `cureAfter` > 0 removes it by People_cure_remove,
+// `emission` > 0 shortens its file's, and `hitAfter` > 0 calls the monster's hit reaction then.
 struct HitParticle {
   int kind;
   const char* file;
   Vec2 position;
-  float scale;
+  float scaleX, scaleY;
   int z;
-  float cureAfter;
+  float cureAfter = 0;
+  float rotation = 0;
+  float emission = 0;
+  const BlendFunc* blend = nullptr;
+  float hitAfter = 0;
 };
 constexpr HitParticle kHitParticles[] = {
-    {18, "qzr_donghua/new_combat/NewParticle/Plist2/fire_001.plist", {360, 640}, 1, 1, 1.8f},
-    {18, "qzr_donghua/new_combat/NewParticle/Plist2/fire_002.plist", {360, 540}, 1, 3, 1.8f},
-    {18, "qzr_donghua/new_combat/NewParticle/Plist2/smoke_002.plist", {360, 540}, 1, 2, 1.8f},
-    {30, "qzr_donghua/new_combat/NewParticle/Plist2/fist_001.plist", {360, 740}, 1.5f, 3, 0},
-    {30, "qzr_donghua/new_combat/NewParticle/Plist2/fist_002.plist", {360, 740}, 0.85f, 2, 0},
-    {30, "qzr_donghua/new_combat/NewParticle/Plist2/smoke_004.plist", {360, 740}, 1.8f, 3, 0},
-    {30, "qzr_donghua/new_combat/NewParticle/Plist2/fist_003.plist", {360, 740}, 1.3f, 3, 0},
+    {18, "qzr_donghua/new_combat/NewParticle/Plist2/fire_001.plist", {360, 640}, 1, 1, 1, 1.8f},
+    {18, "qzr_donghua/new_combat/NewParticle/Plist2/fire_002.plist", {360, 540}, 1, 1, 3, 1.8f},
+    {18, "qzr_donghua/new_combat/NewParticle/Plist2/smoke_002.plist", {360, 540}, 1, 1, 2, 1.8f},
+    {30, "qzr_donghua/new_combat/NewParticle/Plist2/fist_001.plist", {360, 740}, 1.5f, 1.5f, 3},
+    {30, "qzr_donghua/new_combat/NewParticle/Plist2/fist_002.plist", {360, 740}, 0.85f, 0.85f, 2},
+    {30, "qzr_donghua/new_combat/NewParticle/Plist2/smoke_004.plist", {360, 740}, 1.8f, 1.8f, 3},
+    {30, "qzr_donghua/new_combat/NewParticle/Plist2/fist_003.plist", {360, 740}, 1.3f, 1.3f, 3},
+    {24, "qzr_donghua/new_combat/Incident33_27.plist", {360, -60}, 2.65f, 1.65f, 2, 0, 0, 0.5f},
+    {9, "qzr_donghua/new_combat/Incident33_35.plist", {260, 440}, 1, 1, 2, 0, -20, 0, &kAdditive, 0.2f},
 };
 
 constexpr Vec2 kStrikePoints[] = {{360, 690}, {310, 740}, {460, 790}};
@@ -163,12 +170,20 @@ void BattleScene::Monster_beigongji(People& caster) {
     if (h.kind != kind) continue;
     ParticleSystem* p = ParticleSystem::create(h.file);
     p->setPosition(h.position);
-    p->setScale(h.scale);
+    p->setScale(h.scaleX, h.scaleY);
+    p->setRotation(h.rotation);
+    if (h.emission > 0) p->setDuration(h.emission);
+    if (h.blend) p->setBlendFunc(*h.blend);
     p->setAutoRemoveOnFinish(true);
     rootNode->addChild(p, h.z);
     if (h.cureAfter > 0) {
       p->runAction(
           Sequence::create(DelayTime::create(h.cureAfter), CallFunc::create([this, p] { People_cure_remove(p); })));
+    }
+    if (h.hitAfter > 0) {
+      People* who = &caster;
+      p->runAction(
+          Sequence::create(DelayTime::create(h.hitAfter), CallFunc::create([this, who] { Animation_2(*who); })));
     }
   }
   if (!own && std::find(std::begin(kOwnEffects), std::end(kOwnEffects), kind) == std::end(kOwnEffects)) {
@@ -203,20 +218,6 @@ void BattleScene::ownHitReaction(int kind, People& caster) {
   } else if (kind == kNeedles) {
     skillHitCaster = who;
     rootNode->runAction(Sequence::create(DelayTime::create(1.0f), CallFunc::create([this] { needleVolley(); })));
-    ParticleSystem* rain = ParticleSystem::create("qzr_donghua/new_combat/Incident33_27.plist");
-    rain->setPosition(360, -60);
-    rain->setDuration(0.5f);
-    rain->setScale(2.65f, 1.65f);
-    rain->setAutoRemoveOnFinish(true);
-    rootNode->addChild(rain, 2);
-  } else if (kind == 9) {
-    ParticleSystem* sparks = ParticleSystem::create("qzr_donghua/new_combat/Incident33_35.plist");
-    sparks->setPosition(260, 440);
-    sparks->setBlendFunc(kAdditive);
-    sparks->setRotation(-20);
-    sparks->setAutoRemoveOnFinish(true);
-    rootNode->addChild(sparks, 2);
-    sparks->runAction(Sequence::create(DelayTime::create(0.2f), CallFunc::create([this, who] { Animation_2(*who); })));
   } else if (kind == 8) {
     Sprite* net = Sprite::create("qzr_donghua/new_combat/hex_net.png");
     net->setPosition(360, 540);
