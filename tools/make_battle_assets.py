@@ -9,7 +9,7 @@ The output is deterministic, so running it again changes no file.
 import math
 import os
 
-from assetlib import particle, png, sheet
+from assetlib import layout, particle, png, sheet
 from assetlib.draw import disc, mark, noise, rounded_box, solid
 from assetlib.paths import asset as out
 
@@ -119,28 +119,8 @@ MAP_TONES = {"map1": (1.1, 1.0, 0.85), "map2": (0.9, 1.0, 1.1), "map3": (1.0, 0.
 
 ROSTER_KINDS = [k for k in range(1, 40) if k != 27]
 
-SLASH = """<?xml version="1.0" encoding="UTF-8"?>
-<!-- The plain slash: a streak that flares and fades over six frames. -->
-<layout version="1">
-  <node type="Node" name="kan2">
-    <node type="Sprite" name="slash" opacity="0">
-      <picture role="normal" path="daokandonghua/kan_slash.png"/>
-    </node>
-  </node>
-  <timeline frameRate="30" duration="6">
-    <track node="slash" property="opacity">
-      <frame index="0" value="0"/>
-      <frame index="2" value="255"/>
-      <frame index="6" value="0"/>
-    </track>
-    <track node="slash" property="scale">
-      <frame index="0" value="0.3,1"/>
-      <frame index="3" value="1.2,1"/>
-      <frame index="6" value="1.4,0.6"/>
-    </track>
-  </timeline>
-</layout>
-"""
+# The plain slash: it widens as it fades.
+SLASH_SCALE = [(0, "0.3,1"), (3, "1.2,1"), (6, "1.4,0.6")]
 
 # The first map's monsters: animation key, figure offset and scale from the monster catalogue.
 MONSTERS = [
@@ -228,8 +208,8 @@ def main():
         png.write(out("battle/%s.jpg" % name), 560, 720, background(tone))
     for kind in ROSTER_KINDS:
         png.write(out("battle/people_img/people_img_%d.png" % kind), 96, 140, portrait(kind))
-    with open(out("daokandonghua/kan2.csb"), "w") as f:
-        f.write(SLASH)
+    layout.write_slash(out("daokandonghua/kan2.csb"), "kan2",
+                       "The plain slash: a streak that flares and fades over six frames.", 6, 2, "scale", SLASH_SCALE)
     for key, offset, scale, colour in MONSTERS:
         figure(key, offset, scale, colour)
     for name, values in LOST_PARTICLES.items():

@@ -7,7 +7,7 @@ The output is deterministic, so running it again changes no file.
 import math
 import os
 
-from assetlib import particle, png, sheet
+from assetlib import layout, particle, png, sheet
 from assetlib.draw import mark, outline
 from assetlib.paths import asset as out
 
@@ -63,28 +63,6 @@ def strike_sheet(name, first, pattern, last, colour, shape):
     sheet.write(out(COMBAT + name + ".plist"), name + ".png", (width, FRAME),
                 [(frame, (i * FRAME, 0, FRAME, FRAME)) for i, frame in enumerate(names)])
 
-
-LAYOUT = """<?xml version="1.0" encoding="UTF-8"?>
-<!-- A slash that flares and fades over {frames} frames, turning by {turn} degrees. -->
-<layout version="1">
-  <node type="Node" name="{name}">
-    <node type="Sprite" name="slash" opacity="0">
-      <picture role="normal" path="daokandonghua/kan_slash.png"/>
-    </node>
-  </node>
-  <timeline frameRate="30" duration="{frames}">
-    <track node="slash" property="opacity">
-      <frame index="0" value="0"/>
-      <frame index="{rise}" value="255"/>
-      <frame index="{frames}" value="0"/>
-    </track>
-    <track node="slash" property="rotation">
-      <frame index="0" value="0"/>
-      <frame index="{frames}" value="{turn}"/>
-    </track>
-  </timeline>
-</layout>
-"""
 
 # The layouts the attacks play, with frames long enough for every range they use.
 LAYOUTS = {"kan": (14, 0), "kan3": (20, -40), "kan4": (25, 15), "kan6": (14, 30), "kan9": (34, -20),
@@ -247,8 +225,9 @@ def main():
     for name, row in SHEETS.items():
         strike_sheet(name, *row)
     for name, (frames, turn) in LAYOUTS.items():
-        with open(out("daokandonghua/%s.csb" % name), "w") as f:
-            f.write(LAYOUT.format(name=name, frames=frames, rise=max(2, frames // 3), turn=turn))
+        layout.write_slash(out("daokandonghua/%s.csb" % name), name,
+                           "A slash that flares and fades over %d frames, turning by %d degrees." % (frames, turn),
+                           frames, max(2, frames // 3), "rotation", [(0, "0"), (frames, str(turn))])
     for name, (width, height, pixel) in PICTURES.items():
         png.write(out(COMBAT + name), width, height, pixel)
     spark = PICTURES["spark.png"]
