@@ -11,6 +11,7 @@ import os
 
 from assetlib import layout, particle, png, sheet
 from assetlib.draw import disc, mark, noise, rounded_box, solid
+from assetlib.particle import effect
 from assetlib.paths import asset as out
 
 
@@ -94,24 +95,18 @@ PICTURES = [
 
 # The talisman's particles: the glow it rises with (kept), and the flash on it when it stands.
 LOST_PARTICLES = {
-    "Incident33_108": {"maxParticles": 30, "duration": -1, "particleLifespan": 1.0, "speed": 30,
-                       "startColorRed": 0.4, "startColorGreen": 1.0, "startColorBlue": 0.7, "startColorAlpha": 0.8},
-    "mojinfulz": {"maxParticles": 30, "duration": -1, "particleLifespan": 1.0, "speed": 30,
-                  "startColorRed": 1.0, "startColorGreen": 0.8, "startColorBlue": 0.3, "startColorAlpha": 0.8},
-    "Incident33_109": {"maxParticles": 40, "duration": 0.5, "particleLifespan": 0.8, "speed": 120,
-                       "startColorRed": 0.6, "startColorGreen": 1.0, "startColorBlue": 0.8, "startColorAlpha": 1.0},
-    "mojinful": {"maxParticles": 40, "duration": 0.5, "particleLifespan": 0.8, "speed": 120,
-                 "startColorRed": 1.0, "startColorGreen": 0.9, "startColorBlue": 0.4, "startColorAlpha": 1.0},
+    "Incident33_108": effect(30, -1, 1.0, 30, (0.4, 1.0, 0.7, 0.8)),
+    "mojinfulz": effect(30, -1, 1.0, 30, (1.0, 0.8, 0.3, 0.8)),
+    "Incident33_109": effect(40, 0.5, 0.8, 120, (0.6, 1.0, 0.8, 1.0)),
+    "mojinful": effect(40, 0.5, 0.8, 120, (1.0, 0.9, 0.4, 1.0)),
 }
 
 # Beside the item screen's particles, so with a texture of their own name: the light of a cast on
 # itself (kept until the cast removes it) and the glow behind the defeat title.
 GLOWS = "qzr_donghua/new_combat/NewParticle/Plist/"
 GLOW_PARTICLES = {
-    "buff_light_001": {"maxParticles": 30, "duration": -1, "particleLifespan": 0.8, "speed": 50, "gravityy": 60,
-                       "startColorRed": 1.0, "startColorGreen": 1.0, "startColorBlue": 1.0, "startColorAlpha": 1.0},
-    "NewParticle_36": {"maxParticles": 30, "duration": -1, "particleLifespan": 1.2, "speed": 25,
-                       "startColorRed": 1.0, "startColorGreen": 0.4, "startColorBlue": 0.3, "startColorAlpha": 0.6},
+    "buff_light_001": effect(30, -1, 0.8, 50, (1.0, 1.0, 1.0, 1.0), gravityy=60),
+    "NewParticle_36": effect(30, -1, 1.2, 25, (1.0, 0.4, 0.3, 0.6)),
 }
 
 MAP_TONES = {"map1": (1.1, 1.0, 0.85), "map2": (0.9, 1.0, 1.1), "map3": (1.0, 0.9, 0.9),

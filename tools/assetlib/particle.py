@@ -16,3 +16,12 @@ def write(path, values):
     """The particle file at path; its texture "spark.png" is looked up beside it."""
     merged = dict(BASE, **values)
     plist.write(path, {k: merged[k] for k in sorted(merged)}, real="%r")
+
+
+def effect(count, duration, life, speed, colour, **extra):
+    """The values that tell an effect apart: particle count, emission seconds (-1: for ever), life,
+    speed and start colour (r, g, b, a in 0..1), with any other key of the file."""
+    values = {"maxParticles": count, "duration": duration, "particleLifespan": life, "speed": speed}
+    values.update(zip(("startColorRed", "startColorGreen", "startColorBlue", "startColorAlpha"), colour))
+    values.update(extra)
+    return values
