@@ -1,5 +1,6 @@
 #include "battle/BattleScene.h"
 
+#include "battle/BattleSave.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/actions/Sequence.h"
@@ -8,7 +9,6 @@
 #include "engine/io/PropertyList.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
-#include "engine/store/Store.h"
 #include "engine/ui/Menu.h"
 
 using namespace engine;
@@ -27,9 +27,7 @@ BattleScene* BattleScene::create() {
 engine::Scene* BattleScene::createScene(const SceneRouter::BattleHandOver& handOver) {
   if (handOver.monsters.empty() || handOver.peoples.empty()) {
     logOnce(LogLevel::Warning, "battle_empty_hand_over", "battle: no monster or no member; the battle counts as won");
-    Store& store = Store::select();
-    store.setInt("battle_current_monster", 0);
-    store.setInt("event_battle_jump", handOver.event ? handOver.event->battle.winStep : 0);
+    BattleSave::setBattleResult(handOver.event ? handOver.event->battle.winStep : 0);
     return nullptr;
   }
   BattleScene* layer = create();
@@ -171,5 +169,18 @@ void BattleScene::escapeButtonCallback(Ref* sender) {
 void BattleScene::menuSkillCallback(Ref* sender) {
   auto* item = dynamic_cast<Node*>(sender);
   if (!item) return;
-  state.menuSkillCallback(item->getTag() / 100 - 1);
+  const int slot = item->getTag() / 100 - 1;
+  if (state.battleOver || state.escapeFrames > 0 || slot < 0 || slot >= static_cast<int>(state.party.size())) return;
+  state.menuSkillCallback(slot);
+  // The tap shows whether or not a skill was cast.
+  ParticleSystem* mark = ParticleSystem::create("qzr_donghua/new_combat/dianjikuang.plist");
+  mark->setPosition(state.party[static_cast<size_t>(slot)]->battlePos);
+  mark->setAutoRemoveOnFinish(true);
+  mark->setStartColor({255, 255, 255, 50});  // float channels past 1: an opaque white
+  mark->setStartSize(240);
+  mark->setEndSize(240);
+  mark->setEmissionRate(5);
+  mark->setLife(0.35f);
+  mark->setScale(0.95f);
+  rootNode->addChild(mark, 3);
 }

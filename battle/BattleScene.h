@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/BattleState.h"
+#include "battle/BattleStrikes.h"
 #include "battle/BattleView.h"
 #include "common/SceneRouter.h"
 #include "engine/core/Scene.h"
@@ -74,6 +75,7 @@ class BattleScene : public engine::Layer, public BattleView {
   void cannot_skill(People& member, int reason) override;
   void highlightSlot(const People& member) override;
   void skillFailed(People& member, bool casterFell) override;
+  void buff310Lost(const People& member) override;
   void chainHandOver(int deathAnimation) override;
   void showWin() override;
   void showLose(LossEnd end) override;
@@ -82,6 +84,9 @@ class BattleScene : public engine::Layer, public BattleView {
 
   // A monster's cast on itself: its sound, name and tint.
   void monster_action_skill_1(const Skill& skill);
+  // Skill 20008: claws and slashes on the monster's own figure.
+  void selfHarm();
+  void zichan_cb();
   // The skill-name banner of a monster's cast.
   void showToast1(const std::string& words, engine::Vec2 position);
   // A character voice of the type for the member.
@@ -111,6 +116,9 @@ class BattleScene : public engine::Layer, public BattleView {
   void People_cure_remove(engine::Node* node);
   // The monster figure scales back to its display scale.
   void Aida_blood_cb_2();
+  // A hit's strike mark or glow on the root node.
+  void strikeMark(const StrikeMark& mark);
+  void glowFlash(const GlowFlash& glow);
   // Adds an effect node to the root node and lists it once.
   void addActionNode(engine::Node* node, int z);
   // A listed particle effect of a finite emission, unlisted and removed when its last particle is gone.
@@ -197,6 +205,9 @@ class BattleScene : public engine::Layer, public BattleView {
   void winCallBack();
   void lost();
   void lost_lost_continue(engine::Ref* sender);
+  void gaibian_lizi(engine::Node* title);
+  // The flash on the risen talisman.
+  void mojinfulight(engine::Node* backdrop, engine::Vec2 at, bool jade);
   void removeChild_black_48_1();
   void unloadMonsterFigure(const Monster& m);
 

@@ -18,18 +18,23 @@ constexpr const char* kMarker = "qzr_donghua/new_combat/gong.png";
 constexpr const char* kFlash = "qzr_donghua/new_combat/3282-1.png";
 constexpr float kHitDelay = 0.2f;
 constexpr float kLayoutImpact = 0.2f;
+constexpr const char* kLayoutFolder = "daokandonghua/";
 
 // How a strike picture meets the blow: not at all, on its first frame, or when it is removed.
-enum class Impact { None, AtStart, AtEnd };
+enum class Impact { NoImpact, AtStart, AtEnd };
 // When a strike picture calls the hit reaction: never, after 0.2 s, or at once.
-enum class HitTrack { None, Late, AtOnce };
+enum class HitTrack { NoHits, HitLate, HitAtOnce };
 
 // A set-up action, at once.
 struct SetUp {
-  enum class Op { None, Fade, ScaleTo, ScaleBy, RotateBy, RotateTo } op = Op::None;
+  enum class Op { None, Show, Size, Stretch, Turn, TurnTo } op = Op::None;
   float x = 0, y = 0;
 };
 using Op = SetUp::Op;
+using enum Op;
+using enum HitTrack;
+using enum Impact;
+using enum StrikeSheet;
 
 struct StrikeRow {
   char family;
@@ -45,207 +50,38 @@ struct StrikeRow {
 };
 
 // In each family's order; a family's rows all start with the attack.
+// clang-format off
 constexpr StrikeRow kStrikes[] = {
-    {'A',
-     StrikeSheet::Shouji,
-     1,
-     7,
-     0.045f,
-     {360, 840},
-     1.5f,
-     1.5f,
-     0,
-     2,
-     {{Op::Fade}, {Op::ScaleTo, 2, 2}},
-     HitTrack::Late,
-     Impact::AtEnd},
-    {'B',
-     StrikeSheet::Daohen,
-     8,
-     10,
-     0.065f,
-     {360, 740},
-     1,
-     1,
-     0,
-     30,
-     {{Op::RotateBy, 145}, {Op::ScaleBy, 1.8f, 3.5f}, {Op::Fade}},
-     HitTrack::AtOnce,
-     Impact::AtEnd},
-    {'B',
-     StrikeSheet::Daohen,
-     8,
-     10,
-     0.065f,
-     {360, 740},
-     1,
-     1,
-     0,
-     30,
-     {{Op::RotateBy, 180}, {Op::ScaleBy, 1.8f, 3.8f}, {Op::Fade}},
-     HitTrack::None,
-     Impact::None},
-    {'B',
-     StrikeSheet::Zhuahen,
-     16,
-     22,
-     0.065f,
-     {360, 790},
-     1,
-     1,
-     0,
-     29,
-     {{Op::RotateBy, 180}, {Op::ScaleBy, 1.2f, 1.5f}, {Op::Fade}},
-     HitTrack::Late,
-     Impact::None},
-    {'C',
-     StrikeSheet::Daohen,
-     8,
-     10,
-     0.065f,
-     {360, 790},
-     1,
-     1,
-     0,
-     30,
-     {{Op::RotateBy, 180}, {Op::ScaleBy, 1.5f, 3.5f}, {Op::Fade}},
-     HitTrack::Late,
-     Impact::AtEnd},
-    {'D',
-     StrikeSheet::Daohen,
-     8,
-     10,
-     0.065f,
-     {360, 740},
-     1,
-     1,
-     0,
-     30,
-     {{Op::RotateBy, 145}, {Op::ScaleBy, 1.2f, 2.3f}, {Op::Fade}},
-     HitTrack::None,
-     Impact::None},
-    {'D',
-     StrikeSheet::Zhuahen,
-     11,
-     14,
-     0.065f,
-     {360, 790},
-     1,
-     1,
-     0,
-     29,
-     {{Op::RotateBy, 180}, {Op::ScaleBy, 1.2f, 1.5f}, {Op::Fade}},
-     HitTrack::Late,
-     Impact::AtEnd},
-    {'F',
-     StrikeSheet::Dapan,
-     6,
-     15,
-     0.045f,
-     {360, 790},
-     0.75f,
-     3,
-     0,
-     30,
-     {{Op::Fade}, {Op::RotateTo, 45}},
-     HitTrack::Late,
-     Impact::None},
-    {'G',
-     StrikeSheet::Zan,
-     1,
-     6,
-     0.062f,
-     {330, 770},
-     0.85f,
-     0.85f,
-     0,
-     30,
-     {{Op::RotateBy, 135}, {Op::ScaleBy, 2.85f, 0.5f}, {Op::Fade}},
-     HitTrack::Late,
-     Impact::None},
-    {'H',
-     StrikeSheet::Zan,
-     1,
-     6,
-     0.062f,
-     {330, 770},
-     0.85f,
-     0.85f,
-     0,
-     30,
-     {{Op::RotateBy, 315}, {Op::ScaleBy, 3.5f, 0.45f}, {Op::Fade}},
-     HitTrack::Late,
-     Impact::None},
-    {'I',
-     StrikeSheet::Daohen,
-     8,
-     10,
-     0.065f,
-     {360, 790},
-     2.8f,
-     2.8f,
-     180,
-     30,
-     {{Op::Fade}},
-     HitTrack::Late,
-     Impact::None},
-    {'J',
-     StrikeSheet::Zhuahen,
-     5,
-     22,
-     0.035f,
-     {460, 640},
-     1,
-     1,
-     135,
-     29,
-     {{Op::RotateBy, 180}, {Op::ScaleBy, 0.85f, 2}, {Op::Fade}},
-     HitTrack::Late,
-     Impact::AtStart},
-    {'K',
-     StrikeSheet::Attack,
-     5,
-     11,
-     0.045f,
-     {360, 240},
-     1.5f,
-     1.5f,
-     -90,
-     2,
-     {{Op::Fade}, {Op::ScaleTo, 2, 0.3f}},
-     HitTrack::Late,
-     Impact::AtEnd},
-    {'O',
-     StrikeSheet::Daohen,
-     8,
-     10,
-     0.065f,
-     {360, 740},
-     1,
-     1,
-     0,
-     30,
-     {{Op::RotateBy, 30}, {Op::ScaleBy, 1.2f, 2.3f}, {Op::Fade}},
-     HitTrack::None,
-     Impact::None},
-    {'O',
-     StrikeSheet::Zhuahen,
-     11,
-     14,
-     0.065f,
-     {345, 760},
-     1,
-     1,
-     0,
-     29,
-     {{Op::RotateBy, 180}, {Op::ScaleBy, 0.8f, 1}, {Op::Fade}},
-     HitTrack::Late,
-     Impact::AtEnd},
+    {'A', Shouji, 1, 7, 0.045f, {360, 840}, 1.5f, 1.5f, 0, 2, {{Show}, {Size, 2, 2}}, HitLate, AtEnd},
+    {'B', Daohen, 8, 10, 0.065f, {360, 740}, 1, 1, 0, 30, {{Turn, 145}, {Stretch, 1.8f, 3.5f}, {Show}},
+     HitAtOnce, AtEnd},
+    {'B', Daohen, 8, 10, 0.065f, {360, 740}, 1, 1, 0, 30, {{Turn, 180}, {Stretch, 1.8f, 3.8f}, {Show}},
+     NoHits, NoImpact},
+    {'B', Zhuahen, 16, 22, 0.065f, {360, 790}, 1, 1, 0, 29, {{Turn, 180}, {Stretch, 1.2f, 1.5f}, {Show}},
+     HitLate, NoImpact},
+    {'C', Daohen, 8, 10, 0.065f, {360, 790}, 1, 1, 0, 30, {{Turn, 180}, {Stretch, 1.5f, 3.5f}, {Show}}, HitLate, AtEnd},
+    {'D', Daohen, 8, 10, 0.065f, {360, 740}, 1, 1, 0, 30, {{Turn, 145}, {Stretch, 1.2f, 2.3f}, {Show}},
+     NoHits, NoImpact},
+    {'D', Zhuahen, 11, 14, 0.065f, {360, 790}, 1, 1, 0, 29, {{Turn, 180}, {Stretch, 1.2f, 1.5f}, {Show}},
+     HitLate, AtEnd},
+    {'F', Dapan, 6, 15, 0.045f, {360, 790}, 0.75f, 3, 0, 30, {{Show}, {TurnTo, 45}}, HitLate, NoImpact},
+    {'G', Zan, 1, 6, 0.062f, {330, 770}, 0.85f, 0.85f, 0, 30, {{Turn, 135}, {Stretch, 2.85f, 0.5f}, {Show}},
+     HitLate, NoImpact},
+    {'H', Zan, 1, 6, 0.062f, {330, 770}, 0.85f, 0.85f, 0, 30, {{Turn, 315}, {Stretch, 3.5f, 0.45f}, {Show}},
+     HitLate, NoImpact},
+    {'I', Daohen, 8, 10, 0.065f, {360, 790}, 2.8f, 2.8f, 180, 30, {{Show}}, HitLate, NoImpact},
+    {'J', Zhuahen, 5, 22, 0.035f, {460, 640}, 1, 1, 135, 29, {{Turn, 180}, {Stretch, 0.85f, 2}, {Show}},
+     HitLate, AtStart},
+    {'K', Attack, 5, 11, 0.045f, {360, 240}, 1.5f, 1.5f, -90, 2, {{Show}, {Size, 2, 0.3f}}, HitLate, AtEnd},
+    {'O', Daohen, 8, 10, 0.065f, {360, 740}, 1, 1, 0, 30, {{Turn, 30}, {Stretch, 1.2f, 2.3f}, {Show}},
+     NoHits, NoImpact},
+    {'O', Zhuahen, 11, 14, 0.065f, {345, 760}, 1, 1, 0, 29, {{Turn, 180}, {Stretch, 0.8f, 1}, {Show}}, HitLate, AtEnd},
 };
+// clang-format on
 
 struct LayoutRow {
   char family;
-  const char* file;
+  const char* file;  // in kLayoutFolder
   Vec2 position;
   float scale, rotation;
   int opacity;  // -1 keeps the layout's own
@@ -264,48 +100,18 @@ constexpr char kPlain = 'P';
 constexpr char kDefault = '-';
 
 constexpr LayoutRow kLayouts[] = {
-    {'C', "daokandonghua/kan6.csb", {330, 920}, 0.65f, 0, -1, 29, false, 0, 6, 0, false, 90, 0.46666667f, false, false},
-    {'E', "daokandonghua/kan2.csb", {360, 640}, 0.65f, 0, -1, 55, true, 0, 6, 0, false, 0, 0.2f, true, false},
-    {'F', "daokandonghua/kan9.csb", {360, 640}, 0.75f, 0, -1, 55, true, 0, 17, 0, false, 0, 0.3f, true, false},
-    {'G', "daokandonghua/kan9.csb", {360, 640}, 0.75f, 0, -1, 55, true, 0, 17, 0, false, 0, 0.3f, true, true},
-    {'H', "daokandonghua/kan9.csb", {410, 740}, 0.75f, 0, 200, 29, true, 23, 34, 0, false, 0, 0.85f, true, true},
-    {'I', "daokandonghua/kan6.csb", {360, 640}, 0.65f, 0, -1, 29, false, 0, 14, 0, false, 0, 0.46666667f, true, false},
-    {'K', "daokandonghua/kan6.csb", {390, 940}, 0.65f, 0, 0, 29, false, 0, 14, 0.23f, true, -125, 0.1f, false, false},
-    {'L', "daokandonghua/kan.csb", {360, 640}, 0.75f, 0, -1, 55, true, 0, 14, 0, false, 0, 0.46666667f, true, false},
-    {'M', "daokandonghua/kan.csb", {360, 640}, 0.75f, 0, -1, 55, true, 0, 14, 0, false, 0, 0.46666667f, true, false},
-    {'N',
-     "daokandonghua/qiangji1.csb",
-     {360, 840},
-     0.65f,
-     0,
-     -1,
-     55,
-     true,
-     0,
-     20,
-     0,
-     false,
-     0,
-     0.6666667f,
-     true,
-     false},
-    {kDefault,
-     "daokandonghua/kan.csb",
-     {360, 640},
-     0.65f,
-     0,
-     -1,
-     55,
-     false,
-     0,
-     14,
-     0,
-     false,
-     0,
-     0.46666667f,
-     true,
-     false},
-    {kPlain, "daokandonghua/kan2.csb", {360, 640}, 0.65f, 35, -1, 55, true, 0, 6, 0, false, 0, 0.2f, true, false},
+    {'C', "kan6.csb", {330, 920}, 0.65f, 0, -1, 29, false, 0, 6, 0, false, 90, 0.46666667f, false, false},
+    {'E', "kan2.csb", {360, 640}, 0.65f, 0, -1, 55, true, 0, 6, 0, false, 0, 0.2f, true, false},
+    {'F', "kan9.csb", {360, 640}, 0.75f, 0, -1, 55, true, 0, 17, 0, false, 0, 0.3f, true, false},
+    {'G', "kan9.csb", {360, 640}, 0.75f, 0, -1, 55, true, 0, 17, 0, false, 0, 0.3f, true, true},
+    {'H', "kan9.csb", {410, 740}, 0.75f, 0, 200, 29, true, 23, 34, 0, false, 0, 0.85f, true, true},
+    {'I', "kan6.csb", {360, 640}, 0.65f, 0, -1, 29, false, 0, 14, 0, false, 0, 0.46666667f, true, false},
+    {'K', "kan6.csb", {390, 940}, 0.65f, 0, 0, 29, false, 0, 14, 0.23f, true, -125, 0.1f, false, false},
+    {'L', "kan.csb", {360, 640}, 0.75f, 0, -1, 55, true, 0, 14, 0, false, 0, 0.46666667f, true, false},
+    {'M', "kan.csb", {360, 640}, 0.75f, 0, -1, 55, true, 0, 14, 0, false, 0, 0.46666667f, true, false},
+    {'N', "qiangji1.csb", {360, 840}, 0.65f, 0, -1, 55, true, 0, 20, 0, false, 0, 0.6666667f, true, false},
+    {kDefault, "kan.csb", {360, 640}, 0.65f, 0, -1, 55, false, 0, 14, 0, false, 0, 0.46666667f, true, false},
+    {kPlain, "kan2.csb", {360, 640}, 0.65f, 35, -1, 55, true, 0, 6, 0, false, 0, 0.2f, true, false},
 };
 
 struct KindFamily {
@@ -320,8 +126,9 @@ constexpr KindFamily kKinds[] = {
     {19, 'L'}, {37, 'M'}, {38, 'M'}, {20, 'N'}, {6, 'O'},  {22, 'O'},
 };
 
-// Family M's hit picture: the blood mist, held on its last frame and played again after 0.4 s.
-constexpr StrikeFrames kMistFrames{StrikeSheet::Xuewu, 1, 5, 0.05f};
+// Family M's hit pictures: a flash, and the blood mist played again after 0.4 s.
+constexpr GlowFlash kFamilyMFlash{kFlash, {360, 690}, 1.4f, 29, 0.2f, 0.2f, 0.1f};
+constexpr StrikeMark kFamilyMMist{{Xuewu, 1, 5, 0.05f}, {360, 690}, 1.5f, -135, 30, 0.4f};
 
 char familyOf(PeopleName id) {
   const int kind = id % 100;
@@ -334,15 +141,15 @@ char familyOf(PeopleName id) {
 
 FiniteTimeAction* setUpAction(const SetUp& s) {
   switch (s.op) {
-    case Op::Fade:
+    case Op::Show:
       return FadeTo::create(0, 255);
-    case Op::ScaleTo:
+    case Op::Size:
       return ScaleTo::create(0, s.x, s.y);
-    case Op::ScaleBy:
+    case Op::Stretch:
       return ScaleBy::create(0, s.x, s.y);
-    case Op::RotateBy:
+    case Op::Turn:
       return RotateBy::create(0, s.x);
-    case Op::RotateTo:
+    case Op::TurnTo:
       return RotateTo::create(0, s.x);
     case Op::None:
       break;
@@ -364,9 +171,9 @@ void playStrike(BattleScene& scene, const StrikeRow& row, People& member) {
   }
   People* attacker = &member;
   FiniteTimeAction* track = DelayTime::create(kHitDelay);
-  if (row.hits == HitTrack::Late) {
+  if (row.hits == HitTrack::HitLate) {
     track = Sequence::create(track, CallFunc::create([&scene, attacker] { scene.Animation_2(*attacker); }));
-  } else if (row.hits == HitTrack::AtOnce) {
+  } else if (row.hits == HitTrack::HitAtOnce) {
     track = Sequence::create(CallFunc::create([&scene, attacker] { scene.Animation_2(*attacker); }), track);
   }
   steps.push_back(Spawn::create(strikeAnimate(frames), track));
@@ -377,7 +184,7 @@ void playStrike(BattleScene& scene, const StrikeRow& row, People& member) {
 }
 
 void playLayout(BattleScene& scene, const LayoutRow& row, People& member) {
-  Node* node = BattleScene::effectLayout(row.file, row.fromFrame, row.toFrame);
+  Node* node = BattleScene::effectLayout(std::string(kLayoutFolder) + row.file, row.fromFrame, row.toFrame);
   node->setPosition(row.position);
   node->setScale(row.scale);
   node->setRotation(row.rotation);
@@ -398,21 +205,8 @@ void playLayout(BattleScene& scene, const LayoutRow& row, People& member) {
 }
 
 void familyMExtras(BattleScene& scene) {
-  Sprite* flash = Sprite::create(kFlash);
-  flash->setPosition(360, 690);
-  flash->setScale(1.4f);
-  flash->setOpacity(0);
-  scene.rootNode->addChild(flash, 29);
-  flash->runAction(Sequence::create(DelayTime::create(0.2f), FadeTo::create(0.2f, 255), FadeTo::create(0.1f, 0),
-                                    RemoveSelf::create()));
-  Sprite* mist = strikePicture(kMistFrames);
-  mist->setPosition(360, 690);
-  mist->setScale(1.5f);
-  mist->setRotation(-135);
-  scene.rootNode->addChild(mist, 30);
-  mist->runAction(strikeAnimate(kMistFrames));
-  mist->runAction(Sequence::create(DelayTime::create(0.4f), strikeAnimate(kMistFrames),
-                                   CallFunc::create([&scene, mist] { scene.qiangji_cb(mist); })));
+  scene.glowFlash(kFamilyMFlash);
+  scene.strikeMark(kFamilyMMist);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "battle/BattleScene.h"
+#include "battle/BattleStrikes.h"
 #include "battle/BattleTables.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
@@ -9,10 +10,8 @@
 #include "engine/base/Log.h"
 #include "engine/io/SearchPaths.h"
 #include "engine/render/Animate.h"
-#include "engine/render/Animation.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/SpriteFrameCache.h"
 
 using namespace engine;
 
@@ -59,8 +58,6 @@ constexpr ReadyMark kReadyMarks[] = {
     {"qzr_donghua/new_combat/Incident33_82.plist", {133, -25}, 0.95f, 101, &kBrightening, 10, true},
     {"qzr_donghua/new_combat/Incident33_86.plist", {133, -25}, 0.65f, -100, nullptr, 0, false},
 };
-
-constexpr const char* kClawSheet = "qzr_donghua/new_combat/nao.plist";
 
 }  // namespace
 
@@ -130,23 +127,17 @@ void BattleScene::skill_people_cb_1(People& member, SkillId skill) {
       SearchPaths::instance().exists(format("qzr_donghua/new_combat/skill_id_all_m/skill_id_%d.plist", skill))) {
     return;
   }
-  SpriteFrameCache* cache = SpriteFrameCache::getInstance();
-  if (!cache->isSpriteFramesWithFileLoaded(kClawSheet)) cache->addSpriteFramesWithFile(kClawSheet);
-  Sprite* claw = Sprite::createWithSpriteFrameName("1837-1.png");
+  const StrikeFrames frames{StrikeSheet::Nao, 1, 2, 0.052f};
+  Sprite* claw = strikePicture(frames);
   claw->setPosition(member.battlePos);
   claw->setCascadeColorEnabled(true);
   claw->setScale(0.5f);
   claw->setOpacity(0);
   claw->setRotation(270);
   addActionNode(claw, 30);
-  std::vector<SpriteFrame*> frames;
-  for (int i = 1; i <= 2; ++i) {
-    if (SpriteFrame* f = cache->getSpriteFrameByName(format("1837-%d.png", i))) frames.push_back(f);
-  }
-  claw->runAction(Sequence::create(FadeTo::create(0, 255),
-                                   Spawn::create(Animate::create(Animation::createWithSpriteFrames(frames, 0.052f)),
-                                                 ScaleTo::create(0.5f, 1), FadeTo::create(0.5f, 0)),
-                                   CallFunc::create([this, claw] { Aida_blood_cb_3(claw); })));
+  claw->runAction(Sequence::create(
+      FadeTo::create(0, 255), Spawn::create(strikeAnimate(frames), ScaleTo::create(0.5f, 1), FadeTo::create(0.5f, 0)),
+      CallFunc::create([this, claw] { Aida_blood_cb_3(claw); })));
 }
 
 void BattleScene::monster_putonggongji_cb_1(const std::vector<People*>& targets) {

@@ -3,6 +3,7 @@
 #include "common/SceneRouter.h"
 #include "common/UploadUserdata.h"
 #include "engine/actions/CompositeActions.h"
+#include "engine/actions/Easing.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/actions/Sequence.h"
@@ -10,6 +11,7 @@
 #include "engine/core/Director.h"
 #include "engine/figure/Figure.h"
 #include "engine/render/Label.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/ProgressTimer.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Menu.h"
@@ -123,7 +125,9 @@ void BattleScene::lost() {
   Yin_xiao(7);
   Sprite* title = picture("qzr_donghua/lost/lost_1.png", Vec2(360, 1100));
   rootNode->addChild(title, 110, "lost_title");
-  title->runAction(Sequence::create(MoveBy::create(0.35f, Vec2(0, -200)), MoveBy::create(0.35f, Vec2(0, -100))));
+  title->runAction(Sequence::create(MoveBy::create(0.35f, Vec2(0, -200)),
+                                    EaseBounceOut::create(MoveBy::create(0.35f, Vec2(0, -100))),
+                                    CallFunc::create([this, title] { gaibian_lizi(title); })));
   Sprite* ring = picture("qzr_donghua/lost/heiquan.png", Vec2(360, 640));
   ring->setOpacity(50);
   rootNode->addChild(ring, 100, "lost_ring");
@@ -133,9 +137,14 @@ void BattleScene::lost() {
   Sprite* backdrop = picture("qzr_donghua/new_combat/black_bg.png", Vec2(360, 640));
   backdrop->setOpacity(50);
   rootNode->addChild(backdrop, 100);
-  backdrop->runAction(FadeTo::create(1.0f, 220));
+  backdrop->runAction(
+      Sequence::create(FadeTo::create(1.0f, 220),
+                       Repeat::create(Sequence::create(FadeTo::create(2.0f, 220), FadeTo::create(2.0f, 50)), 100000)));
   Sprite* prompt = picture("qzr_donghua/lost/continue.png", Vec2(463, 726));
   rootNode->addChild(prompt, 111, "lost_continue");
+  prompt->runAction(
+      Sequence::create(DelayTime::create(0.8f),
+                       Repeat::create(Sequence::create(FadeTo::create(0.3f, 255), FadeTo::create(0.2f, 200)), 1000)));
   MenuItemImage* tap = MenuItemImage::create("yixiangsu_touming.png", "yixiangsu_touming.png",
                                              [this](Ref* sender) { lost_lost_continue(sender); });
   tap->setAnchorPoint(Vec2(0, 0));
@@ -146,6 +155,14 @@ void BattleScene::lost() {
   rootNode->addChild(menu, 1001, "lost_menu");
 }
 
+void BattleScene::gaibian_lizi(Node* title) {
+  ParticleSystem* glow = ParticleSystem::create("qzr_donghua/new_combat/NewParticle/Plist/NewParticle_36.plist");
+  glow->setPosition(title->getContentSize().width / 2, title->getContentSize().height / 2);
+  glow->setStartColor({255, 255, 255, 50});  // float channels past 1: an opaque white
+  glow->setScale(2, 1.5f);
+  title->addChild(glow, -1);
+}
+
 void BattleScene::lost_lost_continue(Ref*) {
   rootNode->removeChildByName("lost_menu");
   Yin_xiao(8);
@@ -154,8 +171,17 @@ void BattleScene::lost_lost_continue(Ref*) {
   Sprite* backdrop = picture("qzr/black_bg.png", Vec2(360, 640));
   rootNode->addChild(backdrop, 102);
   Sprite* talisman = picture(jade ? "qzr_donghua/lost/yujue.png" : "qzr_donghua/lost/mojinfu.png", Vec2(360, 550));
+  talisman->setBlendFunc(BlendFunc{0, 0x0300});
   backdrop->addChild(talisman, 4);
   talisman->runAction(Sequence::create(DelayTime::create(0.3f), MoveBy::create(1.0f, Vec2(0, 200))));
+  ParticleSystem* glow =
+      ParticleSystem::create(jade ? "qzr_donghua/lost/Incident33_108.plist" : "qzr_donghua/lost/mojinfulz.plist");
+  glow->setPosition(360, 550);
+  glow->setPositionType(ParticleSystem::PositionType::Grouped);
+  glow->setBlendFunc(BlendFunc::ADDITIVE);
+  glow->setScale(0);
+  backdrop->addChild(glow, 3);
+  glow->runAction(Sequence::create(DelayTime::create(0.3f), ScaleTo::create(0, 1), MoveBy::create(1.0f, Vec2(0, 200))));
   for (int i = 0; i < 3; ++i) {
     Label* story = Label::createWithTTF(text(format(jade ? "lost_yujue_%d" : "lost_text_%d", i)),
                                         UploadUserdata::getInstance()->getFontname(), 26, Size(400, 140));
@@ -166,7 +192,25 @@ void BattleScene::lost_lost_continue(Ref*) {
     story->runAction(
         Sequence::create(DelayTime::create(1.3f + 1.5f * static_cast<float>(i)), FadeTo::create(0.5f, 255)));
   }
+  Sprite* light = picture(jade ? "qzr_donghua/lost/qiezi.png" : "qzr_donghua/lost/lajiao.png", Vec2(360, 550));
+  if (jade) light->setBlendFunc(BlendFunc::ADDITIVE);
+  light->setScale(0);
+  backdrop->addChild(light, 6);
+  light->runAction(Sequence::create(
+      DelayTime::create(0.3f), ScaleTo::create(0, 1), MoveBy::create(1.0f, Vec2(0, 200)),
+      CallFunc::create([this, backdrop, talisman, jade] { mojinfulight(backdrop, talisman->getPosition(), jade); })));
   after(kTalismanHandOver, "removeChild_black_48_1", [this] { removeChild_black_48_1(); });
+}
+
+void BattleScene::mojinfulight(Node* backdrop, Vec2 at, bool jade) {
+  ParticleSystem* flash =
+      ParticleSystem::create(jade ? "qzr_donghua/lost/Incident33_109.plist" : "qzr_donghua/lost/mojinful.plist");
+  flash->setAnchorPoint(Vec2(0.5f, 0.5f));
+  flash->setPositionType(ParticleSystem::PositionType::Grouped);
+  flash->setScale(2);
+  flash->setEndSize(400);
+  flash->setPosition(at);
+  backdrop->addChild(flash, 20);
 }
 
 void BattleScene::removeChild_black_48_1() {

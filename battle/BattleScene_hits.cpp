@@ -21,6 +21,8 @@ namespace {
 constexpr const char* kEarth = "qzr_donghua/new_combat/tx_earth_1082.png";
 constexpr BlendFunc kBrightening{0x0306, 1};
 constexpr StrikeFrames kMist{StrikeSheet::Xuewu, 1, 5, 0.05f};
+constexpr StrikeMark kHitMist{kMist, {360, 640}, 2, -135, 2, 0.3f, &kBrightening};
+constexpr StrikeMark kHealMist{kMist, {360, 790}, 2.3f, -135, 30, 0.3f, &kBrightening};
 
 // An earth mark of the hit reaction: turned, then scaled (at once before the wait when `grow`
 // is 0) and faded out.
@@ -42,15 +44,7 @@ constexpr int kParticleKind = 9;
 }  // namespace
 
 void BattleScene::Animation_2(People& member) {
-  Sprite* mist = strikePicture(kMist);
-  mist->setPosition(360, 640);
-  mist->setBlendFunc(kBrightening);
-  mist->setScale(2);
-  mist->setRotation(-135);
-  rootNode->addChild(mist, 2);
-  mist->runAction(strikeAnimate(kMist));
-  mist->runAction(Sequence::create(DelayTime::create(0.3f), strikeAnimate(kMist),
-                                   CallFunc::create([this, mist] { qiangji_cb(mist); })));
+  strikeMark(kHitMist);
   auto earthMark = [this](const EarthMark& mark) {
     Sprite* earth = Sprite::create(kEarth);
     earth->setPosition(360, 790);
@@ -97,15 +91,7 @@ void BattleScene::Animation_1() {
 }
 
 void BattleScene::Animation_4() {
-  Sprite* mist = strikePicture(kMist);
-  mist->setPosition(360, 790);
-  mist->setBlendFunc(kBrightening);
-  mist->setScale(2.3f);
-  mist->setRotation(-135);
-  rootNode->addChild(mist, 30);
-  mist->runAction(strikeAnimate(kMist));
-  mist->runAction(Sequence::create(DelayTime::create(0.3f), strikeAnimate(kMist),
-                                   CallFunc::create([this, mist] { qiangji_cb(mist); })));
+  strikeMark(kHealMist);
   ParticleSystem* light = ParticleSystem::create("qzr_donghua/new_combat/NewParticle/Plist2/skill_light_green.plist");
   light->setPosition(360, 740);
   light->setDuration(1);
@@ -148,6 +134,28 @@ Node* BattleScene::effectLayout(const std::string& file, int fromFrame, int toFr
     timeline->gotoFrameAndPlay(fromFrame, toFrame, false);
   }
   return node;
+}
+
+void BattleScene::strikeMark(const StrikeMark& mark) {
+  Sprite* strike = strikePicture(mark.frames);
+  strike->setPosition(mark.position);
+  if (mark.blend) strike->setBlendFunc(*mark.blend);
+  strike->setScale(mark.scale);
+  strike->setRotation(mark.rotation);
+  rootNode->addChild(strike, mark.z);
+  strike->runAction(strikeAnimate(mark.frames));
+  strike->runAction(Sequence::create(DelayTime::create(mark.replayAfter), strikeAnimate(mark.frames),
+                                     CallFunc::create([this, strike] { qiangji_cb(strike); })));
+}
+
+void BattleScene::glowFlash(const GlowFlash& glow) {
+  Sprite* picture = Sprite::create(glow.file);
+  picture->setPosition(glow.position);
+  picture->setScale(glow.scale);
+  picture->setOpacity(0);
+  rootNode->addChild(picture, glow.z);
+  picture->runAction(Sequence::create(DelayTime::create(glow.wait), FadeTo::create(glow.fadeIn, 255),
+                                      FadeTo::create(glow.fadeOut, 0), RemoveSelf::create()));
 }
 
 void BattleScene::addActionNode(Node* node, int z) {

@@ -33,177 +33,77 @@ struct FrameEffect {
   int z;
   EndList end;
   Follow follow;
-  float growX, growY;  // of Turned
+  float growX = 0, growY = 0;  // of Turned
 };
 
 constexpr BlendFunc kOneOne{1, 1};
 constexpr BlendFunc kAdditive = BlendFunc::ADDITIVE;
 
-constexpr FrameEffect kFrameEffects[] = {
-    {11,
-     {StrikeSheet::Zhansha, 1, 15, 0.045f},
-     {360, 790},
-     1.8f,
-     &kOneOne,
-     false,
-     30,
-     EndList::Beside,
-     Follow::Animation_1,
-     0,
-     0},
-    {20,
-     {StrikeSheet::Qiangji, 1, 27, 0.022f},
-     {360, 740},
-     1.5f,
-     nullptr,
-     false,
-     30,
-     EndList::Again,
-     Follow::None,
-     0,
-     0},
-    {23,
-     {StrikeSheet::Feizhen, 1, 11, 0.04f},
-     {360, 690},
-     2.5f,
-     nullptr,
-     false,
-     30,
-     EndList::Needle,
-     Follow::Animation_2,
-     0,
-     0},
-    {2,
-     {StrikeSheet::Zhuahen, 1, 22, 0.045f},
-     {360, 840},
-     1,
-     nullptr,
-     true,
-     29,
-     EndList::Turned,
-     Follow::Animation_2,
-     2,
-     2},
-    {3,
-     {StrikeSheet::Daohen, 1, 10, 0.045f},
-     {360, 790},
-     2.8f,
-     nullptr,
-     false,
-     30,
-     EndList::Beside,
-     Follow::Animation_2,
-     0,
-     0},
-    {39,
-     {StrikeSheet::Daohen, 1, 10, 0.045f},
-     {360, 790},
-     2.8f,
-     nullptr,
-     false,
-     30,
-     EndList::Beside,
-     Follow::Animation_2,
-     0,
-     0},
-    {15,
-     {StrikeSheet::Dapan, 1, 15, 0.045f},
-     {360, 790},
-     2.8f,
-     nullptr,
-     false,
-     30,
-     EndList::Beside,
-     Follow::Animation_2,
-     0,
-     0},
-    {5,
-     {StrikeSheet::Attack102, 1, 6, 0.045f},
-     {360, 790},
-     2.8f,
-     &kAdditive,
-     false,
-     30,
-     EndList::Beside,
-     Follow::Animation_4,
-     0,
-     0},
-    {5,
-     {StrikeSheet::Attack102, 1, 6, 0.045f},
-     {360, 800},
-     2.8f,
-     &kAdditive,
-     false,
-     30,
-     EndList::Beside,
-     Follow::Animation_4,
-     0,
-     0},
-    {14,
-     {StrikeSheet::Attack105, 1, 7, 0.055f},
-     {360, 790},
-     2.8f,
-     nullptr,
-     false,
-     30,
-     EndList::Beside,
-     Follow::Animation_2,
-     0,
-     0},
-    {14,
-     {StrikeSheet::Attack105, 1, 7, 0.065f},
-     {360, 790},
-     2.8f,
-     nullptr,
-     false,
-     30,
-     EndList::Beside,
-     Follow::Animation_2,
-     0,
-     0},
-    {14,
-     {StrikeSheet::Zhuahen, 11, 14, 0.065f},
-     {360, 790},
-     1,
-     nullptr,
-     true,
-     29,
-     EndList::Turned,
-     Follow::Animation_2,
-     2.2f,
-     2.5f},
-};
-constexpr FrameEffect kDefaultEffect{
-    -1, {StrikeSheet::Qiangji, 1, 27, 0.022f}, {360, 740}, 1.5f, nullptr, false, 30, EndList::Again, Follow::None, 0,
-    0};
-// Kinds with an effect of their own below, or none.
-constexpr int kOwnEffects[] = {1, 33, 19, 24, 9, 18, 30, 35, 38, 8, 10, 29};
+using enum EndList;
+using enum StrikeSheet;
 
-// A self-removing particle of a hit reaction; `cureAfter` > 0 removes it by People_cure_remove.
+constexpr FrameEffect kFrameEffects[] = {
+    {11, {Zhansha, 1, 15, 0.045f}, {360, 790}, 1.8f, &kOneOne, false, 30, Beside, Follow::Animation_1},
+    {20, {Qiangji, 1, 27, 0.022f}, {360, 740}, 1.5f, nullptr, false, 30, Again, Follow::None},
+    {23, {Feizhen, 1, 11, 0.04f}, {360, 690}, 2.5f, nullptr, false, 30, Needle, Follow::Animation_2},
+    {2, {Zhuahen, 1, 22, 0.045f}, {360, 840}, 1, nullptr, true, 29, Turned, Follow::Animation_2, 2, 2},
+    {3, {Daohen, 1, 10, 0.045f}, {360, 790}, 2.8f, nullptr, false, 30, Beside, Follow::Animation_2},
+    {15, {Dapan, 1, 15, 0.045f}, {360, 790}, 2.8f, nullptr, false, 30, Beside, Follow::Animation_2},
+    {5, {Attack102, 1, 6, 0.045f}, {360, 790}, 2.8f, &kAdditive, false, 30, Beside, Follow::Animation_4},
+    {5, {Attack102, 1, 6, 0.045f}, {360, 800}, 2.8f, &kAdditive, false, 30, Beside, Follow::Animation_4},
+    {14, {Attack105, 1, 7, 0.055f}, {360, 790}, 2.8f, nullptr, false, 30, Beside, Follow::Animation_2},
+    {14, {Attack105, 1, 7, 0.065f}, {360, 790}, 2.8f, nullptr, false, 30, Beside, Follow::Animation_2},
+    {14, {Zhuahen, 11, 14, 0.065f}, {360, 790}, 1, nullptr, true, 29, Turned, Follow::Animation_2, 2.2f, 2.5f},
+};
+constexpr FrameEffect kDefaultEffect = {
+    -1, {Qiangji, 1, 27, 0.022f}, {360, 740}, 1.5f, nullptr, false, 30, Again, Follow::None};
+
+// Kinds whose monster reaction is another kind's.
+struct SameReaction {
+  int kind, as;
+};
+constexpr SameReaction kSameReactions[] = {{39, 3}, {35, 30}, {38, 30}};
+
+// Kinds with an effect of their own below, or none.
+constexpr int kOwnEffects[] = {1, 33, 19, 24, 9, 18, 30, 8, 10, 29};
+
+// A self-removing particle of a hit reaction; `cureAfter` > 0 removes it by People_cure_remove,
+// `emission` > 0 shortens its file's, and `hitAfter` > 0 calls the monster's hit reaction then.
 struct HitParticle {
   int kind;
   const char* file;
   Vec2 position;
-  float scale;
+  float scaleX, scaleY;
   int z;
-  float cureAfter;
+  float cureAfter = 0;
+  float rotation = 0;
+  float emission = 0;
+  const BlendFunc* blend = nullptr;
+  float hitAfter = 0;
 };
 constexpr HitParticle kHitParticles[] = {
-    {18, "qzr_donghua/new_combat/NewParticle/Plist2/fire_001.plist", {360, 640}, 1, 1, 1.8f},
-    {18, "qzr_donghua/new_combat/NewParticle/Plist2/fire_002.plist", {360, 540}, 1, 3, 1.8f},
-    {18, "qzr_donghua/new_combat/NewParticle/Plist2/smoke_002.plist", {360, 540}, 1, 2, 1.8f},
-    {30, "qzr_donghua/new_combat/NewParticle/Plist2/fist_001.plist", {360, 740}, 1.5f, 3, 0},
-    {30, "qzr_donghua/new_combat/NewParticle/Plist2/fist_002.plist", {360, 740}, 0.85f, 2, 0},
-    {30, "qzr_donghua/new_combat/NewParticle/Plist2/smoke_004.plist", {360, 740}, 1.8f, 3, 0},
-    {30, "qzr_donghua/new_combat/NewParticle/Plist2/fist_003.plist", {360, 740}, 1.3f, 3, 0},
+    {18, "qzr_donghua/new_combat/NewParticle/Plist2/fire_001.plist", {360, 640}, 1, 1, 1, 1.8f},
+    {18, "qzr_donghua/new_combat/NewParticle/Plist2/fire_002.plist", {360, 540}, 1, 1, 3, 1.8f},
+    {18, "qzr_donghua/new_combat/NewParticle/Plist2/smoke_002.plist", {360, 540}, 1, 1, 2, 1.8f},
+    {30, "qzr_donghua/new_combat/NewParticle/Plist2/fist_001.plist", {360, 740}, 1.5f, 1.5f, 3},
+    {30, "qzr_donghua/new_combat/NewParticle/Plist2/fist_002.plist", {360, 740}, 0.85f, 0.85f, 2},
+    {30, "qzr_donghua/new_combat/NewParticle/Plist2/smoke_004.plist", {360, 740}, 1.8f, 1.8f, 3},
+    {30, "qzr_donghua/new_combat/NewParticle/Plist2/fist_003.plist", {360, 740}, 1.3f, 1.3f, 3},
+    {24, "qzr_donghua/new_combat/Incident33_27.plist", {360, -60}, 2.65f, 1.65f, 2, 0, 0, 0.5f},
+    {9, "qzr_donghua/new_combat/Incident33_35.plist", {260, 440}, 1, 1, 2, 0, -20, 0, &kAdditive, 0.2f},
 };
 
 constexpr Vec2 kStrikePoints[] = {{360, 690}, {310, 740}, {460, 790}};
 constexpr int kNoShake = 8;
 constexpr int kNeedles = 24;
+// One of the volley that follows kind 24's hit, at each strike point.
+constexpr FrameEffect kNeedle = {24, {Feizhen, 1, 11, 0.04f}, {}, 1, nullptr, false, 30, Needle, Follow::Animation_2};
 
-int particleKind(int kind) {
-  return kind == 35 || kind == 38 ? 30 : kind;
+int reactionKind(int kind) {
+  for (const SameReaction& row : kSameReactions) {
+    if (row.kind == kind) return row.as;
+  }
+  return kind;
 }
 
 void frameEffect(BattleScene& scene, const FrameEffect& e, People& caster, Vec2 position) {
@@ -258,7 +158,7 @@ void BattleScene::Monster_beigongji(People& caster) {
   rootNode->addChild(flash, 1);
   flash->runAction(Sequence::create(FadeTo::create(0.06f, 200), FadeTo::create(0.06f, 100), FadeTo::create(0.06f, 150),
                                     FadeTo::create(0.06f, 0), CallFunc::create([this, flash] { qiangji_cb(flash); })));
-  const int kind = peopleCharacter(caster.id);
+  const int kind = reactionKind(peopleCharacter(caster.id));
   bool own = false;
   for (const FrameEffect& e : kFrameEffects) {
     if (e.kind == kind) {
@@ -267,15 +167,23 @@ void BattleScene::Monster_beigongji(People& caster) {
     }
   }
   for (const HitParticle& h : kHitParticles) {
-    if (h.kind != particleKind(kind)) continue;
+    if (h.kind != kind) continue;
     ParticleSystem* p = ParticleSystem::create(h.file);
     p->setPosition(h.position);
-    p->setScale(h.scale);
+    p->setScale(h.scaleX, h.scaleY);
+    p->setRotation(h.rotation);
+    if (h.emission > 0) p->setDuration(h.emission);
+    if (h.blend) p->setBlendFunc(*h.blend);
     p->setAutoRemoveOnFinish(true);
     rootNode->addChild(p, h.z);
     if (h.cureAfter > 0) {
       p->runAction(
           Sequence::create(DelayTime::create(h.cureAfter), CallFunc::create([this, p] { People_cure_remove(p); })));
+    }
+    if (h.hitAfter > 0) {
+      People* who = &caster;
+      p->runAction(
+          Sequence::create(DelayTime::create(h.hitAfter), CallFunc::create([this, who] { Animation_2(*who); })));
     }
   }
   if (!own && std::find(std::begin(kOwnEffects), std::end(kOwnEffects), kind) == std::end(kOwnEffects)) {
@@ -300,50 +208,16 @@ void BattleScene::ownHitReaction(int kind, People& caster) {
     rootNode->runAction(
         Repeat::create(Sequence::create(MoveBy::create(0.1f, Vec2(5, 0)), MoveBy::create(0.1f, Vec2(-5, 0))), 4));
   } else if (kind == 19) {
-    for (int i = 0; i < 3; ++i) {
+    for (size_t i = 0; i < std::size(kStrikePoints); ++i) {
       const float late = 0.1f * static_cast<float>(i);
-      const StrikeFrames daji{StrikeSheet::Daji, 1, 7, 0.03f};
-      Sprite* strike = strikePicture(daji);
-      strike->setPosition(kStrikePoints[i]);
-      strike->setScale(1.5f);
-      strike->setRotation(-105);
-      rootNode->addChild(strike, 30);
-      strike->runAction(strikeAnimate(daji));
-      strike->runAction(Sequence::create(DelayTime::create(0.1f + late), strikeAnimate(daji),
-                                         CallFunc::create([this, strike] { qiangji_cb(strike); })));
-      Sprite* glow = Sprite::create("qzr_donghua/new_combat/3282-1.png");
-      glow->setPosition(kStrikePoints[i]);
-      glow->setOpacity(0);
-      rootNode->addChild(glow, 29);
-      glow->runAction(Sequence::create(DelayTime::create(0.2f), FadeTo::create(0.2f, 255), FadeTo::create(0.1f, 0),
-                                       RemoveSelf::create()));
-      const StrikeFrames mist{StrikeSheet::Xuewu, 1, 5, 0.05f};
-      Sprite* blood = strikePicture(mist);
-      blood->setPosition(kStrikePoints[i]);
-      blood->setScale(1.5f);
-      blood->setRotation(-135);
-      rootNode->addChild(blood, 30);
-      blood->runAction(strikeAnimate(mist));
-      blood->runAction(Sequence::create(DelayTime::create(0.3f + late), strikeAnimate(mist),
-                                        CallFunc::create([this, blood] { qiangji_cb(blood); })));
+      const Vec2 at = kStrikePoints[i];
+      strikeMark({{StrikeSheet::Daji, 1, 7, 0.03f}, at, 1.5f, -105, 30, 0.1f + late});
+      glowFlash({"qzr_donghua/new_combat/3282-1.png", at, 1, 29, 0.2f, 0.2f, 0.1f});
+      strikeMark({{StrikeSheet::Xuewu, 1, 5, 0.05f}, at, 1.5f, -135, 30, 0.3f + late});
     }
   } else if (kind == kNeedles) {
     skillHitCaster = who;
     rootNode->runAction(Sequence::create(DelayTime::create(1.0f), CallFunc::create([this] { needleVolley(); })));
-    ParticleSystem* rain = ParticleSystem::create("qzr_donghua/new_combat/Incident33_27.plist");
-    rain->setPosition(360, -60);
-    rain->setDuration(0.5f);
-    rain->setScale(2.65f, 1.65f);
-    rain->setAutoRemoveOnFinish(true);
-    rootNode->addChild(rain, 2);
-  } else if (kind == 9) {
-    ParticleSystem* sparks = ParticleSystem::create("qzr_donghua/new_combat/Incident33_35.plist");
-    sparks->setPosition(260, 440);
-    sparks->setBlendFunc(kAdditive);
-    sparks->setRotation(-20);
-    sparks->setAutoRemoveOnFinish(true);
-    rootNode->addChild(sparks, 2);
-    sparks->runAction(Sequence::create(DelayTime::create(0.2f), CallFunc::create([this, who] { Animation_2(*who); })));
   } else if (kind == 8) {
     Sprite* net = Sprite::create("qzr_donghua/new_combat/hex_net.png");
     net->setPosition(360, 540);
@@ -368,18 +242,7 @@ void BattleScene::ownHitReaction(int kind, People& caster) {
 
 void BattleScene::needleVolley() {
   if (!skillHitCaster) return;
-  constexpr FrameEffect needle{kNeedles,
-                               {StrikeSheet::Feizhen, 1, 11, 0.04f},
-                               {0, 0},
-                               1,
-                               nullptr,
-                               false,
-                               30,
-                               EndList::Needle,
-                               Follow::Animation_2,
-                               0,
-                               0};
-  for (const Vec2& at : kStrikePoints) frameEffect(*this, needle, *skillHitCaster, at);
+  for (const Vec2& at : kStrikePoints) frameEffect(*this, kNeedle, *skillHitCaster, at);
 }
 
 void BattleScene::shakeFigure(float wait) {

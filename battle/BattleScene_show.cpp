@@ -2,6 +2,7 @@
 
 #include "battle/BattleScene.h"
 #include "battle/BattleSounds.h"
+#include "battle/BattleStrikes.h"
 #include "battle/BattleTables.h"
 #include "common/UploadUserdata.h"
 #include "engine/actions/CompositeActions.h"
@@ -11,6 +12,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/figure/Figure.h"
+#include "engine/render/Animate.h"
 #include "engine/render/Label.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
@@ -34,6 +36,8 @@ constexpr SelfCastTint kSelfCastTints[] = {
     {{0.7f, 0.7f, 0.05f, 0.04f}, {224, 205, 18}},
 };
 constexpr Color3B kDefaultSelfCastTint{200, 0, 0};
+// The monster's skill that harms the monster itself.
+constexpr SkillId kSelfHarm = 20008;
 
 // The sparks of a monster's cast at members, which some figures go without.
 struct CastSpark {
@@ -190,11 +194,63 @@ void BattleScene::monster_action_skill_1(const Skill& skill) {
   const Monster& m = *state.currentMonster;
   Yin_xiao(11);
   showToast1(text(format("skill_id_%d", skill.id)), m.battlePos + Vec2(0, -550));
-  if (!monsterArmature) return;
-  monsterArmature->runAction(Sequence::create(
-      Spawn::create(TintTo::create(0.3f, selfCastTint(skill.color)), FadeTo::create(0.3f, 255)),
-      DelayTime::create(0.65f), Spawn::create(TintTo::create(0.1f, m.tint), FadeTo::create(0.1f, 200))));
+  ParticleSystem* light = ParticleSystem::create("qzr_donghua/new_combat/NewParticle/Plist/buff_light_001.plist");
+  light->setPosition(360, 590);
+  light->setAutoRemoveOnFinish(true);
+  light->setStartColor(skill.color);
+  light->setEndColor(skill.color);
+  rootNode->addChild(light, 1);
+  light->runAction(
+      Sequence::create(DelayTime::create(1.8f), CallFunc::create([this, light] { People_cure_remove(light); })));
+  if (monsterArmature) {
+    monsterArmature->runAction(Sequence::create(
+        Spawn::create(TintTo::create(0.3f, selfCastTint(skill.color)), FadeTo::create(0.3f, 255)),
+        DelayTime::create(0.65f), Spawn::create(TintTo::create(0.1f, m.tint), FadeTo::create(0.1f, 200))));
+  }
   runAction(Sequence::create(DelayTime::create(0.15f), CallFunc::create([this] { monster_putonggongji_cb_5(); })));
+  if (skill.id == kSelfHarm) selfHarm();
+}
+
+void BattleScene::selfHarm() {
+  const Monster& m = *state.currentMonster;
+  if (monsterArmature) {
+    monsterArmature->runAction(
+        Sequence::create(TintTo::create(0.1f, 200, 0, 0), DelayTime::create(0.3f), TintTo::create(0.1f, m.tint)));
+  }
+  for (float frameTime : {0.052f, 0.062f}) {
+    const StrikeFrames frames{StrikeSheet::Nao, 1, 2, frameTime};
+    Sprite* claw = strikePicture(frames);
+    claw->setPosition(360, 640);
+    claw->setCascadeColorEnabled(true);
+    claw->setScale(1.5f);
+    claw->setOpacity(0);
+    claw->setRotation(270);
+    rootNode->addChild(claw, 30);
+    claw->runAction(
+        Sequence::create(FadeTo::create(0, 255),
+                         Spawn::create(strikeAnimate(frames), ScaleTo::create(0.5f, 2.5f), FadeTo::create(0.5f, 0)),
+                         CallFunc::create([this, claw] { qiangji_cb(claw); })));
+    Yin_xiao(4);
+    if (monsterArmature) {
+      monsterArmature->runAction(
+          Sequence::create(ScaleBy::create(0.15f, 0.95f), CallFunc::create([this] { Aida_blood_cb_2(); })));
+    }
+    rootNode->runAction(Sequence::create(DelayTime::create(0.15f), CallFunc::create([this] { zichan_cb(); })));
+  }
+}
+
+void BattleScene::zichan_cb() {
+  struct Slash {
+    float turn, life;
+  };
+  for (const Slash& s : {Slash{180, 0.35f}, Slash{165, 0.45f}}) {
+    Node* slash = effectLayout("daokandonghua/kan6.csb", 0, 14);
+    slash->setPosition(330, 740);
+    slash->setScale(0.65f);
+    rootNode->addChild(slash, 29);
+    slash->runAction(Sequence::create(RotateBy::create(0, s.turn), DelayTime::create(s.life),
+                                      CallFunc::create([this, slash] { Aida_blood_cb_3(slash); })));
+  }
 }
 
 void BattleScene::showToast1(const std::string& words, Vec2 position) {
@@ -218,6 +274,20 @@ void BattleScene::cannot_skill(People& member, int reason) {
   notice->runAction(Sequence::create(DelayTime::create(0.1f),
                                      Spawn::create(FadeTo::create(0.1f, 255), MoveBy::create(0.5f, Vec2(0, 50))),
                                      FadeTo::create(0.2f, 0), RemoveSelf::create()));
+  // Over the pool, as wide as the units the skill needs.
+  const float cost = static_cast<float>(member.mainSkill.cost);
+  for (int i = 0; i < 2; ++i) {
+    Sprite* flash = Sprite::create("qzr_donghua/new_combat/konghuang.png");
+    flash->setPosition(135, 397);
+    flash->setAnchorPoint(Vec2(0, 0.5f));
+    flash->setScale(0.33f, 1);
+    flash->setOpacity(0);
+    rootNode->addChild(flash, 15);
+    flash->runAction(
+        Sequence::create(ScaleTo::create(0, (0.42f - 0.02f * cost) + 0.33f * (cost - 1), 1),
+                         Repeat::create(Sequence::create(FadeTo::create(0.2f, 255), FadeTo::create(0.2f, 150)), 2),
+                         RemoveSelf::create()));
+  }
 }
 
 void BattleScene::highlightSlot(const People& member) {

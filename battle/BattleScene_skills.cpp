@@ -272,6 +272,13 @@ void BattleScene::jinpo(People& caster) {
   portrait->addChild(mark, 9, "jinpo");
 }
 
+void BattleScene::buff310Lost(const People& member) {
+  Node* portrait = portraitOf(member);
+  if (!portrait) return;
+  portrait->runAction(FadeTo::create(0.5f, 255));
+  if (Node* mark = portrait->getChildByName("jinpo")) mark->runAction(FadeTo::create(0.5f, 0));
+}
+
 void BattleScene::Yanwudan() {
   rootNode->runAction(Sequence::create(DelayTime::create(0.8f), CallFunc::create([this] { Yanwudan_cure(); })));
 }

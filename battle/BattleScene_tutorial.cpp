@@ -1,5 +1,6 @@
 #include <initializer_list>
 
+#include "battle/BattleSave.h"
 #include "battle/BattleScene.h"
 #include "common/UploadUserdata.h"
 #include "engine/actions/CompositeActions.h"
@@ -9,7 +10,6 @@
 #include "engine/base/Log.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
-#include "engine/store/Store.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
 
@@ -330,10 +330,7 @@ void BattleScene::Open_TIAOBU() {
 }
 
 bool BattleScene::tutorialDue() {
-  Store& store = Store::select();
-  if (store.getInt("combat_yindao", -1) != -1 || store.getInt("Map_JD", 1) > 1) return false;
-  store.setInt("combat_yindao", 1);
-  return true;
+  return BattleSave::takeTutorialTurn();
 }
 
 void BattleScene::Combat_New_guide() {

@@ -1,3 +1,4 @@
+#include "battle/BattleSave.h"
 #include "battle/BattleScene.h"
 #include "battle/BattleTables.h"
 #include "catalog/Divisors.h"
@@ -15,7 +16,6 @@
 #include "engine/render/ProgressActions.h"
 #include "engine/render/ProgressTimer.h"
 #include "engine/render/Sprite.h"
-#include "engine/store/Store.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
 
@@ -170,7 +170,7 @@ void BattleScene::The_burning_plant() {
 }
 
 void BattleScene::battle_bg_size() {
-  const std::string map = Store::select().getString("current_map_name");
+  const std::string map = BattleSave::currentMapName();
   std::string file = "battle/" + map + ".jpg";
   if (file == "battle/home.jpg" || file == "battle/.jpg") file = "battle/map5.jpg";
   battleBackground = Sprite::create(file);
@@ -410,6 +410,8 @@ void BattleScene::refreshPower() {
       skill_true(*p);
     } else if (!ready && mark) {
       cost->removeAllChildren();
+      // The glow's blending brightened the block; without the glow it is a plain picture again.
+      cost->setBlendFunc(BlendFunc{});
     }
   }
 }

@@ -1,12 +1,12 @@
 #include "battle/BattleState.h"
 
+#include "battle/BattleSave.h"
 #include "battle/BattleTables.h"
 #include "catalog/Divisors.h"
 #include "catalog/PeopleList.h"
 #include "common/OutputUnit.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "engine/store/Store.h"
 #include "model/BuffList.h"
 #include "model/BuffMath.h"
 
@@ -29,10 +29,9 @@ bool spent(const Buff& b) {
 BattleState::BattleState(BattleView& battleView) : random(&engine::randomInt), view(battleView) {}
 
 void BattleState::init() {
-  engine::Store& store = engine::Store::select();
-  automaticPeopleId = store.getInt("automatic_people_id", -1);
-  teXiao = store.getInt("TeXiao", 1) != 2;
-  ziDongGongJi = store.getBool("ZiDong_GongJi", false);
+  automaticPeopleId = BattleSave::automaticPeopleId();
+  teXiao = BattleSave::teXiao() != 2;
+  ziDongGongJi = BattleSave::ziDongGongJi();
   log("===================start=====================");
 }
 
@@ -80,9 +79,7 @@ void BattleState::saveEventBattleResult(const std::string& result) {
   if (result == "win") value = battleEvent.battle.winStep;
   if (result == "lose") value = battleEvent.battle.loseStep;
   if (result == "esc") value = battleEvent.battle.escapeStep;
-  engine::Store& store = engine::Store::select();
-  store.setInt("battle_current_monster", 0);
-  store.setInt("event_battle_jump", value);
+  BattleSave::setBattleResult(value);
 }
 
 void BattleState::pauseBattle(float seconds) {
@@ -375,17 +372,13 @@ bool BattleState::escapePass() {
 void BattleState::endChecks() {
   Monster& m = *currentMonster;
   if (!anyMemberAlive()) {
-    engine::Store& stats = engine::Store::select("tongji.xml");
-    const std::string key = "zhandou_shibai_" + std::to_string(m.id);
-    stats.setInt(key, stats.getInt(key, 0) + 1);
+    BattleSave::countStat("zhandou_shibai_", m.id);
     showLose();
     return;
   }
   if (m.blood > 0) return;
   view.playMonsterAnimation(m.idleAnim);
-  engine::Store& stats = engine::Store::select("tongji.xml");
-  const std::string key = "zhandou_shengli_" + std::to_string(m.id);
-  stats.setInt(key, stats.getInt(key, 0) + 1);
+  BattleSave::countStat("zhandou_shengli_", m.id);
   if (!monsterQueue.empty()) {
     pauseBattle();
     chainHandingOver = true;

@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/BattleSave.h"
 #include "battle/BattleState.h"
 #include "engine/base/Log.h"
-#include "engine/store/Store.h"
 #include "model/BuffList.h"
 #include "model/BuffMath.h"
 #include "model/SkillList.h"
@@ -190,11 +190,10 @@ void BattleState::attack_m(Monster& m) {
     }
   }
   if (targets.empty()) targets = getPeopleTarget(m.attackTarget, nullptr);
-  engine::Store& store = engine::Store::select();
-  if (m.id == 29 && store.getInt("womenkuaipaoba", 0) == 0) {
+  if (m.id == 29 && BattleSave::onceMark("womenkuaipaoba") == 0) {
     view.after(1.0f, "womenkuaipao", [this] { womenkuaipao(); });
   }
-  if (m.id == 30 && store.getInt("kestrumzisha", 0) == 0) {
+  if (m.id == 30 && BattleSave::onceMark("kestrumzisha") == 0) {
     view.after(1.0f, "kestrumzisha", [this] { kestrumzisha(); });
   }
   int guardCount = 0;
@@ -329,11 +328,11 @@ void BattleState::womenkuaipao() {
   People* speaker = speakers[static_cast<size_t>(getARandomNumber(0, static_cast<unsigned>(speakers.size())))];
   view.showSpeech(29, peopleCharacter(speaker->id));
   pauseBattle();
-  engine::Store::select().setInt("womenkuaipaoba", 1);
+  BattleSave::setOnceMark("womenkuaipaoba");
 }
 
 void BattleState::kestrumzisha() {
   view.showSpeech(30, 0);
   pauseBattle();
-  engine::Store::select().setInt("kestrumzisha", 1);
+  BattleSave::setOnceMark("kestrumzisha");
 }

@@ -81,7 +81,10 @@ void BattleState::addBuff(Buff buff, People* caster, People* target) {
 }
 
 void BattleState::removeBuffFromPeople(People& p, BuffId id) {
-  if (peopleCharacter(p.id) == 22 && id == 310) buff310Removed = true;
+  if (peopleCharacter(p.id) == 22 && id == 310) {
+    buff310Removed = true;
+    view.buff310Lost(p);
+  }
   auto found = std::find_if(p.buffs.begin(), p.buffs.end(), [id](const Buff& b) { return b.id == id; });
   if (found != p.buffs.end()) p.buffs.erase(found);
 }

@@ -1,8 +1,8 @@
 #include <algorithm>
 
+#include "battle/BattleSave.h"
 #include "battle/BattleState.h"
 #include "catalog/Divisors.h"
-#include "engine/store/Store.h"
 
 namespace {
 
@@ -12,12 +12,6 @@ int monsterPenalty(float r) {
   if (r > 0.35f && r <= 0.65f) return 50;
   if (r >= 0.8f) return 0;
   return 20;
-}
-
-void countStat(const char* prefix, MonsterName id) {
-  engine::Store& stats = engine::Store::select("tongji.xml");
-  const std::string key = prefix + std::to_string(id);
-  stats.setInt(key, stats.getInt(key, 0) + 1);
 }
 
 }  // namespace
@@ -44,7 +38,7 @@ void BattleState::ZiDongGongJiCallback() {
   view.Yin_xiao(2);
   ziDongGongJi = !ziDongGongJi;
   if (ziDongGongJi) aimShown = false;
-  engine::Store::select().setBool("ZiDong_GongJi", ziDongGongJi);
+  BattleSave::setZiDongGongJi(ziDongGongJi);
 }
 
 void BattleState::automaticButtonCallback() {
@@ -87,8 +81,8 @@ void BattleState::escapeButtonCallback() {
 
 void BattleState::escapeFromBattle() {
   view.Yin_xiao(3);
-  countStat("zhandou_taopao_", currentMonster->id);
-  engine::Store::select().setBool("battle_faild", true);
+  BattleSave::countStat("zhandou_taopao_", currentMonster->id);
+  BattleSave::setBattleFailed();
   saveEventBattleResult("esc");
   battleEnd();
   view.escapeFromBattle();
@@ -121,16 +115,15 @@ void BattleState::showWin() {
 
 void BattleState::showLose() {
   saveEventBattleResult("lose");
-  engine::Store& store = engine::Store::select();
   BattleView::LossEnd end = BattleView::LossEnd::Death;
-  if (getShenQiData(184) > 0 && store.getBool("sq_fuhuo", true)) {
+  if (getShenQiData(184) > 0 && BattleSave::sqFuhuo()) {
     for (People* p : party) p->blood = static_cast<int>(p->maxBlood);
-    store.setBool("sq_fuhuo", false);
+    BattleSave::setSqFuhuo(false);
     end = BattleView::LossEnd::Revival;
   } else if (battleEvent.battle.loseStep >= 1 || initFiveDrugBuff(4023)) {
     const bool byBuff = battleEvent.battle.loseStep < 1;
     loopStopped = true;
-    store.setBool("battle_faild", true);
+    BattleSave::setBattleFailed();
     battleEnd();
     if (byBuff) {
       for (People* p : party) removeBuffFromPeople(*p, 4023);
@@ -138,8 +131,8 @@ void BattleState::showLose() {
     end = BattleView::LossEnd::Failure;
   } else {
     loopStopped = true;
-    store.setBool("battle_dead", true);
-    store.setString("current_map_name", "home");
+    BattleSave::setBattleDead();
   }
+  BattleSave::closeCompanionHiddenDoor();
   view.showLose(end);
 }

@@ -1,9 +1,9 @@
 #include <algorithm>
 
+#include "battle/BattleSave.h"
 #include "battle/BattleState.h"
 #include "catalog/Divisors.h"
 #include "engine/base/Log.h"
-#include "engine/store/Store.h"
 #include "model/BuffList.h"
 #include "model/BuffMath.h"
 
@@ -50,18 +50,17 @@ void BattleState::menuSkillCallback(int slot) {
 }
 
 void BattleState::updateAutomatic() {
-  engine::Store& store = engine::Store::select();
   if (!autoSkillMemberPresent) {
-    store.setInt("automatic_people_id", -1);
+    BattleSave::setAutomaticPeopleId(-1);
     automaticPeopleId = -1;
     return;
   }
-  const int stored = store.getInt("automatic_people_id", -1);
+  const int stored = BattleSave::automaticPeopleId();
   if (automaticPeopleId == -1 && stored == -1 && !party.empty()) {
     automaticPeopleId = party[0]->id;
-    store.setInt("automatic_people_id", automaticPeopleId);
+    BattleSave::setAutomaticPeopleId(automaticPeopleId);
   } else if (automaticPeopleId != stored) {
-    store.setInt("automatic_people_id", automaticPeopleId);
+    BattleSave::setAutomaticPeopleId(automaticPeopleId);
   }
 }
 

@@ -1,10 +1,10 @@
+#include "battle/BattleSave.h"
 #include "battle/BattleState.h"
 #include "catalog/Divisors.h"
 #include "catalog/MonsterList.h"
 #include "catalog/PeopleList.h"
 #include "catalog/ShenQiTable.h"
 #include "engine/base/Log.h"
-#include "engine/store/Store.h"
 #include "model/BuffList.h"
 #include "model/BuffMath.h"
 #include "model/ShenQiPairs.h"
@@ -79,7 +79,7 @@ const TypeValues* typeValues(int type) {
 }  // namespace
 
 void BattleState::initSQ() {
-  for (const ShenQiPair& pair : readShenQiPairs(engine::Store::select().getString("SQ_List"))) {
+  for (const ShenQiPair& pair : readShenQiPairs(BattleSave::shenQiList())) {
     shenQiList.push_back({pair.level, pair.itemId});
   }
   if (getShenQiData(182) > 0) updatePower(2);

@@ -36,6 +36,7 @@ constexpr SheetRow kSheets[] = {
      "Attack_105_000%d.png"},
     {StrikeSheet::Daji, "qzr_donghua/new_combat/daji.plist", "sm_gs_superskill1_45_hit_0001.png",
      "sm_gs_superskill1_45_hit_000%d.png"},
+    {StrikeSheet::Nao, "qzr_donghua/new_combat/nao.plist", "1837-1.png", "1837-%d.png"},
 };
 
 const SheetRow& loaded(StrikeSheet sheet) {

@@ -49,6 +49,8 @@ class BattleView {
   virtual void cannot_skill(People& member, int reason) = 0;
   // The slot of a member who has just cast by button or automatically lights up.
   virtual void highlightSlot(const People& member) = 0;
+  // A kind-22 member lost buff 310: its portrait lights up again and its mark fades.
+  virtual void buff310Lost(const People& member) = 0;
   // Notice of a skill that fails: its caster (casterFell) or a target has fallen.
   virtual void skillFailed(People& member, bool casterFell) = 0;
 

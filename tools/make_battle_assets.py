@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the least battle assets into assets/: panels, bars, buttons, portraits, backgrounds, the
-plain slash layout, the victory and defeat pictures and a figure per first-map monster.
+plain slash layout, the victory and defeat pictures and particles, the pool's refusal flash, the
+light of a cast on itself and a figure per first-map monster.
 
 Run from anywhere: python3 tools/make_battle_assets.py
 The output is deterministic, so running it again changes no file.
@@ -8,32 +9,14 @@ The output is deterministic, so running it again changes no file.
 import math
 import os
 
-from assetlib import plist, png
-from assetlib.draw import noise, rounded_box
-
-ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
-
-
-def out(name):
-    return os.path.join(ASSETS, name)
+from assetlib import layout, particle, png, sheet
+from assetlib.draw import disc, mark, noise, rounded_box, solid
+from assetlib.particle import effect
+from assetlib.paths import asset as out
 
 
 def box(width, height, fill, edge, radius=6, alpha=255):
     return rounded_box(width, height, radius, fill, edge, alpha)
-
-
-def solid(colour, alpha=255):
-    return lambda x, y: (*colour, alpha)
-
-
-def disc(size, colour, soft=False):
-    def pixel(x, y):
-        d = math.hypot(x + 0.5 - size / 2, y + 0.5 - size / 2) / (size / 2)
-        if d > 1:
-            return (0, 0, 0, 0)
-        return (*colour, 255 * ((1 - d) if soft else 1))
-
-    return pixel
 
 
 def background(tone):
@@ -101,38 +84,38 @@ PICTURES = [
     ("qzr_donghua/lost/continue.png", 160, 40, box(160, 40, (80, 70, 60), (220, 200, 170), 10)),
     ("qzr_donghua/lost/mojinfu.png", 120, 160, box(120, 160, (180, 140, 40), (255, 230, 150), 10)),
     ("qzr_donghua/lost/yujue.png", 120, 160, box(120, 160, (60, 160, 110), (200, 255, 220), 10)),
+    ("qzr_donghua/lost/qiezi.png", 64, 64, mark((200, 255, 220), False)),
+    ("qzr_donghua/lost/lajiao.png", 64, 64, mark((255, 200, 90), False)),
+    ("qzr_donghua/lost/spark.png", 64, 64, mark((255, 255, 255), False)),
+    ("qzr_donghua/new_combat/konghuang.png", 84, 30, box(84, 30, (240, 60, 40), (255, 200, 160), 6)),
     ("daokandonghua/kan_slash.png", 420, 60, lambda x, y: (255, 240, 220, 255 * max(0, 1 - abs(y - 30) / 30) *
                                                           math.sin(math.pi * x / 420))),
     ("yixiangsu_touming.png", 1, 1, solid((0, 0, 0), 0)),
 ]
+
+# The talisman's particles: the glow it rises with (kept), and the flash on it when it stands.
+LOST_PARTICLES = {
+    "Incident33_108": effect(30, -1, 1.0, 30, (0.4, 1.0, 0.7, 0.8)),
+    "mojinfulz": effect(30, -1, 1.0, 30, (1.0, 0.8, 0.3, 0.8)),
+    "Incident33_109": effect(40, 0.5, 0.8, 120, (0.6, 1.0, 0.8, 1.0)),
+    "mojinful": effect(40, 0.5, 0.8, 120, (1.0, 0.9, 0.4, 1.0)),
+}
+
+# Beside the item screen's particles, so with a texture of their own name: the light of a cast on
+# itself (kept until the cast removes it) and the glow behind the defeat title.
+GLOWS = "qzr_donghua/new_combat/NewParticle/Plist/"
+GLOW_PARTICLES = {
+    "buff_light_001": effect(30, -1, 0.8, 50, (1.0, 1.0, 1.0, 1.0), gravityy=60),
+    "NewParticle_36": effect(30, -1, 1.2, 25, (1.0, 0.4, 0.3, 0.6)),
+}
 
 MAP_TONES = {"map1": (1.1, 1.0, 0.85), "map2": (0.9, 1.0, 1.1), "map3": (1.0, 0.9, 0.9),
              "map4": (0.85, 1.0, 0.9), "map5": (1.0, 0.95, 1.1)}
 
 ROSTER_KINDS = [k for k in range(1, 40) if k != 27]
 
-SLASH = """<?xml version="1.0" encoding="UTF-8"?>
-<!-- The plain slash: a streak that flares and fades over six frames. -->
-<layout version="1">
-  <node type="Node" name="kan2">
-    <node type="Sprite" name="slash" opacity="0">
-      <picture role="normal" path="daokandonghua/kan_slash.png"/>
-    </node>
-  </node>
-  <timeline frameRate="30" duration="6">
-    <track node="slash" property="opacity">
-      <frame index="0" value="0"/>
-      <frame index="2" value="255"/>
-      <frame index="6" value="0"/>
-    </track>
-    <track node="slash" property="scale">
-      <frame index="0" value="0.3,1"/>
-      <frame index="3" value="1.2,1"/>
-      <frame index="6" value="1.4,0.6"/>
-    </track>
-  </timeline>
-</layout>
-"""
+# The plain slash: it widens as it fades.
+SLASH_SCALE = [(0, "0.3,1"), (3, "1.2,1"), (6, "1.4,0.6")]
 
 # The first map's monsters: animation key, figure offset and scale from the monster catalogue.
 MONSTERS = [
@@ -173,8 +156,7 @@ DEATH = """  <animation name="{name}" duration="20">
 
 
 def figure(key, offset, scale, colour):
-    folder = out("battle/monster_action/%s" % key)
-    os.makedirs(folder, exist_ok=True)
+    folder = os.path.dirname(out("battle/monster_action/%s/%s.ExportJson" % (key, key)))
     body, head = (110, 120), (70, 70)
     width, height = body[0] + head[0] + 2, max(body[1], head[1])
 
@@ -189,14 +171,9 @@ def figure(key, offset, scale, colour):
         return (250, 230, 60, 255) if eye else tuple(c * 0.8 for c in colour) + (255,)
 
     png.write(os.path.join(folder, key + "0.png"), width, height, pixel)
-    frames = {}
-    for name, left, (w, h) in (("body", 0, body), ("head", body[0] + 2, head)):
-        frames["%s_%s.png" % (key, name)] = {
-            "frame": "{{%d,0},{%d,%d}}" % (left, w, h), "offset": "{0,0}", "rotated": False,
-            "sourceColorRect": "{{0,0},{%d,%d}}" % (w, h), "sourceSize": "{%d,%d}" % (w, h)}
-    meta = {"format": 2, "realTextureFileName": key + "0.png", "size": "{%d,%d}" % (width, height),
-            "textureFileName": key + "0.png"}
-    plist.write(os.path.join(folder, key + "0.plist"), {"frames": frames, "metadata": meta})
+    parts = (("body", 0, body), ("head", body[0] + 2, head))
+    sheet.write(os.path.join(folder, key + "0.plist"), key + "0.png", (width, height),
+                [("%s_%s.png" % (key, name), (left, 0, w, h)) for name, left, (w, h) in parts])
     x = (FIGURE_CENTRE[0] - offset[0]) / scale
     y = (FIGURE_CENTRE[1] - offset[1]) / scale
     deaths = "".join(DEATH.format(name=n) for n in ("10", "11", "100", "200"))
@@ -226,11 +203,15 @@ def main():
         png.write(out("battle/%s.jpg" % name), 560, 720, background(tone))
     for kind in ROSTER_KINDS:
         png.write(out("battle/people_img/people_img_%d.png" % kind), 96, 140, portrait(kind))
-    os.makedirs(out("daokandonghua"), exist_ok=True)
-    with open(out("daokandonghua/kan2.csb"), "w") as f:
-        f.write(SLASH)
+    layout.write_slash(out("daokandonghua/kan2.csb"), "kan2",
+                       "The plain slash: a streak that flares and fades over six frames.", 6, 2, "scale", SLASH_SCALE)
     for key, offset, scale, colour in MONSTERS:
         figure(key, offset, scale, colour)
+    for name, values in LOST_PARTICLES.items():
+        particle.write(out("qzr_donghua/lost/%s.plist" % name), values)
+    png.write(out(GLOWS + "glow.png"), 64, 64, mark((255, 255, 255), False))
+    for name, values in GLOW_PARTICLES.items():
+        particle.write(out(GLOWS + name + ".plist"), dict(values, textureFileName="glow.png"))
 
 
 if __name__ == "__main__":

@@ -7,17 +7,13 @@ The output is deterministic, so running it again changes no file.
 import math
 import os
 
-from assetlib import plist, png
+from assetlib import layout, particle, png, sheet
+from assetlib.draw import mark, outline
+from assetlib.particle import effect
+from assetlib.paths import asset as out
 
-ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 COMBAT = "qzr_donghua/new_combat/"
 FRAME = 64
-
-
-def out(name):
-    path = os.path.join(ASSETS, name)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    return path
 
 
 # sheet file: (first frame, frame-name pattern, last index, colour, shape)
@@ -60,55 +56,18 @@ def frame_pixel(shape, colour, t):
     return pixel
 
 
-def sheet(name, first, pattern, last, colour, shape):
+def strike_sheet(name, first, pattern, last, colour, shape):
     names = [first] + [pattern % i for i in range(1, last + 1) if pattern % i != first]
     width = FRAME * len(names)
     pixels = [frame_pixel(shape, colour, i / max(1, len(names) - 1)) for i in range(len(names))]
     png.write(out(COMBAT + name + ".png"), width, FRAME, lambda x, y: pixels[x // FRAME](x % FRAME, y))
-    frames = {}
-    for i, frame in enumerate(names):
-        frames[frame] = {"frame": "{{%d,0},{%d,%d}}" % (i * FRAME, FRAME, FRAME), "offset": "{0,0}",
-                         "rotated": False, "sourceColorRect": "{{0,0},{%d,%d}}" % (FRAME, FRAME),
-                         "sourceSize": "{%d,%d}" % (FRAME, FRAME)}
-    meta = {"format": 2, "realTextureFileName": name + ".png", "size": "{%d,%d}" % (width, FRAME),
-            "textureFileName": name + ".png"}
-    plist.write(out(COMBAT + name + ".plist"), {"frames": frames, "metadata": meta})
+    sheet.write(out(COMBAT + name + ".plist"), name + ".png", (width, FRAME),
+                [(frame, (i * FRAME, 0, FRAME, FRAME)) for i, frame in enumerate(names)])
 
-
-LAYOUT = """<?xml version="1.0" encoding="UTF-8"?>
-<!-- A slash that flares and fades over {frames} frames, turning by {turn} degrees. -->
-<layout version="1">
-  <node type="Node" name="{name}">
-    <node type="Sprite" name="slash" opacity="0">
-      <picture role="normal" path="daokandonghua/kan_slash.png"/>
-    </node>
-  </node>
-  <timeline frameRate="30" duration="{frames}">
-    <track node="slash" property="opacity">
-      <frame index="0" value="0"/>
-      <frame index="{rise}" value="255"/>
-      <frame index="{frames}" value="0"/>
-    </track>
-    <track node="slash" property="rotation">
-      <frame index="0" value="0"/>
-      <frame index="{frames}" value="{turn}"/>
-    </track>
-  </timeline>
-</layout>
-"""
 
 # The layouts the attacks play, with frames long enough for every range they use.
 LAYOUTS = {"kan": (14, 0), "kan3": (20, -40), "kan4": (25, 15), "kan6": (14, 30), "kan9": (34, -20),
            "qiangji1": (20, 60)}
-
-
-def mark(colour, ring):
-    def pixel(x, y):
-        d = math.hypot(x - 31.5, y - 31.5) / 32
-        a = max(0.0, 1 - abs(d - 0.7) * 5) if ring else max(0.0, 1 - d)
-        return (*colour, 255 * a)
-
-    return pixel
 
 
 PICTURES = {
@@ -130,96 +89,38 @@ PICTURES = {
 
 # name: the few values that tell one effect from another; the glows of a ready skill never end.
 PARTICLES = {
-    "Incident33_114": {"maxParticles": 20, "duration": -1, "particleLifespan": 0.8, "speed": 20,
-                       "startColorRed": 0.4, "startColorGreen": 0.8, "startColorBlue": 1.0, "startColorAlpha": 0.8},
-    "Incident33_82": {"maxParticles": 12, "duration": -1, "particleLifespan": 1.0, "speed": 10,
-                      "startColorRed": 1.0, "startColorGreen": 0.9, "startColorBlue": 0.5, "startColorAlpha": 0.8},
-    "Incident33_86": {"maxParticles": 16, "duration": -1, "particleLifespan": 1.2, "speed": 15,
-                      "startColorRed": 0.6, "startColorGreen": 0.6, "startColorBlue": 1.0, "startColorAlpha": 0.6},
-    "Incident33_27": {"maxParticles": 40, "duration": 0.5, "particleLifespan": 0.6, "speed": 180,
-                      "startColorRed": 0.7, "startColorGreen": 1.0, "startColorBlue": 0.8, "startColorAlpha": 1.0},
-    "NewParticle/Plist2/fire_001": {"maxParticles": 40, "duration": 1.0, "particleLifespan": 0.8, "speed": 90,
-                                    "startColorRed": 1.0, "startColorGreen": 0.5, "startColorBlue": 0.1,
-                                    "startColorAlpha": 1.0},
-    "NewParticle/Plist2/fire_002": {"maxParticles": 30, "duration": 1.0, "particleLifespan": 0.7, "speed": 70,
-                                    "startColorRed": 1.0, "startColorGreen": 0.3, "startColorBlue": 0.0,
-                                    "startColorAlpha": 1.0},
-    "NewParticle/Plist2/smoke_002": {"maxParticles": 20, "duration": 1.0, "particleLifespan": 1.0, "speed": 30,
-                                     "startColorRed": 0.4, "startColorGreen": 0.4, "startColorBlue": 0.4,
-                                     "startColorAlpha": 0.6},
-    "NewParticle/Plist2/fist_001": {"maxParticles": 20, "duration": 0.3, "particleLifespan": 0.4, "speed": 150,
-                                    "startColorRed": 1.0, "startColorGreen": 0.9, "startColorBlue": 0.6,
-                                    "startColorAlpha": 1.0},
-    "NewParticle/Plist2/fist_002": {"maxParticles": 20, "duration": 0.3, "particleLifespan": 0.4, "speed": 100,
-                                    "startColorRed": 1.0, "startColorGreen": 0.6, "startColorBlue": 0.3,
-                                    "startColorAlpha": 1.0},
-    "NewParticle/Plist2/fist_003": {"maxParticles": 20, "duration": 0.3, "particleLifespan": 0.4, "speed": 60,
-                                    "startColorRed": 1.0, "startColorGreen": 1.0, "startColorBlue": 1.0,
-                                    "startColorAlpha": 1.0},
-    "NewParticle/Plist2/smoke_004": {"maxParticles": 20, "duration": 0.3, "particleLifespan": 0.8, "speed": 40,
-                                     "startColorRed": 0.5, "startColorGreen": 0.5, "startColorBlue": 0.5,
-                                     "startColorAlpha": 0.5},
-    "NewParticle/Plist2/skill_light_green": {"maxParticles": 30, "duration": 1.0, "particleLifespan": 0.6,
-                                             "speed": 50, "startColorRed": 0.3, "startColorGreen": 1.0,
-                                             "startColorBlue": 0.4, "startColorAlpha": 1.0},
-    "NewParticle/Plist2/hex_net": {"maxParticles": 30, "duration": 0.4, "particleLifespan": 0.6, "speed": 120,
-                                   "startColorRed": 0.5, "startColorGreen": 0.8, "startColorBlue": 1.0,
-                                   "startColorAlpha": 1.0},
-    "people_skill_ming/Incident33_95": {"maxParticles": 30, "duration": 1.2, "particleLifespan": 0.6, "speed": 60,
-                                        "startColorRed": 1.0, "startColorGreen": 0.8, "startColorBlue": 0.3,
-                                        "startColorAlpha": 1.0},
-    "people_skill_ming/Incident33_96": {"maxParticles": 30, "duration": 1.2, "particleLifespan": 0.6, "speed": 60,
-                                        "startColorRed": 0.3, "startColorGreen": 1.0, "startColorBlue": 0.4,
-                                        "startColorAlpha": 1.0},
-    "people_skill_ming/Incident33_97": {"maxParticles": 30, "duration": 1.2, "particleLifespan": 0.6, "speed": 60,
-                                        "startColorRed": 0.4, "startColorGreen": 0.6, "startColorBlue": 1.0,
-                                        "startColorAlpha": 1.0},
-    "people_skill_ming/Incident33_98": {"maxParticles": 30, "duration": 1.2, "particleLifespan": 0.6, "speed": 60,
-                                        "startColorRed": 0.8, "startColorGreen": 0.3, "startColorBlue": 1.0,
-                                        "startColorAlpha": 1.0},
-    "people_skill_ming/Incident33_99": {"maxParticles": 30, "duration": 1.2, "particleLifespan": 0.6, "speed": 60,
-                                        "startColorRed": 1.0, "startColorGreen": 0.3, "startColorBlue": 0.3,
-                                        "startColorAlpha": 1.0},
-    "AddBlood": {"maxParticles": 40, "duration": -1, "particleLifespan": 0.7, "speed": 50, "gravityy": 80,
-                 "startColorRed": 0.3, "startColorGreen": 1.0, "startColorBlue": 0.3, "startColorAlpha": 1.0},
-    "AddBlood_light": {"maxParticles": 20, "duration": -1, "particleLifespan": 0.5, "speed": 10,
-                       "startColorRed": 0.8, "startColorGreen": 1.0, "startColorBlue": 0.6, "startColorAlpha": 0.8},
-    "NewParticle/Plist2/buff_002": {"maxParticles": 30, "duration": -1, "particleLifespan": 0.7, "speed": 40,
-                                    "startColorRed": 0.4, "startColorGreen": 0.8, "startColorBlue": 1.0,
-                                    "startColorAlpha": 1.0},
-    "NewParticle/Plist2/buff_003": {"maxParticles": 30, "duration": -1, "particleLifespan": 0.7, "speed": 40,
-                                    "startColorRed": 1.0, "startColorGreen": 0.6, "startColorBlue": 0.2,
-                                    "startColorAlpha": 1.0},
-    "NewParticle/Plist2/buff_004": {"maxParticles": 30, "duration": -1, "particleLifespan": 0.7, "speed": 40,
-                                    "startColorRed": 1.0, "startColorGreen": 1.0, "startColorBlue": 0.4,
-                                    "startColorAlpha": 1.0},
-    "Incident33_31": {"maxParticles": 20, "duration": -1, "particleLifespan": 0.6, "speed": 30,
-                      "startColorRed": 1.0, "startColorGreen": 0.5, "startColorBlue": 0.5, "startColorAlpha": 1.0},
-    "Incident33_13": {"maxParticles": 30, "duration": 0.5, "particleLifespan": 0.6, "speed": 80,
-                      "startColorRed": 0.6, "startColorGreen": 0.4, "startColorBlue": 1.0, "startColorAlpha": 1.0},
-    "Incident33_33": {"maxParticles": 60, "duration": 10, "particleLifespan": 2.0, "speed": 30,
-                      "startColorRed": 0.7, "startColorGreen": 0.7, "startColorBlue": 0.7, "startColorAlpha": 0.5},
-    "Incident33_30": {"maxParticles": 40, "duration": 1.5, "particleLifespan": 0.5, "speed": 70,
-                      "startColorRed": 1.0, "startColorGreen": 0.85, "startColorBlue": 0.3, "startColorAlpha": 1.0},
-    "dianjikuang": {"maxParticles": 20, "duration": 0.6, "particleLifespan": 0.5, "speed": 40,
-                    "startColorRed": 1.0, "startColorGreen": 0.9, "startColorBlue": 0.4, "startColorAlpha": 1.0},
-    "skill_light_d": {"maxParticles": 20, "duration": 0.5, "particleLifespan": 0.4, "speed": 60,
-                      "startColorRed": 1.0, "startColorGreen": 1.0, "startColorBlue": 0.7, "startColorAlpha": 1.0},
-    "2016_1": {"maxParticles": 50, "duration": 0.4, "particleLifespan": 0.6, "speed": 200,
-               "startColorRed": 1.0, "startColorGreen": 0.2, "startColorBlue": 0.1, "startColorAlpha": 1.0},
-    "2016_2": {"maxParticles": 30, "duration": 0.4, "particleLifespan": 0.5, "speed": 120,
-               "startColorRed": 1.0, "startColorGreen": 0.7, "startColorBlue": 0.2, "startColorAlpha": 1.0},
-    "Incident33_35": {"maxParticles": 40, "duration": 0.3, "particleLifespan": 0.6, "speed": 160,
-                      "startColorRed": 1.0, "startColorGreen": 0.3, "startColorBlue": 0.2, "startColorAlpha": 1.0},
-}
-PARTICLE_BASE = {
-    "emitterType": 0, "positionType": 2, "textureFileName": "spark.png", "blendFuncSource": 770,
-    "blendFuncDestination": 1, "angle": 90, "angleVariance": 180, "speedVariance": 40,
-    "particleLifespanVariance": 0.2, "startParticleSize": 24, "startParticleSizeVariance": 6,
-    "finishParticleSize": 4, "finishParticleSizeVariance": 2, "finishColorRed": 0.6, "finishColorGreen": 0.1,
-    "finishColorBlue": 0.0, "finishColorAlpha": 0.0, "sourcePositionx": 0, "sourcePositiony": 0,
-    "sourcePositionVariancex": 10, "sourcePositionVariancey": 10, "gravityx": 0, "gravityy": 0,
-    "radialAcceleration": 0, "tangentialAcceleration": 0, "rotationStart": 0, "rotationEnd": 0,
+    "Incident33_114": effect(20, -1, 0.8, 20, (0.4, 0.8, 1.0, 0.8)),
+    "Incident33_82": effect(12, -1, 1.0, 10, (1.0, 0.9, 0.5, 0.8)),
+    "Incident33_86": effect(16, -1, 1.2, 15, (0.6, 0.6, 1.0, 0.6)),
+    "Incident33_27": effect(40, 0.5, 0.6, 180, (0.7, 1.0, 0.8, 1.0)),
+    "NewParticle/Plist2/fire_001": effect(40, 1.0, 0.8, 90, (1.0, 0.5, 0.1, 1.0)),
+    "NewParticle/Plist2/fire_002": effect(30, 1.0, 0.7, 70, (1.0, 0.3, 0.0, 1.0)),
+    "NewParticle/Plist2/smoke_002": effect(20, 1.0, 1.0, 30, (0.4, 0.4, 0.4, 0.6)),
+    "NewParticle/Plist2/fist_001": effect(20, 0.3, 0.4, 150, (1.0, 0.9, 0.6, 1.0)),
+    "NewParticle/Plist2/fist_002": effect(20, 0.3, 0.4, 100, (1.0, 0.6, 0.3, 1.0)),
+    "NewParticle/Plist2/fist_003": effect(20, 0.3, 0.4, 60, (1.0, 1.0, 1.0, 1.0)),
+    "NewParticle/Plist2/smoke_004": effect(20, 0.3, 0.8, 40, (0.5, 0.5, 0.5, 0.5)),
+    "NewParticle/Plist2/skill_light_green": effect(30, 1.0, 0.6, 50, (0.3, 1.0, 0.4, 1.0)),
+    "NewParticle/Plist2/hex_net": effect(30, 0.4, 0.6, 120, (0.5, 0.8, 1.0, 1.0)),
+    "people_skill_ming/Incident33_95": effect(30, 1.2, 0.6, 60, (1.0, 0.8, 0.3, 1.0)),
+    "people_skill_ming/Incident33_96": effect(30, 1.2, 0.6, 60, (0.3, 1.0, 0.4, 1.0)),
+    "people_skill_ming/Incident33_97": effect(30, 1.2, 0.6, 60, (0.4, 0.6, 1.0, 1.0)),
+    "people_skill_ming/Incident33_98": effect(30, 1.2, 0.6, 60, (0.8, 0.3, 1.0, 1.0)),
+    "people_skill_ming/Incident33_99": effect(30, 1.2, 0.6, 60, (1.0, 0.3, 0.3, 1.0)),
+    "AddBlood": effect(40, -1, 0.7, 50, (0.3, 1.0, 0.3, 1.0), gravityy=80),
+    "AddBlood_light": effect(20, -1, 0.5, 10, (0.8, 1.0, 0.6, 0.8)),
+    "NewParticle/Plist2/buff_002": effect(30, -1, 0.7, 40, (0.4, 0.8, 1.0, 1.0)),
+    "NewParticle/Plist2/buff_003": effect(30, -1, 0.7, 40, (1.0, 0.6, 0.2, 1.0)),
+    "NewParticle/Plist2/buff_004": effect(30, -1, 0.7, 40, (1.0, 1.0, 0.4, 1.0)),
+    "Incident33_31": effect(20, -1, 0.6, 30, (1.0, 0.5, 0.5, 1.0)),
+    "Incident33_13": effect(30, 0.5, 0.6, 80, (0.6, 0.4, 1.0, 1.0)),
+    "Incident33_33": effect(60, 10, 2.0, 30, (0.7, 0.7, 0.7, 0.5)),
+    "Incident33_30": effect(40, 1.5, 0.5, 70, (1.0, 0.85, 0.3, 1.0)),
+    "dianjikuang": effect(20, 0.6, 0.5, 40, (1.0, 0.9, 0.4, 1.0)),
+    "skill_light_d": effect(20, 0.5, 0.4, 60, (1.0, 1.0, 0.7, 1.0)),
+    "2016_1": effect(50, 0.4, 0.6, 200, (1.0, 0.2, 0.1, 1.0)),
+    "2016_2": effect(30, 0.4, 0.5, 120, (1.0, 0.7, 0.2, 1.0)),
+    "Incident33_35": effect(40, 0.3, 0.6, 160, (1.0, 0.3, 0.2, 1.0)),
 }
 
 
@@ -255,10 +156,6 @@ GUIDE_PICTURES = {
 }
 
 
-def outline(width, height, colour):
-    return lambda x, y: (*colour, 255 if min(x, y, width - 1 - x, height - 1 - y) < 4 else 0)
-
-
 def hand(x, y):
     finger = 24 <= x < 36 and y < 40
     palm = math.hypot(x - 30, y - 52) < 18
@@ -276,22 +173,20 @@ def main():
         png.write(out(COMBAT + "skill_id_all/skill_id_%d.png" % skill), 160, 48, name_art(skill))
         png.write(out(COMBAT + "skill_id_toast/skill_name_toast_%d.png" % skill), 160, 48, name_art(skill))
         # A skill with an effect file of its own leaves no claw marks when a monster casts it.
-        effect = dict(PARTICLE_BASE, **PARTICLES["2016_2"])
-        plist.write(out(COMBAT + "skill_id_all_m/skill_id_%d.plist" % skill), {k: effect[k] for k in sorted(effect)},
-                    real="%r")
+        particle.write(out(COMBAT + "skill_id_all_m/skill_id_%d.plist" % skill), PARTICLES["2016_2"])
     for name, row in SHEETS.items():
-        sheet(name, *row)
+        strike_sheet(name, *row)
     for name, (frames, turn) in LAYOUTS.items():
-        with open(out("daokandonghua/%s.csb" % name), "w") as f:
-            f.write(LAYOUT.format(name=name, frames=frames, rise=max(2, frames // 3), turn=turn))
+        layout.write_slash(out("daokandonghua/%s.csb" % name), name,
+                           "A slash that flares and fades over %d frames, turning by %d degrees." % (frames, turn),
+                           frames, max(2, frames // 3), "rotation", [(0, "0"), (frames, str(turn))])
     for name, (width, height, pixel) in PICTURES.items():
         png.write(out(COMBAT + name), width, height, pixel)
     spark = PICTURES["spark.png"]
     for folder in sorted({os.path.dirname(name) for name in PARTICLES} - {""} | {"skill_id_all_m"}):
         png.write(out(COMBAT + folder + "/spark.png"), *spark)
     for name, values in PARTICLES.items():
-        merged = dict(PARTICLE_BASE, **values)
-        plist.write(out(COMBAT + name + ".plist"), {k: merged[k] for k in sorted(merged)}, real="%r")
+        particle.write(out(COMBAT + name + ".plist"), values)
 
 
 if __name__ == "__main__":

@@ -1,5 +1,6 @@
 #include "battle/BattleScene.h"
 #include "engine/io/SearchPaths.h"
+#include "engine/render/ParticleSystem.h"
 #include "tests/battle/BattleSceneFixture.h"
 
 namespace {
@@ -106,6 +107,91 @@ TEST_F(BattleBlowsTest, AReadySkillLightsItsBlockOnce) {
   scene->skill_true(p);
   runFrames(3);
   EXPECT_EQ(block->getChildrenCount(), 3u);
+  EXPECT_NE(block->getBlendFunc(), engine::BlendFunc{});
+  scene->state.power = 1;
+  runFrames(1);
+  EXPECT_EQ(block->getChildrenCount(), 0u);
+  EXPECT_EQ(block->getBlendFunc(), engine::BlendFunc{}) << "the block blends as before its glow";
 }
 
 }  // namespace
+
+TEST_F(BattleBlowsTest, ACastOnItselfLightsTheFigureAndSkill20008ClawsAndSlashesItTwice) {
+  struct Case {
+    SkillId skill;
+    size_t extraAtOnce;  // the claws
+    size_t extraLater;   // the claws and four slash layouts, 0.15 s in
+  };
+  for (const Case& c : {Case{9002, 0, 0}, Case{20008, 2, 6}}) {
+    SCOPED_TRACE(c.skill);
+    peoples.clear();
+    monsters.clear();
+    member(1, 100000);
+    Monster& m = monster();
+    Skill self;
+    self.id = c.skill;
+    self.target = 5;
+    self.color = {0.05f, 0.7f, 0.05f, 0.04f};
+    BattleScene* scene = push();
+    ASSERT_NE(scene, nullptr);
+    runFrames(2);
+    const size_t root = scene->rootNode->getChildrenCount();
+    scene->state.skill_m(m, self);
+    engine::ParticleSystem* light = nullptr;
+    for (engine::Node* child : scene->rootNode->getChildren()) {
+      if (auto* p = dynamic_cast<engine::ParticleSystem*>(child)) light = p;
+    }
+    ASSERT_NE(light, nullptr);
+    EXPECT_EQ(light->getStartColor(), self.color);
+    const size_t banner = 1;
+    EXPECT_EQ(scene->rootNode->getChildrenCount(), root + banner + 1 + c.extraAtOnce);
+    runFrames(6);
+    EXPECT_EQ(scene->rootNode->getChildrenCount(), root + banner + 1 + c.extraLater);
+    scene->yanwudanFlag = true;
+    runFrames(46);
+    EXPECT_TRUE(scene->yanwudanFlag);
+    runFrames(4);
+    EXPECT_FALSE(scene->yanwudanFlag) << "the light goes 1.8 s after the cast";
+    EXPECT_EQ(scene->rootNode->getChildrenCount(), root);
+    director->popScene();
+    runFrames(1);
+  }
+}
+
+// Frames from the call until a node shows and until it has gone again.
+struct Span {
+  int shows, goes;
+};
+
+TEST_F(BattleBlowsTest, TheRedFrameLastsItsFrameAndAMonsterCastsClawComesAndGoesOnItsFrames) {
+  People& p = member(1, 100000);
+  Monster& m = monster();
+  BattleScene* scene = push();
+  ASSERT_NE(scene, nullptr);
+  m.stunFrames = 100000;
+  runFrames(2);
+  auto redFrame = [&] { return scene->rootNode->getChildByName("people_dikuang_1"); };
+  scene->Attack_people(p);
+  ASSERT_NE(redFrame(), nullptr) << "at once";
+  EXPECT_EQ(framesUntil([&] { return redFrame()->getOpacity() == 255; }, 60), 3) << "faded in over 0.1 s";
+  EXPECT_EQ(framesUntil([&] { return redFrame() == nullptr; }, 60), 24 - 3) << "gone 0.8 s after the blow";
+
+  auto claw = [&]() -> engine::Node* {
+    for (engine::Node* n : scene->battleActionNodes) {
+      if (n->getRotation() == 270 && n->getPosition() == p.battlePos) return n;
+    }
+    return nullptr;
+  };
+  Skill cast;
+  cast.id = 9001;
+  cast.kind = 1;
+  cast.target = 1;
+  cast.damagePercent = 1;
+  m.stunFrames = 0;  // a stunned monster casts nothing
+  scene->state.skill_m(m, cast);
+  Span span{};
+  span.shows = framesUntil([&] { return claw() != nullptr; }, 60);
+  span.goes = span.shows + framesUntil([&] { return claw() == nullptr; }, 60);
+  EXPECT_EQ(span.shows, 23) << "0.45 s to the hit and 0.3 s more";
+  EXPECT_EQ(span.goes, 23 + 15) << "it lives 0.5 s";
+}

@@ -1,4 +1,5 @@
 #include "model/BuffList.h"
+#include "scripts/StoryKeys.h"
 #include "tests/battle/BattleStateFixture.h"
 
 namespace {
@@ -513,6 +514,43 @@ TEST_F(BattleStateTest, DefeatsReviveFailOrSendThePartyHome) {
     if (c.end == BattleView::LossEnd::Failure && c.lossValue == 0) {
       EXPECT_FALSE(BattleState::buffHaveJudgment(p, 4023));
     }
+  }
+}
+
+TEST_F(BattleStateTest, EveryDefeatClosesTheCompanionsHiddenDoorOnlyWhileItsBossStands) {
+  struct Case {
+    const char* name;
+    const char* artefacts;
+    const char* boss;
+    const char* door;
+    const char* doorAfter;
+  };
+  const Case cases[] = {
+      {"death, both set", "", "a", "a", ""},
+      {"revival, both set", "184,9", "a", "a", ""},
+      {"boss clear", "", "", "a", "a"},
+      {"door already clear", "184,9", "a", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    peoples.clear();
+    monsters.clear();
+    People& p = member(1, 0);
+    monster(12);
+    Store& store = Store::select();
+    store.setString("SQ_List", c.artefacts);
+    store.setString(StoryKeys::kMap2CompanionBoss, c.boss);
+    store.setString(StoryKeys::kMap2CompanionHiddenDoor, c.door);
+    BattleState fresh{view};
+    fresh.random = [] { return 0; };
+    fresh.init();
+    fresh.initPeopleAndMonsterData({monsters[0].get()}, {&p});
+    fresh.initSQ();
+    fresh.update();
+    EXPECT_EQ(store.getString(StoryKeys::kMap2CompanionHiddenDoor), c.doorAfter);
+    EXPECT_EQ(store.getString(StoryKeys::kMap2CompanionBoss), c.boss);
   }
 }
 

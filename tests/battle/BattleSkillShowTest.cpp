@@ -3,6 +3,7 @@
 #include "battle/BattleScene.h"
 #include "engine/figure/Figure.h"
 #include "engine/render/NodeGrid.h"
+#include "model/BuffList.h"
 #include "tests/battle/BattleSceneFixture.h"
 
 namespace {
@@ -88,6 +89,40 @@ TEST_F(BattleSkillShowTest, TheSmokeShowsItsParticleOnlyAfterTheFirstHealMarkWen
   scene->People_action_skill(caster, {&target}, smoke);
   runFrames(25);
   EXPECT_EQ(smokeParticles(), std::make_pair(size_t{2}, size_t{1}));
+}
+
+TEST_F(BattleSkillShowTest, KindTwentyTwoDimsWithItsMarkAndLightsUpAgainWhenBuff310Goes) {
+  for (PeopleName id : {PeopleName{22}, PeopleName{4}}) {
+    SCOPED_TRACE(id);
+    peoples.clear();
+    monsters.clear();
+    People& caster = member(id);
+    caster.mainSkill.id = 18;
+    monster();
+    BattleScene* scene = push();
+    ASSERT_NE(scene, nullptr);
+    engine::Node* portrait = scene->portraitOf(caster);
+    ASSERT_NE(portrait, nullptr);
+    Skill skill;
+    skill.id = 99;
+    scene->People_action_skill(caster, {&caster}, skill);
+    runFrames(70);
+    engine::Node* mark = portrait->getChildByName("jinpo");
+    ASSERT_EQ(mark != nullptr, id == 22);
+    if (mark) {
+      EXPECT_EQ(portrait->getOpacity(), 100) << "dimmed while the buff holds";
+    }
+    caster.buffs.push_back(BuffList::getBuffById(310));
+    scene->state.removeBuffFromPeople(caster, 310);
+    runFrames(16);
+    EXPECT_EQ(portrait->getOpacity(), 255);
+    if (mark) {
+      EXPECT_EQ(mark->getOpacity(), 0) << "the mark fades with the buff";
+      EXPECT_TRUE(scene->state.buff310Removed);
+    }
+    director->popScene();
+    runFrames(1);
+  }
 }
 
 }  // namespace

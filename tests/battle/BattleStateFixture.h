@@ -63,6 +63,7 @@ class RecordingView : public BattleView {
   void cannot_skill(People&, int reason) override { refusals.push_back(reason); }
   void highlightSlot(const People& member) override { highlights.push_back(member.id); }
   void skillFailed(People&, bool casterFell) override { failures.push_back(casterFell); }
+  void buff310Lost(const People& member) override { markLost.push_back(member.id); }
   void chainHandOver(int deathAnimation) override { handOvers.push_back(deathAnimation); }
   void showWin() override { ++wins; }
   void showLose(LossEnd end) override { losses.push_back(end); }
@@ -77,7 +78,7 @@ class RecordingView : public BattleView {
   };
   std::vector<Timer> timers;
   std::vector<int> attacks, animations, dodges, monsterFigures, sounds, memberCasts, monsterCasts, refusals, handOvers,
-      speeches, highlights;
+      speeches, highlights, markLost;
   std::vector<bool> failures;
   std::vector<Figure> figures;
   std::vector<std::string> toasts, tips, released;

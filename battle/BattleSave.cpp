@@ -1,0 +1,96 @@
+#include "battle/BattleSave.h"
+
+#include "engine/store/Store.h"
+#include "scripts/StoryKeys.h"
+
+namespace {
+
+engine::Store& defaults() {
+  return engine::Store::select();
+}
+
+}  // namespace
+
+namespace BattleSave {
+
+int automaticPeopleId() {
+  return defaults().getInt("automatic_people_id", -1);
+}
+
+void setAutomaticPeopleId(int id) {
+  defaults().setInt("automatic_people_id", id);
+}
+
+int teXiao() {
+  return defaults().getInt("TeXiao", 1);
+}
+
+bool ziDongGongJi() {
+  return defaults().getBool("ZiDong_GongJi", false);
+}
+
+void setZiDongGongJi(bool on) {
+  defaults().setBool("ZiDong_GongJi", on);
+}
+
+std::string currentMapName() {
+  return defaults().getString("current_map_name");
+}
+
+std::string shenQiList() {
+  return defaults().getString("SQ_List");
+}
+
+void setBattleResult(int eventJump) {
+  engine::Store& store = defaults();
+  store.setInt("battle_current_monster", 0);
+  store.setInt("event_battle_jump", eventJump);
+}
+
+void setBattleFailed() {
+  defaults().setBool("battle_faild", true);
+}
+
+void setBattleDead() {
+  engine::Store& store = defaults();
+  store.setBool("battle_dead", true);
+  store.setString("current_map_name", "home");
+}
+
+bool sqFuhuo() {
+  return defaults().getBool("sq_fuhuo", true);
+}
+
+void setSqFuhuo(bool available) {
+  defaults().setBool("sq_fuhuo", available);
+}
+
+void closeCompanionHiddenDoor() {
+  engine::Store& store = defaults();
+  if (store.getString(StoryKeys::kMap2CompanionBoss).empty()) return;
+  if (store.getString(StoryKeys::kMap2CompanionHiddenDoor).empty()) return;
+  store.setString(StoryKeys::kMap2CompanionHiddenDoor, "");
+}
+
+int onceMark(const std::string& key) {
+  return defaults().getInt(key, 0);
+}
+
+void setOnceMark(const std::string& key) {
+  defaults().setInt(key, 1);
+}
+
+bool takeTutorialTurn() {
+  engine::Store& store = defaults();
+  if (store.getInt("combat_yindao", -1) != -1 || store.getInt("Map_JD", 1) > 1) return false;
+  store.setInt("combat_yindao", 1);
+  return true;
+}
+
+void countStat(const std::string& prefix, MonsterName id) {
+  engine::Store& stats = engine::Store::select("tongji.xml");
+  const std::string key = prefix + std::to_string(id);
+  stats.setInt(key, stats.getInt(key, 0) + 1);
+}
+
+}  // namespace BattleSave
