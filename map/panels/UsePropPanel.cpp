@@ -77,13 +77,13 @@ engine::Node* createUsePropPanel(const UsePropContent& content, const std::funct
   backdropMenu->setPosition(0, 0);
   panel->addChild(backdropMenu, 0);
 
-  addSprite(panel, "res/img/shiyong.png", engine::Vec2(0.5f, 0.5f), engine::Vec2(360, 640), 1);
-  addLabel(panel, content.title, 30, engine::Vec2(0, 1), engine::Vec2(140, 940), 1);
-  addSprite(panel, "prop/" + content.picture, engine::Vec2(0.5f, 0.5f), engine::Vec2(200, 392), 1);
-  addLabel(panel, content.name, 16, engine::Vec2(0, 0), engine::Vec2(163, 355), 1);
+  addSprite(panel, "res/img/shiyong.png", engine::Vec2(0.5f, 0.5f), engine::Vec2(360, 640), 0);
+  addLabel(panel, content.title, 30, engine::Vec2(0, 1), engine::Vec2(140, 940));
+  addSprite(panel, "prop/" + content.picture, engine::Vec2(0.5f, 0.5f), engine::Vec2(200, 392), 0);
+  addLabel(panel, content.name, 16, engine::Vec2(0, 0), engine::Vec2(163, 355));
   addLabel(panel, engine::format("%d", content.count), 16, engine::Vec2(0.5f, 0.5f), engine::Vec2(171, 420))
       ->setName("wupin_num");
-  addLabel(panel, content.description, 22, engine::Vec2(0, 1), engine::Vec2(260, 433), 1)->setMaxLineWidth(310);
+  addLabel(panel, content.description, 22, engine::Vec2(0, 1), engine::Vec2(260, 433))->setMaxLineWidth(310);
 
   engine::MenuItem* close = menuButton("res/img/guanbi.png", tap);
   close->setName("close");
