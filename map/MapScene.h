@@ -311,7 +311,7 @@ class MapScene : public engine::Layer,
   int getCurrentMaxWeight() const;
   void eatCallBack(engine::Ref* sender);
   void soundButtonCallback(engine::Ref* sender);
-  void updatePropNumber(int id, int count);
+  void updatePropNumber(int id, int count) override;
 
   // The bag: the item screen over the map, and its member-choice panel (MapScene_bag*.cpp).
   void openBackpack(engine::Ref* sender);
