@@ -473,7 +473,7 @@ class MapScene : public engine::Layer,
   // The bar, its label and the stored value from the state's hunger.
   void drawHungerBar();
   void playItemFlare(engine::Node* sender, const std::string& itemId, bool bySender);
-  void useDrug(int id);
+  void useDrug(int id, MapState::BagUse use);
   void useReturnHomeItem();
   void openUsePropPanel(engine::Node* screen, int itemId);
   void closeUsePropPanel();

@@ -36,7 +36,7 @@ void MapScene::openBackpack(engine::Ref*) {
 void MapScene::useProp(engine::Node* screen) {
   if (isGoingHome || !screen) return;
   const int id = screen->getTag();
-  switch (state.bagUseOf(id)) {
+  switch (const MapState::BagUse use = state.bagUseOf(id)) {
     case MapState::BagUse::ReturnHome:
       useReturnHomeItem();
       break;
@@ -46,19 +46,20 @@ void MapScene::useProp(engine::Node* screen) {
     case MapState::BagUse::FoodDrug:
     case MapState::BagUse::BloodDrug:
     case MapState::BagUse::BuffDrug:
-      useDrug(id);
+      useDrug(id, use);
       break;
     case MapState::BagUse::Nothing:
       break;
   }
 }
 
-void MapScene::useDrug(int id) {
+void MapScene::useDrug(int id, MapState::BagUse use) {
+  if (static_cast<size_t>(id) >= state.props.size()) return;
   if (state.props[id].count < 1) {
     Show_Text(text("script_5190_text_1"), engine::Vec2(360, 930), 0);
     return;
   }
-  switch (state.bagUseOf(id)) {
+  switch (use) {
     case MapState::BagUse::FoodDrug:
       initFiveDrugBaoShi(id);
       break;
