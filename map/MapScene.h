@@ -33,6 +33,7 @@
 #include "model/Prop.h"
 #include "model/Script.h"
 #include "screens/ChengJiu.h"
+#include "screens/ItemScreenOwner.h"
 #include "screens/SettlementOwner.h"
 
 namespace engine {
@@ -46,6 +47,8 @@ class Event;
 class MapLightNode;
 class SmallMapLayer;
 class UserGuide;
+class WuPin;
+struct UsePropContent;
 class Memorandum;
 class OutputUnit;
 
@@ -56,7 +59,12 @@ engine::Vec2 portraitPoint(size_t slot);
 
 // The scene in which the party explores a tomb map: its nodes, input and drawing. The game state
 // and its rules are in `state`; the member functions live in the MapScene_*.cpp files by feature.
-class MapScene : public engine::Layer, public MapPresenter, public SettlementOwner, public SpecialActionHost {
+class MapScene : public engine::Layer,
+                 public MapPresenter,
+                 public SettlementOwner,
+                 public SpecialActionHost,
+                 public ItemScreenOwner,
+                 public ItemUser {
  public:
   static engine::Scene* createScene();
   static MapScene* create();
@@ -303,8 +311,21 @@ class MapScene : public engine::Layer, public MapPresenter, public SettlementOwn
   int getCurrentMaxWeight() const;
   void eatCallBack(engine::Ref* sender);
   void soundButtonCallback(engine::Ref* sender);
-  void updatePropNumber(int id, int count);
+  void updatePropNumber(int id, int count) override;
+
+  // The bag: the item screen over the map, and its member-choice panel (MapScene_bag*.cpp).
   void openBackpack(engine::Ref* sender);
+  void useProp(engine::Node* screen);
+  void closeBackpack(engine::Node* screen);
+  void useItem(engine::Node* screen) override { useProp(screen); }
+  void closeItemScreen(engine::Node* screen) override { closeBackpack(screen); }
+  WuPin* backpack() const;
+  void menuUsePropCallBack(engine::Ref* sender);
+  void updatePeoplesShowStateInBackpack(int itemId);
+  engine::Node* usePropPanel() const;
+  void Show_Text(const std::string& words, engine::Vec2 point, float delay);
+  void showToastForWnd(const std::string& words, bool unused, float delay);
+  bool isGoingHome = false;  // the return-home item sent the party home: the bag uses nothing more
 
   // Minimap and the teleport list (MapScene_smallmap.cpp).
   void openSmallMap(engine::Ref* sender);
@@ -452,6 +473,11 @@ class MapScene : public engine::Layer, public MapPresenter, public SettlementOwn
   // The bar, its label and the stored value from the state's hunger.
   void drawHungerBar();
   void playItemFlare(engine::Node* sender, const std::string& itemId, bool bySender);
+  void useDrug(int id, MapState::BagUse use);
+  void useReturnHomeItem();
+  void openUsePropPanel(engine::Node* screen, int itemId);
+  void closeUsePropPanel();
+  UsePropContent usePropContent(int itemId) const;
   // The common start of both burn-out sequences: flame, overlay and glow.
   void startBurnout(float overlayFade);
   void afterOnRoot(float seconds, std::function<void()> step);

@@ -178,7 +178,3 @@ void MapScene::updatePropNumber(int id, int) {
   const int achievement = MapState::itemAchievement(id);
   if (achievement != 0 && chengJiu->addChengJiu(achievement, 1)) ChengJiuMsgbox(2.0f);
 }
-
-void MapScene::openBackpack(engine::Ref*) {
-  engine::log(engine::LogLevel::Info, "map: the bag opens with the item screen");
-}

@@ -18,6 +18,7 @@
 #include "model/People.h"
 #include "model/Prop.h"
 #include "model/Script.h"
+#include "model/WuPinDATA.h"
 
 // What a step's wear did, for the scene to show: the bar, the toast, the guide.
 struct HungerOutcome {
@@ -96,6 +97,31 @@ class MapState {
   // "id,count" of every carried item with a count above zero, joined by "_".
   std::string carriedItemsText() const;
   bool hasTorch() const;
+  // The item's count after an item event took its copy, when it differs from the copy's: what
+  // the item-collection achievements count.
+  bool changedSinceItemEvent(int id, int count) const;
+
+  // The bag and the member-choice items (MapState_items_bag.cpp).
+  enum class BagUse { Nothing, ReturnHome, ChooseMember, FoodDrug, BloodDrug, BuffDrug };
+  // What the bag's use button does with the item as carried now.
+  BagUse bagUseOf(int itemId) const;
+  // The bag's slots: stacks counted whole (a units-per-stack of 0 becomes 1 in the carried item)
+  // and the item's texts.
+  void fillBag(std::vector<WuPinDATA>& slots);
+  // Counts of one-piece items and the texts come back; several-piece items keep their pieces.
+  void takeBag(const std::vector<WuPinDATA>& slots);
+  enum class HomeRefusal { None, StorySection, CarriesRelic };
+  // Whether the return-home item is refused, given the first map's two story completions.
+  HomeRefusal homeRefusal(int script1004Done, int script1037Done) const;
+  // One member-choice item used on a member; false when it would change nothing, and then
+  // nothing changed. An item not carried changes nothing but is no refusal.
+  bool useMemberItem(People& member, int itemId);
+  // 27, 28, or 0 for none.
+  static int memberItemSound(int itemId);
+  // One piece fewer, never below 0; the new count.
+  int useOnePiece(int itemId);
+  // Blood against the catalogue's maximum for the member, not the member's own.
+  static float bloodPercent(const People& member);
 
   // Party and buffs (MapState_party.cpp).
   // Gives a buff by the map's rules (model/BuffRules.h) and marks the curse; the scene shows the

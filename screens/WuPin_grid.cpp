@@ -68,7 +68,9 @@ void WuPin::refillGrid(int tab) {
     shownCounts[static_cast<size_t>(id)] = static_cast<int>(item.count);
     auto* cell = engine::Button::create("an.png", "an.png");
     cell->setAnchorPoint(engine::Vec2(0, 0));
-    cell->setContentSize(engine::Size(84, 84));  // the picture's size, for the touch
+    // The touch takes the item picture's size, not the small button picture's.
+    cell->ignoreContentAdaptWithSize(false);
+    cell->setContentSize(engine::Size(84, 84));
     // The button itself stays unseen; only its picture and labels show.
     cell->setCascadeOpacityEnabled(false);
     cell->setOpacity(0);

@@ -17,6 +17,8 @@ void MapInterpreter::eventGetItemsAndPromptCallBack(bool goOn) {
   for (const Prop& gift : state.promptProps) {
     if (gift.count <= 0 || gift.id < 0 || gift.id >= static_cast<int>(state.props.size())) continue;
     state.props[gift.id].count += gift.count;
+    if (state.changedSinceItemEvent(gift.id, state.props[gift.id].count))
+      presenter.updatePropNumber(gift.id, gift.count);
     if (gift.kindLetter == "L") state.settlementProps.push_back(gift);
   }
   showSpecialItemTips(goOn ? 1 : 2);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,20 @@ TEST_F(ItemEventsTest, TheGiftPanelAddsTheGiftsAndHandsOverTheSpecialOnes) {
   EXPECT_EQ(presenter.lines, (Lines{"sound 7", "pause", "special item 5 mode 2", "bottom bar"}));
   interpreter.showSpecialItemCallBack(2);
   EXPECT_EQ(stepOf("5_6_40"), 0);  // mode 2 does not go on
+}
+
+TEST_F(ItemEventsTest, TheGiftPanelCountsTheAchievementsOfTheItemsItChanged) {
+  state.promptProps = state.emptyPropList;
+  state.promptProps[4].count = 2;
+  state.promptProps[6].count = 1;
+  state.eventProps = state.props;
+  state.eventProps.resize(447);
+  state.eventProps[6].count = 1;  // the gift only brings the count back to the copy's
+  state.currentScript = answer(-1, 40);
+  interpreter.eventGetItemsAndPromptCallBack(true);
+  EXPECT_EQ(presenter.lines.front(), "sound 7");
+  EXPECT_EQ(std::count(presenter.lines.begin(), presenter.lines.end(), "item achievement 4"), 1);
+  EXPECT_EQ(std::count(presenter.lines.begin(), presenter.lines.end(), "item achievement 6"), 0);
 }
 
 }  // namespace
