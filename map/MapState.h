@@ -166,6 +166,9 @@ class MapState {
   bool needsFood() const;
   // The achievement that gaining the item counts, or 0.
   static int itemAchievement(int itemId);
+  // Whether a new carried count of an item counts towards its achievement: it differs from the
+  // count when the item event began, and the event's snapshot holds the whole item table.
+  bool changedSinceItemEvent(int itemId, int count) const;
   // One of the five care items used on a member from the information panel; false when it
   // would change nothing, and then nothing changes.
   bool useCareItem(People& member, int itemId);

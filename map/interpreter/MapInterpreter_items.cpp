@@ -18,9 +18,15 @@ void MapInterpreter::eventGetItemsAndPromptCallBack(bool goOn) {
     if (gift.count <= 0 || gift.id < 0 || gift.id >= static_cast<int>(state.props.size())) continue;
     state.props[gift.id].count += gift.count;
     if (gift.kindLetter == "L") state.settlementProps.push_back(gift);
+    if (state.changedSinceItemEvent(gift.id, state.props[gift.id].count)) updatePropNumber(gift.id, gift.count);
   }
   showSpecialItemTips(goOn ? 1 : 2);
   presenter.showMapProp();
+}
+
+void MapInterpreter::updatePropNumber(int id, int) {
+  const int achievement = MapState::itemAchievement(id);
+  if (achievement != 0) presenter.countAchievement(achievement, 2);
 }
 
 void MapInterpreter::showSpecialItemTips(int mode) {

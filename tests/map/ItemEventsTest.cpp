@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,39 @@ TEST_F(ItemEventsTest, TheGiftPanelAddsTheGiftsAndHandsOverTheSpecialOnes) {
   EXPECT_EQ(presenter.lines, (Lines{"sound 7", "pause", "special item 5 mode 2", "bottom bar"}));
   interpreter.showSpecialItemCallBack(2);
   EXPECT_EQ(stepOf("5_6_40"), 0);  // mode 2 does not go on
+}
+
+// A gift counts towards the collection achievement of its item when the carried count moved since
+// the panel opened, and only when the panel's snapshot is a whole item table.
+TEST_F(ItemEventsTest, GiftsCountTheirCollectionAchievements) {
+  struct Case {
+    const char* name;
+    size_t snapshot;
+    int item;
+    bool counts;
+  };
+  const Case cases[] = {
+      {"a treasure", 447, 88, true},
+      {"a relic", 447, 81, true},
+      {"a plain item", 447, 22, false},
+      {"a short snapshot", 30, 88, false},
+  };
+  for (const Case& c : cases) {
+    state.emptyPropList.resize(447);
+    for (int id = 0; id < 447; ++id) state.emptyPropList[id].id = id;
+    state.props = state.emptyPropList;
+    state.eventProps.assign(state.props.begin(), state.props.begin() + static_cast<long>(c.snapshot));
+    state.promptProps = state.emptyPropList;
+    state.promptProps[c.item].count = 3;
+    state.currentScript = answer(-1, 40);
+    state.currentScript.foundAt = engine::Vec2(5, 6);
+    table[40].steps[0] = {event(EventType::GetItemsAndPrompt)};
+    presenter.lines.clear();
+    interpreter.eventGetItemsAndPromptCallBack(true);
+    const bool counted = std::find(presenter.lines.begin(), presenter.lines.end(),
+                                   "achievement " + std::to_string(c.item == 88 ? 12 : 11)) != presenter.lines.end();
+    EXPECT_EQ(counted, c.counts) << c.name;
+  }
 }
 
 }  // namespace
