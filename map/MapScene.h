@@ -215,7 +215,7 @@ class MapScene : public engine::Layer, public MapPresenter, public SettlementOwn
   void eventSpecialTipsCSBCallBack(engine::Node* button);
   void showMsgbox(const std::string& words) override;
   // The discussion under a choice box: the party's views, scrolled down after 3 s when they do
-  // not fit.
+  // not fit. A view's line carries its speaker's name where a dialogue line carries a portrait.
   void openDiscussion(const std::vector<SpeechLine>& discussion);
   void eventSelectBoxCallBack2(float seconds);
   void growSelectBox(engine::Sprite* box, float by);
