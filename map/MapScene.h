@@ -218,7 +218,7 @@ class MapScene : public engine::Layer, public MapPresenter, public SettlementOwn
   // not fit. A view's line carries its speaker's name where a dialogue line carries a portrait.
   void openDiscussion(const std::vector<SpeechLine>& discussion);
   void eventSelectBoxCallBack2(float seconds);
-  void growSelectBox(engine::Sprite* box, float by);
+  void growSelectBox(engine::Node* box, float by);
   void showSelectBox(const std::string& question, const std::vector<MyEventSelectBoxItem>& answers,
                      const std::vector<SpeechLine>& discussion) override;
   // The memorandum page (MapScene_bwl.cpp): its tap catcher's callback, and the finishing tap's

@@ -10,6 +10,7 @@
 #include "engine/layout/LayoutLoader.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/ScrollView.h"
 #include "map/DiscussionScroll.h"
@@ -191,7 +192,9 @@ void MapScene::showSelectBox(const std::string& question, const std::vector<MyEv
                              const std::vector<SpeechLine>& discussion) {
   const float n = static_cast<float>(answers.size());
   const float height = 71 * n + 245;
-  auto* box = engine::Sprite::create("map/event/select_box/event_select_box_bg.9.png");
+  // A picture widget, so that the box's picture stretches as the box grows.
+  auto* box = engine::ImageView::create("map/event/select_box/event_select_box_bg.9.png");
+  box->ignoreContentAdaptWithSize(false);
   box->setContentSize(engine::Size(640, height));
   box->setPosition(360, 690);
   box->setName(kSelectBox);
@@ -262,7 +265,7 @@ void MapScene::showSelectBox(const std::string& question, const std::vector<MyEv
 }
 
 void MapScene::openDiscussion(const std::vector<SpeechLine>& discussion) {
-  auto* box = dynamic_cast<engine::Sprite*>(eventNode->getChildByName(kSelectBox));
+  engine::Node* box = eventNode->getChildByName(kSelectBox);
   if (!box) return;
   // The box grows downwards by a band that holds the party's views.
   growSelectBox(box, 280);
@@ -275,6 +278,7 @@ void MapScene::openDiscussion(const std::vector<SpeechLine>& discussion) {
   view->setDirection(engine::ScrollView::Direction::Vertical);
   view->setBounceEnabled(false);
   view->setInertiaScrollEnabled(true);
+  view->setClippingEnabled(true);
   view->setContentSize(engine::Size(560, 225));
   view->setAnchorPoint(engine::Vec2(0, 1));
   view->setPosition(40, 240);
@@ -330,7 +334,7 @@ void MapScene::eventSelectBoxCallBack2(float seconds) {
   if (view) view->scrollToBottom(seconds, false);
 }
 
-void MapScene::growSelectBox(engine::Sprite* box, float by) {
+void MapScene::growSelectBox(engine::Node* box, float by) {
   const engine::Size size = box->getContentSize();
   box->setContentSize(engine::Size(size.width, size.height + by));
   if (engine::Node* top = box->getChildByName("top_node")) top->setPositionY(top->getPositionY() + by);

@@ -152,7 +152,7 @@ TEST_F(InterpreterSceneTest, AMemorandumTapFinishesTheWritingAndTheNextClosesThe
 
 class DiscussionTest : public InterpreterSceneTest {
  protected:
-  engine::Sprite* box() const { return dynamic_cast<engine::Sprite*>(map->eventNode->getChildByName("select_node")); }
+  engine::Node* box() const { return map->eventNode->getChildByName("select_node"); }
 
   // The discussion item by its name, an answer by its value.
   engine::MenuItem* item(const char* name) const {
