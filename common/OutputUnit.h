@@ -3,7 +3,7 @@
 #include <cstddef>
 
 // Appends debug lines to the two log files: text lines from the battle, numbers from the map
-// event interpreter.
+// event interpreter. The files stay open, and every line reaches the system as it is written.
 class OutputUnit {
  public:
   static constexpr size_t kLineBuffer = 104;
@@ -14,7 +14,4 @@ class OutputUnit {
 
   // Joins first and second into out, cut to fit outSize bytes with the terminating zero.
   static void CreateNewStr(const char* first, const char* second, char* out, size_t outSize);
-
- private:
-  static int appendLine(const char* fileName, const char* text);
 };

@@ -16,6 +16,8 @@
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/MenuItem.h"
+#include "map/BwlPage.h"
+#include "map/Cell.h"
 #include "map/MapFog.h"
 #include "map/MapLight.h"
 #include "map/MapRecords.h"
@@ -179,6 +181,8 @@ class MapScene : public engine::Layer,
 
   // What the map events and text panels show (MapScene_events.cpp).
   bool runActions(const std::vector<MyEventAction>& actions) override;
+  // The plain walls around a blasted cell crumble into rubble that opens where the floor lies.
+  void crumbleWallsAround(Cell blasted);
   std::optional<int> findDecoration(engine::Vec2 tile, bool tileSprite) override;
   void playDecorationFrames(engine::Vec2 tile, bool tileSprite, int first, int last, bool loop) override;
   std::optional<float> rotateDecoration(engine::Vec2 tile, bool by, float angle, float seconds, bool endsStep) override;
@@ -187,6 +191,8 @@ class MapScene : public engine::Layer,
   void jumpLeadTo(engine::Vec2 tile) override;
   void stepForward() override;
   void lensTransfer(const MyEventLensTransfer& lens) override;
+  // The tile and fog sprites of the cells a view jump shows around its target, where missing.
+  void buildCellsAround(Cell centre);
   void resetGridGame() override;
   void startDarkroom() override;
   void endDarkroom() override;
@@ -216,9 +222,18 @@ class MapScene : public engine::Layer,
   void showSpecialTipsCSB(const std::string& layout) override;
   void eventSpecialTipsCSBCallBack(engine::Node* button);
   void showMsgbox(const std::string& words) override;
+  // The discussion under a choice box: the party's views, scrolled down after 3 s when they do
+  // not fit. A view's line carries its speaker's name where a dialogue line carries a portrait.
+  void openDiscussion(const std::vector<SpeechLine>& discussion);
+  void eventSelectBoxCallBack2(float seconds);
+  void growSelectBox(engine::Node* box, float by);
   void showSelectBox(const std::string& question, const std::vector<MyEventSelectBoxItem>& answers,
                      const std::vector<SpeechLine>& discussion) override;
+  // The memorandum page (MapScene_bwl.cpp): its tap catcher's callback, and the finishing tap's
+  // quick writing of the characters still hidden.
   void showBwlPage(const std::vector<std::string>& characters) override;
+  void PopupBwl();
+  void finishBwlWriting();
 
   // What the item events show (MapScene_items.cpp).
   void removeContainerGlint(engine::Vec2 tile) override;
@@ -269,6 +284,8 @@ class MapScene : public engine::Layer,
   std::string text(const std::string& key) const override;
   void handMapBack() override;
   void showToast(const std::string& words, bool force, float delay = 0) override;
+  // The gold toast of an item used from an open panel: shown whatever holds touch.
+  void showToastForWnd(const std::string& words, bool force, float delay);
   void changeScene(SceneRouter::Destination destination) override;
   void removeToast3(engine::Node* node);
   void ChengJiuMsgbox(float delay);
@@ -311,7 +328,7 @@ class MapScene : public engine::Layer,
   int getCurrentMaxWeight() const;
   void eatCallBack(engine::Ref* sender);
   void soundButtonCallback(engine::Ref* sender);
-  void updatePropNumber(int id, int count) override;
+  void updatePropNumber(int id, int count);
 
   // The bag: the item screen over the map, and its member-choice panel (MapScene_bag*.cpp).
   void openBackpack(engine::Ref* sender);
@@ -324,7 +341,6 @@ class MapScene : public engine::Layer,
   void updatePeoplesShowStateInBackpack(int itemId);
   engine::Node* usePropPanel() const;
   void Show_Text(const std::string& words, engine::Vec2 point, float delay);
-  void showToastForWnd(const std::string& words, bool unused, float delay);
   bool isGoingHome = false;  // the return-home item sent the party home: the bag uses nothing more
 
   // Minimap and the teleport list (MapScene_smallmap.cpp).
@@ -419,6 +435,8 @@ class MapScene : public engine::Layer,
   // Panels the bars open.
   double lastClickTime = 0;  // monotonic seconds of the last opener tap taken
   bool isBwlOpen = false;
+  BwlPage bwlPage;
+  int bwlCharCount = 0;
   engine::Node* sqPanel = nullptr;
   int exitDialogState = 0;  // 80 while the exit dialog is shown
   engine::Node* exitDialog = nullptr;

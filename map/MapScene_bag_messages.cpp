@@ -1,5 +1,4 @@
 #include <cstdint>
-#include <functional>
 
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
@@ -24,12 +23,9 @@ struct MessageLook {
 };
 
 constexpr MessageLook kShowText{28, {235, 232, 185, 255}, true, {0.5f, 0.5f}, 255};
-constexpr MessageLook kWindowToast{27, {213, 170, 0, 255}, false, {0, 0}, 250};
 
-// Two copies of the text, one over the other, fading in after `delay` and out again; `done`
-// runs when the holder goes.
-void showMessage(engine::Node* parent, const std::string& words, const MessageLook& look, float delay,
-                 std::function<void()> done) {
+// Two copies of the text, one over the other, fading in after `delay` and out again.
+void showMessage(engine::Node* parent, const std::string& words, const MessageLook& look, float delay) {
   auto* holder = engine::Node::create();
   parent->addChild(holder, kMessageZ);
   for (engine::Vec2 shift : {engine::Vec2(0, 0), look.secondShift}) {
@@ -44,20 +40,12 @@ void showMessage(engine::Node* parent, const std::string& words, const MessageLo
                                               engine::FadeTo::create(kFade, look.opacity),
                                               engine::DelayTime::create(kHold), engine::FadeTo::create(kFade, 0)));
   }
-  holder->runAction(engine::Sequence::create(engine::DelayTime::create(delay + 2 * kFade + kHold),
-                                             engine::CallFuncN::create([done = std::move(done)](engine::Node* node) {
-                                               node->removeFromParent();
-                                               if (done) done();
-                                             })));
+  holder->runAction(
+      engine::Sequence::create(engine::DelayTime::create(delay + 2 * kFade + kHold), engine::RemoveSelf::create()));
 }
 
 }  // namespace
 
 void MapScene::Show_Text(const std::string& words, engine::Vec2, float delay) {
-  showMessage(rootNode, words, kShowText, delay, nullptr);
-}
-
-void MapScene::showToastForWnd(const std::string& words, bool, float delay) {
-  pauseSceneTouch();
-  showMessage(rootNode, words, kWindowToast, delay, [this] { resumeSceneTouch(); });
+  showMessage(rootNode, words, kShowText, delay);
 }

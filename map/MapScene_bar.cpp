@@ -174,7 +174,6 @@ void MapScene::eatCallBack(engine::Ref*) {
   eatGrain2();
 }
 
-void MapScene::updatePropNumber(int id, int) {
-  const int achievement = MapState::itemAchievement(id);
-  if (achievement != 0 && chengJiu->addChengJiu(achievement, 1)) ChengJiuMsgbox(2.0f);
+void MapScene::updatePropNumber(int id, int count) {
+  interpreter.updatePropNumber(id, count);
 }

@@ -170,8 +170,7 @@ void MapScene::closeSettlement(engine::Node*) {
     for (const std::string& pair : split(kept, "_")) {
       std::vector<std::string> fields = split(pair, ",");
       if (fields.size() < 2 || !isIntegerText(fields[0]) || !isIntegerText(fields[1])) continue;
-      const int id = textToInt(fields[0]);
-      const int count = textToInt(fields[1]);
+      const int id = textToInt(fields[0]), count = textToInt(fields[1]);
       if (state.changedSinceItemEvent(id, count)) updatePropNumber(id, count);
       updatePropNum(id, count, false);
     }

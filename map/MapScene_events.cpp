@@ -14,10 +14,13 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/Slider.h"
+#include "map/CrumblingWalls.h"
+#include "map/Decorations.h"
 #include "map/MapItems.h"
 #include "map/MapSave.h"
 #include "map/MapScene.h"
 #include "map/animations/ActionList.h"
+#include "map/animations/ActionSteps.h"
 #include "model/MonsterGroupList.h"
 #include "screens/MiniGames.h"
 
@@ -171,6 +174,7 @@ bool MapScene::runActions(const std::vector<MyEventAction>& actions) {
         break;
     }
     const int id = entry.actionId;
+    if (id == 24) crumbleWallsAround(cellOf(found));
     if ((id == 1 || id == 15 || id == 41 || id == 45 || id == 46) &&
         mapSave.getInt(engine::format("guancai_%d_opened", target->getTag())) == 0) {
       mapSave.setInt(engine::format("guancai_%d_opened", target->getTag()), 1);
@@ -178,6 +182,31 @@ bool MapScene::runActions(const std::vector<MyEventAction>& actions) {
     }
   }
   return firstStarted;
+}
+
+void MapScene::crumbleWallsAround(Cell blasted) {
+  for (const CrumblingWall& wall : crumblingWalls(state.mapTiles, blasted)) {
+    const std::string name = decorationNodeName(
+        "d_sprite", engine::Vec2(static_cast<float>(wall.cell.column), static_cast<float>(wall.cell.row)));
+    engine::Node* old = mapNode->getChildByName(name);
+    if (!old) continue;
+    const int tag = old->getTag();
+    // The old wall gives up its name at once, so look-ups find the rubble while the wall fades.
+    old->setName("");
+    old->runAction(engine::Sequence::create(engine::FadeTo::create(3, 0), engine::RemoveSelf::create()));
+    auto* rubble = engine::Sprite::create(engine::format("donghua/qiangkuai/a00%02d.png", wall.mask));
+    rubble->setAnchorPoint(engine::Vec2(0, 0));
+    rubble->setName(name);
+    rubble->setPosition(cellToPixels(wall.cell) - engine::Vec2(50, 50));
+    rubble->setTag(tag);
+    rubble->setOpacity(0);
+    mapNode->addChild(rubble, 3);
+    rubble->runAction(engine::FadeTo::create(3, 255));
+    if (tag >= 0 && tag < static_cast<int>(state.decorations.size())) {
+      state.decorations[tag].state = engine::format("%d_%d", 10 * wall.mask, 10 * wall.mask);
+    }
+  }
+  saveDecorationsState();
 }
 
 std::optional<int> MapScene::findDecoration(engine::Vec2 tile, bool tileSprite) {
@@ -253,6 +282,7 @@ void MapScene::lensTransfer(const MyEventLensTransfer& lens) {
   steps.push_back(engine::CallFunc::create([this, target] {
     addDecorations(target);
     mapNode->setPosition(360 - 66 * target.x, 640 - 66 * target.y);
+    buildCellsAround(cellOf(target));
     updateFogAllScene();
   }));
   steps.push_back(engine::FadeTo::create(half, 255));
@@ -267,6 +297,20 @@ void MapScene::lensTransfer(const MyEventLensTransfer& lens) {
   }
   if (!lens.firstCallback) steps.push_back(engine::CallFunc::create(end));
   mapNode->runAction(engine::Sequence::createWithVector(steps));
+}
+
+void MapScene::buildCellsAround(Cell centre) {
+  // A map drawn as one picture has neither tile sprites nor fog.
+  if (state.hasBgImage) return;
+  for (int row = centre.row - 10; row <= centre.row + 10; ++row) {
+    for (int column = centre.column - 5; column <= centre.column + 5; ++column) {
+      MapTile* tile = tileAt(state.mapTiles, column, row);
+      if (!tile || tile->picture.empty() || tile->hasSprite) continue;
+      makeTileSprite(*tile);
+      tile->hasSprite = true;
+      addFogSprite(column, row);
+    }
+  }
 }
 
 void MapScene::resetGridGame() {
@@ -567,6 +611,16 @@ void MapScene::ratRunsPast() {
   auto* timeline = engine::LayoutLoader::getInstance().createTimeline("donghua/laoshuyidong.csb");
   rat->runAction(timeline);
   timeline->gotoFrameAndPlay(0, 45, false);
+  // The rat knocks the lead back as it runs past.
+  scheduleOnce(
+      [this](float) {
+        leadNode->stopAllActions();
+        auto* knocked = engine::LayoutLoader::getInstance().createTimeline("renwudongzuo/zhujuedonghua.csb");
+        knocked->setTag(action_steps::kLeadActionTag);
+        leadNode->runAction(knocked);
+        knocked->gotoFrameAndPlay(1835, 1914, false);
+      },
+      0.4f, "eventDelayWuxingStealHypsokinesis");
   scheduleOnce(
       [this](float) {
         leadNode->removeChildByName("laoshu_sprite");

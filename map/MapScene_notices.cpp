@@ -48,6 +48,24 @@ void MapScene::showToast(const std::string& words, bool force, float delay) {
       engine::FadeTo::create(0.5f, 0), engine::CallFuncN::create([this](engine::Node* node) { removeToast3(node); })));
 }
 
+void MapScene::showToastForWnd(const std::string& words, bool, float delay) {
+  const int pausedHere = isTouchPaused ? 0 : 1;
+  pauseSceneTouch();
+  // Two labels, one over the other, so the gold reads as a bold brush stroke.
+  for (int layer = 0; layer < 2; ++layer) {
+    auto* label = engine::Label::createWithTTF(words, kBrushFont, 27);
+    label->setColor(engine::Color3B(213, 170, 0));
+    label->setTag(pausedHere);
+    label->setOpacity(0);
+    label->setPosition(360, 200);
+    rootNode->addChild(label, kToastZ);
+    label->runAction(
+        engine::Sequence::create(engine::DelayTime::create(delay), engine::FadeTo::create(0.5f, 250),
+                                 engine::DelayTime::create(1.5f), engine::FadeTo::create(0.5f, 0),
+                                 engine::CallFuncN::create([this](engine::Node* node) { removeToast3(node); })));
+  }
+}
+
 void MapScene::removeToast3(engine::Node* node) {
   if (node->getTag() == 1 && !interpreter.isStepOpen()) resumeSceneTouch();
   node->removeFromParent();

@@ -1,7 +1,6 @@
 #include "engine/base/Log.h"
 #include "map/MapSave.h"
 #include "map/MapScene.h"
-#include "map/interpreter/EventHandlers.h"
 #include "map/panels/SmallMapLayer.h"
 
 namespace {
@@ -60,15 +59,8 @@ void MapScene::openListTransfer(const std::vector<MyEventListTransferItem>& targ
 void MapScene::eventListTransferCallBack(engine::Node* button) {
   const int index = button ? button->getTag() : -1;
   if (index < 0 || index >= static_cast<int>(state.listTransferTargets.size())) return;
-  const MyEventListTransferItem target = state.listTransferTargets[static_cast<size_t>(index)];
   state.isListTransferOpen = false;
   state.panelHolds.close(PausingPanel::Minimap);
   rootNode->removeChildByTag(kSmallMapTag);
-  MyEvent transfer = MyEvent::creatWithInit(EventType::Transfer);
-  transfer.transfer.mapName = target.mapName;
-  transfer.transfer.tile = target.tile;
-  transfer.transfer.direction = target.value;
-  if (handlerFor(EventType::Transfer)(interpreter, transfer) == StepAnswer::Done) {
-    SingleEventFinsh(true, state.currentScript.currentStep + 1);
-  }
+  interpreter.eventListTransferCallBack(index);
 }

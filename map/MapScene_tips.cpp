@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "common/MyClass.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
@@ -8,7 +10,10 @@
 #include "engine/layout/LayoutLoader.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Menu.h"
+#include "engine/ui/ScrollView.h"
+#include "map/DiscussionScroll.h"
 #include "map/MapScene.h"
 
 // The tips panels, choice boxes and the memorandum page of the script events.
@@ -19,6 +24,8 @@ constexpr const char* kPlainFont = "fonts/arial.ttf";
 constexpr const char* kBrushFont = "fonts/hwkt.ttf";
 constexpr const char* kTipsPanel = "special_tips_node";
 constexpr const char* kSelectBox = "select_node";
+constexpr const char* kDiscussionView = "discussion_view";
+constexpr const char* kDiscussionScroll = "eventSelectBoxCallBack2";
 
 engine::Node* fullScreenNode(const char* name) {
   auto* node = engine::Node::create();
@@ -184,8 +191,10 @@ void MapScene::showMsgbox(const std::string& words) {
 void MapScene::showSelectBox(const std::string& question, const std::vector<MyEventSelectBoxItem>& answers,
                              const std::vector<SpeechLine>& discussion) {
   const float n = static_cast<float>(answers.size());
-  const float height = 71 * n + 245 + (discussion.empty() ? 0 : 71);
-  auto* box = engine::Sprite::create("map/event/select_box/event_select_box_bg.9.png");
+  const float height = 71 * n + 245;
+  // A picture widget, so that the box's picture stretches as the box grows.
+  auto* box = engine::ImageView::create("map/event/select_box/event_select_box_bg.9.png");
+  box->ignoreContentAdaptWithSize(false);
   box->setContentSize(engine::Size(640, height));
   box->setPosition(360, 690);
   box->setName(kSelectBox);
@@ -196,16 +205,22 @@ void MapScene::showSelectBox(const std::string& question, const std::vector<MyEv
   shade->setScaleY(1280);
   shade->setName("bantouming");
   eventNode->addChild(shade, 9);
+  auto* top = engine::Node::create();
+  top->setContentSize(engine::Size(640, height));
+  top->setAnchorPoint(engine::Vec2(0, 1));
+  top->setPosition(0, height);
+  top->setName("top_node");
+  box->addChild(top, 0);
   auto* heading = engine::Label::createWithTTF(text("nijueding"), kPlainFont, 30);
   heading->setColor(engine::Color3B(190, 170, 148));
   heading->setAnchorPoint(engine::Vec2(0.5f, 1));
   heading->setPosition(320, height - 25);
-  box->addChild(heading, 1);
+  top->addChild(heading, 1);
   auto* asked = engine::Label::createWithTTF(question, kPlainFont, 26, engine::Size(560, 96));
   asked->setColor(engine::Color3B(164, 161, 156));
   asked->setAnchorPoint(engine::Vec2(0, 1));
   asked->setPosition(40, height - 125);
-  box->addChild(asked, 1);
+  top->addChild(asked, 1);
   std::vector<engine::MenuItem*> items;
   for (size_t k = 0; k < answers.size(); ++k) {
     const int value = answers[k].value;
@@ -213,6 +228,7 @@ void MapScene::showSelectBox(const std::string& question, const std::vector<MyEv
         engine::MenuItemImage::create("map/event/select_box/event_selectbox_item_bg.png",
                                       "map/event/select_box/event_selectbox_item_bg.png", [this, value](engine::Ref*) {
                                         yinxiao(7);
+                                        cancelLater(kDiscussionScroll);
                                         eventNode->removeChildByName(kSelectBox);
                                         eventNode->removeChildByName("bantouming");
                                         interpreter.eventSelectBoxCallBack(value);
@@ -227,26 +243,12 @@ void MapScene::showSelectBox(const std::string& question, const std::vector<MyEv
     items.push_back(item);
   }
   if (!discussion.empty()) {
-    auto* open = engine::MenuItemImage::create(
-        "map/event/select_box/event_selectbox_item_bg2.png", "map/event/select_box/event_selectbox_item_bg2.png",
-        [this, discussion](engine::Ref* sender) {
-          static_cast<engine::MenuItem*>(sender)->setEnabled(false);
-          // The party's views, last speaker first, each fading in after the one below it.
-          engine::Node* shown = eventNode->getChildByName(kSelectBox);
-          if (!shown) return;
-          for (size_t j = 0; j < discussion.size(); ++j) {
-            auto* line = engine::Label::createWithTTF(discussion[j].portrait + text("maohao") + discussion[j].text,
-                                                      kBrushFont, 32, engine::Size(560, 0));
-            line->setColor(engine::Color3B(128, 110, 90));
-            line->setAnchorPoint(engine::Vec2(0, 1));
-            line->setPosition(40, 240 - 50 * static_cast<float>(j));
-            line->setOpacity(1);
-            shown->addChild(line, 12);
-            const float delay = static_cast<float>(discussion.size() - 1 - j) * 1.5f;
-            line->runAction(
-                engine::Sequence::create(engine::DelayTime::create(delay), engine::FadeTo::create(1.5f, 255)));
-          }
-        });
+    auto* open = engine::MenuItemImage::create("map/event/select_box/event_selectbox_item_bg2.png",
+                                               "map/event/select_box/event_selectbox_item_bg2.png",
+                                               [this, discussion](engine::Ref* sender) {
+                                                 static_cast<engine::MenuItem*>(sender)->setEnabled(false);
+                                                 openDiscussion(discussion);
+                                               });
     open->setName("open_discuss");
     open->setAnchorPoint(engine::Vec2(0, 1));
     open->setPosition(40, height - 71 * n - 230);
@@ -255,40 +257,85 @@ void MapScene::showSelectBox(const std::string& question, const std::vector<MyEv
     label->setPosition(280, 27);
     open->addChild(label, 2);
     items.push_back(open);
+    growSelectBox(box, 71);
   }
   auto* menu = engine::Menu::createWithArray(items);
   menu->setPosition(0, 0);
-  box->addChild(menu, 1);
+  top->addChild(menu, 1);
 }
 
-void MapScene::showBwlPage(const std::vector<std::string>& characters) {
-  auto* tapMenu = engine::Menu::create();
-  auto* tap = engine::MenuItemImage::create("shadow_bg.png", "shadow_bg.png", [this](engine::Ref*) {
-    // The page closes on a tap once its characters are written.
-    if (!rootNode->getChildByName("special_bwl_tips_bg")) return;
-    rootNode->removeChildByName("special_bwl_tips_bg");
-    rootNode->removeChildByName("bwl_tap_menu");
-  });
-  tap->setPosition(360, 640);
-  tap->setScale(2);
-  tap->setOpacity(0);
-  tapMenu->addChild(tap);
-  tapMenu->setPosition(0, 0);
-  tapMenu->setName("bwl_tap_menu");
-  rootNode->addChild(tapMenu, 1000);
-  engine::Node* page = engine::LayoutLoader::getInstance().createNode("donghua/beiwanglu.csb");
-  page->setName("special_bwl_tips_bg");
-  rootNode->addChild(page, 100);
-  runAction(
-      engine::Sequence::create(engine::DelayTime::create(0.5f), engine::CallFunc::create([this] { yinxiao(23); })));
-  for (size_t i = 0; i < characters.size(); ++i) {
-    auto* glyph = engine::Label::createWithTTF(characters[i], kPlainFont, 28);
-    glyph->setColor(engine::Color3B(31, 11, 11));
-    glyph->setAnchorPoint(engine::Vec2(0, 0));
-    glyph->setPosition(125 + 30 * static_cast<float>(i % 15), 740 - 40 * static_cast<float>(i / 15));
-    glyph->setOpacity(0);
-    page->addChild(glyph, 150);
-    glyph->runAction(engine::Sequence::create(engine::DelayTime::create(0.8f + 0.12f * static_cast<float>(i)),
-                                              engine::FadeTo::create(0.2f, 255)));
+void MapScene::openDiscussion(const std::vector<SpeechLine>& discussion) {
+  engine::Node* box = eventNode->getChildByName(kSelectBox);
+  if (!box) return;
+  // The box grows downwards by a band that holds the party's views.
+  growSelectBox(box, 280);
+  auto* separator = engine::Sprite::create("map/event/select_box/event_discussion_fengexian.png");
+  separator->setAnchorPoint(engine::Vec2(0, 0));
+  separator->setPosition(40, 260);
+  box->addChild(separator, 1);
+  auto* view = engine::ScrollView::create();
+  view->setName(kDiscussionView);
+  view->setDirection(engine::ScrollView::Direction::Vertical);
+  view->setBounceEnabled(false);
+  view->setInertiaScrollEnabled(true);
+  view->setClippingEnabled(true);
+  view->setContentSize(engine::Size(560, 225));
+  view->setAnchorPoint(engine::Vec2(0, 1));
+  view->setPosition(40, 240);
+  box->addChild(view, 12);
+  auto* edge = engine::Sprite::create("map/event/select_box/event_selectbox_bottom_bg.png");
+  edge->setAnchorPoint(engine::Vec2(0, 0));
+  edge->setPosition(13, 15);
+  box->addChild(edge, 13);
+  // Speaker by speaker from the bottom up: the first speaker's view is the lowest, the last
+  // one's on top, and the top one is shown first.
+  auto* list = engine::Node::create();
+  list->setAnchorPoint(engine::Vec2(0, 1));
+  const size_t speakers = discussion.size();
+  float y = 0;
+  float listHeight = 0;
+  for (size_t j = 0; j < speakers; ++j) {
+    auto* name = engine::Label::createWithTTF(discussion[j].portrait, kBrushFont, 32);
+    auto* colon = engine::Label::createWithTTF(text("maohao"), kBrushFont, 32);
+    const float lead = name->getContentSize().width + colon->getContentSize().width;
+    auto* speech = engine::Label::createWithTTF(discussion[j].text, kBrushFont, 32, engine::Size(560 - lead - 15, 0));
+    const float top = y + speech->getContentSize().height;
+    name->setAnchorPoint(engine::Vec2(0, 1));
+    name->setPosition(0, top);
+    colon->setAnchorPoint(engine::Vec2(0, 1));
+    colon->setPosition(name->getContentSize().width, top);
+    speech->setAnchorPoint(engine::Vec2(0, 0));
+    speech->setPosition(lead, y);
+    const float delay = static_cast<float>(speakers - 1 - j) * 1.5f;
+    for (engine::Label* label : {name, colon, speech}) {
+      label->setColor(engine::Color3B(128, 110, 90));
+      label->setOpacity(1);
+      list->addChild(label, 2);
+      label->runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::FadeTo::create(1.5f, 255)));
+    }
+    listHeight = top;
+    y = std::floor(top + 10);
   }
+  list->setContentSize(engine::Size(640, listHeight));
+  const DiscussionScroll scroll = discussionScroll(listHeight);
+  list->setPosition(0, scroll.listTop);
+  view->setInnerContainerSize(engine::Size(560, scroll.contentHeight));
+  view->addChild(list);
+  view->jumpToTop();
+  if (scroll.seconds > 0) {
+    const float seconds = scroll.seconds;
+    runLater(kDiscussionScroll, 3, [this, seconds] { eventSelectBoxCallBack2(seconds); });
+  }
+}
+
+void MapScene::eventSelectBoxCallBack2(float seconds) {
+  engine::Node* box = eventNode->getChildByName(kSelectBox);
+  auto* view = box ? dynamic_cast<engine::ScrollView*>(box->getChildByName(kDiscussionView)) : nullptr;
+  if (view) view->scrollToBottom(seconds, false);
+}
+
+void MapScene::growSelectBox(engine::Node* box, float by) {
+  const engine::Size size = box->getContentSize();
+  box->setContentSize(engine::Size(size.width, size.height + by));
+  if (engine::Node* top = box->getChildByName("top_node")) top->setPositionY(top->getPositionY() + by);
 }

@@ -97,9 +97,6 @@ class MapState {
   // "id,count" of every carried item with a count above zero, joined by "_".
   std::string carriedItemsText() const;
   bool hasTorch() const;
-  // The item's count after an item event took its copy, when it differs from the copy's: what
-  // the item-collection achievements count.
-  bool changedSinceItemEvent(int id, int count) const;
 
   // The bag and the member-choice items (MapState_items_bag.cpp).
   enum class BagUse { Nothing, ReturnHome, ChooseMember, FoodDrug, BloodDrug, BuffDrug };
@@ -192,6 +189,9 @@ class MapState {
   bool needsFood() const;
   // The achievement that gaining the item counts, or 0.
   static int itemAchievement(int itemId);
+  // Whether a new carried count of an item counts towards its achievement: it differs from the
+  // count when the item event began, and the event's snapshot holds the whole item table.
+  bool changedSinceItemEvent(int itemId, int count) const;
   // One of the five care items used on a member from the information panel; false when it
   // would change nothing, and then nothing changes.
   bool useCareItem(People& member, int itemId);

@@ -60,11 +60,6 @@ void restore(People& member) {
 
 }  // namespace
 
-bool MapState::changedSinceItemEvent(int id, int count) const {
-  if (eventProps.size() <= 400 || id < 0 || static_cast<size_t>(id) >= eventProps.size()) return false;
-  return eventProps[id].count != count;
-}
-
 MapState::BagUse MapState::bagUseOf(int itemId) const {
   if (itemId == kReturnHomeItem) {
     const bool carried = static_cast<size_t>(itemId) < props.size() && props[itemId].count >= 1;

@@ -103,3 +103,12 @@ int MapState::itemAchievement(int itemId) {
   }
   return 0;
 }
+
+bool MapState::changedSinceItemEvent(int itemId, int count) const {
+  // An item event's snapshot holds the whole item table; a shorter list is no snapshot.
+  constexpr size_t kWholeItemTable = 400;
+  if (eventProps.size() <= kWholeItemTable || itemId < 0 || itemId >= static_cast<int>(eventProps.size())) {
+    return false;
+  }
+  return eventProps[static_cast<size_t>(itemId)].count != count;
+}

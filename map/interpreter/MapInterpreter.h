@@ -47,6 +47,8 @@ class MapInterpreter {
   int nextStep() const;
   // Sets a carried count, 0 at least, and writes the carried list when asked.
   void updatePropNum(int id, int count, bool save);
+  // Counts the collection achievement the item belongs to; the amount gained does not matter.
+  void updatePropNumber(int id, int count);
   // The gift panel's confirm: the gifts join the carried items.
   void eventGetItemsAndPromptCallBack(bool goOn);
   // Shows the first special item just taken, or ends the step at once as the mode says.

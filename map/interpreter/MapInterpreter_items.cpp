@@ -17,12 +17,16 @@ void MapInterpreter::eventGetItemsAndPromptCallBack(bool goOn) {
   for (const Prop& gift : state.promptProps) {
     if (gift.count <= 0 || gift.id < 0 || gift.id >= static_cast<int>(state.props.size())) continue;
     state.props[gift.id].count += gift.count;
-    if (state.changedSinceItemEvent(gift.id, state.props[gift.id].count))
-      presenter.updatePropNumber(gift.id, gift.count);
     if (gift.kindLetter == "L") state.settlementProps.push_back(gift);
+    if (state.changedSinceItemEvent(gift.id, state.props[gift.id].count)) updatePropNumber(gift.id, gift.count);
   }
   showSpecialItemTips(goOn ? 1 : 2);
   presenter.showMapProp();
+}
+
+void MapInterpreter::updatePropNumber(int id, int) {
+  const int achievement = MapState::itemAchievement(id);
+  if (achievement != 0) presenter.countAchievement(achievement, 2);
 }
 
 void MapInterpreter::showSpecialItemTips(int mode) {

@@ -138,8 +138,6 @@ class MapPresenter {
   // Bookkeeping that leaves the scene: the debug log, achievements, snapshots, sounds, timers.
   virtual void debugLog(float number) = 0;
   virtual void countAchievement(int id, float noticeDelay) = 0;
-  // The item-collection achievements of an item whose carried count an item event changed.
-  virtual void updatePropNumber(int id, int count) = 0;
   virtual void writeSnapshotSet(int set) = 0;
   virtual void playSound(int effect) = 0;
   virtual void runLater(const std::string& key, float seconds, std::function<void()> callback) = 0;

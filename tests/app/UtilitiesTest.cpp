@@ -93,6 +93,17 @@ TEST_F(OutputUnitTest, ALongLineIsCutAndStillEndsTheLine) {
   EXPECT_EQ(readFile(folder / "tu_vek_log.txt"), std::string(102, 'q') + "\nnext\n");
 }
 
+TEST_F(OutputUnitTest, ANewFolderTakesTheLinesThatFollow) {
+  TempFolder other;
+  EXPECT_EQ(unit.saveContent(1.0f), 1);
+  AppPaths::setDebugLogFolder(other.path());
+  EXPECT_EQ(unit.saveContent(2.0f), 1);
+  AppPaths::setDebugLogFolder(folder.path());
+  EXPECT_EQ(unit.saveContent(3.0f), 1);
+  EXPECT_EQ(readFile(folder / "my_game_log.txt"), "1.000000\n3.000000\n");
+  EXPECT_EQ(readFile(other / "my_game_log.txt"), "2.000000\n");
+}
+
 TEST_F(OutputUnitTest, AnUnwritableFolderDropsTheLine) {
   AppPaths::setDebugLogFolder(folder / "no/such/folder");
   EXPECT_EQ(unit.saveContent("lost"), 0);

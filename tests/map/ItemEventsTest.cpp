@@ -111,18 +111,37 @@ TEST_F(ItemEventsTest, TheGiftPanelAddsTheGiftsAndHandsOverTheSpecialOnes) {
   EXPECT_EQ(stepOf("5_6_40"), 0);  // mode 2 does not go on
 }
 
-TEST_F(ItemEventsTest, TheGiftPanelCountsTheAchievementsOfTheItemsItChanged) {
-  state.promptProps = state.emptyPropList;
-  state.promptProps[4].count = 2;
-  state.promptProps[6].count = 1;
-  state.eventProps = state.props;
-  state.eventProps.resize(447);
-  state.eventProps[6].count = 1;  // the gift only brings the count back to the copy's
-  state.currentScript = answer(-1, 40);
-  interpreter.eventGetItemsAndPromptCallBack(true);
-  EXPECT_EQ(presenter.lines.front(), "sound 7");
-  EXPECT_EQ(std::count(presenter.lines.begin(), presenter.lines.end(), "item achievement 4"), 1);
-  EXPECT_EQ(std::count(presenter.lines.begin(), presenter.lines.end(), "item achievement 6"), 0);
+// A gift counts towards the collection achievement of its item when the carried count moved since
+// the panel opened, and only when the panel's snapshot is a whole item table.
+TEST_F(ItemEventsTest, GiftsCountTheirCollectionAchievements) {
+  struct Case {
+    const char* name;
+    size_t snapshot;
+    int item;
+    bool counts;
+  };
+  const Case cases[] = {
+      {"a treasure", 447, 88, true},
+      {"a relic", 447, 81, true},
+      {"a plain item", 447, 22, false},
+      {"a short snapshot", 30, 88, false},
+  };
+  for (const Case& c : cases) {
+    state.emptyPropList.resize(447);
+    for (int id = 0; id < 447; ++id) state.emptyPropList[id].id = id;
+    state.props = state.emptyPropList;
+    state.eventProps.assign(state.props.begin(), state.props.begin() + static_cast<long>(c.snapshot));
+    state.promptProps = state.emptyPropList;
+    state.promptProps[c.item].count = 3;
+    state.currentScript = answer(-1, 40);
+    state.currentScript.foundAt = engine::Vec2(5, 6);
+    table[40].steps[0] = {event(EventType::GetItemsAndPrompt)};
+    presenter.lines.clear();
+    interpreter.eventGetItemsAndPromptCallBack(true);
+    const bool counted = std::find(presenter.lines.begin(), presenter.lines.end(),
+                                   "achievement " + std::to_string(c.item == 88 ? 12 : 11)) != presenter.lines.end();
+    EXPECT_EQ(counted, c.counts) << c.name;
+  }
 }
 
 }  // namespace

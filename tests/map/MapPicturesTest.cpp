@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "common/MyClass.h"
 #include "engine/base/Log.h"
 #include "engine/io/SearchPaths.h"
 #include "engine/layout/ActionTimeline.h"
@@ -78,7 +79,7 @@ TEST_F(MapPicturesTest, EveryNamedPictureIsThere) {
 TEST_F(MapPicturesTest, ParticleFilesEmit) {
   for (const char* file :
        {"huolizi.plist", "donghua/shaoshiti/hun.plist", "qzr/baihun/white_hun.plist", "qzr/baihun/Incident33_104.plist",
-        "qzr/baihun/red_hun.plist", "donghua/xiaohai/0_gui6.plist"}) {
+        "qzr/baihun/red_hun.plist", "donghua/xiaohai/0_gui6.plist", "lvwu.plist"}) {
     engine::ParticleSystem* system = engine::ParticleSystem::create(file);
     EXPECT_GT(system->getTotalParticles(), 0) << file;
   }
@@ -113,6 +114,32 @@ TEST_F(MapPicturesTest, DemoLevelPicturesAreInTheSheet) {
         EXPECT_TRUE(engine::SearchPaths::instance().exists(d.picture)) << d.picture;
       }
     }
+  }
+}
+
+// The script events' own pictures and layouts, with the frames and buttons the events use.
+TEST_F(MapPicturesTest, EventPicturesAndLayoutsAreThere) {
+  for (const char* kind : {"boshu", "guijia", "lingpai", "shu", "yuanpan", "zhujian", "zitiao"}) {
+    const std::string picture = engine::format("special_tips_bg_%s.jpg", kind);
+    EXPECT_TRUE(engine::SearchPaths::instance().exists(picture)) << picture;
+  }
+  EXPECT_TRUE(engine::SearchPaths::instance().exists("glow.png"));
+  EXPECT_TRUE(engine::SearchPaths::instance().exists("map/smallmap/a_small_map_transfer_button.png"));
+  engine::LayoutLoader& loader = engine::LayoutLoader::getInstance();
+  struct Timeline {
+    const char* file;
+    int lastFrame;  // the last frame the game plays of it
+  };
+  for (const Timeline& t : {Timeline{"donghua/beiwanglu.csb", 135}, Timeline{"donghua/laoshuyidong.csb", 45}}) {
+    EXPECT_FALSE(loader.createNode(t.file)->getChildren().empty()) << t.file;
+    EXPECT_GE(loader.createTimeline(t.file)->getDuration(), t.lastFrame) << t.file;
+  }
+  loader.registerReader("MyClassReader", [] { return MyClassReader::getInstance(); });
+  for (int n = 1; n <= 4; ++n) {
+    const std::string file = engine::format("res/gc/cj%d.csb", n);
+    auto* offering = dynamic_cast<MyClass*>(loader.createNode(file));
+    ASSERT_NE(offering, nullptr) << file;
+    EXPECT_NE(offering->getChildByName("close"), nullptr) << file;
   }
 }
 

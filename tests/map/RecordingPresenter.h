@@ -161,7 +161,6 @@ class RecordingPresenter : public MapPresenter {
 
   void debugLog(float number) override { logged.push_back(number); }
   void countAchievement(int id, float) override { lines.push_back("achievement " + std::to_string(id)); }
-  void updatePropNumber(int id, int) override { lines.push_back("item achievement " + std::to_string(id)); }
   void writeSnapshotSet(int set) override { lines.push_back("snapshot " + std::to_string(set)); }
   void playSound(int effect) override { lines.push_back("sound " + std::to_string(effect)); }
   void runLater(const std::string& key, float seconds, std::function<void()> callback) override {
