@@ -203,7 +203,6 @@ def dialogs():
     write("du_img/exit_an1.jpg", 200, 76, box(200, 76, (80, 110, 50, 255), (160, 200, 110, 255), 12))
     write("du_img/exit_an2.jpg", 200, 76, box(200, 76, (110, 50, 40, 255), (200, 120, 100, 255), 12))
     write("du_img/msgbox.png", 520, 110, box(520, 110, (30, 26, 22, 230), (200, 170, 90, 255), 20, 4))
-    write("battle/ying.png", 48, 48, lambda x, y: (240, 200, 80, 255) if math.hypot(x - 23.5, y - 23.5) < 22 else CLEAR)
 
 
 def guide_and_options():
