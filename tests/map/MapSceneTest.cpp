@@ -25,13 +25,16 @@ namespace {
 
 using engine::Vec2;
 
-// The demo's first map on the headless back end, from an empty preference folder.
+// The demo's first map on the headless back end, from a nearly empty preference folder.
 class MapSceneTest : public testing_support::MapFixtureTest {
  protected:
   void SetUp() override {
     MapFixtureTest::SetUp();
     engine::SearchPaths::instance().setRoot(GRAVELIGHT_ASSETS);
     engine::Store::select().setString("WP_List", "16,200");
+    // The first reveal from the start makes 1 %; without this the first-descent guide's blocker
+    // would take the pad's taps.
+    engine::Store::select().setInt("user_guide_1", 1);
   }
 
   // Presses a pad key, holds it for `frames` frames and lets go.
@@ -55,15 +58,15 @@ TEST_F(MapSceneTest, BuildsTheFirstMapAroundTheStartCell) {
   MapScene* map = openMap();
   ASSERT_NE(map, nullptr);
   EXPECT_EQ(map->state.mapWidth, 120);
-  EXPECT_EQ(map->state.leadPoint, Vec2(19, 11));
-  EXPECT_EQ(map->mapNode->getPosition(), Vec2(360 - 66 * 19, 640 - 66 * 11));
-  EXPECT_NE(map->mapNode->getChildByName("map_tile_11_19"), nullptr);
-  EXPECT_EQ(map->mapNode->getChildByName("map_tile_11_27"), nullptr);  // outside the 15 x 15 window
+  EXPECT_EQ(map->state.leadPoint, Vec2(16, 10));
+  EXPECT_EQ(map->mapNode->getPosition(), Vec2(360 - 66 * 16, 640 - 66 * 10));
+  EXPECT_NE(map->mapNode->getChildByName("map_tile_10_16"), nullptr);
+  EXPECT_EQ(map->mapNode->getChildByName("map_tile_10_24"), nullptr);  // outside the 15 x 15 window
   // The entrance hall is revealed, and the lead's cell is clear of fog.
-  EXPECT_TRUE(map->state.mapTiles[11][19].isVisible);
+  EXPECT_TRUE(map->state.mapTiles[10][16].isVisible);
   EXPECT_EQ(map->state.shownRooms, (std::vector<int>{1}));
-  EXPECT_EQ(fogNumber(map->state.fogStates[11][19]), 15);
-  EXPECT_EQ(map->fogNode->getChildByTag(fogTag(19, 11)), nullptr);
+  EXPECT_EQ(fogNumber(map->state.fogStates[10][16]), 15);
+  EXPECT_EQ(map->fogNode->getChildByTag(fogTag(16, 10)), nullptr);
   ASSERT_NE(map->state.currentLighting, nullptr);
   EXPECT_EQ(map->state.currentLighting->picture, "huoba.png");
   EXPECT_GT(map->lightPass.hits.size(), 4u);
@@ -102,27 +105,29 @@ TEST_F(MapSceneTest, LoadingCounterClearsAfterThreeSecondsOfPlay) {
 TEST_F(MapSceneTest, HeldKeyWalksAndTheStopIsStored) {
   MapScene* map = openMap();
   holdKey(kUpKey, 12 * 3);  // a step takes 12 frames
-  EXPECT_EQ(map->state.leadPoint.x, 19);
-  EXPECT_GT(map->state.leadPoint.y, 11);
+  EXPECT_EQ(map->state.leadPoint.x, 16);
+  EXPECT_GT(map->state.leadPoint.y, 10);
   EXPECT_FALSE(map->isMoving);
   EXPECT_EQ(map->mapNode->getPosition(), Vec2(360 - 66 * map->state.leadPoint.x, 640 - 66 * map->state.leadPoint.y));
-  EXPECT_EQ(mapStore("map1_point"), "19," + std::to_string(static_cast<int>(map->state.leadPoint.y)));
-  EXPECT_EQ(engine::Store::select().getInt("hunger"), 100 - 2 * (static_cast<int>(map->state.leadPoint.y) - 11));
+  EXPECT_EQ(mapStore("map1_point"), "16," + std::to_string(static_cast<int>(map->state.leadPoint.y)));
+  EXPECT_EQ(engine::Store::select().getInt("hunger"), 100 - 2 * (static_cast<int>(map->state.leadPoint.y) - 10));
 }
 
 TEST_F(MapSceneTest, WallsStopTheLeadWithABump) {
   MapScene* map = openMap();
+  holdKey(kUpKey, 1);
+  ASSERT_EQ(map->state.leadPoint, Vec2(16, 11));
   holdKey(kDownKey, 12 * 4);
-  EXPECT_EQ(map->state.leadPoint, Vec2(19, 10));  // the hall's bottom row; below it is wall
+  EXPECT_EQ(map->state.leadPoint, Vec2(16, 10));  // the hall's bottom row; below it is wall
   EXPECT_EQ(map->state.leadDirection, 3);
-  EXPECT_EQ(map->mapNode->getPosition(), Vec2(360 - 66 * 19, 640 - 66 * 10));
+  EXPECT_EQ(map->mapNode->getPosition(), Vec2(360 - 66 * 16, 640 - 66 * 10));
 }
 
 TEST_F(MapSceneTest, AFreshStartPutsTheLeadBackOnItsStoredCell) {
   MapScene* first = openMap();
   holdKey(kRightKey, 12 * 2);
   const Vec2 stopped = first->state.leadPoint;
-  ASSERT_NE(stopped, Vec2(19, 11));
+  ASSERT_NE(stopped, Vec2(16, 10));
   const std::string explored = mapStore("map1_small_map_data");
   EXPECT_NE(explored.find('1'), std::string::npos);
   engine::Store::flushAll();
@@ -155,14 +160,14 @@ TEST_F(MapSceneTest, RecordedWalkEndsOnTheExpectedCellWithItsStoresWritten) {
     if (kind == "up") touches.touchEnded(director->getRunningScene(), p);
   }
   runFrames(60);
-  EXPECT_EQ(map->state.leadPoint, Vec2(26, 12));
-  EXPECT_EQ(mapStore("map1_point"), "26,12");
+  EXPECT_EQ(map->state.leadPoint, Vec2(23, 11));
+  EXPECT_EQ(mapStore("map1_point"), "23,11");
   EXPECT_EQ(engine::Store::select().getInt("hunger"), 100 - 2 * 12);
   EXPECT_GT(engine::Store::select().getInt("map1_exploration"), 0);
   EXPECT_EQ(map->state.shownRooms, (std::vector<int>{1}));
   // The cells walked over are explored in the stored text.
   const std::string explored = mapStore("map1_small_map_data");
-  for (Vec2 c : {Vec2(19, 11), Vec2(19, 14), Vec2(26, 14), Vec2(26, 12)}) {
+  for (Vec2 c : {Vec2(16, 10), Vec2(16, 13), Vec2(23, 13), Vec2(23, 11)}) {
     EXPECT_EQ(explored[exploredIndex(120, 99, static_cast<int>(c.x), static_cast<int>(c.y))], '1');
   }
 }
@@ -232,7 +237,7 @@ TEST_F(MapSceneTest, ExplorationIsStoredAndCounted) {
   MapScene* map = openMap();
   const int percent = engine::Store::select().getInt("map1_exploration");
   EXPECT_EQ(percent, 100 * countExplored(map->state.smallMapData, 120, 99) / 4362);
-  EXPECT_GE(percent, 2);  // the part of the entrance hall in the first window
+  EXPECT_EQ(percent, 1);  // the part of the entrance hall in the first window
   EXPECT_EQ(percent, map->state.explorationPercent);
   EXPECT_EQ(engine::Store::select("tongji.xml").getInt("CJ_7"), percent);
   EXPECT_EQ(map->explorationLabel->getString(), std::to_string(percent) + " %");
@@ -469,7 +474,7 @@ TEST_F(MapSceneTest, EnteringInsideTheUnsolvedPuzzleResetsItASecondLater) {
 TEST_F(MapSceneTest, BadStoredCellFallsBackToTheLevelStart) {
   engine::Store::select("map1_UserDefault.xml").setString("map1_point", "500,3");
   MapScene* map = openMap();
-  EXPECT_EQ(map->state.leadPoint, Vec2(19, 11));
+  EXPECT_EQ(map->state.leadPoint, Vec2(16, 10));
 }
 
 }  // namespace

@@ -30,6 +30,8 @@ class MapServicesTest : public testing_support::MapFixtureTest {
 
 TEST_F(MapServicesTest, NoticesShowOneAfterAnotherAndPayAtOnceWhileTheLabelCountsUp) {
   engine::Store::select().setInt("Qian", 100);
+  // The first reveal's 1 % would queue the first-descent achievement and pay it on opening.
+  engine::Store::select("tongji.xml").setInt("CJ_30", 1);
   MapScene* map = openMap();
   ASSERT_NE(map, nullptr);
   map->chengJiu->noticeTexts = {"First", "Second", "", "Lost"};

@@ -108,9 +108,11 @@ TEST_F(HostRunTest, HeadlessRunWritesAScreenshotOfTheLastFrame) {
 TEST_F(HostRunTest, HeadlessRunIntoAMapWritesAScreenshotOfIt) {
   if (!offscreenVideoWorks()) GTEST_SKIP() << "SDL's offscreen video driver is unavailable";
   fs::create_directories(dir / "prefs");
+  // A save that has seen the first-descent guide, whose pages would cover the map.
   write("prefs/UserDefault.xml",
         "<map><string name=\"xieyi\">ok</string><int name=\"CG_ok\" value=\"1\" />"
-        "<string name=\"current_map_name\">map1</string></map>");
+        "<string name=\"current_map_name\">map1</string><int name=\"user_guide_1\" value=\"1\" />"
+        "<int name=\"DIYICIXIAMU\" value=\"1\" /></map>");
   // Closes the notice page and taps the start area; the map enters some 60 frames later. The
   // splash is drawn into a picture of its own on the way.
   std::string input = write("taps.txt", "5 shot\n10 tap 360 640\n120 tap 360 500\n");

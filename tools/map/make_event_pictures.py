@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Plain pictures of the script events' panels: the condition buttons, the prompt board, the
-dialogue panel, the gift panel, the choice box, the dark room's shadow, the cooking panel, the
-floating message."""
+dialogue panel, the gift panel, the choice box, the dark room's shadow and the cooking panel. The
+floating message shows the achievement banner, which make_panel_pictures.py draws."""
 import os
 import sys
 
@@ -64,7 +64,6 @@ def main():
     png.write(out("map/event/select_box/event_discussion_fengexian.png"), 560, 4, lambda x, y: (140, 120, 90, 255))
     png.write(out("map/event/select_box/event_selectbox_bottom_bg.png"), 614, 20, lambda x, y: (50, 44, 38, 255))
     png.write(out("shadow_bg_an.png"), 360, 640, lambda x, y: (0, 0, 0, 160))
-    png.write(out("du_img/msgbox.png"), 620, 90, panel(620, 90, (40, 30, 20, 230), (200, 170, 90, 255)))
     png.write(out("map/cooking/cooking_bg.png"), 569, 460, panel(569, 460, (44, 36, 30, 245), (170, 150, 120, 255)))
     png.write(out("map/cooking/cooking_track.png"), 420, 5, lambda x, y: (90, 80, 70, 255))
     png.write(out("map/cooking/cooking_slider_progress.png"), 420, 5, lambda x, y: (200, 160, 80, 255))

@@ -19,7 +19,7 @@ from assetlib import plist  # noqa: E402
 import first_table  # noqa: E402
 
 W, H = 120, 99
-START = (19, 11)
+START = (16, 10)
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "map", "map1")
 
 FLOOR, WALL, DOOR, RUBBLE, CRACK = "m1_floor", "m1_wall", "m1_door", "m1_rubble", "m1_wall"
@@ -202,7 +202,7 @@ def main():
     collision, room, picture, group = build()
     cells = free_cells(collision)
     objects = first_table.objects(cells)
-    route = [(19, y) for y in range(11, 15)] + [(x, 14) for x in range(19, 47)] + [(45, 16), (44, 11), (43, 18)]
+    route = [(16, y) for y in range(10, 15)] + [(x, 14) for x in range(16, 47)] + [(45, 16), (44, 11), (43, 18)]
     for (x, y), kind in objects.items():
         if kind == "door":
             collision[y][x] = DOOR_SHUT

@@ -202,8 +202,9 @@ def dialogs():
     write("du_img/exit_bg.png", 600, 400, box(600, 400, (44, 38, 32, 255), BRASS, 18, 5))
     write("du_img/exit_an1.jpg", 200, 76, box(200, 76, (80, 110, 50, 255), (160, 200, 110, 255), 12))
     write("du_img/exit_an2.jpg", 200, 76, box(200, 76, (110, 50, 40, 255), (200, 120, 100, 255), 12))
-    write("du_img/msgbox.png", 520, 110, box(520, 110, (30, 26, 22, 230), (200, 170, 90, 255), 20, 4))
-    write("battle/ying.png", 48, 48, lambda x, y: (240, 200, 80, 255) if math.hypot(x - 23.5, y - 23.5) < 22 else CLEAR)
+    # The banner of the achievement notices and the floating messages: one line of 32-point text,
+    # which for an achievement's name runs nearly the width of the screen.
+    write("du_img/msgbox.png", 720, 100, box(720, 100, (30, 26, 22, 230), (200, 170, 90, 255), 20, 4))
 
 
 def guide_and_options():
