@@ -3,6 +3,12 @@
 add_library(gravelight_settings INTERFACE)
 target_include_directories(gravelight_settings INTERFACE ${PROJECT_SOURCE_DIR})
 target_compile_options(gravelight_settings INTERFACE -Wall -Wextra -Werror)
+# GCC 12's optimiser reports overlapping copies inside std::string's own concatenation, where
+# there are none; the warning stays on for other compilers and versions.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+   AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(gravelight_settings INTERFACE -Wno-restrict)
+endif()
 target_compile_definitions(gravelight_settings INTERFACE
   GRAVELIGHT_VERSION="${PROJECT_VERSION}"
   GRAVELIGHT_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
