@@ -146,6 +146,24 @@ class TexelMap {
   float det_;
 };
 
+// Whether the box lies more than a pixel beyond one of the triangle's edges, where no corner moved
+// by part of a pixel brings the triangle.
+bool wellOutside(const SDL_Vertex (&v)[3], const PixelBox& box) {
+  auto cross = [](SDL_FPoint o, SDL_FPoint a, float x, float y) {
+    return (a.x - o.x) * (y - o.y) - (a.y - o.y) * (x - o.x);
+  };
+  const float turn = cross(v[0].position, v[1].position, v[2].position.x, v[2].position.y) > 0 ? 1.0f : -1.0f;
+  for (int i = 0; i < 3; ++i) {
+    const SDL_FPoint p = v[i].position, q = v[(i + 1) % 3].position;
+    const float reach = -std::hypot(q.x - p.x, q.y - p.y);
+    bool allBeyond = true;
+    for (float x : {box.left, box.right})
+      for (float y : {box.top, box.bottom}) allBeyond = allBeyond && turn * cross(p, q, x, y) < reach;
+    if (allBeyond) return true;
+  }
+  return false;
+}
+
 // Large triangles are judged in tiles of this many pixels a side.
 constexpr float kTile = 32;
 
@@ -499,7 +517,7 @@ void SdlBackend::drawTriangle(size_t order, const QuadPlan& p, const SDL_Vertex 
   if (touched.empty() || covers_.hides(order, touched)) return;
   const TexelMap map(v[0], v[1], v[2], texW, texH);
   auto paintOf = [&](const PixelBox& box) {
-    if (covers_.hides(order, box)) return Paint::Skip;
+    if (wellOutside(v, box) || covers_.hides(order, box)) return Paint::Skip;
     if (!p.texture) return p.opaque ? Paint::Copy : Paint::Blend;
     const Rect texels = map.texelsUnder(box);
     if (p.overlay && p.image->clearOver(texels)) return Paint::Skip;
