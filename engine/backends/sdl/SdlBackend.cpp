@@ -479,23 +479,23 @@ void SdlBackend::planFrame(const DrawList& list, const View& view) {
 void SdlBackend::drawQuad(size_t order, const DrawQuad& quad, const View& view) {
   const QuadPlan& p = plans_[order];
   if (p.blend.skip || (shortcuts_ && p.overlay && quad.color.a == 0)) return;
-  // Opaque, blending and copying give the same pixels; copying is the faster.
-  const SDL_BlendMode mode = shortcuts_ && p.opaque ? SDL_BLENDMODE_NONE : p.blend.mode;
+  SDL_Renderer* r = ctx_->renderer();
   float texW = 1, texH = 1;
   SDL_FPoint uv[4] = {};
   if (p.texture) {
-    SDL_SetTextureBlendMode(p.texture, mode);
     if (quad.texture->nearestSampling) SDL_SetTextureScaleMode(p.texture, SDL_ScaleModeNearest);
     texW = static_cast<float>(p.image->width());
     texH = static_cast<float>(p.image->height());
     textureCorners(quad, texW, texH, uv);
-  } else {
-    SDL_SetRenderDrawBlendMode(ctx_->renderer(), mode);
   }
   SDL_Vertex corners[4];
   windowVertices(quad, sdlColor(sdlVertexColor(quad.color, p.blend.variant)), view, uv, corners);
   if (!shortcuts_) {
-    renderQuad(ctx_->renderer(), p.texture, corners, texW, texH, nullptr);
+    if (p.texture)
+      SDL_SetTextureBlendMode(p.texture, p.blend.mode);
+    else
+      SDL_SetRenderDrawBlendMode(r, p.blend.mode);
+    renderQuad(r, p.texture, corners, texW, texH, nullptr);
     return;
   }
   const ClipRect& a = currentArea();
@@ -504,7 +504,7 @@ void SdlBackend::drawQuad(size_t order, const DrawQuad& quad, const View& view) 
   const TriangleDraw draw = [&](const SDL_Vertex(&piece)[4], const int(&t)[3]) {
     drawTriangle(order, p, {piece[t[0]], piece[t[1]], piece[t[2]]}, texW, texH, area);
   };
-  renderQuad(ctx_->renderer(), p.texture, corners, texW, texH, &draw);
+  renderQuad(r, p.texture, corners, texW, texH, &draw);
 }
 
 void SdlBackend::drawTriangle(size_t order, const QuadPlan& p, const SDL_Vertex (&v)[3], float texW, float texH,
@@ -542,6 +542,7 @@ void SdlBackend::drawTriangle(size_t order, const QuadPlan& p, const SDL_Vertex 
   const bool whole = runs_.size() == 1 && runs_[0].box == touched;
   static constexpr int kOrder[3] = {0, 1, 2};
   for (const Run& run : runs_) {
+    // Over opaque texels, or in an opaque colour, blending and copying give the same pixels.
     const SDL_BlendMode mode = run.paint == Paint::Copy ? SDL_BLENDMODE_NONE : p.blend.mode;
     if (p.texture)
       SDL_SetTextureBlendMode(p.texture, mode);
