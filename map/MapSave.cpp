@@ -229,3 +229,15 @@ std::string MapSave::takeWaitingItems() const {
   store.setString("WP_List_event_wait", "");
   return kept;
 }
+
+std::string MapSave::map5AnleiList() {
+  return mapStore("map5").getString("anlei_list", "_409_410");
+}
+
+int MapSave::map5CurrentLevel(int fallback) {
+  return mapStore("map5").getInt("current_level", fallback);
+}
+
+void MapSave::setScriptStep(const std::string& scriptKey, int step) const {
+  mapStore(mapName).setInt(mapName + "_script_" + scriptKey + "_step", step);
+}

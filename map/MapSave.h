@@ -75,4 +75,10 @@ class MapSave {
   std::string takeWaitingItems() const;
 
   std::string mapName;
+
+  // The fifth map's store as the random encounters read it, and a script's step reset after an
+  // escape.
+  static std::string map5AnleiList();
+  static int map5CurrentLevel(int fallback);
+  void setScriptStep(const std::string& scriptKey, int step) const;
 };

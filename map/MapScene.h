@@ -145,9 +145,11 @@ class MapScene : public engine::Layer, public MapPresenter {
   void closeSettlement(engine::Node* layer);
   void showSpecialItemTips(int mode);
   void checkLeaderPoint();
-  void restartRandomBattle();
+  void KickBackHome(float unused);
+  void KickToBattle(float unused);
   void taopaoReplaceImg();
   void AnLeiTaoPao();
+  void Show_Text(const std::string& words, engine::Vec2 position, float delay);
   // a to b - 1; 0 when a equals b.
   static float getARandomNumber(unsigned a, unsigned b);
 
@@ -183,8 +185,16 @@ class MapScene : public engine::Layer, public MapPresenter {
   void eventRollBack(const Script& script);
   void SingleEventFinsh(bool goOn, int nextStep);
 
-  // The encounter roll, which comes with the encounter features.
+  // Random encounters and the hand-over to battle (MapScene_encounters.cpp). A scripted battle
+  // fills `state.battleEvent` and calls `monster_animation_2`.
   bool judgmentBattle();
+  bool goToBattle();
+  void monster_animation();
+  void zhandou(engine::Node* shadow);
+  void zhandou_1(engine::Node* swirl, engine::Node* cover);
+  void monster_animation_2() override;
+  void zhandou_renwu(engine::Node* shadow);
+  void zhandou_renwu2(engine::Node* swirl, engine::Node* cover);
 
   // Scene graph.
   engine::Node* rootNode = nullptr;
@@ -255,9 +265,12 @@ class MapScene : public engine::Layer, public MapPresenter {
   void buildFixedNodes();
   void startInDarkness();
   void setLeadRotationForDirection();
-  void runLeadFrames(int first, int last);
+  void runLeadFrames(int first, int last, bool loop = true);
   void showHunger(const HungerOutcome& outcome);
   void showTorchWear(TorchWear wear);
   void applyContinuity();
   void watchGridGame();
+  void approachLead(engine::Vec2 start, void (MapScene::*flash)(engine::Node*));
+  void flashToBattle(engine::Node* shadow, float hold, void (MapScene::*setUp)(engine::Node*, engine::Node*));
+  void pushHandOver(const MyEvent* event);
 };

@@ -105,11 +105,11 @@ void MapScene::setLeadRotationForDirection() {
   leadNode->setRotation(static_cast<float>((state.leadDirection - 1) * 90));
 }
 
-void MapScene::runLeadFrames(int first, int last) {
+void MapScene::runLeadFrames(int first, int last, bool loop) {
   leadNode->stopAllActions();
   auto* timeline = engine::LayoutLoader::getInstance().createTimeline(kLeadLayout);
   leadNode->runAction(timeline);
-  timeline->gotoFrameAndPlay(first, last, true);
+  timeline->gotoFrameAndPlay(first, last, loop);
 }
 
 void MapScene::initGridGameData() {

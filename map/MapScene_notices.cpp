@@ -100,6 +100,8 @@ void MapScene::ChengJiuMsgbox(float delay) {
 }
 
 void MapScene::ShowUserGuide(int step) {
+  // No encounter cuts a guide step short.
+  state.skipNextBattle = true;
   // The tutorial layout comes with the map's panels.
   engine::log(engine::LogLevel::Info, "map: tutorial %d of %s", step, guideCsbName.c_str());
 }
@@ -143,9 +145,4 @@ void MapScene::soundButtonCallback(engine::Ref*) {
 void MapScene::showPeopleInfo(engine::Ref* sender) {
   const auto* slot = dynamic_cast<const engine::Node*>(sender);
   engine::log(engine::LogLevel::Info, "map: party slot %d opens with the map's panels", slot ? slot->getTag() : -1);
-}
-
-bool MapScene::judgmentBattle() {
-  // Random encounters arrive with the encounter features; until then no step starts a battle.
-  return false;
 }

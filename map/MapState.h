@@ -12,6 +12,9 @@
 #include "map/MapRecords.h"
 #include "map/MapRooms.h"
 #include "map/MapStoreState.h"
+#include "model/Monster.h"
+#include "model/MonsterGroupList.h"
+#include "model/MyEvent.h"
 #include "model/People.h"
 #include "model/Prop.h"
 #include "model/Script.h"
@@ -77,6 +80,10 @@ class MapState {
   static void addBuff(People& member, int buffId);
   static void removeBuff(People& member, int buffId);
   static bool initFiveDrugBuff(const People& member, int buffId);
+  // Whether the member holds either of the fifth map's buffs 4002 and 4003.
+  static bool initFiveDrugBuff(const People& member);
+  // Whether any member holds the buff; false for an empty party.
+  bool initFiveDrugBuff(int buffId) const;
   void addBuffToAll(int buffId);
   void removeBuffFromAll(int buffId);
   // The healing jade's five per cent a step.
@@ -113,6 +120,36 @@ class MapState {
   std::vector<engine::Vec2> cellsLeaving(engine::Vec2 centre, engine::Vec2 delta);
   // New fog of the cells with sprites; `explored` tells whether new cells were explored.
   std::vector<FogChange> updateFog(const std::vector<engine::Vec2>& cells, bool* explored);
+
+  // Random encounters and the hand-over to battle (MapState_encounters.cpp).
+  // Adds one step's growth with its modifiers to the encounter chance.
+  void growBattleProbability();
+  // Whether a roll of 0 to 999 lets a hidden monster attack; a pending guide step takes the
+  // attack's place once.
+  bool encounterRollPasses(int roll);
+  // Takes the lead's cell's monster index; true when the cell (or the fifth map's random level,
+  // anywhere) can hold an encounter.
+  bool encounterAllowedHere(bool randomLevel, bool decorationOnTile);
+  void encounterStarted();
+  // The random encounter's entry: the fifth map's level list there, else the lead's cell's.
+  std::string randomEncounterEntry(const std::string& anleiList) const;
+  // Builds the monsters of the coming battle, kept until the next hand-over, and rolls its loot:
+  // the picked alternative's own group, or for a chain `chainLootGroup` (null: every monster's own
+  // group, the counts added). False when the entry names no monster.
+  bool prepareBattle(const MonsterChoice& choice, int pick, const int* chainLootGroup);
+  // The alternative of the fifth map's boss group that a level fights; 0 on other levels.
+  static int bossPickForLevel(int level);
+  std::vector<Monster*> battleMonsterList() const;
+  std::vector<People*> battlePeopleList() const;
+  // The tile in the script's key on its found-at tile; (0, 0) without one.
+  engine::Vec2 getScriptPointByScriptId(const Script& script) const;
+
+  int battleProbability = 0;  // thousandths
+  bool skipNextBattle = false;
+  int currentMonsterIndex = -1;
+  bool isLootBonus = false;
+  MyEvent battleEvent;
+  std::vector<std::unique_ptr<Monster>> battleMonsters;
 
   // Level and grid.
   std::string mapName;

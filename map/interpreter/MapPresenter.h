@@ -18,4 +18,6 @@ class MapPresenter {
   virtual void showToast(const std::string& words, bool force, float delay) = 0;
   virtual void teammateSpeak(const MyEvent& speech) = 0;
   virtual void changeScene(SceneRouter::Destination destination) = 0;
+  // Starts the scripted battle of the state's battle event: the approach, the flash and the push.
+  virtual void monster_animation_2() = 0;
 };

@@ -22,6 +22,7 @@ class RecordingPresenter : public MapPresenter {
   void changeScene(SceneRouter::Destination destination) override {
     lines.push_back("scene " + std::to_string(static_cast<int>(destination)));
   }
+  void monster_animation_2() override { lines.push_back("battle"); }
 
   std::vector<std::string> lines;
 };
