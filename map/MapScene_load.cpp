@@ -7,6 +7,7 @@
 #include "map/MapLevel.h"
 #include "map/MapSave.h"
 #include "map/MapScene.h"
+#include "model/ShenQiPairs.h"
 
 namespace {}  // namespace
 
@@ -40,7 +41,9 @@ void MapScene::initMapData() {
   }
   state.props = state.emptyPropList;
   applyCarriedItems(state.props, MapSave::carriedItems());
-  for (const ShenQiEntry& entry : readShenQiList(MapSave::shenQiItems())) state.shenQiList.push_back(entry);
+  for (const ShenQiPair& pair : readShenQiPairs(MapSave::shenQiItems())) {
+    state.shenQiList.push_back(ShenQiEntry{pair.itemId, pair.level, 0});
+  }
   getPeopleStateByUserDefault();
 }
 

@@ -66,16 +66,6 @@ void applyCarriedItems(std::vector<Prop>& props, const std::string& pairs) {
   }
 }
 
-std::vector<ShenQiEntry> readShenQiList(const std::string& pairs) {
-  std::vector<ShenQiEntry> list;
-  if (pairs.empty()) return list;
-  for (const std::string& piece : split(pairs, "_")) {
-    ShenQiEntry entry;
-    if (readPair(piece, &entry.id, &entry.level)) list.push_back(entry);
-  }
-  return list;
-}
-
 bool readStoredCell(const std::string& text, const MapGrid& grid, engine::Vec2* cell) {
   int x = 0, y = 0;
   if (!readPair(text, &x, &y) || !insideGrid(grid, x, y)) return false;

@@ -17,12 +17,11 @@ void applyDecorationStates(std::vector<Decoration>& decorations, const std::stri
                            const std::string& rotations);
 // "id,count" pairs joined by "_", each count set on the item of that id.
 void applyCarriedItems(std::vector<Prop>& props, const std::string& pairs);
-// "id,level" pairs joined by "_".
+// A carried artefact: item id, level and its value at that level.
 struct ShenQiEntry {
   int id = 0;
   int level = 0;
   float value = 0;
 };
-std::vector<ShenQiEntry> readShenQiList(const std::string& pairs);
 // "column,row" of a cell inside the grid; false when the text is not that.
 bool readStoredCell(const std::string& text, const MapGrid& grid, engine::Vec2* cell);

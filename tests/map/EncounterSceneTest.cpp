@@ -29,6 +29,7 @@ class EncounterSceneTest : public testing_support::MapFixtureTest {
       for (const Monster* m : handOver.monsters) ids.push_back(m->id);
       fought.push_back(ids);
       members = handOver.peoples.size();
+      eventWinStep = handOver.event ? handOver.event->battle.winStep : -100;
       return nullptr;
     });
     SceneRouter::registerScene(SceneRouter::Destination::Loading, [this] {
@@ -56,6 +57,7 @@ class EncounterSceneTest : public testing_support::MapFixtureTest {
 
   std::vector<std::vector<MonsterName>> fought;
   size_t members = 0;
+  int eventWinStep = -100;  // none handed over
   int loads = 0;
 };
 
@@ -79,10 +81,38 @@ TEST_F(EncounterSceneTest, AStepThatPassesTheRollPlaysTheApproachAndHandsTheChai
   runFrames(40);
   ASSERT_EQ(fought.size(), 1u);
   EXPECT_EQ(fought[0], kChain);
+  EXPECT_EQ(eventWinStep, -100);
   EXPECT_EQ(members, map->state.peoples.size());
   EXPECT_FALSE(map->isTouchPaused);
   EXPECT_EQ(map->state.battleMonsters.size(), 2u) << "the map keeps what the battle holds";
   touches.touchEnded(director->getRunningScene(), Vec2(357, 200));
+}
+
+TEST_F(EncounterSceneTest, AScriptedBattleHandsItsGroupAndEventOverAfterTheLongerHold) {
+  struct Case {
+    int group;
+    std::vector<MonsterName> monsters;
+    float shadowY;  // where the shadow sets out in the lead's frame
+  };
+  for (const Case& c : {Case{20, {38, 2}, 100}, Case{30, {29}, -100}}) {
+    fought.clear();
+    MapScene* map = openMap();
+    map->state.battleEvent = MyEvent::creatWithInit(EventType::Battle);
+    map->state.battleEvent.battle = MyEventBattle::create(c.group, 4, 5, 6);
+    map->state.battleEvent.goOn = false;
+    map->monster_animation_2();
+    const engine::Node* shadow = map->leadNode->getChildren().back();
+    EXPECT_EQ(shadow->getPosition(), Vec2(0, c.shadowY)) << c.group;
+    runFrames(43);
+    EXPECT_TRUE(fought.empty()) << "the cover holds 0.2 s before the set-up";
+    runFrames(4);
+    ASSERT_EQ(fought.size(), 1u) << c.group;
+    EXPECT_EQ(fought[0], c.monsters);
+    EXPECT_EQ(eventWinStep, 4);
+    EXPECT_TRUE(map->state.isScriptBattle);
+    EXPECT_FALSE(map->state.battleEndsScript);
+    EXPECT_EQ(engine::Store::select().getInt("battle_current_monster"), 0) << "only a random encounter is marked";
+  }
 }
 
 TEST_F(EncounterSceneTest, AnInterruptedEncounterStartsAgainASecondAfterTheMapIsEntered) {
