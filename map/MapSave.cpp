@@ -238,6 +238,30 @@ int MapSave::map5CurrentLevel(int fallback) {
   return mapStore("map5").getInt("current_level", fallback);
 }
 
+void MapSave::setMap5CurrentLevel(int level) {
+  mapStore("map5").setInt("current_level", level);
+}
+
+int MapSave::map5BeginLevel() {
+  return mapStore("map5").getInt("begin_level", 0);
+}
+
+std::string MapSave::map5LevelBeginPoint(int level) {
+  return mapStore("map5").getString(engine::format("level_%d_begin_point", level), "0_0_0");
+}
+
+void MapSave::setMap5LevelBeginPoint(int level, const std::string& point) {
+  mapStore("map5").setString(engine::format("level_%d_begin_point", level), point);
+}
+
+int MapSave::map5MaxLevel() {
+  return defaults().getInt("map5_max_level", 0);
+}
+
+void MapSave::setMap5MaxLevel(int level) {
+  defaults().setInt("map5_max_level", level);
+}
+
 void MapSave::setScriptStep(const std::string& scriptKey, int step) const {
   mapStore(mapName).setInt(mapName + "_script_" + scriptKey + "_step", step);
 }

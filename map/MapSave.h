@@ -76,9 +76,15 @@ class MapSave {
 
   std::string mapName;
 
-  // The fifth map's store as the random encounters read it, and a script's step reset after an
-  // escape.
+  // The fifth map's store as its random levels and encounters use it, and a script's step reset
+  // after an escape.
   static std::string map5AnleiList();
   static int map5CurrentLevel(int fallback);
+  static void setMap5CurrentLevel(int level);
+  static int map5BeginLevel();
+  static std::string map5LevelBeginPoint(int level);
+  static void setMap5LevelBeginPoint(int level, const std::string& point);
+  static int map5MaxLevel();
+  static void setMap5MaxLevel(int level);
   void setScriptStep(const std::string& scriptKey, int step) const;
 };

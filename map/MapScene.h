@@ -185,6 +185,11 @@ class MapScene : public engine::Layer, public MapPresenter {
   void eventRollBack(const Script& script);
   void SingleEventFinsh(bool goOn, int nextStep);
 
+  // The fifth map's run of random levels (MapScene_map5.cpp): a run's deal, then each level's
+  // start in `state.transferPoint` and `state.transferDirection`.
+  void initMapFive();
+  void initNextLevel();
+
   // Random encounters and the hand-over to battle (MapScene_encounters.cpp). A scripted battle
   // fills `state.battleEvent` and calls `monster_animation_2`.
   bool judgmentBattle();

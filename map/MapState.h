@@ -151,6 +151,18 @@ class MapState {
   MyEvent battleEvent;
   std::vector<std::unique_ptr<Monster>> battleMonsters;
 
+  // The fifth map's run of random levels (MapState_map5.cpp).
+  // The twenty regions' start points in a random order: entry i serves the run's level i + 1.
+  static std::vector<DirectAndPoint> dealLevelStarts();
+  // The level after `current`; a new deepest level, at most the last, is kept in `maxLevel`.
+  static int nextLevel(int current, int* maxLevel);
+  // Missing or unreadable parts read as 0, so a damaged entry is a level without a start.
+  static DirectAndPoint readDirectAndPoint(const std::string& text);
+  static std::string directAndPointText(const DirectAndPoint& point);
+
+  engine::Vec2 transferPoint;
+  int transferDirection = 0;
+
   // Level and grid.
   std::string mapName;
   int mapWidth = 0;
