@@ -254,6 +254,22 @@ void MapSave::setMap5LevelBeginPoint(int level, const std::string& point) {
   mapStore("map5").setString(engine::format("level_%d_begin_point", level), point);
 }
 
+void MapSave::setMap5LevelLists(const std::string& anlei, const std::string& minglei,
+                                const std::vector<std::pair<std::string, std::string>>& lootLists) {
+  engine::Store& store = mapStore("map5");
+  store.setString("anlei_list", anlei);
+  store.setString("minglei_list", minglei);
+  for (const auto& [key, list] : lootLists) store.setString(key, list);
+}
+
+void MapSave::setMap5ScriptComplete(const std::string& key) {
+  mapStore("map5").setInt(key, 1);
+}
+
+void MapSave::setMap5TilesCanMove(const std::string& entries) {
+  mapStore("map5").setString("map5_update_tiles_can_move", entries);
+}
+
 int MapSave::map5MaxLevel() {
   return defaults().getInt("map5_max_level", 0);
 }

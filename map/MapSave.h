@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 // Every read and write of the stores the map keeps: the default "UserDefault" and the map's own
 // "<map>_UserDefault.xml" (the achievement counts of "tongji.xml" go through ChengJiu). Each call
@@ -84,6 +85,11 @@ class MapSave {
   static int map5BeginLevel();
   static std::string map5LevelBeginPoint(int level);
   static void setMap5LevelBeginPoint(int level, const std::string& point);
+  // A level's monster and loot lists, each "_id" joined, under their own keys.
+  static void setMap5LevelLists(const std::string& anlei, const std::string& minglei,
+                                const std::vector<std::pair<std::string, std::string>>& lootLists);
+  static void setMap5ScriptComplete(const std::string& key);
+  static void setMap5TilesCanMove(const std::string& entries);
   static int map5MaxLevel();
   static void setMap5MaxLevel(int level);
   void setScriptStep(const std::string& scriptKey, int step) const;

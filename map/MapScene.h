@@ -189,6 +189,8 @@ class MapScene : public engine::Layer, public MapPresenter {
   // start in `state.transferPoint` and `state.transferDirection`.
   void initMapFive();
   void initNextLevel();
+  void fillLevel(int level, const DirectAndPoint& start);
+  void openLevelTile(const TileOpening& opening);
 
   // Random encounters and the hand-over to battle (MapScene_encounters.cpp). A scripted battle
   // fills `state.battleEvent` and calls `monster_animation_2`.

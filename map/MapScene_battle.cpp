@@ -235,7 +235,7 @@ void MapScene::taopaoReplaceImg() {
   }
   state.taopaoFlag = 1;
   auto* timeline = engine::LayoutLoader::getInstance().createTimeline(decoration.animFile);
-  decoration.nText.clear();
+  decoration.state.clear();
   sprite->stopAllActions();
   if (timeline) {
     sprite->runAction(timeline);

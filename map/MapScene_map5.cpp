@@ -1,5 +1,9 @@
 #include "engine/base/Log.h"
+#include "engine/layout/ActionTimeline.h"
+#include "engine/layout/LayoutLoader.h"
 #include "engine/render/Label.h"
+#include "map/Decorations.h"
+#include "map/MapRooms.h"
 #include "map/MapSave.h"
 #include "map/MapScene.h"
 
@@ -24,4 +28,42 @@ void MapScene::initNextLevel() {
   const DirectAndPoint start = MapState::readDirectAndPoint(MapSave::map5LevelBeginPoint(n));
   state.transferPoint = engine::Vec2(static_cast<float>(start.x), static_cast<float>(start.y));
   state.transferDirection = start.direction;
+  if (start.x == 0 && start.y == 0) return;
+  fillLevel(n, start);
+}
+
+void MapScene::fillLevel(int level, const DirectAndPoint& start) {
+  const LevelContent content = MapState::planLevelContent(level, start.x, start.y);
+  MapSave::setMap5LevelLists(content.anleiList, content.mingleiList, content.lootLists);
+  if (!content.hasRegion) {
+    engine::log(engine::LogLevel::Warning, "map: level %d starts at %d,%d, in no region", level, start.x, start.y);
+    MapSave::setCurrentMapName("home");
+    scheduleOnce([this](float dt) { KickBackHome(dt); }, 1, "KickBackHome");
+    return;
+  }
+  for (const TileOpening& opening : content.openings) openLevelTile(opening);
+  saveDecorationsState();
+  MapSave::setMap5TilesCanMove(state.updateTilesCanMove);
+}
+
+void MapScene::openLevelTile(const TileOpening& opening) {
+  state.updateTilesCanMove += engine::format("_%d,%d,0", opening.x, opening.y);
+  if (opening.closesNeighbour) {
+    const auto [cx, cy] = MapState::kClosedByRegion12;
+    state.updateTilesCanMove += engine::format("_%d,%d,1", cx, cy);
+    if (MapTile* closed = tileAt(state.mapTiles, cx, cy)) closed->collision = 1;
+  }
+  if (MapTile* tile = tileAt(state.mapTiles, opening.x, opening.y)) tile->collision = 0;
+  if (!opening.completionKey.empty()) MapSave::setMap5ScriptComplete(opening.completionKey);
+  const engine::Vec2 cell(static_cast<float>(opening.x), static_cast<float>(opening.y));
+  addDecorations(cell);
+  engine::Node* sprite = mapNode ? mapNode->getChildByName(decorationNodeName("d_sprite", cell)) : nullptr;
+  if (!sprite || sprite->getTag() < 0 || sprite->getTag() >= static_cast<int>(state.decorations.size())) return;
+  Decoration& decoration = state.decorations[sprite->getTag()];
+  decoration.state = engine::format("%d_%d", opening.first, opening.last);
+  auto* timeline = engine::LayoutLoader::getInstance().createTimeline(decoration.animFile);
+  sprite->stopAllActions();
+  if (!timeline) return;
+  sprite->runAction(timeline);
+  timeline->gotoFrameAndPlay(opening.first, opening.last, false);
 }

@@ -60,6 +60,26 @@ struct BuffPass {
   std::vector<size_t> curseMarks;  // members the map's curse struck
 };
 
+// A special tile of a fifth-map region opened for a level: walkable, showing frames first to last,
+// and for a bet room or furnace its script marked as spent under `completionKey`.
+struct TileOpening {
+  int x = 0;
+  int y = 0;
+  int first = 0;
+  int last = 0;
+  std::string completionKey;
+  bool closesNeighbour = false;  // region 12's second passage walls off a tile beside it
+};
+
+// What a fifth-map level holds, decided once when it is entered.
+struct LevelContent {
+  std::string anleiList;
+  std::string mingleiList;
+  std::vector<std::pair<std::string, std::string>> lootLists;  // store key, text
+  bool hasRegion = false;
+  std::vector<TileOpening> openings;  // in the order they are opened
+};
+
 // The map's game state: the level, the lead, the party and what scripts buffer, with the rules
 // that change it and draw nothing. The scene asks it and shows what its operations report.
 class MapState {
@@ -159,6 +179,10 @@ class MapState {
   // Missing or unreadable parts read as 0, so a damaged entry is a level without a start.
   static DirectAndPoint readDirectAndPoint(const std::string& text);
   static std::string directAndPointText(const DirectAndPoint& point);
+  // The level's monsters, loot lists and opened tiles for a start at (x, y), drawn now.
+  static LevelContent planLevelContent(int level, int x, int y);
+  // The tile region 12's second passage closes.
+  static constexpr int kClosedByRegion12[2] = {190, 196};
 
   engine::Vec2 transferPoint;
   int transferDirection = 0;

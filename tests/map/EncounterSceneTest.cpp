@@ -168,7 +168,7 @@ TEST_F(EncounterSceneTest, AnEscapedContainerIsPutBackAndOtherDecorationsOnlyLos
     sprite->addChild(engine::Node::create(), 0, "baoguang");
     Decoration& deco = map->state.decorations[sprite->getTag()];
     deco.animFile = c.anim;
-    deco.nText = "opened";
+    deco.state = "1_60";
     const std::string key = engine::format("%d_%d_777", static_cast<int>(cell.x), static_cast<int>(cell.y));
     MapTile& found = map->state.mapTiles[static_cast<int>(cell.y)][static_cast<int>(cell.x) + 1];
     found.scriptIds.push_back(key);
@@ -178,7 +178,7 @@ TEST_F(EncounterSceneTest, AnEscapedContainerIsPutBackAndOtherDecorationsOnlyLos
     map->taopaoReplaceImg();
     EXPECT_EQ(sprite->getChildByName("baoguang"), nullptr) << c.anim;
     EXPECT_EQ(map->state.taopaoFlag, c.reset ? 1 : 0) << c.anim;
-    EXPECT_EQ(deco.nText, c.reset ? "" : "opened") << c.anim;
+    EXPECT_EQ(deco.state, c.reset ? "" : "1_60") << c.anim;
     EXPECT_EQ(map->mapSave.scriptStep(key), c.reset ? 0 : 3) << c.anim;
   }
 }
