@@ -270,6 +270,32 @@ void MapSave::setMap5TilesCanMove(const std::string& entries) {
   mapStore("map5").setString("map5_update_tiles_can_move", entries);
 }
 
+int MapSave::crowbarOutcome(int x, int y) {
+  return mapStore("map5").getInt(engine::format("crowbar_%d_%d", x, y), 0);
+}
+
+void MapSave::setCrowbarOutcome(int x, int y, int outcome) {
+  mapStore("map5").setInt(engine::format("crowbar_%d_%d", x, y), outcome);
+}
+
+int MapSave::randomDoorRoll(int x, int y) {
+  return mapStore("map5").getInt(engine::format("rand_door_%d_%d", x, y), 0);
+}
+
+void MapSave::setRandomDoorRoll(int x, int y, int roll) {
+  mapStore("map5").setInt(engine::format("rand_door_%d_%d", x, y), roll);
+}
+
+bool MapSave::map5FinalBossKilled() {
+  return defaults().getInt("map5_killed_final_boss", 0) != 0;
+}
+
+void MapSave::setMap5FinalBossKilled(int storyEpisode) {
+  engine::Store& store = defaults();
+  store.setInt("map5_killed_final_boss", 1);
+  store.setInt("JuQing_ID", storyEpisode);
+}
+
 int MapSave::map5MaxLevel() {
   return defaults().getInt("map5_max_level", 0);
 }

@@ -90,6 +90,14 @@ class MapSave {
                                 const std::vector<std::pair<std::string, std::string>>& lootLists);
   static void setMap5ScriptComplete(const std::string& key);
   static void setMap5TilesCanMove(const std::string& entries);
+  // Per tile of any map, kept in the fifth map's store; 0 until drawn.
+  static int crowbarOutcome(int x, int y);
+  static void setCrowbarOutcome(int x, int y, int outcome);
+  static int randomDoorRoll(int x, int y);
+  static void setRandomDoorRoll(int x, int y, int roll);
+  static bool map5FinalBossKilled();
+  // The final boss beaten: marked, and the home scene's next story episode set.
+  static void setMap5FinalBossKilled(int storyEpisode);
   static int map5MaxLevel();
   static void setMap5MaxLevel(int level);
   void setScriptStep(const std::string& scriptKey, int step) const;

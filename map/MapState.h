@@ -184,6 +184,16 @@ class MapState {
   // The tile region 12's second passage closes.
   static constexpr int kClosedByRegion12[2] = {190, 196};
 
+  // Doors that decide once per tile: a crowbar door's outcome (1 needs a crowbar, 2 opens) and a
+  // random door's roll (1 to 179) lead to a step of the event.
+  static int drawCrowbarOutcome();
+  static int drawRandomDoorRoll();
+  bool hasCrowbar() const;
+  static int crowbarDoorStep(int outcome, bool hasCrowbar, const MyEvent& event);
+  static int randomDoorStep(int roll, bool hasCrowbar, const MyEvent& event, int currentStep);
+  // True when a boss beaten on `level` is the final one, beaten for the first time.
+  static bool isFinalBossWin(int level, bool killedBefore);
+
   engine::Vec2 transferPoint;
   int transferDirection = 0;
 

@@ -3,6 +3,7 @@
 
 #include "common/RandomNumber.h"
 #include "engine/base/Log.h"
+#include "map/MapItems.h"
 #include "map/MapState.h"
 #include "map/MapText.h"
 
@@ -169,4 +170,31 @@ DirectAndPoint MapState::readDirectAndPoint(const std::string& text) {
 
 std::string MapState::directAndPointText(const DirectAndPoint& point) {
   return engine::format("%d_%d_%d", point.x, point.y, point.direction);
+}
+
+int MapState::drawCrowbarOutcome() {
+  return static_cast<int>(randomNumberBetween(1, 100)) <= 49 ? 1 : 2;
+}
+
+int MapState::drawRandomDoorRoll() {
+  return static_cast<int>(randomNumberBetween(1, 180));
+}
+
+bool MapState::hasCrowbar() const {
+  return static_cast<int>(props.size()) > kBreakingToolItem && props[kBreakingToolItem].count > 0;
+}
+
+int MapState::crowbarDoorStep(int outcome, bool hasCrowbar, const MyEvent& event) {
+  const int needStep = event.param3, openStep = event.param4;
+  return (outcome == 1 && hasCrowbar) || outcome == 2 ? openStep : needStep;
+}
+
+int MapState::randomDoorStep(int roll, bool hasCrowbar, const MyEvent& event, int currentStep) {
+  if (roll <= 30) return hasCrowbar ? event.param3 : event.param1;
+  if (roll <= 60) return event.param2;
+  return currentStep + 1;
+}
+
+bool MapState::isFinalBossWin(int level, bool killedBefore) {
+  return level > 29 && !killedBefore;
 }

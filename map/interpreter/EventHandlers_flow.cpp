@@ -16,10 +16,10 @@ constexpr EventHandlerEntry kFlowHandlers[] = {
     {EventType::WuxingSteal, endStepNow},
     {EventType::PlayMusic, endStepNow},
     {EventType::PAI, endStepNow},
-    {EventType::NeedCrowbar, endStepNow},
+    {EventType::NeedCrowbar, eventNeedCrowbar},
     {EventType::ProbabilityTriggerRandom, endStepNow},
     {EventType::GetRandomItems, endStepNow},
-    {EventType::OpenRandomDoor, endStepNow},
+    {EventType::OpenRandomDoor, eventOpenRandomDoor},
     {EventType::RandomBattle, endStepNow},
     {EventType::DanLu, endStepNow},
 };

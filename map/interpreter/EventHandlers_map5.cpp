@@ -1,0 +1,45 @@
+#include "map/MapSave.h"
+#include "map/MapState.h"
+#include "map/interpreter/EventHandlers.h"
+#include "map/interpreter/MapInterpreter.h"
+
+namespace {
+
+constexpr int kEndOfTheFifthMapStep = 20;
+constexpr int kStoryAfterTheFinalBoss = 16;
+
+}  // namespace
+
+StepAnswer eventNeedCrowbar(MapInterpreter& in, const MyEvent& event) {
+  const int x = static_cast<int>(in.state.currentScript.foundAt.x),
+            y = static_cast<int>(in.state.currentScript.foundAt.y);
+  int outcome = MapSave::crowbarOutcome(x, y);
+  if (outcome == 0) {
+    outcome = MapState::drawCrowbarOutcome();
+    MapSave::setCrowbarOutcome(x, y, outcome);
+  }
+  in.SingleEventFinsh(true, MapState::crowbarDoorStep(outcome, in.state.hasCrowbar(), event));
+  return StepAnswer::Waits;
+}
+
+StepAnswer eventOpenRandomDoor(MapInterpreter& in, const MyEvent& event) {
+  const int x = static_cast<int>(in.state.currentScript.foundAt.x),
+            y = static_cast<int>(in.state.currentScript.foundAt.y);
+  int roll = MapSave::randomDoorRoll(x, y);
+  if (roll == 0) {
+    roll = MapState::drawRandomDoorRoll();
+    MapSave::setRandomDoorRoll(x, y, roll);
+  }
+  const int current = in.state.currentScript.currentStep;
+  in.SingleEventFinsh(true, MapState::randomDoorStep(roll, in.state.hasCrowbar(), event, current));
+  return StepAnswer::Waits;
+}
+
+void KillMap5Boss(MapInterpreter& in) {
+  if (MapState::isFinalBossWin(MapSave::map5CurrentLevel(0), MapSave::map5FinalBossKilled())) {
+    MapSave::setMap5FinalBossKilled(kStoryAfterTheFinalBoss);
+    in.SingleEventFinsh(true, kEndOfTheFifthMapStep);
+    return;
+  }
+  in.SingleEventFinsh(true, in.state.currentScript.currentStep + 1);
+}

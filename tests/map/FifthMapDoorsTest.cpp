@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/base/Random.h"
+#include "engine/store/Store.h"
+#include "map/MapItems.h"
+#include "map/MapState.h"
+#include "map/interpreter/EventHandlers.h"
+#include "map/interpreter/MapInterpreter.h"
+#include "model/ScriptListBuilders.h"
+#include "tests/map/RecordingPresenter.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+MyEvent crowbarDoor() {
+  return ScriptListBuilders::addEventNeedCrowbar(4, 9).back();
+}
+
+MyEvent randomDoor() {
+  return ScriptListBuilders::addEventOpenRandomDoor(11, 12, 13, 14).back();
+}
+
+TEST(FifthMapDoors, ACrowbarDoorOpensWhenItNeedsNoneOrTheCrowbarIsCarried) {
+  struct Case {
+    int outcome;
+    bool crowbar;
+    int step;
+  };
+  for (Case c :
+       {Case{2, false, 9}, Case{2, true, 9}, Case{1, false, 4}, Case{1, true, 9}, Case{3, true, 4}, Case{0, true, 4}}) {
+    EXPECT_EQ(MapState::crowbarDoorStep(c.outcome, c.crowbar, crowbarDoor()), c.step) << c.outcome << c.crowbar;
+  }
+}
+
+TEST(FifthMapDoors, ARandomDoorsRollChoosesItsOutcome) {
+  struct Case {
+    int roll;
+    bool crowbar;
+    int step;
+  };
+  for (Case c : {Case{30, true, 11}, Case{12, false, 14}, Case{31, true, 13}, Case{60, false, 13}, Case{61, true, 8},
+                 Case{179, false, 8}}) {
+    EXPECT_EQ(MapState::randomDoorStep(c.roll, c.crowbar, randomDoor(), 7), c.step) << c.roll;
+  }
+  engine::seedRandom(2);
+  for (int i = 0; i < 500; ++i) {
+    const int roll = MapState::drawRandomDoorRoll();
+    ASSERT_GE(roll, 1);
+    ASSERT_LE(roll, 179);
+    const int outcome = MapState::drawCrowbarOutcome();
+    ASSERT_TRUE(outcome == 1 || outcome == 2);
+  }
+}
+
+TEST(FifthMapDoors, OnlyTheFirstFinalBossWinEndsTheMap) {
+  EXPECT_FALSE(MapState::isFinalBossWin(29, false));
+  EXPECT_TRUE(MapState::isFinalBossWin(30, false));
+  EXPECT_FALSE(MapState::isFinalBossWin(30, true));
+}
+
+class FifthMapDoorStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override { engine::Store::setFolder(folder.path()); }
+  void TearDown() override { engine::Store::closeAll(); }
+  testing_support::TempFolder folder;
+};
+
+TEST_F(FifthMapDoorStoreTest, EachTilesOutcomeIsDrawnOnceAndTheCrowbarIsKept) {
+  MapState state;
+  state.props.resize(kBreakingToolItem + 1);
+  state.props[kBreakingToolItem].count = 1;
+  map_test::RecordingPresenter presenter;
+  MapInterpreter interpreter(state, presenter);
+  state.currentScript.foundAt = engine::Vec2(40, 12);
+  engine::Store& map5 = engine::Store::select("map5_UserDefault.xml");
+  map5.setInt("crowbar_40_12", 1);
+  eventNeedCrowbar(interpreter, crowbarDoor());
+  EXPECT_EQ(map5.getInt("crowbar_40_12"), 1);
+  EXPECT_EQ(state.props[kBreakingToolItem].count, 1);
+  EXPECT_EQ(presenter.lines.size(), 1u) << "the door ends its step itself";
+  eventOpenRandomDoor(interpreter, randomDoor());
+  const int roll = map5.getInt("rand_door_40_12");
+  EXPECT_GE(roll, 1);
+  for (int i = 0; i < 5; ++i) eventOpenRandomDoor(interpreter, randomDoor());
+  EXPECT_EQ(map5.getInt("rand_door_40_12"), roll);
+  state.currentScript.foundAt = engine::Vec2(3, 3);
+  eventNeedCrowbar(interpreter, crowbarDoor());
+  EXPECT_NE(map5.getInt("crowbar_3_3"), 0);
+}
+
+}  // namespace
