@@ -190,6 +190,8 @@ class MapScene : public engine::Layer, public MapPresenter {
   void initMapFive();
   void initNextLevel();
   void fillLevel(int level, const DirectAndPoint& start);
+  void eventDanLu() override;
+  void eventDanLuCallBack(engine::Node* furnace);
   void openLevelTile(const TileOpening& opening);
 
   // Random encounters and the hand-over to battle (MapScene_encounters.cpp). A scripted battle
@@ -263,7 +265,8 @@ class MapScene : public engine::Layer, public MapPresenter {
   unsigned int writingSoundId = 0;
   int yinXiao = 10;
   int yinYue = 10;
-  double lastSaveTime = -1;  // monotonic seconds of the last partial snapshot; none yet
+  double lastSaveTime = -1;               // monotonic seconds of the last partial snapshot; none yet
+  std::vector<float> furnaceStacksGiven;  // per carried entry, while the furnace is open
 
  private:
   engine::Node* placeDecoration(int index);

@@ -6,6 +6,14 @@
 #include "map/MapRooms.h"
 #include "map/MapSave.h"
 #include "map/MapScene.h"
+#include "screens/DanLu.h"
+
+namespace {
+
+constexpr int kFurnaceZ = 1000000;
+constexpr int kFurnaceCloseSound = 3;
+
+}  // namespace
 
 void MapScene::initMapFive() {
   const int begin = MapSave::map5BeginLevel();
@@ -66,4 +74,30 @@ void MapScene::openLevelTile(const TileOpening& opening) {
   if (!timeline) return;
   sprite->runAction(timeline);
   timeline->gotoFrameAndPlay(opening.first, opening.last, false);
+}
+
+void MapScene::eventDanLu() {
+  pauseSceneTouch();
+  DanLu* furnace = DanLu::create();
+  rootNode->addChild(furnace, kFurnaceZ, "backpack_node");
+  furnaceStacksGiven.assign(state.props.size(), 0);
+  for (size_t i = 0; i < state.props.size() && i < DanLu::kRecords; ++i) {
+    furnace->wupinList[i] = MapState::furnaceRecordOf(state.props[i]);
+    furnaceStacksGiven[i] = furnace->wupinList[i].quantity;
+  }
+  furnace->OpenDanLu(-1);
+  furnace->setCallBackFunc(this, engine::callfuncNSelector(&MapScene::eventDanLuCallBack));
+}
+
+void MapScene::eventDanLuCallBack(engine::Node*) {
+  resumeSceneTouch();
+  yinxiao(kFurnaceCloseSound);
+  auto* furnace = dynamic_cast<DanLu*>(rootNode->getChildByName("backpack_node"));
+  if (furnace && !state.isHuanjing) {
+    for (size_t i = 0; i < state.props.size() && i < DanLu::kRecords && i < furnaceStacksGiven.size(); ++i) {
+      MapState::takeBackFromFurnace(state.props[i], furnaceStacksGiven[i], furnace->wupinList[i]);
+    }
+    updatePropUserDefault();
+  }
+  rootNode->removeChildByName("backpack_node", true);
 }

@@ -60,6 +60,8 @@ struct BuffPass {
   std::vector<size_t> curseMarks;  // members the map's curse struck
 };
 
+struct DanLuDATA;
+
 // A special tile of a fifth-map region opened for a level: walkable, showing frames first to last,
 // and for a bet room or furnace its script marked as spent under `completionKey`.
 struct TileOpening {
@@ -191,6 +193,10 @@ class MapState {
   bool hasCrowbar() const;
   static int crowbarDoorStep(int outcome, bool hasCrowbar, const MyEvent& event);
   static int randomDoorStep(int roll, bool hasCrowbar, const MyEvent& event, int currentStep);
+  // The furnace's record of a carried entry; an entry without units per stack gets 1 first.
+  static DanLuDATA furnaceRecordOf(Prop& entry);
+  // Takes back what the furnace made of an entry handed over with `stacksGiven` stacks.
+  static void takeBackFromFurnace(Prop& entry, float stacksGiven, const DanLuDATA& record);
   // True when a boss beaten on `level` is the final one, beaten for the first time.
   static bool isFinalBossWin(int level, bool killedBefore);
 

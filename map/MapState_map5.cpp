@@ -6,6 +6,7 @@
 #include "map/MapItems.h"
 #include "map/MapState.h"
 #include "map/MapText.h"
+#include "screens/DanLu.h"
 
 namespace {
 
@@ -197,4 +198,35 @@ int MapState::randomDoorStep(int roll, bool hasCrowbar, const MyEvent& event, in
 
 bool MapState::isFinalBossWin(int level, bool killedBefore) {
   return level > 29 && !killedBefore;
+}
+
+DanLuDATA MapState::furnaceRecordOf(Prop& entry) {
+  if (entry.stackSize == 0) entry.stackSize = 1;
+  DanLuDATA record;
+  record.id = entry.id;
+  record.count = entry.count;
+  record.stackSize = entry.stackSize;
+  const int stacks = entry.count / entry.stackSize + (entry.count % entry.stackSize > 0 ? 1 : 0);
+  record.quantity = static_cast<float>(stacks);
+  record.icon = entry.iconFile;
+  record.name1 = entry.name;
+  record.name2 = entry.description;
+  record.name3 = entry.kindLetter;
+  record.further = entry.effectText;
+  record.last = entry.extraValue;
+  return record;
+}
+
+void MapState::takeBackFromFurnace(Prop& entry, float stacksGiven, const DanLuDATA& record) {
+  if (entry.stackSize <= 1) {
+    entry.count = static_cast<int>(record.quantity);
+  } else {
+    // A brew uses whole stacks of a stacked ingredient.
+    entry.count += static_cast<int>(record.quantity - stacksGiven) * entry.stackSize;
+  }
+  if (entry.count < 0) entry.count = 0;
+  entry.iconFile = record.icon;
+  entry.name = record.name1;
+  entry.description = record.name2;
+  entry.kindLetter = record.name3;
 }

@@ -27,6 +27,7 @@ std::span<const EventHandlerEntry> textHandlers();
 // tile's outcome chooses.
 StepAnswer eventNeedCrowbar(MapInterpreter& interpreter, const MyEvent& event);
 StepAnswer eventOpenRandomDoor(MapInterpreter& interpreter, const MyEvent& event);
+StepAnswer eventDanLu(MapInterpreter& interpreter, const MyEvent& event);
 // After a boss-room switch: the final boss ends the fifth map at step 20, any other the step.
 void KillMap5Boss(MapInterpreter& interpreter);
 

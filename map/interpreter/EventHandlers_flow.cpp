@@ -21,7 +21,7 @@ constexpr EventHandlerEntry kFlowHandlers[] = {
     {EventType::GetRandomItems, endStepNow},
     {EventType::OpenRandomDoor, eventOpenRandomDoor},
     {EventType::RandomBattle, endStepNow},
-    {EventType::DanLu, endStepNow},
+    {EventType::DanLu, eventDanLu},
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "map/MapState.h"
 #include "map/interpreter/EventHandlers.h"
 #include "map/interpreter/MapInterpreter.h"
+#include "map/interpreter/MapPresenter.h"
 
 namespace {
 
@@ -32,6 +33,11 @@ StepAnswer eventOpenRandomDoor(MapInterpreter& in, const MyEvent& event) {
   }
   const int current = in.state.currentScript.currentStep;
   in.SingleEventFinsh(true, MapState::randomDoorStep(roll, in.state.hasCrowbar(), event, current));
+  return StepAnswer::Waits;
+}
+
+StepAnswer eventDanLu(MapInterpreter& in, const MyEvent&) {
+  in.presenter.eventDanLu();
   return StepAnswer::Waits;
 }
 

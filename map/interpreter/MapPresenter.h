@@ -20,4 +20,6 @@ class MapPresenter {
   virtual void changeScene(SceneRouter::Destination destination) = 0;
   // Starts the scripted battle of the state's battle event: the approach, the flash and the push.
   virtual void monster_animation_2() = 0;
+  // Opens the alchemy furnace over the map; the step stays, so the furnace can be opened again.
+  virtual void eventDanLu() = 0;
 };

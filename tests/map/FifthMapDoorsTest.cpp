@@ -9,6 +9,7 @@
 #include "map/interpreter/EventHandlers.h"
 #include "map/interpreter/MapInterpreter.h"
 #include "model/ScriptListBuilders.h"
+#include "screens/DanLu.h"
 #include "tests/map/RecordingPresenter.h"
 #include "tests/support/TempFolder.h"
 
@@ -58,6 +59,37 @@ TEST(FifthMapDoors, OnlyTheFirstFinalBossWinEndsTheMap) {
   EXPECT_FALSE(MapState::isFinalBossWin(29, false));
   EXPECT_TRUE(MapState::isFinalBossWin(30, false));
   EXPECT_FALSE(MapState::isFinalBossWin(30, true));
+}
+
+TEST(FifthMapFurnace, EntriesGoInByStacksAndComeBackByWhatTheBrewLeft) {
+  struct Case {
+    int count, units;
+    float stacksIn;
+    int unitsAfter;
+    float quantityBack;
+    int countBack;
+  };
+  const Case cases[] = {
+      {7, 3, 3, 3, 3, 7},     // a partial stack counts as one; an untouched stacked entry keeps its count
+      {6, 3, 2, 3, 1, 3},     // a brew took one stack of three
+      {7, 0, 7, 1, 7, 7},     // no units per stack reads as 1
+      {3, 1, 3, 1, 2.9f, 2},  // single units come back as the whole part of the quantity
+      {4, 5, 1, 5, -1, 0},    // never below nothing
+  };
+  for (const Case& c : cases) {
+    Prop entry;
+    entry.id = 40;
+    entry.count = c.count;
+    entry.stackSize = c.units;
+    entry.iconFile = "C040";
+    DanLuDATA record = MapState::furnaceRecordOf(entry);
+    EXPECT_EQ(record.quantity, c.stacksIn) << c.count << "/" << c.units;
+    EXPECT_EQ(entry.stackSize, c.unitsAfter);
+    EXPECT_EQ(record.icon, "C040");
+    record.quantity = c.quantityBack;
+    MapState::takeBackFromFurnace(entry, c.stacksIn, record);
+    EXPECT_EQ(entry.count, c.countBack) << c.count << "/" << c.units;
+  }
 }
 
 class FifthMapDoorStoreTest : public ::testing::Test {

@@ -237,3 +237,24 @@ TEST_F(FifthMapRunSceneTest, AStartInNoRegionSendsThePartyHomeASecondLater) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FifthMapRunSceneTest, TheFurnaceHoldsTouchWhileOpenAndItsCloseSavesTheCarriedItems) {
+  for (bool illusion : {false, true}) {
+    engine::Store::select().setString("WP_List", "16,100");
+    MapScene* map = openMap();
+    map->state.isHuanjing = illusion;
+    map->state.props[16].count = 40;
+    map->eventDanLu();
+    ASSERT_NE(map->rootNode->getChildByName("backpack_node"), nullptr);
+    EXPECT_TRUE(map->isTouchPaused);
+    runFrames(2);
+    EXPECT_EQ(map->rootNode->getChildByName("backpack_node"), nullptr);
+    EXPECT_FALSE(map->isTouchPaused);
+    EXPECT_EQ(map->state.props[16].count, 40);
+    EXPECT_EQ(engine::Store::select().getString("WP_List"), illusion ? "16,100" : "16,40") << illusion;
+  }
+}
+
+}  // namespace

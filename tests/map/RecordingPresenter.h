@@ -23,6 +23,7 @@ class RecordingPresenter : public MapPresenter {
     lines.push_back("scene " + std::to_string(static_cast<int>(destination)));
   }
   void monster_animation_2() override { lines.push_back("battle"); }
+  void eventDanLu() override { lines.push_back("furnace"); }
 
   std::vector<std::string> lines;
 };
