@@ -9,28 +9,30 @@ namespace {
 constexpr int kEndOfTheFifthMapStep = 20;
 constexpr int kStoryAfterTheFinalBoss = 16;
 
+// The outcome stored for the running script's tile, drawn and stored on its first run.
+int tileOutcome(const MapInterpreter& in, int (*read)(int, int), void (*write)(int, int, int), int (*draw)()) {
+  const int x = static_cast<int>(in.state.currentScript.foundAt.x),
+            y = static_cast<int>(in.state.currentScript.foundAt.y);
+  int outcome = read(x, y);
+  if (outcome == 0) {
+    outcome = draw();
+    write(x, y, outcome);
+  }
+  return outcome;
+}
+
 }  // namespace
 
 StepAnswer eventNeedCrowbar(MapInterpreter& in, const MyEvent& event) {
-  const int x = static_cast<int>(in.state.currentScript.foundAt.x),
-            y = static_cast<int>(in.state.currentScript.foundAt.y);
-  int outcome = MapSave::crowbarOutcome(x, y);
-  if (outcome == 0) {
-    outcome = MapState::drawCrowbarOutcome();
-    MapSave::setCrowbarOutcome(x, y, outcome);
-  }
+  const int outcome =
+      tileOutcome(in, &MapSave::crowbarOutcome, &MapSave::setCrowbarOutcome, &MapState::drawCrowbarOutcome);
   in.SingleEventFinsh(true, MapState::crowbarDoorStep(outcome, in.state.hasCrowbar(), event));
   return StepAnswer::Waits;
 }
 
 StepAnswer eventOpenRandomDoor(MapInterpreter& in, const MyEvent& event) {
-  const int x = static_cast<int>(in.state.currentScript.foundAt.x),
-            y = static_cast<int>(in.state.currentScript.foundAt.y);
-  int roll = MapSave::randomDoorRoll(x, y);
-  if (roll == 0) {
-    roll = MapState::drawRandomDoorRoll();
-    MapSave::setRandomDoorRoll(x, y, roll);
-  }
+  const int roll =
+      tileOutcome(in, &MapSave::randomDoorRoll, &MapSave::setRandomDoorRoll, &MapState::drawRandomDoorRoll);
   const int current = in.state.currentScript.currentStep;
   in.SingleEventFinsh(true, MapState::randomDoorStep(roll, in.state.hasCrowbar(), event, current));
   return StepAnswer::Waits;
