@@ -182,7 +182,6 @@ class MapScene : public engine::Layer, public MapPresenter, public SettlementOwn
   void resetGridGame() override;
   void startDarkroom() override;
   void endDarkroom() override;
-  void startScriptedBattle() override;
   float runSpecialAction(engine::Vec2 tile, int direction, const std::string& animFile, int outcome, int tool) override;
   void trapHit(size_t slot, int roll, int outcome) override;
   void trapDodged(size_t slot, int roll) override;
@@ -217,16 +216,13 @@ class MapScene : public engine::Layer, public MapPresenter, public SettlementOwn
   void showGiftPanel(const std::vector<Prop>& gifts, bool goOn) override;
   void showSpecialItemPanel(const Prop& item, int mode) override;
   void checkLeaderPoint();
-  // The scripted battle of state.battleEvent: it ends at once with `placeholderBattleOutcome` and
-  // the map is shown again, so a scripted step plays without a fight.
-  void monster_animation_2();
-  enum class BattleOutcome { Win, Escape, Loss };
-  static BattleOutcome placeholderBattleOutcome;
   // What the map does when a battle hands it back.
   void returnFromBattle();
-  void restartRandomBattle();
+  void KickBackHome(float unused);
+  void KickToBattle(float unused);
   void taopaoReplaceImg();
   void AnLeiTaoPao();
+  void Show_Text(const std::string& words, engine::Vec2 position, float delay);
   // a to b - 1; 0 when a equals b.
   static float getARandomNumber(unsigned a, unsigned b);
 
@@ -355,8 +351,25 @@ class MapScene : public engine::Layer, public MapPresenter, public SettlementOwn
   void eventRollBack(const Script& script);
   void SingleEventFinsh(bool goOn, int nextStep);
 
-  // The encounter roll: no step starts a random battle.
+  // The fifth map's run of random levels (MapScene_map5.cpp): a run's deal, then each level's
+  // start in `state.transferPoint` and `state.transferDirection`.
+  void initMapFive();
+  void initNextLevel();
+  void fillLevel(int level, const DirectAndPoint& start);
+  void eventDanLu() override;
+  void eventDanLuCallBack(engine::Node* furnace);
+  void openLevelTile(const TileOpening& opening);
+
+  // Random encounters and the hand-over to battle (MapScene_encounters.cpp). A scripted battle
+  // fills `state.battleEvent` and calls `monster_animation_2`.
   bool judgmentBattle();
+  bool goToBattle();
+  void monster_animation();
+  void zhandou(engine::Node* shadow);
+  void zhandou_1(engine::Node* swirl, engine::Node* cover);
+  void monster_animation_2() override;
+  void zhandou_renwu(engine::Node* shadow);
+  void zhandou_renwu2(engine::Node* swirl, engine::Node* cover);
 
   // Scene graph.
   engine::Node* rootNode = nullptr;
@@ -438,7 +451,8 @@ class MapScene : public engine::Layer, public MapPresenter, public SettlementOwn
   unsigned int writingSoundId = 0;
   int yinXiao = 10;
   int yinYue = 10;
-  double lastSaveTime = -1;  // monotonic seconds of the last partial snapshot; none yet
+  double lastSaveTime = -1;               // monotonic seconds of the last partial snapshot; none yet
+  std::vector<float> furnaceStacksGiven;  // per carried entry, while the furnace is open
 
  private:
   engine::Node* placeDecoration(int index);
@@ -447,7 +461,7 @@ class MapScene : public engine::Layer, public MapPresenter, public SettlementOwn
   void buildFixedNodes();
   void startInDarkness();
   void setLeadRotationForDirection();
-  void runLeadFrames(int first, int last);
+  void runLeadFrames(int first, int last, bool loop = true);
   void showHunger(const HungerOutcome& outcome);
   // The bar, its label and the stored value from the state's hunger.
   void drawHungerBar();
@@ -462,4 +476,7 @@ class MapScene : public engine::Layer, public MapPresenter, public SettlementOwn
   void showTorchWear(TorchWear wear);
   void applyContinuity();
   void watchGridGame();
+  void approachLead(engine::Vec2 start, void (MapScene::*flash)(engine::Node*));
+  void flashToBattle(engine::Node* shadow, float hold, void (MapScene::*setUp)(engine::Node*, engine::Node*));
+  void pushHandOver(const MyEvent* event);
 };
