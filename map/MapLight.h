@@ -38,6 +38,7 @@ inline constexpr int kNoLight = 1;
 inline constexpr int kNoTorchLight = 1;
 inline constexpr int kTorchLight = 2;
 inline const std::string kTorchPicture = "huoba.png";
+inline const std::string kFlashlightPicture = "guangxian_shoudiantong.png";
 
 // Light source 1 (none) or 2 (the torch), marked to be built at the next pass; null otherwise.
 std::unique_ptr<Lighting> makeLighting(int number);

@@ -49,8 +49,9 @@ struct DirectAndPoint {
   int32_t y = 0;
   int32_t direction = 0;
 
-  DirectAndPoint() = default;
-  DirectAndPoint(int x_, int y_, int direction_) : x(x_), y(y_), direction(direction_) {}
+  constexpr DirectAndPoint() = default;
+  constexpr DirectAndPoint(int x_, int y_, int direction_) : x(x_), y(y_), direction(direction_) {}
+  bool operator==(const DirectAndPoint&) const = default;
 };
 
 // Rows of cells, indexed [row][column]; row 0 is the bottom of the map.

@@ -230,3 +230,77 @@ bool MapSave::takeWaitingItems(std::string* kept) const {
 void MapSave::clearWaitingItems() const {
   mapStore(mapName).removeKey("WP_List_event_wait");
 }
+
+std::string MapSave::map5AnleiList() {
+  return mapStore("map5").getString("anlei_list", "_409_410");
+}
+
+int MapSave::map5CurrentLevel(int fallback) {
+  return mapStore("map5").getInt("current_level", fallback);
+}
+
+void MapSave::setMap5CurrentLevel(int level) {
+  mapStore("map5").setInt("current_level", level);
+}
+
+int MapSave::map5BeginLevel() {
+  return mapStore("map5").getInt("begin_level", 0);
+}
+
+std::string MapSave::map5LevelBeginPoint(int level) {
+  return mapStore("map5").getString(engine::format("level_%d_begin_point", level), "0_0_0");
+}
+
+void MapSave::setMap5LevelBeginPoint(int level, const std::string& point) {
+  mapStore("map5").setString(engine::format("level_%d_begin_point", level), point);
+}
+
+void MapSave::setMap5LevelLists(const std::string& anlei, const std::string& minglei,
+                                const std::vector<std::pair<std::string, std::string>>& lootLists) {
+  engine::Store& store = mapStore("map5");
+  store.setString("anlei_list", anlei);
+  store.setString("minglei_list", minglei);
+  for (const auto& [key, list] : lootLists) store.setString(key, list);
+}
+
+void MapSave::setMap5ScriptComplete(const std::string& key) {
+  mapStore("map5").setInt(key, 1);
+}
+
+void MapSave::setMap5TilesCanMove(const std::string& entries) {
+  mapStore("map5").setString("map5_update_tiles_can_move", entries);
+}
+
+int MapSave::crowbarOutcome(int x, int y) {
+  return mapStore("map5").getInt(engine::format("crowbar_%d_%d", x, y), 0);
+}
+
+void MapSave::setCrowbarOutcome(int x, int y, int outcome) {
+  mapStore("map5").setInt(engine::format("crowbar_%d_%d", x, y), outcome);
+}
+
+int MapSave::randomDoorRoll(int x, int y) {
+  return mapStore("map5").getInt(engine::format("rand_door_%d_%d", x, y), 0);
+}
+
+void MapSave::setRandomDoorRoll(int x, int y, int roll) {
+  mapStore("map5").setInt(engine::format("rand_door_%d_%d", x, y), roll);
+}
+
+bool MapSave::map5FinalBossKilled() {
+  return defaults().getInt("map5_killed_final_boss", 0) != 0;
+}
+
+void MapSave::setMap5FinalBossKilled(int storyEpisode) {
+  engine::Store& store = defaults();
+  store.setInt("map5_killed_final_boss", 1);
+  store.setInt("JuQing_ID", storyEpisode);
+}
+
+int MapSave::map5MaxLevel() {
+  return defaults().getInt("map5_max_level", 0);
+}
+
+void MapSave::setMap5MaxLevel(int level) {
+  defaults().setInt("map5_max_level", level);
+}

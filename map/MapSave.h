@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 // Every read and write of the stores the map keeps: the default "UserDefault" and the map's own
 // "<map>_UserDefault.xml" (the achievement counts of "tongji.xml" go through ChengJiu). Each call
@@ -119,4 +120,28 @@ class MapSave {
   bool markCoffinCounted(int coffin) const;
 
   std::string mapName;
+
+  // The fifth map's store as its random levels and encounters use it, and a script's step reset
+  // after an escape.
+  static std::string map5AnleiList();
+  static int map5CurrentLevel(int fallback);
+  static void setMap5CurrentLevel(int level);
+  static int map5BeginLevel();
+  static std::string map5LevelBeginPoint(int level);
+  static void setMap5LevelBeginPoint(int level, const std::string& point);
+  // A level's monster and loot lists, each "_id" joined, under their own keys.
+  static void setMap5LevelLists(const std::string& anlei, const std::string& minglei,
+                                const std::vector<std::pair<std::string, std::string>>& lootLists);
+  static void setMap5ScriptComplete(const std::string& key);
+  static void setMap5TilesCanMove(const std::string& entries);
+  // Per tile of any map, kept in the fifth map's store; 0 until drawn.
+  static int crowbarOutcome(int x, int y);
+  static void setCrowbarOutcome(int x, int y, int outcome);
+  static int randomDoorRoll(int x, int y);
+  static void setRandomDoorRoll(int x, int y, int roll);
+  static bool map5FinalBossKilled();
+  // The final boss beaten: marked, and the home scene's next story episode set.
+  static void setMap5FinalBossKilled(int storyEpisode);
+  static int map5MaxLevel();
+  static void setMap5MaxLevel(int level);
 };

@@ -196,7 +196,6 @@ class MapScene : public engine::Layer,
   void resetGridGame() override;
   void startDarkroom() override;
   void endDarkroom() override;
-  void startScriptedBattle() override;
   float runSpecialAction(engine::Vec2 tile, int direction, const std::string& animFile, int outcome, int tool) override;
   void trapHit(size_t slot, int roll, int outcome) override;
   void trapDodged(size_t slot, int roll) override;
@@ -240,16 +239,13 @@ class MapScene : public engine::Layer,
   void showGiftPanel(const std::vector<Prop>& gifts, bool goOn) override;
   void showSpecialItemPanel(const Prop& item, int mode) override;
   void checkLeaderPoint();
-  // The scripted battle of state.battleEvent: it ends at once with `placeholderBattleOutcome` and
-  // the map is shown again, so a scripted step plays without a fight.
-  void monster_animation_2();
-  enum class BattleOutcome { Win, Escape, Loss };
-  static BattleOutcome placeholderBattleOutcome;
   // What the map does when a battle hands it back.
   void returnFromBattle();
-  void restartRandomBattle();
+  void KickBackHome(float unused);
+  void KickToBattle(float unused);
   void taopaoReplaceImg();
   void AnLeiTaoPao();
+  void Show_Text(const std::string& words, engine::Vec2 position, float delay);
   // a to b - 1; 0 when a equals b.
   static float getARandomNumber(unsigned a, unsigned b);
 
@@ -340,7 +336,6 @@ class MapScene : public engine::Layer,
   void menuUsePropCallBack(engine::Ref* sender);
   void updatePeoplesShowStateInBackpack(int itemId);
   engine::Node* usePropPanel() const;
-  void Show_Text(const std::string& words, engine::Vec2 point, float delay);
   bool isGoingHome = false;  // the return-home item sent the party home: the bag uses nothing more
 
   // Minimap and the teleport list (MapScene_smallmap.cpp).
@@ -392,8 +387,25 @@ class MapScene : public engine::Layer,
   void eventRollBack(const Script& script);
   void SingleEventFinsh(bool goOn, int nextStep);
 
-  // The encounter roll: no step starts a random battle.
+  // The fifth map's run of random levels (MapScene_map5.cpp): a run's deal, then each level's
+  // start in `state.transferPoint` and `state.transferDirection`.
+  void initMapFive();
+  void initNextLevel();
+  void fillLevel(int level, const DirectAndPoint& start);
+  void eventDanLu() override;
+  void eventDanLuCallBack(engine::Node* furnace);
+  void openLevelTile(const TileOpening& opening);
+
+  // Random encounters and the hand-over to battle (MapScene_encounters.cpp). A scripted battle
+  // fills `state.battleEvent` and calls `monster_animation_2`.
   bool judgmentBattle();
+  bool goToBattle();
+  void monster_animation();
+  void zhandou(engine::Node* shadow);
+  void zhandou_1(engine::Node* swirl, engine::Node* cover);
+  void monster_animation_2() override;
+  void zhandou_renwu(engine::Node* shadow);
+  void zhandou_renwu2(engine::Node* swirl, engine::Node* cover);
 
   // Scene graph.
   engine::Node* rootNode = nullptr;
@@ -477,7 +489,8 @@ class MapScene : public engine::Layer,
   unsigned int writingSoundId = 0;
   int yinXiao = 10;
   int yinYue = 10;
-  double lastSaveTime = -1;  // monotonic seconds of the last partial snapshot; none yet
+  double lastSaveTime = -1;               // monotonic seconds of the last partial snapshot; none yet
+  std::vector<float> furnaceStacksGiven;  // per carried entry, while the furnace is open
 
  private:
   engine::Node* placeDecoration(int index);
@@ -486,7 +499,7 @@ class MapScene : public engine::Layer,
   void buildFixedNodes();
   void startInDarkness();
   void setLeadRotationForDirection();
-  void runLeadFrames(int first, int last);
+  void runLeadFrames(int first, int last, bool loop = true);
   void showHunger(const HungerOutcome& outcome);
   // The bar, its label and the stored value from the state's hunger.
   void drawHungerBar();
@@ -506,4 +519,7 @@ class MapScene : public engine::Layer,
   void showTorchWear(TorchWear wear);
   void applyContinuity();
   void watchGridGame();
+  void approachLead(engine::Vec2 start, void (MapScene::*flash)(engine::Node*));
+  void flashToBattle(engine::Node* shadow, float hold, void (MapScene::*setUp)(engine::Node*, engine::Node*));
+  void pushHandOver(const MyEvent* event);
 };

@@ -1,14 +1,22 @@
+#include <algorithm>
+#include <iterator>
+
 #include "catalog/PeopleList.h"
 #include "common/RandomNumber.h"
 #include "common/SceneRouter.h"
+#include "common/UploadUserdata.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/actions/Sequence.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
+#include "engine/layout/ActionTimeline.h"
+#include "engine/layout/LayoutLoader.h"
+#include "engine/render/Label.h"
 #include "map/Decorations.h"
 #include "map/MapItems.h"
+#include "map/MapRooms.h"
 #include "map/MapSave.h"
 #include "map/MapScene.h"
 #include "map/MapText.h"
@@ -28,10 +36,16 @@ constexpr int kBattleWonAchievement = 19;
 constexpr int kEscapeAchievement = 28;
 constexpr int kSettlementTag = 3333;
 constexpr const char* kDeadlyEntryAnimation = "donghua/064.csb";
+constexpr float kReentryDelay = 1.0f;
+constexpr int kFlightFirst = 6825;
+constexpr int kFlightLast = 6900;
+constexpr int kTorchFireTag = 10;
+constexpr int kFloatingTextZ = 1000100;
+constexpr engine::Color4B kFloatingTextColour{235, 232, 185, 255};
+// Containers whose battle, escaped, leaves them untouched to be opened again.
+const std::string kResettableContainers[] = {"donghua/001.csb", "donghua/002.csb", "donghua/055.csb"};
 
 }  // namespace
-
-MapScene::BattleOutcome MapScene::placeholderBattleOutcome = MapScene::BattleOutcome::Win;
 
 void MapScene::onEnter() {
   Layer::onEnter();
@@ -53,28 +67,6 @@ void MapScene::onExit() {
   // A story hurried at five times the speed never speeds up the scene that comes next.
   engine::Director::getInstance()->getScheduler().setTimeScale(1);
   Layer::onExit();
-}
-
-void MapScene::monster_animation_2() {
-  const MyEventBattle& battle = state.battleEvent.battle;
-  MapSave::setBattleCurrentMonster(0);
-  switch (placeholderBattleOutcome) {
-    case BattleOutcome::Win:
-      MapSave::setEventBattleJump(battle.winStep);
-      break;
-    case BattleOutcome::Escape:
-      MapSave::setEventBattleJump(battle.escapeStep);
-      MapSave::setBattleFailed(true);
-      break;
-    case BattleOutcome::Loss:
-      MapSave::setEventBattleJump(battle.loseStep);
-      MapSave::setBattleDead(true);
-      // A lost battle takes the revival buff it used.
-      for (auto& member : state.peoples) state.removeBuff(*member, kRevivalBuff);
-      break;
-  }
-  resumeSceneTouch();
-  returnFromBattle();
 }
 
 void MapScene::returnFromBattle() {
@@ -216,28 +208,91 @@ void MapScene::checkLeaderPoint() {
       state.decorations[sprite->getTag()].animFile == kDeadlyEntryAnimation) {
     MapSave::setBattleDead(true);
     MapSave::setCurrentMapName("home");
-    scheduleOnce([this](float) { changeScene(SceneRouter::Destination::Loading); }, 0, "checkLeaderPoint_home");
+    scheduleOnce([this](float dt) { KickBackHome(dt); }, kReentryDelay, "KickBackHome");
+    return;
   }
-  if (MapSave::battleCurrentMonster() >= 1) {
+  if (MapSave::battleCurrentMonster() > 0) {
     isBlocked = true;
-    scheduleOnce([this](float) { restartRandomBattle(); }, 0, "checkLeaderPoint_battle");
+    scheduleOnce([this](float dt) { KickToBattle(dt); }, kReentryDelay, "KickToBattle");
   }
 }
 
-void MapScene::restartRandomBattle() {
-  // No random encounter is handed over again: the interrupted battle is dropped and the map is
-  // played on.
-  engine::log(engine::LogLevel::Info, "map: the interrupted random battle is not restarted");
-  MapSave::setBattleCurrentMonster(0);
+void MapScene::KickBackHome(float) {
+  // Nothing of the tomb may come back when the home scene pops.
+  SceneRouter::replaceAllScenes(SceneRouter::Destination::Loading);
+}
+
+void MapScene::KickToBattle(float) {
   isBlocked = false;
+  goToBattle();
 }
 
 void MapScene::taopaoReplaceImg() {
+  if (state.currentScript.foundAt == engine::Vec2(0, 0)) {
+    state.taopaoFlag = 0;
+    return;
+  }
+  const engine::Vec2 home = state.getScriptPointByScriptId(state.currentScript);
+  engine::Node* sprite = mapNode->getChildByName(decorationNodeName("d_sprite", home));
+  if (!sprite) return;
+  if (engine::Node* frame = sprite->getChildByName("huid11_31")) {
+    frame->removeChildByName("baoguang", true);
+  } else {
+    sprite->removeChildByName("baoguang", true);
+    sprite->removeChildByName("baoguang1", true);
+  }
+  const int index = sprite->getTag();
+  if (index < 0 || index >= static_cast<int>(state.decorations.size())) return;
+  Decoration& decoration = state.decorations[index];
+  if (std::find(std::begin(kResettableContainers), std::end(kResettableContainers), decoration.animFile) ==
+      std::end(kResettableContainers)) {
+    return;
+  }
+  const MapTile* tile = tileAt(state.mapTiles, static_cast<int>(state.currentScript.foundAt.x),
+                               static_cast<int>(state.currentScript.foundAt.y));
+  if (tile) {
+    mapSave.setScriptStep(MapInterpreter::getScriptStringByVectorString(tile->scriptIds, state.currentScript.id), 0);
+  }
   state.taopaoFlag = 1;
+  auto* timeline = engine::LayoutLoader::getInstance().createTimeline(decoration.animFile);
+  decoration.state.clear();
+  sprite->stopAllActions();
+  if (timeline) {
+    sprite->runAction(timeline);
+    timeline->gotoFrameAndPlay(1, 2, false);
+  }
+  saveDecorationsState();
 }
 
 void MapScene::AnLeiTaoPao() {
-  if (leadNode) leadNode->runAction(engine::Blink::create(0.6f, 3));
+  runLeadFrames(kFlightFirst, kFlightLast, false);
+  if (state.props.size() > kTorchItem && state.props[kTorchItem].count >= 1) {
+    if (engine::Node* fire = leadNode->getChildByTag(kTorchFireTag)) fire->setVisible(false);
+  }
+  runAction(engine::Sequence::create(engine::DelayTime::create(2.5f), engine::CallFunc::create([this] {
+                                       const bool torches =
+                                           state.props.size() > kTorchItem && state.props[kTorchItem].count >= 1;
+                                       runLeadFrames(torches ? 1332 : 491, torches ? 1832 : 966, false);
+                                       if (!torches) return;
+                                       if (engine::Node* fire = leadNode->getChildByTag(kTorchFireTag)) {
+                                         fire->setVisible(true);
+                                       }
+                                     })));
+}
+
+void MapScene::Show_Text(const std::string& words, engine::Vec2 position, float delay) {
+  for (int i = 0; i < 2; ++i) {
+    const engine::TTFConfig config{UploadUserdata::getInstance()->getHWKTFontname(), 28};
+    auto* label = engine::Label::createWithTTF(config, words, engine::TextHAlignment::Center, 720);
+    if (!label) continue;
+    label->setPosition(position + engine::Vec2(0.5f * i, 0.5f * i));
+    label->setTextColor(kFloatingTextColour);
+    label->enableOutline(kFloatingTextColour);
+    rootNode->addChild(label, kFloatingTextZ, "ttf");
+    label->runAction(engine::Sequence::create(
+        engine::DelayTime::create(delay), engine::FadeIn::create(0.5f), engine::DelayTime::create(1.5f),
+        engine::FadeOut::create(0.5f), engine::CallFunc::create([this] { rootNode->removeChildByName("ttf", true); })));
+  }
 }
 
 float MapScene::getARandomNumber(unsigned a, unsigned b) {

@@ -1,4 +1,3 @@
-#include "catalog/PropRoll.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
@@ -21,7 +20,6 @@
 #include "map/MapScene.h"
 #include "map/animations/ActionList.h"
 #include "map/animations/ActionSteps.h"
-#include "model/MonsterGroupList.h"
 #include "screens/MiniGames.h"
 
 // What the script events show on the map: animations, decorations, the view, panels of text.
@@ -337,22 +335,6 @@ void MapScene::startDarkroom() {
 
 void MapScene::endDarkroom() {
   rootNode->removeChildByName("shadow_bg_an");
-}
-
-void MapScene::startScriptedBattle() {
-  pauseSceneTouch();
-  const MyEvent& battle = state.battleEvent;
-  state.battleEndsScript = battle.goOn;
-  state.isScriptBattle = true;
-  state.revivalCarried = false;
-  for (const auto& member : state.peoples) {
-    state.revivalCarried = state.revivalCarried || MapState::initFiveDrugBuff(*member, kRevivalBuff);
-  }
-  const MonsterGroup group = MonsterGroupList::getPropByGroupId(battle.battle.battleId);
-  state.battleProps = rollBattleLoot(group.lootGroup, state.emptyPropList, false);
-  // The map does not push the battle scene for a scripted battle: it ends on the spot as
-  // `placeholderBattleOutcome` says, and the map is shown again as after a battle.
-  runLater("monster_animation_2", 0, [this] { monster_animation_2(); });
 }
 
 void MapScene::showPromptToast(const MyEventPrompt& prompt, bool goOn) {

@@ -51,9 +51,20 @@ void MapScene::initLead() {
   if (state.leadDirection < 1 || state.leadDirection > 4) state.leadDirection = 1;
   state.leadPoint = state.leadInitialPoint;
   if (state.mapName == "map5" && state.leadPoint == engine::Vec2()) {
-    // map5 builds no random levels: its fixed entry.
+    // No stored position: a new run of random levels, entered at its first level once the story
+    // has opened them, else at the fixed entrance.
+    initMapFive();
     state.leadPoint = engine::Vec2(49, 149);
     state.leadDirection = 2;
+    if (MapSave::getSwitch("map5_save_random_fly_open") == "a") {
+      initNextLevel();
+      const int x = static_cast<int>(state.transferPoint.x), y = static_cast<int>(state.transferPoint.y);
+      if (state.transferPoint != engine::Vec2() && cellInGrid(state.mapTiles, x, y)) {
+        state.leadPoint = state.transferPoint;
+        const int d = state.transferDirection;
+        state.leadDirection = d >= 1 && d <= 4 ? d : 1;
+      }
+    }
     state.leadInitialPoint = state.leadPoint;
   }
   setLeadRotationForDirection();
@@ -94,11 +105,11 @@ void MapScene::setLeadRotationForDirection() {
   leadNode->setRotation(static_cast<float>((state.leadDirection - 1) * 90));
 }
 
-void MapScene::runLeadFrames(int first, int last) {
+void MapScene::runLeadFrames(int first, int last, bool loop) {
   leadNode->stopAllActions();
   auto* timeline = engine::LayoutLoader::getInstance().createTimeline(kLeadLayout);
   leadNode->runAction(timeline);
-  timeline->gotoFrameAndPlay(first, last, true);
+  timeline->gotoFrameAndPlay(first, last, loop);
 }
 
 void MapScene::initGridGameData() {

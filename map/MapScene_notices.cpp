@@ -167,8 +167,3 @@ void MapScene::ChenMiTimer(float) {
     changeScene(SceneRouter::Destination::Title);
   }
 }
-
-bool MapScene::judgmentBattle() {
-  // No hidden monster attacks: a step never starts a random battle.
-  return false;
-}

@@ -14,6 +14,8 @@
 #include "map/MapStoreState.h"
 #include "map/PanelHolds.h"
 #include "model/BuffRules.h"
+#include "model/Monster.h"
+#include "model/MonsterGroupList.h"
 #include "model/MyEvent.h"
 #include "model/People.h"
 #include "model/Prop.h"
@@ -80,6 +82,28 @@ struct MealOutcome {
   std::vector<MemberHeal> heals;
 };
 
+struct DanLuDATA;
+
+// A special tile of a fifth-map region opened for a level: walkable, showing frames first to last,
+// and for a bet room or furnace its script marked as spent under `completionKey`.
+struct TileOpening {
+  int x = 0;
+  int y = 0;
+  int first = 0;
+  int last = 0;
+  std::string completionKey;
+  bool closesNeighbour = false;  // region 12's second passage walls off a tile beside it
+};
+
+// What a fifth-map level holds, decided once when it is entered.
+struct LevelContent {
+  std::string anleiList;
+  std::string mingleiList;
+  std::vector<std::pair<std::string, std::string>> lootLists;  // store key, text
+  bool hasRegion = false;
+  std::vector<TileOpening> openings;  // in the order they are opened
+};
+
 // The map's game state: the level, the lead, the party and what scripts buffer, with the rules
 // that change it and draw nothing. The scene asks it and shows what its operations report.
 class MapState {
@@ -129,6 +153,10 @@ class MapState {
   // the darkness.
   void removeBuff(People& member, int buffId);
   static bool initFiveDrugBuff(const People& member, int buffId);
+  // Whether the member holds either of the fifth map's buffs 4002 and 4003.
+  static bool initFiveDrugBuff(const People& member);
+  // Whether any member holds the buff; false for an empty party.
+  bool initFiveDrugBuff(int buffId) const;
   void addBuffToAll(int buffId);
   void removeBuffFromAll(int buffId);
   // The healing jade's five per cent a step.
@@ -199,6 +227,64 @@ class MapState {
   bool skipNextBattle = false;
   std::vector<MyEventListTransferItem> listTransferTargets;  // the teleport list's points
   bool isListTransferOpen = false;  // a guide asked for: the next encounter that would start does not
+
+  // Random encounters and the hand-over to battle (MapState_encounters.cpp).
+  // Adds one step's growth with its modifiers to the encounter chance.
+  void growBattleProbability();
+  // Whether a roll of 0 to 999 lets a hidden monster attack; a pending guide step takes the
+  // attack's place once.
+  bool encounterRollPasses(int roll);
+  // Takes the lead's cell's monster index; true when the cell (or the fifth map's random level,
+  // anywhere) can hold an encounter.
+  bool encounterAllowedHere(bool randomLevel, bool decorationOnTile);
+  void encounterStarted();
+  // The random encounter's entry: the fifth map's level list there, else the lead's cell's.
+  std::string randomEncounterEntry(const std::string& anleiList) const;
+  // Builds the monsters of the coming battle, kept until the next hand-over, and rolls its loot:
+  // the picked alternative's own group, or for a chain `chainLootGroup` (null: every monster's own
+  // group, the counts added). False when the entry names no monster.
+  bool prepareBattle(const MonsterChoice& choice, int pick, const int* chainLootGroup);
+  // The alternative of the fifth map's boss group that a level fights; 0 on other levels.
+  static int bossPickForLevel(int level);
+  std::vector<Monster*> battleMonsterList() const;
+  std::vector<People*> battlePeopleList() const;
+  // The tile in the script's key on its found-at tile; (0, 0) without one.
+  engine::Vec2 getScriptPointByScriptId(const Script& script) const;
+
+  int battleProbability = 0;  // thousandths
+  int currentMonsterIndex = -1;
+  bool isLootBonus = false;
+  std::vector<std::unique_ptr<Monster>> battleMonsters;
+
+  // The fifth map's run of random levels (MapState_map5.cpp).
+  // The twenty regions' start points in a random order: entry i serves the run's level i + 1.
+  static std::vector<DirectAndPoint> dealLevelStarts();
+  // The level after `current`; a new deepest level, at most the last, is kept in `maxLevel`.
+  static int nextLevel(int current, int* maxLevel);
+  // Missing or unreadable parts read as 0, so a damaged entry is a level without a start.
+  static DirectAndPoint readDirectAndPoint(const std::string& text);
+  static std::string directAndPointText(const DirectAndPoint& point);
+  // The level's monsters, loot lists and opened tiles for a start at (x, y), drawn now.
+  static LevelContent planLevelContent(int level, int x, int y);
+  // The tile region 12's second passage closes.
+  static constexpr int kClosedByRegion12[2] = {190, 196};
+
+  // Doors that decide once per tile: a crowbar door's outcome (1 needs a crowbar, 2 opens) and a
+  // random door's roll (1 to 179) lead to a step of the event.
+  static int drawCrowbarOutcome();
+  static int drawRandomDoorRoll();
+  bool hasCrowbar() const;
+  static int crowbarDoorStep(int outcome, bool hasCrowbar, const MyEvent& event);
+  static int randomDoorStep(int roll, bool hasCrowbar, const MyEvent& event, int currentStep);
+  // The furnace's record of a carried entry; an entry without units per stack gets 1 first.
+  static DanLuDATA furnaceRecordOf(Prop& entry);
+  // Takes back what the furnace made of an entry handed over with `stacksGiven` stacks.
+  static void takeBackFromFurnace(Prop& entry, float stacksGiven, const DanLuDATA& record);
+  // True when a boss beaten on `level` is the final one, beaten for the first time.
+  static bool isFinalBossWin(int level, bool killedBefore);
+
+  engine::Vec2 transferPoint;
+  int transferDirection = 0;
 
   // Level and grid.
   std::string mapName;

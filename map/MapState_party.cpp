@@ -9,6 +9,8 @@
 namespace {
 
 constexpr int kCurseBuff = 3500;
+constexpr int kFiveDrugBuffA = 4002;
+constexpr int kFiveDrugBuffB = 4003;
 
 }  // namespace
 
@@ -32,6 +34,14 @@ void MapState::removeBuff(People& member, int buffId) {
 
 bool MapState::initFiveDrugBuff(const People& member, int buffId) {
   return std::any_of(member.buffs.begin(), member.buffs.end(), [buffId](const Buff& b) { return b.id == buffId; });
+}
+
+bool MapState::initFiveDrugBuff(const People& member) {
+  return initFiveDrugBuff(member, kFiveDrugBuffA) || initFiveDrugBuff(member, kFiveDrugBuffB);
+}
+
+bool MapState::initFiveDrugBuff(int buffId) const {
+  return std::any_of(peoples.begin(), peoples.end(), [buffId](const auto& m) { return initFiveDrugBuff(*m, buffId); });
 }
 
 void MapState::addBuffToAll(int buffId) {

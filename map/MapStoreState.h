@@ -17,7 +17,7 @@ void applyDecorationStates(std::vector<Decoration>& decorations, const std::stri
                            const std::string& rotations);
 // "id,count" pairs joined by "_", each count set on the item of that id.
 void applyCarriedItems(std::vector<Prop>& props, const std::string& pairs);
-// "id,level" pairs joined by "_".
+// A carried artefact: item id, level and its value at that level.
 struct ShenQiEntry {
   int id = 0;
   int level = 0;

@@ -28,6 +28,14 @@ std::span<const EventHandlerEntry> sceneHandlers();
 std::span<const EventHandlerEntry> teamHandlers();
 std::span<const EventHandlerEntry> textHandlers();
 
+// The fifth map's doors (EventHandlers_map5.cpp): each ends its step itself, at the step its
+// tile's outcome chooses.
+StepAnswer eventNeedCrowbar(MapInterpreter& interpreter, const MyEvent& event);
+StepAnswer eventOpenRandomDoor(MapInterpreter& interpreter, const MyEvent& event);
+StepAnswer eventDanLu(MapInterpreter& interpreter, const MyEvent& event);
+// After a boss-room switch: the final boss ends the fifth map at step 20, any other the step.
+void KillMap5Boss(MapInterpreter& interpreter);
+
 // The handler of the type; a type no family lists ends its step at once.
 EventHandler handlerFor(EventType type);
 

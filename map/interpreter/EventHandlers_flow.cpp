@@ -24,17 +24,6 @@ StepAnswer eventDelay(MapInterpreter& in, const MyEvent& event) {
   return StepAnswer::Waits;
 }
 
-// The final boss of the random levels counts once, from the thirtieth level on.
-void KillMap5Boss(MapInterpreter& in) {
-  if (MapSave::fifthMapInt("current_level") > 29 && MapSave::defaultInt("map5_killed_final_boss") == 0) {
-    MapSave::setDefaultInt("map5_killed_final_boss", 1);
-    MapSave::setDefaultInt("JuQing_ID", 16);
-    in.SingleEventFinsh(true, 20);
-    return;
-  }
-  in.SingleEventFinsh(true, in.nextStep());
-}
-
 // Sets one switch with what its row asks; false when the final-boss check took the step over.
 bool setSwitch(MapInterpreter& in, const std::string& key) {
   if (const int set = switchSnapshotSet(in.state.mapName, key)) in.presenter.writeSnapshotSet(set);
@@ -73,14 +62,6 @@ StepAnswer eventRemoveCompleted(MapInterpreter& in, const MyEvent& event) {
 StepAnswer eventContinuity(MapInterpreter& in, const MyEvent& event) {
   in.state.continuityScriptId = event.continuity.scriptId;
   in.state.continuityScriptInfo = event.continuity.times * 10000 + event.continuity.interval * 100;
-  return StepAnswer::Done;
-}
-
-// The crowbar door decides once per tile whether it needs a breaking tool.
-StepAnswer eventNeedCrowbar(MapInterpreter& in, const MyEvent&) {
-  const engine::Vec2 tile = in.state.currentScript.foundAt;
-  const std::string key = engine::format("crowbar_%d_%d", static_cast<int>(tile.x), static_cast<int>(tile.y));
-  if (MapSave::fifthMapInt(key) == 0) MapSave::setFifthMapInt(key, randomNumberBetween(1, 100) <= 49 ? 1 : 2);
   return StepAnswer::Done;
 }
 
@@ -196,8 +177,8 @@ constexpr EventHandlerEntry kFlowHandlers[] = {
     {EventType::PlayMusic, eventPlayMusic},
     {EventType::PAI, openMiniGame},
     {EventType::NeedCrowbar, eventNeedCrowbar},
-    {EventType::OpenRandomDoor, endStepNow},
-    {EventType::DanLu, endStepNow},
+    {EventType::OpenRandomDoor, eventOpenRandomDoor},
+    {EventType::DanLu, eventDanLu},
 };
 
 }  // namespace

@@ -18,7 +18,7 @@ constexpr int kDefaultRandomGroup = 401;
 StepAnswer eventGoToBattle(MapInterpreter& in, const MyEvent& event) {
   in.state.stepsSinceBattle = 0;
   in.state.battleEvent = event;
-  in.presenter.startScriptedBattle();
+  in.presenter.monster_animation_2();
   return StepAnswer::Waits;
 }
 

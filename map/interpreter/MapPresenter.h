@@ -132,8 +132,10 @@ class MapPresenter {
   // A side game of the event's kind, started with its two numbers; its close reports back.
   virtual void openMiniGame(EventType kind, int first, int second) = 0;
 
-  // Battles: the encounter animation and the hand-over to the battle of state.battleEvent.
-  virtual void startScriptedBattle() = 0;
+  // Starts the scripted battle of the state's battle event: the approach, the flash and the push.
+  virtual void monster_animation_2() = 0;
+  // Opens the alchemy furnace over the map; the step stays, so the furnace can be opened again.
+  virtual void eventDanLu() = 0;
 
   // Bookkeeping that leaves the scene: the debug log, achievements, snapshots, sounds, timers.
   virtual void debugLog(float number) = 0;

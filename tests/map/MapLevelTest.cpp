@@ -207,7 +207,7 @@ TEST(DemoLevel, TheFirstMapIsFullSizeAndPlayable) {
   EXPECT_EQ(level.mapTiles[14][34].scriptIds, (std::vector<std::string>{"34_14_1044"}));
   EXPECT_FALSE(level.decorations.empty());
   EXPECT_FALSE(level.decorations2.empty());
-  EXPECT_EQ(level.monsterGroups.size(), 4u);
+  EXPECT_EQ(level.monsterGroups, (std::vector<std::string>{"1_2", "3", "2_4", "5_6", "1,2"}));
   int doorways = 0, floodCells = 0;
   for (const auto& row : level.mapTiles) {
     for (const MapTile& t : row) {

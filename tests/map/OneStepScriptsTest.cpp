@@ -132,11 +132,10 @@ TEST_F(OneStepScriptsTest, EveryEventTypeEndsItsStep) {
       {EventType::StartDarkroom, none, atOnce},
       {EventType::EndDarkroom, none, atOnce},
       {EventType::SetItems, none, atOnce},
-      {EventType::NeedCrowbar, none, atOnce},
+      {EventType::NeedCrowbar, [](MyEvent& e) { e.param3 = 1, e.param4 = 1; }, atOnce},
       {EventType::GetRandomItems, none, [](MapInterpreter& in, auto&) { in.showSpecialItemTips(6); }},
-      {EventType::OpenRandomDoor, none, atOnce},
+      {EventType::OpenRandomDoor, [](MyEvent& e) { e.param1 = 1, e.param2 = 1, e.param3 = 1; }, atOnce},
       {EventType::RandomBattle, none, [](MapInterpreter& in, auto&) { in.showSpecialItemTips(4); }},
-      {EventType::DanLu, none, atOnce},
   };
   for (const Case& c : cases) {
     mapStore().setInt("map1_script_5_6_60_step", 0);
@@ -155,6 +154,20 @@ TEST_F(OneStepScriptsTest, EveryEventTypeEndsItsStep) {
     EXPECT_EQ(std::count(presenter.lines.begin(), presenter.lines.end(), "hand back"), 1) << type;
     EXPECT_FALSE(presenter.paused) << type;
   }
+}
+
+// The furnace stays open over the map, so it can be used again: its step never ends by itself.
+TEST_F(OneStepScriptsTest, TheFurnaceKeepsItsStepOpen) {
+  mapStore().setInt("map1_script_5_6_60_step", 0);
+  state.leadPoint = engine::Vec2(5, 5);
+  table[60].steps[0] = {event(EventType::DanLu)};
+  Script header = answer(-1, 60);
+  header.foundAt = engine::Vec2(5, 6);
+  presenter.lines.clear();
+  interpreter.executeScript(header);
+  EXPECT_EQ(stepOf("5_6_60"), 0);
+  EXPECT_EQ(std::count(presenter.lines.begin(), presenter.lines.end(), "furnace"), 1);
+  EXPECT_EQ(std::count(presenter.lines.begin(), presenter.lines.end(), "hand back"), 0);
 }
 
 TEST_F(OneStepScriptsTest, LeavingTheMapKeepsWhatTheStepBuffered) {

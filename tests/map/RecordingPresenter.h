@@ -157,7 +157,8 @@ class RecordingPresenter : public MapPresenter {
     lines.push_back(engine::format("game %d %d %d", static_cast<int>(kind), first, second));
   }
 
-  void startScriptedBattle() override { lines.push_back("battle"); }
+  void monster_animation_2() override { lines.push_back("battle"); }
+  void eventDanLu() override { lines.push_back("furnace"); }
 
   void debugLog(float number) override { logged.push_back(number); }
   void countAchievement(int id, float) override { lines.push_back("achievement " + std::to_string(id)); }

@@ -2,18 +2,24 @@
 
 #include <string>
 
+#include "common/SceneRouter.h"
 #include "engine/base/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/io/SearchPaths.h"
 #include "engine/store/Store.h"
 #include "map/MapItems.h"
 #include "model/BuffList.h"
+#include "screens/SettlementScene.h"
 #include "scripts/ScriptChain.h"
 #include "tests/support/MapFixtureTest.h"
 
 namespace {
 
+enum class Outcome { Win, Escape, Loss };
+
 // A script beside the lead on the demo map: step 0 is a battle (win -1, loss as the case says,
-// escape -2), step 1 a chained step that ends the script, step 3 a chained step that stays.
+// escape -2), step 1 a chained step that ends the script, step 3 a chained step that stays. The
+// battle scene is a stand-in that counts its pushes; a test ends it as the battle would.
 class ScriptedBattleTest : public testing_support::MapFixtureTest {
  protected:
   void SetUp() override {
@@ -21,12 +27,47 @@ class ScriptedBattleTest : public testing_support::MapFixtureTest {
     engine::SearchPaths::instance().setRoot(GRAVELIGHT_ASSETS);
     engine::Store::select().setString("WP_List", "16,200");
     engine::Store::select().setString("RW_List", "1");
+    SceneRouter::registerBattle([this](const SceneRouter::BattleHandOver& handOver) -> engine::Scene* {
+      ++pushes;
+      handed = handOver.event ? *handOver.event : MyEvent();
+      return engine::Scene::create();
+    });
   }
 
   void TearDown() override {
-    MapScene::placeholderBattleOutcome = MapScene::BattleOutcome::Win;
+    SceneRouter::clear();
     MapFixtureTest::TearDown();
   }
+
+  // What the battle writes for its outcome before it hands the map back: the event's step for the
+  // outcome; an escape, or a loss the event or a revival buff catches, marks the battle failed;
+  // any other loss sends the party home.
+  void endBattle(Outcome outcome, MapScene* map) {
+    engine::Store& store = engine::Store::select();
+    const MyEventBattle& battle = handed.battle;
+    store.setInt("battle_current_monster", 0);
+    if (outcome == Outcome::Win) store.setInt("event_battle_jump", battle.winStep);
+    if (outcome == Outcome::Escape) {
+      store.setInt("event_battle_jump", battle.escapeStep);
+      store.setBool("battle_faild", true);
+    }
+    if (outcome == Outcome::Loss) {
+      store.setInt("event_battle_jump", battle.loseStep);
+      bool revival = false;
+      for (auto& member : map->state.peoples) revival = revival || MapState::initFiveDrugBuff(*member, kRevivalBuff);
+      if (battle.loseStep >= 1 || revival) {
+        store.setBool("battle_faild", true);
+        for (auto& member : map->state.peoples) map->state.removeBuff(*member, kRevivalBuff);
+      } else {
+        store.setBool("battle_dead", true);
+        store.setString("current_map_name", "home");
+      }
+    }
+    director->popScene();
+  }
+
+  int pushes = 0;
+  MyEvent handed;
 
   static Script table(int step, int id, int loseStep) {
     if (id != 70) return scriptNotFound();
@@ -58,7 +99,6 @@ class ScriptedBattleTest : public testing_support::MapFixtureTest {
 };
 
 TEST_F(ScriptedBattleTest, TheBattleResultDecidesWhereTheScriptGoesOn) {
-  using Outcome = MapScene::BattleOutcome;
   struct Case {
     const char* name;
     Outcome outcome;
@@ -87,11 +127,23 @@ TEST_F(ScriptedBattleTest, TheBattleResultDecidesWhereTheScriptGoesOn) {
     engine::Store::select("map1_UserDefault.xml").setInt("map1_script_" + scriptKey + "_complete", 0);
     engine::Store::select("map1_UserDefault.xml").setInt("map1_script_" + scriptKey + "_step", 0);
     if (c.revival) map->state.peoples.at(0)->buffs.push_back(BuffList::getBuffById(kRevivalBuff));
-    MapScene::placeholderBattleOutcome = c.outcome;
+    pushes = 0;
     Script header = ScriptChain::look(-1, 70);
     header.foundAt = engine::Vec2(static_cast<float>(x), static_cast<float>(y + 1));
     map->executeScript(header);
+    runFrames(60);
+    ASSERT_EQ(pushes, 1) << c.name << ": the approach and the flash end in the battle";
+    EXPECT_TRUE(map->state.isScriptBattle) << c.name;
+    endBattle(c.outcome, map);
     runFrames(3);
+    // A won battle's loot screen ends the step when it closes, everything picked up.
+    auto* loot = dynamic_cast<SettlementScene*>(map->rootNode->getChildByTag(3333));
+    EXPECT_EQ(loot != nullptr, c.outcome == Outcome::Win && !map->state.battleProps.empty()) << c.name;
+    if (loot) {
+      loot->menuAllPickUpCallback(nullptr);
+      loot->menuCloseCallback(nullptr);
+      runFrames(30);
+    }
     engine::Store& mapStore = engine::Store::select("map1_UserDefault.xml");
     EXPECT_EQ(mapStore.getInt("map1_script_" + scriptKey + "_complete"), c.completions) << c.name;
     EXPECT_EQ(engine::Store::select("map1_UserDefault.xml").getInt("map1_script_" + scriptKey + "_step"), c.step)

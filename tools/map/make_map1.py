@@ -42,7 +42,10 @@ DOORS = [(29, 14), (41, 14), (73, 14), (89, 14), (22, 23), (22, 41), (12, 67), (
 CAVE = (120, 10, 42, 40, 66)
 CRACKED = [(15, 16), (57, 21), (100, 9)]
 # The first map's scripts live in first_table.py; build() opens the cells they need.
-MONSTER_GROUPS = ["1_2", "3", "2_4", "5_6"]
+# The first four are spread over corridors and the cave; the chain lies on one stretch of corridor.
+MONSTER_GROUPS = ["1_2", "3", "2_4", "5_6", "1,2"]
+SPREAD_GROUPS = 4
+CHAIN_GROUP, CHAIN_STRETCH = 4, (60, 74, 78)
 
 
 def build():
@@ -63,7 +66,7 @@ def build():
         for i in range(a, b + 1):
             x, y = (i, fixed) if horizontal else (fixed, i)
             floor(x, y, number)
-            group[y][x] = (i // 4) % len(MONSTER_GROUPS)
+            group[y][x] = (i // 4) % SPREAD_GROUPS
     number, x0, y0, x1, y1 = CAVE
     for y in range(y0, y1 + 1):
         for x in range(x0, x1 + 1):
@@ -71,7 +74,10 @@ def build():
             if edge and rnd.random() < 0.35 and (x, y) not in ((22, 42), (12, 66), (40, 58)):
                 continue
             floor(x, y, number)
-            group[y][x] = rnd.randrange(len(MONSTER_GROUPS))
+            group[y][x] = rnd.randrange(SPREAD_GROUPS)
+    chain_x, chain_from, chain_to = CHAIN_STRETCH
+    for y in range(chain_from, chain_to + 1):
+        group[y][chain_x] = CHAIN_GROUP
     for _ in range(40):
         x, y = rnd.randrange(x0 + 2, x1 - 1), rnd.randrange(y0 + 2, y1 - 1)
         if (x, y) == (30, 50):

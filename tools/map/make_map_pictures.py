@@ -275,7 +275,7 @@ def dot(size, colour):
 
 
 def particle_file(name, texture, colour, lifespan, speed, size, angle=90, spread=30, gravity=(0, 0), count=30,
-                  source=(4, 4), duration=-1.0):
+                  source=(4, 4), duration=-1.0, blend_destination=1):
     start = tuple(c / 255.0 for c in colour)
     plist.write(out(name), {
         "maxParticles": count, "duration": float(duration), "particleLifespan": lifespan, "particleLifespanVariance": lifespan / 4,
@@ -286,7 +286,7 @@ def particle_file(name, texture, colour, lifespan, speed, size, angle=90, spread
         "startParticleSize": float(size), "startParticleSizeVariance": size / 4, "finishParticleSize": size / 3,
         "startColorRed": start[0], "startColorGreen": start[1], "startColorBlue": start[2], "startColorAlpha": 1.0,
         "finishColorRed": start[0], "finishColorGreen": start[1] * 0.6, "finishColorBlue": start[2] * 0.6,
-        "finishColorAlpha": 0.0, "blendFuncSource": 770, "blendFuncDestination": 1, "positionType": 0,
+        "finishColorAlpha": 0.0, "blendFuncSource": 770, "blendFuncDestination": blend_destination, "positionType": 0,
         "textureFileName": texture})
 
 
@@ -303,6 +303,25 @@ def particles():
                   gravity=(0, 20), count=40, source=(10, 4))
     png.write(out("donghua/xiaohai/gui.png"), 16, 16, dot(16, (170, 255, 190)))
     particle_file("donghua/xiaohai/0_gui6.plist", "gui.png", (150, 240, 170), 1.5, 10, 22, spread=180)
+
+
+def encounter():
+    """The hidden monster's shadow closing on the lead and the swirl of the encounter flash."""
+    png.write(out("qzr_donghua/encounter_enermy/heiying.png"), 32, 32, dot(32, (20, 10, 24)))
+    particle_file("qzr_donghua/encounter_enermy/Heiying.plist", "heiying.png", (40, 20, 50), 0.7, 30, 60,
+                  spread=180, count=60, source=(20, 20), blend_destination=771)
+
+    def swirl(x, y):
+        dx, dy = x - 127.5, y - 127.5
+        r = math.hypot(dx, dy) / 128
+        if r > 1:
+            return (0, 0, 0, 0)
+        arm = (math.atan2(dy, dx) * 3 + r * 9) % (2 * math.pi)
+        on = arm < math.pi * 0.6
+        alpha = int((1 - r) ** 0.5 * (230 if on else 90))
+        return (30, 24, 36, alpha)
+
+    png.write(out("qzr_donghua/encounter_enermy/234.png"), 256, 256, swirl)
 
 
 def brazier():
@@ -365,6 +384,7 @@ def main():
     party_bar()
     screens()
     particles()
+    encounter()
     brazier()
 
 

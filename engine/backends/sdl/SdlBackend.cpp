@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
-#include "engine/backends/sdl/SdlBlend.h"
 #include "engine/backends/sdl/SdlImage.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -26,9 +26,14 @@ bool isBackKey(SDL_Keycode key) {
 // Texture coordinates of the quad's corners (bottom-left, bottom-right, top-left, top-right). The
 // source is the area the pixels fill in the texture; a rotated one holds the picture turned a
 // quarter clockwise, so the picture's top-left corner is the area's top-right.
+// The texels a quad draws from: its source, or without one the whole texture.
+Rect sourceOf(const DrawQuad& quad, float texW, float texH) {
+  const Rect& s = quad.source;
+  return s.size.width <= 0 || s.size.height <= 0 ? Rect{0, 0, texW, texH} : s;
+}
+
 void textureCorners(const DrawQuad& quad, float texW, float texH, SDL_FPoint (&uv)[4]) {
-  Rect s = quad.source;
-  if (s.size.width <= 0 || s.size.height <= 0) s = {0, 0, texW, texH};
+  Rect s = sourceOf(quad, texW, texH);
   float left = s.getMinX() / texW, top = s.getMinY() / texH;
   float right = s.getMaxX() / texW, bottom = s.getMaxY() / texH;
   if (quad.sourceRotated) {
@@ -68,30 +73,99 @@ SDL_Vertex between(const SDL_Vertex (&v)[4], float s, float t) {
            mix(v[0].tex_coord.y, v[1].tex_coord.y, v[2].tex_coord.y, v[3].tex_coord.y)}};
 }
 
-// Draws the quad's two triangles with the renderer's (or, textured, the texture's) blend mode.
-void renderQuad(SDL_Renderer* r, SDL_Texture* texture, const DrawQuad& quad, SDL_Color color, const View& view,
-                float texW, float texH) {
-  SDL_FPoint uv[4] = {};
-  if (texture) textureCorners(quad, texW, texH, uv);
-  SDL_Vertex corners[4];
+// The quad's corners in window pixels, with its colour and, textured, its texture coordinates.
+void windowVertices(const DrawQuad& quad, SDL_Color color, const View& view, const SDL_FPoint (&uv)[4],
+                    SDL_Vertex (&out)[4]) {
   for (int i = 0; i < 4; ++i) {
     Vec2 p = view.designToWindow(quad.corners[i]);
-    corners[i] = {{p.x, p.y}, color, uv[i]};
+    out[i] = {{p.x, p.y}, color, uv[i]};
   }
+}
+
+bool samePoint(const SDL_Vertex& a, const SDL_Vertex& b) {
+  return a.position.x == b.position.x && a.position.y == b.position.y;
+}
+
+// Draws one triangle of a piece of a quad.
+using TriangleDraw = std::function<void(const SDL_Vertex (&piece)[4], const int (&triangle)[3])>;
+
+// Draws the quad's two triangles with the renderer's (or, textured, the texture's) blend mode, or
+// hands each to `draw`.
+void renderQuad(SDL_Renderer* r, SDL_Texture* texture, const SDL_Vertex (&corners)[4], float texW, float texH,
+                const TriangleDraw* draw) {
   const int n = texture ? piecesPerSide(corners, texW, texH) : 1;
   // One triangle per call: SDL's software renderer turns a pair that forms a rectangle into a
   // rectangle copy, which cannot carry a sheet frame stored turned.
-  static constexpr int kFirst[3] = {0, 1, 2}, kSecond[3] = {2, 1, 3};
+  static constexpr int kTriangles[2][3] = {{0, 1, 2}, {2, 1, 3}};
   for (int row = 0; row < n; ++row)
     for (int column = 0; column < n; ++column) {
       float s0 = static_cast<float>(column) / n, s1 = static_cast<float>(column + 1) / n;
       float t0 = static_cast<float>(row) / n, t1 = static_cast<float>(row + 1) / n;
       SDL_Vertex piece[4] = {between(corners, s0, t0), between(corners, s1, t0), between(corners, s0, t1),
                              between(corners, s1, t1)};
-      SDL_RenderGeometry(r, texture, piece, 4, kFirst, 3);
-      SDL_RenderGeometry(r, texture, piece, 4, kSecond, 3);
+      for (const int(&t)[3] : kTriangles) {
+        if (draw)
+          (*draw)(piece, t);
+        else
+          SDL_RenderGeometry(r, texture, piece, 4, t, 3);
+      }
     }
 }
+
+// Which texels the pixels under a triangle read: its texture coordinates carried on across the plane.
+class TexelMap {
+ public:
+  TexelMap(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, float texW, float texH)
+      : origin_{a.position.x, a.position.y},
+        e1_{b.position.x - a.position.x, b.position.y - a.position.y},
+        e2_{c.position.x - a.position.x, c.position.y - a.position.y},
+        t0_{a.tex_coord.x * texW, a.tex_coord.y * texH},
+        t1_{(b.tex_coord.x - a.tex_coord.x) * texW, (b.tex_coord.y - a.tex_coord.y) * texH},
+        t2_{(c.tex_coord.x - a.tex_coord.x) * texW, (c.tex_coord.y - a.tex_coord.y) * texH},
+        det_(e1_.x * e2_.y - e1_.y * e2_.x) {}
+
+  // The texels round the points of the box; none for a triangle without area.
+  Rect texelsUnder(const PixelBox& box) const {
+    if (det_ == 0) return {};
+    float minU = INFINITY, minV = INFINITY, maxU = -INFINITY, maxV = -INFINITY;
+    for (Vec2 p :
+         {Vec2{box.left, box.top}, Vec2{box.right, box.top}, Vec2{box.left, box.bottom}, Vec2{box.right, box.bottom}}) {
+      const Vec2 d{p.x - origin_.x, p.y - origin_.y};
+      const float s = (d.x * e2_.y - d.y * e2_.x) / det_, t = (e1_.x * d.y - e1_.y * d.x) / det_;
+      const float u = t0_.x + s * t1_.x + t * t2_.x, v = t0_.y + s * t1_.y + t * t2_.y;
+      minU = std::min(minU, u);
+      maxU = std::max(maxU, u);
+      minV = std::min(minV, v);
+      maxV = std::max(maxV, v);
+    }
+    return {minU, minV, maxU - minU, maxV - minV};
+  }
+
+ private:
+  Vec2 origin_, e1_, e2_, t0_, t1_, t2_;
+  float det_;
+};
+
+// Whether the box lies more than a pixel beyond one of the triangle's edges, where no corner moved
+// by part of a pixel brings the triangle.
+bool wellOutside(const SDL_Vertex (&v)[3], const PixelBox& box) {
+  auto cross = [](SDL_FPoint o, SDL_FPoint a, float x, float y) {
+    return (a.x - o.x) * (y - o.y) - (a.y - o.y) * (x - o.x);
+  };
+  const float turn = cross(v[0].position, v[1].position, v[2].position.x, v[2].position.y) > 0 ? 1.0f : -1.0f;
+  for (int i = 0; i < 3; ++i) {
+    const SDL_FPoint p = v[i].position, q = v[(i + 1) % 3].position;
+    const float reach = -std::hypot(q.x - p.x, q.y - p.y);
+    bool allBeyond = true;
+    for (float x : {box.left, box.right})
+      for (float y : {box.top, box.bottom}) allBeyond = allBeyond && turn * cross(p, q, x, y) < reach;
+    if (allBeyond) return true;
+  }
+  return false;
+}
+
+// Large triangles are judged in tiles of this many pixels a side.
+constexpr float kTile = 32;
 
 }  // namespace
 
@@ -119,10 +193,10 @@ SdlBackend::ClipRect SdlBackend::intersect(const ClipRect& a, const ClipRect& b)
 std::unique_ptr<SdlBackend> SdlBackend::create(const Options& options) {
   std::shared_ptr<SdlContext> ctx = SdlContext::create(options);
   if (!ctx) return nullptr;
-  return std::unique_ptr<SdlBackend>(new SdlBackend(std::move(ctx)));
+  return std::unique_ptr<SdlBackend>(new SdlBackend(std::move(ctx), options.shortcuts));
 }
 
-SdlBackend::SdlBackend(std::shared_ptr<SdlContext> ctx) : ctx_(std::move(ctx)) {}
+SdlBackend::SdlBackend(std::shared_ptr<SdlContext> ctx, bool shortcuts) : ctx_(std::move(ctx)), shortcuts_(shortcuts) {}
 
 SdlBackend::~SdlBackend() {
   destroyLayers();
@@ -247,24 +321,29 @@ void SdlBackend::drawFrame(const DrawList& list, Color4B clearColor, const View&
   SDL_SetRenderTarget(r, canvas_);
   SDL_RenderSetClipRect(r, nullptr);
   SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-  SDL_RenderClear(r);
-
   Rect vp = view.getViewport();
   int x0 = static_cast<int>(std::lround(vp.getMinX())), y0 = static_cast<int>(std::lround(vp.getMinY()));
   viewport_ = {x0, y0, static_cast<int>(std::lround(vp.getMaxX())) - x0,
                static_cast<int>(std::lround(vp.getMaxY())) - y0};
   SDL_Rect area{viewport_.x, viewport_.y, viewport_.w, viewport_.h};
+  // The bars; without any, the design area fills the whole canvas.
+  if (!(x0 <= 0 && y0 <= 0 && viewport_.x + viewport_.w >= canvasW_ && viewport_.y + viewport_.h >= canvasH_)) {
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+  }
   SDL_SetRenderDrawColor(r, clearColor.r, clearColor.g, clearColor.b, 255);
   SDL_RenderFillRect(r, &area);
 
   // Nothing is drawn outside the design area, as on a phone the viewport ends at the bars.
   clips_.clear();
   setTarget(canvas_, viewport_);
-  for (const DrawList::Command& command : list.commands()) {
+  planFrame(list, view);
+  const std::vector<DrawList::Command>& commands = list.commands();
+  for (size_t i = 0; i < commands.size(); ++i) {
+    const DrawList::Command& command = commands[i];
     switch (command.kind) {
       case DrawList::Kind::Quad:
-        if (!currentArea().empty()) drawQuad(command.quad, view);
+        if (!currentArea().empty()) drawQuad(i, command.quad, view);
         break;
       case DrawList::Kind::ClipBegin:
         beginClip(command, view);
@@ -345,35 +424,142 @@ void SdlBackend::drawStencil(SDL_Texture* mask, const OpenClip& clip, bool piece
   for (const DrawQuad& piece : clip.command->stencil) {
     SdlImage* image = threshold < 1 && piece.texture ? static_cast<SdlImage*>(piece.texture->handle.get()) : nullptr;
     SDL_Texture* alpha = image ? image->alphaStencil(std::max(threshold, 0.0f)) : nullptr;
-    if (alpha) {
-      renderQuad(r, alpha, piece, {ink, ink, ink, 255}, view, static_cast<float>(image->width()),
-                 static_cast<float>(image->height()));
-    } else {
-      // A plain piece, or a picture counted whole: its shape is the stencil.
-      SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-      renderQuad(r, nullptr, piece, {ink, ink, ink, 255}, view, 1, 1);
-    }
+    const float texW = image ? static_cast<float>(image->width()) : 1;
+    const float texH = image ? static_cast<float>(image->height()) : 1;
+    SDL_FPoint uv[4] = {};
+    if (alpha) textureCorners(piece, texW, texH, uv);
+    SDL_Vertex corners[4];
+    windowVertices(piece, {ink, ink, ink, 255}, view, uv, corners);
+    // A plain piece, or a picture counted whole, stencils its shape.
+    if (!alpha) SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    renderQuad(r, alpha, corners, texW, texH, nullptr);
   }
 }
 
-void SdlBackend::drawQuad(const DrawQuad& quad, const View& view) {
-  SdlBlend blend = sdlBlendFor(quad.blend, ctx_->customBlendModes());
-  if (blend.skip) return;
-  SDL_Texture* texture = nullptr;
-  SdlImage* image = quad.texture ? static_cast<SdlImage*>(quad.texture->handle.get()) : nullptr;
-  if (image) {
-    texture = image->texture(blend.variant);
-    if (!texture) {
-      blend = {};
-      texture = image->texture(TextureVariant::Straight);
+SdlBackend::QuadPlan SdlBackend::plan(const DrawQuad& quad) const {
+  QuadPlan p;
+  p.blend = sdlBlendFor(quad.blend, ctx_->customBlendModes());
+  if (p.blend.skip) return p;
+  p.image = quad.texture ? static_cast<SdlImage*>(quad.texture->handle.get()) : nullptr;
+  if (p.image) {
+    p.texture = p.image->texture(p.blend.variant);
+    if (!p.texture) {
+      p.blend = {};
+      p.texture = p.image->texture(TextureVariant::Straight);
     }
-    SDL_SetTextureBlendMode(texture, blend.mode);
-    if (quad.texture->nearestSampling) SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
-  } else {
-    SDL_SetRenderDrawBlendMode(ctx_->renderer(), blend.mode);
   }
-  float w = image ? static_cast<float>(image->width()) : 1, h = image ? static_cast<float>(image->height()) : 1;
-  renderQuad(ctx_->renderer(), texture, quad, sdlColor(sdlVertexColor(quad.color, blend.variant)), view, w, h);
+  const bool straight = p.blend.variant == TextureVariant::Straight;
+  p.overlay = straight && (p.blend.mode == SDL_BLENDMODE_BLEND || p.blend.mode == SDL_BLENDMODE_ADD);
+  const bool opaqueTexels = !p.texture || p.image->opaqueOver(sourceOf(quad, static_cast<float>(p.image->width()),
+                                                                       static_cast<float>(p.image->height())));
+  p.copiesOpaqueTexels = straight && p.blend.mode == SDL_BLENDMODE_BLEND && quad.color.a == 255;
+  p.opaque = p.blend.mode == SDL_BLENDMODE_NONE || (p.copiesOpaqueTexels && opaqueTexels);
+  return p;
+}
+
+void SdlBackend::planFrame(const DrawList& list, const View& view) {
+  const std::vector<DrawList::Command>& commands = list.commands();
+  plans_.assign(commands.size(), {});
+  covers_.clear();
+  int depth = 0;
+  for (size_t i = 0; i < commands.size(); ++i) {
+    const DrawList::Command& command = commands[i];
+    if (command.kind == DrawList::Kind::ClipBegin) ++depth;
+    if (command.kind == DrawList::Kind::ClipEnd) depth = std::max(0, depth - 1);
+    if (command.kind != DrawList::Kind::Quad) continue;
+    plans_[i] = plan(command.quad);
+    // What a clip draws may be laid back only in part, so only quads outside clips cover.
+    if (!shortcuts_ || depth > 0 || !plans_[i].opaque || plans_[i].blend.skip) continue;
+    Vec2 corners[4];
+    for (int k = 0; k < 4; ++k) corners[k] = view.designToWindow(command.quad.corners[k]);
+    covers_.add(i, corners);
+  }
+}
+
+void SdlBackend::drawQuad(size_t order, const DrawQuad& quad, const View& view) {
+  const QuadPlan& p = plans_[order];
+  if (p.blend.skip || (shortcuts_ && p.overlay && quad.color.a == 0)) return;
+  SDL_Renderer* r = ctx_->renderer();
+  float texW = 1, texH = 1;
+  SDL_FPoint uv[4] = {};
+  if (p.texture) {
+    if (quad.texture->nearestSampling) SDL_SetTextureScaleMode(p.texture, SDL_ScaleModeNearest);
+    texW = static_cast<float>(p.image->width());
+    texH = static_cast<float>(p.image->height());
+    textureCorners(quad, texW, texH, uv);
+  }
+  SDL_Vertex corners[4];
+  windowVertices(quad, sdlColor(sdlVertexColor(quad.color, p.blend.variant)), view, uv, corners);
+  if (!shortcuts_) {
+    if (p.texture)
+      SDL_SetTextureBlendMode(p.texture, p.blend.mode);
+    else
+      SDL_SetRenderDrawBlendMode(r, p.blend.mode);
+    renderQuad(r, p.texture, corners, texW, texH, nullptr);
+    return;
+  }
+  const ClipRect& a = currentArea();
+  const PixelBox area{static_cast<float>(a.x), static_cast<float>(a.y), static_cast<float>(a.x + a.w),
+                      static_cast<float>(a.y + a.h)};
+  const TriangleDraw draw = [&](const SDL_Vertex(&piece)[4], const int(&t)[3]) {
+    drawTriangle(order, p, {piece[t[0]], piece[t[1]], piece[t[2]]}, texW, texH, area);
+  };
+  renderQuad(r, p.texture, corners, texW, texH, &draw);
+}
+
+void SdlBackend::drawTriangle(size_t order, const QuadPlan& p, const SDL_Vertex (&v)[3], float texW, float texH,
+                              const PixelBox& area) {
+  // Two corners in one point: no pixel is covered.
+  if (samePoint(v[0], v[1]) || samePoint(v[1], v[2]) || samePoint(v[0], v[2])) return;
+  const Vec2 points[3] = {
+      {v[0].position.x, v[0].position.y}, {v[1].position.x, v[1].position.y}, {v[2].position.x, v[2].position.y}};
+  const PixelBox touched = pixelsTouched(points, area);
+  if (touched.empty() || covers_.hides(order, touched)) return;
+  const TexelMap map(v[0], v[1], v[2], texW, texH);
+  auto paintOf = [&](const PixelBox& box) {
+    if (wellOutside(v, box) || covers_.hides(order, box)) return Paint::Skip;
+    if (!p.texture) return p.opaque ? Paint::Copy : Paint::Blend;
+    const Rect texels = map.texelsUnder(box);
+    if (p.overlay && p.image->clearOver(texels)) return Paint::Skip;
+    return p.copiesOpaqueTexels && p.image->opaqueOver(texels) ? Paint::Copy : Paint::Blend;
+  };
+  // A box of pixels drawn with the clip rectangle set to it gets the very pixels the whole
+  // triangle would give there, so the triangle is drawn only over the tiles that need it, each
+  // run of tiles copied or blended as its texels allow.
+  runs_.clear();
+  for (float top = touched.top; top < touched.bottom; top += kTile)
+    for (float left = touched.left; left < touched.right; left += kTile) {
+      const PixelBox tile{left, top, std::min(left + kTile, touched.right), std::min(top + kTile, touched.bottom)};
+      const Paint paint = paintOf(tile);
+      if (paint == Paint::Skip) continue;
+      if (!runs_.empty() && runs_.back().paint == paint && runs_.back().box.top == top &&
+          runs_.back().box.right == left)
+        runs_.back().box.right = tile.right;
+      else
+        runs_.push_back({tile, paint});
+    }
+  SDL_Renderer* r = ctx_->renderer();
+  const bool whole = runs_.size() == 1 && runs_[0].box == touched;
+  static constexpr int kOrder[3] = {0, 1, 2};
+  for (const Run& run : runs_) {
+    // Over opaque texels, or in an opaque colour, blending and copying give the same pixels.
+    const SDL_BlendMode mode = run.paint == Paint::Copy ? SDL_BLENDMODE_NONE : p.blend.mode;
+    if (p.texture)
+      SDL_SetTextureBlendMode(p.texture, mode);
+    else
+      SDL_SetRenderDrawBlendMode(r, mode);
+    if (!whole) {
+      SDL_Rect clip{static_cast<int>(run.box.left), static_cast<int>(run.box.top),
+                    static_cast<int>(run.box.right - run.box.left), static_cast<int>(run.box.bottom - run.box.top)};
+      SDL_RenderSetClipRect(r, &clip);
+    }
+    SDL_RenderGeometry(r, p.texture, v, 3, kOrder, 3);
+  }
+  if (!whole && !runs_.empty()) {
+    const ClipRect& a = currentArea();
+    SDL_Rect clip{a.x, a.y, a.w, a.h};
+    SDL_RenderSetClipRect(r, &clip);
+  }
 }
 
 TextureData SdlBackend::loadImage(const std::string& path) {

@@ -6,10 +6,13 @@
 #include <vector>
 
 #include "engine/backends/Backend.h"
+#include "engine/backends/sdl/SdlBlend.h"
 #include "engine/backends/sdl/SdlContext.h"
 #include "engine/backends/sdl/SdlText.h"
+#include "engine/render/CoverIndex.h"
 
 struct SDL_Texture;
+struct SDL_Vertex;
 struct SDL_Window;
 
 namespace engine {
@@ -22,6 +25,10 @@ namespace engine {
 // masks made from the stencil's pieces (their shapes, and a picture's alpha against the threshold;
 // inverted or not), with blend modes that every renderer has, the software one included. Nested
 // clips stack such copies. Work is kept to the box round the stencil where the clip allows it.
+//
+// The software renderer spends its time per pixel, so a frame skips the parts of quads that cannot
+// change a pixel: off the frame, under an opaque quad drawn later outside any clip, or over clear
+// texels only; and it copies what is opaque rather than blending it. The pictures stay the same.
 class SdlBackend : public Backend {
  public:
   using Options = SdlContext::Options;
@@ -53,17 +60,37 @@ class SdlBackend : public Backend {
     SDL_Texture* inside = nullptr;   // white where the stencil lets drawing through, black elsewhere
     SDL_Texture* outside = nullptr;  // the reverse
   };
+  // How one quad of the frame is drawn.
+  struct QuadPlan {
+    SdlBlend blend;
+    SdlImage* image = nullptr;
+    SDL_Texture* texture = nullptr;   // null: a plain colour
+    bool overlay = false;             // blended so that alpha 0 leaves the frame as it was
+    bool copiesOpaqueTexels = false;  // over opaque texels, the same as a copy
+    bool opaque = false;              // sets every pixel it covers without reading the frame
+  };
+  // How a box of a triangle's pixels is drawn.
+  enum class Paint { Skip, Copy, Blend };
+  struct Run {
+    PixelBox box;
+    Paint paint;
+  };
   struct OpenClip {
     const DrawList::Command* command;
     ClipRect area;         // where the clip can change the frame; nothing is drawn when empty
     bool layered = false;  // false when its layer could not be made: clipped to the area alone
   };
 
-  explicit SdlBackend(std::shared_ptr<SdlContext> ctx);
+  SdlBackend(std::shared_ptr<SdlContext> ctx, bool shortcuts);
   bool ensureCanvas();
   bool ensureLayer(size_t depth);
   void destroyLayers();
-  void drawQuad(const DrawQuad& quad, const View& view);
+  QuadPlan plan(const DrawQuad& quad) const;
+  // Plans every quad of the list and, with the shortcuts, finds the covers.
+  void planFrame(const DrawList& list, const View& view);
+  void drawQuad(size_t order, const DrawQuad& quad, const View& view);
+  void drawTriangle(size_t order, const QuadPlan& p, const SDL_Vertex (&v)[3], float texW, float texH,
+                    const PixelBox& area);
   void beginClip(const DrawList::Command& command, const View& view);
   void endClip(const View& view);
   void drawStencil(SDL_Texture* mask, const OpenClip& clip, bool piecesWhite, const View& view);
@@ -82,6 +109,10 @@ class SdlBackend : public Backend {
   ClipRect viewport_{};
   std::vector<OpenClip> clips_;
   std::vector<ClipLayer> layers_;  // by depth, kept from frame to frame
+  bool shortcuts_ = true;
+  std::vector<QuadPlan> plans_;  // by command
+  CoverIndex covers_;
+  std::vector<Run> runs_;  // scratch for one triangle
 };
 
 }  // namespace engine

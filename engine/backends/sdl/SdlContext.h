@@ -18,6 +18,10 @@ class SdlContext {
     bool offscreen = false;  // SDL's offscreen video driver and the software renderer: no display needed
     Size windowSize{540, 960};
     std::string title = "Gravelight";
+    // Leaves out what cannot change a pixel (quads off the frame, under opaque ones drawn later,
+    // over clear texels) and copies what is opaque instead of blending it. Off only to check that
+    // the pictures come out the same.
+    bool shortcuts = true;
   };
 
   // Null, with one log line, when SDL or the window cannot be set up.

@@ -9,6 +9,14 @@ namespace engine {
 namespace {
 
 constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
+// Where alpha sits in an ARGB8888 pixel's bytes.
+constexpr size_t kAlphaByte = SDL_BYTEORDER == SDL_LIL_ENDIAN ? 3 : 0;
+// How far past its source a quad's triangles may read.
+constexpr float kTexelsReadPast = 2;
+
+Rect grown(const Rect& r, float by) {
+  return {r.getMinX() - by, r.getMinY() - by, r.size.width + 2 * by, r.size.height + 2 * by};
+}
 
 void premultiply(SDL_Surface* surface, bool clearAlpha) {
   SDL_LockSurface(surface);
@@ -58,6 +66,11 @@ std::shared_ptr<SdlImage> SdlImage::fromPixels(std::shared_ptr<SdlContext> ctx, 
 bool SdlImage::initFrom(SDL_Surface* surface) {
   width_ = surface->w;
   height_ = surface->h;
+  if (surface->format->format == kPixelFormat && SDL_LockSurface(surface) == 0) {
+    alpha_ = AlphaBlocks(width_, height_, static_cast<const uint8_t*>(surface->pixels) + kAlphaByte, 4,
+                         static_cast<size_t>(surface->pitch));
+    SDL_UnlockSurface(surface);
+  }
   SDL_Texture* texture = SDL_CreateTextureFromSurface(ctx_->renderer(), surface);
   if (!texture) {
     log(LogLevel::Warning, "sdl: cannot make a texture (%s)", SDL_GetError());
@@ -90,6 +103,14 @@ SDL_Texture* SdlImage::texture(TextureVariant variant) {
   }
   failed_[i] = textures_[i] == nullptr;
   return textures_[i];
+}
+
+bool SdlImage::clearOver(const Rect& source) const {
+  return alpha_.clear(grown(source, kTexelsReadPast));
+}
+
+bool SdlImage::opaqueOver(const Rect& source) const {
+  return alpha_.opaque(grown(source, kTexelsReadPast));
 }
 
 SDL_Texture* SdlImage::alphaStencil(float threshold) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/backends/sdl/SdlContext.h"
+#include "engine/render/AlphaBlocks.h"
 
 struct SDL_Surface;
 struct SDL_Texture;
@@ -32,6 +33,10 @@ class SdlImage {
   // White, opaque where the picture's alpha is above the threshold (0 to 1) and clear elsewhere:
   // the picture as a clip's stencil. The last threshold asked for is kept. Null if it cannot be made.
   SDL_Texture* alphaStencil(float threshold);
+  // Whether a quad drawing the source (texels, top-left origin) through SDL's triangles reads only
+  // clear texels, or only opaque ones. Those triangles may read a texel or two past the source.
+  bool clearOver(const Rect& source) const;
+  bool opaqueOver(const Rect& source) const;
   int width() const { return width_; }
   int height() const { return height_; }
 
@@ -47,6 +52,7 @@ class SdlImage {
   bool failed_[kTextureVariants] = {};
   std::string path_;
   SDL_Surface* pixels_ = nullptr;
+  AlphaBlocks alpha_;
   int width_ = 0, height_ = 0;
 };
 

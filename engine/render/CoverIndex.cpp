@@ -1,0 +1,91 @@
+#include "engine/render/CoverIndex.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+PixelBox grown(const PixelBox& b, float by) {
+  return {b.left - by, b.top - by, b.right + by, b.bottom + by};
+}
+
+PixelBox intersection(const PixelBox& a, const PixelBox& b) {
+  return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+}
+
+void sortUnique(std::vector<float>& values) {
+  std::sort(values.begin(), values.end());
+  values.erase(std::unique(values.begin(), values.end()), values.end());
+}
+
+size_t indexOf(const std::vector<float>& values, float v) {
+  return static_cast<size_t>(std::lower_bound(values.begin(), values.end(), v) - values.begin());
+}
+
+// Beyond this many covers round one box the question costs more than it saves.
+constexpr size_t kMostCoversAsked = 64;
+
+}  // namespace
+
+PixelBox pixelsTouched(std::span<const Vec2> corners, const PixelBox& area) {
+  if (corners.empty()) return {};
+  float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
+  for (const Vec2& p : corners) {
+    minX = std::min(minX, p.x);
+    maxX = std::max(maxX, p.x);
+    minY = std::min(minY, p.y);
+    maxY = std::max(maxY, p.y);
+  }
+  PixelBox box{std::floor(minX) - 1, std::floor(minY) - 1, std::ceil(maxX) + 1, std::ceil(maxY) + 1};
+  return intersection(box, area);
+}
+
+void CoverIndex::add(size_t order, const Vec2 (&c)[4]) {
+  // The diagonal 1-2 is shared by both triangles, so corners 0 and 3 face each other across it.
+  const bool upright = c[0].y == c[1].y && c[2].y == c[3].y && c[0].x == c[2].x && c[1].x == c[3].x;
+  const bool turned = c[0].x == c[1].x && c[2].x == c[3].x && c[0].y == c[2].y && c[1].y == c[3].y;
+  if (!upright && !turned) return;
+  add(order,
+      PixelBox{std::min(c[0].x, c[3].x), std::min(c[0].y, c[3].y), std::max(c[0].x, c[3].x), std::max(c[0].y, c[3].y)});
+}
+
+void CoverIndex::add(size_t order, const PixelBox& box) {
+  if (!box.empty()) covers_.push_back({order, box});
+}
+
+bool CoverIndex::hides(size_t order, const PixelBox& pixels) const {
+  if (pixels.empty()) return true;
+  const PixelBox need = grown(pixels, 1);
+  auto first = std::upper_bound(covers_.begin(), covers_.end(), order,
+                                [](size_t o, const Cover& cover) { return o < cover.order; });
+  near_.clear();
+  for (auto it = first; it != covers_.end(); ++it) {
+    PixelBox part = intersection(it->box, need);
+    if (part.empty()) continue;
+    if (part == need) return true;
+    if (near_.size() == kMostCoversAsked) return false;
+    near_.push_back(part);
+  }
+  if (near_.empty()) return false;
+  // The covers' edges cut the box into cells, each wholly inside or outside every cover.
+  xs_.assign({need.left, need.right});
+  ys_.assign({need.top, need.bottom});
+  for (const PixelBox& part : near_) {
+    xs_.insert(xs_.end(), {part.left, part.right});
+    ys_.insert(ys_.end(), {part.top, part.bottom});
+  }
+  sortUnique(xs_);
+  sortUnique(ys_);
+  const size_t columns = xs_.size() - 1, rows = ys_.size() - 1;
+  painted_.assign(columns * rows, false);
+  for (const PixelBox& part : near_) {
+    const size_t x0 = indexOf(xs_, part.left), x1 = indexOf(xs_, part.right);
+    const size_t y0 = indexOf(ys_, part.top), y1 = indexOf(ys_, part.bottom);
+    for (size_t y = y0; y < y1; ++y)
+      for (size_t x = x0; x < x1; ++x) painted_[y * columns + x] = true;
+  }
+  return std::all_of(painted_.begin(), painted_.end(), [](bool p) { return p; });
+}
+
+}  // namespace engine
