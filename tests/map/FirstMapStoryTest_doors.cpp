@@ -76,19 +76,69 @@ TEST_F(StoryDoorsTest, TheDarkDoorFollowsTheNumberKeptForItsTile) {
   }
 }
 
-// A random door whose kept roll is above sixty opens at once, takes nothing and completes.
-TEST_F(StoryDoorsTest, TheRandomDoorWithAHighRollOpensAtOnce) {
+// The random door goes the way its kept roll and the breaking tool say: a low roll opens with the
+// tool, using it up, or shows the tool's tip and is tried again; a middle roll fights first; a high
+// one opens at once. Opened, it completes; the roll stays as it was kept.
+TEST_F(StoryDoorsTest, TheRandomDoorFollowsItsKeptRollAndTheTool) {
+  struct Case {
+    const char* name;
+    int roll;
+    int tools;
+    bool flee;
+    bool opens;
+    int toolsLeft;
+    bool fights;
+  };
+  const Case cases[] = {
+      {"low roll with the tool", 30, 2, false, true, 1, false},
+      {"low roll without it", 1, 0, false, false, 0, false},
+      {"middle roll, fight won", 31, 1, false, true, 1, true},
+      {"middle roll, fight fled", 60, 0, true, false, 0, true},
+      {"high roll", 61, 1, false, true, 1, false},
+  };
   std::string key;
   const engine::Vec2 door = listedOn(kRandomDoor, &key);
-  fifthMapStore().setInt(drawKey("rand_door", door), 120);
+  const std::string kept = drawKey("rand_door", door);
+  for (const Case& c : cases) {
+    startAfresh();
+    state.props = state.emptyPropList;
+    carry(17, c.tools);
+    escapeBattles = c.flee;
+    fifthMapStore().setInt(kept, c.roll);
+    ASSERT_EQ(tryDoor(kRandomDoor), kRandomDoor) << c.name;
+    EXPECT_TRUE(switchSet("map4_switch_ScriptTemplet162")) << c.name;
+    EXPECT_EQ(shown("battle"), c.fights) << c.name << tail();
+    EXPECT_EQ(shown("tips 1"), !c.opens && !c.fights) << c.name << tail();
+    EXPECT_EQ(shown("frames 27,64 1799-1800"), c.opens) << c.name << tail();
+    EXPECT_EQ(collisionAt(door) == 0, c.opens) << c.name;
+    EXPECT_EQ(state.props[17].count, c.toolsLeft) << c.name;
+    EXPECT_EQ(completionsOf(key), c.opens ? 1 : 0) << c.name;
+    EXPECT_EQ(fifthMapStore().getInt(kept), c.roll) << c.name;
+    if (c.opens) {
+      EXPECT_EQ(tryDoor(kRandomDoor), -1) << c.name;
+    }
+  }
+
+  // Shut for want of the tool, it opens when the party comes back with one.
+  startAfresh();
+  escapeBattles = false;
+  carry(17, 0);
+  fifthMapStore().setInt(kept, 1);
+  ASSERT_EQ(tryDoor(kRandomDoor), kRandomDoor);
+  EXPECT_NE(collisionAt(door), 0);
   carry(17, 1);
   ASSERT_EQ(tryDoor(kRandomDoor), kRandomDoor);
-  EXPECT_TRUE(switchSet("map4_switch_ScriptTemplet162"));
-  EXPECT_TRUE(shown("frames 27,64 1799-1800")) << tail();
   EXPECT_EQ(collisionAt(door), 0);
-  EXPECT_EQ(state.props[17].count, 1);
-  EXPECT_EQ(completionsOf(key), 1);
-  EXPECT_EQ(tryDoor(kRandomDoor), -1);
+  EXPECT_EQ(state.props[17].count, 0);
+
+  // A door without a kept roll draws one once and keeps it.
+  startAfresh();
+  tryDoor(kRandomDoor);
+  const int drawn = fifthMapStore().getInt(kept);
+  EXPECT_GE(drawn, 1);
+  EXPECT_LE(drawn, 179);
+  tryDoor(kRandomDoor);
+  EXPECT_EQ(fifthMapStore().getInt(kept), drawn);
 }
 
 // The puzzle's number is drawn from the seeded source only when its own step is built: looking at
