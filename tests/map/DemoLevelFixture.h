@@ -133,7 +133,8 @@ class DemoLevelTest : public ::testing::Test {
                               : presenter.choices.at(0).value;
         interpreter.eventSelectBoxCallBack(value);
       } else if (startsWith(last, "battle")) {
-        escapeBattles ? endBattle(state.battleEvent.battle.escapeStep) : winBattle();
+        const MyEventBattle& battle = state.battleEvent.battle;
+        escapeBattles ? endBattle(battle.escapeStep) : loseBattles ? endBattle(battle.loseStep) : winBattle();
       } else if (startsWith(last, "settlement")) {
         interpreter.showSpecialItemTips(6);
       } else if (startsWith(last, "gifts")) {
@@ -232,6 +233,7 @@ class DemoLevelTest : public ::testing::Test {
 
   std::filesystem::path folder;
   bool escapeBattles = false;  // the party flees every scripted battle instead of winning it
+  bool loseBattles = false;    // it loses them, carried on by their loss results as with the revival buff
   bool leftTheMap = false;     // a step changed the scene
   MapState state;
   DemoPresenter presenter;

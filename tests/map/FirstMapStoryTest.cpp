@@ -3,28 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "tests/map/DemoLevelFixture.h"
+#include "tests/map/FirstMapStoryFixture.h"
 
 namespace {
 
-class FirstMapStoryTest : public map_test::DemoLevelTest {
- protected:
-  std::string tail() const {
-    const size_t from = presenter.lines.size() > 30 ? presenter.lines.size() - 30 : 0;
-    return testing::PrintToString(
-        std::vector<std::string>(presenter.lines.begin() + static_cast<long>(from), presenter.lines.end()));
-  }
-  bool shown(const std::string& line) const {
-    return std::find(presenter.lines.begin(), presenter.lines.end(), line) != presenter.lines.end();
-  }
-  // Visits the script, taps its button and plays the step through; what it showed stays in `lines`.
-  void visit(int id, int answer = -1) {
-    arriveAt(19, 11);
-    presenter.lines.clear();
-    ASSERT_EQ(visitAndTap(id), id);
-    ASSERT_TRUE(playOn(answer)) << id;
-  }
-};
+using map_test::FirstMapStoryTest;
 
 constexpr const char* kCoffinPicture = "picture map/event/special_tips_bg/special_tips_bg_guancai.jpg 1";
 
