@@ -390,7 +390,7 @@ class MapScene : public engine::Layer,
   // The fifth map's run of random levels (MapScene_map5.cpp): a run's deal, then each level's
   // start in `state.transferPoint` and `state.transferDirection`.
   void initMapFive();
-  void initNextLevel();
+  void initNextLevel() override;
   void fillLevel(int level, const DirectAndPoint& start);
   void eventDanLu() override;
   void eventDanLuCallBack(engine::Node* furnace);

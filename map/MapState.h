@@ -261,6 +261,7 @@ class MapState {
   static std::vector<DirectAndPoint> dealLevelStarts();
   // The level after `current`; a new deepest level, at most the last, is kept in `maxLevel`.
   static int nextLevel(int current, int* maxLevel);
+  static constexpr int kLastLevel = 30;
   // Missing or unreadable parts read as 0, so a damaged entry is a level without a start.
   static DirectAndPoint readDirectAndPoint(const std::string& text);
   static std::string directAndPointText(const DirectAndPoint& point);

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int kLastLevel = 30;
-
 // One start point per region of the fifth map, in region order.
 constexpr DirectAndPoint kRegionStarts[] = {
     {8, 195, 3},  {12, 151, 3},  {71, 100, 3},  {80, 34, 4},   {77, 195, 3},  {149, 196, 3}, {129, 152, 3},

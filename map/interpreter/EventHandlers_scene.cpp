@@ -122,8 +122,14 @@ StepAnswer eventTransfer(MapInterpreter& in, const MyEvent& event) {
   std::string target = event.transfer.mapName;
   engine::Vec2 tile = event.transfer.tile;
   int facing = event.transfer.direction;
-  // The random levels are built by the fifth map's own code; without a next level the party goes home.
-  if (target == "map5" && facing == 99) target = "home";
+  if (target == "map5" && facing == 99) {
+    // The next of the run's random levels; past the last, or on a level without a start, home.
+    state.transferPoint = engine::Vec2();
+    if (MapSave::map5CurrentLevel(0) < MapState::kLastLevel) in.presenter.initNextLevel();
+    tile = state.transferPoint;
+    facing = state.transferDirection;
+    if (tile == engine::Vec2()) target = "home";
+  }
   const std::string old = state.mapName;
   MapSave::setCurrentMapName(target);
   MapSave::setDefaultInt("lead_direction", facing <= 4 ? facing : state.leadDirection);

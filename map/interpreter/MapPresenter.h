@@ -136,6 +136,9 @@ class MapPresenter {
   virtual void monster_animation_2() = 0;
   // Opens the alchemy furnace over the map; the step stays, so the furnace can be opened again.
   virtual void eventDanLu() = 0;
+  // Advances the fifth map's run to its next level and builds it; the start lands in the state's
+  // `transferPoint` and `transferDirection`, (0, 0) when the level has none.
+  virtual void initNextLevel() = 0;
 
   // Bookkeeping that leaves the scene: the debug log, achievements, snapshots, sounds, timers.
   virtual void debugLog(float number) = 0;

@@ -158,6 +158,34 @@ TEST_F(EncounterSceneTest, ADeadlyTrapUnderTheLeadSendsThePartyHomeASecondLater)
   EXPECT_TRUE(fought.empty());
 }
 
+// The three-cell level "deadly" (tests/fixtures/map), whose start lies under the deadly entry
+// picture.
+class DeadlyEntryTest : public EncounterSceneTest {
+ protected:
+  void SetUp() override {
+    EncounterSceneTest::SetUp();
+    engine::SearchPaths::instance().setRoot(GRAVELIGHT_FIXTURES "/map");
+    engine::SearchPaths::instance().addSearchPath(GRAVELIGHT_ASSETS "/");
+    engine::Store::select().setString("current_map_name", "deadly");
+  }
+};
+
+TEST_F(DeadlyEntryTest, EnteringOnTheDeadlyPictureGoesHomeAsDeadOneSecondLaterEvenMidBattle) {
+  engine::Store::select().setInt("battle_current_monster", 1);
+  MapScene* map = openMap();
+  ASSERT_NE(map, nullptr);
+  EXPECT_TRUE(engine::Store::select().getBool("battle_dead"));
+  EXPECT_EQ(engine::Store::select().getString("current_map_name"), "home");
+  EXPECT_FALSE(map->isBlocked) << "the interrupted battle is not started again";
+  runFrames(25);
+  EXPECT_EQ(loads, 0) << "the party stays on the map for a second";
+  runFrames(6);
+  EXPECT_EQ(loads, 1);
+  runFrames(60);
+  EXPECT_EQ(loads, 1) << "home is loaded once";
+  EXPECT_TRUE(fought.empty());
+}
+
 TEST_F(EncounterSceneTest, AnEscapedContainerIsPutBackAndOtherDecorationsOnlyLoseTheirGlow) {
   struct Case {
     const char* anim;

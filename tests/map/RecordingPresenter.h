@@ -159,6 +159,7 @@ class RecordingPresenter : public MapPresenter {
 
   void monster_animation_2() override { lines.push_back("battle"); }
   void eventDanLu() override { lines.push_back("furnace"); }
+  void initNextLevel() override { lines.push_back("next level"); }
 
   void debugLog(float number) override { logged.push_back(number); }
   void countAchievement(int id, float) override { lines.push_back("achievement " + std::to_string(id)); }
