@@ -21,6 +21,7 @@
 #include "engine/ui/MenuItem.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetFinder.h"
+#include "map/panels/PanelSprites.h"
 #include "map/panels/SmallMapRules.h"
 
 namespace {
@@ -35,15 +36,6 @@ std::string textsFile() {
 
 std::string textOf(const engine::Value::Map& dict, const std::string& key) {
   return dict.at(key).asString();
-}
-
-engine::Sprite* addSprite(const std::string& picture, engine::Vec2 anchor, engine::Vec2 position, engine::Node* parent,
-                          int z) {
-  auto* sprite = engine::Sprite::create(picture);
-  sprite->setAnchorPoint(anchor);
-  sprite->setPosition(position);
-  parent->addChild(sprite, z);
-  return sprite;
 }
 
 }  // namespace
@@ -84,17 +76,17 @@ void SmallMapLayer::setCallBackFunc(engine::Ref* owner, engine::SelCallFuncN clo
 }
 
 void SmallMapLayer::buildView() {
-  addSprite("map/smallmap/small_map_bg.jpg", {0.5f, 0.5f}, {360, 640}, this, 0);
+  addSprite(this, "map/smallmap/small_map_bg.jpg", {0.5f, 0.5f}, {360, 640}, 0);
   const engine::Size content(columns * kSmallMapCell, rows * kSmallMapCell);
   contentNode = engine::Node::create();
   contentNode->setContentSize(content);
   contentNode->setPosition(360, 640);
   addChild(contentNode, 1);
-  addSprite("map/smallmap/small_map_bg2.jpg", {0.5f, 0.5f}, {content.width / 2, content.height / 2}, contentNode, 0);
-  addSprite("map/smallmap/small_map_shengzi.png", {0, 0.5f}, {0, 88}, this, 999);
-  addSprite("shadow_bg.png", {0, 0}, {0, 0}, this, 1)->setOpacity(50);
+  addSprite(contentNode, "map/smallmap/small_map_bg2.jpg", {0.5f, 0.5f}, {content.width / 2, content.height / 2}, 0);
+  addSprite(this, "map/smallmap/small_map_shengzi.png", {0, 0.5f}, {0, 88}, 999);
+  addSprite(this, "shadow_bg.png", {0, 0}, {0, 0}, 1)->setOpacity(50);
   if (engine::Director::getInstance()->getVisibleSize().width == 960) {
-    addSprite("du_img/ipad.png", {0.5f, 0.5f}, {360, 640}, this, 10000);
+    addSprite(this, "du_img/ipad.png", {0.5f, 0.5f}, {360, 640}, 10000);
   }
   auto* close =
       engine::MenuItemImage::create("map/smallmap/small_map_close.png", "map/smallmap/small_map_close_push.png",
@@ -140,8 +132,8 @@ void SmallMapLayer::buildView() {
   exploredClip->setAnchorPoint(engine::Vec2(0, 0));
   exploredClip->setAlphaThreshold(0);
   contentNode->addChild(exploredClip, 10);
-  auto* explored = addSprite(engine::format("map/smallmap/small_map_data_bg_%s.png", mapName.c_str()), {0, 0}, {0, 0},
-                             exploredClip, 0);
+  auto* explored = addSprite(exploredClip, engine::format("map/smallmap/small_map_data_bg_%s.png", mapName.c_str()),
+                             {0, 0}, {0, 0}, 0);
   explored->setName("small_map_data_bg");
   for (const Cell& door : hiddenDoors(mapName)) {
     if (door.row < 0 || door.row >= height || door.column < 0 ||
@@ -149,13 +141,12 @@ void SmallMapLayer::buildView() {
       continue;
     }
     if (mapTiles[door.row][door.column].collision != 0) continue;
-    addSprite("map/smallmap/small_map_anmen.png", {0, 0},
-              {static_cast<float>(door.column * kSmallMapCell), static_cast<float>(door.row * kSmallMapCell)},
-              exploredClip, 0)
+    addSprite(exploredClip, "map/smallmap/small_map_anmen.png", {0, 0},
+              {static_cast<float>(door.column * kSmallMapCell), static_cast<float>(door.row * kSmallMapCell)}, 0)
         ->setName("small_map_anmen");
   }
-  auto* marker = addSprite("map/smallmap/small_map_lead.png", {0.5f, 0.5f},
-                           {leadPoint.x * kSmallMapCell + 4, leadPoint.y * kSmallMapCell + 4}, contentNode, 11);
+  auto* marker = addSprite(contentNode, "map/smallmap/small_map_lead.png", {0.5f, 0.5f},
+                           {leadPoint.x * kSmallMapCell + 4, leadPoint.y * kSmallMapCell + 4}, 11);
   marker->setName("small_map_lead");
   const float turns[] = {0, 90, 180, 270};
   marker->setRotation(leadDirection >= 1 && leadDirection <= 3 ? turns[leadDirection] : 0);

@@ -7,6 +7,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
+#include "map/panels/PanelSprites.h"
 
 namespace {
 
@@ -26,15 +27,6 @@ engine::Label* addLabel(engine::Node* parent, const std::string& words, float si
   label->setPosition(position);
   parent->addChild(label, z);
   return label;
-}
-
-engine::Sprite* addSprite(engine::Node* parent, const std::string& picture, engine::Vec2 anchor, engine::Vec2 position,
-                          int z) {
-  auto* sprite = engine::Sprite::create(picture);
-  sprite->setAnchorPoint(anchor);
-  sprite->setPosition(position);
-  parent->addChild(sprite, z);
-  return sprite;
 }
 
 void addBar(engine::Node* parent, const char* picture, const std::string& name, float percent, engine::Vec2 at, int z) {
