@@ -14,7 +14,6 @@ inline constexpr int kExtraBlood = 192;
 
 inline constexpr int kFullBuff = 112;
 inline constexpr int kFiveDrugDarkWard = 4022;
-inline constexpr int kRevivalBuff = 4023;
 inline constexpr int kDarknessBuff = 323;
 inline constexpr int kStarvingBuff = 801;
 

@@ -44,7 +44,6 @@ class MapSave {
   static void setBattleFailed(bool failed);
   static int eventBattleJump();
   static void setBattleDead(bool dead);
-  static bool battleDead();
   static void setEventBattleJump(int jump);
   static int battleCurrentMonster();
   static void setBattleCurrentMonster(int monster);

@@ -45,10 +45,6 @@ void MapSave::setDefaultBool(const std::string& key, bool value) {
   defaults().setBool(key, value);
 }
 
-bool MapSave::battleDead() {
-  return defaults().getBool("battle_dead");
-}
-
 void MapSave::setEventBattleJump(int jump) {
   defaults().setInt("event_battle_jump", jump);
 }

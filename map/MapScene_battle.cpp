@@ -70,28 +70,6 @@ void MapScene::onExit() {
 }
 
 void MapScene::returnFromBattle() {
-  if (state.isScriptBattle && MapSave::battleDead()) {
-    // One rule for lost scripted battles: a loss step of 0 or more goes there; without one the
-    // party goes home, unless a member carried the revival buff into the battle, which then counts
-    // as a win throughout.
-    const int loseStep = state.battleEvent.battle.loseStep;
-    if (loseStep == -1 && state.revivalCarried) {
-      MapSave::setBattleDead(false);
-    } else if (loseStep >= 0) {
-      MapSave::setBattleDead(false);
-      state.isScriptBattle = false;
-      state.battleProps.clear();
-      updatePeoplesShowState(false);
-      SingleEventFinsh(state.battleEndsScript, loseStep);
-      return;
-    } else {
-      state.isScriptBattle = false;
-      state.battleProps.clear();
-      MapSave::setCurrentMapName("home");
-      changeScene(SceneRouter::Destination::Loading);
-      return;
-    }
-  }
   const bool escaped = MapSave::battleFailed();
   if (!state.battleProps.empty() && !escaped) {
     // The loot screen ends a scripted battle's step when it closes.

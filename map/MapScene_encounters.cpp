@@ -148,10 +148,6 @@ void MapScene::zhandou_renwu2(engine::Node* swirl, engine::Node* cover) {
   const MonsterGroup group = MonsterGroupList::getPropByGroupId(battleId);
   state.battleEndsScript = state.battleEvent.goOn;
   state.isScriptBattle = true;
-  state.revivalCarried = false;
-  for (const auto& member : state.peoples) {
-    state.revivalCarried = state.revivalCarried || MapState::initFiveDrugBuff(*member, kRevivalBuff);
-  }
   const MonsterChoice choice = parseMonsterString(group.monsters);
   int pick = static_cast<int>(getARandomNumber(0, static_cast<unsigned>(choice.ids.size())));
   if (battleId == kBossGroup && state.mapName == "map5")

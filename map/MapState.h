@@ -369,10 +369,7 @@ class MapState {
   int miniGameFailStep = 0;
   int wuxingStealState = -1;
   int playMusicState = 0;
-  int cookingCount = 1;  // portions the cooking panel is set to
-  int64_t lastClickTime = 0;
-  bool showBuffToast = false;
-  bool revivalCarried =
-      false;  // a member carried the revival buff into the running battle  // the bottom bar lets buff notices show  //
-              // whole monotonic seconds of the last special item panel or buff notice
+  int cookingCount = 1;        // portions the cooking panel is set to
+  int64_t lastClickTime = 0;   // whole monotonic seconds of the last special item panel or buff notice
+  bool showBuffToast = false;  // the bottom bar lets buff notices show
 };

@@ -26,7 +26,8 @@ inline int endBattle(BattleOutcome outcome, const std::function<void()>& runFram
   if (outcome == BattleOutcome::Escape) battle->escapeButtonCallback(nullptr);
   for (int frame = 1; frame <= limit; ++frame) {
     if (outcome == BattleOutcome::Win && battle->state.currentMonster) battle->state.currentMonster->blood = 0;
-    if (outcome == BattleOutcome::Lose) {
+    // Once the loss is decided the party is handed back as the battle left it.
+    if (outcome == BattleOutcome::Lose && !battle->state.loopStopped) {
       for (People* p : battle->state.party) p->blood = 0;
     }
     runFrame();
