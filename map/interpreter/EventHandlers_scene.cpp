@@ -123,12 +123,13 @@ StepAnswer eventTransfer(MapInterpreter& in, const MyEvent& event) {
   engine::Vec2 tile = event.transfer.tile;
   int facing = event.transfer.direction;
   if (target == "map5" && facing == 99) {
-    // The next of the run's random levels; past the last, or on a level without a start, home.
+    // The next of the run's random levels; past the last, on a level without a start, or on one
+    // whose start lies in no region (the level has already sent the party home), home.
     state.transferPoint = engine::Vec2();
     if (MapSave::map5CurrentLevel(0) < MapState::kLastLevel) in.presenter.initNextLevel();
     tile = state.transferPoint;
     facing = state.transferDirection;
-    if (tile == engine::Vec2()) target = "home";
+    if (tile == engine::Vec2() || MapSave::currentMapName() == "home") target = "home";
   }
   const std::string old = state.mapName;
   MapSave::setCurrentMapName(target);

@@ -106,16 +106,20 @@ TEST_F(FifthMapDescentTest, TenTransfersGoTenLevelsDeepEachOnItsDealtStartWithIt
   EXPECT_TRUE(problems.empty()) << problems.front();
 }
 
-TEST_F(FifthMapDescentTest, ALevelWithoutAStartAndTheTransferOutOfTheLastLevelLeadHome) {
+TEST_F(FifthMapDescentTest, ALevelWithoutAStartOrInNoRegionAndTheTransferOutOfTheLastLevelLeadHome) {
   struct Case {
     int current, level;
+    const char* nextStart;  // the next level's dealt start, when the case deals one
   };
-  for (Case c : {Case{20, 21}, Case{30, 30}}) {
+  for (Case c : {Case{20, 21, nullptr}, Case{30, 30, nullptr}, Case{4, 5, "2_2_1"}}) {
     loads = 0;
     MapScene* map = openMap();
     map5().setInt("current_level", c.current);
+    if (c.nextStart) map5().setString(engine::format("level_%d_begin_point", c.level), c.nextStart);
+    const std::string leadPoint = map->mapSave.leadPoint();
     takeTheStairs(map);
     EXPECT_EQ(engine::Store::select().getString("current_map_name"), "home") << c.current;
+    EXPECT_EQ(map->mapSave.leadPoint(), leadPoint) << "the map keeps the lead where it was";
     EXPECT_EQ(map5().getInt("current_level"), c.level) << "the counter advances only below the last level";
     runFrames(2);
     EXPECT_EQ(loads, 1) << c.current;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "tests/map/FirstMapStoryFixture.h"
@@ -193,6 +194,8 @@ TEST_F(FirstMapStoryTest, ATabletReadsAfterItsChestWithTheCompanionAndFailsWitho
 // tile or beside it, its buttons are tapped, first answers chosen and battles won, until it
 // completes or rests. None waits for something unknown, runs on without end or keeps touch.
 TEST_F(FirstMapStoryTest, EveryScriptOfTheFirstTableEndsOrRestsOnTheDemoLevel) {
+  const std::array<engine::Vec2, 4> kBeside{engine::Vec2(-1, 0), engine::Vec2(0, 1), engine::Vec2(0, -1),
+                                            engine::Vec2(1, 0)};
   struct Listed {
     std::string key;
     engine::Vec2 tile;
@@ -221,6 +224,11 @@ TEST_F(FirstMapStoryTest, EveryScriptOfTheFirstTableEndsOrRestsOnTheDemoLevel) {
     leftTheMap = false;
     const int id = MapInterpreter::getScriptIdByString(listed.key);
     const int x = static_cast<int>(listed.tile.x), y = static_cast<int>(listed.tile.y);
+    // A script listed in solid rock is only ever run by id, never by a search.
+    const bool inRock = collisionAt(listed.tile) == 1 && std::all_of(kBeside.begin(), kBeside.end(), [&](auto d) {
+                          return collisionAt(listed.tile + d) == 1;
+                        });
+    if (inRock) continue;
     if (collisionAt(listed.tile) == 0) {
       arriveAt(x, y);
       ASSERT_TRUE(playOn()) << listed.key << tail();

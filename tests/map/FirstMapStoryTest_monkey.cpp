@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "scripts/ScriptChain.h"
 #include "tests/map/FirstMapStoryFixture.h"
@@ -133,15 +135,10 @@ TEST_F(RedMonkeyTest, TheAmbushComesBackUntilTheMonkeyIsBeatenAndTheCoffinWaitsF
   EXPECT_TRUE(switchSet(kMonkeyBeaten));
   ambushedOnAMove(Ending::Win);
   EXPECT_FALSE(shown("battle"));
-  // Its own tile, searched, starts nothing either once the monkey is beaten.
-  ambushedAt(11, 56, Ending::Win);
-  EXPECT_FALSE(shown("battle"));
 
   startAfresh();
   mapStore().setInt(kDoorFought, 1);
   ambushedOnAMove(Ending::Win);
-  EXPECT_FALSE(shown("battle"));
-  ambushedAt(11, 56, Ending::Win);
   EXPECT_FALSE(shown("battle"));
 
   // The coffin before the door is fought shows its tip, and after the fight its choice.
@@ -160,15 +157,41 @@ TEST_F(RedMonkeyTest, TheAmbushComesBackUntilTheMonkeyIsBeatenAndTheCoffinWaitsF
   EXPECT_EQ(completionsOf("4_92_1041"), 1) << tail();
 }
 
+// The ambush has no button, so a search that reached its tile would run it, and the search after
+// each escape would run it again at once. No lead's search reaches it: after an escape the lead
+// walks on, and only the counted moves bring the ambush back.
+TEST_F(RedMonkeyTest, AfterAnEscapeFromTheAmbushTheLeadWalksOn) {
+  // The lead stands on no tile of solid rock, so no search takes in the tile that lists the ambush.
+  const engine::Vec2 listed = listedOn(kAmbush);
+  for (const auto& [dx, dy] : {std::pair{0, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 0}}) {
+    EXPECT_EQ(collisionAt(listed + engine::Vec2(static_cast<float>(dx), static_cast<float>(dy))), 1)
+        << "a lead could search from " << listed.x + dx << "," << listed.y + dy;
+  }
+  const auto battles = [this] { return std::count(presenter.lines.begin(), presenter.lines.end(), "battle"); };
+  setSwitch(kGridSolved);
+  ambushedAt(9, 83, Ending::Escape);
+  ASSERT_TRUE(ambushArmed()) << tail();
+  for (int run = 0; run < 2; ++run) {
+    ambushedOnAMove(Ending::Escape);
+    EXPECT_EQ(battles(), 1) << run << tail();
+    presenter.lines.clear();
+    for (const auto& [column, row] : {std::pair{11, 56}, {11, 55}, {12, 55}, {13, 55}, {13, 54}}) {
+      arriveAt(column, row);
+      ASSERT_TRUE(playOn()) << column << "," << row << tail();
+    }
+    EXPECT_EQ(battles(), 0) << run << tail();
+    EXPECT_FALSE(presenter.paused) << run;
+  }
+}
+
 // Past the grid, the step-on tile shuts the gate and arms the ambush each time it is crossed, and
-// the tip at the shut gate repeats, until the plate sets the gate's switch: then the gate stays as
-// it is, the tip is gone and the gate door opens from the near side too.
+// the tip read from the west of the shut gate repeats, until the plate sets the gate's switch: then
+// the gate stays as it is, the tip is gone and the gate door opens from the near side too.
 TEST_F(RedMonkeyTest, ThePlateEndsTheShuttingAndTheTipAndLetsTheGateDoorOpen) {
   const engine::Vec2 tip = listedOn(1042);
   const engine::Vec2 door = listedOn(323);
-  state.mapTiles[static_cast<size_t>(tip.y)][static_cast<size_t>(tip.x)].collision = kShut;
   setSwitch(kGridSolved);
-  // The guarded door is fought, so the ambush listed beside the tip keeps away.
+  // The guarded door is fought, so the armed ambush keeps away.
   mapStore().setInt(kDoorFought, 1);
   const auto tryTip = [&] {
     arriveAt(19, 11);

@@ -99,6 +99,14 @@ LISTED_ON = {309: (21, 16), 307: (22, 20), 304: (21, 25), 308: (21, 19), 306: (2
 # The tiles of the demo route (see map1_route.md), chosen here.
 ROUTE = {54: (45, 17), 201: (44, 11), 1086: (43, 19)}
 
+# Scripts listed on a tile of their own instead of a free cell. The repeated ambush (1039) has no
+# button, so any search that reaches its tile runs it, and the search after each escape would
+# start it again at once: it lies in the rock, out of every search's reach, since counted moves
+# run it by id. The gate tip (1042) needs the shut gate's tile, which it is read from the west.
+# Their free cells stay empty, so the scripts after them keep the tiles their saved keys name.
+UNSEARCHED = [(3, 3)]
+PLACED = {1039: UNSEARCHED[0], 1042: (21, 79)}
+
 # An outer table's script that the level lists too.
 OUTER = {8493: (98, 76)}
 
@@ -138,7 +146,8 @@ def home_tiles(free_cells):
     free = iter(free_cells)
     for i in first_table_ids():
         if i not in homes and i not in SHARES:
-            homes[i] = [next(free)]
+            cell = next(free)
+            homes[i] = [PLACED.get(i, cell)]
     for i, other in SHARES.items():
         homes[i] = list(homes[other])
     return homes

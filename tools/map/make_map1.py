@@ -98,6 +98,12 @@ def build():
                 picture[y][x] = WALL
     for x, y in CRACKED:
         collision[y][x], picture[y][x] = 3, CRACK
+    # Rock left without a picture is not stored and reads as open, so the rock that keeps searches
+    # away from a script is drawn.
+    for x, y in first_table.UNSEARCHED:
+        for dx, dy in ((0, 0), (-1, 0), (0, 1), (0, -1), (1, 0)):
+            assert collision[y + dy][x + dx] == 1, "a search reaches %d,%d" % (x, y)
+            picture[y + dy][x + dx] = WALL
     assert collision[START[1]][START[0]] == 0
     return collision, room, picture, group
 
