@@ -20,30 +20,30 @@ constexpr const char* kSpecialItemMenu = "event_show_special_tips_bg";
 constexpr const char* kSpecialItemText = "event_show_special_tips_bg_label";
 
 std::string specialItemPicture(int number) {
-  const char* file = "special_tips_bg_boshu.jpg";
+  const char* file = "tip_bg_boshu.jpg";
   switch (number) {
     case 2:
-      file = "special_tips_bg_zhujian.jpg";
+      file = "tip_bg_zhujian.jpg";
       break;
     case 5:
-      file = "special_tips_bg_shu.jpg";
+      file = "tip_bg_shu.jpg";
       break;
     case 7:
-      file = "special_tips_bg_yuanpan.jpg";
+      file = "tip_bg_yuanpan.jpg";
       break;
     case 8:
-      file = "special_tips_bg_zitiao.jpg";
+      file = "tip_bg_zitiao.jpg";
       break;
     case 9:
-      file = "special_tips_bg_lingpai.jpg";
+      file = "tip_bg_lingpai.jpg";
       break;
     case 10:
-      file = "special_tips_bg_guijia.jpg";
+      file = "tip_bg_guijia.jpg";
       break;
     default:
       break;
   }
-  return std::string("map/event/special_tips_bg/") + file;
+  return std::string("map/event/tip_backgrounds/") + file;
 }
 
 int64_t wholeSeconds() {

@@ -83,19 +83,19 @@ const char* viewBackground(int kind) {
     case 3:
     case 4:
     case 6:
-      return "special_tips_bg_boshu.jpg";
+      return "tip_bg_boshu.jpg";
     case 2:
-      return "special_tips_bg_zhujian.jpg";
+      return "tip_bg_zhujian.jpg";
     case 7:
-      return "special_tips_bg_yuanpan.jpg";
+      return "tip_bg_yuanpan.jpg";
     case 8:
-      return "special_tips_bg_zitiao.jpg";
+      return "tip_bg_zitiao.jpg";
     case 9:
-      return "special_tips_bg_lingpai.jpg";
+      return "tip_bg_lingpai.jpg";
     case 10:
-      return "special_tips_bg_guijia.jpg";
+      return "tip_bg_guijia.jpg";
     default:
-      return "special_tips_bg_shu.jpg";
+      return "tip_bg_shu.jpg";
   }
 }
 

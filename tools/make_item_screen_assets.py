@@ -5,6 +5,7 @@ Run from anywhere: python3 tools/make_item_screen_assets.py
 Pictures asked for under ".jpg" names hold PNG data, which the engine recognises by its signature.
 One icon per row of the item table goes to assets/prop/<key>.png. The output is deterministic.
 """
+import glob
 import math
 import os
 import shutil
@@ -131,18 +132,20 @@ def item_screen_pictures():
     png.write(out("res", "du_img", "cangku_slot.png"), 90, 90, box(90, 90, (30, 24, 20), (140, 110, 70)))
     png.write(out("res", "img", "shiyong.png"), 600, 760, box(600, 760, (52, 40, 32), (170, 130, 90), 5))
     png.write(out("res", "img", "guanbi.png"), 60, 60, disc(60, (120, 50, 40), (220, 160, 120)))
+    # The paper note's background ("zitiao") is the script pictures' tool's.
     backgrounds = {"boshu": (170, 150, 110), "zhujian": (150, 130, 80), "yuanpan": (120, 110, 100),
-                   "zitiao": (190, 180, 150), "lingpai": (110, 80, 60), "guijia": (140, 120, 90),
-                   "shu": (160, 140, 100)}
+                   "lingpai": (110, 80, 60), "guijia": (140, 120, 90), "shu": (160, 140, 100)}
     for name, colour in backgrounds.items():
-        png.write(out("map", "event", "special_tips_bg", "special_tips_bg_%s.jpg" % name), 720, 1280,
+        png.write(out("map", "event", "tip_backgrounds", "tip_bg_%s.jpg" % name), 720, 1280,
                   box(720, 1280, colour, tuple(c // 2 for c in colour), 12, 0))
 
 
 def item_icons():
     """One icon per item of the demo table, coloured by the kind tools/map/make_items.py gives it."""
     folder = out("prop")
-    shutil.rmtree(folder, ignore_errors=True)
+    # Only this tool's icons go: the panels' tool writes other pictures into the same folder.
+    for stale in glob.glob(os.path.join(folder, "C*.png")):
+        os.remove(stale)
     for i in range(ITEMS):
         kind = "S" if 180 <= i <= 200 else KINDS[i % len(KINDS)]
         png.write(os.path.join(folder, "C%03d.png" % i), 84, 84, icon(kind, i))

@@ -11,12 +11,6 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from assetlib import png  # noqa: E402
 from make_map_pictures import dot, out, particle_file  # noqa: E402
 
-# Special item panels, by the item's kind: the material the item is written on.
-SPECIAL_ITEMS = {
-    "boshu": (186, 160, 118), "guijia": (150, 128, 92), "lingpai": (120, 96, 60), "shu": (170, 140, 100),
-    "yuanpan": (140, 140, 130), "zhujian": (176, 150, 90), "zitiao": (200, 190, 160),
-}
-
 
 def sheet(width, height, colour, edge=6):
     def pixel(x, y):
@@ -108,9 +102,6 @@ def offerings():
 
 
 def main():
-    for kind, colour in SPECIAL_ITEMS.items():
-        # Named as the game asks for them; the picture loader reads the content, not the name.
-        png.write(out("special_tips_bg_%s.jpg" % kind), 520, 700, sheet(520, 700, colour))
     png.write(out("map/event/lvwu.png"), 32, 32, dot(32, (90, 200, 110)))
     particle_file("lvwu.plist", "map/event/lvwu.png", (90, 200, 110), 3.0, 20, 60, spread=180, count=60,
                   source=(300, 500))
