@@ -23,7 +23,7 @@ PropGroup PropList::getPropByGroupId(int groupId) {
   if (groupId >= 3000 && groupId <= 3999) return getPropByGroup_4(groupId);
   if (groupId >= 4000 && groupId <= 5999) return getPropByGroup_5(groupId);
   if (groupId >= 6000 && groupId <= 6999) return getPropByGroup_6(groupId);
-  return catalog::buildPropGroup(catalog::propRows_special(), groupId);
+  return catalog::buildPropGroup(catalog::propRows_listed(), groupId);
 }
 
 PropGroup PropList::getPropByGroup_1(int groupId) {

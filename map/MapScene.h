@@ -27,7 +27,7 @@
 #include "map/MapStoreState.h"
 #include "map/PanelHolds.h"
 #include "map/animations/ActionList.h"
-#include "map/animations/SpecialActionHost.h"
+#include "map/animations/ObjectActionHost.h"
 #include "map/interpreter/MapInterpreter.h"
 #include "map/interpreter/MapPresenter.h"
 #include "model/MyEvent.h"
@@ -64,7 +64,7 @@ engine::Vec2 portraitPoint(size_t slot);
 class MapScene : public engine::Layer,
                  public MapPresenter,
                  public SettlementOwner,
-                 public SpecialActionHost,
+                 public ObjectActionHost,
                  public ItemScreenOwner,
                  public ItemUser {
  public:

@@ -139,7 +139,7 @@ TEST(PropList, SpecialGroupsAreTestedInTheirBlockOrder) {
   want.push_back(10000);
   want.push_back(10001);
   std::vector<int> got;
-  for (const catalog::PropRow& row : catalog::propRows_special()) {
+  for (const catalog::PropRow& row : catalog::propRows_listed()) {
     if (got.empty() || got.back() != row.groupId) got.push_back(row.groupId);
   }
   EXPECT_EQ(got, want);

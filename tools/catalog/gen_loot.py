@@ -448,7 +448,7 @@ def check(table, groups):
     if "ranged" in table.facts:
         expect("ranged drops", sum(1 for d in drops if d[1] < d[2]), table.facts["ranged"])
     expect("item ids", {d[0] for d in drops}, table.facts["items"])
-    if table.name != "special":
+    if table.name != "listed":
         expect("groups listing an item twice",
                {g for g in ids if len({d[0] for d in groups[g]}) < len(groups[g])}, table.facts.get("twice", set()))
     for a, b in table.same:
@@ -569,7 +569,7 @@ def main():
     differ = []
     for n, table in enumerate(tables):
         rng = random.Random(seed * 10 + n)
-        groups = fill(table, rng) if table.name != "special" else {
+        groups = fill(table, rng) if table.name != "listed" else {
             gid: [d for b in bs for d in b] for gid, bs in table.blocks.items()}
         errors = check(table, groups)
         if errors:

@@ -7,12 +7,12 @@
 #include "engine/core/Scene.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
-#include "map/animations/SpecialActionHost.h"
+#include "map/animations/ObjectActionHost.h"
 #include "tests/support/EngineTest.h"
 
 // A map scene layer as the animations see it: the layer, its root node with the map node, the
 // lead with its torch flame, a few tile sprites and one target on tile (20, 14).
-class AnimationHost : public engine::Layer, public SpecialActionHost {
+class AnimationHost : public engine::Layer, public ObjectActionHost {
  public:
   static AnimationHost* create() { return engine::createAutoreleased<AnimationHost>(); }
 

@@ -5,7 +5,7 @@
 #include "engine/core/Director.h"
 #include "map/animations/ActionList.h"
 #include "map/animations/MapEventActionTable.h"
-#include "map/animations/SpecialKinds.h"
+#include "map/animations/ObjectKinds.h"
 #include "tests/map/animations/AnimationFixture.h"
 
 namespace {
@@ -52,7 +52,7 @@ TEST_F(AnimationLifetimeTest, EveryAnimationIdLeavesOnlyWhatItKeepsByDesign) {
 }
 
 TEST_F(AnimationLifetimeTest, EverySpecialSequenceEndsWithTheTreeItStartedWith) {
-  for (const SpecialKindRow& row : specialKindRows()) {
+  for (const ObjectKindRow& row : objectKindRows()) {
     for (ActionObj outcome :
          {ActionObj::Nothing, ActionObj::GasTrap, ActionObj::Loot, ActionObj::ExplosionTrap, ActionObj::BurningTrap}) {
       SCOPED_TRACE(testing::Message() << row.file << " outcome " << static_cast<int>(outcome));

@@ -7,8 +7,8 @@
 #include "engine/layout/ActionTimeline.h"
 #include "engine/render/ParticleSystem.h"
 #include "map/animations/ActionSteps.h"
-#include "map/animations/SpecialActionHost.h"
-#include "map/animations/SpecialKinds.h"
+#include "map/animations/ObjectActionHost.h"
+#include "map/animations/ObjectKinds.h"
 
 using namespace action_steps;
 
@@ -40,11 +40,11 @@ void showBrokenChest(engine::Node* object) {
 
 }  // namespace
 
-void SpecialActionHost::Callsounda(int number) {
+void ObjectActionHost::Callsounda(int number) {
   if (number >= 1 && number <= 9) playEffect(kEffectSounds[number - 1]);
 }
 
-void SpecialActionHost::trapEffect(const char* smokeFile) {
+void ObjectActionHost::trapEffect(const char* smokeFile) {
   engine::Node* lead = specialLead.get();
   engine::Node* object = specialTarget.get();
   if (!lead || !object) return;
@@ -58,7 +58,7 @@ void SpecialActionHost::trapEffect(const char* smokeFile) {
     system->runAction(engine::ScaleTo::create(0.3f, 1));
 }
 
-void SpecialActionHost::blastOn(engine::Node* object) {
+void ObjectActionHost::blastOn(engine::Node* object) {
   ParticleLook fire = ParticleLook().scale(2).positionType(PositionType::Free);
   placeParticle("donghua/guanzi/0_huo.plist", {30, 30}, fire, object, 0);
   if (engine::Node* blast = addPicture(object, "du_img/baozha.png", {30, 30}, 9999)) {
@@ -72,7 +72,7 @@ void SpecialActionHost::blastOn(engine::Node* object) {
   layer->runAction(scalePulse());
 }
 
-void SpecialActionHost::ACCallBack(engine::Node*) {
+void ObjectActionHost::ACCallBack(engine::Node*) {
   engine::Node* lead = specialLead.get();
   engine::Node* object = specialTarget.get();
   switch (specialStep) {
@@ -96,7 +96,7 @@ void SpecialActionHost::ACCallBack(engine::Node*) {
       break;
   }
   const std::string& file = specialFile;
-  if (specialKindOf(file) == SpecialKind::Coffin) idleRestore(lead);
+  if (objectKindOf(file) == ObjectKind::Coffin) idleRestore(lead);
   if (file == "donghua/020.csb") idleRestore(lead);
   if (file == kChest && specialStep == 2) idleRestore(lead);
   if (isPlainChest(file) || (file == kChest && specialOutcome == 4)) idleRestore(lead);

@@ -8,9 +8,9 @@
 
 // What the special object sequences keep on the map scene between their steps, and the scene's
 // part in them. The map scene is the host; the sequences find it as the lead's grandparent.
-class SpecialActionHost {
+class ObjectActionHost {
  public:
-  virtual ~SpecialActionHost() = default;
+  virtual ~ObjectActionHost() = default;
 
   // The later steps of a sequence, chosen by specialStep; `node` is the lead or the scene.
   void ACCallBack(engine::Node* node);
@@ -33,7 +33,7 @@ class SpecialActionHost {
   std::int32_t pitFlag = 0;
 
  protected:
-  SpecialActionHost() = default;
+  ObjectActionHost() = default;
 
  private:
   void trapEffect(const char* smokeFile);

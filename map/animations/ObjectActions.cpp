@@ -12,8 +12,8 @@
 #include "map/animations/ActionList.h"
 #include "map/animations/ActionSteps.h"
 #include "map/animations/EventActionTable.h"
-#include "map/animations/SpecialActionHost.h"
-#include "map/animations/SpecialKinds.h"
+#include "map/animations/ObjectActionHost.h"
+#include "map/animations/ObjectKinds.h"
 
 using namespace action_steps;
 
@@ -23,7 +23,7 @@ constexpr int kIdleStep = 8000;
 constexpr const char* kGlowChild = "huid11_31";
 
 // The lead runs, after `seconds`, the step call `step`.
-void stepCallAfter(SpecialActionHost* host, engine::Node* lead, float seconds, int step) {
+void stepCallAfter(ObjectActionHost* host, engine::Node* lead, float seconds, int step) {
   lead->runAction(delayThen(seconds, engine::CallFuncN::create([host, step](engine::Node* node) {
                               host->specialStep = step;
                               host->ACCallBack(node);
@@ -31,7 +31,7 @@ void stepCallAfter(SpecialActionHost* host, engine::Node* lead, float seconds, i
 }
 
 // The scene layer runs the ending of a coffin or search spot, with itself as the node.
-void sceneEndingAfter(SpecialActionHost* host, float seconds) {
+void sceneEndingAfter(ObjectActionHost* host, float seconds) {
   engine::Node* layer = host->specialLayer();
   layer->runAction(delayThen(seconds, engine::CallFunc::create([host] { host->ACCallBack(host->specialLayer()); })));
 }
@@ -68,7 +68,7 @@ void addBlackScreen(engine::Node* layer) {
                                             engine::RemoveSelf::create()));
 }
 
-float burning(SpecialActionHost* host, engine::Node* object, engine::Node* lead) {
+float burning(ObjectActionHost* host, engine::Node* object, engine::Node* lead) {
   lead->stopAllActions();
   if (auto* timeline = leadTimeline(5471, 5500, false)) lead->runAction(timeline);
   stepCallAfter(host, lead, 1, kIdleStep);
@@ -86,7 +86,7 @@ float burning(SpecialActionHost* host, engine::Node* object, engine::Node* lead)
 float spikes(engine::Node* lead) {
   lead->stopAllActions();
   if (auto* timeline = leadTimeline(1835, 1914, false)) lead->runAction(timeline);
-  SpecialActionHost::Callsounda(9);
+  ObjectActionHost::Callsounda(9);
   onObjectAfter(lead, 0.5f, idleRestore);
   return 0.3f;
 }
@@ -113,7 +113,7 @@ void addPitPicture(engine::Node* object, const std::string& file) {
   }
 }
 
-float pit(SpecialActionHost* host, engine::Node* object, engine::Node* lead, const std::string& file) {
+float pit(ObjectActionHost* host, engine::Node* object, engine::Node* lead, const std::string& file) {
   if (host->pitFlag == 1) {
     host->pitFlag = 0;
     hideFlame(lead);
@@ -142,7 +142,7 @@ float pit(SpecialActionHost* host, engine::Node* object, engine::Node* lead, con
                             .blend(kAlpha);
     placeParticle("du_img/bwl_3.plist", {10.0f + x, 10.0f + y}, dust, object, 12 + layer);
   }
-  SpecialActionHost::Callsounda(8);
+  ObjectActionHost::Callsounda(8);
   return 0.5f;
 }
 
@@ -156,7 +156,7 @@ void showOpenedChest(engine::Node* object) {
 float chest(engine::Node* object, engine::Node* lead, const std::string& file, int mode) {
   hideFlame(lead);
   bool crowbar = mode == 2;
-  SpecialActionHost::Callsounda(crowbar ? 6 : 4);
+  ObjectActionHost::Callsounda(crowbar ? 6 : 4);
   lead->stopAllActions();
   if (auto* timeline = crowbar ? leadTimeline(3872, 3961, false) : leadTimeline(4132, 4231, false))
     lead->runAction(timeline);
@@ -166,7 +166,7 @@ float chest(engine::Node* object, engine::Node* lead, const std::string& file, i
 }
 
 float rubble(engine::Node* object, engine::Node* lead) {
-  SpecialActionHost::Callsounda(7);
+  ObjectActionHost::Callsounda(7);
   if (auto* timeline = leadTimeline(4422, 4629, false)) lead->runAction(timeline);
   onObjectAfter(object, 1.5f, [](engine::Node* node) {
     placeParticle("donghua/guanzi/0_yan.plist", {30, 30}, ParticleLook().positionType(PositionType::Free), node, 0);
@@ -175,12 +175,12 @@ float rubble(engine::Node* object, engine::Node* lead) {
   return 2.5f;
 }
 
-float jar(SpecialActionHost* host, engine::Node* object, engine::Node* lead) {
+float jar(ObjectActionHost* host, engine::Node* object, engine::Node* lead) {
   if (auto* timeline = leadTimeline(6103, 6160, false)) lead->runAction(timeline);
   std::string file = host->specialFile;
   object->runAction(delayThen(0.8f, engine::CallFuncN::create([file](engine::Node* node) {
                                 if (auto* timeline = timelineOf(file, 10, 60, false)) node->runAction(timeline);
-                                SpecialActionHost::Callsounda(1);
+                                ObjectActionHost::Callsounda(1);
                                 ParticleLook free = ParticleLook().positionType(PositionType::Free);
                                 placeParticle("donghua/guanzi/0_suipian.plist", {30, 30}, free, node, 0);
                                 placeParticle("donghua/guanzi/0_yan.plist", {30, 30}, free, node, 0);
@@ -210,8 +210,8 @@ void addCoffinGlow(engine::Node* object) {
     system->setAnchorPoint({0, 0});
 }
 
-float coffin(SpecialActionHost* host, engine::Node* object, engine::Node* lead) {
-  SpecialActionHost::Callsounda(5);
+float coffin(ObjectActionHost* host, engine::Node* object, engine::Node* lead) {
+  ObjectActionHost::Callsounda(5);
   bool crowbar = host->specialMode == 2;
   if (auto* timeline = crowbar ? leadTimeline(3725, 3869, false) : leadTimeline(2311, 2590, false))
     lead->runAction(timeline);
@@ -234,15 +234,15 @@ float coffin(SpecialActionHost* host, engine::Node* object, engine::Node* lead) 
   return 4.2f;
 }
 
-float searchSpot(SpecialActionHost* host, engine::Node* lead) {
-  SpecialActionHost::Callsounda(4);
+float searchSpot(ObjectActionHost* host, engine::Node* lead) {
+  ObjectActionHost::Callsounda(4);
   if (auto* timeline = leadTimeline(5471, 5558, false)) lead->runAction(timeline);
   hideFlame(lead);
   sceneEndingAfter(host, 2);
   return 2;
 }
 
-float trapTail(SpecialActionHost* host, engine::Node* lead, ActionObj outcome, float result) {
+float trapTail(ObjectActionHost* host, engine::Node* lead, ActionObj outcome, float result) {
   int trapStep = 0;
   if (outcome == ActionObj::GasTrap) trapStep = 8001;
   if (outcome == ActionObj::ExplosionTrap) trapStep = 8003;
@@ -264,16 +264,16 @@ void addGlowOnly(engine::Node* object) {
   placeParticle("du_img/bwl_7.plist", {size.width / 2, size.height / 2}, glow, child, 1000);
 }
 
-SpecialActionHost* hostOf(engine::Node* lead) {
+ObjectActionHost* hostOf(engine::Node* lead) {
   engine::Node* root = lead ? lead->getParent() : nullptr;
-  return root ? dynamic_cast<SpecialActionHost*>(root->getParent()) : nullptr;
+  return root ? dynamic_cast<ObjectActionHost*>(root->getParent()) : nullptr;
 }
 
 }  // namespace
 
 float ActionList::runSpecialAction(engine::Node* object, engine::Node* lead, std::int32_t variant,
                                    const std::string& file, ActionObj outcome, std::int32_t mode) {
-  SpecialActionHost* host = hostOf(lead);
+  ObjectActionHost* host = hostOf(lead);
   if (!host || !object) return 0;
   host->specialTarget = object;
   host->specialLead = lead;
@@ -289,24 +289,24 @@ float ActionList::runSpecialAction(engine::Node* object, engine::Node* lead, std
     addGlowOnly(object);
     return 2;
   }
-  switch (specialKindOf(file)) {
-    case SpecialKind::Burning:
+  switch (objectKindOf(file)) {
+    case ObjectKind::Burning:
       return burning(host, object, lead);
-    case SpecialKind::Spikes:
+    case ObjectKind::Spikes:
       return spikes(lead);
-    case SpecialKind::Pit:
+    case ObjectKind::Pit:
       return pit(host, object, lead, file);
-    case SpecialKind::Chest:
+    case ObjectKind::Chest:
       return trapTail(host, lead, outcome, chest(object, lead, file, mode));
-    case SpecialKind::Rubble:
+    case ObjectKind::Rubble:
       return trapTail(host, lead, outcome, rubble(object, lead));
-    case SpecialKind::Jar:
+    case ObjectKind::Jar:
       return trapTail(host, lead, outcome, jar(host, object, lead));
-    case SpecialKind::Coffin:
+    case ObjectKind::Coffin:
       return coffin(host, object, lead);
-    case SpecialKind::SearchSpot:
+    case ObjectKind::SearchSpot:
       return searchSpot(host, lead);
-    case SpecialKind::None:
+    case ObjectKind::None:
       break;
   }
   return 0;

@@ -4,19 +4,19 @@
 #include "engine/audio/RecordingAudio.h"
 #include "engine/layout/ActionTimeline.h"
 #include "map/animations/ActionList.h"
-#include "map/animations/SpecialKinds.h"
+#include "map/animations/ObjectKinds.h"
 #include "tests/map/animations/AnimationFixture.h"
 
 namespace {
 
-class SpecialActionTest : public AnimationTest {
+class ObjectActionTest : public AnimationTest {
  protected:
   float run(const std::string& file, ActionObj outcome, int mode = 0, int variant = 1) {
     return ActionList::runSpecialAction(target, lead, variant, file, outcome, mode);
   }
 };
 
-TEST_F(SpecialActionTest, EveryKindAnswersItsWait) {
+TEST_F(ObjectActionTest, EveryKindAnswersItsWait) {
   struct Case {
     const char* file;
     ActionObj outcome;
@@ -39,33 +39,33 @@ TEST_F(SpecialActionTest, EveryKindAnswersItsWait) {
     EXPECT_FLOAT_EQ(run(c.file, c.outcome, c.mode), c.seconds);
     EXPECT_EQ(host->specialStep, 0);
     EXPECT_EQ(host->specialFile, c.file);
-    if (specialKindOf(c.file) != SpecialKind::Coffin) {
+    if (objectKindOf(c.file) != ObjectKind::Coffin) {
       EXPECT_EQ(host->states[3], "6_8");
     }
     runSeconds(5);
   }
 }
 
-TEST_F(SpecialActionTest, ObjectKindsByFile) {
+TEST_F(ObjectActionTest, ObjectKindsByFile) {
   struct Case {
     const char* file;
-    SpecialKind kind;
+    ObjectKind kind;
   };
-  const Case cases[] = {{"donghua/90.csb", SpecialKind::Burning},
-                        {"donghua/131.csb", SpecialKind::Spikes},
-                        {"donghua/064.csb", SpecialKind::Pit},
-                        {"donghua/94.csb", SpecialKind::Pit},
-                        {"donghua/019.csb", SpecialKind::Chest},
-                        {"donghua/036.csb", SpecialKind::Rubble},
-                        {"donghua/047.csb", SpecialKind::Jar},
-                        {"donghua/099.csb", SpecialKind::Coffin},
-                        {"donghua/020.csb", SpecialKind::SearchSpot},
-                        {"donghua/90", SpecialKind::None},
-                        {"", SpecialKind::None}};
-  for (const Case& c : cases) EXPECT_EQ(specialKindOf(c.file), c.kind) << c.file;
+  const Case cases[] = {{"donghua/90.csb", ObjectKind::Burning},
+                        {"donghua/131.csb", ObjectKind::Spikes},
+                        {"donghua/064.csb", ObjectKind::Pit},
+                        {"donghua/94.csb", ObjectKind::Pit},
+                        {"donghua/019.csb", ObjectKind::Chest},
+                        {"donghua/036.csb", ObjectKind::Rubble},
+                        {"donghua/047.csb", ObjectKind::Jar},
+                        {"donghua/099.csb", ObjectKind::Coffin},
+                        {"donghua/020.csb", ObjectKind::SearchSpot},
+                        {"donghua/90", ObjectKind::None},
+                        {"", ObjectKind::None}};
+  for (const Case& c : cases) EXPECT_EQ(objectKindOf(c.file), c.kind) << c.file;
 }
 
-TEST_F(SpecialActionTest, PitsAlternateBetweenFallAndClimb) {
+TEST_F(ObjectActionTest, PitsAlternateBetweenFallAndClimb) {
   const float expected[] = {0.5f, 0.75f, 0.5f};
   for (float seconds : expected) {
     EXPECT_FLOAT_EQ(run("donghua/064.csb", ActionObj::Nothing), seconds);
@@ -74,7 +74,7 @@ TEST_F(SpecialActionTest, PitsAlternateBetweenFallAndClimb) {
   EXPECT_EQ(host->pitFlag, 1);
 }
 
-TEST_F(SpecialActionTest, ChestGasTrapStepsComeAtTheirMoments) {
+TEST_F(ObjectActionTest, ChestGasTrapStepsComeAtTheirMoments) {
   run("donghua/017.csb", ActionObj::GasTrap);
   runSeconds(1.4f);
   EXPECT_EQ(host->specialStep, 0);
@@ -88,7 +88,7 @@ TEST_F(SpecialActionTest, ChestGasTrapStepsComeAtTheirMoments) {
   EXPECT_TRUE(flame->isVisible());
 }
 
-TEST_F(SpecialActionTest, IdleRestoreWithoutAFlameStandsInTheDark) {
+TEST_F(ObjectActionTest, IdleRestoreWithoutAFlameStandsInTheDark) {
   flame->removeFromParent();
   run("donghua/063.csb", ActionObj::Nothing);
   runSeconds(0.6f);
@@ -98,7 +98,7 @@ TEST_F(SpecialActionTest, IdleRestoreWithoutAFlameStandsInTheDark) {
   EXPECT_EQ(idle->getEndFrame(), 966);
 }
 
-TEST_F(SpecialActionTest, CoffinsStoreTheirLastFramesAndGlowWhenTheyCan) {
+TEST_F(ObjectActionTest, CoffinsStoreTheirLastFramesAndGlowWhenTheyCan) {
   struct Case {
     int mode;
     int variant;
@@ -116,7 +116,7 @@ TEST_F(SpecialActionTest, CoffinsStoreTheirLastFramesAndGlowWhenTheyCan) {
   EXPECT_FLOAT_EQ(run("donghua/002.csb", ActionObj::Loot, 0, 5), 4.2f);
 }
 
-TEST_F(SpecialActionTest, ChestWithCrowbarShowsItsOpenedFrames) {
+TEST_F(ObjectActionTest, ChestWithCrowbarShowsItsOpenedFrames) {
   run("donghua/001.csb", ActionObj::Loot, 2);
   runSeconds(1.7f);
   EXPECT_EQ(target->getChildByName("baoguang"), nullptr);
@@ -124,7 +124,7 @@ TEST_F(SpecialActionTest, ChestWithCrowbarShowsItsOpenedFrames) {
   EXPECT_NE(target->getChildByName("baoguang"), nullptr);
 }
 
-TEST_F(SpecialActionTest, QuakeEndsWhereTheLayoutPutsTheLayer) {
+TEST_F(ObjectActionTest, QuakeEndsWhereTheLayoutPutsTheLayer) {
   host->ipad = true;
   host->setPosition({120, 0});
   run("donghua/017.csb", ActionObj::ExplosionTrap);
@@ -132,8 +132,8 @@ TEST_F(SpecialActionTest, QuakeEndsWhereTheLayoutPutsTheLayer) {
   EXPECT_EQ(host->getPosition(), (engine::Vec2{120, 0}));
 }
 
-TEST_F(SpecialActionTest, EffectSoundsByNumber) {
-  for (int number : {0, 1, 9, 10}) SpecialActionHost::Callsounda(number);
+TEST_F(ObjectActionTest, EffectSoundsByNumber) {
+  for (int number : {0, 1, 9, 10}) ObjectActionHost::Callsounda(number);
   std::vector<std::string> lines = engine::AudioEngine::instance().recording()->lines();
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_NE(lines[0].find("yx/donghua/wafeixu/guanzisui.mp3"), std::string::npos);

@@ -387,7 +387,7 @@ constexpr PropRow kRows[] = {
 
 }  // namespace
 
-std::span<const PropRow> propRows_special() {
+std::span<const PropRow> propRows_listed() {
   return kRows;
 }
 
