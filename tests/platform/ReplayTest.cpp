@@ -48,8 +48,12 @@ std::vector<std::string> readFlags(const fs::path& file) {
   return flags;
 }
 
+// How the host draws: headless, or through its window (SDL's offscreen video driver stands in for a
+// display, so the window path runs on machines without one).
+enum class Drawing { Headless, Window };
+
 // Runs the host with `args`, its output going to `output`; the exit status, or -1.
-int runHost(const std::vector<std::string>& args, const fs::path& output) {
+int runHost(const std::vector<std::string>& args, const fs::path& output, Drawing drawing) {
   pid_t pid = ::fork();
   if (pid < 0) return -1;
   if (pid == 0) {
@@ -60,6 +64,7 @@ int runHost(const std::vector<std::string>& args, const fs::path& output) {
     }
     // Dates are local dates: one zone on every machine.
     ::setenv("TZ", "UTC", 1);
+    if (drawing == Drawing::Window) ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(GRAVELIGHT_HOST));
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -77,25 +82,30 @@ bool updating() {
   return update && std::string(update) == "1";
 }
 
+// Where a run leaves the debug logs (the battle log among them): beside the stores, not among them.
+fs::path debugLogFolder(const fs::path& prefs) {
+  return prefs.parent_path() / (prefs.filename().string() + "-debug");
+}
+
 // Plays the replay into a fresh copy of its start folder at `prefs`; empty when the host ran to
 // the end, else what it said.
-std::string play(const fs::path& replay, const fs::path& prefs, const std::vector<std::string>& extra) {
+std::string play(const fs::path& replay, const fs::path& prefs, const std::vector<std::string>& extra,
+                 Drawing drawing = Drawing::Headless) {
   if (fs::is_directory(replay / "start"))
     fs::copy(replay / "start", prefs, fs::copy_options::recursive);
   else
     fs::create_directories(prefs);
   const fs::path log = prefs.parent_path() / (prefs.filename().string() + "-log.txt");
-  // The interpreter's debug log is no store: it goes beside the stores, not among them.
-  const fs::path debugLog = prefs.parent_path() / (prefs.filename().string() + "-debug");
+  const fs::path debugLog = debugLogFolder(prefs);
   fs::create_directories(debugLog);
-  std::vector<std::string> args = {
-      "--headless", "--save-dir", prefs.string(),    "--input",        (replay / "input.txt").string(),
-      "--log",      log.string(), "--debug-log-dir", debugLog.string()};
+  std::vector<std::string> args = {"--save-dir", prefs.string(), "--input",         (replay / "input.txt").string(),
+                                   "--log",      log.string(),   "--debug-log-dir", debugLog.string()};
+  if (drawing == Drawing::Headless) args.insert(args.begin(), "--headless");
   std::vector<std::string> flags = readFlags(replay / "flags");
   args.insert(args.end(), flags.begin(), flags.end());
   args.insert(args.end(), extra.begin(), extra.end());
   const fs::path output = prefs.parent_path() / (prefs.filename().string() + "-output.txt");
-  int status = runHost(args, output);
+  int status = runHost(args, output, drawing);
   if (status == 0) return {};
   return "the host ended with status " + std::to_string(status) + ":\n" + readFile(output.string()) +
          readFile(log.string());
@@ -133,6 +143,25 @@ TEST_P(ReplayTest, EndsWithTheReferenceStores) {
 
 INSTANTIATE_TEST_SUITE_P(Recorded, ReplayTest, ::testing::ValuesIn(replayNames()),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+// The window paces its frames to the wall clock, but the game's time is the frame count in both
+// paths: one battle played both ways leaves the same stores and the same battle log.
+TEST(WindowReplayTest, PlaysABattleAsHeadless) {
+  const fs::path replay = kReplays / "map1_battle_effects";
+  TempFolder work;
+  const fs::path headless = work / "headless", window = work / "window";
+  ASSERT_EQ(play(replay, headless, {}), "");
+  const std::string said = play(replay, window, {}, Drawing::Window);
+  if (said.find("cannot open a window") != std::string::npos)
+    GTEST_SKIP() << "SDL's offscreen video driver cannot open a window here, so the window path is not checked:\n"
+                 << said;
+  ASSERT_EQ(said, "");
+  EXPECT_EQ(storeFolderDifference(headless, window), "") << "the window run left other stores than the headless one";
+  const std::string battleLog = readFile((debugLogFolder(headless) / "tu_vek_log.txt").string());
+  ASSERT_NE(battleLog.find("monster_attack"), std::string::npos) << "no battle was fought:\n" << battleLog;
+  EXPECT_EQ(storeFolderDifference(debugLogFolder(headless), debugLogFolder(window)), "")
+      << "the window run wrote another battle log than the headless one";
+}
 
 // The comparison itself, on a copy of a checked-in reference.
 class StoreFolderDiffTest : public ::testing::Test {
