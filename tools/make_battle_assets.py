@@ -102,11 +102,14 @@ LOST_PARTICLES = {
 }
 
 # Beside the item screen's particles, so with a texture of their own name: the light of a cast on
-# itself (kept until the cast removes it) and the glow behind the defeat title.
+# itself (kept until the cast removes it), the glow behind the defeat title and the golden burst
+# along the victory text as its banners meet.
 GLOWS = "qzr_donghua/new_combat/NewParticle/Plist/"
 GLOW_PARTICLES = {
     "buff_light_001": effect(30, -1, 0.8, 50, (1.0, 1.0, 1.0, 1.0), gravityy=60),
     "NewParticle_36": effect(30, -1, 1.2, 25, (1.0, 0.4, 0.3, 0.6)),
+    "win_text_2": effect(60, 0.5, 0.9, 90, (1.0, 0.85, 0.35, 1.0), sourcePositionVariancex=110,
+                         sourcePositionVariancey=20),
 }
 
 MAP_TONES = {"map1": (1.1, 1.0, 0.85), "map2": (0.9, 1.0, 1.1), "map3": (1.0, 0.9, 0.9),
