@@ -88,8 +88,10 @@ PICTURES = {
 }
 
 # name: the few values that tell one effect from another; the glows of a ready skill never end.
+# The block glow and a new pool unit's sparkle stand behind their blocks: sparks big and quick enough
+# to show round them.
 PARTICLES = {
-    "Incident33_114": effect(20, -1, 0.8, 20, (0.4, 0.8, 1.0, 0.8)),
+    "Incident33_114": effect(20, -1, 0.8, 60, (0.4, 0.8, 1.0, 0.8), startParticleSize=48),
     "Incident33_82": effect(12, -1, 1.0, 10, (1.0, 0.9, 0.5, 0.8)),
     "Incident33_86": effect(16, -1, 1.2, 15, (0.6, 0.6, 1.0, 0.6)),
     "Incident33_27": effect(40, 0.5, 0.6, 180, (0.7, 1.0, 0.8, 1.0)),
