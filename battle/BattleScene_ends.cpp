@@ -108,7 +108,8 @@ void BattleScene::WIn() {
 
 void BattleScene::Win_text() {
   ParticleSystem* glow = ParticleSystem::create("qzr_donghua/new_combat/NewParticle/Plist/win_text_2.plist");
-  // Its sparks must not move the rolls of whatever the map does once the battle is gone.
+  // A chance of its own, seeded apart for each banner's text: its sparks move no roll of the map
+  // that goes on after the battle.
   glow->useOwnChance(static_cast<unsigned>(rootNode->getChildrenCount()));
   glow->setPosition(360, 840);
   glow->setScale(1.8f);

@@ -33,20 +33,24 @@ TEST_F(BattleVictoryTest, TheBannersEaseInAndMeetTheTextParticlesOnTheirFrames) 
   Node* left = scene->winEffectSprite->getChildren().at(0);
   Node* right = scene->winEffectSprite->getChildren().at(1);
   // Frames after the victory presentation began: a wait of 0.7 s, then 0.2 s of exponential
-  // ease-out from 600 points out to 110, and the two text particles on arrival.
+  // ease-out from 600 points out to 110, and the two text particles on arrival; the right streak
+  // fades in until 1.3 s and then sweeps 800 points in 1 s.
   struct Row {
     int frame;
     float leftX;
     size_t texts;
+    float streakX;
   };
-  const Row rows[] = {{0, -600, 0},      {21, -600, 0},     {22, -264.34f, 0}, {23, -158.61f, 0}, {24, -125.31f, 0},
-                      {25, -114.82f, 0}, {26, -111.52f, 0}, {27, -110, 2},     {36, -110, 2}};
+  const Row rows[] = {{0, -600, 0, 60},      {21, -600, 0, 60},     {22, -264.34f, 0, 60}, {23, -158.61f, 0, 60},
+                      {24, -125.31f, 0, 60}, {25, -114.82f, 0, 60}, {26, -111.52f, 0, 60}, {27, -110, 2, 60},
+                      {39, -110, 2, 60},     {40, -110, 2, 86.67f}, {62, -110, 2, 673.33f}};
   int frame = 0;
   for (const Row& row : rows) {
     runFrames(row.frame - frame);
     frame = row.frame;
     EXPECT_NEAR(left->getPositionX(), row.leftX, 0.01f) << "frame " << frame;
     EXPECT_NEAR(right->getPositionX(), -row.leftX, 0.01f) << "frame " << frame;
+    EXPECT_NEAR(scene->winBannerRight->getPositionX(), row.streakX, 0.01f) << "frame " << frame;
     ASSERT_EQ(winTexts(*scene).size(), row.texts) << "frame " << frame;
   }
   for (ParticleSystem* text : winTexts(*scene)) {
