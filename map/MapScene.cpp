@@ -77,7 +77,7 @@ bool MapScene::init() {
   const int guaxiang = MapSave::guaxiang();
   state.divinationBonus = (guaxiang == 3 || guaxiang == 6) ? 20 : (guaxiang == 10 || guaxiang == 13) ? -50 : 0;
   sceneStartTime = engine::Clock::secondsSinceBoot();
-  lastClickTime = sceneStartTime;
+  state.lastClickTime = engine::Clock::wholeSecondsSinceBoot();
 
   memorandum = Memorandum::createMemorandum();
   state.mapName = MapSave::currentMapNameOr("map1");

@@ -101,7 +101,7 @@ void MapScene::addBottomView() {
     MapSave::setUserGuide(4, 1);
     ShowUserGuide(4);
   }
-  showBuffToast = true;
+  state.showBuffToast = true;
 
   const std::pair<const char*, float> icons[] = {{"map/information/information_info_3.png", 27},
                                                  {"map/information/information_info_2.png", 155},

@@ -1,5 +1,3 @@
-#include <cmath>
-
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
@@ -44,10 +42,6 @@ std::string specialItemPicture(int number) {
       break;
   }
   return std::string("map/event/tip_backgrounds/") + file;
-}
-
-int64_t wholeSeconds() {
-  return static_cast<int64_t>(std::floor(engine::Clock::secondsSinceBoot()));
 }
 
 }  // namespace
@@ -116,7 +110,7 @@ void MapScene::showSpecialItemPanel(const Prop& item, int mode) {
   const std::string picture = specialItemPicture(item.extraValue);
   auto* tap = engine::MenuItemImage::create(picture, picture, [this, mode](engine::Ref*) {
     // Taps count once the second count has moved on by two, whatever the wall clock does.
-    if (wholeSeconds() - state.lastClickTime <= 1) return;
+    if (engine::Clock::wholeSecondsSinceBoot() - state.lastClickTime <= 1) return;
     if (leadNode) leadNode->setVisible(true);
     rootNode->removeChildByName(kSpecialItemMenu);
     eventNode->removeChildByName(kSpecialItemText);
@@ -133,7 +127,7 @@ void MapScene::showSpecialItemPanel(const Prop& item, int mode) {
       engine::FadeTo::create(0.2f, 220), engine::DelayTime::create(0.1f),
       engine::CallFuncN::create([](engine::Node* node) { static_cast<engine::Menu*>(node)->setEnabled(true); })));
   rootNode->addChild(menu, 14);
-  state.lastClickTime = wholeSeconds();
+  state.lastClickTime = engine::Clock::wholeSecondsSinceBoot();
   lastSaveTime = engine::Clock::secondsSinceBoot();
   if (leadNode) leadNode->setVisible(false);
   auto* words = engine::Label::createWithTTF(item.effectText, kBrushFont, 30, engine::Size(500, 0));

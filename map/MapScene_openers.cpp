@@ -1,5 +1,3 @@
-#include <cmath>
-
 #include "catalog/ShenQiTable.h"
 #include "common/MyClass.h"
 #include "common/UploadUserdata.h"
@@ -40,8 +38,8 @@ engine::Label* rowLabel(const std::string& words, float size, engine::Color4B co
 }
 
 // A second opener tap within the same or the next second of the last one taken does nothing.
-bool takeOpenerTap(double& lastClickTime) {
-  const double now = std::floor(engine::Clock::secondsSinceBoot());
+bool takeOpenerTap(int64_t& lastClickTime) {
+  const int64_t now = engine::Clock::wholeSecondsSinceBoot();
   if (now - lastClickTime <= 1) return false;
   lastClickTime = now;
   return true;
@@ -52,7 +50,7 @@ bool takeOpenerTap(double& lastClickTime) {
 void MapScene::openBwl(engine::Ref*) {
   if (isBlocked) return;
   yinxiao(3);
-  if (!takeOpenerTap(lastClickTime) || isBwlOpen) return;
+  if (!takeOpenerTap(state.lastClickTime) || isBwlOpen) return;
   isBwlOpen = true;
   scheduleOnce([this](float dt) { ShowBwlNode(dt); }, kOpenDelay, "ShowBwlNode");
 }
@@ -60,20 +58,20 @@ void MapScene::openBwl(engine::Ref*) {
 void MapScene::openSQ(engine::Ref*) {
   if (isBlocked) return;
   yinxiao(3);
-  if (!takeOpenerTap(lastClickTime)) return;
+  if (!takeOpenerTap(state.lastClickTime)) return;
   scheduleOnce([this](float dt) { ShowSQNode(dt); }, kOpenDelay, "ShowSQNode");
 }
 
 void MapScene::openShop(engine::Ref*) {
   yinxiao(3);
-  if (!takeOpenerTap(lastClickTime)) return;
+  if (!takeOpenerTap(state.lastClickTime)) return;
   scheduleOnce([this](float dt) { ShowShopNode(dt); }, kOpenDelay, "ShowShopNode");
 }
 
 void MapScene::openHonor(engine::Ref*) {
   if (isBlocked) return;
   yinxiao(3);
-  if (!takeOpenerTap(lastClickTime)) return;
+  if (!takeOpenerTap(state.lastClickTime)) return;
   scheduleOnce([this](float dt) { ShowHonorNode(dt); }, kOpenDelay, "ShowHonorNode");
 }
 

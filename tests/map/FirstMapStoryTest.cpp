@@ -72,6 +72,17 @@ TEST_F(FirstMapStoryTest, TheApesRewardWaitsForItsItemAndTheSixCoffins) {
   EXPECT_EQ(state.props[204].count, 0);
 }
 
+// The first coffin's tile can be walked on, but its search button asks for the lead beside it: on
+// the tile itself nothing waits, one step off it the button is back.
+TEST_F(FirstMapStoryTest, ACoffinIsSearchedFromBesideItsTileNotFromOnIt) {
+  arriveAt(21, 16);
+  EXPECT_TRUE(state.foundScripts.empty());
+  arriveAt(21, 15);
+  EXPECT_EQ(waitingOn(21, 16), std::vector<int>{309});
+  arriveAt(21, 16);
+  EXPECT_TRUE(state.foundScripts.empty());
+}
+
 }  // namespace
 
 // The four search spots speak to the door through their completions: each spot shows its tip once,

@@ -72,6 +72,27 @@ TEST_F(MapOpenersTest, TheOpenersShareOneTapGuardOfAWholeSecond) {
   EXPECT_NE(map->chengJiu->panelRoot, nullptr);
 }
 
+TEST_F(MapOpenersTest, TheBuffNoticeShowsOnceTheBarIsBuiltAndTakesTheOpenersSecond) {
+  MapScene* map = openAt(1010);
+  runFrames(100);  // the entry toasts are gone and touch is free
+  engine::Clock::setSecondsSinceBoot(1013.5);
+  People& lead = *map->state.peoples.front();
+  const std::string notice = map->text("script_3299_text_1");
+  const auto shown = [&] {
+    const auto texts = labelsIn(map->rootNode);
+    return std::count(texts.begin(), texts.end(), notice);
+  };
+  map->addBuff(lead, 909);
+  map->addBuff(lead, 908);  // replaces 909
+  EXPECT_EQ(shown(), 1);
+  map->addBuff(lead, 910);  // within two seconds of the last notice
+  EXPECT_EQ(shown(), 1);
+  engine::Clock::setSecondsSinceBoot(1014.2);
+  map->openBwl(nullptr);  // the next second after the notice: refused
+  runFrames(8);
+  EXPECT_FALSE(map->isBwlOpen);
+}
+
 TEST_F(MapOpenersTest, TheShopInTheIllusionOpensNothingButTakesTheSecond) {
   engine::Store::select().setString("HUANJ_OPEN", "a");
   MapScene* map = openAt(1010);
