@@ -1,3 +1,4 @@
+#include "common/GameFonts.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
@@ -26,8 +27,6 @@
 
 namespace {
 
-constexpr const char* kPlainFont = "fonts/arial.ttf";
-constexpr const char* kBrushFont = "fonts/hwkt.ttf";
 constexpr int kEventZ = 99999999;
 constexpr int kMinimapTag = 2222;
 constexpr int kLeadTorchTag = 10;

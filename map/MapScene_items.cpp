@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "common/GameFonts.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
@@ -13,8 +14,6 @@
 
 namespace {
 
-constexpr const char* kPlainFont = "fonts/arial.ttf";
-constexpr const char* kBrushFont = "fonts/hwkt.ttf";
 constexpr const char* kGiftPanel = "get_items_and_prompt_node";
 constexpr const char* kSpecialItemMenu = "event_show_special_tips_bg";
 constexpr const char* kSpecialItemText = "event_show_special_tips_bg_label";

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "common/GameFonts.h"
 #include "common/MyClass.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
@@ -20,8 +21,6 @@
 
 namespace {
 
-constexpr const char* kPlainFont = "fonts/arial.ttf";
-constexpr const char* kBrushFont = "fonts/hwkt.ttf";
 constexpr const char* kTipsPanel = "special_tips_node";
 constexpr const char* kSelectBox = "select_node";
 constexpr const char* kDiscussionView = "discussion_view";
