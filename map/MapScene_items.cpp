@@ -10,6 +10,7 @@
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Menu.h"
+#include "map/Decorations.h"
 #include "map/MapScene.h"
 
 namespace {
@@ -52,9 +53,7 @@ int64_t wholeSeconds() {
 }  // namespace
 
 void MapScene::removeContainerGlint(engine::Vec2 tile) {
-  engine::Node* sprite =
-      mapNode->getChildByName(engine::format("d_sprite_%d_%d", static_cast<int>(tile.x) * static_cast<int>(kCellSize),
-                                             static_cast<int>(tile.y) * static_cast<int>(kCellSize)));
+  engine::Node* sprite = mapNode->getChildByName(decorationNodeName("d_sprite", tile));
   if (!sprite) return;
   if (engine::Node* inner = sprite->getChildByName("huid11_31")) {
     inner->removeChildByName("baoguang");
