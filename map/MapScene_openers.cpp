@@ -12,6 +12,7 @@
 #include "map/MapScene.h"
 #include "map/MapText.h"
 #include "map/panels/ShenQiText.h"
+#include "model/Prop.h"
 #include "screens/Memorandum.h"
 #include "screens/RMBShop.h"
 
@@ -156,7 +157,7 @@ void MapScene::ShowShopNode(float) {
     row.id = p.id;
     row.count = p.count;
     row.unitsPerStack = p.stackSize;
-    row.stacks = static_cast<float>(p.count / p.stackSize + (p.count % p.stackSize != 0 ? 1 : 0));
+    row.stacks = static_cast<float>(propStackCount(p));
     row.key = p.code;
     row.name = p.name;
     row.description = p.description;
