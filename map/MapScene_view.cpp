@@ -175,12 +175,7 @@ void MapScene::refreshPartySlots() {
     }
     for (auto [picture, z, list] : {std::tuple{"map/information/blood_black_ps.png", 12, &peopleBloodBars},
                                     std::tuple{"map/information/blood_red_ps.png", 11, &peopleBloodBgBars}}) {
-      auto* bar = engine::ProgressTimer::create(engine::Sprite::create(picture));
-      bar->setType(engine::ProgressTimer::Type::Bar);
-      bar->setMidpoint(engine::Vec2(0, 0));
-      bar->setBarChangeRate(engine::Vec2(1, 0));
-      bar->setPosition(x, 1053);
-      bar->setPercentage(percent);
+      auto* bar = engine::ProgressTimer::createLeftToRightBar(picture, percent, engine::Vec2(x, 1053));
       slot->addChild(bar, z);
       list->push_back(bar);
     }
