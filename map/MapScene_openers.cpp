@@ -89,13 +89,8 @@ void MapScene::CallBackbwl(engine::Node*) {
 }
 
 void MapScene::ShowSQNode(float) {
-  engine::LayoutLoader& loader = engine::LayoutLoader::getInstance();
-  loader.registerReader("MyClassReader", [] { return MyClassReader::getInstance(); });
-  auto* root = dynamic_cast<MyClass*>(loader.createNode("sq_txt.csb"));
-  if (!root) {
-    engine::log(engine::LogLevel::Warning, "map: \"sq_txt.csb\" has no custom root");
-    return;
-  }
+  MyClass* root = loadMyClassRoot("sq_txt.csb", "map");
+  if (!root) return;
   sqPanel = root;
   root->setPosition(45, 180);
   addChild(root, 100);

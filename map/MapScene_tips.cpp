@@ -144,7 +144,7 @@ void MapScene::showSpecialTipsBG(const std::string& picture, const std::vector<M
 void MapScene::showSpecialTipsCSB(const std::string& layout) {
   auto* holder = fullScreenNode("special_tips_csb");
   engine::LayoutLoader& loader = engine::LayoutLoader::getInstance();
-  loader.registerReader("MyClassReader", [] { return MyClassReader::getInstance(); });
+  registerMyClassReader();
   engine::Node* node = loader.createNode(layout);
   auto* timeline = loader.createTimeline(layout);
   node->runAction(timeline);
