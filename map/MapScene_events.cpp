@@ -19,6 +19,7 @@
 #include "map/MapItems.h"
 #include "map/MapSave.h"
 #include "map/MapScene.h"
+#include "map/TapMenus.h"
 #include "map/animations/ActionList.h"
 #include "map/animations/ActionSteps.h"
 #include "screens/MiniGames.h"
@@ -424,9 +425,7 @@ void MapScene::showSpeech(const std::vector<SpeechLine>& lines, bool goOn, std::
           bg->getChildByName(engine::format("label_%zu", k + 1))->runAction(engine::FadeTo::create(1, 255));
           auto* menu = static_cast<engine::Menu*>(shown->getChildByName("menu"));
           menu->setEnabled(false);
-          menu->runAction(engine::Sequence::create(
-              engine::DelayTime::create(1),
-              engine::CallFuncN::create([](engine::Node* n) { static_cast<engine::Menu*>(n)->setEnabled(true); })));
+          menu->runAction(engine::Sequence::create(engine::DelayTime::create(1), enableMenu()));
           return;
         }
         eventNode->removeChildByName("event_speak_node");

@@ -12,6 +12,7 @@
 #include "engine/ui/Menu.h"
 #include "map/Decorations.h"
 #include "map/MapScene.h"
+#include "map/TapMenus.h"
 
 namespace {
 
@@ -120,17 +121,7 @@ void MapScene::showSpecialItemPanel(const Prop& item, int mode) {
     eventNode->removeChildByName(kSpecialItemText);
     interpreter.showSpecialItemCallBack(mode);
   });
-  tap->setTag(0);
-  tap->setPosition(360, 640);
-  auto* menu = engine::Menu::createWithItem(tap);
-  menu->setPosition(0, 0);
-  menu->setEnabled(false);
-  menu->setOpacity(0);
-  menu->setName(kSpecialItemMenu);
-  menu->runAction(engine::Sequence::create(
-      engine::FadeTo::create(0.2f, 220), engine::DelayTime::create(0.1f),
-      engine::CallFuncN::create([](engine::Node* node) { static_cast<engine::Menu*>(node)->setEnabled(true); })));
-  rootNode->addChild(menu, 14);
+  rootNode->addChild(fadingTapMenu(tap, kSpecialItemMenu, 220, 0.1f), 14);
   state.lastClickTime = wholeSeconds();
   lastSaveTime = engine::Clock::secondsSinceBoot();
   if (leadNode) leadNode->setVisible(false);

@@ -16,6 +16,7 @@
 #include "engine/ui/ScrollView.h"
 #include "map/DiscussionScroll.h"
 #include "map/MapScene.h"
+#include "map/TapMenus.h"
 
 // The tips panels, choice boxes and the memorandum page of the script events.
 
@@ -126,17 +127,7 @@ void MapScene::showSpecialTipsBG(const std::string& picture, const std::vector<M
     item->setTag(static_cast<int>(k + 1));
     showPage(k + 1);
   });
-  tap->setTag(0);
-  tap->setPosition(360, 640);
-  auto* menu = engine::Menu::createWithItem(tap);
-  menu->setPosition(0, 0);
-  menu->setEnabled(false);
-  menu->setOpacity(0);
-  menu->setName("event_special_tips_bg");
-  menu->runAction(engine::Sequence::create(
-      engine::FadeTo::create(0.2f, 210), engine::DelayTime::create(0.2f),
-      engine::CallFuncN::create([](engine::Node* n) { static_cast<engine::Menu*>(n)->setEnabled(true); })));
-  rootNode->addChild(menu, 14);
+  rootNode->addChild(fadingTapMenu(tap, "event_special_tips_bg", 210, 0.2f), 14);
   leadNode->setVisible(false);
   showPage(0);
 }
