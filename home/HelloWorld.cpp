@@ -4,9 +4,7 @@
 #include "engine/store/Store.h"
 
 engine::Scene* HelloWorld::createScene() {
-  engine::Scene* scene = engine::Scene::create();
-  scene->addChild(HelloWorld::create());
-  return scene;
+  return engine::Scene::createWith(HelloWorld::create());
 }
 
 HelloWorld* HelloWorld::create() {

@@ -28,9 +28,7 @@ MapScene::MapScene() = default;
 MapScene::~MapScene() = default;
 
 engine::Scene* MapScene::createScene() {
-  engine::Scene* scene = engine::Scene::create();
-  if (MapScene* layer = MapScene::create()) scene->addChild(layer);
-  return scene;
+  return engine::Scene::createWith(MapScene::create());
 }
 
 MapScene* MapScene::create() {

@@ -63,12 +63,7 @@ engine::Label* counterLabel(const std::string& words, engine::Vec2 position, eng
 
 engine::ProgressTimer* leftFillingBar(const std::string& picture, float percent, engine::Vec2 position,
                                       engine::Node* parent) {
-  auto* bar = engine::ProgressTimer::create(engine::Sprite::create(picture));
-  bar->setType(engine::ProgressTimer::Type::Bar);
-  bar->setMidpoint(engine::Vec2(0, 0));
-  bar->setBarChangeRate(engine::Vec2(1, 0));
-  bar->setPercentage(percent);
-  bar->setPosition(position);
+  auto* bar = engine::ProgressTimer::createLeftToRightBar(picture, percent, position);
   parent->addChild(bar, kBarZ);
   return bar;
 }

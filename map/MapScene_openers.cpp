@@ -10,6 +10,7 @@
 #include "map/MapScene.h"
 #include "map/MapText.h"
 #include "map/panels/ShenQiText.h"
+#include "model/Prop.h"
 #include "screens/Memorandum.h"
 #include "screens/RMBShop.h"
 
@@ -86,13 +87,8 @@ void MapScene::CallBackbwl(engine::Node*) {
 }
 
 void MapScene::ShowSQNode(float) {
-  engine::LayoutLoader& loader = engine::LayoutLoader::getInstance();
-  loader.registerReader("MyClassReader", [] { return MyClassReader::getInstance(); });
-  auto* root = dynamic_cast<MyClass*>(loader.createNode("sq_txt.csb"));
-  if (!root) {
-    engine::log(engine::LogLevel::Warning, "map: \"sq_txt.csb\" has no custom root");
-    return;
-  }
+  MyClass* root = loadMyClassRoot("sq_txt.csb", "map");
+  if (!root) return;
   sqPanel = root;
   root->setPosition(45, 180);
   addChild(root, 100);
@@ -154,7 +150,7 @@ void MapScene::ShowShopNode(float) {
     row.id = p.id;
     row.count = p.count;
     row.unitsPerStack = p.stackSize;
-    row.stacks = static_cast<float>(p.count / p.stackSize + (p.count % p.stackSize != 0 ? 1 : 0));
+    row.stacks = static_cast<float>(propStackCount(p));
     row.key = p.code;
     row.name = p.name;
     row.description = p.description;

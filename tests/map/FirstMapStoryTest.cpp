@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tests/map/FirstMapStoryFixture.h"
+#include "tests/support/StoreFolder.h"
 
 namespace {
 
@@ -149,9 +150,7 @@ TEST_F(FirstMapStoryTest, TheTalkingShadowsAndTheirEncounterSetEachOthersSwitche
 // door's ending follows the red monkey's switch: the long story only while the monkey is free.
 TEST_F(FirstMapStoryTest, ThePlateLetsTheGuardedDoorBeFoughtAndTheMonkeysSwitchPicksItsEnding) {
   for (bool monkeyBeaten : {false, true}) {
-    engine::Store::closeAll();
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    testing_support::emptyStoreFolder(folder);
     std::string doorKey;
     const engine::Vec2 door = listedOn(320, &doorKey);
     state.mapTiles[static_cast<size_t>(door.y)][static_cast<size_t>(door.x)].collision = 3;
@@ -223,9 +222,7 @@ TEST_F(FirstMapStoryTest, EveryScriptOfTheFirstTableEndsOrRestsOnTheDemoLevel) {
   ASSERT_GT(scripts.size(), 400u);
   const MapGrid level = state.mapTiles;
   for (const Listed& listed : scripts) {
-    engine::Store::closeAll();
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    testing_support::emptyStoreFolder(folder);
     state.mapTiles = level;
     state.props = state.emptyPropList;
     for (int item : {17, 60, 66, 67, 204}) carry(item, 2);

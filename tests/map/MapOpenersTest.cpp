@@ -19,11 +19,8 @@ class MapOpenersTest : public testing_support::MapFixtureTest {
  protected:
   void SetUp() override {
     MapFixtureTest::SetUp();
-    auto& paths = engine::SearchPaths::instance();
-    paths.setRoot(GRAVELIGHT_ASSETS);
-    for (const char* folder : {"res", "rmbshop", "SQtxt", "fonts"}) paths.addSearchPath(folder);
-    engine::Store::select().setString("RW_List", "1");
-    engine::Store::select().setString("WP_List", "16,200_22,5");
+    useDemoAssets({"res", "rmbshop", "SQtxt", "fonts"});
+    sendParty("1", "16,200_22,5");
   }
 
   int buttonSounds() {

@@ -20,9 +20,8 @@ class UserGuideTest : public testing_support::MapFixtureTest {
  protected:
   void SetUp() override {
     MapFixtureTest::SetUp();
-    engine::SearchPaths::instance().setRoot(GRAVELIGHT_ASSETS);
-    engine::Store::select().setString("RW_List", "1");
-    engine::Store::select().setString("WP_List", "16,200");
+    useDemoAssets();
+    sendParty("1");
     engine::Store::select().setInt("user_guide_1", 1);  // the explored first per cent asks for none
   }
 
