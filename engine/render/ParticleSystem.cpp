@@ -31,6 +31,11 @@ float clamp01(float v) {
   return std::clamp(v, 0.0f, 1.0f);
 }
 
+Color4F varied(const Color4F& base, const Color4F& var) {
+  return {clamp01(base.r + var.r * randomMinus1To1()), clamp01(base.g + var.g * randomMinus1To1()),
+          clamp01(base.b + var.b * randomMinus1To1()), clamp01(base.a + var.a * randomMinus1To1())};
+}
+
 std::string folderOf(const std::string& name) {
   size_t slash = name.find_last_of('/');
   return slash == std::string::npos ? std::string() : name.substr(0, slash + 1);
@@ -178,60 +183,44 @@ Vec2 ParticleSystem::positionOf(const Particle& p, const AffineTransform& toNode
   return toNode.apply(p.startPos) + p.pos;
 }
 
-void ParticleSystem::useOwnChance(unsigned seed) {
-  ownChance_.emplace(seed);
-}
-
-float ParticleSystem::spread() {
-  if (!ownChance_) return randomMinus1To1();
-  // Worked out by hand, so every standard library gives the same particles.
-  const double v = static_cast<double>((*ownChance_)() - std::minstd_rand::min());
-  return static_cast<float>(v / (std::minstd_rand::max() - std::minstd_rand::min()) * 2 - 1);
-}
-
-Color4F ParticleSystem::varied(const Color4F& base, const Color4F& var) {
-  return {clamp01(base.r + var.r * spread()), clamp01(base.g + var.g * spread()), clamp01(base.b + var.b * spread()),
-          clamp01(base.a + var.a * spread())};
-}
-
 void ParticleSystem::addParticle() {
   Particle p;
-  p.timeToLive = std::max(0.0f, config_.life + config_.lifeVar * spread());
+  p.timeToLive = std::max(0.0f, config_.life + config_.lifeVar * randomMinus1To1());
   float live = std::max(p.timeToLive, 1e-6f);
-  p.pos = {config_.sourcePosition.x + config_.positionVar.x * spread(),
-           config_.sourcePosition.y + config_.positionVar.y * spread()};
+  p.pos = {config_.sourcePosition.x + config_.positionVar.x * randomMinus1To1(),
+           config_.sourcePosition.y + config_.positionVar.y * randomMinus1To1()};
 
   p.color = varied(config_.startColor, config_.startColorVar);
   Color4F end = varied(config_.endColor, config_.endColorVar);
   p.deltaColor = {(end.r - p.color.r) / live, (end.g - p.color.g) / live, (end.b - p.color.b) / live,
                   (end.a - p.color.a) / live};
 
-  p.size = std::max(0.0f, config_.startSize + config_.startSizeVar * spread());
+  p.size = std::max(0.0f, config_.startSize + config_.startSizeVar * randomMinus1To1());
   if (config_.endSize != kStartSizeEqualToEndSize) {
-    float endSize = std::max(0.0f, config_.endSize + config_.endSizeVar * spread());
+    float endSize = std::max(0.0f, config_.endSize + config_.endSizeVar * randomMinus1To1());
     p.deltaSize = (endSize - p.size) / live;
   }
 
-  p.rotation = config_.startSpin + config_.startSpinVar * spread();
-  float endSpin = config_.endSpin + config_.endSpinVar * spread();
+  p.rotation = config_.startSpin + config_.startSpinVar * randomMinus1To1();
+  float endSpin = config_.endSpin + config_.endSpinVar * randomMinus1To1();
   p.deltaRotation = (endSpin - p.rotation) / live;
 
   p.startPos = emitterPoint();
-  float a = radians(config_.angle + config_.angleVar * spread());
+  float a = radians(config_.angle + config_.angleVar * randomMinus1To1());
   if (config_.mode == Mode::Gravity) {
-    float speed = config_.speed + config_.speedVar * spread();
+    float speed = config_.speed + config_.speedVar * randomMinus1To1();
     p.dir = Vec2(std::cos(a), std::sin(a)) * speed;
-    p.radialAccel = config_.radialAccel + config_.radialAccelVar * spread();
-    p.tangentialAccel = config_.tangentialAccel + config_.tangentialAccelVar * spread();
+    p.radialAccel = config_.radialAccel + config_.radialAccelVar * randomMinus1To1();
+    p.tangentialAccel = config_.tangentialAccel + config_.tangentialAccelVar * randomMinus1To1();
     if (config_.rotationIsDir) p.rotation = -std::atan2(p.dir.y, p.dir.x) * 180.0f / kPi;
   } else {
-    p.radius = config_.startRadius + config_.startRadiusVar * spread();
+    p.radius = config_.startRadius + config_.startRadiusVar * randomMinus1To1();
     if (config_.endRadius != kStartRadiusEqualToEndRadius) {
-      float endRadius = config_.endRadius + config_.endRadiusVar * spread();
+      float endRadius = config_.endRadius + config_.endRadiusVar * randomMinus1To1();
       p.deltaRadius = (endRadius - p.radius) / live;
     }
     p.angle = a;
-    p.degreesPerSecond = radians(config_.rotatePerSecond + config_.rotatePerSecondVar * spread());
+    p.degreesPerSecond = radians(config_.rotatePerSecond + config_.rotatePerSecondVar * randomMinus1To1());
   }
   particles_.push_back(p);
 }

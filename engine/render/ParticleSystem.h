@@ -1,8 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -42,10 +40,6 @@ class ParticleSystem : public Node {
   void setAutoRemoveOnFinish(bool remove) { autoRemoveOnFinish_ = remove; }
   bool isAutoRemoveOnFinish() const { return autoRemoveOnFinish_; }
   float getElapsed() const { return elapsed_; }
-  // Draws the particles' chance from a generator of the system's own, seeded here, so that an
-  // effect added to the screen leaves the game's one random sequence, and every roll after it, as
-  // it was.
-  void useOwnChance(unsigned seed);
 
   // Settings. They apply to particles emitted from then on.
   void setDuration(float seconds) { config_.duration = seconds; }
@@ -125,9 +119,6 @@ class ParticleSystem : public Node {
 
  private:
   void addParticle();
-  // A number in [-1, 1]: from the engine's random functions, or from the system's own generator.
-  float spread();
-  Color4F varied(const Color4F& base, const Color4F& var);
   // Where the emitter stands for the position type: the world origin of the node (free) or its
   // position in the parent (relative).
   Vec2 emitterPoint() const;
@@ -145,7 +136,6 @@ class ParticleSystem : public Node {
   bool autoRemoveOnFinish_ = false;
   std::vector<Particle> particles_;
   RefPtr<Texture> texture_;
-  std::optional<std::minstd_rand> ownChance_;
 };
 
 }  // namespace engine

@@ -121,28 +121,6 @@ TEST_F(ParticleSystemTest, TheSameSeedGivesTheSameParticles) {
   EXPECT_EQ(first, run());
 }
 
-TEST_F(ParticleSystemTest, ASystemWithItsOwnChanceLeavesTheGameRollsAsTheyWere) {
-  auto particlesThenRoll = [&](bool own) {
-    engine::seedRandom(7);
-    ParticleSystem* system = add("spread.plist");
-    if (own) system->useOwnChance(3);
-    runFrames(20);
-    std::vector<float> values;
-    for (const auto& p : system->getParticles()) values.insert(values.end(), {p.pos.x, p.size});
-    system->removeFromParent();
-    return std::pair{values, engine::randomInt()};
-  };
-  engine::seedRandom(7);
-  const int untouched = engine::randomInt();
-  const auto [shared, rollAfterShared] = particlesThenRoll(false);
-  const auto [own, rollAfterOwn] = particlesThenRoll(true);
-  EXPECT_NE(rollAfterShared, untouched) << "the shared particles drew from the game's sequence";
-  EXPECT_EQ(rollAfterOwn, untouched);
-  ASSERT_EQ(own.size(), shared.size());
-  EXPECT_NE(own, shared) << "the particles still vary, by their own generator";
-  EXPECT_EQ(particlesThenRoll(true).first, own) << "the same seed gives the same particles";
-}
-
 TEST_F(ParticleSystemTest, PositionTypesDecideWhatParticlesFollow) {
   struct Case {
     ParticleSystem::PositionType type;
