@@ -204,7 +204,7 @@ class BattleScene : public engine::Layer, public BattleView {
   void refreshBuffIcons();
   void refreshPower();
   // The sparkle of a pool unit just gained.
-  void powerSparkle(engine::Node& block, int unit);
+  void powerSparkle(engine::Node& block);
   void refreshAutoSkill();
   void followTrail(engine::ProgressTimer* trail, float percent, bool snap);
   void WIn();

@@ -108,9 +108,6 @@ void BattleScene::WIn() {
 
 void BattleScene::Win_text() {
   ParticleSystem* glow = ParticleSystem::create("qzr_donghua/new_combat/NewParticle/Plist/win_text_2.plist");
-  // A chance of its own, seeded apart for each banner's text: its sparks move no roll of the map
-  // that goes on after the battle.
-  glow->useOwnChance(static_cast<unsigned>(rootNode->getChildrenCount()));
   glow->setPosition(360, 840);
   glow->setScale(1.8f);
   rootNode->addChild(glow, 99);

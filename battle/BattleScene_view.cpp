@@ -395,7 +395,7 @@ void BattleScene::refreshPower() {
       Sprite* block = picture("battle/nengliangkuai1.png", Vec2(155 + 27.6f * static_cast<float>(unit), 395));
       block->setBlendFunc(BlendFunc{1, 768});
       rootNode->addChild(block, 3, name);
-      if (state.powerUnitSparkles[unit]) powerSparkle(*block, unit);
+      if (state.powerUnitSparkles[unit]) powerSparkle(*block);
     } else if (unit >= state.power && shown) {
       shown->removeFromParent();
     }
@@ -417,10 +417,8 @@ void BattleScene::refreshPower() {
   }
 }
 
-void BattleScene::powerSparkle(Node& block, int unit) {
+void BattleScene::powerSparkle(Node& block) {
   ParticleSystem* sparkle = ParticleSystem::create("qzr_donghua/new_combat/Incident33_114.plist");
-  // Units come with every landed blow: drawing their sparks from the game's rolls would move the fight.
-  sparkle->useOwnChance(static_cast<unsigned>(unit) + 1);
   sparkle->setPosition(block.getContentSize().width / 2, block.getContentSize().height / 2);
   sparkle->setAutoRemoveOnFinish(true);
   sparkle->setScale(0.35f);

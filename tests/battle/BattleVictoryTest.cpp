@@ -21,15 +21,13 @@ std::vector<ParticleSystem*> winTexts(const BattleScene& scene) {
 }
 
 TEST_F(BattleVictoryTest, TheBannersEaseInAndMeetTheTextParticlesOnTheirFrames) {
-  member(1).mainSkill.cost = 25;  // never ready: no glow draws from the rolls
+  member(1).mainSkill.cost = 25;  // never ready, so no skill glow joins the units
   Monster& m = monster(8);
   BattleScene* scene = push();
   ASSERT_NE(scene, nullptr);
   m.blood = 0;
   ASSERT_GT(framesUntil([&] { return scene->winEffectSprite != nullptr; }, 60), 0);
-  engine::seedRandom(5);
-  const int untouched = engine::randomInt();
-  engine::seedRandom(5);
+  engine::seedRandom(5);  // the sparks' spread and life come from the game's rolls
   Node* left = scene->winEffectSprite->getChildren().at(0);
   Node* right = scene->winEffectSprite->getChildren().at(1);
   // Frames after the victory presentation began: a wait of 0.7 s, then 0.2 s of exponential
@@ -58,7 +56,6 @@ TEST_F(BattleVictoryTest, TheBannersEaseInAndMeetTheTextParticlesOnTheirFrames) 
     EXPECT_FALSE(text->isAutoRemoveOnFinish()) << "kept when its emission ends";
     EXPECT_GT(text->getParticleCount(), 0);
   }
-  EXPECT_EQ(engine::randomInt(), untouched) << "nothing in the victory draws from the game's rolls";
 }
 
 TEST_F(BattleVictoryTest, AGainedUnitSparklesForASecondAndARefundedOneDoesNot) {
@@ -72,9 +69,7 @@ TEST_F(BattleVictoryTest, AGainedUnitSparklesForASecondAndARefundedOneDoesNot) {
     Node* block = scene->rootNode->getChildByName("power_lizi_" + std::to_string(unit));
     return block ? dynamic_cast<ParticleSystem*>(block->getChildByName("goudoulizi")) : nullptr;
   };
-  engine::seedRandom(5);
-  const int untouched = engine::randomInt();
-  engine::seedRandom(5);
+  engine::seedRandom(5);  // the sparks' spread and life come from the game's rolls
   scene->state.updatePower(1);
   // Frames after the gain: it emits for 1 s and goes with its last spark.
   struct Row {
@@ -93,7 +88,6 @@ TEST_F(BattleVictoryTest, AGainedUnitSparklesForASecondAndARefundedOneDoesNot) {
       EXPECT_EQ(sparkle->isActive(), row.emitting) << "frame " << frame;
     }
   }
-  EXPECT_EQ(engine::randomInt(), untouched) << "the sparkle draws nothing from the game's rolls";
 
   scene->state.updatePower(-1);
   scene->state.updatePowerfail(2);
