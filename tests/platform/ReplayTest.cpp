@@ -24,8 +24,10 @@ using testing_support::TempFolder;
 
 // Each replay folder holds "flags" (host flags, blank-separated; "#" starts a comment),
 // "input.txt" (the recorded inputs), an optional "start/" preference folder and "expected/", every
-// file the host leaves in the preference folder.
+// file the host leaves in the preference folder and, under "logs/", the game's debug logs (the
+// battle log among them) when the run wrote any.
 const fs::path kReplays = GRAVELIGHT_REPLAYS;
+const fs::path kLogs = "logs";
 
 // Without these a run reads the wall clock or makes a random id, and no reference would hold.
 constexpr const char* kFixingFlags[] = {"--seed", "--clock", "--frames", "--openid"};
@@ -87,6 +89,16 @@ fs::path debugLogFolder(const fs::path& prefs) {
   return prefs.parent_path() / (prefs.filename().string() + "-debug");
 }
 
+// Moves the debug logs a run wrote to "logs/" in its preference folder, so that one comparison
+// covers stores and logs and a run that logs nothing leaves no folder; empty, or what went wrong.
+std::string keepDebugLogs(const fs::path& prefs) {
+  const fs::path written = debugLogFolder(prefs);
+  if (fs::is_empty(written)) return {};
+  if (fs::exists(prefs / kLogs)) return "the run left " + (prefs / kLogs).string() + ", where its debug logs go";
+  fs::rename(written, prefs / kLogs);
+  return {};
+}
+
 // Plays the replay into a fresh copy of its start folder at `prefs`; empty when the host ran to
 // the end, else what it said.
 std::string play(const fs::path& replay, const fs::path& prefs, const std::vector<std::string>& extra,
@@ -106,9 +118,10 @@ std::string play(const fs::path& replay, const fs::path& prefs, const std::vecto
   args.insert(args.end(), extra.begin(), extra.end());
   const fs::path output = prefs.parent_path() / (prefs.filename().string() + "-output.txt");
   int status = runHost(args, output, drawing);
-  if (status == 0) return {};
-  return "the host ended with status " + std::to_string(status) + ":\n" + readFile(output.string()) +
-         readFile(log.string());
+  if (status != 0)
+    return "the host ended with status " + std::to_string(status) + ":\n" + readFile(output.string()) +
+           readFile(log.string());
+  return keepDebugLogs(prefs);
 }
 
 class ReplayTest : public ::testing::TestWithParam<std::string> {};
@@ -125,7 +138,7 @@ TEST_P(ReplayTest, EndsWithTheReferenceStores) {
   ASSERT_EQ(play(replay, prefs, {}), "");
   if (!updating()) {
     std::string difference = storeFolderDifference(replay / "expected", prefs);
-    EXPECT_TRUE(difference.empty()) << "replay " << GetParam() << " left other stores than its reference:\n"
+    EXPECT_TRUE(difference.empty()) << "replay " << GetParam() << " left other stores or logs than its reference:\n"
                                     << difference;
     return;
   }
@@ -156,11 +169,10 @@ TEST(WindowReplayTest, PlaysABattleAsHeadless) {
     GTEST_SKIP() << "SDL's offscreen video driver cannot open a window here, so the window path is not checked:\n"
                  << said;
   ASSERT_EQ(said, "");
-  EXPECT_EQ(storeFolderDifference(headless, window), "") << "the window run left other stores than the headless one";
-  const std::string battleLog = readFile((debugLogFolder(headless) / "tu_vek_log.txt").string());
+  const std::string battleLog = readFile((headless / kLogs / "tu_vek_log.txt").string());
   ASSERT_NE(battleLog.find("monster_attack"), std::string::npos) << "no battle was fought:\n" << battleLog;
-  EXPECT_EQ(storeFolderDifference(debugLogFolder(headless), debugLogFolder(window)), "")
-      << "the window run wrote another battle log than the headless one";
+  EXPECT_EQ(storeFolderDifference(headless, window), "")
+      << "the window run left other stores or another battle log than the headless one";
 }
 
 // The comparison itself, on a copy of a checked-in reference.
@@ -196,6 +208,20 @@ TEST_F(StoreFolderDiffTest, AMissingOrAnExtraFileFails) {
   std::string difference = storeFolderDifference(reference, copy);
   EXPECT_NE(difference.find("missing: UserDefault.xml "), std::string::npos) << difference;
   EXPECT_NE(difference.find("extra: UserDefault.xml.bak"), std::string::npos) << difference;
+}
+
+TEST_F(StoreFolderDiffTest, EachDifferingFileShowsItsFirstDifferingLine) {
+  work.write("one/UserDefault.xml", "<map>\n<int name=\"a\" value=\"1\" />\n</map>\n");
+  work.write("two/UserDefault.xml", "<map>\n<int name=\"a\" value=\"2\" />\n</map>\n");
+  work.write("one/logs/tu_vek_log.txt", "===================start=====================\nmonster_attack\nwin\n");
+  work.write("two/logs/tu_vek_log.txt", "===================start=====================\nmonster_skill\nwin\n");
+  std::string difference = storeFolderDifference(work / "one", work / "two");
+  EXPECT_NE(difference.find("UserDefault.xml differs first on line 2, column 22"), std::string::npos) << difference;
+  EXPECT_NE(difference.find("logs/tu_vek_log.txt differs first on line 2, column 9:\n"
+                            "  reference: monster_attack\n"
+                            "  actual:    monster_skill\n"),
+            std::string::npos)
+      << difference;
 }
 
 TEST_F(StoreFolderDiffTest, AChangeInALongSnapshotLineShowsWhere) {
