@@ -84,7 +84,8 @@ bool updating() {
   return update && std::string(update) == "1";
 }
 
-// Where a run leaves the debug logs (the battle log among them): beside the stores, not among them.
+// Where the host writes the debug logs (the battle log among them) while it runs: beside the
+// preference folder, so the game's own folder holds only what it holds on the phone.
 fs::path debugLogFolder(const fs::path& prefs) {
   return prefs.parent_path() / (prefs.filename().string() + "-debug");
 }
@@ -99,8 +100,8 @@ std::string keepDebugLogs(const fs::path& prefs) {
   return {};
 }
 
-// Plays the replay into a fresh copy of its start folder at `prefs`; empty when the host ran to
-// the end, else what it said.
+// Plays the replay into a fresh copy of its start folder at `prefs`, its debug logs then under
+// "logs/"; empty when the host ran to the end, else what it said.
 std::string play(const fs::path& replay, const fs::path& prefs, const std::vector<std::string>& extra,
                  Drawing drawing = Drawing::Headless) {
   if (fs::is_directory(replay / "start"))
