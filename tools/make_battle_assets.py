@@ -80,6 +80,7 @@ PICTURES = [
     ("qzr_donghua/win/g2.png", 400, 40,
      lambda x, y: (255, 220, 150, 255 * max(0, 1 - abs(y - 20) / 20) * (1 - x / 400))),
     ("qzr_donghua/lost/lost_1.png", 300, 120, box(300, 120, (120, 30, 30), (230, 120, 120), 20)),
+    ("qzr_donghua/lost/lost.png", 300, 120, box(300, 120, (90, 20, 20), (200, 90, 90), 20)),
     ("qzr_donghua/lost/heiquan.png", 400, 400, disc(400, (0, 0, 0), True)),
     ("qzr_donghua/lost/continue.png", 160, 40, box(160, 40, (80, 70, 60), (220, 200, 170), 10)),
     ("qzr_donghua/lost/mojinfu.png", 120, 160, box(120, 160, (180, 140, 40), (255, 230, 150), 10)),
@@ -90,6 +91,9 @@ PICTURES = [
     ("qzr_donghua/new_combat/konghuang.png", 84, 30, box(84, 30, (240, 60, 40), (255, 200, 160), 6)),
     ("daokandonghua/kan_slash.png", 420, 60, lambda x, y: (255, 240, 220, 255 * max(0, 1 - abs(y - 30) / 30) *
                                                           math.sin(math.pi * x / 420))),
+    # Preloaded beside the plain slash, whose layout draws "kan_slash.png".
+    ("daokandonghua/kan2/daokandonghuahetu.png", 420, 60,
+     lambda x, y: (255, 230, 200, 255 * max(0, 1 - abs(y - 30) / 30) * math.sin(math.pi * x / 420))),
     ("yixiangsu_touming.png", 1, 1, solid((0, 0, 0), 0)),
 ]
 
