@@ -131,28 +131,37 @@ MONSTERS = [
     ("tengren", (80, -80), 1.2, (90, 150, 70)),
     ("shimianhou", (45, -30), 1.3, (150, 120, 100)),
     ("renmianzhu", (-30, -50), 1.4, (170, 110, 120)),
+    ("shishigou", (100, 130), 3.8, (110, 90, 70)),
+    ("nvgui", (30, -20), 1.5, (200, 200, 230)),
+    ("heimaozongzi", (50, 100), 1.05, (60, 55, 60)),
+    ("yinbing", (20, 100), 1.75, (90, 110, 140)),
+    ("qingyanhushi", (70, 150), 1.4, (80, 170, 120)),
+    ("xueshi", (0, 20), 1.2, (170, 40, 50)),
+    ("honghou", (0, 30), 1.3, (210, 90, 60)),
 ]
 # Where a figure's body stands on the battle root.
 FIGURE_CENTRE = (360, 790)
 
 FIGURE = """<?xml version="1.0" encoding="UTF-8"?>
-<!-- "{key}": idle "1", attack "2", cast "0", deaths "10", "11", "100", "200". -->
+<!-- "{key}": idle "1" and "3", attack "2" and "4", cast "0" and "5", deaths "10", "11", "100", "200". -->
 <figure name="{key}" frameRate="30">
   <sheet plist="{key}0.plist" image="{key}0.png"/>
   <bone name="body" picture="{key}_body.png" x="{x:.1f}" y="{y:.1f}" z="1"/>
   <bone name="head" parent="body" picture="{key}_head.png" y="70" z="2"/>
-  <animation name="1" duration="40" loop="true">
+{animations}{deaths}</figure>
+"""
+# The idle, attack and cast moves; a monster's record names one of two numbers for each.
+MOVES = [(("1", "3"), """  <animation name="{name}" duration="40" loop="true">
     <track bone="body"><frame at="0" y="{y:.1f}"/><frame at="20" y="{y6:.1f}"/><frame at="40" y="{y:.1f}"/></track>
   </animation>
-  <animation name="2" duration="20">
+"""), (("2", "4"), """  <animation name="{name}" duration="20">
     <track bone="body"><frame at="0" scaleX="1" scaleY="1"/><frame at="6" scaleX="1.2" scaleY="0.85"/><frame at="20" scaleX="1" scaleY="1"/></track>
     <track bone="head"><frame at="0" y="70"/><frame at="6" y="50"/><frame at="20" y="70"/></track>
   </animation>
-  <animation name="0" duration="20">
+"""), (("0", "5"), """  <animation name="{name}" duration="20">
     <track bone="head"><frame at="0" rotation="0"/><frame at="10" rotation="20"/><frame at="20" rotation="0"/></track>
   </animation>
-{deaths}</figure>
-"""
+""")]
 DEATH = """  <animation name="{name}" duration="20">
     <track bone="body"><frame at="0" rotation="0" opacity="255"/><frame at="20" rotation="90" opacity="0"/></track>
   </animation>
@@ -181,8 +190,9 @@ def figure(key, offset, scale, colour):
     x = (FIGURE_CENTRE[0] - offset[0]) / scale
     y = (FIGURE_CENTRE[1] - offset[1]) / scale
     deaths = "".join(DEATH.format(name=n) for n in ("10", "11", "100", "200"))
+    animations = "".join(move.format(name=name, y=y, y6=y + 6) for names, move in MOVES for name in names)
     with open(os.path.join(folder, key + ".ExportJson"), "w") as f:
-        f.write(FIGURE.format(key=key, x=x, y=y, y6=y + 6, deaths=deaths))
+        f.write(FIGURE.format(key=key, x=x, y=y, animations=animations, deaths=deaths))
 
 
 def slot_light(slot):
