@@ -224,6 +224,11 @@ def main():
                        "The plain slash: a streak that flares and fades over six frames.", 6, 2, "scale", SLASH_SCALE)
     for key, offset, scale, colour in MONSTERS:
         figure(key, offset, scale, colour)
+    # The aim over the chosen monster: a loose red ring the battle turns; hidden until it aims.
+    png.write(out("battle/zhunxing.png"), 64, 64, mark((255, 90, 60), False))
+    aim = effect(24, -1, 0.6, 10, (1.0, 0.35, 0.25, 0.9), textureFileName="zhunxing.png", sourcePositionx=60,
+                 sourcePositionVariancex=4, sourcePositionVariancey=60)
+    particle.write(out("battle/zhunxing.plist"), aim)
     for name, values in LOST_PARTICLES.items():
         particle.write(out("qzr_donghua/lost/%s.plist" % name), values)
     png.write(out(GLOWS + "glow.png"), 64, 64, mark((255, 255, 255), False))
