@@ -69,14 +69,14 @@ TEST_F(BattleVictoryTest, AGainedUnitSparklesForASecondAndARefundedOneDoesNot) {
     Node* block = scene->rootNode->getChildByName("power_lizi_" + std::to_string(unit));
     return block ? dynamic_cast<ParticleSystem*>(block->getChildByName("goudoulizi")) : nullptr;
   };
-  engine::seedRandom(5);  // the sparks' spread and life come from the game's rolls
   scene->state.updatePower(1);
-  // Frames after the gain: it emits for 1 s and goes with its last spark.
+  // Frames after the gain: it emits for 1 s and goes with its last spark, which lives 0.6 to 1 s
+  // as the rolls fall.
   struct Row {
     int frame;
     bool shown, emitting;
   };
-  const Row rows[] = {{1, true, true}, {30, true, true}, {31, true, false}, {57, true, false}, {58, false, false}};
+  const Row rows[] = {{1, true, true}, {30, true, true}, {31, true, false}, {48, true, false}, {61, false, false}};
   int frame = 0;
   for (const Row& row : rows) {
     runFrames(row.frame - frame);
