@@ -18,9 +18,7 @@ constexpr const char* kCutScene = "res/kaichangdonghua/kaichangdonghua.csb";
 }  // namespace
 
 Scene* CG::createScene() {
-  Scene* scene = Scene::create();
-  if (CG* layer = CG::create()) scene->addChild(layer);
-  return scene;
+  return Scene::createWith(CG::create());
 }
 
 CG* CG::create() {

@@ -23,9 +23,7 @@
 using namespace engine;
 
 Scene* LoadingScene::createScene() {
-  Scene* scene = Scene::create();
-  if (LoadingScene* layer = LoadingScene::create()) scene->addChild(layer);
-  return scene;
+  return Scene::createWith(LoadingScene::create());
 }
 
 LoadingScene* LoadingScene::create() {

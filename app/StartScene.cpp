@@ -39,11 +39,8 @@ Action* fadeLoop(std::initializer_list<std::pair<uint8_t, float>> steps) {
 }  // namespace
 
 Scene* StartScene::createScene() {
-  Scene* scene = Scene::create();
-  StartScene* layer = StartScene::create();
-  if (layer) scene->addChild(layer);
-  START_SCENE = layer;
-  return scene;
+  START_SCENE = StartScene::create();
+  return Scene::createWith(START_SCENE);
 }
 
 StartScene* StartScene::create() {

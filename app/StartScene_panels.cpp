@@ -78,7 +78,7 @@ void StartScene::menuCloseGaozhiCallback(Ref*) {
 
 void StartScene::menuOpenbaohuCallback(Ref*) {
   LayoutLoader& loader = LayoutLoader::getInstance();
-  loader.registerReader("MyClassReader", [] { return MyClassReader::getInstance(); });
+  registerMyClassReader();
   Node* root = loader.createNode("res/baohu.csb");
   addChild(root, 9101, "baohu_panel");
   if (baohuPanel) baohuPanel->setCallBackFunc(nullptr, nullptr);

@@ -184,6 +184,10 @@ class BattleScene : public engine::Layer, public BattleView {
   // The member whose skill hit the monster last, for the needles that follow it.
   People* skillHitCaster = nullptr;
   bool yanwudanFlag = true;
+  // The victory's banner holder and its two light streaks.
+  engine::Sprite* winEffectSprite = nullptr;
+  engine::Sprite* winBannerRight = nullptr;
+  engine::Sprite* winBannerLeft = nullptr;
   // Short-lived effect nodes; each is listed once and leaves the list when it is removed.
   std::vector<engine::Node*> battleActionNodes;
 
@@ -199,9 +203,14 @@ class BattleScene : public engine::Layer, public BattleView {
   void refresh();
   void refreshBuffIcons();
   void refreshPower();
+  // The sparkle of a pool unit just gained.
+  void powerSparkle(engine::Node& block);
   void refreshAutoSkill();
   void followTrail(engine::ProgressTimer* trail, float percent, bool snap);
   void WIn();
+  void Win_text();
+  void Win_Anmation();
+  void Win_Anmation_1();
   void winCallBack();
   void lost();
   void lost_lost_continue(engine::Ref* sender);

@@ -62,44 +62,63 @@ void BattleScene::WIn() {
     }
   }
   Yin_xiao(12);
-  Sprite* holder = Sprite::create();
-  holder->setPosition(360, 840);
-  rootNode->addChild(holder, 100);
-  holder->runAction(Sequence::create(DelayTime::create(1.8f), ScaleTo::create(0.2f, 5)));
+  winEffectSprite = Sprite::create();
+  winEffectSprite->setPosition(360, 840);
+  rootNode->addChild(winEffectSprite, 100);
+  winEffectSprite->runAction(Sequence::create(DelayTime::create(1.8f), ScaleTo::create(0.2f, 5)));
   for (const auto& [file, x] : {std::pair{"qzr_donghua/win/w1z.png", -600.0f}, {"qzr_donghua/win/w1d.png", 600.0f}}) {
     Sprite* banner = picture(file, Vec2(x, 0));
-    holder->addChild(banner, 100);
-    banner->runAction(Sequence::create(DelayTime::create(0.7f), MoveBy::create(0.2f, Vec2(x < 0 ? 490.0f : -490.0f, 0)),
-                                       DelayTime::create(1.0f), FadeTo::create(0.1f, 0)));
+    winEffectSprite->addChild(banner, 100);
+    banner->runAction(Sequence::create(
+        DelayTime::create(0.7f), EaseExponentialOut::create(MoveBy::create(0.2f, Vec2(x < 0 ? 490.0f : -490.0f, 0))),
+        CallFunc::create([this] { Win_text(); }), DelayTime::create(1.0f), FadeTo::create(0.1f, 0)));
   }
-  for (const auto& [file, x] : {std::pair{"qzr_donghua/win/t1.png", 60.0f}, {"qzr_donghua/win/g2.png", 660.0f}}) {
-    Sprite* streak = picture(file, Vec2(x, 840));
-    streak->setOpacity(0);
-    streak->setScale(0);
-    streak->setBlendFunc(BlendFunc{774, 1});
-    rootNode->addChild(streak, 101);
-    streak->runAction(Sequence::create(DelayTime::create(1.0f), ScaleTo::create(0, 1, 0.5f), FadeTo::create(0.3f, 255),
-                                       MoveBy::create(1.0f, Vec2(x < 360 ? 800.0f : -800.0f, 0)),
-                                       FadeTo::create(0.2f, 0)));
-  }
-  rootNode->runAction(Sequence::create(
-      DelayTime::create(0.9f), Spawn::create(MoveBy::create(0.05f, Vec2(5, 0)), ScaleTo::create(0.05f, 1.01f)),
-      Spawn::create(MoveBy::create(0.05f, Vec2(5, 5)), ScaleTo::create(0.05f, 1.03f)),
-      Spawn::create(MoveBy::create(0.05f, Vec2(-5, -5)), ScaleTo::create(0.05f, 1.05f)),
-      Spawn::create(MoveTo::create(0.05f, screenCenter), ScaleTo::create(0.05f, screenCenter.x / 360))));
   Sprite* title = picture("qzr_donghua/win/win2.png", Vec2(360, 840));
   title->setScale(0);
   rootNode->addChild(title, 100);
   title->runAction(Sequence::create(DelayTime::create(0.7f), ScaleTo::create(0.3f, 1.3f),
                                     Spawn::create(FadeTo::create(0.2f, 0), ScaleTo::create(0.2f, 1.2f))));
+  auto streak = [this](const char* file, float x, std::function<void()> sweep) {
+    Sprite* s = picture(file, Vec2(x, 840));
+    s->setOpacity(0);
+    s->setScale(0);
+    s->setBlendFunc(BlendFunc{0x0306, 1});  // destination colour, one: it brightens what is under it
+    rootNode->addChild(s, 101);
+    s->runAction(Sequence::create(DelayTime::create(1.0f), ScaleTo::create(0, 1, 0.5f), FadeTo::create(0.3f, 255),
+                                  CallFunc::create(std::move(sweep))));
+    return s;
+  };
+  winBannerRight = streak("qzr_donghua/win/t1.png", 60, [this] { Win_Anmation_1(); });
   Sprite* backdrop = picture("qzr_donghua/new_combat/black_bg.png", Vec2(360, 640));
   backdrop->setOpacity(50);
   rootNode->addChild(backdrop, 80);
+  winBannerLeft = streak("qzr_donghua/win/g2.png", 660, [this] { Win_Anmation(); });
+  rootNode->runAction(Sequence::create(
+      DelayTime::create(0.9f), Spawn::create(MoveBy::create(0.05f, Vec2(5, 0)), ScaleTo::create(0.05f, 1.01f)),
+      Spawn::create(MoveBy::create(0.05f, Vec2(5, 5)), ScaleTo::create(0.05f, 1.03f)),
+      Spawn::create(MoveBy::create(0.05f, Vec2(-5, -5)), ScaleTo::create(0.05f, 1.05f)),
+      Spawn::create(MoveTo::create(0.05f, screenCenter), ScaleTo::create(0.05f, screenCenter.x / 360))));
   if (battleBackground) {
     battleBackground->runAction(Sequence::create(ScaleTo::create(1.8f, 1.3f), ScaleTo::create(0.3f, 1.0f)));
+    battleBackground->runAction(Sequence::create(DelayTime::create(1.8f), ScaleTo::create(0.3f, 1.5f)));
   }
   // The victory ends 2.1 s after it began, whether or not a background stands.
   after(2.1f, "winCallBack", [this] { winCallBack(); });
+}
+
+void BattleScene::Win_text() {
+  ParticleSystem* glow = ParticleSystem::create("qzr_donghua/new_combat/NewParticle/Plist/win_text_2.plist");
+  glow->setPosition(360, 840);
+  glow->setScale(1.8f);
+  rootNode->addChild(glow, 99);
+}
+
+void BattleScene::Win_Anmation() {
+  winBannerLeft->runAction(Sequence::create(MoveBy::create(1.0f, Vec2(-800, 0)), FadeTo::create(0.2f, 0)));
+}
+
+void BattleScene::Win_Anmation_1() {
+  winBannerRight->runAction(Sequence::create(MoveBy::create(1.0f, Vec2(800, 0)), FadeTo::create(0.2f, 0)));
 }
 
 void BattleScene::winCallBack() {

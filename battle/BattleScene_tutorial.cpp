@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <initializer_list>
 
 #include "battle/BattleSave.h"
@@ -22,6 +23,7 @@ constexpr int kGuideTag = 0x6e1de;
 constexpr int kFirstOverlay = 0;
 constexpr float kFirstOverlayFor = 4.5f;
 constexpr const char* kBlack = "qzr_donghua/new_combat/black_bg.png";
+constexpr float kTextMargin = 12;
 
 struct GuideText {
   Vec2 position;
@@ -337,10 +339,12 @@ void BattleScene::Combat_New_guide() {
   guideStepDelays = {2, 5, 7, 6, 1, 4, 4, 7, 5, 1, 4, 4, 4};
   guideStep = 0;
   for (size_t i = 0; i < guideLabels.size(); ++i) {
+    const Vec2 at = kTexts[i].position;
     Label* label =
         Label::createWithTTF(text(format("combat_yindao_%zu", i)), UploadUserdata::getInstance()->getFontname(), 26);
-    label->setAnchorPoint(Vec2(0, 0.5f));  // texts run to the right of what they explain
-    label->setPosition(kTexts[i].position);
+    // Centred on its place, a text wraps before it would run off the nearer side of the screen.
+    label->setMaxLineWidth(2 * (std::min(at.x, rootNode->getContentSize().width - at.x) - kTextMargin));
+    label->setPosition(at);
     label->setColor(kTexts[i].colour);
     label->setVisible(false);
     rootNode->addChild(label, 1002);

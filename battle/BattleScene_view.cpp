@@ -395,6 +395,7 @@ void BattleScene::refreshPower() {
       Sprite* block = picture("battle/nengliangkuai1.png", Vec2(155 + 27.6f * static_cast<float>(unit), 395));
       block->setBlendFunc(BlendFunc{1, 768});
       rootNode->addChild(block, 3, name);
+      if (state.powerUnitSparkles[unit]) powerSparkle(*block);
     } else if (unit >= state.power && shown) {
       shown->removeFromParent();
     }
@@ -414,6 +415,17 @@ void BattleScene::refreshPower() {
       cost->setBlendFunc(BlendFunc{});
     }
   }
+}
+
+void BattleScene::powerSparkle(Node& block) {
+  ParticleSystem* sparkle = ParticleSystem::create("qzr_donghua/new_combat/Incident33_114.plist");
+  sparkle->setPosition(block.getContentSize().width / 2, block.getContentSize().height / 2);
+  sparkle->setAutoRemoveOnFinish(true);
+  sparkle->setScale(0.35f);
+  sparkle->setDuration(1);
+  sparkle->setPositionType(ParticleSystem::PositionType::Grouped);
+  sparkle->setBlendFunc(BlendFunc::ADDITIVE);
+  block.addChild(sparkle, -1, "goudoulizi");
 }
 
 void BattleScene::refreshAutoSkill() {

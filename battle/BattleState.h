@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 #include <string>
@@ -97,8 +98,9 @@ class BattleState {
   void updateBlood(Monster& m, float v) { updateBlood(10, m, v, nullptr, false); }
 
   // Skills and the power pool.
-  void updatePower(int delta);
-  void updatePowerfail(int delta) { updatePower(delta); }
+  void updatePower(int delta) { changePower(delta, true); }
+  // A refund: the same change, but the units it brings back do not sparkle.
+  void updatePowerfail(int delta) { changePower(delta, false); }
   void menuSkillCallback(int slot);
   void skill_p(People& member, Monster& m);
   void skill_p(People& member, Monster& m, Skill skill);
@@ -151,7 +153,10 @@ class BattleState {
   bool battleOver = false;
   MyEvent battleEvent;
   bool monsterAttacking = false;
+  static constexpr int kPoolCap = 20;
   int power = 0;
+  // Whether pool unit i, when it is drawn, sparkles: it does after a plain gain, not after a refund.
+  std::array<bool, kPoolCap> powerUnitSparkles{};
   float battleFrames = 0;
   int escapeFrames = 0;
   bool autoSkillMemberPresent = false;
@@ -186,6 +191,7 @@ class BattleState {
   int toastInterval = 15;
 
  private:
+  void changePower(int delta, bool sparkles);
   void memberPass();
   void monsterGauge();
   void autoSkill(bool* frameEnds);

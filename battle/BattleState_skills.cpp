@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int kPoolCap = 20;
 constexpr float kMemberSkillLanding = 2.0f;
 constexpr float kMonsterSkillLanding = 0.9f;
 constexpr engine::Color3B kPurple{138, 21, 173};
@@ -24,8 +23,9 @@ bool holds(const std::vector<Buff>& buffs, BuffId id) {
 
 }  // namespace
 
-void BattleState::updatePower(int delta) {
+void BattleState::changePower(int delta, bool sparkles) {
   if (power + delta > kPoolCap) return;
+  for (int unit = power; unit < power + delta; ++unit) powerUnitSparkles[unit] = sparkles;
   power = std::max(0, power + delta);
 }
 

@@ -1,6 +1,7 @@
 #include "common/MyClass.h"
 
 #include "engine/base/Log.h"
+#include "engine/layout/LayoutLoader.h"
 
 using engine::Widget;
 
@@ -80,4 +81,15 @@ engine::Node* MyClassReader::createNodeWithData(const engine::LayoutNodeData& da
   MyClass* node = MyClass::create();
   applyNodeProperties(node, data);
   return node;
+}
+
+void registerMyClassReader() {
+  engine::LayoutLoader::getInstance().registerReader("MyClassReader", [] { return MyClassReader::getInstance(); });
+}
+
+MyClass* loadMyClassRoot(const std::string& file, const char* who) {
+  registerMyClassReader();
+  auto* root = dynamic_cast<MyClass*>(engine::LayoutLoader::getInstance().createNode(file));
+  if (!root) engine::log(engine::LogLevel::Warning, "%s: \"%s\" has no custom root", who, file.c_str());
+  return root;
 }

@@ -40,3 +40,9 @@ class MyClassReader : public engine::NodeReader {
   static MyClassReader* getInstance();
   engine::Node* createNodeWithData(const engine::LayoutNodeData& data) override;
 };
+
+// Lets the layout loader make MyClass roots; every screen registers it before it loads a layout.
+void registerMyClassReader();
+// The MyClass root of a layout file, the reader registered first. Null, with one warning under
+// `who`, when the file gives none.
+MyClass* loadMyClassRoot(const std::string& file, const char* who);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/GameFonts.h"
+
 // The text-set type, the two label fonts and the snapshot writers, reached through the one
 // instance.
 class UploadUserdata {
@@ -8,8 +10,8 @@ class UploadUserdata {
 
   // Always 999: the plain text dictionaries, layouts and pictures are used everywhere.
   int getFontType() const;
-  const char* getFontname() const { return "fonts/arial.ttf"; }
-  const char* getHWKTFontname() const { return "fonts/hwkt.ttf"; }
+  const char* getFontname() const { return kPlainFont; }
+  const char* getHWKTFontname() const { return kBrushFont; }
 
   // Full snapshot into "data0" to "data7".
   void SaveMapData();

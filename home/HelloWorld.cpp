@@ -1,12 +1,11 @@
 #include "home/HelloWorld.h"
 
+#include "common/GameFonts.h"
 #include "engine/render/Label.h"
 #include "engine/store/Store.h"
 
 engine::Scene* HelloWorld::createScene() {
-  engine::Scene* scene = engine::Scene::create();
-  scene->addChild(HelloWorld::create());
-  return scene;
+  return engine::Scene::createWith(HelloWorld::create());
 }
 
 HelloWorld* HelloWorld::create() {
@@ -18,7 +17,7 @@ bool HelloWorld::init() {
   setName("HelloWorld");
   // Home always loads, so the count of failed map loads starts again.
   engine::Store::select().setInt("map_loading_failed", 0);
-  engine::Label* title = engine::Label::createWithTTF("home", "fonts/arial.ttf", 48);
+  engine::Label* title = engine::Label::createWithTTF("home", kPlainFont, 48);
   title->setPosition(360, 640);
   addChild(title, 0, "map_name");
   return true;

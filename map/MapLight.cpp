@@ -34,15 +34,12 @@ void widen(float value, float& low, float& high) {
   if (value < low || low == 0) low = value;
 }
 
+// The ray's test, with the crossing also within the first segment.
 bool segmentsCross(const Line& a, const Line& b, Vec2* point) {
-  Vec2 r = a.end - a.start, s = b.end - b.start;
-  float d = getCross(r, s);
-  if (d == 0) return false;
-  Vec2 q = b.start - a.start;
-  float t = getCross(q, s) / d;
-  float u = getCross(q, r) / d;
-  if (t < 0 || t > 1 || u < 0 || u > 1) return false;
-  *point = a.start + r * t;
+  Vec2 crossing;
+  float t = 0;
+  if (!getIntersection(a, b, &crossing, &t) || t > 1) return false;
+  *point = crossing;
   return true;
 }
 

@@ -1,19 +1,9 @@
 #include "map/MapSave.h"
 
 #include "engine/base/Log.h"
-#include "engine/store/Store.h"
+#include "map/MapSaveStores.h"
 
-namespace {
-
-engine::Store& defaults() {
-  return engine::Store::select();
-}
-
-engine::Store& mapStore(const std::string& mapName) {
-  return engine::Store::select(MapSave::storeNameOf(mapName));
-}
-
-}  // namespace
+using namespace map_save;
 
 std::string MapSave::currentMapName() {
   return defaults().getString("current_map_name");

@@ -1,14 +1,8 @@
 #include "engine/base/Log.h"
-#include "engine/store/Store.h"
 #include "map/MapSave.h"
+#include "map/MapSaveStores.h"
 
-namespace {
-
-engine::Store& defaults() {
-  return engine::Store::select();
-}
-
-}  // namespace
+using namespace map_save;
 
 std::string MapSave::huanjList() {
   return defaults().getString("HUANJ_List");

@@ -1,19 +1,13 @@
 #include "engine/base/Log.h"
-#include "engine/store/Store.h"
 #include "map/MapSave.h"
+#include "map/MapSaveStores.h"
 #include "scripts/SwitchRows.h"
+
+using namespace map_save;
 
 namespace {
 
 constexpr const char* kFifthMapStore = "map5_UserDefault.xml";
-
-engine::Store& defaults() {
-  return engine::Store::select();
-}
-
-engine::Store& mapStore(const std::string& mapName) {
-  return engine::Store::select(MapSave::storeNameOf(mapName));
-}
 
 std::string stepKey(const std::string& mapName, const std::string& scriptKey) {
   return mapName + "_script_" + scriptKey + "_step";

@@ -28,9 +28,7 @@ MapScene::MapScene() = default;
 MapScene::~MapScene() = default;
 
 engine::Scene* MapScene::createScene() {
-  engine::Scene* scene = engine::Scene::create();
-  if (MapScene* layer = MapScene::create()) scene->addChild(layer);
-  return scene;
+  return engine::Scene::createWith(MapScene::create());
 }
 
 MapScene* MapScene::create() {
@@ -77,7 +75,7 @@ bool MapScene::init() {
   const int guaxiang = MapSave::guaxiang();
   state.divinationBonus = (guaxiang == 3 || guaxiang == 6) ? 20 : (guaxiang == 10 || guaxiang == 13) ? -50 : 0;
   sceneStartTime = engine::Clock::secondsSinceBoot();
-  lastClickTime = sceneStartTime;
+  state.lastClickTime = engine::Clock::wholeSecondsSinceBoot();
 
   memorandum = Memorandum::createMemorandum();
   state.mapName = MapSave::currentMapNameOr("map1");

@@ -442,10 +442,8 @@ class MapScene : public engine::Layer,
   engine::ProgressTimer* propBar3 = nullptr;  // the breaking tool's
   engine::ProgressTimer* propBar2 = nullptr;  // the digging tool's
   engine::Label* weightLabel = nullptr;
-  bool showBuffToast = false;
 
   // Panels the bars open.
-  double lastClickTime = 0;  // monotonic seconds of the last opener tap taken
   bool isBwlOpen = false;
   BwlPage bwlPage;
   int bwlCharCount = 0;

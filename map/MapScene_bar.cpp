@@ -63,12 +63,7 @@ engine::Label* counterLabel(const std::string& words, engine::Vec2 position, eng
 
 engine::ProgressTimer* leftFillingBar(const std::string& picture, float percent, engine::Vec2 position,
                                       engine::Node* parent) {
-  auto* bar = engine::ProgressTimer::create(engine::Sprite::create(picture));
-  bar->setType(engine::ProgressTimer::Type::Bar);
-  bar->setMidpoint(engine::Vec2(0, 0));
-  bar->setBarChangeRate(engine::Vec2(1, 0));
-  bar->setPercentage(percent);
-  bar->setPosition(position);
+  auto* bar = engine::ProgressTimer::createLeftToRightBar(picture, percent, position);
   parent->addChild(bar, kBarZ);
   return bar;
 }
@@ -101,7 +96,7 @@ void MapScene::addBottomView() {
     MapSave::setUserGuide(4, 1);
     ShowUserGuide(4);
   }
-  showBuffToast = true;
+  state.showBuffToast = true;
 
   const std::pair<const char*, float> icons[] = {{"map/information/information_info_3.png", 27},
                                                  {"map/information/information_info_2.png", 155},

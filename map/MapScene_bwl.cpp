@@ -1,3 +1,4 @@
+#include "common/GameFonts.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/actions/Sequence.h"
@@ -18,7 +19,6 @@ namespace {
 constexpr const char* kPageLayout = "donghua/beiwanglu.csb";
 constexpr const char* kPageName = "special_bwl_tips_bg";
 constexpr const char* kTapMenuName = "bwl_tap_menu";
-constexpr const char* kPlainFont = "fonts/arial.ttf";
 constexpr float kTextDelay = 0.8f;
 constexpr float kCharDelay = 0.12f;
 constexpr float kCharFade = 0.2f;

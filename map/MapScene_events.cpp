@@ -1,3 +1,4 @@
+#include "common/GameFonts.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
@@ -18,6 +19,7 @@
 #include "map/MapItems.h"
 #include "map/MapSave.h"
 #include "map/MapScene.h"
+#include "map/TapMenus.h"
 #include "map/animations/ActionList.h"
 #include "map/animations/ActionSteps.h"
 #include "screens/MiniGames.h"
@@ -26,15 +28,9 @@
 
 namespace {
 
-constexpr const char* kPlainFont = "fonts/arial.ttf";
-constexpr const char* kBrushFont = "fonts/hwkt.ttf";
 constexpr int kEventZ = 99999999;
 constexpr int kMinimapTag = 2222;
 constexpr int kLeadTorchTag = 10;
-
-std::string decorationName(const char* pattern, engine::Vec2 tile) {
-  return engine::format(pattern, static_cast<int>(tile.x) * 66, static_cast<int>(tile.y) * 66);
-}
 
 engine::Sprite* stretched(const std::string& picture) {
   auto* sprite = engine::Sprite::create(picture);
@@ -66,7 +62,7 @@ bool MapScene::runActions(const std::vector<MyEventAction>& actions) {
   bool firstStarted = false;
   for (size_t i = 0; i < actions.size(); ++i) {
     MyEventAction entry = actions[i];
-    const char* pattern = entry.actionId == 26 ? "t_sprite_%d_%d" : "d_sprite_%d_%d";
+    const char* prefix = entry.actionId == 26 ? "t_sprite" : "d_sprite";
     engine::Node* target = nullptr;
     if (entry.spriteName == "lead") {
       target = leadNode;
@@ -75,7 +71,7 @@ bool MapScene::runActions(const std::vector<MyEventAction>& actions) {
       }
       leadNode->stopAllActions();
     } else if (entry.spriteName == "lead_point") {
-      target = mapNode->getChildByName(decorationName(pattern, state.leadPoint));
+      target = mapNode->getChildByName(decorationNodeName(prefix, state.leadPoint));
     } else if (!entry.spriteName.empty()) {
       target = mapNode->getChildByName(entry.spriteName);
     } else if (!entry.secondName.empty()) {
@@ -93,7 +89,7 @@ bool MapScene::runActions(const std::vector<MyEventAction>& actions) {
       } else if (tile == engine::Vec2(-1, -1)) {
         tile = state.currentScript.tile == engine::Vec2(-1, -1) ? home : state.currentScript.tile;
       }
-      target = mapNode->getChildByName(decorationName(pattern, tile));
+      target = mapNode->getChildByName(decorationNodeName(prefix, tile));
     }
     if (!target) continue;
     int direction = side;
@@ -208,18 +204,18 @@ void MapScene::crumbleWallsAround(Cell blasted) {
 }
 
 std::optional<int> MapScene::findDecoration(engine::Vec2 tile, bool tileSprite) {
-  engine::Node* node = mapNode->getChildByName(decorationName(tileSprite ? "t_sprite_%d_%d" : "d_sprite_%d_%d", tile));
+  engine::Node* node = mapNode->getChildByName(decorationNodeName(tileSprite ? "t_sprite" : "d_sprite", tile));
   if (!node) {
     addDecorations(std::vector<engine::Vec2>{tile});
-    node = mapNode->getChildByName(decorationName("d_sprite_%d_%d", tile));
+    node = mapNode->getChildByName(decorationNodeName("d_sprite", tile));
   }
   if (!node) return std::nullopt;
   return node->getTag();
 }
 
 void MapScene::playDecorationFrames(engine::Vec2 tile, bool tileSprite, int first, int last, bool loop) {
-  engine::Node* node = mapNode->getChildByName(decorationName(tileSprite ? "t_sprite_%d_%d" : "d_sprite_%d_%d", tile));
-  if (!node) node = mapNode->getChildByName(decorationName("d_sprite_%d_%d", tile));
+  engine::Node* node = mapNode->getChildByName(decorationNodeName(tileSprite ? "t_sprite" : "d_sprite", tile));
+  if (!node) node = mapNode->getChildByName(decorationNodeName("d_sprite", tile));
   const int tag = node ? node->getTag() : -1;
   if (tag < 0 || tag >= static_cast<int>(state.decorations.size())) return;
   auto* timeline = engine::LayoutLoader::getInstance().createTimeline(state.decorations[tag].animFile);
@@ -229,7 +225,7 @@ void MapScene::playDecorationFrames(engine::Vec2 tile, bool tileSprite, int firs
 }
 
 std::optional<float> MapScene::rotateDecoration(engine::Vec2 tile, bool by, float angle, float seconds, bool endsStep) {
-  engine::Node* node = mapNode->getChildByName(decorationName("d_sprite_%d_%d", tile));
+  engine::Node* node = mapNode->getChildByName(decorationNodeName("d_sprite", tile));
   if (!node) return std::nullopt;
   const float rotation = by ? node->getRotation() + angle : angle;
   engine::Action* turn = by ? static_cast<engine::Action*>(engine::RotateBy::create(seconds, angle))
@@ -429,9 +425,7 @@ void MapScene::showSpeech(const std::vector<SpeechLine>& lines, bool goOn, std::
           bg->getChildByName(engine::format("label_%zu", k + 1))->runAction(engine::FadeTo::create(1, 255));
           auto* menu = static_cast<engine::Menu*>(shown->getChildByName("menu"));
           menu->setEnabled(false);
-          menu->runAction(engine::Sequence::create(
-              engine::DelayTime::create(1),
-              engine::CallFuncN::create([](engine::Node* n) { static_cast<engine::Menu*>(n)->setEnabled(true); })));
+          menu->runAction(engine::Sequence::create(engine::DelayTime::create(1), enableMenu()));
           return;
         }
         eventNode->removeChildByName("event_speak_node");
@@ -511,7 +505,7 @@ void MapScene::showStory(const std::vector<MyEventSpecialTipsItem>& pages) {
 }
 
 float MapScene::runSpecialAction(engine::Vec2 tile, int direction, const std::string& animFile, int outcome, int tool) {
-  engine::Node* sprite = mapNode->getChildByName(decorationName("d_sprite_%d_%d", tile));
+  engine::Node* sprite = mapNode->getChildByName(decorationNodeName("d_sprite", tile));
   return ActionList::runSpecialAction(sprite, leadNode, direction, animFile, static_cast<ActionObj>(outcome), tool);
 }
 

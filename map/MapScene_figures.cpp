@@ -1,3 +1,4 @@
+#include "common/GameFonts.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
@@ -11,8 +12,6 @@
 #include "map/MapScene.h"
 
 namespace {
-
-constexpr const char* kFigureFont = "fonts/arial.ttf";
 
 const char* trapHitParticle(ActionObj kind) {
   switch (kind) {
@@ -33,7 +32,7 @@ int randomFrom(int a, int b) {
 }
 
 engine::Text* figureText(const std::string& words, float size, engine::Color4B color) {
-  engine::Text* text = engine::Text::create(words, kFigureFont, size);
+  engine::Text* text = engine::Text::create(words, kPlainFont, size);
   text->setTextColor(color);
   text->setAnchorPoint({0.5f, 0.5f});
   return text;
@@ -91,7 +90,7 @@ void MapScene::zhongxianjing1(engine::Vec2 point, int, ActionObj kind) {
 
 void MapScene::zhongxianjing2(engine::Vec2 point, int) {
   const std::string words = stringDict.contains("xianjingshanbi_0") ? text("xianjingshanbi_0") : std::string();
-  engine::Label* dodge = engine::Label::createWithTTF(words, kFigureFont, 26);
+  engine::Label* dodge = engine::Label::createWithTTF(words, kPlainFont, 26);
   dodge->setPosition(point + engine::Vec2(0, -15));
   dodge->setTextColor({255, 255, 255, 255});
   rootNode->addChild(dodge, 15);

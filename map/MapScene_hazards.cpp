@@ -1,3 +1,4 @@
+#include "common/GameFonts.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
@@ -19,7 +20,6 @@ constexpr const char* kSmoke = "qzr_donghua/new_combat/Incident33_7.plist";
 constexpr const char* kBurst = "qzr_donghua/new_combat/Incident33_8.plist";
 constexpr engine::Vec2 kTorchCounter{10, 300};
 constexpr engine::Vec2 kFlamePlace{-7, 16};
-constexpr const char* kCurseFont = "fonts/arial.ttf";
 
 engine::ParticleSystem* smokeAt(engine::Node* lead, engine::Vec2 position) {
   engine::ParticleSystem* smoke = engine::ParticleSystem::create(kSmoke);
@@ -154,7 +154,7 @@ void MapScene::ZuZhouBaoFa(People& member, int kind) {
         engine::Sequence::create(engine::FadeTo::create(1.5f, 255), engine::FadeTo::create(0.5f, 100)), 10));
   }
   const std::string words = stringDict.contains("zuzhoufazuo") ? text("zuzhoufazuo") : std::string();
-  engine::Label* curse = engine::Label::createWithTTF(words, kCurseFont, 24);
+  engine::Label* curse = engine::Label::createWithTTF(words, kPlainFont, 24);
   curse->setPosition({x, 1120});
   curse->setTextColor({166, 26, 69, 255});
   portrait->addChild(curse, 15, "zuzhoubaofa");

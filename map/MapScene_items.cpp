@@ -1,5 +1,4 @@
-#include <cmath>
-
+#include "common/GameFonts.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
@@ -9,12 +8,12 @@
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Menu.h"
+#include "map/Decorations.h"
 #include "map/MapScene.h"
+#include "map/TapMenus.h"
 
 namespace {
 
-constexpr const char* kPlainFont = "fonts/arial.ttf";
-constexpr const char* kBrushFont = "fonts/hwkt.ttf";
 constexpr const char* kGiftPanel = "get_items_and_prompt_node";
 constexpr const char* kSpecialItemMenu = "event_show_special_tips_bg";
 constexpr const char* kSpecialItemText = "event_show_special_tips_bg_label";
@@ -46,16 +45,10 @@ std::string specialItemPicture(int number) {
   return std::string("map/event/tip_backgrounds/") + file;
 }
 
-int64_t wholeSeconds() {
-  return static_cast<int64_t>(std::floor(engine::Clock::secondsSinceBoot()));
-}
-
 }  // namespace
 
 void MapScene::removeContainerGlint(engine::Vec2 tile) {
-  engine::Node* sprite =
-      mapNode->getChildByName(engine::format("d_sprite_%d_%d", static_cast<int>(tile.x) * static_cast<int>(kCellSize),
-                                             static_cast<int>(tile.y) * static_cast<int>(kCellSize)));
+  engine::Node* sprite = mapNode->getChildByName(decorationNodeName("d_sprite", tile));
   if (!sprite) return;
   if (engine::Node* inner = sprite->getChildByName("huid11_31")) {
     inner->removeChildByName("baoguang");
@@ -116,24 +109,14 @@ void MapScene::showSpecialItemPanel(const Prop& item, int mode) {
   const std::string picture = specialItemPicture(item.extraValue);
   auto* tap = engine::MenuItemImage::create(picture, picture, [this, mode](engine::Ref*) {
     // Taps count once the second count has moved on by two, whatever the wall clock does.
-    if (wholeSeconds() - state.lastClickTime <= 1) return;
+    if (engine::Clock::wholeSecondsSinceBoot() - state.lastClickTime <= 1) return;
     if (leadNode) leadNode->setVisible(true);
     rootNode->removeChildByName(kSpecialItemMenu);
     eventNode->removeChildByName(kSpecialItemText);
     interpreter.showSpecialItemCallBack(mode);
   });
-  tap->setTag(0);
-  tap->setPosition(360, 640);
-  auto* menu = engine::Menu::createWithItem(tap);
-  menu->setPosition(0, 0);
-  menu->setEnabled(false);
-  menu->setOpacity(0);
-  menu->setName(kSpecialItemMenu);
-  menu->runAction(engine::Sequence::create(
-      engine::FadeTo::create(0.2f, 220), engine::DelayTime::create(0.1f),
-      engine::CallFuncN::create([](engine::Node* node) { static_cast<engine::Menu*>(node)->setEnabled(true); })));
-  rootNode->addChild(menu, 14);
-  state.lastClickTime = wholeSeconds();
+  rootNode->addChild(fadingTapMenu(tap, kSpecialItemMenu, 220, 0.1f), 14);
+  state.lastClickTime = engine::Clock::wholeSecondsSinceBoot();
   lastSaveTime = engine::Clock::secondsSinceBoot();
   if (leadNode) leadNode->setVisible(false);
   auto* words = engine::Label::createWithTTF(item.effectText, kBrushFont, 30, engine::Size(500, 0));

@@ -1,3 +1,4 @@
+#include "common/GameFonts.h"
 #include "common/RandomNumber.h"
 #include "common/SceneRouter.h"
 #include "common/WeiXinShare.h"
@@ -17,8 +18,6 @@ namespace {
 
 constexpr int kToastZ = 1000100;
 constexpr int kNoticeZ = 9999999;
-constexpr const char* kBrushFont = "fonts/hwkt.ttf";
-constexpr const char* kPlainFont = "fonts/arial.ttf";
 
 }  // namespace
 

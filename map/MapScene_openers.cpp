@@ -1,5 +1,3 @@
-#include <cmath>
-
 #include "catalog/ShenQiTable.h"
 #include "common/MyClass.h"
 #include "common/UploadUserdata.h"
@@ -12,6 +10,7 @@
 #include "map/MapScene.h"
 #include "map/MapText.h"
 #include "map/panels/ShenQiText.h"
+#include "model/Prop.h"
 #include "screens/Memorandum.h"
 #include "screens/RMBShop.h"
 
@@ -40,8 +39,8 @@ engine::Label* rowLabel(const std::string& words, float size, engine::Color4B co
 }
 
 // A second opener tap within the same or the next second of the last one taken does nothing.
-bool takeOpenerTap(double& lastClickTime) {
-  const double now = std::floor(engine::Clock::secondsSinceBoot());
+bool takeOpenerTap(int64_t& lastClickTime) {
+  const int64_t now = engine::Clock::wholeSecondsSinceBoot();
   if (now - lastClickTime <= 1) return false;
   lastClickTime = now;
   return true;
@@ -52,7 +51,7 @@ bool takeOpenerTap(double& lastClickTime) {
 void MapScene::openBwl(engine::Ref*) {
   if (isBlocked) return;
   yinxiao(3);
-  if (!takeOpenerTap(lastClickTime) || isBwlOpen) return;
+  if (!takeOpenerTap(state.lastClickTime) || isBwlOpen) return;
   isBwlOpen = true;
   scheduleOnce([this](float dt) { ShowBwlNode(dt); }, kOpenDelay, "ShowBwlNode");
 }
@@ -60,20 +59,20 @@ void MapScene::openBwl(engine::Ref*) {
 void MapScene::openSQ(engine::Ref*) {
   if (isBlocked) return;
   yinxiao(3);
-  if (!takeOpenerTap(lastClickTime)) return;
+  if (!takeOpenerTap(state.lastClickTime)) return;
   scheduleOnce([this](float dt) { ShowSQNode(dt); }, kOpenDelay, "ShowSQNode");
 }
 
 void MapScene::openShop(engine::Ref*) {
   yinxiao(3);
-  if (!takeOpenerTap(lastClickTime)) return;
+  if (!takeOpenerTap(state.lastClickTime)) return;
   scheduleOnce([this](float dt) { ShowShopNode(dt); }, kOpenDelay, "ShowShopNode");
 }
 
 void MapScene::openHonor(engine::Ref*) {
   if (isBlocked) return;
   yinxiao(3);
-  if (!takeOpenerTap(lastClickTime)) return;
+  if (!takeOpenerTap(state.lastClickTime)) return;
   scheduleOnce([this](float dt) { ShowHonorNode(dt); }, kOpenDelay, "ShowHonorNode");
 }
 
@@ -88,13 +87,8 @@ void MapScene::CallBackbwl(engine::Node*) {
 }
 
 void MapScene::ShowSQNode(float) {
-  engine::LayoutLoader& loader = engine::LayoutLoader::getInstance();
-  loader.registerReader("MyClassReader", [] { return MyClassReader::getInstance(); });
-  auto* root = dynamic_cast<MyClass*>(loader.createNode("sq_txt.csb"));
-  if (!root) {
-    engine::log(engine::LogLevel::Warning, "map: \"sq_txt.csb\" has no custom root");
-    return;
-  }
+  MyClass* root = loadMyClassRoot("sq_txt.csb", "map");
+  if (!root) return;
   sqPanel = root;
   root->setPosition(45, 180);
   addChild(root, 100);
@@ -156,7 +150,7 @@ void MapScene::ShowShopNode(float) {
     row.id = p.id;
     row.count = p.count;
     row.unitsPerStack = p.stackSize;
-    row.stacks = static_cast<float>(p.count / p.stackSize + (p.count % p.stackSize != 0 ? 1 : 0));
+    row.stacks = static_cast<float>(propStackCount(p));
     row.key = p.code;
     row.name = p.name;
     row.description = p.description;

@@ -63,18 +63,13 @@ void MapScene::soundButtonCallback(engine::Ref*) {
 void MapScene::OpenOptions(float how) {
   // A second opening while the panel is up does nothing.
   if (how >= 0 || optionsNode) return;
-  engine::LayoutLoader& loader = engine::LayoutLoader::getInstance();
-  loader.registerReader("MyClassReader", [] { return MyClassReader::getInstance(); });
   engine::AudioEngine::instance().playEffect("yx/anniu/kai.mp3");
   yinXiao = MapSave::yinXiao();
   yinYue = MapSave::yinYue();
   liangDu = MapSave::liangDu();
   teXiao = MapSave::teXiao();
-  auto* root = dynamic_cast<MyClass*>(loader.createNode("res/Options.csb"));
-  if (!root) {
-    engine::log(engine::LogLevel::Warning, "map: \"res/Options.csb\" has no custom root");
-    return;
-  }
+  MyClass* root = loadMyClassRoot("res/Options.csb", "map");
+  if (!root) return;
   optionsNode = root;
   root->setPosition(0, 0);
   addChild(root, kOptionsZ);

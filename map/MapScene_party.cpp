@@ -31,7 +31,7 @@ void MapScene::showBuffGiving(People& member, const BuffGiving& giving) {
   if (giving.curseOutbreak >= 0) ZuZhouBaoFa(member, giving.curseOutbreak);
   if (!giving.groupReplaced || !state.showBuffToast) return;
   // The notice waits two seconds of the monotonic clock after the last one.
-  const auto now = static_cast<int64_t>(engine::Clock::secondsSinceBoot());
+  const auto now = engine::Clock::wholeSecondsSinceBoot();
   if (now <= state.lastClickTime + 2) return;
   state.lastClickTime = now;
   showToast(text("script_3299_text_1"), false);

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "common/GameFonts.h"
 #include "common/MyClass.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
@@ -15,13 +16,12 @@
 #include "engine/ui/ScrollView.h"
 #include "map/DiscussionScroll.h"
 #include "map/MapScene.h"
+#include "map/TapMenus.h"
 
 // The tips panels, choice boxes and the memorandum page of the script events.
 
 namespace {
 
-constexpr const char* kPlainFont = "fonts/arial.ttf";
-constexpr const char* kBrushFont = "fonts/hwkt.ttf";
 constexpr const char* kTipsPanel = "special_tips_node";
 constexpr const char* kSelectBox = "select_node";
 constexpr const char* kDiscussionView = "discussion_view";
@@ -127,17 +127,7 @@ void MapScene::showSpecialTipsBG(const std::string& picture, const std::vector<M
     item->setTag(static_cast<int>(k + 1));
     showPage(k + 1);
   });
-  tap->setTag(0);
-  tap->setPosition(360, 640);
-  auto* menu = engine::Menu::createWithItem(tap);
-  menu->setPosition(0, 0);
-  menu->setEnabled(false);
-  menu->setOpacity(0);
-  menu->setName("event_special_tips_bg");
-  menu->runAction(engine::Sequence::create(
-      engine::FadeTo::create(0.2f, 210), engine::DelayTime::create(0.2f),
-      engine::CallFuncN::create([](engine::Node* n) { static_cast<engine::Menu*>(n)->setEnabled(true); })));
-  rootNode->addChild(menu, 14);
+  rootNode->addChild(fadingTapMenu(tap, "event_special_tips_bg", 210, 0.2f), 14);
   leadNode->setVisible(false);
   showPage(0);
 }
@@ -145,7 +135,7 @@ void MapScene::showSpecialTipsBG(const std::string& picture, const std::vector<M
 void MapScene::showSpecialTipsCSB(const std::string& layout) {
   auto* holder = fullScreenNode("special_tips_csb");
   engine::LayoutLoader& loader = engine::LayoutLoader::getInstance();
-  loader.registerReader("MyClassReader", [] { return MyClassReader::getInstance(); });
+  registerMyClassReader();
   engine::Node* node = loader.createNode(layout);
   auto* timeline = loader.createTimeline(layout);
   node->runAction(timeline);

@@ -2,6 +2,7 @@
 #include <tuple>
 
 #include "catalog/PeopleList.h"
+#include "common/GameFonts.h"
 #include "engine/base/Log.h"
 #include "engine/render/ProgressTimer.h"
 #include "engine/ui/Menu.h"
@@ -93,7 +94,7 @@ void MapScene::initMapView() {
     title = engine::format("%s%d%s", text("map5_lvl_name").c_str(), level == 0 ? 1 : level,
                            text("map5_lvl_name_1").c_str());
   }
-  addTopLabel(title, "fonts/arial.ttf", 22, engine::Vec2(55, 1260))->setName("cur_map_name");
+  addTopLabel(title, kPlainFont, 22, engine::Vec2(55, 1260))->setName("cur_map_name");
   state.qian = MapSave::qian();
   qianLabel = addTopLabel(engine::format("%d", state.qian), "fonts/309.ttf", 26, engine::Vec2(245, 1256));
   struct TopButton {
@@ -160,7 +161,7 @@ void MapScene::refreshPartySlots() {
                               engine::Vec2(x - 0.46f * size.width, 1139 - 0.46f * size.height), slot, 13);
       nameBg->setAnchorPoint(engine::Vec2(0, 0));
       auto* name = engine::Label::createWithTTF(text(engine::format("people_name_%d", peopleCharacter(member.id))),
-                                                "fonts/arial.ttf", 20);
+                                                kPlainFont, 20);
       name->setTextColor(engine::Color4B(100, 94, 83, 255));
       name->setAnchorPoint(engine::Vec2(0.5f, 0));
       name->setPosition(x, 1139 - 0.46f * size.height);
@@ -174,12 +175,7 @@ void MapScene::refreshPartySlots() {
     }
     for (auto [picture, z, list] : {std::tuple{"map/information/blood_black_ps.png", 12, &peopleBloodBars},
                                     std::tuple{"map/information/blood_red_ps.png", 11, &peopleBloodBgBars}}) {
-      auto* bar = engine::ProgressTimer::create(engine::Sprite::create(picture));
-      bar->setType(engine::ProgressTimer::Type::Bar);
-      bar->setMidpoint(engine::Vec2(0, 0));
-      bar->setBarChangeRate(engine::Vec2(1, 0));
-      bar->setPosition(x, 1053);
-      bar->setPercentage(percent);
+      auto* bar = engine::ProgressTimer::createLeftToRightBar(picture, percent, engine::Vec2(x, 1053));
       slot->addChild(bar, z);
       list->push_back(bar);
     }

@@ -369,7 +369,8 @@ class MapState {
   int miniGameFailStep = 0;
   int wuxingStealState = -1;
   int playMusicState = 0;
-  int cookingCount = 1;        // portions the cooking panel is set to
-  int64_t lastClickTime = 0;   // whole monotonic seconds of the last special item panel or buff notice
+  int cookingCount = 1;  // portions the cooking panel is set to
+  // Whole monotonic seconds: the scene's start, then the last opener tap, special item panel or buff notice.
+  int64_t lastClickTime = 0;
   bool showBuffToast = false;  // the bottom bar lets buff notices show
 };

@@ -6,6 +6,7 @@
 #include "map/MapItems.h"
 #include "map/MapState.h"
 #include "map/MapText.h"
+#include "model/Prop.h"
 #include "screens/DanLu.h"
 
 namespace {
@@ -204,8 +205,7 @@ DanLuDATA MapState::furnaceRecordOf(Prop& entry) {
   record.id = entry.id;
   record.count = entry.count;
   record.stackSize = entry.stackSize;
-  const int stacks = entry.count / entry.stackSize + (entry.count % entry.stackSize > 0 ? 1 : 0);
-  record.quantity = static_cast<float>(stacks);
+  record.quantity = static_cast<float>(propStackCount(entry));
   record.icon = entry.iconFile;
   record.name1 = entry.name;
   record.name2 = entry.description;

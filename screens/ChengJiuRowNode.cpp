@@ -64,14 +64,9 @@ engine::Node* createChengJiuRowNode(const ChengJiuRow& row) {
   }
 
   engine::ProgressTimer* bar =
-      engine::ProgressTimer::create(engine::Sprite::create(std::string(kPictures) + "cengjiu_tiao.jpg"));
+      engine::ProgressTimer::createLeftToRightBar(std::string(kPictures) + "cengjiu_tiao.jpg", row.percent, {119, 42});
   bar->setName("tiao");
-  bar->setType(engine::ProgressTimer::Type::Bar);
-  bar->setMidpoint({0, 0});
-  bar->setBarChangeRate({1, 0});
   bar->setAnchorPoint({0, 0});
-  bar->setPosition({119, 42});
-  bar->setPercentage(row.percent);
   background->addChild(bar, kBarZ);
 
   addText(background, kProgressText, row.progressText);

@@ -20,15 +20,6 @@ constexpr const char* kHelpKey = "chengjiu";
 // The help box's middle picture is this tall; it is stretched to the height asked for.
 constexpr int kHelpMiddleHeight = 250;
 
-// The root of a layout whose buttons report to an owner; null, logged, when the file gives none.
-MyClass* loadLayoutRoot(const char* file) {
-  engine::LayoutLoader& loader = engine::LayoutLoader::getInstance();
-  loader.registerReader("MyClassReader", [] { return MyClassReader::getInstance(); });
-  auto* root = dynamic_cast<MyClass*>(loader.createNode(file));
-  if (!root) engine::log(engine::LogLevel::Warning, "%s: no MyClass root; not opened", file);
-  return root;
-}
-
 engine::Node* findIn(engine::Node* root, const char* name, const char* file) {
   engine::Node* node = root ? engine::seekNodeByName(root, name) : nullptr;
   if (!node) engine::log(engine::LogLevel::Warning, "%s: no \"%s\"", file, name);
@@ -43,7 +34,7 @@ void showText(engine::Node* node, const std::string& text) {
 
 void ChengJiu::OpenChengJiu(engine::Node* parent) {
   if (!parent) return;
-  MyClass* root = loadLayoutRoot(kPanelFile);
+  MyClass* root = loadMyClassRoot(kPanelFile, "chengjiu");
   if (!root) return;
   panelRoot = root;
   helpRoot = nullptr;
@@ -93,7 +84,7 @@ void ChengJiu::ChengJiuAn(engine::Node*) {
 
 void ChengJiu::Openhelp(int height, const std::string& key) {
   if (!panelRoot) return;
-  MyClass* root = loadLayoutRoot(kHelpFile);
+  MyClass* root = loadMyClassRoot(kHelpFile, "chengjiu");
   if (!root) return;
   helpRoot = root;
   helpRoot->setPosition({0, 0});

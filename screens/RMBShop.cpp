@@ -10,13 +10,8 @@ RMBShop* RMBShop::create() {
 
 void RMBShop::OpenRMBShop(float how) {
   if (how >= 0) return;
-  engine::LayoutLoader& loader = engine::LayoutLoader::getInstance();
-  loader.registerReader("MyClassReader", [] { return MyClassReader::getInstance(); });
-  panelRoot = dynamic_cast<MyClass*>(loader.createNode("shop.csb"));
-  if (!panelRoot) {
-    engine::log(engine::LogLevel::Warning, "shop: \"shop.csb\" has no custom root");
-    return;
-  }
+  panelRoot = loadMyClassRoot("shop.csb", "shop");
+  if (!panelRoot) return;
   addChild(panelRoot);
   panelRoot->setCallBackFunc(this, engine::callfuncNSelector(&RMBShop::RMBShopAn));
 }

@@ -74,7 +74,7 @@ bool WuPin::init() {
   chengJiu = ChengJiu::create();
   if (chengJiu) chengJiu->retain();
   layoutPrefix.clear();
-  engine::LayoutLoader::getInstance().registerReader("MyClassReader", [] { return MyClassReader::getInstance(); });
+  registerMyClassReader();
   messageLabel = nullptr;
   textDict =
       engine::readPropertyListFile(UploadUserdata::getInstance()->getFontType() == 0 ? "a_text.xml" : "text.xml");

@@ -56,7 +56,7 @@ Script ScriptList::getScriptTemplet103(int step, int id) {
         {},
         rewardChoiceGroups},
        {4, [] { return addEventAddBuff(Cond::Chained, kBlessing); }},
-       {5, [] { return addEventGetItemsAndPrompt(Cond::Chained, 201); }, {.rollBackStep = 0, .goOn = false}},
+       {5, [] { return addEventGetItemsAndPrompt(Cond::Chained, 201); }, kTipStep},
        {kNoOfferings,
         [] {
           return addEventSelectBox("script_1280_text_1",

@@ -12,7 +12,6 @@ constexpr const char* kKeyDoorSeen = "map1_switch_bwl_51_14";
 constexpr engine::Vec2 kPlateDoor{70, 15};
 constexpr int kKey = 66;
 constexpr int kNoKey = 14;
-constexpr StepFlags kRestsAtStart{.rollBackStep = 0, .goOn = false};
 
 SL::Events doorTip(const char* key) {
   return SL::addEventSpecialTipsBG(key, 1, 1, kDoorPicture);

@@ -12,7 +12,6 @@ constexpr const char* kLockedDoorSeen = "map1_switch_bwl_21_27";
 constexpr int kShut = 3;
 constexpr int kKey = 66;
 constexpr int kNoKey = 14;
-constexpr StepFlags kRestsAtStart{.rollBackStep = 0, .goOn = false};
 
 EventCondition facing(int direction) {
   EventCondition condition = EventCondition::creat();

@@ -13,7 +13,7 @@ constexpr int kPuzzle = 20;
 constexpr int kBattle = 30;
 constexpr int kToolMissing = 80;
 constexpr int kBreakingTool = 17;
-constexpr StepFlags kTriedAgain{.rollBackStep = 0, .goOn = false};
+constexpr StepFlags kTriedAgain = kRestsAtStart;
 
 std::function<SL::Events()> doorFrames(int first, int last) {
   return [=] { return chainedFrames(first, last); };

@@ -14,7 +14,6 @@ constexpr const char* kWhiteGone = FirstMapStoryKeys::kWhiteShadowGone;
 constexpr engine::Vec2 kBlackTile{90, 47};
 constexpr engine::Vec2 kWhiteTile{93, 47};
 constexpr int kNoNote = 35;
-constexpr StepFlags kRestsAtStart{.rollBackStep = 0, .goOn = false};
 
 std::function<SL::Events()> shadowGone(engine::Vec2 tile) {
   return [tile] { return SL::addEventReplacImg(Cond::Chained, MyEventReplaceImg::createWithInit(tile, 21, 22)); };

@@ -70,7 +70,7 @@ Script ScriptList::getScriptTemplet77(int step, int id, Tile tile) {
 }
 
 Script ScriptList::getScriptTemplet76(int step, int id, Tile tile, std::string firstKey, std::string secondKey) {
-  constexpr StepFlags kShown{.rollBackStep = 0, .goOn = false};
+  constexpr StepFlags kShown = kRestsAtStart;
   EventConditionGroups trigger =
       oneGroup({button(TriggerButton::Search), withFallback(notFinished({"map1_script_106_92_327_complete"}), 2),
                 withFallback(addEventConditionPerson(2), 1)});

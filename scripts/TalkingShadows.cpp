@@ -11,7 +11,7 @@ constexpr const char* kBlack = FirstMapStoryKeys::kBlackShadowPortrait;
 constexpr const char* kWhite = FirstMapStoryKeys::kWhiteShadowPortrait;
 constexpr const char* kBlackGone = FirstMapStoryKeys::kBlackShadowGone;
 constexpr const char* kWhiteGone = FirstMapStoryKeys::kWhiteShadowGone;
-constexpr StepFlags kTalkedTo{.rollBackStep = 0, .goOn = false};
+constexpr StepFlags kTalkedTo = kRestsAtStart;
 
 StepBlock retired(int step) {
   return {step, [] { return SL::addEventDelay(0.1f); }, kEndsScript};

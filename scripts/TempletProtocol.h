@@ -26,9 +26,11 @@ struct StepFlags {
 };
 
 inline constexpr StepFlags kEndsScript{.endsScript = true};
-// A tip or prompt that leaves the script where it is until the next roll-back sends it back to
-// the start, so that the trigger is tested afresh on the next visit.
-inline constexpr StepFlags kTipStep{.rollBackStep = 0, .goOn = false};
+// A step that leaves the script where it is until the next roll-back sends it back to the start,
+// so that the trigger is tested afresh on the next visit.
+inline constexpr StepFlags kRestsAtStart{.rollBackStep = 0, .goOn = false};
+// Most such steps show a tip or a prompt.
+inline constexpr StepFlags kTipStep = kRestsAtStart;
 // A resting point: the script stays at this step across roll-backs and reloads.
 inline constexpr StepFlags kRestHere{.rollBackStep = -1};
 

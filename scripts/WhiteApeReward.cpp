@@ -8,7 +8,7 @@ using Cond = EventConditionType;
 
 constexpr const char* kApe = "map/event/speak/event_speak_baiyuan.png";
 constexpr int kToken = 204;
-constexpr StepFlags kWaits{.rollBackStep = 0, .goOn = false};
+constexpr StepFlags kWaits = kRestsAtStart;
 
 std::function<SL::Events()> apeSays(const char* key) {
   return [key] { return SL::addEventSpeak(key, -1, kApe, false); };

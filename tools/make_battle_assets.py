@@ -80,6 +80,7 @@ PICTURES = [
     ("qzr_donghua/win/g2.png", 400, 40,
      lambda x, y: (255, 220, 150, 255 * max(0, 1 - abs(y - 20) / 20) * (1 - x / 400))),
     ("qzr_donghua/lost/lost_1.png", 300, 120, box(300, 120, (120, 30, 30), (230, 120, 120), 20)),
+    ("qzr_donghua/lost/lost.png", 300, 120, box(300, 120, (90, 20, 20), (200, 90, 90), 20)),
     ("qzr_donghua/lost/heiquan.png", 400, 400, disc(400, (0, 0, 0), True)),
     ("qzr_donghua/lost/continue.png", 160, 40, box(160, 40, (80, 70, 60), (220, 200, 170), 10)),
     ("qzr_donghua/lost/mojinfu.png", 120, 160, box(120, 160, (180, 140, 40), (255, 230, 150), 10)),
@@ -90,6 +91,9 @@ PICTURES = [
     ("qzr_donghua/new_combat/konghuang.png", 84, 30, box(84, 30, (240, 60, 40), (255, 200, 160), 6)),
     ("daokandonghua/kan_slash.png", 420, 60, lambda x, y: (255, 240, 220, 255 * max(0, 1 - abs(y - 30) / 30) *
                                                           math.sin(math.pi * x / 420))),
+    # Preloaded beside the plain slash, whose layout draws "kan_slash.png".
+    ("daokandonghua/kan2/daokandonghuahetu.png", 420, 60,
+     lambda x, y: (255, 230, 200, 255 * max(0, 1 - abs(y - 30) / 30) * math.sin(math.pi * x / 420))),
     ("yixiangsu_touming.png", 1, 1, solid((0, 0, 0), 0)),
 ]
 
@@ -102,11 +106,14 @@ LOST_PARTICLES = {
 }
 
 # Beside the item screen's particles, so with a texture of their own name: the light of a cast on
-# itself (kept until the cast removes it) and the glow behind the defeat title.
+# itself (kept until the cast removes it), the glow behind the defeat title and the golden burst
+# along the victory text as its banners meet.
 GLOWS = "qzr_donghua/new_combat/NewParticle/Plist/"
 GLOW_PARTICLES = {
     "buff_light_001": effect(30, -1, 0.8, 50, (1.0, 1.0, 1.0, 1.0), gravityy=60),
     "NewParticle_36": effect(30, -1, 1.2, 25, (1.0, 0.4, 0.3, 0.6)),
+    "win_text_2": effect(60, 0.5, 0.9, 90, (1.0, 0.85, 0.35, 1.0), sourcePositionVariancex=110,
+                         sourcePositionVariancey=20),
 }
 
 MAP_TONES = {"map1": (1.1, 1.0, 0.85), "map2": (0.9, 1.0, 1.1), "map3": (1.0, 0.9, 0.9),
@@ -127,28 +134,37 @@ MONSTERS = [
     ("tengren", (80, -80), 1.2, (90, 150, 70)),
     ("shimianhou", (45, -30), 1.3, (150, 120, 100)),
     ("renmianzhu", (-30, -50), 1.4, (170, 110, 120)),
+    ("shishigou", (100, 130), 3.8, (110, 90, 70)),
+    ("nvgui", (30, -20), 1.5, (200, 200, 230)),
+    ("heimaozongzi", (50, 100), 1.05, (60, 55, 60)),
+    ("yinbing", (20, 100), 1.75, (90, 110, 140)),
+    ("qingyanhushi", (70, 150), 1.4, (80, 170, 120)),
+    ("xueshi", (0, 20), 1.2, (170, 40, 50)),
+    ("honghou", (0, 30), 1.3, (210, 90, 60)),
 ]
 # Where a figure's body stands on the battle root.
 FIGURE_CENTRE = (360, 790)
 
 FIGURE = """<?xml version="1.0" encoding="UTF-8"?>
-<!-- "{key}": idle "1", attack "2", cast "0", deaths "10", "11", "100", "200". -->
+<!-- "{key}": idle "1" and "3", attack "2" and "4", cast "0" and "5", deaths "10", "11", "100", "200". -->
 <figure name="{key}" frameRate="30">
   <sheet plist="{key}0.plist" image="{key}0.png"/>
   <bone name="body" picture="{key}_body.png" x="{x:.1f}" y="{y:.1f}" z="1"/>
   <bone name="head" parent="body" picture="{key}_head.png" y="70" z="2"/>
-  <animation name="1" duration="40" loop="true">
+{animations}{deaths}</figure>
+"""
+# The idle, attack and cast moves; a monster's record names one of two numbers for each.
+MOVES = [(("1", "3"), """  <animation name="{name}" duration="40" loop="true">
     <track bone="body"><frame at="0" y="{y:.1f}"/><frame at="20" y="{y6:.1f}"/><frame at="40" y="{y:.1f}"/></track>
   </animation>
-  <animation name="2" duration="20">
+"""), (("2", "4"), """  <animation name="{name}" duration="20">
     <track bone="body"><frame at="0" scaleX="1" scaleY="1"/><frame at="6" scaleX="1.2" scaleY="0.85"/><frame at="20" scaleX="1" scaleY="1"/></track>
     <track bone="head"><frame at="0" y="70"/><frame at="6" y="50"/><frame at="20" y="70"/></track>
   </animation>
-  <animation name="0" duration="20">
+"""), (("0", "5"), """  <animation name="{name}" duration="20">
     <track bone="head"><frame at="0" rotation="0"/><frame at="10" rotation="20"/><frame at="20" rotation="0"/></track>
   </animation>
-{deaths}</figure>
-"""
+""")]
 DEATH = """  <animation name="{name}" duration="20">
     <track bone="body"><frame at="0" rotation="0" opacity="255"/><frame at="20" rotation="90" opacity="0"/></track>
   </animation>
@@ -177,8 +193,9 @@ def figure(key, offset, scale, colour):
     x = (FIGURE_CENTRE[0] - offset[0]) / scale
     y = (FIGURE_CENTRE[1] - offset[1]) / scale
     deaths = "".join(DEATH.format(name=n) for n in ("10", "11", "100", "200"))
+    animations = "".join(move.format(name=name, y=y, y6=y + 6) for names, move in MOVES for name in names)
     with open(os.path.join(folder, key + ".ExportJson"), "w") as f:
-        f.write(FIGURE.format(key=key, x=x, y=y, y6=y + 6, deaths=deaths))
+        f.write(FIGURE.format(key=key, x=x, y=y, animations=animations, deaths=deaths))
 
 
 def slot_light(slot):
@@ -207,6 +224,11 @@ def main():
                        "The plain slash: a streak that flares and fades over six frames.", 6, 2, "scale", SLASH_SCALE)
     for key, offset, scale, colour in MONSTERS:
         figure(key, offset, scale, colour)
+    # The aim over the chosen monster: a loose red ring the battle turns; hidden until it aims.
+    png.write(out("battle/zhunxing.png"), 64, 64, mark((255, 90, 60), False))
+    aim = effect(24, -1, 0.6, 10, (1.0, 0.35, 0.25, 0.9), textureFileName="zhunxing.png", sourcePositionx=60,
+                 sourcePositionVariancex=4, sourcePositionVariancey=60)
+    particle.write(out("battle/zhunxing.plist"), aim)
     for name, values in LOST_PARTICLES.items():
         particle.write(out("qzr_donghua/lost/%s.plist" % name), values)
     png.write(out(GLOWS + "glow.png"), 64, 64, mark((255, 255, 255), False))

@@ -85,11 +85,17 @@ PICTURES = {
     "jinenggongji1.png": (64, 64, mark((255, 255, 255), False)),
     "dz1.png": (64, 64, mark((255, 240, 200), False)),
     "jineng.png": (64, 64, mark((255, 60, 40), False)),
+    # Preloaded with the strikes, though no attack plays them.
+    "Attack_100_1.png": (64, 64, mark((255, 200, 120), True)),
+    "Attack_100_2.png": (64, 64, mark((200, 230, 255), True)),
+    "n.png": (64, 64, mark((255, 255, 255), True)),
 }
 
 # name: the few values that tell one effect from another; the glows of a ready skill never end.
+# The block glow and a new pool unit's sparkle stand behind their blocks: sparks big and quick enough
+# to show round them.
 PARTICLES = {
-    "Incident33_114": effect(20, -1, 0.8, 20, (0.4, 0.8, 1.0, 0.8)),
+    "Incident33_114": effect(20, -1, 0.8, 60, (0.4, 0.8, 1.0, 0.8), startParticleSize=48),
     "Incident33_82": effect(12, -1, 1.0, 10, (1.0, 0.9, 0.5, 0.8)),
     "Incident33_86": effect(16, -1, 1.2, 15, (0.6, 0.6, 1.0, 0.6)),
     "Incident33_27": effect(40, 0.5, 0.6, 180, (0.7, 1.0, 0.8, 1.0)),
@@ -127,6 +133,9 @@ PARTICLES = {
 # The roster's main skills, whose casts show their name.
 MAIN_SKILLS = [3, 8, 12, 14, 18, 19, 20, 21, 22, 23, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40,
                41, 42, 43, 44, 45, 46, 50, 52, 55, 886, 888, 890, 892]
+# The roster's other skills; a member's cast of any of them shows its name toast too.
+LIST_SKILLS = [7, 9, 13, 15, 17, 24, 51, 53, 56, 57, 58, 59, 887, 889, 891, 5001, 5002, 5004, 5005, 5013, 5014, 20020,
+               20021, 20022, 20023, 50028, 50043]
 
 
 def name_art(skill):
@@ -171,9 +180,10 @@ def main():
     png.write(out(GUIDE + "quan.png"), 64, 64, mark((255, 205, 14), True))
     for skill in MAIN_SKILLS:
         png.write(out(COMBAT + "skill_id_all/skill_id_%d.png" % skill), 160, 48, name_art(skill))
-        png.write(out(COMBAT + "skill_id_toast/skill_name_toast_%d.png" % skill), 160, 48, name_art(skill))
         # A skill with an effect file of its own leaves no claw marks when a monster casts it.
         particle.write(out(COMBAT + "skill_id_all_m/skill_id_%d.plist" % skill), PARTICLES["2016_2"])
+    for skill in MAIN_SKILLS + LIST_SKILLS:
+        png.write(out(COMBAT + "skill_id_toast/skill_name_toast_%d.png" % skill), 160, 48, name_art(skill))
     for name, row in SHEETS.items():
         strike_sheet(name, *row)
     for name, (frames, turn) in LAYOUTS.items():

@@ -1,6 +1,7 @@
 #include "engine/base/Clock.h"
 
 #include <chrono>
+#include <cmath>
 #include <ctime>
 
 namespace engine {
@@ -19,6 +20,10 @@ double Clock::wallSeconds() {
 
 int64_t Clock::wallMilliseconds() {
   return static_cast<int64_t>(wallSeconds() * 1000.0);
+}
+
+int64_t Clock::wholeSecondsSinceBoot() {
+  return static_cast<int64_t>(std::floor(secondsSinceBoot()));
 }
 
 double Clock::secondsSinceBoot() {

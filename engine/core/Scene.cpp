@@ -9,6 +9,12 @@ Scene* Scene::create() {
   return createAutoreleased<Scene>();
 }
 
+Scene* Scene::createWith(Node* layer) {
+  Scene* scene = create();
+  scene->addChild(layer);
+  return scene;
+}
+
 bool Scene::init() {
   setContentSize(Director::getInstance()->getVisibleSize());
   return true;

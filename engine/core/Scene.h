@@ -8,6 +8,8 @@ namespace engine {
 class Scene : public Node {
  public:
   static Scene* create();
+  // A scene holding the layer; an empty one when the layer is null.
+  static Scene* createWith(Node* layer);
   bool init() override;
 };
 

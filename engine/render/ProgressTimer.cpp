@@ -44,6 +44,16 @@ ProgressTimer* ProgressTimer::create(Sprite* sprite) {
   return createAutoreleased<ProgressTimer>(sprite);
 }
 
+ProgressTimer* ProgressTimer::createLeftToRightBar(const std::string& picture, float percentage, const Vec2& position) {
+  ProgressTimer* bar = create(Sprite::create(picture));
+  bar->setType(Type::Bar);
+  bar->setMidpoint(Vec2(0, 0));
+  bar->setBarChangeRate(Vec2(1, 0));
+  bar->setPercentage(percentage);
+  bar->setPosition(position);
+  return bar;
+}
+
 bool ProgressTimer::init(Sprite* sprite) {
   setAnchorPoint({0.5f, 0.5f});
   setSprite(sprite);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Node.h"
@@ -15,6 +16,8 @@ class ProgressTimer : public Node {
   enum class Type { Radial, Bar };
 
   static ProgressTimer* create(Sprite* sprite);
+  // A bar of the picture that fills from its left edge to the right, at a percentage and position.
+  static ProgressTimer* createLeftToRightBar(const std::string& picture, float percentage, const Vec2& position);
   using Node::init;
   bool init(Sprite* sprite);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "engine/base/ReleaseUnheld.h"
 #include "engine/core/Director.h"
 #include "engine/io/PropertyList.h"
 #include "engine/io/SearchPaths.h"
@@ -139,14 +140,7 @@ void SpriteFrameCache::removeSpriteFrames() {
 }
 
 void SpriteFrameCache::removeUnusedSpriteFrames() {
-  for (auto it = frames_.begin(); it != frames_.end();) {
-    if (it->second->getReferenceCount() == 1) {
-      it->second->release();
-      it = frames_.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  releaseUnheld(frames_);
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/backends/Backend.h"
 #include "engine/base/Log.h"
+#include "engine/base/ReleaseUnheld.h"
 #include "engine/core/Director.h"
 #include "engine/io/ImageHeader.h"
 #include "engine/io/SearchPaths.h"
@@ -134,14 +135,7 @@ void TextureCache::removeAllTextures() {
 }
 
 void TextureCache::removeUnusedTextures() {
-  for (auto it = textures_.begin(); it != textures_.end();) {
-    if (it->second->getReferenceCount() == 1) {
-      it->second->release();
-      it = textures_.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  releaseUnheld(textures_);
 }
 
 }  // namespace engine

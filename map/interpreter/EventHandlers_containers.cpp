@@ -102,20 +102,16 @@ void fixedTrap(MapInterpreter& in, const MyEvent& event, ContainerOutcome outcom
   }
 }
 
+// Loot and a battle are steps of their own: the handler of that type takes the container's step over.
+bool handedOver(MapInterpreter& in, const MyEvent& event, ContainerOutcome outcome, EventType loot, EventType battle) {
+  if (outcome != ContainerOutcome::Loot && outcome != ContainerOutcome::Battle) return false;
+  handlerFor(outcome == ContainerOutcome::Loot ? loot : battle)(in, event);
+  return true;
+}
+
 void applyFixed(MapInterpreter& in, const MyEvent& event, ContainerOutcome outcome) {
-  switch (outcome) {
-    case ContainerOutcome::Loot:
-      handlerFor(EventType::GetItems)(in, event);
-      return;
-    case ContainerOutcome::Battle:
-      handlerFor(EventType::Battle)(in, event);
-      return;
-    case ContainerOutcome::Nothing:
-      break;
-    default:
-      fixedTrap(in, event, outcome);
-      break;
-  }
+  if (handedOver(in, event, outcome, EventType::GetItems, EventType::Battle)) return;
+  if (outcome != ContainerOutcome::Nothing) fixedTrap(in, event, outcome);
   in.presenter.updatePeoplesStateByBuff(false);
   in.SingleEventFinsh(event.goOn, in.nextStep());
 }
@@ -160,22 +156,14 @@ void pooledTrap(MapInterpreter& in, ContainerOutcome outcome) {
 }
 
 void applyRandom(MapInterpreter& in, const MyEvent& event, ContainerOutcome outcome) {
-  switch (outcome) {
-    case ContainerOutcome::Loot:
-      handlerFor(EventType::GetRandomItems)(in, event);
-      return;
-    case ContainerOutcome::Battle:
-      handlerFor(EventType::RandomBattle)(in, event);
-      return;
-    case ContainerOutcome::Nothing:
-      in.SingleEventFinsh(event.goOn, event.param4);
-      return;
-    default:
-      pooledTrap(in, outcome);
-      in.presenter.updatePeoplesStateByBuff(true);
-      in.SingleEventFinsh(event.goOn, in.nextStep());
-      return;
+  if (handedOver(in, event, outcome, EventType::GetRandomItems, EventType::RandomBattle)) return;
+  if (outcome == ContainerOutcome::Nothing) {
+    in.SingleEventFinsh(event.goOn, event.param4);
+    return;
   }
+  pooledTrap(in, outcome);
+  in.presenter.updatePeoplesStateByBuff(true);
+  in.SingleEventFinsh(event.goOn, in.nextStep());
 }
 
 StepAnswer eventProbabilityTriggerRandom(MapInterpreter& in, const MyEvent& event) {

@@ -220,14 +220,10 @@ void SmallMapLayer::onTouchEnded(engine::Touch*, engine::Event*) {}
 
 void SmallMapLayer::Clickwenhao(engine::Ref*) {
   engine::AudioEngine::instance().playEffect("yx/anniu/anniu.mp3");
-  engine::LayoutLoader::getInstance().registerReader("MyClassReader", [] { return MyClassReader::getInstance(); });
   const engine::Value::Map texts = engine::readPropertyListFile(textsFile());
   const std::string topic = "ditu";
-  auto* root = dynamic_cast<MyClass*>(engine::LayoutLoader::getInstance().createNode("res/help.csb"));
-  if (!root) {
-    engine::log(engine::LogLevel::Warning, "map: \"res/help.csb\" has no custom root");
-    return;
-  }
+  MyClass* root = loadMyClassRoot("res/help.csb", "map");
+  if (!root) return;
   root->setPosition(0, 0);
   addChild(root, 999999);
   helpNode = root;

@@ -30,13 +30,7 @@ engine::Label* addLabel(engine::Node* parent, const std::string& words, float si
 }
 
 void addBar(engine::Node* parent, const char* picture, const std::string& name, float percent, engine::Vec2 at, int z) {
-  auto* bar = engine::ProgressTimer::create(engine::Sprite::create(picture));
-  bar->setType(engine::ProgressTimer::Type::Bar);
-  bar->setMidpoint(engine::Vec2(0, 0));
-  bar->setBarChangeRate(engine::Vec2(1, 0));
-  bar->setPercentage(percent);
-  bar->setPosition(at);
-  parent->addChild(bar, z, name);
+  parent->addChild(engine::ProgressTimer::createLeftToRightBar(picture, percent, at), z, name);
 }
 
 void addBuffRow(engine::Node* panel, int k, const UsePropMember& member) {

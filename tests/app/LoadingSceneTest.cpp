@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "app/CG.h"
+#include "app/LoadingPictures.h"
 #include "app/LoadingScene.h"
 #include "app/LoadingTips.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingAudio.h"
 #include "engine/io/PropertyList.h"
+#include "engine/io/SearchPaths.h"
 #include "engine/render/Label.h"
 #include "engine/render/TextureCache.h"
 #include "home/HelloWorld.h"
@@ -169,14 +171,15 @@ TEST_F(LoadingSceneTest, AMapPreloadsItsPictures) {
   store().setString("current_map_name", "map3");
   openLoading();
   runSeconds(0.6);
-  // Pictures of the pack are loaded; one it lacks names itself once.
+  // Pictures of the pack are loaded, the last of the list too, and none stands in as a placeholder.
   auto tried = [this](const char* picture) {
     return countLines(engine::format("texture: \"%s\" not found, drawing a placeholder", picture));
   };
   engine::TextureCache* cache = engine::TextureCache::getInstance();
   EXPECT_NE(cache->getTextureForKey("battle/map3.jpg"), nullptr);
   EXPECT_NE(cache->getTextureForKey("qzr_donghua/lost/mojinfu.png"), nullptr);
-  EXPECT_EQ(tried("daokandonghua/kan2/daokandonghuahetu.png"), 1);
+  EXPECT_NE(cache->getTextureForKey("daokandonghua/kan2/daokandonghuahetu.png"), nullptr);
+  for (const char* picture : kLoadingBattlePictures) EXPECT_EQ(tried(picture), 0) << picture;
   EXPECT_EQ(cache->getTextureForKey("battle/map2.jpg"), nullptr);
 }
 
@@ -198,6 +201,14 @@ TEST_F(LoadingSceneTest, TheTipComesFromThePoolAndIsRemembered) {
 TEST_F(LoadingSceneTest, EveryTipOfTheLargestPoolHasAText) {
   engine::ValueMap strings = engine::readPropertyListFile("fonts/string.xml");
   for (int n = 1; n <= 17; ++n) EXPECT_FALSE(strings.at(engine::format("xiaotieshi_%d", n)).asString().empty()) << n;
+}
+
+TEST_F(LoadingSceneTest, EveryPreloadedBattlePictureIsInThePack) {
+  for (const char* picture : kLoadingBattlePictures)
+    EXPECT_TRUE(engine::SearchPaths::instance().exists(picture)) << picture;
+  for (const char* map : kLoadingBattleMaps) {
+    EXPECT_TRUE(engine::SearchPaths::instance().exists(std::string("battle/") + map + ".jpg")) << map;
+  }
 }
 
 class CutSceneTest : public AppTest {};

@@ -1,11 +1,18 @@
+#include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "battle/BattleScene.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/Sequence.h"
+#include "engine/render/Label.h"
 #include "engine/ui/Menu.h"
 #include "tests/battle/BattleSceneFixture.h"
+#include "tests/support/BattleEnd.h"
+#if GRAVELIGHT_HAVE_SDL
+#include "tests/support/Screenshot.h"
+#endif
 
 namespace {
 
@@ -103,6 +110,35 @@ TEST_F(BattleTutorialTest, ATapMovesOnByTheCounterAndSparesOtherTimers) {
   EXPECT_FALSE(scene->state.battlePaused) << "the battle goes on after the last step";
 }
 
+TEST_F(BattleTutorialTest, EveryPageKeepsItsTextsOnTheScreen) {
+#if GRAVELIGHT_HAVE_SDL
+  testing_support::useOffscreenBackend(director);  // the real font's measures, where SDL has a driver
+#endif
+  BattleScene* scene = firstBattle();
+  ASSERT_NE(scene, nullptr);
+  const engine::Size screen = scene->rootNode->getContentSize();
+  std::set<size_t> shown;
+  std::set<std::string> outside;
+  runFrames(61);
+  for (int frame = 1; frame <= 120; ++frame) {
+    for (size_t i = 0; i < scene->guideLabels.size(); ++i) {
+      const engine::Label* label = scene->guideLabels[i];
+      if (!label || !label->isVisible()) continue;
+      shown.insert(i);
+      const engine::Rect box = label->getBoundingBox();
+      if (box.getMinX() < 0 || box.getMaxX() > screen.width || box.getMinY() < 0 || box.getMaxY() > screen.height)
+        outside.insert(testing::PrintToString(i) + " \"" + label->getString() + "\" at x " +
+                       testing::PrintToString(box.getMinX()) + " to " + testing::PrintToString(box.getMaxX()) + ", y " +
+                       testing::PrintToString(box.getMinY()) + " to " + testing::PrintToString(box.getMaxY()));
+    }
+    // A tap a frame shows every page, but step 10, which only the timer after step 9 brings.
+    if (scene->guideStep != 10 || shown.count(7)) scene->Open_TIAOBU();
+    runFrames(1);
+  }
+  EXPECT_EQ(shown.size(), scene->guideLabels.size()) << "every text has its page";
+  EXPECT_TRUE(outside.empty()) << testing::PrintToString(outside);
+}
+
 TEST_F(BattleTutorialTest, AChainedMonsterThatFallsUnderTheTutorialIsHandedOverOnce) {
   Store::select().removeKey("combat_yindao");
   member(1, 100000);
@@ -120,6 +156,66 @@ TEST_F(BattleTutorialTest, AChainedMonsterThatFallsUnderTheTutorialIsHandedOverO
   EXPECT_EQ(scene->state.currentMonster, &second);
   EXPECT_EQ(Store::select("tongji.xml").getInt("zhandou_shengli_21"), 1);
   EXPECT_EQ(Store::select("tongji.xml").getInt("zhandou_shengli_22"), 0);
+}
+
+// A chain of three where the first falls while a page holds the battle and the second falls in the
+// second that step 9 lets it run, the taps then reaching step 13, whose resume comes in the middle
+// of the hand-over: each monster is fought once, each tip shows once, and the battle is won as the
+// same deaths win it without the tutorial.
+TEST_F(BattleTutorialTest, AChainFoughtUnderTheTutorialEndsAsWithoutIt) {
+  auto fight = [this](bool tutorial) {
+    peoples.clear();
+    monsters.clear();
+    for (int id : {21, 22, 23}) Store::select("tongji.xml").removeKey("zhandou_shengli_" + std::to_string(id));
+    Store::select().setInt("combat_yindao", tutorial ? -1 : 1);
+    member(1, 100000);
+    for (int id : {21, 22, 23}) monster(id).blood = 1000000;  // only the test's deaths end them
+    std::vector<int> fought;
+    BattleScene* scene = push();
+    BattleState& state = scene->state;
+    auto until = [&](auto done, int limit) {
+      for (int frame = 0; frame < limit && testing_support::runningBattle() == scene; ++frame) {
+        if (done()) return true;
+        runFrames(1);
+        if (testing_support::runningBattle() == scene && (fought.empty() || fought.back() != state.currentMonster->id))
+          fought.push_back(state.currentMonster->id);
+      }
+      return done();
+    };
+    auto handedOverTo = [&](const Monster& next) {
+      return [&state, &next] { return state.currentMonster == &next && !state.chainHandingOver; };
+    };
+    runFrames(61);
+    monsters[0]->blood = 0;
+    if (tutorial) {
+      EXPECT_TRUE(until([&] { return state.chainHandingOver; }, 600)) << "the death waits for step 4";
+      scene->Open_TIAOBU();
+    }
+    EXPECT_TRUE(until(handedOverTo(*monsters[1]), 200));
+    if (tutorial) {
+      EXPECT_TRUE(until([&] { return scene->guideStep == 9; }, 1000));
+    }
+    monsters[1]->blood = 0;
+    EXPECT_TRUE(until([&] { return state.chainHandingOver; }, 10));
+    if (tutorial) {
+      for (int tap = 9; tap <= 12; ++tap) scene->Open_TIAOBU();  // steps 10 to 13 at once
+      EXPECT_FALSE(state.battlePaused) << "step 13 resumes the battle during the hand-over";
+      EXPECT_TRUE(state.chainHandingOver);
+    }
+    EXPECT_TRUE(until(handedOverTo(*monsters[2]), 200));
+    const int tips = state.monsterIndex - 1;
+    EXPECT_NE(testing_support::endBattle(testing_support::BattleOutcome::Win, [this] { runFrames(1); }), -1);
+    runFrames(1);
+    std::vector<int> outcome = fought;
+    outcome.push_back(tips);
+    for (int id : {21, 22, 23})
+      outcome.push_back(Store::select("tongji.xml").getInt("zhandou_shengli_" + std::to_string(id)));
+    outcome.push_back(Store::select().getInt("event_battle_jump", -1));
+    return outcome;
+  };
+  const std::vector<int> without = fight(false);
+  EXPECT_EQ(without, (std::vector<int>{21, 22, 23, 3, 1, 1, 1, 0})) << "monsters, tips, wins, result";
+  EXPECT_EQ(fight(true), without);
 }
 
 }  // namespace

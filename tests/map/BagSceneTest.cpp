@@ -23,9 +23,8 @@ class BagSceneTest : public testing_support::MapFixtureTest {
  protected:
   void SetUp() override {
     MapFixtureTest::SetUp();
-    engine::SearchPaths::instance().setRoot(GRAVELIGHT_ASSETS);
-    engine::Store::select().setString("RW_List", "1_2");
-    engine::Store::select().setString("WP_List", "16,200_83,2_336,1_177,1");
+    useDemoAssets();
+    sendParty("1_2", "16,200_83,2_336,1_177,1");
     engine::Store::select().setInt("hunger", 20);
     // The first-descent guide would take the taps these tests make.
     engine::Store::select().setInt("user_guide_1", 1);

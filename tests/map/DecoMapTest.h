@@ -18,8 +18,7 @@ class DecoMapTest : public testing_support::MapFixtureTest {
  protected:
   void SetUp() override {
     MapFixtureTest::SetUp();
-    engine::SearchPaths::instance().setRoot(GRAVELIGHT_FIXTURES "/map/deco");
-    engine::SearchPaths::instance().addSearchPath(GRAVELIGHT_ASSETS "/");
+    useFixtureLevels("map/deco");
     // Fewer states than decorations, and one that is not a frame range.
     engine::Store::select("map1_UserDefault.xml").setString("map1_decorations_state", ",120_130,,,,,bogus");
   }

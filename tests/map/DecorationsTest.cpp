@@ -5,22 +5,12 @@
 #include "map/DecorationAnimationSets.h"
 #include "map/Decorations.h"
 #include "map/MapLevel.h"
+#include "tests/map/FloorFixture.h"
 
 namespace {
 
 using engine::Vec2;
-
-MapGrid gridOf(int width, int height, int collision) {
-  MapGrid grid(height, std::vector<MapTile>(width));
-  for (int r = 0; r < height; ++r) {
-    for (int c = 0; c < width; ++c) {
-      grid[r][c].x = c;
-      grid[r][c].y = r;
-      grid[r][c].collision = collision;
-    }
-  }
-  return grid;
-}
+using map_test::floorGrid;
 
 TEST(DecorationsTest, RotationIsWholeDegreesFromZeroTo360) {
   const std::pair<float, int> cases[] = {{0, 0}, {90, 90}, {-90, 270}, {450, 90}, {359.7f, 359}, {-359.5f, 0}};
@@ -65,7 +55,7 @@ TEST(DecorationsTest, ViewCentreIsTheLeadCell) {
 TEST(DecorationsTest, ExtraCellsFollowTheirSwitchesAndTheGrid) {
   std::map<std::string, std::string> switches;
   auto read = [&](const char* key) { return switches[key]; };
-  const MapGrid big = gridOf(140, 99, 0);
+  const MapGrid big = floorGrid(140, 99);
   std::vector<Vec2> cells = extraDecorationCells("map2", big, read);
   ASSERT_EQ(cells.size(), 32u);
   EXPECT_EQ(cells[0], Vec2(64, 76));
@@ -76,12 +66,12 @@ TEST(DecorationsTest, ExtraCellsFollowTheirSwitchesAndTheGrid) {
   EXPECT_EQ(cells[20], Vec2(97, 67));
   EXPECT_EQ(extraDecorationCells("map1", big, read), (std::vector<Vec2>{Vec2(98, 12)}));
   // A level smaller than the map it stands for: its fixed cells are off the grid and left out.
-  EXPECT_TRUE(extraDecorationCells("map1", gridOf(20, 20, 0), read).empty());
+  EXPECT_TRUE(extraDecorationCells("map1", floorGrid(20, 20), read).empty());
   EXPECT_TRUE(extraDecorationCells("map3", big, read).empty());
 }
 
 TEST(DecorationsTest, WallCrackPictureFollowsTheOpenSides) {
-  MapGrid grid = gridOf(5, 5, 1);
+  MapGrid grid = floorGrid(5, 5, 1);
   grid[2][2].collision = 3;
   grid[3][2].collision = 0;  // above
   grid[2][1].collision = 0;  // left
@@ -95,7 +85,7 @@ TEST(DecorationsTest, WallCrackPictureFollowsTheOpenSides) {
 }
 
 TEST(DecorationsTest, WallCrackOnTheBorderTakesOutsideCellsAsWall) {
-  MapGrid grid = gridOf(3, 3, 0);
+  MapGrid grid = floorGrid(3, 3);
   grid[0][0].collision = 3;
   EXPECT_EQ(wallCrackMask(grid, Vec2(0, 0)), 1 | 2);  // below and left lie outside
   grid[2][2].collision = 3;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -13,7 +12,9 @@
 #include "map/MapLevel.h"
 #include "map/MapState.h"
 #include "map/interpreter/MapInterpreter.h"
+#include "tests/map/FloorFixture.h"
 #include "tests/map/RecordingPresenter.h"
+#include "tests/support/StoreFolder.h"
 
 namespace map_test {
 
@@ -32,30 +33,22 @@ class DemoPresenter : public RecordingPresenter {
 class DemoLevelTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder = std::filesystem::temp_directory_path() /
-             ("demo_level_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-              std::to_string(getpid()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    engine::Store::setFolder(folder.string() + "/");
+    folder = testing_support::freshStoreFolder("demo_level");
     engine::SearchPaths::instance().setRoot(GRAVELIGHT_ASSETS);
     MapLevel level = loadMapLevel("map1");
     state.mapName = "map1";
     state.mapWidth = level.mapWidth;
     state.mapHeight = level.mapHeight;
     state.mapTiles = std::move(level.mapTiles);
-    state.emptyPropList.resize(400);
-    for (int id = 0; id < 400; ++id) state.emptyPropList[id].id = id;
+    state.emptyPropList = emptyItems(400);
     state.props = state.emptyPropList;
     setParty({1, 2});
     presenter.onHandBack = [this] { interpreter.seekScript(); };
   }
 
   void TearDown() override {
-    engine::Store::closeAll();
-    engine::Store::setFolder("");
+    testing_support::dropStoreFolder(folder);
     engine::SearchPaths::instance().reset();
-    std::filesystem::remove_all(folder);
   }
 
   void setParty(const std::vector<PeopleName>& members) {

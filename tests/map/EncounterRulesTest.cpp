@@ -10,6 +10,7 @@
 #include "map/MapScene.h"
 #include "map/MapState.h"
 #include "model/BuffList.h"
+#include "tests/map/FloorFixture.h"
 
 namespace {
 
@@ -19,13 +20,7 @@ using engine::Vec2;
 MapState corridor() {
   MapState state;
   state.mapName = "map1";
-  state.mapTiles.assign(3, std::vector<MapTile>(3));
-  for (int r = 0; r < 3; ++r) {
-    for (int c = 0; c < 3; ++c) {
-      state.mapTiles[r][c].x = c;
-      state.mapTiles[r][c].y = r;
-    }
-  }
+  state.mapTiles = map_test::floorGrid(3, 3);
   state.mapTiles[1][1].monsterGroup = 0;
   state.monsterGroups = {"1_2", "3"};
   state.leadPoint = Vec2(1, 1);

@@ -21,8 +21,8 @@ class EncounterSceneTest : public testing_support::MapFixtureTest {
  protected:
   void SetUp() override {
     MapFixtureTest::SetUp();
-    engine::SearchPaths::instance().setRoot(GRAVELIGHT_ASSETS);
-    engine::Store::select().setString("WP_List", "16,200");
+    useDemoAssets();
+    packBag();
     // The first descent's guide and tutorial have been seen.
     for (const char* seen : {"DIYICIXIAMU", "DIYICIXIAMU_232", "DIYICIXIAMU_232_1"}) {
       engine::Store::select().setInt(seen, 1);
@@ -36,15 +36,7 @@ class EncounterSceneTest : public testing_support::MapFixtureTest {
       eventWinStep = handOver.event ? handOver.event->battle.winStep : -100;
       return nullptr;
     });
-    SceneRouter::registerScene(SceneRouter::Destination::Loading, [this] {
-      ++loads;
-      return engine::Scene::create();
-    });
-  }
-
-  void TearDown() override {
-    SceneRouter::clear();
-    MapFixtureTest::TearDown();
+    countLoads();
   }
 
   // A decoration sprite of the map and its cell.
@@ -62,7 +54,6 @@ class EncounterSceneTest : public testing_support::MapFixtureTest {
   std::vector<std::vector<MonsterName>> fought;
   size_t members = 0;
   int eventWinStep = -100;  // none handed over
-  int loads = 0;
 };
 
 const std::vector<MonsterName> kChain{1, 2};
@@ -164,8 +155,7 @@ class DeadlyEntryTest : public EncounterSceneTest {
  protected:
   void SetUp() override {
     EncounterSceneTest::SetUp();
-    engine::SearchPaths::instance().setRoot(GRAVELIGHT_FIXTURES "/map");
-    engine::SearchPaths::instance().addSearchPath(GRAVELIGHT_ASSETS "/");
+    useFixtureLevels("map");
     engine::Store::select().setString("current_map_name", "deadly");
   }
 };

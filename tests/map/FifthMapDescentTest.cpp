@@ -29,13 +29,9 @@ class FifthMapDescentTest : public testing_support::MapFixtureTest {
  protected:
   void SetUp() override {
     MapFixtureTest::SetUp();
-    engine::SearchPaths::instance().setRoot(GRAVELIGHT_FIXTURES "/map/map5");
-    engine::SearchPaths::instance().addSearchPath(GRAVELIGHT_ASSETS "/");
+    useFixtureLevels("map/map5");
     engine::Store::select().setString("current_map_name", "map5");
-    SceneRouter::registerScene(SceneRouter::Destination::Loading, [this] {
-      ++loads;
-      return engine::Scene::create();
-    });
+    countLoads();
     engine::setLogSink([this](engine::LogLevel level, std::string_view line) {
       if (level == engine::LogLevel::Error || (level == engine::LogLevel::Warning && line.starts_with("map")))
         problems.emplace_back(line);
@@ -44,7 +40,6 @@ class FifthMapDescentTest : public testing_support::MapFixtureTest {
 
   void TearDown() override {
     engine::setLogSink({});
-    SceneRouter::clear();
     MapFixtureTest::TearDown();
   }
 
@@ -58,7 +53,6 @@ class FifthMapDescentTest : public testing_support::MapFixtureTest {
     handlerFor(EventType::Transfer)(map->interpreter, stairs);
   }
 
-  int loads = 0;
   std::vector<std::string> problems;
 };
 

@@ -157,11 +157,7 @@ class FifthMapRunSceneTest : public testing_support::MapFixtureTest {
  protected:
   void SetUp() override {
     MapFixtureTest::SetUp();
-    engine::SearchPaths::instance().setRoot(GRAVELIGHT_ASSETS);
-  }
-  void TearDown() override {
-    SceneRouter::clear();
-    MapFixtureTest::TearDown();
+    useDemoAssets();
   }
   engine::Store& map5() { return engine::Store::select("map5_UserDefault.xml"); }
 };

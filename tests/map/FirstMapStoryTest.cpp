@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tests/map/FirstMapStoryFixture.h"
+#include "tests/support/StoreFolder.h"
 
 namespace {
 
@@ -70,6 +71,17 @@ TEST_F(FirstMapStoryTest, TheApesRewardWaitsForItsItemAndTheSixCoffins) {
   visit(1035);
   EXPECT_EQ(completionsOf("23_20_1035"), 1);
   EXPECT_EQ(state.props[204].count, 0);
+}
+
+// The first coffin's tile can be walked on, but its search button asks for the lead beside it: on
+// the tile itself nothing waits, one step off it the button is back.
+TEST_F(FirstMapStoryTest, ACoffinIsSearchedFromBesideItsTileNotFromOnIt) {
+  arriveAt(21, 16);
+  EXPECT_TRUE(state.foundScripts.empty());
+  arriveAt(21, 15);
+  EXPECT_EQ(waitingOn(21, 16), std::vector<int>{309});
+  arriveAt(21, 16);
+  EXPECT_TRUE(state.foundScripts.empty());
 }
 
 }  // namespace
@@ -138,9 +150,7 @@ TEST_F(FirstMapStoryTest, TheTalkingShadowsAndTheirEncounterSetEachOthersSwitche
 // door's ending follows the red monkey's switch: the long story only while the monkey is free.
 TEST_F(FirstMapStoryTest, ThePlateLetsTheGuardedDoorBeFoughtAndTheMonkeysSwitchPicksItsEnding) {
   for (bool monkeyBeaten : {false, true}) {
-    engine::Store::closeAll();
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    testing_support::emptyStoreFolder(folder);
     std::string doorKey;
     const engine::Vec2 door = listedOn(320, &doorKey);
     state.mapTiles[static_cast<size_t>(door.y)][static_cast<size_t>(door.x)].collision = 3;
@@ -212,9 +222,7 @@ TEST_F(FirstMapStoryTest, EveryScriptOfTheFirstTableEndsOrRestsOnTheDemoLevel) {
   ASSERT_GT(scripts.size(), 400u);
   const MapGrid level = state.mapTiles;
   for (const Listed& listed : scripts) {
-    engine::Store::closeAll();
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    testing_support::emptyStoreFolder(folder);
     state.mapTiles = level;
     state.props = state.emptyPropList;
     for (int item : {17, 60, 66, 67, 204}) carry(item, 2);

@@ -22,7 +22,7 @@ using engine::Vec2;
 class HazardSceneTest : public testing_support::MapFixtureTest {
  protected:
   MapScene* open(const std::string& roster) {
-    engine::SearchPaths::instance().setRoot(GRAVELIGHT_ASSETS);
+    useDemoAssets();
     engine::Store::select().setString("RW_List", roster);
     return openMap();
   }

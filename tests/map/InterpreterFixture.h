@@ -1,7 +1,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <map>
@@ -12,7 +11,9 @@
 #include "map/MapState.h"
 #include "map/interpreter/MapInterpreter.h"
 #include "scripts/ScriptChain.h"
+#include "tests/map/FloorFixture.h"
 #include "tests/map/RecordingPresenter.h"
+#include "tests/support/StoreFolder.h"
 
 namespace map_test {
 
@@ -30,34 +31,22 @@ struct FixtureScript {
 class InterpreterTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder = std::filesystem::temp_directory_path() / ("interpreter_test_" + std::to_string(getpid()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    engine::Store::setFolder(folder.string() + "/");
+    folder = testing_support::freshStoreFolder("interpreter_test");
     ScriptSideEffects::setSoundPlayer(
         [this](int effect) { presenter.lines.push_back("built sound " + std::to_string(effect)); });
     state.mapName = "map1";
     state.mapWidth = state.mapHeight = 12;
-    state.mapTiles.assign(12, std::vector<MapTile>(12));
-    for (int row = 0; row < 12; ++row) {
-      for (int column = 0; column < 12; ++column) {
-        state.mapTiles[row][column].x = column;
-        state.mapTiles[row][column].y = row;
-      }
-    }
+    state.mapTiles = floorGrid(12, 12);
     state.leadPoint = engine::Vec2(5, 5);
     state.leadDirection = 1;
-    state.emptyPropList.resize(30);
-    for (int id = 0; id < 30; ++id) state.emptyPropList[id].id = id;
+    state.emptyPropList = emptyItems(30);
     state.props = state.emptyPropList;
     presenter.onHandBack = [this] { interpreter.seekScript(); };
   }
 
   void TearDown() override {
     ScriptSideEffects::setSoundPlayer(nullptr);
-    engine::Store::closeAll();
-    engine::Store::setFolder("");
-    std::filesystem::remove_all(folder);
+    testing_support::dropStoreFolder(folder);
   }
 
   Script answer(int step, int id) const {

@@ -30,8 +30,8 @@ class InterpreterSceneTest : public testing_support::MapFixtureTest {
  protected:
   void SetUp() override {
     MapFixtureTest::SetUp();
-    engine::SearchPaths::instance().setRoot(GRAVELIGHT_ASSETS);
-    engine::Store::select().setString("WP_List", "16,200");
+    useDemoAssets();
+    packBag();
     engine::AudioEngine::instance().reset();
     map = openMap();
     ASSERT_NE(map, nullptr);

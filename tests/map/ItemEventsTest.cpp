@@ -127,8 +127,7 @@ TEST_F(ItemEventsTest, GiftsCountTheirCollectionAchievements) {
       {"a short snapshot", 30, 88, false},
   };
   for (const Case& c : cases) {
-    state.emptyPropList.resize(447);
-    for (int id = 0; id < 447; ++id) state.emptyPropList[id].id = id;
+    state.emptyPropList = map_test::emptyItems(447);
     state.props = state.emptyPropList;
     state.eventProps.assign(state.props.begin(), state.props.begin() + static_cast<long>(c.snapshot));
     state.promptProps = state.emptyPropList;

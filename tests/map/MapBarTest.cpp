@@ -87,9 +87,8 @@ class MapBarTest : public testing_support::MapFixtureTest {
  protected:
   void SetUp() override {
     MapFixtureTest::SetUp();
-    engine::SearchPaths::instance().setRoot(GRAVELIGHT_ASSETS);
-    engine::Store::select().setString("RW_List", "1_2");
-    engine::Store::select().setString("WP_List", "16,200");
+    useDemoAssets();
+    sendParty("1_2");
   }
 };
 
@@ -204,8 +203,8 @@ class MapPartyTest : public testing_support::MapFixtureTest {
  protected:
   void SetUp() override {
     MapFixtureTest::SetUp();
-    engine::SearchPaths::instance().setRoot(GRAVELIGHT_ASSETS);
-    engine::Store::select().setString("WP_List", "16,200");
+    useDemoAssets();
+    packBag();
     engine::Store::select().setInt("hunger", 20);  // no full stomach in the way
   }
 };

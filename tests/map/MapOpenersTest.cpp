@@ -19,11 +19,8 @@ class MapOpenersTest : public testing_support::MapFixtureTest {
  protected:
   void SetUp() override {
     MapFixtureTest::SetUp();
-    auto& paths = engine::SearchPaths::instance();
-    paths.setRoot(GRAVELIGHT_ASSETS);
-    for (const char* folder : {"res", "rmbshop", "SQtxt", "fonts"}) paths.addSearchPath(folder);
-    engine::Store::select().setString("RW_List", "1");
-    engine::Store::select().setString("WP_List", "16,200_22,5");
+    useDemoAssets({"res", "rmbshop", "SQtxt", "fonts"});
+    sendParty("1", "16,200_22,5");
   }
 
   int buttonSounds() {
@@ -70,6 +67,27 @@ TEST_F(MapOpenersTest, TheOpenersShareOneTapGuardOfAWholeSecond) {
   map->openHonor(nullptr);
   runFrames(8);
   EXPECT_NE(map->chengJiu->panelRoot, nullptr);
+}
+
+TEST_F(MapOpenersTest, TheBuffNoticeShowsOnceTheBarIsBuiltAndTakesTheOpenersSecond) {
+  MapScene* map = openAt(1010);
+  runFrames(100);  // the entry toasts are gone and touch is free
+  engine::Clock::setSecondsSinceBoot(1013.5);
+  People& lead = *map->state.peoples.front();
+  const std::string notice = map->text("script_3299_text_1");
+  const auto shown = [&] {
+    const auto texts = labelsIn(map->rootNode);
+    return std::count(texts.begin(), texts.end(), notice);
+  };
+  map->addBuff(lead, 909);
+  map->addBuff(lead, 908);  // replaces 909
+  EXPECT_EQ(shown(), 1);
+  map->addBuff(lead, 910);  // within two seconds of the last notice
+  EXPECT_EQ(shown(), 1);
+  engine::Clock::setSecondsSinceBoot(1014.2);
+  map->openBwl(nullptr);  // the next second after the notice: refused
+  runFrames(8);
+  EXPECT_FALSE(map->isBwlOpen);
 }
 
 TEST_F(MapOpenersTest, TheShopInTheIllusionOpensNothingButTakesTheSecond) {

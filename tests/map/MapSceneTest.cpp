@@ -30,8 +30,8 @@ class MapSceneTest : public testing_support::MapFixtureTest {
  protected:
   void SetUp() override {
     MapFixtureTest::SetUp();
-    engine::SearchPaths::instance().setRoot(GRAVELIGHT_ASSETS);
-    engine::Store::select().setString("WP_List", "16,200");
+    useDemoAssets();
+    packBag();
     // The first reveal from the start makes 1 %; without this the first-descent guide's blocker
     // would take the pad's taps.
     engine::Store::select().setInt("user_guide_1", 1);

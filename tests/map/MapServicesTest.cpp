@@ -16,11 +16,8 @@ class MapServicesTest : public testing_support::MapFixtureTest {
  protected:
   void SetUp() override {
     MapFixtureTest::SetUp();
-    auto& paths = engine::SearchPaths::instance();
-    paths.setRoot(GRAVELIGHT_ASSETS);
-    for (const char* folder : {"res", "fonts"}) paths.addSearchPath(folder);
-    engine::Store::select().setString("RW_List", "1");
-    engine::Store::select().setString("WP_List", "16,200");
+    useDemoAssets({"res", "fonts"});
+    sendParty("1");
   }
 
   void pressBack(engine::KeyCode key = engine::KeyCode::Back) {

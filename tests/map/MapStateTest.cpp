@@ -5,6 +5,7 @@
 #include "catalog/PeopleList.h"
 #include "map/MapItems.h"
 #include "map/MapState.h"
+#include "tests/map/FloorFixture.h"
 
 namespace {
 
@@ -21,17 +22,12 @@ MapState openFloor() {
   MapState state;
   state.mapName = "map1";
   state.mapWidth = state.mapHeight = 20;
-  state.mapTiles.assign(20, std::vector<MapTile>(20));
-  for (int r = 0; r < 20; ++r) {
-    for (int c = 0; c < 20; ++c) {
-      state.mapTiles[r][c].x = c;
-      state.mapTiles[r][c].y = r;
-      state.mapTiles[r][c].picture = "floor.png";
-    }
+  state.mapTiles = map_test::floorGrid(20, 20);
+  for (auto& row : state.mapTiles) {
+    for (MapTile& tile : row) tile.picture = "floor.png";
   }
   state.leadPoint = Vec2(10, 10);
-  state.props.resize(kFoodItem + 1);
-  for (size_t id = 0; id < state.props.size(); ++id) state.props[id].id = static_cast<int>(id);
+  state.props = map_test::emptyItems(kFoodItem + 1);
   state.props[kTorchItem].stackSize = 100;
   state.props[kTorchItem].count = 110;
   state.currentLighting = makeLighting(kTorchLight);

@@ -194,9 +194,8 @@ class PeopleInfoPanelTest : public testing_support::MapFixtureTest {
  protected:
   void SetUp() override {
     MapFixtureTest::SetUp();
-    engine::SearchPaths::instance().setRoot(GRAVELIGHT_ASSETS);
-    engine::Store::select().setString("RW_List", "1_2");
-    engine::Store::select().setString("WP_List", "16,200_83,2_49,1");
+    useDemoAssets();
+    sendParty("1_2", "16,200_83,2_49,1");
     engine::Store::select().setInt("hunger", 20);
   }
 

@@ -27,27 +27,17 @@ class ScriptedBattleTest : public testing_support::MapFixtureTest {
  protected:
   void SetUp() override {
     MapFixtureTest::SetUp();
-    engine::SearchPaths::instance().setRoot(GRAVELIGHT_ASSETS);
-    engine::Store::select().setString("WP_List", "16,200");
-    engine::Store::select().setString("RW_List", "1");
+    useDemoAssets();
+    sendParty("1");
     engine::Store::select().setInt("combat_yindao", 1);
     SceneRouter::registerBattle([this](const SceneRouter::BattleHandOver& handOver) -> engine::Scene* {
       ++pushes;
       return BattleScene::createScene(handOver);
     });
-    SceneRouter::registerScene(SceneRouter::Destination::Loading, [this] {
-      ++loads;
-      return engine::Scene::create();
-    });
-  }
-
-  void TearDown() override {
-    SceneRouter::clear();
-    MapFixtureTest::TearDown();
+    countLoads();
   }
 
   int pushes = 0;
-  int loads = 0;
 
   static Script table(int step, int id, int loseStep) {
     if (id != 70) return scriptNotFound();

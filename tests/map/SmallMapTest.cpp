@@ -76,7 +76,7 @@ class SmallMapLayerTest : public testing_support::MapFixtureTest {
  protected:
   void SetUp() override {
     MapFixtureTest::SetUp();
-    engine::SearchPaths::instance().setRoot(GRAVELIGHT_ASSETS);
+    useDemoAssets();
   }
 
   // A 100 x 80 grid, all floor, with the first map's door at (45, 72) closed.
@@ -156,9 +156,8 @@ class MinimapSceneTest : public testing_support::MapFixtureTest {
  protected:
   void SetUp() override {
     MapFixtureTest::SetUp();
-    engine::SearchPaths::instance().setRoot(GRAVELIGHT_ASSETS);
-    engine::Store::select().setString("RW_List", "1");
-    engine::Store::select().setString("WP_List", "16,200");
+    useDemoAssets();
+    sendParty("1");
   }
 };
 

@@ -20,9 +20,8 @@ class UserGuideTest : public testing_support::MapFixtureTest {
  protected:
   void SetUp() override {
     MapFixtureTest::SetUp();
-    engine::SearchPaths::instance().setRoot(GRAVELIGHT_ASSETS);
-    engine::Store::select().setString("RW_List", "1");
-    engine::Store::select().setString("WP_List", "16,200");
+    useDemoAssets();
+    sendParty("1");
     engine::Store::select().setInt("user_guide_1", 1);  // the explored first per cent asks for none
   }
 
@@ -80,6 +79,33 @@ TEST_F(UserGuideTest, UntouchedGuidesTurnTheirPagesAtTheirTimes) {
   follow(map, {{43, false, 0}, {47, true, 1}, {178, true, 1}, {182, false, -1}}, "guide 4");
   map->ShowUserGuide(1);  // shown once per save
   EXPECT_EQ(map->userGuide, nullptr);
+}
+
+// Entering with artefacts shows their note over the map: the first search has already offered the
+// chest's button beside the lead, but the note takes every tap until it closes itself, six seconds
+// on; then the button is still there and the pad moves the lead.
+TEST_F(UserGuideTest, TheArtefactNoteOnEnteringTakesTapsUntilItClosesAndKeepsTheFirstSearch) {
+  engine::Store::select().setInt("DIYICIXIAMU", 1);
+  engine::Store::select().setString("SQ_List", "190,10");
+  engine::Store::select("map1_UserDefault.xml").setString("map1_point", "21,14");
+  MapScene* map = openMap();
+  ASSERT_NE(map->userGuide, nullptr);
+  auto searchButton = [map] { return map->rootNode->getChildByName("virtual_key_script_left"); };
+  ASSERT_NE(searchButton(), nullptr);
+  EXPECT_EQ(searchButton()->getPosition(), engine::Vec2(500, 205));
+  auto& touches = director->getEventDispatcher();
+  auto tapUp = [&] {
+    touches.touchBegan(director->getRunningScene(), engine::Vec2(357, 200));
+    runFrames(1);
+    touches.touchEnded(director->getRunningScene(), engine::Vec2(357, 200));
+    runFrames(20);
+  };
+  tapUp();
+  EXPECT_EQ(map->state.leadPoint, engine::Vec2(21, 14));
+  ASSERT_GT(framesUntil([map] { return map->userGuide == nullptr; }), 0);
+  EXPECT_NE(searchButton(), nullptr);
+  tapUp();
+  EXPECT_EQ(map->state.leadPoint, engine::Vec2(21, 15));
 }
 
 TEST_F(UserGuideTest, AGuideAskedForWhileAnotherRunsWaitsForIt) {

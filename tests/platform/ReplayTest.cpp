@@ -24,8 +24,10 @@ using testing_support::TempFolder;
 
 // Each replay folder holds "flags" (host flags, blank-separated; "#" starts a comment),
 // "input.txt" (the recorded inputs), an optional "start/" preference folder and "expected/", every
-// file the host leaves in the preference folder.
+// file the host leaves in the preference folder and, under "logs/", the game's debug logs (the
+// battle log among them) when the run wrote any.
 const fs::path kReplays = GRAVELIGHT_REPLAYS;
+const fs::path kLogs = "logs";
 
 // Without these a run reads the wall clock or makes a random id, and no reference would hold.
 constexpr const char* kFixingFlags[] = {"--seed", "--clock", "--frames", "--openid"};
@@ -48,8 +50,12 @@ std::vector<std::string> readFlags(const fs::path& file) {
   return flags;
 }
 
+// How the host draws: headless, or through its window (SDL's offscreen video driver stands in for a
+// display, so the window path runs on machines without one).
+enum class Drawing { Headless, Window };
+
 // Runs the host with `args`, its output going to `output`; the exit status, or -1.
-int runHost(const std::vector<std::string>& args, const fs::path& output) {
+int runHost(const std::vector<std::string>& args, const fs::path& output, Drawing drawing) {
   pid_t pid = ::fork();
   if (pid < 0) return -1;
   if (pid == 0) {
@@ -60,6 +66,7 @@ int runHost(const std::vector<std::string>& args, const fs::path& output) {
     }
     // Dates are local dates: one zone on every machine.
     ::setenv("TZ", "UTC", 1);
+    if (drawing == Drawing::Window) ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(GRAVELIGHT_HOST));
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -77,28 +84,45 @@ bool updating() {
   return update && std::string(update) == "1";
 }
 
-// Plays the replay into a fresh copy of its start folder at `prefs`; empty when the host ran to
-// the end, else what it said.
-std::string play(const fs::path& replay, const fs::path& prefs, const std::vector<std::string>& extra) {
+// Where the host writes the debug logs (the battle log among them) while it runs: beside the
+// preference folder, so the game's own folder holds only what it holds on the phone.
+fs::path debugLogFolder(const fs::path& prefs) {
+  return prefs.parent_path() / (prefs.filename().string() + "-debug");
+}
+
+// Moves the debug logs a run wrote to "logs/" in its preference folder, so that one comparison
+// covers stores and logs and a run that logs nothing leaves no folder; empty, or what went wrong.
+std::string keepDebugLogs(const fs::path& prefs) {
+  const fs::path written = debugLogFolder(prefs);
+  if (fs::is_empty(written)) return {};
+  if (fs::exists(prefs / kLogs)) return "the run left " + (prefs / kLogs).string() + ", where its debug logs go";
+  fs::rename(written, prefs / kLogs);
+  return {};
+}
+
+// Plays the replay into a fresh copy of its start folder at `prefs`, its debug logs then under
+// "logs/"; empty when the host ran to the end, else what it said.
+std::string play(const fs::path& replay, const fs::path& prefs, const std::vector<std::string>& extra,
+                 Drawing drawing = Drawing::Headless) {
   if (fs::is_directory(replay / "start"))
     fs::copy(replay / "start", prefs, fs::copy_options::recursive);
   else
     fs::create_directories(prefs);
   const fs::path log = prefs.parent_path() / (prefs.filename().string() + "-log.txt");
-  // The interpreter's debug log is no store: it goes beside the stores, not among them.
-  const fs::path debugLog = prefs.parent_path() / (prefs.filename().string() + "-debug");
+  const fs::path debugLog = debugLogFolder(prefs);
   fs::create_directories(debugLog);
-  std::vector<std::string> args = {
-      "--headless", "--save-dir", prefs.string(),    "--input",        (replay / "input.txt").string(),
-      "--log",      log.string(), "--debug-log-dir", debugLog.string()};
+  std::vector<std::string> args = {"--save-dir", prefs.string(), "--input",         (replay / "input.txt").string(),
+                                   "--log",      log.string(),   "--debug-log-dir", debugLog.string()};
+  if (drawing == Drawing::Headless) args.insert(args.begin(), "--headless");
   std::vector<std::string> flags = readFlags(replay / "flags");
   args.insert(args.end(), flags.begin(), flags.end());
   args.insert(args.end(), extra.begin(), extra.end());
   const fs::path output = prefs.parent_path() / (prefs.filename().string() + "-output.txt");
-  int status = runHost(args, output);
-  if (status == 0) return {};
-  return "the host ended with status " + std::to_string(status) + ":\n" + readFile(output.string()) +
-         readFile(log.string());
+  int status = runHost(args, output, drawing);
+  if (status != 0)
+    return "the host ended with status " + std::to_string(status) + ":\n" + readFile(output.string()) +
+           readFile(log.string());
+  return keepDebugLogs(prefs);
 }
 
 class ReplayTest : public ::testing::TestWithParam<std::string> {};
@@ -115,7 +139,7 @@ TEST_P(ReplayTest, EndsWithTheReferenceStores) {
   ASSERT_EQ(play(replay, prefs, {}), "");
   if (!updating()) {
     std::string difference = storeFolderDifference(replay / "expected", prefs);
-    EXPECT_TRUE(difference.empty()) << "replay " << GetParam() << " left other stores than its reference:\n"
+    EXPECT_TRUE(difference.empty()) << "replay " << GetParam() << " left other stores or logs than its reference:\n"
                                     << difference;
     return;
   }
@@ -133,6 +157,24 @@ TEST_P(ReplayTest, EndsWithTheReferenceStores) {
 
 INSTANTIATE_TEST_SUITE_P(Recorded, ReplayTest, ::testing::ValuesIn(replayNames()),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+// The window paces its frames to the wall clock, but the game's time is the frame count in both
+// paths: one battle played both ways leaves the same stores and the same battle log.
+TEST(WindowReplayTest, PlaysABattleAsHeadless) {
+  const fs::path replay = kReplays / "map1_battle_effects";
+  TempFolder work;
+  const fs::path headless = work / "headless", window = work / "window";
+  ASSERT_EQ(play(replay, headless, {}), "");
+  const std::string said = play(replay, window, {}, Drawing::Window);
+  if (said.find("cannot open a window") != std::string::npos)
+    GTEST_SKIP() << "SDL's offscreen video driver cannot open a window here, so the window path is not checked:\n"
+                 << said;
+  ASSERT_EQ(said, "");
+  const std::string battleLog = readFile((headless / kLogs / "tu_vek_log.txt").string());
+  ASSERT_NE(battleLog.find("monster_attack"), std::string::npos) << "no battle was fought:\n" << battleLog;
+  EXPECT_EQ(storeFolderDifference(headless, window), "")
+      << "the window run left other stores or another battle log than the headless one";
+}
 
 // The comparison itself, on a copy of a checked-in reference.
 class StoreFolderDiffTest : public ::testing::Test {
@@ -167,6 +209,20 @@ TEST_F(StoreFolderDiffTest, AMissingOrAnExtraFileFails) {
   std::string difference = storeFolderDifference(reference, copy);
   EXPECT_NE(difference.find("missing: UserDefault.xml "), std::string::npos) << difference;
   EXPECT_NE(difference.find("extra: UserDefault.xml.bak"), std::string::npos) << difference;
+}
+
+TEST_F(StoreFolderDiffTest, EachDifferingFileShowsItsFirstDifferingLine) {
+  work.write("one/UserDefault.xml", "<map>\n<int name=\"a\" value=\"1\" />\n</map>\n");
+  work.write("two/UserDefault.xml", "<map>\n<int name=\"a\" value=\"2\" />\n</map>\n");
+  work.write("one/logs/tu_vek_log.txt", "===================start=====================\nmonster_attack\nwin\n");
+  work.write("two/logs/tu_vek_log.txt", "===================start=====================\nmonster_skill\nwin\n");
+  std::string difference = storeFolderDifference(work / "one", work / "two");
+  EXPECT_NE(difference.find("UserDefault.xml differs first on line 2, column 22"), std::string::npos) << difference;
+  EXPECT_NE(difference.find("logs/tu_vek_log.txt differs first on line 2, column 9:\n"
+                            "  reference: monster_attack\n"
+                            "  actual:    monster_skill\n"),
+            std::string::npos)
+      << difference;
 }
 
 TEST_F(StoreFolderDiffTest, AChangeInALongSnapshotLineShowsWhere) {

@@ -75,7 +75,7 @@ std::string storeFolderDifference(const fs::path& reference, const fs::path& act
   for (const std::string& name : want) {
     if (!got.count(name)) continue;
     std::string a = readAll(reference / name), b = readAll(actual / name);
-    if (a != b) return report + lineDifference(name, a, b);
+    if (a != b) report += lineDifference(name, a, b);
   }
   return report;
 }

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
 
 #include "engine/io/SearchPaths.h"
 #include "engine/store/Store.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/StoreFolder.h"
 
 namespace testing_support {
 
@@ -17,19 +16,14 @@ class ScreenFixtureTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    folder = std::filesystem::temp_directory_path() / ("screen_" + std::to_string(getpid()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    engine::Store::setFolder(folder.string() + "/");
+    folder = freshStoreFolder("screen");
     engine::SearchPaths::instance().setRoot(GRAVELIGHT_ASSETS);
     engine::SearchPaths::instance().addSearchPath(std::string(GRAVELIGHT_ASSETS) + "/res");
   }
   void TearDown() override {
     EngineTest::TearDown();
-    engine::Store::closeAll();
-    engine::Store::setFolder("");
+    dropStoreFolder(folder);
     engine::SearchPaths::instance().reset();
-    std::filesystem::remove_all(folder);
   }
 
   std::filesystem::path folder;

@@ -1,0 +1,174 @@
+// The pack holds every picture, font and text a battle of the roster against the first map's
+// monsters asks for, so none of them shows as a placeholder or as its key.
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "battle/BattleTables.h"
+#include "catalog/MonsterList.h"
+#include "catalog/PeopleList.h"
+#include "catalog/PeopleTable.h"
+#include "engine/base/Log.h"
+#include "engine/figure/FigureDataManager.h"
+#include "engine/io/PropertyList.h"
+#include "engine/io/SearchPaths.h"
+#include "engine/render/BitmapFont.h"
+#include "model/BuffList.h"
+#include "model/MonsterGroupList.h"
+#include "model/tables/BuffTable.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+using engine::format;
+
+// The first map's battle groups: its chests, traps, doors and story fights.
+constexpr int kFirstMapGroups[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16,
+                                   17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31};
+
+// The battle's own words, whatever the party and the monster.
+constexpr const char* kBattleWords[] = {
+    "zhandoubuneng", "continuous_0", "gongji_err_1", "gongji_err_2", "cannot_skill_1", "cannot_skill_2", "jinengshibai",
+    "jinengshibai_1", "skill_id_cifu", "skill_id_fuhuo", "skill_id_30_tfm", "skill_id_21_tfm", "skill_id_zibao",
+    "script_1260_text_1", "script_1310_text_1", "lost_text_0", "lost_text_1", "lost_text_2", "lost_yujue_0",
+    "lost_yujue_1", "lost_yujue_2",
+    // what a passive skill calls out when it fires
+    "skill_id_9", "skill_id_14_tfm", "skill_id_17", "skill_id_56", "skill_id_23_tfm", "skill_id_55_tfm",
+    "skill_id_20021", "skill_id_20022", "skill_id_20023", "skill_id_58", "skill_id_50043", "skill_id_59",
+    "skill_id_57"};
+
+struct BitmapFontCase {
+  const char* file;
+  const char* glyphs;  // every character the battle draws in it
+};
+constexpr BitmapFontCase kBitmapFonts[] = {
+    {"fonts/lv.fnt", "+0123456789"}, {"fonts/hong.fnt", "-0123456789"}, {"zzz.fnt", "+-0123456789"}};
+
+class BattleAssetsTest : public testing_support::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    engine::SearchPaths::instance().reset();
+    engine::SearchPaths::instance().setRoot(GRAVELIGHT_ASSETS);
+    texts = engine::readPropertyListFile("fonts/string.xml");
+  }
+  void TearDown() override {
+    engine::FigureDataManager::destroyInstance();
+    engine::BitmapFont::clearLoaded();
+    engine::SearchPaths::instance().reset();
+    EngineTest::TearDown();
+  }
+
+  static bool inPack(const std::string& name) { return engine::SearchPaths::instance().exists(name); }
+
+  void expectText(const std::string& key, const std::string& who) const {
+    const engine::Value* text = texts.find(key);
+    ASSERT_NE(text, nullptr) << key << " (" << who << ")";
+    EXPECT_FALSE(text->asString().empty()) << key;
+  }
+
+  // A skill's name: a real one, not the stand-in "Skill <id>".
+  void expectSkillName(int skill, const std::string& who) const {
+    const std::string key = format("skill_id_%d", skill);
+    expectText(key, who);
+    if (const engine::Value* text = texts.find(key)) {
+      EXPECT_NE(text->asString(), format("Skill %d", skill)) << who;
+    }
+  }
+
+  static void expectBuffPictures(const Buff& buff, const std::string& who) {
+    EXPECT_TRUE(inPack(format("qzr_donghua/new_combat/buff_id/buff_id_%d.png", buffPictureNumber(buff.id))))
+        << "buff " << buff.id << " (" << who << ")";
+    if (!buff.iconPath.empty()) {
+      EXPECT_TRUE(inPack(buff.iconPath)) << buff.iconPath << " (" << who << ")";
+    }
+  }
+
+  static std::set<MonsterName> firstMapMonsters() {
+    std::vector<std::string> strings;
+    for (int group : kFirstMapGroups) strings.push_back(MonsterGroupList::getPropByGroupId(group).monsters);
+    const engine::ValueMap walks = engine::readPropertyListFile("map/map1/map1_guai.xml");
+    if (const engine::Value* map = walks.find("map1")) {
+      for (const auto& [key, monsters] : map->asMap()) strings.push_back(monsters.asString());
+    }
+    std::set<MonsterName> ids;
+    for (const std::string& monsters : strings) {
+      for (MonsterName id : parseMonsterString(monsters).ids) ids.insert(id);
+    }
+    return ids;
+  }
+
+  engine::ValueMap texts;
+};
+
+TEST_F(BattleAssetsTest, TheFigureFontsHoldEveryCharacterTheBattleDraws) {
+  for (const BitmapFontCase& c : kBitmapFonts) {
+    const engine::BitmapFont* font = engine::BitmapFont::load(c.file);
+    ASSERT_NE(font, nullptr) << c.file;
+    for (const std::string& page : font->pages) EXPECT_TRUE(inPack(page)) << page;
+    for (uint32_t code : engine::decodeUtf8(c.glyphs)) {
+      const engine::BitmapFont::Glyph* glyph = font->glyph(code);
+      ASSERT_NE(glyph, nullptr) << c.file << " " << static_cast<char>(code);
+      EXPECT_GT(glyph->rect.size.width * glyph->rect.size.height, 0) << c.file;
+      EXPECT_GT(glyph->xAdvance, 0) << c.file;
+    }
+  }
+}
+
+TEST_F(BattleAssetsTest, EveryBuffOfTheTableHasItsIconAndTheEffectPictureItShowsOnAMember) {
+  for (const BuffRow& row : buffRows()) expectBuffPictures(BuffList::getBuffById(row.id), "buff table");
+}
+
+TEST_F(BattleAssetsTest, EveryRosterMemberHasItsPortraitSkillNamesNameArtAndToasts) {
+  for (const catalog::PeopleRow& row : catalog::peopleRows()) {
+    EXPECT_TRUE(inPack(format("battle/people_img/people_img_%d.png", row.base))) << row.base;
+    for (int grade = 0; grade < catalog::kGradeCount; ++grade) {
+      const std::unique_ptr<People> p = PeopleList::getPeopleByName(grade * 100 + row.base);
+      const std::string who = format("member %d", p->id);
+      expectSkillName(p->mainSkill.id, who);
+      EXPECT_TRUE(inPack(format("qzr_donghua/new_combat/skill_id_all/skill_id_%d.png", p->mainSkill.id))) << who;
+      std::vector<Skill> casts = p->skills;
+      casts.push_back(p->mainSkill);
+      for (const Skill& skill : casts) {
+        EXPECT_TRUE(inPack(format("qzr_donghua/new_combat/skill_id_toast/skill_name_toast_%d.png", skill.id)))
+            << "skill " << skill.id << " (" << who << ")";
+        for (const Buff& buff : skill.buffs) expectBuffPictures(buff, who);
+      }
+      for (const Buff& buff : p->hitBuffs) expectBuffPictures(buff, who);
+    }
+  }
+}
+
+TEST_F(BattleAssetsTest, EveryFirstMapMonsterHasItsFigureMovesTextsAndSkillPictures) {
+  const std::set<MonsterName> ids = firstMapMonsters();
+  ASSERT_GT(ids.size(), 6u);
+  auto* figures = engine::FigureDataManager::getInstance();
+  for (MonsterName id : ids) {
+    const std::unique_ptr<Monster> m = MonsterList::getMonsterByName(id);
+    const std::string who = format("monster %d", id);
+    const std::string folder = "battle/monster_action/" + m->animKey + "/" + m->animKey;
+    ASSERT_TRUE(figures->addFigureFileInfo(folder + "0.png", folder + "0.plist", folder + ".ExportJson")) << who;
+    const auto figure = figures->getFigureData(m->animKey);
+    ASSERT_NE(figure, nullptr) << who;
+    for (int move : {m->idleAnim, m->attackAnim, m->hitAnim, deathAnimation(id)}) {
+      EXPECT_GE(figure->animationIndex(std::to_string(move)), 0) << who << " move " << move;
+    }
+    expectText(format("monster_name_%d", id), who);
+    expectText(format("monster_miaoshu_%d", id), who);
+    expectText(format("monster_type_%d", m->type), who);
+    for (const Skill& skill : m->skills) {
+      expectSkillName(skill.id, who);
+      for (const Buff& buff : skill.buffs) expectBuffPictures(buff, who);
+    }
+    for (const Buff& buff : m->hitBuffs) expectBuffPictures(buff, who);
+  }
+}
+
+TEST_F(BattleAssetsTest, TheBattlesOwnWordsAreInTheTexts) {
+  for (const char* key : kBattleWords) expectText(key, "battle");
+}
+
+}  // namespace
