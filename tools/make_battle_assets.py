@@ -50,7 +50,7 @@ PICTURES = [
     ("battle/renwubj.png", 200, 150, box(200, 150, (60, 46, 38), (150, 120, 80))),
     ("battle/nengliangkuai.png", 26, 26, box(26, 26, (60, 150, 220), (200, 240, 255), 4)),
     ("battle/nengliangkuai1.png", 26, 26, box(26, 26, (90, 200, 255), (230, 250, 255), 4)),
-    ("battle/attack_ps.png", 150, 10, solid((240, 200, 60))),
+    ("battle/attack_ps.png", 120, 10, solid((240, 200, 60))),
     ("battle/blood_ps.png", 120, 10, solid((210, 40, 40))),
     ("battle/blood_ps2.png", 120, 10, solid((250, 230, 230))),
     ("battle/banxue_blood_bg.png", 124, 14, solid((90, 0, 0))),
