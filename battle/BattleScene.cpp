@@ -37,9 +37,7 @@ engine::Scene* BattleScene::createScene(const SceneRouter::BattleHandOver& handO
   } else {
     layer->initPeopleAndMonsterData(handOver.monsters, handOver.peoples);
   }
-  Scene* scene = Scene::create();
-  scene->addChild(layer, 0);
-  return scene;
+  return Scene::createWith(layer);
 }
 
 BattleScene::~BattleScene() = default;

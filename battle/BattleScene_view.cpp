@@ -30,16 +30,6 @@ Vec2 slotBase(size_t slot) {
   return Vec2(178 + 229 * static_cast<float>(slot % 3), slot < 3 ? 295 : 119);
 }
 
-ProgressTimer* makeBar(const std::string& picture, float percent, Vec2 position) {
-  ProgressTimer* bar = ProgressTimer::create(Sprite::create(picture));
-  bar->setType(ProgressTimer::Type::Bar);
-  bar->setMidpoint(Vec2(0, 0));
-  bar->setBarChangeRate(Vec2(1, 0));
-  bar->setPercentage(percent);
-  bar->setPosition(position);
-  return bar;
-}
-
 Sprite* picture(const std::string& file, Vec2 position) {
   Sprite* sprite = Sprite::create(file);
   sprite->setPosition(position);
@@ -118,7 +108,7 @@ void BattleScene::initView() {
   controlMenu->setAnchorPoint(Vec2(0, 0));
   controlMenu->setPosition(0, 0);
   rootNode->addChild(controlMenu, 99);
-  escapeBar = makeBar("battle/escape_ps_bg.png", 0, Vec2(360, 416));
+  escapeBar = ProgressTimer::createLeftToRightBar("battle/escape_ps_bg.png", 0, Vec2(360, 416));
   escapeBar->setAnchorPoint(Vec2(0.5f, 0));
   rootNode->addChild(escapeBar, 100);
   if (state.currentMonster->escapable == 0) {
@@ -220,15 +210,15 @@ void BattleScene::buildCard(size_t slot) {
   skillName->setPosition(b + Vec2(-96, 40));
   skillName->setColor({96, 147, 158});
   card->addChild(skillName, 2, "people_skill_name_label_" + id);
-  ProgressTimer* gauge = makeBar("battle/attack_ps.png", 0, p + Vec2(-35, 5));
+  ProgressTimer* gauge = ProgressTimer::createLeftToRightBar("battle/attack_ps.png", 0, p + Vec2(-35, 5));
   gauge->setOpacity(76);
   rootNode->addChild(gauge, 21, "people_attack_ps_" + id);
   peopleGauges.push_back(gauge);
-  ProgressTimer* blood = makeBar("battle/blood_ps.png", 100, b + Vec2(-47, -43));
+  ProgressTimer* blood = ProgressTimer::createLeftToRightBar("battle/blood_ps.png", 100, b + Vec2(-47, -43));
   blood->setTag(9999 + static_cast<int>(slot + 1));
   rootNode->addChild(blood, 21, "people_blood_ps_" + id);
   peopleBloodBars.push_back(blood);
-  ProgressTimer* trail = makeBar("battle/blood_ps2.png", 100, b + Vec2(-47, -43));
+  ProgressTimer* trail = ProgressTimer::createLeftToRightBar("battle/blood_ps2.png", 100, b + Vec2(-47, -43));
   rootNode->addChild(trail, 20);
   peopleBloodTrails.push_back(trail);
   if (m.maxBlood < state.catalogueMaxBlood(m.id)) {
@@ -251,13 +241,13 @@ void BattleScene::buildCard(size_t slot) {
 
 void BattleScene::buildMonsterPanel() {
   Monster& m = *state.currentMonster;
-  monsterGauge = makeBar("battle/monster_attack_ps.png", 0, Vec2(360, 1130));
+  monsterGauge = ProgressTimer::createLeftToRightBar("battle/monster_attack_ps.png", 0, Vec2(360, 1130));
   rootNode->addChild(monsterGauge, 8);
   rootNode->addChild(picture("battle/monster_attack_ps_bg.png", monsterGauge->getPosition()), 7);
   const Vec2 bar(360, 1150);
-  monsterBloodBar = makeBar("battle/monster_blood_ps.png", 100, bar);
+  monsterBloodBar = ProgressTimer::createLeftToRightBar("battle/monster_blood_ps.png", 100, bar);
   rootNode->addChild(monsterBloodBar, 9, "monster_blood_ps");
-  monsterBloodDelayBar = makeBar("battle/monster_blood_pds.png", 100, bar);
+  monsterBloodDelayBar = ProgressTimer::createLeftToRightBar("battle/monster_blood_pds.png", 100, bar);
   rootNode->addChild(monsterBloodDelayBar, 8, "monster_blood_pds");
   rootNode->addChild(picture("battle/monster_blood_ps_bg.png", bar), 7);
   monsterBloodLabel = Label::createWithTTF(format("%d/%d", m.blood, m.maxBlood), kNumberFont, 18);
