@@ -65,7 +65,9 @@ class BattleScene : public engine::Layer, public BattleView {
   void showMiss(engine::Vec2 position) override;
   void showPeopleBlood(const People& member, int amount, const FigurePath& path) override;
   void showGuardShare(const People& member, int amount, int stack) override;
-  void showMonsterBlood(int amount, int style) override;
+  void showMonsterBlood(int amount, int style, engine::Vec2 position) override;
+  bool hasPicture(const std::string& picture) const override;
+  void disableAutoSkillToggle() override;
   void showToast(const std::string& key, engine::Vec2 position, engine::Color3B colour) override;
   void Yin_xiao(int event) override;
   void showTip(const std::string& key) override;

@@ -12,6 +12,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/figure/Figure.h"
+#include "engine/io/SearchPaths.h"
 #include "engine/render/Animate.h"
 #include "engine/render/Label.h"
 #include "engine/render/ParticleSystem.h"
@@ -105,19 +106,26 @@ void BattleScene::showGuardShare(const People& member, int amount, int stack) {
                                      ScaleTo::create(0.1f, 1.0f), RemoveSelf::create()));
 }
 
-void BattleScene::showMonsterBlood(int amount, int style) {
+void BattleScene::showMonsterBlood(int amount, int style, Vec2 position) {
   if (amount == 0) return;
-  Label* figure = Label::createWithBMFont("zzz.fnt", amount < 0 ? format("%d", amount) : format("+%d", amount));
-  figure->setPosition(state.currentMonster->battlePos + Vec2(50, -200));
+  // Made with every glyph first, so that the font is ready for any text it gets.
+  Label* figure = Label::createWithBMFont("zzz.fnt", "+-0123456789");
+  figure->setString(amount < 0 ? format("%d", amount) : format("+%d", amount));
+  figure->setPosition(position);
   figure->setColor(amount > 0 ? Color3B{0, 255, 0} : Color3B{255, 0, 0});
   figure->setScale(0.8f);
   addChild(figure, 99991);
   if (style == 10) {
-    figure->runAction(Sequence::create(ScaleTo::create(0.05f, 1.15f), ScaleTo::create(0.05f, 1.0f),
-                                       DelayTime::create(0.7f), FadeTo::create(0.2f, 0), RemoveSelf::create()));
+    auto* burst =
+        Sequence::create(ScaleTo::create(0.05f, 1.15f), ScaleTo::create(0.05f, 1.0f), ScaleTo::create(0.01f, 1.25f),
+                         ScaleTo::create(0.01f, 1.0f), ScaleTo::create(0.01f, 1.45f));
+    figure->runAction(
+        Sequence::create(Spawn::create(burst, Sequence::create(DelayTime::create(0.8f), FadeTo::create(0.2f, 0))),
+                         RemoveSelf::create()));
   } else {
-    figure->runAction(Sequence::create(ScaleTo::create(0.12f, 1.05f), MoveBy::create(0.3f, Vec2(0, 35)),
-                                       FadeTo::create(0.5f, 0), RemoveSelf::create()));
+    auto* rise = Sequence::create(ScaleTo::create(0.12f, 1.05f), MoveBy::create(0.3f, Vec2(0, 35)));
+    figure->runAction(Sequence::create(
+        Spawn::create(rise, Sequence::create(DelayTime::create(0.5f), FadeTo::create(0.5f, 0))), RemoveSelf::create()));
   }
 }
 
@@ -141,6 +149,10 @@ void BattleScene::showTip(const std::string& key) {
   gongjiTipLabel->runAction(Sequence::create(
       DelayTime::create(0.1f), Spawn::create(FadeTo::create(0.1f, 255), MoveBy::create(1.0f, Vec2(0, 100))),
       FadeTo::create(0.2f, 0)));
+}
+
+bool BattleScene::hasPicture(const std::string& picture) const {
+  return SearchPaths::instance().exists(picture);
 }
 
 void BattleScene::releaseToast(const std::string& file, Vec2 position) {

@@ -418,6 +418,10 @@ void BattleScene::powerSparkle(Node& block) {
   block.addChild(sparkle, -1, "goudoulizi");
 }
 
+void BattleScene::disableAutoSkillToggle() {
+  if (autoSkillToggle) autoSkillToggle->setEnabled(false);
+}
+
 void BattleScene::refreshAutoSkill() {
   const bool on = state.autoSkillMemberPresent;
   if (Node* off = rootNode->getChildByName("auto_skill")) off->setOpacity(on ? 0 : 255);

@@ -70,6 +70,8 @@ class BattleState {
   float getARandomNumber(unsigned a, unsigned b);
   int getARandomNumbertwo(int excluded, int n);
   int getARandomNumberthree(int excluded1, int excluded2, int n);
+  // The scatter of a picture over the monster: x from -100 to 99, then y from -50 to 49.
+  engine::Vec2 scatterOverMonster();
 
   // Normal attacks.
   float typeRestraint_p(const People& p, const Monster& m);

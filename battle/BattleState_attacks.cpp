@@ -55,6 +55,12 @@ float BattleState::getARandomNumber(unsigned a, unsigned b) {
   return static_cast<float>(static_cast<int32_t>(r % n + a));
 }
 
+engine::Vec2 BattleState::scatterOverMonster() {
+  const float x = getARandomNumber(-100, 100);
+  const float y = getARandomNumber(-50, 50);
+  return engine::Vec2(x, y);
+}
+
 int BattleState::getARandomNumbertwo(int excluded, int n) {
   std::vector<int> left;
   for (int i = 0; i < n; ++i) {
@@ -104,9 +110,7 @@ void BattleState::attack_p(People& p, Monster& m) {
     missed = r2 < m.current.dodge && kind != 28;
   }
   if (missed) {
-    const float ox = getARandomNumber(-100, 100);
-    const float oy = getARandomNumber(-50, 50);
-    view.showMiss(m.battlePos + engine::Vec2(50, -250) + engine::Vec2(ox, oy));
+    view.showMiss(m.battlePos + engine::Vec2(50, -250) + scatterOverMonster());
     if (kind == 3 && !p.skills.empty()) p.skills[0].cost = 3;
     return;
   }

@@ -90,6 +90,7 @@ void BattleState::escapeFromBattle() {
 
 void BattleState::battleEnd() {
   battleOver = true;
+  view.disableAutoSkillToggle();
   aimShown = false;
   for (People* p : party) {
     std::erase_if(p->buffs, [](const Buff& b) { return !b.keptAfterBattle; });

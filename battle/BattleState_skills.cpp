@@ -287,7 +287,8 @@ void BattleState::skill_pp(People& caster, std::vector<People*> targets, Skill s
     updatePowerfail(caster.mainSkill.cost);
     return;
   }
-  queueToast(caster.id, engine::format("qzr_donghua/new_combat/skill_id_toast/skill_name_toast_%d.png", skill.id));
+  const std::string name = engine::format("qzr_donghua/new_combat/skill_id_toast/skill_name_toast_%d.png", skill.id);
+  if (view.hasPicture(name)) queueToast(caster.id, name);
   log(engine::format("renwu_%d skill_id_%d", caster.id, skill.id));
   Monster& m = *currentMonster;
   if (skill.target == 5) {

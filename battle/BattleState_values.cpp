@@ -315,9 +315,12 @@ void BattleState::updateBloodShare(People& p, float v, bool fromMonster, int sta
 }
 
 float BattleState::updateBlood(int style, Monster& m, float v, People* attacker, bool fromMember) {
-  m.updateBlood(static_cast<int>(v));
-  if (v > 0) view.showMonsterBlood(static_cast<int>(v), 1);
-  if (v < 0) view.showMonsterBlood(static_cast<int>(v), style == 10 ? 10 : 2);
+  const int amount = static_cast<int>(v);
+  m.updateBlood(amount);
+  if (amount != 0) {
+    const engine::Vec2 at = m.battlePos + engine::Vec2(50, -200) + scatterOverMonster();
+    view.showMonsterBlood(amount, amount > 0 ? 1 : style == 10 ? 10 : 2, at);
+  }
   if (v <= 0 && fromMember && attacker) {
     for (const Buff& b : std::vector<Buff>(attacker->hitBuffs)) addBuff(b, attacker, nullptr);
   }

@@ -35,7 +35,8 @@ class BattleView {
   virtual void showPeopleBlood(const People& member, int amount, const FigurePath& path) = 0;
   // A guard's share: it stands `stack` x 30 points higher and does not rise.
   virtual void showGuardShare(const People& member, int amount, int stack) = 0;
-  virtual void showMonsterBlood(int amount, int style) = 0;
+  // The monster's figure of a blood change at a position; style 10 bursts in place, others rise.
+  virtual void showMonsterBlood(int amount, int style, engine::Vec2 position) = 0;
   // A floating text of the text key.
   virtual void showToast(const std::string& key, engine::Vec2 position, engine::Color3B colour) = 0;
   virtual void Yin_xiao(int event) = 0;
@@ -43,6 +44,10 @@ class BattleView {
   virtual void showTip(const std::string& key) = 0;
   // A queued skill name or buff picture rises over its holder.
   virtual void releaseToast(const std::string& picture, engine::Vec2 position) = 0;
+  // Whether the pack holds the picture.
+  virtual bool hasPicture(const std::string& picture) const = 0;
+  // The battle is over: the auto-skill switch takes no more presses.
+  virtual void disableAutoSkillToggle() = 0;
 
   virtual void skill_p_action(People& member, const std::vector<People*>& targets, const Skill& skill) = 0;
   virtual void skill_m_action(const std::vector<People*>& targets, const Skill& skill) = 0;

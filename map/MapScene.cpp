@@ -47,6 +47,7 @@ bool MapScene::init() {
   auto* keys = engine::EventListenerKeyboard::create();
   keys->onKeyReleased = [this](engine::KeyCode key, engine::Event* e) { onKeyReleased(key, e); };
   engine::Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(keys, this);
+  keyListener = keys;
 
   engine::Size visible = engine::Director::getInstance()->getVisibleSize();
   isIpad = visible.width == 960;

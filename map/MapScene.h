@@ -89,7 +89,6 @@ class MapScene : public engine::Layer,
   // The lead (MapScene_lead.cpp).
   void initLead();
   void initGridGameData();
-  void eventGridGameReduction();
   void resetDecorationOf(engine::Vec2 cell);
   void saveDecorationsState();
 
@@ -193,7 +192,7 @@ class MapScene : public engine::Layer,
   void lensTransfer(const MyEventLensTransfer& lens) override;
   // The tile and fog sprites of the cells a view jump shows around its target, where missing.
   void buildCellsAround(Cell centre);
-  void resetGridGame() override;
+  void eventGridGameReduction() override;
   void startDarkroom() override;
   void endDarkroom() override;
   float runSpecialAction(engine::Vec2 tile, int direction, const std::string& animFile, int outcome, int tool) override;
@@ -458,6 +457,7 @@ class MapScene : public engine::Layer,
   engine::Vec2 screenCenter;
   engine::Vec2 touchPoint;
   engine::RefPtr<engine::EventListenerTouchOneByOne> touchListener;
+  engine::RefPtr<engine::EventListenerKeyboard> keyListener;
   bool isTouchReady = false;
   bool isZoneTouchLocked = false;
   bool isKeyDown = false;

@@ -55,7 +55,7 @@ engine::Node* promptContent(const MapScene& scene, const MyEventPrompt& prompt, 
 
 bool MapScene::runActions(const std::vector<MyEventAction>& actions) {
   const engine::Vec2 found = state.currentScript.foundAt;
-  const engine::Vec2 home = interpreter.getScriptPointByScriptId(state.currentScript);
+  const engine::Vec2 home = state.getScriptPointByScriptId(state.currentScript);
   const float dx = found.x - state.leadPoint.x, dy = found.y - state.leadPoint.y;
   const int side = dx == 1 ? 4 : dx == -1 ? 2 : dy == 1 ? 3 : dy == -1 ? 1 : 0;
   const bool torchLit = state.currentLighting && state.currentLighting->picture == "huoba.png";
@@ -305,16 +305,6 @@ void MapScene::buildCellsAround(Cell centre) {
       addFogSprite(column, row);
     }
   }
-}
-
-void MapScene::resetGridGame() {
-  for (engine::Vec2 tile : state.gridGamePoints) {
-    const std::optional<int> index = findDecoration(tile, false);
-    if (!index || *index < 0 || *index >= static_cast<int>(state.decorations.size())) continue;
-    state.decorations[*index].state = "0_3";
-    playDecorationFrames(tile, false, 0, 3, true);
-  }
-  saveDecorationsState();
 }
 
 void MapScene::startDarkroom() {

@@ -19,30 +19,30 @@ constexpr const char* kSpecialItemMenu = "event_show_special_tips_bg";
 constexpr const char* kSpecialItemText = "event_show_special_tips_bg_label";
 
 std::string specialItemPicture(int number) {
-  const char* file = "tip_bg_boshu.jpg";
+  const char* file = "special_tips_bg_boshu.jpg";
   switch (number) {
     case 2:
-      file = "tip_bg_zhujian.jpg";
+      file = "special_tips_bg_zhujian.jpg";
       break;
     case 5:
-      file = "tip_bg_shu.jpg";
+      file = "special_tips_bg_shu.jpg";
       break;
     case 7:
-      file = "tip_bg_yuanpan.jpg";
+      file = "special_tips_bg_yuanpan.jpg";
       break;
     case 8:
-      file = "tip_bg_zitiao.jpg";
+      file = "special_tips_bg_zitiao.jpg";
       break;
     case 9:
-      file = "tip_bg_lingpai.jpg";
+      file = "special_tips_bg_lingpai.jpg";
       break;
     case 10:
-      file = "tip_bg_guijia.jpg";
+      file = "special_tips_bg_guijia.jpg";
       break;
     default:
       break;
   }
-  return std::string("map/event/tip_backgrounds/") + file;
+  return std::string("map/event/special_tips_bg/") + file;
 }
 
 }  // namespace

@@ -128,6 +128,11 @@ void MapScene::initGridGameData() {
 }
 
 void MapScene::eventGridGameReduction() {
-  // The puzzle's tiles and switch come back with the picture events; here its state starts over.
-  state.gridGameStates.assign(state.gridGamePoints.size(), false);
+  for (engine::Vec2 tile : state.gridGamePoints) {
+    const std::optional<int> index = findDecoration(tile, false);
+    if (!index || *index < 0 || *index >= static_cast<int>(state.decorations.size())) continue;
+    state.decorations[*index].state = "0_3";
+    playDecorationFrames(tile, false, 0, 3, true);
+  }
+  saveDecorationsState();
 }

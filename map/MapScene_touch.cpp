@@ -5,6 +5,8 @@
 void MapScene::pauseSceneTouch() {
   isTouchPaused = true;
   if (touchListener) touchListener->setEnabled(false);
+  // The back key still opens the exit dialog over a panel the player opened, but not over a step.
+  if (keyListener) keyListener->setEnabled(state.panelHolds.any());
   for (engine::Menu* menu : {bottomMenu, topMenu}) {
     if (menu) menu->setEnabled(false);
   }
@@ -15,6 +17,7 @@ void MapScene::resumeSceneTouch() {
   if (state.panelHolds.any()) return;
   isTouchPaused = false;
   if (touchListener) touchListener->setEnabled(true);
+  if (keyListener) keyListener->setEnabled(true);
   for (engine::Menu* menu : {bottomMenu, topMenu}) {
     if (menu) menu->setEnabled(true);
   }

@@ -108,25 +108,27 @@ void MapScene::initMapView() {
       {"map_honor_button", "map/information/top_btn_honor.png", 538, &MapScene::openHonor},
       {"map_sound_button", "map/information/top_btn_sound_1.png", 657, &MapScene::soundButtonCallback},
   };
-  for (const TopButton& b : buttons) {
-    auto* item = engine::MenuItemImage::create(b.picture, b.picture,
-                                               [this, open = b.open](engine::Ref* sender) { (this->*open)(sender); });
-    auto* menu = engine::Menu::create(item);
-    menu->setPosition(b.x, 1248);
-    rootNode->addChild(menu, 11, b.name);
-  }
   yinXiao = MapSave::yinXiao();
   yinYue = MapSave::yinYue();
   updateExploration();
-  std::vector<engine::MenuItem*> slots;
+  // The six portraits come first: the menu's children are indexed by slot.
+  std::vector<engine::MenuItem*> items;
   for (int k = 0; k < 6; ++k) {
     auto* item = engine::MenuItemImage::create("battle/people_img/people_btn.png", "battle/people_img/people_btn.png",
                                                [this](engine::Ref* sender) { showPeopleInfo(sender); });
     item->setPosition(portraitPoint(static_cast<size_t>(k)).x, 1139);
     item->setTag(k);
-    slots.push_back(item);
+    items.push_back(item);
   }
-  topMenu = engine::Menu::createWithArray(slots);
+  // The top bar's buttons share the portraits' menu, so a running step disables them too.
+  for (const TopButton& b : buttons) {
+    auto* item = engine::MenuItemImage::create(b.picture, b.picture,
+                                               [this, open = b.open](engine::Ref* sender) { (this->*open)(sender); });
+    item->setPosition(b.x, 1248);
+    item->setName(b.name);
+    items.push_back(item);
+  }
+  topMenu = engine::Menu::createWithArray(items);
   topMenu->setPosition(0, 0);
   rootNode->addChild(topMenu, 15);
   refreshPartySlots();

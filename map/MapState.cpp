@@ -38,11 +38,12 @@ void MapState::loadParty(const std::string& roster, const std::string& peoplesSt
     People& member = *peoples[slot++];
     if (i >= states.size()) continue;
     if (states[i].hasBlood) member.blood = states[i].blood;
+    // Through the giving rules, so that the buffs that change the maximum blood change it again.
     for (const SavedMemberState::HeldBuff& held : states[i].buffs) {
       Buff buff = BuffList::getBuffById(held.id);
       buff.amountCount = held.amountCount;
       if (buff.id == kStarvingBuff) isStarving = true;
-      member.buffs.push_back(buff);
+      addBuff(member, buff);
     }
   }
 }

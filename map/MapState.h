@@ -248,7 +248,8 @@ class MapState {
   static int bossPickForLevel(int level);
   std::vector<Monster*> battleMonsterList() const;
   std::vector<People*> battlePeopleList() const;
-  // The tile in the script's key on its found-at tile; (0, 0) without one.
+  // The script's home tile as its key names it on its found-at tile; (-1, -1), no tile of any map,
+  // without a key.
   engine::Vec2 getScriptPointByScriptId(const Script& script) const;
 
   int battleProbability = 0;  // thousandths

@@ -1,5 +1,5 @@
 #include <algorithm>
-#include <cstdio>
+#include <cstdlib>
 
 #include "catalog/MonsterList.h"
 #include "catalog/PropRoll.h"
@@ -133,10 +133,15 @@ std::vector<People*> MapState::battlePeopleList() const {
 }
 
 engine::Vec2 MapState::getScriptPointByScriptId(const Script& script) const {
+  const engine::Vec2 none(-1, -1);
   const MapTile* home = tileAt(mapTiles, static_cast<int>(script.foundAt.x), static_cast<int>(script.foundAt.y));
-  if (!home) return engine::Vec2(0, 0);
+  if (!home) return none;
   const std::string key = MapInterpreter::getScriptStringByVectorString(home->scriptIds, script.id);
-  int x = 0, y = 0;
-  if (std::sscanf(key.c_str(), "%d_%d_", &x, &y) != 2) return engine::Vec2(0, 0);
-  return engine::Vec2(static_cast<float>(x), static_cast<float>(y));
+  const size_t last = key.rfind('_');
+  if (last == std::string::npos) return none;
+  const std::string tile = key.substr(0, last);
+  const size_t middle = tile.find('_');
+  if (middle == std::string::npos) return none;
+  return engine::Vec2(static_cast<float>(std::atof(tile.c_str())),
+                      static_cast<float>(std::atof(tile.c_str() + middle + 1)));
 }

@@ -5,11 +5,13 @@
 #include <vector>
 
 int walkRollBack(int savedStep, int stepCount, const std::function<std::optional<int>(int step)>& rollBackAt) {
-  int step = savedStep >= 0 && savedStep < stepCount ? savedStep : 0;
-  // A walk without a cycle looks at each step at most once.
-  for (int looked = 0; step != 0 && looked < stepCount; ++looked) {
+  if (savedStep == 0) return 0;
+  int step = savedStep > 0 && savedStep < stepCount ? savedStep : 0;
+  // A walk without a cycle looks at each step at most once; the step it reaches, 0 included, is
+  // looked at too.
+  for (int looked = 0; looked < stepCount; ++looked) {
     std::optional<int> rollBack = rollBackAt(step);
-    if (!rollBack) break;
+    if (!rollBack || step == 0) break;
     if (*rollBack == -2) {
       --step;
     } else if (*rollBack == step || *rollBack < 0) {

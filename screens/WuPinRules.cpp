@@ -83,19 +83,19 @@ const char* viewBackground(int kind) {
     case 3:
     case 4:
     case 6:
-      return "tip_bg_boshu.jpg";
+      return "special_tips_bg_boshu.jpg";
     case 2:
-      return "tip_bg_zhujian.jpg";
+      return "special_tips_bg_zhujian.jpg";
     case 7:
-      return "tip_bg_yuanpan.jpg";
+      return "special_tips_bg_yuanpan.jpg";
     case 8:
-      return "tip_bg_zitiao.jpg";
+      return "special_tips_bg_zitiao.jpg";
     case 9:
-      return "tip_bg_lingpai.jpg";
+      return "special_tips_bg_lingpai.jpg";
     case 10:
-      return "tip_bg_guijia.jpg";
+      return "special_tips_bg_guijia.jpg";
     default:
-      return "tip_bg_shu.jpg";
+      return "special_tips_bg_shu.jpg";
   }
 }
 

@@ -32,7 +32,7 @@ std::string artefactEffect(const WuPinDATA& artefact, int id, const std::string&
 
 // Items the use button acts on in the map's bag.
 bool usableInBag(int id);
-// The view background picture under "map/event/tip_backgrounds/" for a view kind.
+// The view background picture under "map/event/special_tips_bg/" for a view kind.
 const char* viewBackground(int kind);
 // The three-number code the view of item 292 shows for a user id.
 std::string viewCode(int userId);

@@ -144,7 +144,7 @@ void WuPin::openView() {
   }
   const WuPinDATA& item = wupinList[static_cast<size_t>(actionItemId)];
   auto* background =
-      engine::Sprite::create(std::string("map/event/tip_backgrounds/") + wupin::viewBackground(item.viewKind()));
+      engine::Sprite::create(std::string("map/event/special_tips_bg/") + wupin::viewBackground(item.viewKind()));
   background->setAnchorPoint(engine::Vec2(0, 0));
   auto* words = engine::Label::createWithTTF(item.longText, UploadUserdata::getInstance()->getHWKTFontname(), 32,
                                              engine::Size(550, 500), engine::TextHAlignment::Center);

@@ -41,11 +41,11 @@ Script ScriptList::getScriptTemplet38(int step, int id) {
 }
 
 Script ScriptList::getScriptTemplet89(int step, int id, std::vector<std::string> textKeys) {
-  return tipOverBackground(step, id, textKeys, "map/event/tip_backgrounds/tip_bg_di.jpg");
+  return tipOverBackground(step, id, textKeys, "map/event/special_tips_bg/special_tips_bg_di.jpg");
 }
 
 Script ScriptList::getScriptTemplet106(int step, int id, std::vector<std::string> textKeys) {
-  return tipOverBackground(step, id, textKeys, "map/event/tip_backgrounds/tip_bg_ding.jpg");
+  return tipOverBackground(step, id, textKeys, "map/event/special_tips_bg/special_tips_bg_ding.jpg");
 }
 
 Script ScriptList::getScriptTemplet110(int step, int id, std::vector<std::string> textKeys, std::string background) {
@@ -58,8 +58,8 @@ Script ScriptList::getScriptTemplet160(int step, int id, std::vector<std::string
 
 Script ScriptList::getScriptTemplet135(int step, int id, std::vector<std::string> textKeys, int noteItem) {
   auto readNote = [&] {
-    Events events =
-        addEventSpecialTipsBG(Cond::Chained, tipPages(textKeys), "map/event/tip_backgrounds/tip_bg_zitiao.jpg");
+    Events events = addEventSpecialTipsBG(Cond::Chained, tipPages(textKeys),
+                                          "map/event/special_tips_bg/special_tips_bg_zitiao.jpg");
     events.push_back(addEventLoseItem(noteItem, -1));  // a negative count gives the note
     return events;
   };

@@ -5,7 +5,7 @@ namespace {
 
 using Cond = EventConditionType;
 
-constexpr const char* kCauldronBackground = "map/event/tip_backgrounds/tip_bg_ding.jpg";
+constexpr const char* kCauldronBackground = "map/event/special_tips_bg/special_tips_bg_ding.jpg";
 
 }  // namespace
 

@@ -6,7 +6,7 @@ namespace {
 using SL = ScriptList;
 using Cond = EventConditionType;
 
-constexpr const char* kCoffinBackground = "map/event/tip_backgrounds/tip_bg_guancai.jpg";
+constexpr const char* kCoffinBackground = "map/event/special_tips_bg/special_tips_bg_guancai.jpg";
 constexpr const char* kStatueSet = "map1_switch_diaoxiang_jiaowan";
 constexpr int kFirstOffering = 158;
 constexpr int kSecondOffering = 159;

@@ -5,7 +5,7 @@ namespace {
 
 using Cond = EventConditionType;
 
-constexpr const char* kCoffinBackground = "map/event/tip_backgrounds/tip_bg_guancai.jpg";
+constexpr const char* kCoffinBackground = "map/event/special_tips_bg/special_tips_bg_guancai.jpg";
 
 }  // namespace
 

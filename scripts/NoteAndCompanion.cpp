@@ -22,7 +22,7 @@ Script ScriptList::getScriptTemplet79(int step, int id) {
         [] {
           Events events =
               addEventSpecialTipsBG(Cond::Chained, tipPages({{"script_1267_text_1"}, {"script_1279_text_1"}}),
-                                    "map/event/tip_backgrounds/tip_bg_zitiao.jpg");
+                                    "map/event/special_tips_bg/special_tips_bg_zitiao.jpg");
           events.push_back(addEventLoseItem(106, -1));
           return events;
         }},

@@ -13,10 +13,13 @@ constexpr engine::Vec2 kShutPassage{98, 25};
 Script ScriptList::getScriptTemplet74(int step, int id) {
   EventConditionGroups trigger =
       oneGroup({button(TriggerButton::Search), switchIs("map1_9_82_grid_game_switch", false)});
-  return buildSteps(
-      step, templetHeader(id, kOneShot, kOwnTile, std::move(trigger)),
-      {{0, [] { return addEventSpecialTipsBG("script_1070_text_1", 1, 1, "map/event/tip_backgrounds/tip_bg_men.jpg"); },
-        kEndsScript}});
+  return buildSteps(step, templetHeader(id, kOneShot, kOwnTile, std::move(trigger)),
+                    {{0,
+                      [] {
+                        return addEventSpecialTipsBG("script_1070_text_1", 1, 1,
+                                                     "map/event/special_tips_bg/special_tips_bg_men.jpg");
+                      },
+                      kEndsScript}});
 }
 
 Script ScriptList::getScriptTemplet75(int step, int id) {

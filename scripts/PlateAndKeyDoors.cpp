@@ -6,7 +6,7 @@ namespace {
 using SL = ScriptList;
 using Cond = EventConditionType;
 
-constexpr const char* kDoorPicture = "map/event/tip_backgrounds/tip_bg_men.jpg";
+constexpr const char* kDoorPicture = "map/event/special_tips_bg/special_tips_bg_men.jpg";
 constexpr const char* kPlateSwitch = "map1_switch_70_15";
 constexpr const char* kKeyDoorSeen = "map1_switch_bwl_51_14";
 constexpr engine::Vec2 kPlateDoor{70, 15};

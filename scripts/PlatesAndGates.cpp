@@ -7,7 +7,7 @@ using SL = ScriptList;
 using Cond = EventConditionType;
 
 constexpr const char* kGateOpen = "map1_switch_21_19kaimen";
-constexpr const char* kDoorPicture = "map/event/tip_backgrounds/tip_bg_men.jpg";
+constexpr const char* kDoorPicture = "map/event/special_tips_bg/special_tips_bg_men.jpg";
 constexpr const char* kLockedDoorSeen = "map1_switch_bwl_21_27";
 constexpr int kShut = 3;
 constexpr int kKey = 66;

@@ -43,6 +43,9 @@ Script ScriptList::getScriptTemplet73(int step, int id) {
           return addEventReplacImg(Cond::Chained, MyEventReplaceImg::createWithInit(Tile{4, 92}, 0, 3));
         },
         kEndsScript},
-       {7, [] { return addEventSpecialTipsBG("script_1070_text_1", 1, 1, "map/event/tip_backgrounds/tip_bg_men.jpg"); },
+       {7,
+        [] {
+          return addEventSpecialTipsBG("script_1070_text_1", 1, 1, "map/event/special_tips_bg/special_tips_bg_men.jpg");
+        },
         kTipStep, buttonGroup(TriggerButton::Search)}});
 }

@@ -69,42 +69,42 @@ Script ScriptList::getScriptTemplet124(int step, int id) {
 Script ScriptList::getScriptTemplet126(int step, int id) {
   EventConditionGroups trigger = oneGroup(
       {button(TriggerButton::Search), withFallback(finished({kDoorFought}), 16), switchIs(kMonkeyBeaten, false)});
-  return withGate(
-      step, templetHeader(id, kOneShot, {4, 92}, std::move(trigger)),
-      {{0,
-        [] {
-          return addEventSelectBox("script_2126_text_1",
-                                   answers({{"script_1075_text_1", 1}, {"script_1087_text_1", -1}}));
-        },
-        {.rollBackStep = 0},
-        buttonGroup(TriggerButton::Search)},
-       {1,
-        [] {
-          return addEventAction(
-              {MyEventAction::creatWithInit(46, false, "", true), MyEventAction::creatWithInit(4, false, "lead")});
-        }},
-       {2,
-        [] { return addEventBattle(17, 3, -1, -2); },
-        {.rollBackStep = 1},
-        buttonOrStraightOn(TriggerButton::Search)},
-       {3,
-        [] {
-          return addEventAction(Cond::Chained, actionList({{10026, ""}}));
-        }},
-       {4, monkeySpeaks()},
-       {5,
-        [] {
-          return addEventAction(Cond::Chained, actionList({{10027, ""}}));
-        }},
-       {6, chainedTip("script_1234_text_1")},
-       {7, chainedTip("script_3496_text_1")}},
-      8,
-      {{11, [] { return addEventDelay(0.1f); }, kEndsScript},
-       {16,
-        [] {
-          return addEventSpecialTipsBG("script_1259_text_1", 1, 1, "map/event/tip_backgrounds/tip_bg_guancai.jpg");
-        },
-        kTipStep, buttonGroup(TriggerButton::Search)}});
+  return withGate(step, templetHeader(id, kOneShot, {4, 92}, std::move(trigger)),
+                  {{0,
+                    [] {
+                      return addEventSelectBox("script_2126_text_1",
+                                               answers({{"script_1075_text_1", 1}, {"script_1087_text_1", -1}}));
+                    },
+                    {.rollBackStep = 0},
+                    buttonGroup(TriggerButton::Search)},
+                   {1,
+                    [] {
+                      return addEventAction({MyEventAction::creatWithInit(46, false, "", true),
+                                             MyEventAction::creatWithInit(4, false, "lead")});
+                    }},
+                   {2,
+                    [] { return addEventBattle(17, 3, -1, -2); },
+                    {.rollBackStep = 1},
+                    buttonOrStraightOn(TriggerButton::Search)},
+                   {3,
+                    [] {
+                      return addEventAction(Cond::Chained, actionList({{10026, ""}}));
+                    }},
+                   {4, monkeySpeaks()},
+                   {5,
+                    [] {
+                      return addEventAction(Cond::Chained, actionList({{10027, ""}}));
+                    }},
+                   {6, chainedTip("script_1234_text_1")},
+                   {7, chainedTip("script_3496_text_1")}},
+                  8,
+                  {{11, [] { return addEventDelay(0.1f); }, kEndsScript},
+                   {16,
+                    [] {
+                      return addEventSpecialTipsBG("script_1259_text_1", 1, 1,
+                                                   "map/event/special_tips_bg/special_tips_bg_guancai.jpg");
+                    },
+                    kTipStep, buttonGroup(TriggerButton::Search)}});
 }
 
 Script ScriptList::getScriptTemplet139(int step, int id) {

@@ -106,6 +106,6 @@ Script ScriptList::getScriptTemplet142(int step, int id) {
   return buildSteps(
       step, templetHeader(id, kOneShot, kOwnTile, std::move(trigger)),
       {{0, [] { return chainedOwnTileState(0); }, kEndsScript},
-       {1, [] { return addEventSpecialTipsBG("a37_anmen", 1, 1, "map/event/tip_backgrounds/tip_bg_men.jpg"); },
+       {1, [] { return addEventSpecialTipsBG("a37_anmen", 1, 1, "map/event/special_tips_bg/special_tips_bg_men.jpg"); },
         kTipStep, buttonGroup(TriggerButton::Search)}});
 }

@@ -6,7 +6,7 @@ namespace {
 using SL = ScriptList;
 using Cond = EventConditionType;
 
-constexpr const char* kCoffinBackground = "map/event/tip_backgrounds/tip_bg_guancai.jpg";
+constexpr const char* kCoffinBackground = "map/event/special_tips_bg/special_tips_bg_guancai.jpg";
 constexpr const char* kTooEarly = "script_1312_text_1";
 constexpr const char* kGuardian = "map/event/speak/event_speak_guaiying.png";
 constexpr int kOpened = 3;

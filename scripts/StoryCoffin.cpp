@@ -62,7 +62,7 @@ Script ScriptList::getScriptTemplet144(int step, int id) {
                      {2,
                       [] {
                         return addEventSpecialTipsBG(tipPages({{"script_1296_text_1"}}),
-                                                     "map/event/tip_backgrounds/tip_bg_guancai.jpg");
+                                                     "map/event/special_tips_bg/special_tips_bg_guancai.jpg");
                       }},
                      {3, chainedDelay(0.3f)},
                      {4, [] { return addEventSpecialTips(Cond::Chained, "script_2123_text_1", 2, 1); }},

@@ -32,7 +32,7 @@ Script ScriptList::getScriptTemplet153(int step, int id) {
                      {1,
                       [] {
                         return addEventSpecialTipsBG(tipPages({{"script_302_text_1"}, {"script_302_text_2"}}),
-                                                     "map/event/tip_backgrounds/tip_bg_guancai.jpg");
+                                                     "map/event/special_tips_bg/special_tips_bg_guancai.jpg");
                       }},
                      {2,
                       [] {

@@ -6,7 +6,7 @@ namespace {
 using SL = ScriptList;
 using Cond = EventConditionType;
 
-constexpr const char* kCoffinBackground = "map/event/tip_backgrounds/tip_bg_guancai.jpg";
+constexpr const char* kCoffinBackground = "map/event/special_tips_bg/special_tips_bg_guancai.jpg";
 constexpr const char* kApe = "map/event/speak/event_speak_baiyuan.png";
 constexpr int kApeBattle = 11;
 constexpr int kBeaten = 6;

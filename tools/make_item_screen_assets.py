@@ -136,7 +136,7 @@ def item_screen_pictures():
     backgrounds = {"boshu": (170, 150, 110), "zhujian": (150, 130, 80), "yuanpan": (120, 110, 100),
                    "lingpai": (110, 80, 60), "guijia": (140, 120, 90), "shu": (160, 140, 100)}
     for name, colour in backgrounds.items():
-        png.write(out("map", "event", "tip_backgrounds", "tip_bg_%s.jpg" % name), 720, 1280,
+        png.write(out("map", "event", "special_tips_bg", "special_tips_bg_%s.jpg" % name), 720, 1280,
                   box(720, 1280, colour, tuple(c // 2 for c in colour), 12, 0))
 
 

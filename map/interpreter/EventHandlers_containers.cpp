@@ -36,7 +36,7 @@ struct Opening {
 std::optional<Opening> open(MapInterpreter& in) {
   MapState& state = in.state;
   Opening opening;
-  opening.home = in.getScriptPointByScriptId(state.currentScript);
+  opening.home = in.state.getScriptPointByScriptId(state.currentScript);
   const std::optional<int> index = in.presenter.findDecoration(opening.home, false);
   if (!index || *index < 0 || *index >= static_cast<int>(state.decorations.size())) return std::nullopt;
   opening.decoration = *index;

@@ -37,7 +37,7 @@ std::vector<Prop> containerLoot(const MapState& state, engine::Vec2 home) {
 
 StepAnswer eventGetItems(MapInterpreter& in, const MyEvent& event) {
   MapState& state = in.state;
-  const engine::Vec2 home = in.getScriptPointByScriptId(state.currentScript);
+  const engine::Vec2 home = in.state.getScriptPointByScriptId(state.currentScript);
   std::vector<Prop> loot = state.emptyPropList;
   if (event.param1 > 0) {
     rollPropGroup(PropList::getPropByGroupId(event.param1), loot, false);
@@ -70,7 +70,7 @@ const char* containerList(int kind) {
 
 StepAnswer eventGetRandomItems(MapInterpreter& in, const MyEvent& event) {
   MapState& state = in.state;
-  const engine::Vec2 home = in.getScriptPointByScriptId(state.currentScript);
+  const engine::Vec2 home = in.state.getScriptPointByScriptId(state.currentScript);
   const MapSave save(state.mapName);
   if (!save.containerProps(static_cast<int>(home.x), static_cast<int>(home.y)).empty()) {
     return settle(in, home, containerLoot(state, home), true);

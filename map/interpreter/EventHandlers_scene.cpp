@@ -52,7 +52,7 @@ StepAnswer eventReplaceImg(MapInterpreter& in, const MyEvent& event) {
     } else if (!(state.currentScript.tile == kScriptTile)) {
       tiles.push_back(state.currentScript.tile);
     } else {
-      tiles.push_back(in.getScriptPointByScriptId(state.currentScript));
+      tiles.push_back(in.state.getScriptPointByScriptId(state.currentScript));
     }
   }
   bool doorSounded = false;
@@ -192,7 +192,7 @@ StepAnswer eventGridGame(MapInterpreter& in, const MyEvent& event) {
     if (state.gridGameStates[j]) {
       // Stepped twice: the puzzle starts over, and the step end alone gives the map back.
       state.gridGameStates.clear();
-      in.presenter.resetGridGame();
+      in.presenter.eventGridGameReduction();
       in.SingleEventFinsh(event.goOn, 0);
       return StepAnswer::Ended;
     }

@@ -49,17 +49,6 @@ std::string MapInterpreter::scriptKeyOf(const Script& script) const {
   return tile ? getScriptStringByVectorString(tile->scriptIds, script.id) : std::string();
 }
 
-engine::Vec2 MapInterpreter::getScriptPointByScriptId(const Script& script) const {
-  const std::string key = scriptKeyOf(script);
-  const size_t last = key.rfind('_');
-  if (key.empty() || last == std::string::npos) return engine::Vec2(-1, -1);
-  const std::string tile = key.substr(0, last);
-  const size_t middle = tile.find('_');
-  if (middle == std::string::npos) return engine::Vec2(-1, -1);
-  return engine::Vec2(static_cast<float>(std::atof(tile.c_str())),
-                      static_cast<float>(std::atof(tile.c_str() + middle + 1)));
-}
-
 std::optional<MyEvent> MapInterpreter::firstEventOf(int step) const {
   const Script fetched = ScriptChain::look(step, state.currentScript.id);
   const MyEvent* first = firstEvent(fetched);

@@ -90,8 +90,6 @@ class MapInterpreter {
   static int getScriptIdByString(const std::string& key);
   // The first key of the list with that id; "" when none has it.
   static std::string getScriptStringByVectorString(const std::vector<std::string>& keys, int id);
-  // The script's home tile as its key names it on its found-at tile; (-1, -1) without a key.
-  engine::Vec2 getScriptPointByScriptId(const Script& script) const;
   // The key of a script found on its tile; "" when the tile does not list it.
   std::string scriptKeyOf(const Script& script) const;
   // The first event of a step of the running script, looked at without side effects.

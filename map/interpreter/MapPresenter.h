@@ -105,7 +105,8 @@ class MapPresenter {
   virtual void stepForward() = 0;
   virtual void lensTransfer(const MyEventLensTransfer& lens) = 0;
   virtual void openListTransfer(const std::vector<MyEventListTransferItem>& targets) = 0;
-  virtual void resetGridGame() = 0;
+  // The grid puzzle's tiles go back to their resting frames, and the decoration lists are written.
+  virtual void eventGridGameReduction() = 0;
   virtual void startDarkroom() = 0;
   virtual void endDarkroom() = 0;
 

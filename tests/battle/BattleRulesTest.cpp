@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "model/BuffList.h"
 #include "scripts/StoryKeys.h"
 #include "tests/battle/BattleStateFixture.h"
@@ -607,6 +609,65 @@ TEST_F(BattleStateTest, AVictoryLeavesFallenMembersAtOneBloodWithOnlyKeptBuffs) 
   EXPECT_EQ(fallen.buffs.size(), 1u);
   EXPECT_EQ(fallen.stunFrames, 0);
   EXPECT_EQ(peoples[1]->blood, 100) << "the first kind-39 member is healed";
+}
+
+TEST_F(BattleStateTest, TheEndOfABattleDisablesTheAutoSkillSwitch) {
+  member(1);
+  monster().blood = 0;
+  start();
+  EXPECT_FALSE(view.autoSkillToggleDisabled);
+  state.update();
+  EXPECT_EQ(view.wins, 1);
+  EXPECT_TRUE(view.autoSkillToggleDisabled);
+}
+
+// The monster's figure stands at its position + (50, -200), scattered by an x roll and then a y
+// roll; a change of nothing shows nothing and draws nothing, so the later rolls keep their order.
+TEST_F(BattleStateTest, TheMonstersFigureIsScatteredByTwoRollsDrawnOnlyForAChange) {
+  member(1);
+  Monster& m = monster();
+  m.battlePos = engine::Vec2(300, 900);
+  start();
+  struct Case {
+    float change;
+    std::deque<int> rolls;
+    engine::Vec2 at;
+  };
+  const Case cases[] = {
+      {-30, {150, 70}, {300 + 50 + 50, 900 - 200 + 20}},
+      {40, {0, 99}, {300 + 50 - 100, 900 - 200 + 49}},
+  };
+  for (const Case& c : cases) {
+    view.monsterFigurePositions.clear();
+    rolls = c.rolls;
+    state.updateBlood(m, c.change);
+    ASSERT_EQ(view.monsterFigurePositions.size(), 1u) << c.change;
+    EXPECT_EQ(view.monsterFigurePositions[0], c.at) << c.change;
+    EXPECT_TRUE(rolls.empty()) << c.change;
+  }
+  view.monsterFigures.clear();
+  rolls = {5};
+  state.updateBlood(m, 0);
+  EXPECT_TRUE(view.monsterFigures.empty());
+  EXPECT_EQ(rolls.size(), 1u);
+}
+
+TEST_F(BattleStateTest, ASkillsNameRisesOnlyWhenThePackHoldsItsPicture) {
+  People& p = member(1);
+  monster();
+  start();
+  Skill skill = p.mainSkill;
+  skill.id = 77;
+  const std::string picture = "qzr_donghua/new_combat/skill_id_toast/skill_name_toast_77.png";
+  for (bool held : {true, false}) {
+    state.toastQueue.clear();
+    view.missingPictures.clear();
+    if (!held) view.missingPictures.insert(picture);
+    state.skill_pp(p, {&p}, skill);
+    const bool queued = std::any_of(state.toastQueue.begin(), state.toastQueue.end(),
+                                    [&](const auto& t) { return t.picture == picture; });
+    EXPECT_EQ(queued, held);
+  }
 }
 
 TEST_F(BattleStateTest, TargetCodesPickByBloodRatioAndRow) {

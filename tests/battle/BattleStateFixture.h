@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -51,11 +52,16 @@ class RecordingView : public BattleView {
   void showGuardShare(const People& member, int amount, int stack) override {
     figures.push_back({member.id, amount, stack});
   }
-  void showMonsterBlood(int amount, int) override { monsterFigures.push_back(amount); }
+  void showMonsterBlood(int amount, int, engine::Vec2 position) override {
+    monsterFigures.push_back(amount);
+    monsterFigurePositions.push_back(position);
+  }
   void showToast(const std::string& key, engine::Vec2, engine::Color3B) override { toasts.push_back(key); }
   void Yin_xiao(int event) override { sounds.push_back(event); }
   void showTip(const std::string& key) override { tips.push_back(key); }
   void releaseToast(const std::string& picture, engine::Vec2) override { released.push_back(picture); }
+  bool hasPicture(const std::string& picture) const override { return !missingPictures.contains(picture); }
+  void disableAutoSkillToggle() override { autoSkillToggleDisabled = true; }
   void skill_p_action(People&, const std::vector<People*>&, const Skill& skill) override {
     memberCasts.push_back(skill.id);
   }
@@ -81,8 +87,11 @@ class RecordingView : public BattleView {
       speeches, highlights, markLost;
   std::vector<bool> failures;
   std::vector<Figure> figures;
+  std::vector<engine::Vec2> monsterFigurePositions;
   std::vector<std::string> toasts, tips, released;
   std::vector<BattleView::LossEnd> losses;
+  std::set<std::string> missingPictures;
+  bool autoSkillToggleDisabled = false;
   int misses = 0, wins = 0, escapes = 0;
 };
 

@@ -272,13 +272,21 @@ TEST(FiveDrugBuffs, TheThreeQueriesAskAMemberOrTheParty) {
 
 TEST(EscapeReset, TheScriptsHomeTileIsReadFromItsKey) {
   MapState state = corridor();
-  state.mapTiles[1][2].scriptIds = {"7_9_31", "4_5_12"};
-  Script script;
-  script.id = 12;
-  script.foundAt = Vec2(2, 1);
-  EXPECT_EQ(state.getScriptPointByScriptId(script), Vec2(4, 5));
-  script.id = 99;
-  EXPECT_EQ(state.getScriptPointByScriptId(script), Vec2(0, 0));
+  state.mapTiles[1][2].scriptIds = {"7_9_31", "4_5_12", "33"};
+  struct Case {
+    int id;
+    Vec2 foundAt;
+    Vec2 home;
+  };
+  // Without a key naming a tile the answer is (-1, -1), which no map has: nothing is found there.
+  for (const Case& c :
+       {Case{12, Vec2(2, 1), Vec2(4, 5)}, Case{31, Vec2(2, 1), Vec2(7, 9)}, Case{99, Vec2(2, 1), Vec2(-1, -1)},
+        Case{33, Vec2(2, 1), Vec2(-1, -1)}, Case{12, Vec2(40, 40), Vec2(-1, -1)}}) {
+    Script script;
+    script.id = c.id;
+    script.foundAt = c.foundAt;
+    EXPECT_EQ(state.getScriptPointByScriptId(script), c.home) << c.id;
+  }
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace {
 
 using map_test::FirstMapStoryTest;
 
-constexpr const char* kCoffinPicture = "picture map/event/tip_backgrounds/tip_bg_guancai.jpg 1";
+constexpr const char* kCoffinPicture = "picture map/event/special_tips_bg/special_tips_bg_guancai.jpg 1";
 
 // The seven coffins speak through their switches: each opens only after the one before it, counts
 // one completion when first opened and keeps its tip readable; the seventh's won fight lets the
@@ -156,7 +156,7 @@ TEST_F(FirstMapStoryTest, ThePlateLetsTheGuardedDoorBeFoughtAndTheMonkeysSwitchP
     state.mapTiles[static_cast<size_t>(door.y)][static_cast<size_t>(door.x)].collision = 3;
     if (monkeyBeaten) engine::Store::select().setString("dabaihonghou", "a");
     visit(320);
-    EXPECT_TRUE(shown("picture map/event/tip_backgrounds/tip_bg_men.jpg 1")) << monkeyBeaten;
+    EXPECT_TRUE(shown("picture map/event/special_tips_bg/special_tips_bg_men.jpg 1")) << monkeyBeaten;
     EXPECT_EQ(completionsOf(doorKey), 0) << monkeyBeaten;
 
     const engine::Vec2 plate = listedOn(1040);

@@ -12,7 +12,7 @@ using map_test::FirstMapStoryTest;
 constexpr int kCoffin = 1091;
 constexpr const char* kKey = "40_19_1091";
 constexpr const char* kSceneBegun = "map1_switch_guancai_tessek";
-constexpr const char* kOpening = "picture map/event/tip_backgrounds/tip_bg_guancai.jpg 1";
+constexpr const char* kOpening = "picture map/event/special_tips_bg/special_tips_bg_guancai.jpg 1";
 constexpr const char* kQuestion = "choice <script_1297_text_1> 2 0";
 
 class StoryCoffinTest : public FirstMapStoryTest {

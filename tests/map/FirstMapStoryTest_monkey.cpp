@@ -145,7 +145,7 @@ TEST_F(RedMonkeyTest, TheAmbushComesBackUntilTheMonkeyIsBeatenAndTheCoffinWaitsF
   startAfresh();
   mapStore().setInt("map1_script_4_92_22_complete", 99);
   visit(1041);
-  EXPECT_TRUE(shown("picture map/event/tip_backgrounds/tip_bg_guancai.jpg 1")) << tail();
+  EXPECT_TRUE(shown("picture map/event/special_tips_bg/special_tips_bg_guancai.jpg 1")) << tail();
   EXPECT_FALSE(shown("battle"));
   mapStore().setInt(kDoorFought, 1);
   fightAtTheCoffin(Ending::Escape);

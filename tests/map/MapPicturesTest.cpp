@@ -120,7 +120,7 @@ TEST_F(MapPicturesTest, DemoLevelPicturesAreInTheSheet) {
 // The script events' own pictures and layouts, with the frames and buttons the events use.
 TEST_F(MapPicturesTest, EventPicturesAndLayoutsAreThere) {
   for (const char* kind : {"boshu", "guijia", "lingpai", "shu", "yuanpan", "zhujian", "zitiao"}) {
-    const std::string picture = engine::format("map/event/tip_backgrounds/tip_bg_%s.jpg", kind);
+    const std::string picture = engine::format("map/event/special_tips_bg/special_tips_bg_%s.jpg", kind);
     EXPECT_TRUE(engine::SearchPaths::instance().exists(picture)) << picture;
   }
   EXPECT_TRUE(engine::SearchPaths::instance().exists("glow.png"));

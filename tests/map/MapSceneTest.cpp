@@ -15,6 +15,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Text.h"
+#include "map/Decorations.h"
 #include "map/MapScene.h"
 #include "model/ChengJiuTable.h"
 #include "screens/SettlementScene.h"
@@ -456,7 +457,17 @@ TEST_F(SmallMapSceneTest, AMapWithoutLevelFilesBuildsAnEmptySceneThatCannotBeWal
   EXPECT_EQ(engine::Store::select().getInt("map_loading_failed"), 1);
 }
 
-TEST_F(MapSceneTest, EnteringInsideTheUnsolvedPuzzleResetsItASecondLater) {
+// The cells of the first map's stepping grid.
+std::vector<Vec2> gridCells() {
+  std::vector<Vec2> cells;
+  for (int x = 9; x <= 12; ++x) {
+    const int top = x == 9 ? 82 : 81, bottom = x == 12 ? 76 : 77;
+    for (int y = top; y >= bottom; --y) cells.emplace_back(static_cast<float>(x), static_cast<float>(y));
+  }
+  return cells;
+}
+
+TEST_F(MapSceneTest, EnteringInsideTheUnsolvedPuzzleResetsItsPlatesASecondLater) {
   struct Case {
     const char* point;
     size_t cells;
@@ -465,9 +476,26 @@ TEST_F(MapSceneTest, EnteringInsideTheUnsolvedPuzzleResetsItASecondLater) {
     engine::Store::select("map1_UserDefault.xml").setString("map1_point", c.point);
     MapScene* map = openMap();
     EXPECT_EQ(map->state.gridGamePoints.size(), c.cells) << c.point;
-    EXPECT_TRUE(map->state.gridGameStates.empty());
+    // The plates were left pressed on the last visit.
+    std::vector<size_t> plates;
+    for (const Vec2& cell : gridCells()) {
+      if (engine::Node* plate = map->mapNode->getChildByName(decorationNodeName("d_sprite", cell))) {
+        plates.push_back(static_cast<size_t>(plate->getTag()));
+      }
+    }
+    ASSERT_FALSE(plates.empty());
+    for (size_t id : plates) map->state.decorations[id].state = "7_8";
     runFrames(31);
-    EXPECT_EQ(map->state.gridGameStates.size(), c.cells) << c.point;
+    const std::string expected = c.cells ? "0_3" : "7_8";
+    std::vector<std::string> stored;
+    std::stringstream list(engine::Store::select("map1_UserDefault.xml").getString("map1_decorations_state"));
+    for (std::string field; std::getline(list, field, ',');) stored.push_back(field);
+    for (size_t id : plates) {
+      EXPECT_EQ(map->state.decorations[id].state, expected) << c.point;
+      if (c.cells) {
+        EXPECT_EQ(id < stored.size() ? stored[id] : "", expected) << "the reset is written at once";
+      }
+    }
   }
 }
 
@@ -486,7 +514,11 @@ TEST_F(MapSceneTest, ThePartyComesBackWithItsSavedBloodAndBuffs) {
   engine::Store::select().setString("peoples_state", "40,801-3_,323-0");
   MapScene* map = openMap();
   ASSERT_EQ(map->state.peoples.size(), 3u);
-  EXPECT_EQ(map->state.peoples[0]->blood, 40);
+  // Starving again halves the maximum, and the blood keeps under it.
+  const float full = PeopleList::getPeopleByName(1)->maxBlood;
+  const int blood = std::min(40, static_cast<int>(full / 2));
+  EXPECT_EQ(map->state.peoples[0]->maxBlood, full / 2);
+  EXPECT_EQ(map->state.peoples[0]->blood, blood);
   ASSERT_FALSE(map->state.peoples[0]->buffs.empty());
   EXPECT_EQ(map->state.peoples[0]->buffs[0].id, 801);
   // No blood in the piece: the catalogue's; no piece at all: the catalogue's and no saved buffs,
@@ -497,7 +529,7 @@ TEST_F(MapSceneTest, ThePartyComesBackWithItsSavedBloodAndBuffs) {
   EXPECT_EQ(map->state.peoples[2]->buffs[0].id, 112);
   // The first showing saves the party as it stands.
   const std::string saved = engine::Store::select().getString("peoples_state");
-  EXPECT_EQ(saved.rfind("40,801-", 0), 0u) << saved;
+  EXPECT_EQ(saved.rfind(std::to_string(blood) + ",801-", 0), 0u) << saved;
   EXPECT_EQ(std::count(saved.begin(), saved.end(), '_'), 2);
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/io/SearchPaths.h"
 #include "engine/store/Store.h"
+#include "engine/ui/Menu.h"
 #include "map/MapScene.h"
 #include "tests/app/AppTest.h"
 #include "tests/support/MapFixtureTest.h"
@@ -79,6 +80,31 @@ TEST_F(MapServicesTest, TheBackKeyTogglesTheExitDialogWhoseCoverKeepsTheMapStill
   EXPECT_EQ(map->exitDialogState, 80);
   map->menuCallbackok(nullptr);
   EXPECT_EQ(engine::Store::select().getString("denglu"), "ok");
+}
+
+// A running step pauses the back key and the whole top bar; a panel the player opened keeps the
+// back key, so the exit dialog still opens over it.
+TEST_F(MapServicesTest, WhileAStepRunsTheBackKeyAndTheTopBarDoNothing) {
+  MapScene* map = openMap();
+  ASSERT_NE(map, nullptr);
+  // The sound, shop and achievements buttons sit in the menu a step disables.
+  for (const char* button : {"map_sound_button", "map_shop_button", "map_honor_button"}) {
+    ASSERT_NE(map->topMenu->getChildByName(button), nullptr) << button;
+  }
+  map->pauseSceneTouch();
+  EXPECT_FALSE(map->topMenu->isEnabled());
+  pressBack();
+  EXPECT_EQ(map->exitDialogState, 0);
+  map->resumeSceneTouch();
+  EXPECT_TRUE(map->topMenu->isEnabled());
+  pressBack();
+  EXPECT_EQ(map->exitDialogState, 80);
+  pressBack();
+
+  map->showPeopleInfo(map->topMenu->getChildren()[0]);
+  ASSERT_TRUE(map->isTouchPaused);
+  pressBack();
+  EXPECT_EQ(map->exitDialogState, 80);
 }
 
 TEST_F(MapServicesTest, ACoffinCountsOncePerMap) {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "catalog/PeopleList.h"
 #include "map/MapItems.h"
 #include "map/MapState.h"
+#include "model/BuffMath.h"
 #include "tests/map/FloorFixture.h"
 
 namespace {
@@ -280,6 +282,31 @@ TEST(MapStateParty, StoredPartiesSkipWhatDoesNotParseOrNamesNobodyAndKeepSix) {
       EXPECT_EQ(state.peoples[i]->blood, expected) << c.roster << " " << i;
     }
   }
+}
+
+// A stored buff comes back as if it were given again: the giving rules, not a plain copy.
+TEST(MapStateParty, StoredBuffsAreGivenAgainUnderTheGivingRules) {
+  const float base = PeopleList::getPeopleByName(1)->maxBlood;
+  MapState starving;
+  starving.loadParty("1", std::to_string(static_cast<int>(base)) + ",801-0");
+  EXPECT_TRUE(starving.isStarving);
+  EXPECT_EQ(starving.peoples[0]->maxBlood, base / 2);
+  EXPECT_EQ(starving.peoples[0]->blood, static_cast<int>(base / 2)) << "the blood keeps under the halved maximum";
+
+  MapState bonus;
+  ShenQiEntry artefact;
+  artefact.id = kExtraBlood;
+  artefact.value = 10;
+  bonus.shenQiList.push_back(artefact);
+  bonus.loadParty("1", "10,806-0");
+  const int whole = static_cast<int>(base);
+  EXPECT_EQ(bonus.peoples[0]->maxBlood, static_cast<float>(whole + roundStatAmount(whole * 0.1)))
+      << "the extra-blood buff raises the maximum by the artefact's share";
+
+  MapState wounded;
+  wounded.loadParty("1", "10,318-0+319-0");
+  ASSERT_EQ(wounded.peoples[0]->buffs.size(), 1u);
+  EXPECT_EQ(wounded.peoples[0]->buffs[0].id, 320) << "a second wound deepens the first";
 }
 
 TEST(MapStateParty, BuffsNeverKillAndTheIllusionOnlyRunsTheCountersDown) {

@@ -131,7 +131,7 @@ class RecordingPresenter : public MapPresenter {
   void openListTransfer(const std::vector<MyEventListTransferItem>& targets) override {
     lines.push_back("minimap " + std::to_string(targets.size()));
   }
-  void resetGridGame() override { lines.push_back("grid reset"); }
+  void eventGridGameReduction() override { lines.push_back("grid reset"); }
   void startDarkroom() override { lines.push_back("dark room"); }
   void endDarkroom() override { lines.push_back("light room"); }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -41,12 +42,27 @@ class ChengJiuTest : public ::testing::Test {
 
 TEST_F(ChengJiuTest, LoadsTheDemoTable) {
   ChengJiuCounters cj = demoCounters();
-  EXPECT_EQ(cj.recordCount, 23);
+  EXPECT_EQ(cj.recordCount, 51);
   EXPECT_EQ(cj.records.front().id, 1);
   EXPECT_EQ(cj.records.front().counter, -1);
   for (int k = 0; k < ChengJiuCounters::kNoticeSlots; ++k) {
     EXPECT_EQ(cj.noticeTexts[k], "");
     EXPECT_EQ(cj.noticeRewards[k], 0);
+  }
+}
+
+// An id the table lacks counts nothing, so the demo table holds every id the game reports: the
+// workshop, home and item counters, exploration, battles, script completions and story switches.
+TEST_F(ChengJiuTest, TheDemoTableHoldsEveryAchievementTheGameCounts) {
+  const int counted[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17,
+                         19, 20, 21, 23, 25, 26, 28, 29, 30, 31, 32, 33, 35, 36, 37, 38, 39,
+                         40, 41, 42, 43, 44, 45, 46, 47, 49, 50, 52, 54, 55, 57, 58, 61, 64};
+  ChengJiuCounters cj = demoCounters();
+  for (int id : counted) {
+    auto record =
+        std::find_if(cj.records.begin(), cj.records.end(), [id](const ChengJiuDATA& r) { return r.id == id; });
+    ASSERT_NE(record, cj.records.end()) << id;
+    EXPECT_TRUE(std::filesystem::exists(std::string(GRAVELIGHT_ASSETS) + "/res/du_img/chengjiu/" + record->icon)) << id;
   }
 }
 
@@ -113,8 +129,8 @@ TEST_F(ChengJiuTest, ThePanelShowsTheStoredCounters) {
   EXPECT_EQ(layout.rows[0].name, "Tinkerer Lv.2");
   EXPECT_EQ(layout.rows[0].description, "Tools made in the workshop: 20");
   EXPECT_EQ(layout.rows[0].progressText, "7/20");
-  // Records 6, 16 and 28 are hidden until reached.
-  EXPECT_EQ(layout.rows.size(), 20u);
+  // Nine records are hidden until reached: 6, 16, 25, 28, 43, 49, 50, 54 and 61.
+  EXPECT_EQ(layout.rows.size(), 51u - 9u);
   EXPECT_EQ(cj.records[0].counter, 1 * kUnit + 7);
 }
 

@@ -22,15 +22,15 @@ struct RollBackCase {
   int expected;
 };
 
-int walk(const std::vector<std::optional<int>>& steps, int saved, int* lookups = nullptr) {
-  int count = 0;
+int walk(const std::vector<std::optional<int>>& steps, int saved, std::vector<int>* looked = nullptr) {
+  std::vector<int> order;
   int result = walkRollBack(saved, static_cast<int>(steps.size()), [&](int step) {
-    ++count;
+    order.push_back(step);
     EXPECT_GE(step, 0);
     EXPECT_LT(step, static_cast<int>(steps.size()));
     return steps.at(step);
   });
-  if (lookups) *lookups = count;
+  if (looked) *looked = order;
   return result;
 }
 
@@ -51,17 +51,40 @@ TEST(RollBackWalk, FollowsTheFirstEventOfEachStep) {
   for (const RollBackCase& c : cases) EXPECT_EQ(walk(c.steps, c.saved), c.expected) << c.name;
 }
 
+// Every step looked at is written to the debug log, so the order of the look-ups is part of the
+// walk: the step it reaches is looked at as well, step 0 included.
+TEST(RollBackWalk, LooksAtEveryStepItPassesDownToTheOneItReaches) {
+  struct Case {
+    const char* name;
+    std::vector<std::optional<int>> steps;
+    int saved;
+    std::vector<int> looked;
+  };
+  const Case cases[] = {
+      {"saved step 0 looks at nothing", {-2, -2}, 0, {}},
+      {"-2 walks back and looks at step 0", {-2, -2, -2}, 2, {2, 1, 0}},
+      {"a safe point stops where it stands", {-2, -2, 2}, 2, {2}},
+      {"a jump to 0 looks at step 0", {-2, -2, 0}, 2, {2, 0}},
+      {"a saved step beyond the script looks at step 0", {-2, -2}, 5, {0}},
+  };
+  for (const Case& c : cases) {
+    std::vector<int> looked;
+    walk(c.steps, c.saved, &looked);
+    EXPECT_EQ(looked, c.looked) << c.name;
+  }
+}
+
 TEST(RollBackWalk, ACycleOfJumpsEndsWithinTheStepCount) {
-  int lookups = 0;
+  std::vector<int> looked;
   const std::vector<std::optional<int>> cycle = {-2, 2, 1};
-  int result = walk(cycle, 1, &lookups);
-  EXPECT_LE(lookups, 3);
+  int result = walk(cycle, 1, &looked);
+  EXPECT_LE(looked.size(), 3u);
   EXPECT_TRUE(result == 1 || result == 2) << result;
 
   // The longest walk without a cycle still reaches its end.
   const std::vector<std::optional<int>> chain = {-2, -2, -2, -2, -2, -2};
-  EXPECT_EQ(walk(chain, 5, &lookups), 0);
-  EXPECT_EQ(lookups, 5);
+  EXPECT_EQ(walk(chain, 5, &looked), 0);
+  EXPECT_EQ(looked, (std::vector<int>{5, 4, 3, 2, 1, 0}));
 }
 
 // --- Condition test. A fixture condition names itself in keyName; the fake map holds the names

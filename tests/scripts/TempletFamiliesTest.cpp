@@ -188,7 +188,7 @@ TEST(TempletFamiliesTest, DigSpotInFullAndTheTipsAndTheNote) {
     for (auto& key : keys) items.push_back(MyEventSpecialTipsItem::create(key, 1, 1));
     return items;
   };
-  const std::string bg = "map/event/tip_backgrounds/tip_bg_";
+  const std::string bg = "map/event/special_tips_bg/special_tips_bg_";
   struct Case {
     Script header;
     Script step0;

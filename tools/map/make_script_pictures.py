@@ -230,7 +230,7 @@ def backgrounds():
     for name, motif in (("di", ground), ("ding", cauldron), ("shizhuo", stone_table), ("zitiao", paper),
                         ("guancai", coffin_lid), ("men", door_arch)):
         w, h, pixel = background(motif)
-        png.write(out("map/event/tip_backgrounds/tip_bg_%s.jpg" % name), w, h, pixel)
+        png.write(out("map/event/special_tips_bg/special_tips_bg_%s.jpg" % name), w, h, pixel)
 
 
 # The speakers' portraits: a head and shoulders in each one's colour.
