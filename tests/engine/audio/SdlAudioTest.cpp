@@ -3,9 +3,13 @@
 
 #ifdef GRAVELIGHT_SDL_AUDIO
 
+#include <SDL.h>
+
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -108,6 +112,41 @@ TEST_F(SdlAudioTest, FilesThatCannotBeDecodedAreLoggedOnceAndSilent) {
   audio->playMusic(file("broken.mp3"), true);
   EXPECT_FALSE(audio->isMusicPlaying());
   EXPECT_EQ(logLines.size(), 1u);  // the same file, once, whether as effect or as music
+}
+
+// Sets a variable, or removes it for a null value, for one scope.
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    value ? setenv(name, value, 1) : unsetenv(name);
+  }
+  ~ScopedVariable() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
+  ScopedVariable(const ScopedVariable&) = delete;
+  ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+// With no sound server and no card SDL's own back ends would print their errors; the dummy driver
+// stands in at once and one line says why the game is silent.
+TEST(SdlAudioWithoutADeviceTest, TheDummyDriverStandsInAndOneLineSaysSo) {
+  if (std::filesystem::exists("/dev/snd")) GTEST_SKIP() << "this machine has sound cards";
+  testing_support::TempFolder runtime;
+  ScopedVariable driver("SDL_AUDIODRIVER", nullptr), server("PULSE_SERVER", nullptr),
+      folder("XDG_RUNTIME_DIR", runtime.path().c_str());
+  std::vector<std::string> lines;
+  engine::setLogSink([&lines](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+  {
+    engine::SdlAudio audio;
+    EXPECT_TRUE(audio.isOpen());
+    EXPECT_STREQ(SDL_GetCurrentAudioDriver(), "dummy");
+  }
+  engine::setLogSink({});
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("no sound device"), std::string::npos) << lines[0];
 }
 
 }  // namespace
