@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -112,6 +113,47 @@ TEST_F(SdlAudioTest, FilesThatCannotBeDecodedAreLoggedOnceAndSilent) {
   audio->playMusic(file("broken.mp3"), true);
   EXPECT_FALSE(audio->isMusicPlaying());
   EXPECT_EQ(logLines.size(), 1u);  // the same file, once, whether as effect or as music
+}
+
+// On SDL's disk driver what the mixer plays lands in a file: a volume of 0 silences its own sound
+// and leaves the other one heard.
+TEST_F(SdlAudioTest, EachVolumeSilencesOnlyItsOwnSound) {
+  audio.reset();
+  struct Case {
+    bool music;
+    float musicVolume, effectsVolume;
+    bool heard;
+  };
+  const Case cases[] = {
+      {true, 1, 0, true},
+      {true, 0, 1, false},
+      {false, 0, 1, true},
+      {false, 1, 0, false},
+  };
+  for (const Case& c : cases) {
+    const std::string output = (folder / "mixed.raw").string();
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+    {
+      engine::SdlAudio disk;
+      if (!disk.isOpen()) GTEST_SKIP() << "SDL's disk audio driver does not open here";
+      disk.setMusicVolume(c.musicVolume);
+      disk.setEffectsVolume(c.effectsVolume);
+      if (c.music) disk.playMusic(file("long.wav"), true);
+      if (!c.music) disk.playEffect(1, file("long.wav"), {});
+      std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    }
+    const std::string bytes = testing_support::readFile(output);
+    int loudest = 0;
+    for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+      const auto low = static_cast<unsigned char>(bytes[i]);
+      const auto high = static_cast<unsigned char>(bytes[i + 1]);
+      loudest = std::max(loudest, std::abs(static_cast<int>(static_cast<int16_t>(low | high << 8))));
+    }
+    EXPECT_EQ(loudest > 100, c.heard) << (c.music ? "music" : "effect") << " at volumes " << c.musicVolume << ", "
+                                      << c.effectsVolume << ": loudest sample " << loudest;
+  }
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
 
 // Sets a variable, or removes it for a null value, for one scope.
