@@ -51,7 +51,7 @@ void CG::startCG(float) {
   timeline->gotoFrameAndPlay(0, 4000, true);
   engine::AudioEngine& audio = engine::AudioEngine::instance();
   audio.stopMusic();
-  audio.playMusic("res/kaichangdonghua/piantou.mp3", false);
+  audio.playMusic(kMusic, false);
 }
 
 void CG::loading(float) {

@@ -6,6 +6,9 @@
 // and then opens a fresh loading scene that loads for real.
 class CG : public engine::Layer {
  public:
+  // Played once, as background music, while the film runs.
+  static constexpr const char* kMusic = "res/kaichangdonghua/piantou.mp3";
+
   static engine::Scene* createScene();
   static CG* create();
   bool init() override;

@@ -94,9 +94,29 @@ const std::string& kindNameKey(int kind) {
   return found->second;
 }
 
+// A monster's sound named by a field it may leave empty (no folder, number 0): the name would be
+// one no pack holds, such as "yx/guaiwu//guaizimu.mp3", so it plays nothing and is logged once.
+std::string unnamedSound(const char* what, const Monster& m) {
+  engine::logOnce(engine::LogLevel::Warning, std::string("monster-sound:") + what,
+                  "battle: a monster without %s plays none (first: monster %d)", what, m.id);
+  return {};
+}
+
+std::string monsterCry(const Monster& m) {
+  if (m.animKey2.empty()) return unnamedSound("a cry folder", m);
+  return engine::format("yx/guaiwu/%s/guaizimu.mp3", m.animKey2.c_str());
+}
+
 std::string monsterAttackSound(const Monster& m) {
   if (m.attackSound == kSpecialSound) return "yx/renwu/" + kindNameKey(kKind15) + "/renpugong.mp3";
+  if (m.attackSound <= 0) return unnamedSound("an attack sound", m);
   return engine::format("yx/guaiwu/gongji/%d.mp3", m.attackSound);
+}
+
+std::string monsterSkillSound(const Monster& m) {
+  if (m.skillSound == kSpecialSound) return "yx/guaiwu/gongji/4.mp3";
+  if (m.skillSound <= 0) return unnamedSound("a skill sound", m);
+  return engine::format("yx/guaiwu/buff/%d.mp3", m.skillSound);
 }
 
 std::string monsterDeathSound(const Monster& m) {
@@ -106,6 +126,21 @@ std::string monsterDeathSound(const Monster& m) {
   return kDefaultDeathSound;
 }
 
+std::string monsterSound(int event, const Monster& m) {
+  switch (event) {
+    case 4:
+    case 5:
+      return monsterCry(m);
+    case 9:
+    case 10:
+      return monsterAttackSound(m);
+    case 11:
+      return monsterSkillSound(m);
+    default:
+      return monsterDeathSound(m);
+  }
+}
+
 }  // namespace
 
 BattleSound battleSound(int event, const Monster* monster) {
@@ -113,20 +148,9 @@ BattleSound battleSound(int event, const Monster* monster) {
     if (row.event != event) continue;
     if (row.file) return {row.kind, row.file};
     if (!monster) return {};
-    switch (event) {
-      case 4:
-      case 5:
-        return {row.kind, engine::format("yx/guaiwu/%s/guaizimu.mp3", monster->animKey2.c_str())};
-      case 9:
-      case 10:
-        return {row.kind, monsterAttackSound(*monster)};
-      case 11:
-        return {row.kind, monster->skillSound == kSpecialSound
-                              ? std::string("yx/guaiwu/gongji/4.mp3")
-                              : engine::format("yx/guaiwu/buff/%d.mp3", monster->skillSound)};
-      default:
-        return {row.kind, monsterDeathSound(*monster)};
-    }
+    const std::string file = monsterSound(event, *monster);
+    if (file.empty()) return {};
+    return {row.kind, file};
   }
   return {};
 }

@@ -25,7 +25,9 @@ constexpr int kMostFailedLoads = 1000;
 }  // namespace
 
 MapScene::MapScene() = default;
-MapScene::~MapScene() = default;
+MapScene::~MapScene() {
+  dropScriptSounds();
+}
 
 engine::Scene* MapScene::createScene() {
   return engine::Scene::createWith(MapScene::create());
@@ -38,6 +40,7 @@ MapScene* MapScene::create() {
 bool MapScene::init() {
   if (!Layer::init()) return false;
   setName("MapScene");
+  installScriptSounds();
   auto* touches = engine::EventListenerTouchOneByOne::create();
   touches->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
   touches->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };

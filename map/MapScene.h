@@ -157,6 +157,10 @@ class MapScene : public engine::Layer,
   // Sound (MapScene_sound.cpp).
   void yinxiao(int number);
   void moveSound();
+  // The sounds script templates play while they build a step go through yinxiao while this scene
+  // lives.
+  void installScriptSounds();
+  void dropScriptSounds();
 
   // Party and buffs (MapScene_party.cpp).
   void addBuff(People& member, int buffId);

@@ -1,5 +1,6 @@
 #include "common/AppPaths.h"
 #include "common/MyClass.h"
+#include "common/UiSounds.h"
 #include "common/UploadScene.h"
 #include "common/WeiXinShare.h"
 #include "engine/audio/AudioEngine.h"
@@ -63,7 +64,7 @@ void MapScene::soundButtonCallback(engine::Ref*) {
 void MapScene::OpenOptions(float how) {
   // A second opening while the panel is up does nothing.
   if (how >= 0 || optionsNode) return;
-  engine::AudioEngine::instance().playEffect("yx/anniu/kai.mp3");
+  engine::AudioEngine::instance().playEffect(kPanelOpenSound);
   yinXiao = MapSave::yinXiao();
   yinYue = MapSave::yinYue();
   liangDu = MapSave::liangDu();
@@ -104,7 +105,7 @@ void MapScene::CallBack_Options_an(engine::Node* sender) {
     return;
   }
   engine::AudioEngine& audio = engine::AudioEngine::instance();
-  audio.playEffect("yx/anniu/guan.mp3");
+  audio.playEffect(kPanelCloseSound);
   engine::Node* settings = find(root, "Panel_2");
   OptionsSettings values{yinXiao, yinYue, liangDu, teXiao};
   switch (applyOptionsControl(values, name)) {

@@ -4,10 +4,15 @@
 #include "engine/audio/AudioEngine.h"
 #include "map/MapScene.h"
 #include "map/MapSounds.h"
+#include "scripts/ScriptChain.h"
 
 namespace {
 
 constexpr int kMusicCycleTag = 4242;
+
+// The scene whose yinxiao plays the scripts' sounds; a newer map scene takes over from an older
+// one that is still being released.
+MapScene* scriptSoundScene = nullptr;
 
 engine::FiniteTimeAction* musicCycle() {
   std::vector<engine::FiniteTimeAction*> pieces;
@@ -51,4 +56,15 @@ void MapScene::yinxiao(int number) {
 
 void MapScene::moveSound() {
   yinxiao(11);
+}
+
+void MapScene::installScriptSounds() {
+  scriptSoundScene = this;
+  ScriptSideEffects::setSoundPlayer([](int number) { scriptSoundScene->yinxiao(number); });
+}
+
+void MapScene::dropScriptSounds() {
+  if (scriptSoundScene != this) return;
+  scriptSoundScene = nullptr;
+  ScriptSideEffects::setSoundPlayer(nullptr);
 }

@@ -3,6 +3,7 @@
 
 #include "catalog/PeopleList.h"
 #include "common/GameFonts.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/render/ProgressTimer.h"
 #include "engine/ui/Menu.h"
@@ -110,6 +111,8 @@ void MapScene::initMapView() {
   };
   yinXiao = MapSave::yinXiao();
   yinYue = MapSave::yinYue();
+  engine::AudioEngine::instance().setMusicVolume(static_cast<float>(yinYue) / 10);
+  engine::AudioEngine::instance().setEffectsVolume(static_cast<float>(yinXiao) / 10);
   updateExploration();
   // The six portraits come first: the menu's children are indexed by slot.
   std::vector<engine::MenuItem*> items;

@@ -1,5 +1,6 @@
 #include "screens/Memorandum.h"
 
+#include "common/UiSounds.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/actions/Sequence.h"
@@ -44,7 +45,7 @@ void Memorandum::setCallBackFunc(engine::Ref* owner, engine::SelCallFuncN callba
 }
 
 void Memorandum::close(engine::Node* control) {
-  engine::AudioEngine::instance().playEffect("yx/anniu/anniu.mp3");
+  engine::AudioEngine::instance().playEffect(kButtonSound);
   if (panel_) panel_->removeFromParentAndCleanup(true);
   panel_ = nullptr;
   if (owner_ && callback_) (owner_->*callback_)(control);

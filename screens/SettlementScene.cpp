@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/UiSounds.h"
 #include "common/UploadUserdata.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
@@ -35,7 +36,6 @@ constexpr float kLootBase = 1071;
 constexpr float kBackpackBase = 747;
 constexpr float kWindowEdge = 800;  // the line between the two windows
 const engine::Color4B kOverLimit(252, 70, 70, 255);
-constexpr const char* kButtonSound = "yx/anniu/anniu.mp3";
 constexpr const char* kLongPressTimer = "touch_long_callback";
 constexpr const char* kCloseTimer = "touch_long_menuCloseCallback";
 constexpr const char* kRollToast = "roll_toast";

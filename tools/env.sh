@@ -11,6 +11,8 @@ GRAVELIGHT_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   openjdk-17-jdk-headless fonts-dejavu-core
 )
+# Only tools/make_sounds.py needs these; the checked-in sounds play without them.
+GRAVELIGHT_SOUND_TOOL_PACKAGES=(lame)
 
 gravelight_install_packages() {
   local missing=()

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/MyClass.h"
+#include "common/UiSounds.h"
 #include "common/UploadUserdata.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/IntervalActions.h"
@@ -219,7 +220,7 @@ void SmallMapLayer::onTouchMoved(engine::Touch* touch, engine::Event*) {
 void SmallMapLayer::onTouchEnded(engine::Touch*, engine::Event*) {}
 
 void SmallMapLayer::Clickwenhao(engine::Ref*) {
-  engine::AudioEngine::instance().playEffect("yx/anniu/anniu.mp3");
+  engine::AudioEngine::instance().playEffect(kButtonSound);
   const engine::Value::Map texts = engine::readPropertyListFile(textsFile());
   const std::string topic = "ditu";
   MyClass* root = loadMyClassRoot("res/help.csb", "map");

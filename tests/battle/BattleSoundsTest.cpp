@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "battle/BattleSounds.h"
 #include "catalog/PeopleList.h"
+#include "engine/base/Log.h"
 
 namespace {
 
@@ -30,7 +34,7 @@ TEST(BattleSoundsTest, EventsPlayTheirFilesTheirWay) {
       {1, nullptr, Kind::Music, "yx/zhandou/zhandou.mp3"},
       {2, nullptr, Kind::Effect, "yx/anniu/anniu.mp3"},
       {3, nullptr, Kind::Effect, "yx/anniu/anniu.mp3"},
-      {4, &plain, Kind::Effect, "yx/guaiwu//guaizimu.mp3"},
+      {4, &special, Kind::Effect, "yx/guaiwu/shimianhou/guaizimu.mp3"},
       {5, &special, Kind::Effect, "yx/guaiwu/shimianhou/guaizimu.mp3"},
       {6, nullptr, Kind::StopMusicThenEffect, "yx/shengli/shengli.mp3"},
       {7, nullptr, Kind::StopMusicThenEffect, "yx/shibai/shibai.mp3"},
@@ -50,6 +54,35 @@ TEST(BattleSoundsTest, EventsPlayTheirFilesTheirWay) {
     EXPECT_EQ(sound.file, c.file) << c.event;
   }
   EXPECT_EQ(battleSound(12, nullptr).kind, Kind::None) << "a monster sound needs a monster";
+}
+
+// A monster without a cry folder would name "yx/guaiwu//guaizimu.mp3", one without an attack or
+// skill sound "yx/guaiwu/gongji/0.mp3": each plays nothing and says so once.
+TEST(BattleSoundsTest, SoundsOfEmptyFieldsPlayNothingAndAreLoggedOnce) {
+  struct Case {
+    int event;
+    Monster first, second;
+    const char* line;
+  };
+  const Case cases[] = {
+      {4, monsterWith(3, 3, 2, ""), monsterWith(2, 3, 2, ""), "without a cry folder plays none (first: monster 3)"},
+      {9, monsterWith(7, 0, 2, "x"), monsterWith(8, 0, 2, "x"),
+       "without an attack sound plays none (first: monster 7)"},
+      {11, monsterWith(5, 3, 0, "x"), monsterWith(6, 3, 0, "x"), "without a skill sound plays none (first: monster 5)"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> lines;
+    engine::resetLogOnce();
+    engine::setLogSink([&lines](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    for (const Monster* m : {&c.first, &c.second, &c.first}) {
+      const BattleSound sound = battleSound(c.event, m);
+      EXPECT_EQ(sound.kind, Kind::None) << c.event;
+      EXPECT_EQ(sound.file, "") << c.event;
+    }
+    engine::setLogSink({});
+    ASSERT_EQ(lines.size(), 1u) << c.event;
+    EXPECT_NE(lines[0].find(c.line), std::string::npos) << lines[0];
+  }
 }
 
 TEST(BattleSoundsTest, VoicesGoByTheCharactersNameKey) {

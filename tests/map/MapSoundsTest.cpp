@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "map/MapScene.h"
 #include "map/MapSounds.h"
+#include "scripts/ScriptChain.h"
 #include "tests/map/DecoMapTest.h"
 
 namespace {
@@ -113,6 +114,25 @@ TEST_F(MapSoundsTest, OneTrackWhileTheCycleRunsLastsToTheNextMinute) {
   recording().clear();
   runSeconds(51);
   EXPECT_EQ(musicLines(), Lines{"playMusic yx/muli/muli2.mp3 loop"});
+}
+
+// A template that plays a sound while it builds a step is heard through the map scene, but not
+// while the interpreter only looks at the step; once the scene is gone nothing plays.
+TEST_F(MapSoundsTest, ScriptsPlayTheirBuildSoundsThroughTheSceneButNotWhileLooking) {
+  ScriptChain::Replacement table([](int, int) {
+    ScriptSideEffects::playSound(18);
+    return Script{};
+  });
+  ScriptChain::look(1, 7);
+  EXPECT_EQ(recording().lines(), Lines{});
+  ScriptChain::fetchToRun(1, 7);
+  EXPECT_EQ(recording().lines(), Lines{"playEffect 1 yx/donghua/men/jiguan.mp3"});
+  director->replaceScene(engine::Scene::create());
+  runFrames(2);
+  map = nullptr;
+  recording().clear();
+  ScriptChain::fetchToRun(1, 7);
+  EXPECT_EQ(recording().lines(), Lines{});
 }
 
 }  // namespace

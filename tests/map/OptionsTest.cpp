@@ -109,6 +109,30 @@ TEST_F(OptionsPanelTest, TheSoundButtonOpensOnePanelWhoseControlsWriteTheSetting
   EXPECT_EQ(map->lightStencil->darkness(), 100);
 }
 
+// The map plays at the stored volumes, and each switch moves only its own sound.
+TEST_F(OptionsPanelTest, TheStoredVolumesApplyAndEachSwitchSilencesItsOwnSound) {
+  engine::Store::select().setInt("YinXiao", 2);
+  engine::Store::select().setInt("YinYue", 1);
+  MapScene* map = openMap();
+  ASSERT_NE(map, nullptr);
+  engine::AudioEngine& audio = engine::AudioEngine::instance();
+  EXPECT_FLOAT_EQ(audio.musicVolume(), 0.1f);
+  EXPECT_FLOAT_EQ(audio.effectsVolume(), 0.2f);
+  map->OpenOptions(-1);
+  press(map, "m_jian");
+  EXPECT_FLOAT_EQ(audio.musicVolume(), 0.0f);
+  EXPECT_FLOAT_EQ(audio.effectsVolume(), 0.2f);
+  press(map, "y_jian");
+  press(map, "y_jian");
+  EXPECT_FLOAT_EQ(audio.effectsVolume(), 0.0f);
+  EXPECT_FLOAT_EQ(audio.musicVolume(), 0.0f);
+  press(map, "m_jia");
+  EXPECT_FLOAT_EQ(audio.musicVolume(), 0.1f);
+  EXPECT_FLOAT_EQ(audio.effectsVolume(), 0.0f);
+  EXPECT_EQ(engine::Store::select().getInt("YinXiao"), 0);
+  EXPECT_EQ(engine::Store::select().getInt("YinYue"), 1);
+}
+
 TEST_F(OptionsPanelTest, TheMessageBoxCloseLogsOutOnlyAfterALogout) {
   app_testing::TestJava java;
   java.install();

@@ -4,12 +4,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/platform/StoreFolderDiff.h"
@@ -54,8 +57,12 @@ std::vector<std::string> readFlags(const fs::path& file) {
 // display, so the window path runs on machines without one).
 enum class Drawing { Headless, Window };
 
+// Variables set for one run of the host.
+using Environment = std::vector<std::pair<std::string, std::string>>;
+
 // Runs the host with `args`, its output going to `output`; the exit status, or -1.
-int runHost(const std::vector<std::string>& args, const fs::path& output, Drawing drawing) {
+int runHost(const std::vector<std::string>& args, const fs::path& output, Drawing drawing,
+            const Environment& environment) {
   pid_t pid = ::fork();
   if (pid < 0) return -1;
   if (pid == 0) {
@@ -67,6 +74,7 @@ int runHost(const std::vector<std::string>& args, const fs::path& output, Drawin
     // Dates are local dates: one zone on every machine.
     ::setenv("TZ", "UTC", 1);
     if (drawing == Drawing::Window) ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    for (const auto& [name, value] : environment) ::setenv(name.c_str(), value.c_str(), 1);
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(GRAVELIGHT_HOST));
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -103,7 +111,7 @@ std::string keepDebugLogs(const fs::path& prefs) {
 // Plays the replay into a fresh copy of its start folder at `prefs`, its debug logs then under
 // "logs/"; empty when the host ran to the end, else what it said.
 std::string play(const fs::path& replay, const fs::path& prefs, const std::vector<std::string>& extra,
-                 Drawing drawing = Drawing::Headless) {
+                 Drawing drawing = Drawing::Headless, const Environment& environment = {}) {
   if (fs::is_directory(replay / "start"))
     fs::copy(replay / "start", prefs, fs::copy_options::recursive);
   else
@@ -118,7 +126,7 @@ std::string play(const fs::path& replay, const fs::path& prefs, const std::vecto
   args.insert(args.end(), flags.begin(), flags.end());
   args.insert(args.end(), extra.begin(), extra.end());
   const fs::path output = prefs.parent_path() / (prefs.filename().string() + "-output.txt");
-  int status = runHost(args, output, drawing);
+  int status = runHost(args, output, drawing, environment);
   if (status != 0)
     return "the host ended with status " + std::to_string(status) + ":\n" + readFile(output.string()) +
            readFile(log.string());
@@ -158,14 +166,51 @@ TEST_P(ReplayTest, EndsWithTheReferenceStores) {
 INSTANTIATE_TEST_SUITE_P(Recorded, ReplayTest, ::testing::ValuesIn(replayNames()),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
+// The mixer's output as SDL's disk audio driver writes it: 16-bit stereo at the rate the host asks for.
+constexpr int kSoundRate = 44100;
+constexpr int kSoundChannels = 2;
+constexpr double kWindowSeconds = 0.25;
+constexpr size_t kWindowsPerSecond = 4;
+// Quieter than this (about -50 dB of full scale) counts as silence.
+constexpr double kSilence = 100;
+
+// The loudness of each quarter second of the file.
+std::vector<double> loudness(const fs::path& file) {
+  const std::string bytes = readFile(file.string());
+  const size_t window = static_cast<size_t>(kSoundRate * kWindowSeconds) * kSoundChannels;
+  std::vector<double> levels;
+  const size_t count = bytes.size() / 2;
+  for (size_t start = 0; start + window <= count; start += window) {
+    double sum = 0;
+    for (size_t i = start; i < start + window; ++i) {
+      const auto low = static_cast<unsigned char>(bytes[2 * i]);
+      const auto high = static_cast<unsigned char>(bytes[2 * i + 1]);
+      const double value = static_cast<int16_t>(static_cast<uint16_t>(low | high << 8));
+      sum += value * value;
+    }
+    levels.push_back(std::sqrt(sum / static_cast<double>(window)));
+  }
+  return levels;
+}
+
+// One mark a quarter second, "#" heard and "." silent, for the failure messages.
+std::string profile(const std::vector<double>& levels) {
+  std::string marks;
+  for (double level : levels) marks += level > kSilence ? '#' : '.';
+  return marks;
+}
+
 // The window paces its frames to the wall clock, but the game's time is the frame count in both
-// paths: one battle played both ways leaves the same stores and the same battle log.
-TEST(WindowReplayTest, PlaysABattleAsHeadless) {
+// paths: one battle played both ways leaves the same stores and the same battle log. The window run
+// also sends its sound through SDL's disk audio driver to a file, which must carry the map's music
+// before the battle and the battle's sounds while it plays.
+TEST(WindowReplayTest, PlaysABattleAsHeadlessAndIsHeard) {
   const fs::path replay = kReplays / "map1_battle_effects";
   TempFolder work;
-  const fs::path headless = work / "headless", window = work / "window";
+  const fs::path headless = work / "headless", window = work / "window", sound = work / "sound.raw";
   ASSERT_EQ(play(replay, headless, {}), "");
-  const std::string said = play(replay, window, {}, Drawing::Window);
+  const std::string said =
+      play(replay, window, {}, Drawing::Window, {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", sound.string()}});
   if (said.find("cannot open a window") != std::string::npos)
     GTEST_SKIP() << "SDL's offscreen video driver cannot open a window here, so the window path is not checked:\n"
                  << said;
@@ -174,6 +219,24 @@ TEST(WindowReplayTest, PlaysABattleAsHeadless) {
   ASSERT_NE(battleLog.find("monster_attack"), std::string::npos) << "no battle was fought:\n" << battleLog;
   EXPECT_EQ(storeFolderDifference(headless, window), "")
       << "the window run left other stores or another battle log than the headless one";
+
+  const std::string log = readFile((work / "window-log.txt").string());
+  if (log.find("audio: no sound") != std::string::npos)
+    GTEST_SKIP() << "SDL's disk audio driver did not open here, so the sound is not checked:\n" << log;
+  // Frames never run ahead of the wall clock. The battle starts at frame 300 and the run ends at
+  // frame 900, so the last 20 s of sound, at least, come from the battle, and all before them from
+  // the title and the map; the last 5 s, at most 150 frames, all come after the battle's 750th.
+  const std::vector<double> levels = loudness(sound);
+  const size_t battle = 20 * kWindowsPerSecond, lastFive = 5 * kWindowsPerSecond;
+  ASSERT_GT(levels.size(), battle + 5 * kWindowsPerSecond) << "the sound is shorter than the run";
+  auto heard = [&levels](size_t from, size_t to) {
+    return std::count_if(levels.begin() + from, levels.begin() + to, [](double l) { return l > kSilence; });
+  };
+  // A button's click lasts a tenth of a second: only music fills two seconds.
+  EXPECT_GE(heard(0, levels.size() - battle), 2 * kWindowsPerSecond) << "no music before the battle:\n"
+                                                                     << profile(levels);
+  EXPECT_GE(heard(levels.size() - lastFive, levels.size()), lastFive * 4 / 5) << "the battle is not heard:\n"
+                                                                              << profile(levels);
 }
 
 // The comparison itself, on a copy of a checked-in reference.

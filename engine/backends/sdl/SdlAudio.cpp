@@ -4,6 +4,8 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -18,6 +20,27 @@ constexpr int kMostChannels = 128;
 
 int mixerVolume(float volume) {
   return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
+}
+
+bool exists(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::exists(path, error);
+}
+
+// Whether a sound server or a sound card may answer. SDL tries its back ends in turn, and the ALSA
+// one prints lines of errors when there is no card; with no sign of either the dummy driver takes
+// their place at once. A driver the user names is left to SDL.
+bool soundDeviceMayExist() {
+  if (std::getenv("SDL_AUDIODRIVER") || std::getenv("PULSE_SERVER")) return true;
+  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR")) {
+    const std::string folder = runtime;
+    if (exists(folder + "/pulse/native") || exists(folder + "/pipewire-0")) return true;
+  }
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/snd", error)) {
+    if (entry.path().filename().string().starts_with("pcm")) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -67,6 +90,10 @@ struct SdlAudio::State {
 };
 
 SdlAudio::SdlAudio() : state_(std::make_unique<State>()) {
+  if (!soundDeviceMayExist()) {
+    log(LogLevel::Warning, "audio: no sound device; the game plays silently");
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+  }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     log(LogLevel::Warning, "audio: no sound (%s)", SDL_GetError());
     return;

@@ -3,9 +3,14 @@
 
 #ifdef GRAVELIGHT_SDL_AUDIO
 
+#include <SDL.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -108,6 +113,82 @@ TEST_F(SdlAudioTest, FilesThatCannotBeDecodedAreLoggedOnceAndSilent) {
   audio->playMusic(file("broken.mp3"), true);
   EXPECT_FALSE(audio->isMusicPlaying());
   EXPECT_EQ(logLines.size(), 1u);  // the same file, once, whether as effect or as music
+}
+
+// On SDL's disk driver what the mixer plays lands in a file: a volume of 0 silences its own sound
+// and leaves the other one heard.
+TEST_F(SdlAudioTest, EachVolumeSilencesOnlyItsOwnSound) {
+  audio.reset();
+  struct Case {
+    bool music;
+    float musicVolume, effectsVolume;
+    bool heard;
+  };
+  const Case cases[] = {
+      {true, 1, 0, true},
+      {true, 0, 1, false},
+      {false, 0, 1, true},
+      {false, 1, 0, false},
+  };
+  for (const Case& c : cases) {
+    const std::string output = (folder / "mixed.raw").string();
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+    {
+      engine::SdlAudio disk;
+      if (!disk.isOpen()) GTEST_SKIP() << "SDL's disk audio driver does not open here";
+      disk.setMusicVolume(c.musicVolume);
+      disk.setEffectsVolume(c.effectsVolume);
+      if (c.music) disk.playMusic(file("long.wav"), true);
+      if (!c.music) disk.playEffect(1, file("long.wav"), {});
+      std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    }
+    const std::string bytes = testing_support::readFile(output);
+    int loudest = 0;
+    for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+      const auto low = static_cast<unsigned char>(bytes[i]);
+      const auto high = static_cast<unsigned char>(bytes[i + 1]);
+      loudest = std::max(loudest, std::abs(static_cast<int>(static_cast<int16_t>(low | high << 8))));
+    }
+    EXPECT_EQ(loudest > 100, c.heard) << (c.music ? "music" : "effect") << " at volumes " << c.musicVolume << ", "
+                                      << c.effectsVolume << ": loudest sample " << loudest;
+  }
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+// Sets a variable, or removes it for a null value, for one scope.
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    value ? setenv(name, value, 1) : unsetenv(name);
+  }
+  ~ScopedVariable() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
+  ScopedVariable(const ScopedVariable&) = delete;
+  ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+// With no sound server and no card SDL's own back ends would print their errors; the dummy driver
+// stands in at once and one line says why the game is silent.
+TEST(SdlAudioWithoutADeviceTest, TheDummyDriverStandsInAndOneLineSaysSo) {
+  if (std::filesystem::exists("/dev/snd")) GTEST_SKIP() << "this machine has sound cards";
+  testing_support::TempFolder runtime;
+  ScopedVariable driver("SDL_AUDIODRIVER", nullptr), server("PULSE_SERVER", nullptr),
+      folder("XDG_RUNTIME_DIR", runtime.path().c_str());
+  std::vector<std::string> lines;
+  engine::setLogSink([&lines](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+  {
+    engine::SdlAudio audio;
+    EXPECT_TRUE(audio.isOpen());
+    EXPECT_STREQ(SDL_GetCurrentAudioDriver(), "dummy");
+  }
+  engine::setLogSink({});
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("no sound device"), std::string::npos) << lines[0];
 }
 
 }  // namespace
