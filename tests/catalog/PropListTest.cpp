@@ -27,7 +27,8 @@ TEST(PropList, IdsGoToTheBuilderOfTheirRangeBoundsIncluded) {
   };
   for (const Case& c : cases) EXPECT_EQ(PropList::getPropByGroupId(c.id), c.builder(c.id)) << c.id;
   // The edges of the listed ranges really hold groups, so the routing above is not empty against empty.
-  for (int id : {1, 233, 1001, 1519, 2000, 2622}) EXPECT_EQ(PropList::getPropByGroupId(id).groupId, id);
+  for (int id : {1, 233, 1001, 1519, 2000, 2622, 3000, 3629, 4000, 5959})
+    EXPECT_EQ(PropList::getPropByGroupId(id).groupId, id);
 }
 
 TEST(PropList, UnknownIdsGiveTheEmptyGroupSilently) {
@@ -35,7 +36,7 @@ TEST(PropList, UnknownIdsGiveTheEmptyGroupSilently) {
   engine::setLogSink([&](engine::LogLevel, std::string_view) { ++lines; });
   for (int id :
        {0,    -1,   -100000, 234,  999,   1000,  1036,  1179,   1299,   1303,   1346,   1499,   1520,   1999,      2034,
-        2039, 2185, 2220,    2304, 2499,  2535,  2545,  2599,   2623,   2999,   3000,   3053,   3015,   4000,      5999,
+        2039, 2185, 2220,    2304, 2499,  2535,  2545,  2599,   2623,   2999,   3132,   3520,   3630,   4059,      5999,
         6000, 6999, 7000,    9999, 10002, 19999, 20027, 100700, 100720, 100800, 100820, 100900, 100926, 2147483647}) {
     EXPECT_EQ(PropList::getPropByGroupId(id), PropGroup{}) << id;
   }
