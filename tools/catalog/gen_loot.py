@@ -535,11 +535,11 @@ def check(table, groups):
             expect(name + " chances", {d[3] for d in sd}, f["chances"])
         if f.get("fixed"):
             expect(name + " drops whose counts are not fixed", [d for d in sd if d[1] != d[2]], [])
-    for key, field in (("chance-counts", 3), ("most-counts", 2)):
+    for key, column in (("chance-counts", 3), ("most-counts", 2)):
         if key in table.facts:
             counted = {}
             for d in drops:
-                counted[d[field]] = counted.get(d[field], 0) + 1
+                counted[d[column]] = counted.get(d[column], 0) + 1
             expect(key, counted, table.facts[key])
     if "least-above-one" in table.facts:
         raised = {(g, n) for g in ids for n, d in enumerate(groups[g]) if d[1] > 1}
