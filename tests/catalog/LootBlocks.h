@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <map>
 #include <set>
@@ -12,6 +14,10 @@ namespace loot_blocks {
 
 using Drops = std::vector<PropDrop>;
 using Groups = std::map<int, Drops>;
+using Histogram = std::map<int, int>;
+
+// The rows of the map's item table: every item id lies below.
+constexpr int kItemCount = 447;
 
 // Every id from `first` to `last` whose group, as `builder` builds it, has drops.
 inline Groups groupsOf(PropGroup (*builder)(int), int first, int last) {
@@ -53,6 +59,25 @@ inline BlockMeasure measure(const Groups& groups, int first, int last) {
       m.fixedCounts = m.fixedCounts && d.minCount == d.maxCount;
     }
   }
+  return m;
+}
+
+// What a block of a range states of itself: its ids, its groups and drops, and its fewest and most
+// drops in one group.
+struct BlockCounts {
+  int first, last;
+  int groups, drops;
+  int fewestDrops, mostDrops;
+};
+
+// Checks the block's counts, every id of it holding a group, and returns the rest of its measure.
+inline BlockMeasure expectBlock(const Groups& groups, const BlockCounts& block) {
+  const BlockMeasure m = measure(groups, block.first, block.last);
+  EXPECT_EQ(m.ids, idRange(block.first, block.last)) << "every id of the block has a group";
+  EXPECT_EQ(static_cast<int>(m.ids.size()), block.groups);
+  EXPECT_EQ(m.drops, block.drops);
+  EXPECT_EQ(m.fewestDrops, block.fewestDrops);
+  EXPECT_EQ(m.mostDrops, block.mostDrops);
   return m;
 }
 

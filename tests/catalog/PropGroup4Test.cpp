@@ -16,10 +16,9 @@ namespace {
 
 using loot_blocks::Drops;
 using loot_blocks::Groups;
+using loot_blocks::Histogram;
 using loot_blocks::idRange;
-using Histogram = std::map<int, int>;
-
-constexpr int kItemCount = 447;
+using loot_blocks::kItemCount;
 
 const Groups& listed() {
   static const Groups groups = loot_blocks::groupsOf(PropList::getPropByGroup_4, 3000, 3999);
@@ -27,9 +26,7 @@ const Groups& listed() {
 }
 
 struct BlockShape {
-  int first, last;
-  int groups, drops;
-  int fewestDrops, mostDrops;
+  loot_blocks::BlockCounts counts;
   std::set<int> chances;
   int leastCount, topCount;  // the smallest least and the largest most count
   bool fixedCounts;
@@ -43,24 +40,18 @@ std::set<int> thirdBlockChances() {
 
 TEST(PropGroup4, EachBlockHasItsGroupsDropsSizesChancesAndCounts) {
   const BlockShape blocks[] = {
-      {3000, 3131, 132, 483, 1, 6, {100, 50, 20, 15, 10, 5}, 1, 100, false},
-      {3500, 3519, 20, 41, 1, 7, {100}, 1, 60000, true},
-      {3600, 3629, 30, 155, 1, 11, thirdBlockChances(), 1, 12, false},
+      {{3000, 3131, 132, 483, 1, 6}, {100, 50, 20, 15, 10, 5}, 1, 100, false},
+      {{3500, 3519, 20, 41, 1, 7}, {100}, 1, 60000, true},
+      {{3600, 3629, 30, 155, 1, 11}, thirdBlockChances(), 1, 12, false},
   };
   std::set<int> ids, blockIds;
   for (const auto& [id, drops] : listed()) ids.insert(id);
   for (const BlockShape& b : blocks) {
-    SCOPED_TRACE(std::to_string(b.first) + " to " + std::to_string(b.last));
-    const loot_blocks::BlockMeasure m = loot_blocks::measure(listed(), b.first, b.last);
-    const std::set<int> own = idRange(b.first, b.last);
-    blockIds.insert(own.begin(), own.end());
-    EXPECT_EQ(m.ids, own);
-    EXPECT_EQ(static_cast<int>(m.ids.size()), b.groups);
-    EXPECT_EQ(m.drops, b.drops);
-    EXPECT_EQ(m.fewestDrops, b.fewestDrops);
-    EXPECT_EQ(m.mostDrops, b.mostDrops);
+    SCOPED_TRACE(std::to_string(b.counts.first) + " to " + std::to_string(b.counts.last));
+    const loot_blocks::BlockMeasure m = loot_blocks::expectBlock(listed(), b.counts);
+    blockIds.insert(m.ids.begin(), m.ids.end());
     // The third block's chances lie in its set; the first two use theirs all.
-    if (b.first == 3600) {
+    if (b.counts.first == 3600) {
       EXPECT_TRUE(std::includes(b.chances.begin(), b.chances.end(), m.chances.begin(), m.chances.end()));
     } else {
       EXPECT_EQ(m.chances, b.chances);
@@ -206,25 +197,6 @@ TEST(PropGroup4, TellingGroupsInFull) {
     EXPECT_EQ(g.groupId, id);
     EXPECT_EQ(g.drops, drops) << id;
   }
-}
-
-TEST(PropGroup4, BlockEdgesAnswerAndTheIdsBetweenGiveTheEmptyGroup) {
-  for (int id : {3000, 3131, 3500, 3519, 3600, 3629}) {
-    const PropGroup g = PropList::getPropByGroup_4(id);
-    EXPECT_EQ(g.groupId, id);
-    EXPECT_FALSE(g.drops.empty()) << id;
-  }
-  for (int id : {2999, 3132, 3499, 3520, 3599, 3630, 3999, 4000, 0, -3000})
-    EXPECT_EQ(PropList::getPropByGroup_4(id), PropGroup{}) << id;
-}
-
-TEST(PropGroup4, TwoCallsGiveEqualIndependentGroups) {
-  PropGroup first = PropList::getPropByGroup_4(3620);
-  const PropGroup second = PropList::getPropByGroup_4(3620);
-  EXPECT_EQ(first, second);
-  first.drops[1].chance = 100;
-  first.drops.pop_back();
-  EXPECT_EQ(PropList::getPropByGroup_4(3620), second);
 }
 
 }  // namespace

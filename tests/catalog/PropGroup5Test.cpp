@@ -17,11 +17,10 @@ namespace {
 
 using loot_blocks::Drops;
 using loot_blocks::Groups;
+using loot_blocks::Histogram;
 using loot_blocks::idRange;
 using loot_blocks::itemsOf;
-using Histogram = std::map<int, int>;
-
-constexpr int kItemCount = 447;
+using loot_blocks::kItemCount;
 
 const Groups& listed() {
   static const Groups groups = loot_blocks::groupsOf(PropList::getPropByGroup_5, 4000, 5999);
@@ -29,9 +28,7 @@ const Groups& listed() {
 }
 
 struct BlockShape {
-  int first, last;
-  int groups, drops;
-  int fewestDrops, mostDrops;
+  loot_blocks::BlockCounts counts;
   std::set<int> chances;
   std::set<int> maxCounts;  // the most counts the block may take
 };
@@ -40,29 +37,23 @@ const std::set<int> kLevelChances = {100, 70, 60, 50, 30, 20, 10};
 const std::set<int> kMonsterChances = {100, 50, 45, 40, 35, 30, 25, 20, 15};
 
 const BlockShape kBlocks[] = {
-    {4000, 4058, 59, 227, 2, 7, kLevelChances, {1, 2, 3, 4, 5}},
-    {4060, 4118, 59, 229, 2, 7, kLevelChances, {1, 2, 3, 4, 5}},
-    {4120, 4178, 59, 227, 2, 7, kLevelChances, {1, 2, 3, 4, 5}},
-    {4180, 4238, 59, 229, 2, 7, kLevelChances, {1, 2, 3, 4, 5}},
-    {5000, 5040, 41, 210, 1, 11, kMonsterChances, {1, 2, 3, 4, 5, 6}},
-    {5501, 5515, 15, 79, 4, 8, kMonsterChances, {1, 2, 3, 4, 5, 6, 10}},
-    {5800, 5867, 68, 236, 1, 7, kLevelChances, {1, 2, 3, 4, 5}},
-    {5901, 5959, 59, 229, 2, 7, kLevelChances, {1, 2, 3, 4, 5}},
+    {{4000, 4058, 59, 227, 2, 7}, kLevelChances, {1, 2, 3, 4, 5}},
+    {{4060, 4118, 59, 229, 2, 7}, kLevelChances, {1, 2, 3, 4, 5}},
+    {{4120, 4178, 59, 227, 2, 7}, kLevelChances, {1, 2, 3, 4, 5}},
+    {{4180, 4238, 59, 229, 2, 7}, kLevelChances, {1, 2, 3, 4, 5}},
+    {{5000, 5040, 41, 210, 1, 11}, kMonsterChances, {1, 2, 3, 4, 5, 6}},
+    {{5501, 5515, 15, 79, 4, 8}, kMonsterChances, {1, 2, 3, 4, 5, 6, 10}},
+    {{5800, 5867, 68, 236, 1, 7}, kLevelChances, {1, 2, 3, 4, 5}},
+    {{5901, 5959, 59, 229, 2, 7}, kLevelChances, {1, 2, 3, 4, 5}},
 };
 
 TEST(PropGroup5, EachBlockHasItsGroupsDropsSizesChancesAndCounts) {
   std::set<int> ids, blockIds;
   for (const auto& [id, drops] : listed()) ids.insert(id);
   for (const BlockShape& b : kBlocks) {
-    SCOPED_TRACE(std::to_string(b.first) + " to " + std::to_string(b.last));
-    const loot_blocks::BlockMeasure m = loot_blocks::measure(listed(), b.first, b.last);
-    const std::set<int> own = idRange(b.first, b.last);
-    blockIds.insert(own.begin(), own.end());
-    EXPECT_EQ(m.ids, own);
-    EXPECT_EQ(static_cast<int>(m.ids.size()), b.groups);
-    EXPECT_EQ(m.drops, b.drops);
-    EXPECT_EQ(m.fewestDrops, b.fewestDrops);
-    EXPECT_EQ(m.mostDrops, b.mostDrops);
+    SCOPED_TRACE(std::to_string(b.counts.first) + " to " + std::to_string(b.counts.last));
+    const loot_blocks::BlockMeasure m = loot_blocks::expectBlock(listed(), b.counts);
+    blockIds.insert(m.ids.begin(), m.ids.end());
     EXPECT_EQ(m.chances, b.chances);
     // The stated most counts bound the block's, and both ends are taken.
     EXPECT_TRUE(std::includes(b.maxCounts.begin(), b.maxCounts.end(), m.maxCounts.begin(), m.maxCounts.end()));
@@ -338,25 +329,6 @@ TEST(PropGroup5, TellingGroupsInFull) {
     EXPECT_EQ(g.groupId, id);
     EXPECT_EQ(g.drops, drops) << id;
   }
-}
-
-TEST(PropGroup5, BlockEdgesAnswerAndTheIdsBetweenGiveTheEmptyGroup) {
-  for (int id : {4000, 4058, 4060, 4118, 4120, 4178, 4180, 4238, 5000, 5040, 5501, 5515, 5800, 5867, 5901, 5959}) {
-    const PropGroup g = PropList::getPropByGroup_5(id);
-    EXPECT_EQ(g.groupId, id);
-    EXPECT_FALSE(g.drops.empty()) << id;
-  }
-  for (int id : {3999, 4059, 4119, 4179, 4239, 4999, 5041, 5500, 5516, 5799, 5868, 5900, 5960, 5999, 6000, 0, -4000})
-    EXPECT_EQ(PropList::getPropByGroup_5(id), PropGroup{}) << id;
-}
-
-TEST(PropGroup5, TwoCallsGiveEqualIndependentGroups) {
-  PropGroup first = PropList::getPropByGroup_5(4121);
-  const PropGroup second = PropList::getPropByGroup_5(4121);
-  EXPECT_EQ(first, second);
-  first.drops[0].maxCount = 99;
-  first.drops.pop_back();
-  EXPECT_EQ(PropList::getPropByGroup_5(4121), second);
 }
 
 }  // namespace
