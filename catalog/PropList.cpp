@@ -14,6 +14,15 @@ PropGroup buildPropGroup(std::span<const PropRow> rows, int groupId) {
   return group;
 }
 
+PropGroup buildPropGroup(std::initializer_list<std::span<const PropRow> (*)()> parts, int groupId) {
+  // The parts hold disjoint ids, so the first that lists the id holds the whole group.
+  for (auto rows : parts) {
+    PropGroup group = buildPropGroup(rows(), groupId);
+    if (group.groupId != 0) return group;
+  }
+  return {};
+}
+
 }  // namespace catalog
 
 PropGroup PropList::getPropByGroupId(int groupId) {
@@ -38,14 +47,17 @@ PropGroup PropList::getPropByGroup_3(int groupId) {
   return catalog::buildPropGroup(catalog::propRows_3(), groupId);
 }
 
-// Groups 3000 to 6999 list no drops: every id there gives the empty group.
-PropGroup PropList::getPropByGroup_4(int) {
-  return {};
+PropGroup PropList::getPropByGroup_4(int groupId) {
+  return catalog::buildPropGroup({catalog::propRows_4_story, catalog::propRows_4_monsters}, groupId);
 }
 
-PropGroup PropList::getPropByGroup_5(int) {
-  return {};
+PropGroup PropList::getPropByGroup_5(int groupId) {
+  return catalog::buildPropGroup(
+      {catalog::propRows_5_low, catalog::propRows_5_mid, catalog::propRows_5_monsters, catalog::propRows_5_high},
+      groupId);
 }
+
+// Groups 6000 to 6999 list no drops yet: every id there gives the empty group.
 
 PropGroup PropList::getPropByGroup_6(int) {
   return {};

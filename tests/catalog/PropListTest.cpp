@@ -27,7 +27,43 @@ TEST(PropList, IdsGoToTheBuilderOfTheirRangeBoundsIncluded) {
   };
   for (const Case& c : cases) EXPECT_EQ(PropList::getPropByGroupId(c.id), c.builder(c.id)) << c.id;
   // The edges of the listed ranges really hold groups, so the routing above is not empty against empty.
-  for (int id : {1, 233, 1001, 1519, 2000, 2622}) EXPECT_EQ(PropList::getPropByGroupId(id).groupId, id);
+  for (int id : {1, 233, 1001, 1519, 2000, 2622, 3000, 3629, 4000, 5959})
+    EXPECT_EQ(PropList::getPropByGroupId(id).groupId, id);
+}
+
+TEST(PropList, TheLaterRangesAnswerTheEdgesOfTheirBlocksAndNothingBetween) {
+  struct Case {
+    PropGroup (*builder)(int);
+    std::vector<int> listed, empty;
+  };
+  const Case cases[] = {
+      {PropList::getPropByGroup_4,
+       {3000, 3131, 3500, 3519, 3600, 3629},
+       {2999, 3132, 3499, 3520, 3599, 3630, 3999, 4000, 0, -3000}},
+      {PropList::getPropByGroup_5,
+       {4000, 4058, 4060, 4118, 4120, 4178, 4180, 4238, 5000, 5040, 5501, 5515, 5800, 5867, 5901, 5959},
+       {3999, 4059, 4119, 4179, 4239, 4999, 5041, 5500, 5516, 5799, 5868, 5900, 5960, 5999, 6000, 0, -4000}},
+  };
+  for (const Case& c : cases) {
+    for (int id : c.listed) {
+      const PropGroup g = c.builder(id);
+      EXPECT_EQ(g.groupId, id);
+      EXPECT_FALSE(g.drops.empty()) << id;
+    }
+    for (int id : c.empty) EXPECT_EQ(c.builder(id), PropGroup{}) << id;
+  }
+}
+
+TEST(PropList, TwoCallsForOneIdGiveEqualIndependentGroups) {
+  for (int id : {3620, 4121, 1516, 100719}) {
+    PropGroup first = PropList::getPropByGroupId(id);
+    const PropGroup second = PropList::getPropByGroupId(id);
+    ASSERT_FALSE(second.drops.empty()) << id;
+    EXPECT_EQ(first, second) << id;
+    first.drops[0].maxCount = 99;
+    first.drops.pop_back();
+    EXPECT_EQ(PropList::getPropByGroupId(id), second) << id;
+  }
 }
 
 TEST(PropList, UnknownIdsGiveTheEmptyGroupSilently) {
@@ -35,7 +71,7 @@ TEST(PropList, UnknownIdsGiveTheEmptyGroupSilently) {
   engine::setLogSink([&](engine::LogLevel, std::string_view) { ++lines; });
   for (int id :
        {0,    -1,   -100000, 234,  999,   1000,  1036,  1179,   1299,   1303,   1346,   1499,   1520,   1999,      2034,
-        2039, 2185, 2220,    2304, 2499,  2535,  2545,  2599,   2623,   2999,   3000,   3053,   3015,   4000,      5999,
+        2039, 2185, 2220,    2304, 2499,  2535,  2545,  2599,   2623,   2999,   3132,   3520,   3630,   4059,      5999,
         6000, 6999, 7000,    9999, 10002, 19999, 20027, 100700, 100720, 100800, 100820, 100900, 100926, 2147483647}) {
     EXPECT_EQ(PropList::getPropByGroupId(id), PropGroup{}) << id;
   }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "catalog/PropList.h"
 #include "common/SceneRouter.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -16,6 +17,7 @@
 #include "map/MapText.h"
 #include "map/interpreter/EventHandlers.h"
 #include "map/interpreter/MapInterpreter.h"
+#include "screens/SettlementScene.h"
 #include "tests/support/MapFixtureTest.h"
 
 namespace {
@@ -119,6 +121,53 @@ TEST_F(FifthMapDescentTest, ALevelWithoutAStartOrInNoRegionAndTheTransferOutOfTh
     EXPECT_EQ(loads, 1) << c.current;
     engine::Store::select().setString("current_map_name", "map5");
   }
+}
+
+// The items that the groups of a stored pool ("_4000_4001...") can give.
+std::set<int> poolItems(const std::string& pool) {
+  std::set<int> items;
+  for (const std::string& id : split(pool, "_")) {
+    if (id.empty()) continue;
+    for (const PropDrop& drop : PropList::getPropByGroupId(textToInt(id)).drops) items.insert(drop.itemId);
+  }
+  return items;
+}
+
+TEST_F(FifthMapDescentTest, ARandomLootContainerOfTheFirstLevelGivesItsLevelSetsItemsOnly) {
+  engine::seedRandom(3);
+  MapScene* map = openMap();
+  takeTheStairs(map);
+  runFrames(2);
+  ASSERT_EQ(map5().getInt("current_level"), 1);
+  struct Kind {
+    int kind;
+    const char* pool;
+  };
+  for (Kind k : {Kind{4, "prop_list_shiti"}, Kind{8, "prop_list_baowu"}, Kind{2, "prop_list_guancai"},
+                 Kind{1, "prop_list_baoxiang"}, Kind{7, "prop_list_guanzi"}, Kind{3, "prop_list_gongpin"}}) {
+    const std::set<int> allowed = poolItems(map5().getString(k.pool));
+    ASSERT_TRUE(allowed.count(323)) << k.pool << " holds no group of the first level's set";
+    for (int item : {306, 307, 308, 309}) EXPECT_FALSE(allowed.count(item)) << k.pool << " reaches a deeper tier";
+    for (unsigned seed = 1; seed <= 4; ++seed) {
+      engine::seedRandom(seed);
+      MyEvent open = MyEvent::creatWithInit(EventType::GetRandomItems);
+      open.param2 = k.kind;
+      handlerFor(EventType::GetRandomItems)(map->interpreter, open);
+      SettlementScene* screen = nullptr;
+      for (engine::Node* child : map->rootNode->getChildren()) {
+        if (auto* s = dynamic_cast<SettlementScene*>(child)) screen = s;
+      }
+      ASSERT_NE(screen, nullptr) << k.pool;
+      std::set<int> given;
+      for (const Prop& p : screen->rules.lootProps) {
+        if (p.count > 0) given.insert(p.id);
+      }
+      EXPECT_TRUE(given.count(323)) << k.pool << ": every group of the set gives its marker";
+      for (int item : given) EXPECT_TRUE(allowed.count(item)) << k.pool << " gave item " << item;
+      screen->removeFromParent();
+    }
+  }
+  EXPECT_TRUE(problems.empty()) << problems.front();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <set>
 #include <tuple>
 
+#include "catalog/PropList.h"
 #include "common/SceneRouter.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -63,6 +64,22 @@ std::vector<int> ids(const std::string& list) {
     if (!piece.empty()) out.push_back(textToInt(piece));
   }
   return out;
+}
+
+TEST(FifthMapLevel, EveryGroupTheFirstFifteenLevelsListAnswersWithDrops) {
+  for (int level = 1; level <= 15; ++level) {
+    const LevelContent content = MapState::planLevelContent(level, 197, 165);
+    ASSERT_EQ(content.lootLists.size(), 6u) << level;
+    for (const auto& [key, list] : content.lootLists) {
+      const std::vector<int> groups = ids(list);
+      EXPECT_FALSE(groups.empty()) << level << " " << key;
+      for (int id : groups) {
+        const PropGroup group = PropList::getPropByGroupId(id);
+        EXPECT_EQ(group.groupId, id) << "level " << level << ", " << key;
+        EXPECT_FALSE(group.drops.empty()) << "level " << level << ", " << key << ", group " << id;
+      }
+    }
+  }
 }
 
 TEST(FifthMapLevel, TheLevelsGroupGivesTwoMonstersTwoVisibleGroupsAndItsSixLootRuns) {

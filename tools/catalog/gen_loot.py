@@ -65,6 +65,15 @@ def drop(text):
     return tuple(int(g) for g in m.groups())
 
 
+def row_drop(text):
+    """A drop of a row list: its item is a number or one of the placeholders P and Q."""
+    m = re.fullmatch(r"(\d+|P|Q) (\d+)-(\d+) (\d+)", text.strip())
+    if not m:
+        fail("bad row-list drop: " + text)
+    item = m.group(1)
+    return (item if item in "PQ" else int(item),) + tuple(int(g) for g in m.groups()[1:])
+
+
 @dataclass
 class Sub:
     ids: list
@@ -84,6 +93,24 @@ class Table:
     pools: dict = field(default_factory=dict)
     bulk: set = field(default_factory=set)
     rare: set = field(default_factory=set)
+    limits: tuple = (3, 100)  # the lowest chance and the largest most count a drop may take
+    files: list = field(default_factory=list)  # (name, ids) when the table is written in parts
+
+
+@dataclass
+class RowLists:
+    lead: tuple = None  # the drop every group of a level set begins with
+    rows: dict = field(default_factory=dict)  # list name -> row number -> drops
+
+
+def level_set(rows, words):
+    """The groups of `levelset IDS LIST P Q`: the list's rows in turn, with P and Q set."""
+    ids, name = id_list([words[0]]), words[1]
+    tier = {"P": int(words[2]), "Q": int(words[3])}
+    listed = rows.rows.get(name)
+    if rows.lead is None or listed is None or len(listed) < len(ids):
+        fail("level set %s needs the lead drop and %d rows of list %s" % (words[0], len(ids), name))
+    return {gid: [rows.lead] + [(tier.get(d[0], d[0]),) + d[1:] for d in listed[k]] for k, gid in enumerate(ids)}
 
 
 def parse_sub(words):
@@ -99,6 +126,9 @@ def parse_sub(words):
         elif key in ("least", "most", "counts"):
             facts[key] = span(words[i + 1])
             i += 2
+        elif key == "chances":
+            facts[key] = set(int(w) for w in words[i + 1].split(","))
+            i += 2
         else:
             facts[key] = int(words[i + 1])
             i += 2
@@ -106,7 +136,7 @@ def parse_sub(words):
 
 
 def read_shapes(path):
-    seed, tables, table = None, [], None
+    seed, tables, table, row_lists = None, [], None, RowLists()
     for raw in path.read_text().splitlines():
         line = raw.split("#", 1)[0].strip()
         if not line:
@@ -115,6 +145,17 @@ def read_shapes(path):
         key = words[0]
         if key == "seed":
             seed = int(words[1])
+        elif key == "rowlead":
+            row_lists.lead = drop(line[len("rowlead"):])
+        elif key == "rowlist":
+            head, body = line[len("rowlist"):].split(":", 1)
+            name, numbers = head.split()
+            drops = [row_drop(d) for d in body.split(",")] if body.strip() else []
+            listed = row_lists.rows.setdefault(name, [])
+            for k in id_list([numbers]):
+                if k != len(listed):
+                    fail("row list %s: row %d out of turn" % (name, k))
+                listed.append(drops)
         elif key == "table":
             table = Table(words[1])
             tables.append(table)
@@ -123,6 +164,29 @@ def read_shapes(path):
         elif key == "group":
             head, body = line[len("group"):].split(":", 1)
             table.blocks.setdefault(int(head), []).append([drop(d) for d in body.split(",")])
+        elif key == "levelset":
+            for gid, drops in level_set(row_lists, words[1:]).items():
+                table.blocks.setdefault(gid, []).append(drops)
+        elif key == "replace":
+            head, body = line[len("replace"):].split(":", 1)
+            gid, item = (int(w) for w in head.split())
+            if gid not in table.blocks:
+                fail("replace in group %d, which is not written out" % gid)
+            drops = table.blocks[gid][0]
+            for n in id_list(body.split()):
+                if not 1 <= n <= len(drops):
+                    fail("group %d has no drop %d" % (gid, n))
+                drops[n - 1] = (item,) + drops[n - 1][1:]
+        elif key == "file":
+            table.files.append((words[1], set(id_list(words[2:]))))
+        elif key == "limits":
+            table.limits = (int(words[1]), int(words[2]))
+        elif key in ("chance-counts", "most-counts"):
+            table.facts[key] = histogram(words[1:])
+        elif key == "least-above-one":
+            table.facts[key] = set(id_list(words[1:]))
+        elif key == "each-certain":
+            table.facts[key] = True
         elif key == "cycle":
             head, body = line[len("cycle"):].split(":", 1)
             rows = [drop(d) for d in body.split("|")]
@@ -433,7 +497,7 @@ def check(table, groups):
     ids = table.ids
     drops = [d for gid in ids for d in groups[gid]]
     expect("listed ids", sorted(groups), sorted(ids))
-    hist = lambda gs: {k: n for k in range(1, 10) if (n := sum(1 for g in gs if len(groups[g]) == k))}
+    hist = lambda gs: {k: n for k in range(1, 100) if (n := sum(1 for g in gs if len(groups[g]) == k))}
     if "drops" in table.facts:
         expect("drops", len(drops), table.facts["drops"])
     if "per-group" in table.facts:
@@ -467,6 +531,21 @@ def check(table, groups):
             expect(name + " most", (min(d[2] for d in sd), max(d[2] for d in sd)), f["most"])
         if "counts" in f:
             expect(name + " counts", (min(d[1] for d in sd), max(d[2] for d in sd)), f["counts"])
+        if "chances" in f:
+            expect(name + " chances", {d[3] for d in sd}, f["chances"])
+        if f.get("fixed"):
+            expect(name + " drops whose counts are not fixed", [d for d in sd if d[1] != d[2]], [])
+    for key, column in (("chance-counts", 3), ("most-counts", 2)):
+        if key in table.facts:
+            counted = {}
+            for d in drops:
+                counted[d[column]] = counted.get(d[column], 0) + 1
+            expect(key, counted, table.facts[key])
+    if "least-above-one" in table.facts:
+        raised = {(g, n) for g in ids for n, d in enumerate(groups[g]) if d[1] > 1}
+        expect("drops with a least count above 1", raised, {(g, n) for g in table.facts["least-above-one"] for n in (0, 1)})
+    if table.facts.get("each-certain"):
+        expect("groups without a certain drop", [g for g in ids if all(d[3] < 100 for d in groups[g])], [])
     if "widest" in table.facts:
         w = table.facts["widest"]
         top = max(d[2] - d[1] for d in groups[w])
@@ -484,9 +563,10 @@ def check(table, groups):
         expect("items above %d" % limit, {d[0] for d in drops if d[2] > limit} - allowed, set())
     for it, gs, n in table.facts.get("item-most", []):
         expect("largest most of item %d" % it, max(d[2] for g in gs if g in groups for d in groups[g] if d[0] == it), n)
+    lowest_chance, top_count = table.limits
     for d in drops:
         shop = d[1] == d[2] == SHOP_COUNT
-        if not (0 <= d[0] < ITEM_LIMIT and d[1] >= 1 and 3 <= d[3] <= 100 and (d[2] <= 100 or shop)):
+        if not (0 <= d[0] < ITEM_LIMIT and d[1] >= 1 and lowest_chance <= d[3] <= 100 and (d[2] <= top_count or shop)):
             errors.append("drop out of the limits: %s" % (d,))
     for gid, blocks in table.blocks.items():
         expect("group %d" % gid, groups[gid], [d for b in blocks for d in b])
@@ -511,7 +591,7 @@ def rows_in_order(table, groups):
     return rows
 
 
-def source(table, groups):
+def source(name, rows):
     lines = [
         "// Generated by tools/catalog/gen_loot.py from tools/catalog/loot_shapes.txt; edit those, not this file.",
         "",
@@ -523,7 +603,7 @@ def source(table, groups):
         "// clang-format off",
         "constexpr PropRow kRows[] = {",
     ]
-    for gid, block in rows_in_order(table, groups):
+    for gid, block in rows:
         for d in block:
             lines.append("    {%d, {%d, %d, %d, %d}}," % ((gid,) + tuple(d)))
     lines += [
@@ -532,7 +612,7 @@ def source(table, groups):
         "",
         "}  // namespace",
         "",
-        "std::span<const PropRow> propRows_%s() {" % table.name,
+        "std::span<const PropRow> propRows_%s() {" % name,
         "  return kRows;",
         "}",
         "",
@@ -574,19 +654,32 @@ def main():
         errors = check(table, groups)
         if errors:
             fail("table %s does not match its shape:\n  " % table.name + "\n  ".join(errors))
-        path = root / "catalog" / ("PropTable_%s.cpp" % table.name)
-        text = source(table, groups)
-        if not checking:
-            path.write_text(text)
-            continue
-        name = str(path.relative_to(root))
-        if not path.exists():
-            differ.append(name + ": missing")
-            continue
-        for error in check(table, read_rows(path)):
-            differ.append(name + ": " + error)
-        if path.read_text() != text:
-            differ.append(name + ": not what the shape file and seed give")
+        rows = rows_in_order(table, groups)
+        parts = table.files or [(table.name, set(table.ids))]
+        unfiled = set(table.ids) - set().union(*(ids for _, ids in parts))
+        if unfiled:
+            fail("table %s: no file holds groups %s" % (table.name, sorted(unfiled)))
+        if checking:
+            # The checked-in parts, read back, must still have the table's shape.
+            read = {}
+            for part, _ in parts:
+                path = root / "catalog" / ("PropTable_%s.cpp" % part)
+                if path.exists():
+                    read.update(read_rows(path))
+            if sorted(read) == sorted(table.ids):
+                for error in check(table, read):
+                    differ.append("table %s: %s" % (table.name, error))
+        for part, ids in parts:
+            path = root / "catalog" / ("PropTable_%s.cpp" % part)
+            text = source(part, [(gid, block) for gid, block in rows if gid in ids])
+            if not checking:
+                path.write_text(text)
+                continue
+            name = str(path.relative_to(root))
+            if not path.exists():
+                differ.append(name + ": missing")
+            elif path.read_text() != text:
+                differ.append(name + ": not what the shape file and seed give")
     if checking:
         if differ:
             print("gen_loot: differences:\n  " + "\n  ".join(differ))
