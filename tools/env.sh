@@ -10,7 +10,7 @@ GRAVELIGHT_PACKAGES=(
   libpugixml-dev zlib1g-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   openjdk-17-jdk-headless fonts-dejavu-core
-  fonts-dejavu-extra fonts-liberation2 fonts-ebgaramond
+  fonts-dejavu-extra fonts-liberation2 fonts-ebgaramond python3-pil
 )
 
 gravelight_install_packages() {
