@@ -26,33 +26,18 @@
 #include "engine/ui/Text.h"
 #include "platform/desktop/Host.h"
 #include "screens/SettlementScene.h"
+#include "tests/platform/ReplayFolders.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::readFlags;
+using testing_support::replayNames;
 
 const fs::path kReplays = GRAVELIGHT_REPLAYS;
 constexpr float kScreenWidth = 720, kScreenHeight = 1280;
 constexpr float kSlack = 2;  // rendered boxes carry a point or two of padding
-
-std::vector<std::string> replayNames() {
-  std::vector<std::string> names;
-  std::stringstream list(GRAVELIGHT_REPLAY_NAMES);
-  for (std::string name; std::getline(list, name, ',');)
-    if (!name.empty()) names.push_back(name);
-  return names;
-}
-
-std::vector<std::string> readFlags(const fs::path& file) {
-  std::vector<std::string> flags;
-  std::ifstream in(file);
-  for (std::string line; std::getline(in, line);) {
-    std::stringstream words(line.substr(0, line.find('#')));
-    for (std::string word; words >> word;) flags.push_back(word);
-  }
-  return flags;
-}
 
 // The headless back end, but with texts measured as SDL renders them with their fonts.
 class FontMeasuringBackend : public engine::HeadlessBackend {
