@@ -1,6 +1,7 @@
 #include "app/StartScene.h"
 
 #include "app/StartSceneElements.h"
+#include "common/GameFonts.h"
 #include "common/MyClass.h"
 #include "common/RandomNumber.h"
 #include "common/UploadUserdata.h"
@@ -183,7 +184,7 @@ void StartScene::buildTexts() {
   addChild(serviceLine, 99, "kefu_text");
   addPicture(kStartHealthNotice);
   std::string version = format("Ver : %s          Zone : CN", WeiXinShare::GetVersionName().c_str());
-  Text* versionLine = Text::create(version, "fonts/309.ttf", 20);
+  Text* versionLine = Text::create(version, kFigureFont, 20);
   versionLine->setAnchorPoint({0, 1});
   versionLine->setTextColor(kTitleTextColor);
   versionLine->setPosition(10, 1270);

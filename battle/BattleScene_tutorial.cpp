@@ -347,7 +347,7 @@ void BattleScene::Combat_New_guide() {
     label->setPosition(at);
     label->setColor(kTexts[i].colour);
     label->setVisible(false);
-    rootNode->addChild(label, 1002);
+    rootNode->addChild(label, 1002, format("combat_yindao_%zu", i));
     guideLabels[i] = label;
   }
   for (size_t i = 0; i < guideFrames.size(); ++i) {

@@ -3,6 +3,7 @@
 #include "battle/BattleTables.h"
 #include "catalog/Divisors.h"
 #include "catalog/PeopleList.h"
+#include "common/GameFonts.h"
 #include "common/UploadUserdata.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
@@ -24,7 +25,6 @@ using namespace engine;
 namespace {
 
 constexpr const char* kFigureFolder = "battle/monster_action/";
-constexpr const char* kNumberFont = "fonts/309.ttf";
 
 Vec2 slotBase(size_t slot) {
   return Vec2(178 + 229 * static_cast<float>(slot % 3), slot < 3 ? 295 : 119);
@@ -56,7 +56,7 @@ void BattleScene::initView() {
   bottom->setAnchorPoint(Vec2(0, 0));
   rootNode->addChild(bottom, 3);
 
-  powerLabel = Label::createWithTTF(format("%d/20", state.power), kNumberFont, 18);
+  powerLabel = Label::createWithTTF(format("%d/20", state.power), kFigureFont, 18);
   powerLabel->setPosition(95, 395);
   powerLabel->setColor({184, 235, 255});
   rootNode->addChild(powerLabel, 3);
@@ -224,7 +224,7 @@ void BattleScene::buildCard(size_t slot) {
   if (m.maxBlood < state.catalogueMaxBlood(m.id)) {
     rootNode->addChild(picture("battle/banxue_blood_bg.png", blood->getPosition()), 4);
   }
-  Label* number = Label::createWithTTF(format("%d", m.blood), kNumberFont, 18);
+  Label* number = Label::createWithTTF(format("%d", m.blood), kFigureFont, 18);
   number->setAnchorPoint(Vec2(0, 0.5f));
   number->setPosition(b + Vec2(-149, -43));
   number->setTextColor({255, 200, 200, 120});
@@ -250,7 +250,7 @@ void BattleScene::buildMonsterPanel() {
   monsterBloodDelayBar = ProgressTimer::createLeftToRightBar("battle/monster_blood_pds.png", 100, bar);
   rootNode->addChild(monsterBloodDelayBar, 8, "monster_blood_pds");
   rootNode->addChild(picture("battle/monster_blood_ps_bg.png", bar), 7);
-  monsterBloodLabel = Label::createWithTTF(format("%d/%d", m.blood, m.maxBlood), kNumberFont, 18);
+  monsterBloodLabel = Label::createWithTTF(format("%d/%d", m.blood, m.maxBlood), kFigureFont, 18);
   monsterBloodLabel->setTextColor({255, 200, 200, 180});
   monsterBloodLabel->setPosition(bar + Vec2(0, -1));
   monsterBloodLabel->setVisible(m.id != 919);

@@ -114,7 +114,7 @@ void MapScene::ChengJiuMsgbox(float delay) {
     coin->runAction(engine::Sequence::create(engine::DelayTime::create(d - 0.5f), engine::FadeIn::create(0),
                                              engine::FadeOut::create(0.2f), engine::RemoveSelf::create()));
     const int reward = chengJiu->noticeRewards[slot];
-    auto* figure = engine::Label::createWithTTF(engine::format("+%d", reward), "fonts/309.ttf", 32);
+    auto* figure = engine::Label::createWithTTF(engine::format("+%d", reward), kFigureFont, 32);
     figure->setTextColor(engine::Color4B(255, 200, 0, 255));
     figure->setPosition(265, 1190);
     figure->setScale(0.2f);

@@ -1,4 +1,5 @@
 #include "catalog/ShenQiTable.h"
+#include "common/GameFonts.h"
 #include "common/MyClass.h"
 #include "common/UploadUserdata.h"
 #include "engine/base/Clock.h"
@@ -191,7 +192,7 @@ void MapScene::ShowHonorNode(float) {
 void MapScene::refreshQianLabel() {
   if (qianLabel) qianLabel->removeFromParent();
   state.qian = MapSave::qian();
-  qianLabel = engine::Label::createWithTTF(engine::format("%d", state.qian), "fonts/309.ttf", 26);
+  qianLabel = engine::Label::createWithTTF(engine::format("%d", state.qian), kFigureFont, 26);
   qianLabel->setAnchorPoint(engine::Vec2(0, 1));
   qianLabel->setTextColor(engine::Color4B(173, 159, 145, 255));
   qianLabel->setPosition(245, 1256);

@@ -1,3 +1,4 @@
+#include "common/GameFonts.h"
 #include "common/UploadUserdata.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
@@ -99,7 +100,7 @@ void MapScene::showPeopleInfo(engine::Ref* sender) {
   auto* highlight = panelSprite("battle/people_img/people_btn.png", engine::Vec2(0.5f, 0.5f), engine::Vec2(x, 1109),
                                 peopleInfoNode, 10);
   highlight->setScaleY(1.5f);
-  auto* blood = engine::Label::createWithTTF(engine::format("%d", member.blood), "fonts/309.ttf", 18);
+  auto* blood = engine::Label::createWithTTF(engine::format("%d", member.blood), kFigureFont, 18);
   blood->setTextColor(engine::Color4B(194, 154, 157, 255));
   blood->setPosition(x, 1052);
   peopleInfoNode->addChild(blood, 11);

@@ -97,7 +97,7 @@ void MapScene::initMapView() {
   }
   addTopLabel(title, kPlainFont, 22, engine::Vec2(55, 1260))->setName("cur_map_name");
   state.qian = MapSave::qian();
-  qianLabel = addTopLabel(engine::format("%d", state.qian), "fonts/309.ttf", 26, engine::Vec2(245, 1256));
+  qianLabel = addTopLabel(engine::format("%d", state.qian), kFigureFont, 26, engine::Vec2(245, 1256));
   struct TopButton {
     const char* name;
     const char* picture;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/GameFonts.h"
 #include "common/UploadUserdata.h"
 #include "engine/base/Color.h"
 #include "engine/render/Label.h"
@@ -26,7 +27,7 @@ struct RowText {
 constexpr RowText kNameText{"name", {122, 73}, {0, 0}, {213, 203, 193, 255}, 22, nullptr};
 constexpr RowText kDescriptionText{"description", {447, 13}, {1, 0}, {207, 174, 141, 255}, 20, nullptr};
 constexpr RowText kRewardText{"reward", {505, 26}, {0.5f, 0}, {156, 142, 103, 255}, 24, nullptr};
-constexpr RowText kProgressText{"progress", {290, 58}, {0.5f, 0.5f}, {214, 195, 175, 255}, 24, "fonts/309.ttf"};
+constexpr RowText kProgressText{"progress", {290, 58}, {0.5f, 0.5f}, {214, 195, 175, 255}, 24, kFigureFont};
 
 void addText(engine::Node* row, const RowText& style, const std::string& text) {
   std::string font = style.font ? style.font : UploadUserdata::getInstance()->getFontname();

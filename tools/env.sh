@@ -10,6 +10,7 @@ GRAVELIGHT_PACKAGES=(
   libpugixml-dev zlib1g-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   openjdk-17-jdk-headless fonts-dejavu-core
+  fonts-dejavu-extra fonts-liberation2 fonts-ebgaramond python3-pil
 )
 # Only tools/make_sounds.py needs these; the checked-in sounds play without them.
 GRAVELIGHT_SOUND_TOOL_PACKAGES=(lame)

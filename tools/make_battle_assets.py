@@ -11,6 +11,7 @@ import os
 
 from assetlib import layout, particle, png, sheet
 from assetlib.draw import disc, mark, noise, rounded_box, solid
+from assetlib.lettering import lettered
 from assetlib.particle import effect
 from assetlib.paths import asset as out
 
@@ -59,12 +60,20 @@ PICTURES = [
     ("battle/monster_blood_ps.png", 400, 16, solid((200, 30, 30))),
     ("battle/monster_blood_pds.png", 400, 16, solid((250, 220, 200))),
     ("battle/monster_blood_ps_bg.png", 404, 20, solid((20, 14, 12))),
-    ("battle/automatic.png", 60, 40, box(60, 40, (90, 90, 90), (200, 200, 200), 16)),
-    ("battle/cancel_automatic.png", 60, 40, box(60, 40, (60, 170, 80), (200, 255, 200), 16)),
-    ("battle/zidongtiao.png", 180, 50, box(180, 50, (50, 40, 34), (170, 140, 90), 22)),
-    ("battle/zidonggongji.png", 180, 50, box(180, 50, (50, 40, 34), (170, 140, 90), 22)),
-    ("battle/zidonggongji_an.png", 60, 40, box(60, 40, (90, 90, 90), (200, 200, 200), 16)),
-    ("battle/escape.png", 160, 56, box(160, 56, (110, 50, 40), (230, 170, 120), 12)),
+    # The knobs say the switch's state; each track names its switch in the gap that neither of its
+    # knobs ever covers (x 32 to 80 of the skill track, 92 to 123 of the attack track).
+    ("battle/automatic.png", 60, 40, lettered(box(60, 40, (90, 90, 90), (200, 200, 200), 16), "OFF", (30, 20),
+                                              (235, 235, 235), size=18)),
+    ("battle/cancel_automatic.png", 60, 40, lettered(box(60, 40, (60, 170, 80), (200, 255, 200), 16), "ON", (30, 20),
+                                                     (250, 255, 250), size=18)),
+    ("battle/zidongtiao.png", 180, 50, lettered(box(180, 50, (50, 40, 34), (170, 140, 90), 22), "Auto\nskill",
+                                                (56, 25), (230, 210, 170), size=16, fit=44)),
+    ("battle/zidonggongji.png", 180, 50, lettered(box(180, 50, (50, 40, 34), (170, 140, 90), 22), "Auto\nhit",
+                                                  (107, 25), (230, 210, 170), size=16, fit=30)),
+    ("battle/zidonggongji_an.png", 60, 40, lettered(box(60, 40, (90, 90, 90), (200, 200, 200), 16), "OFF", (30, 20),
+                                                    (235, 235, 235), size=18)),
+    ("battle/escape.png", 160, 56, lettered(box(160, 56, (110, 50, 40), (230, 170, 120), 12), "Flee", (80, 28),
+                                            (250, 230, 200), size=30)),
     ("battle/escape_ps_bg.png", 160, 56, box(160, 56, (230, 120, 80), (255, 220, 180), 12, 160)),
     ("battle/skill_button.png", 1, 1, solid((0, 0, 0), 0)),
     ("battle/nei.png", 206, 156, box(206, 156, (0, 0, 0), (240, 132, 0), 8, 200)),

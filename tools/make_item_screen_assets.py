@@ -12,12 +12,14 @@ import shutil
 
 from assetlib import plist, png
 from assetlib.draw import noise
+from assetlib.lettering import lettered
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 ITEMS = 447
 KIND_COLOURS = {"J": (150, 120, 80), "N": (120, 140, 90), "R": (160, 80, 70), "T": (170, 150, 60),
                 "M": (110, 110, 150), "Q": (90, 140, 150), "L": (180, 160, 120), "S": (200, 170, 70)}
 KINDS = "JNRTMQL"
+INK = (240, 226, 200)
 
 
 def out(*parts):
@@ -96,10 +98,12 @@ def settlement_pictures():
     folder = ("map", "settlement")
     png.write(out(*folder, "settlement_bg.jpg"), 720, 1280, box(720, 1280, (44, 34, 28), (90, 70, 50), 6))
     png.write(out(*folder, "settlement_zuoshang.png"), 70, 70, disc(70, (150, 110, 60), (210, 170, 100)))
-    png.write(out(*folder, "settlement_close.png"), 150, 70, box(150, 70, (90, 50, 40), (200, 150, 100)))
-    png.write(out(*folder, "settlement_all_pick_up.png"), 180, 70, box(180, 70, (70, 90, 50), (190, 200, 120)))
+    png.write(out(*folder, "settlement_close.png"), 150, 70,
+              lettered(box(150, 70, (90, 50, 40), (200, 150, 100)), "Done", (75, 35), INK, size=30))
+    png.write(out(*folder, "settlement_all_pick_up.png"), 180, 70,
+              lettered(box(180, 70, (70, 90, 50), (190, 200, 120)), "Take all", (90, 35), INK, size=30))
     png.write(out(*folder, "settlement_all_pick_up_push.png.png"), 180, 70,
-              box(180, 70, (50, 70, 35), (150, 160, 90)))
+              lettered(box(180, 70, (50, 70, 35), (150, 160, 90)), "Take all", (90, 36), INK, size=30))
     png.write(out(*folder, "settlement_stencil_top.png"), 720, 285, box(720, 285, (255, 255, 255), (255, 255, 255)))
     png.write(out(*folder, "settlement_stencil_bottom.png"), 720, 597,
               box(720, 597, (255, 255, 255), (255, 255, 255)))

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the title, loading and cut-scene pictures of the demo pack into assets/ (standard library only).
+"""Writes the title, loading and cut-scene pictures of the demo pack into assets/ (words in the
+notice through python3-pil).
 
 Run from anywhere: python3 tools/make_shell_pictures.py
 Every picture is a PNG, also those whose names end in ".jpg" (the decoders look at the content).
@@ -10,6 +11,11 @@ import os
 
 from assetlib import png
 from assetlib.draw import noise
+from assetlib.lettering import BRUSH, lettered
+
+NOTICE_TEXT = ("Welcome, tomb walker.\n\nThis demo opens the first tomb:\nits halls, its traps and its dead.\n"
+               "Your party and your finds are kept\nas you go, and wait for your return.\n\n"
+               "Play in moderation, and rest your eyes.")
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 
@@ -93,7 +99,8 @@ def button(name, text, width, height, base, ink, scale=3):
     png.write(os.path.join(ROOT, name), width, height, pixel)
 
 
-def full_screen(name, top, bottom, grain=0.12, overlay=None):
+def full_screen(name, top, bottom, grain=0.12, overlay=None, words=None):
+    """A 720 x 1280 picture shading from `top` to `bottom`; `words` is (text, centre, ink) in the book face."""
     def pixel(x, y):
         t = y / 1279
         g = 1 + grain * (noise(x // 3, y // 3) - 0.5)
@@ -102,6 +109,9 @@ def full_screen(name, top, bottom, grain=0.12, overlay=None):
             c = overlay(x, y, c)
         return (*c, 255)
 
+    if words:
+        text, centre, ink = words
+        pixel = lettered(pixel, text, centre, ink, face=BRUSH, size=34, shadow=None, fit=560)
     png.write(os.path.join(ROOT, name), 720, 1280, pixel)
 
 
@@ -145,7 +155,8 @@ def title_pictures():
         return (255, 170 + 60 * a, 80, 255 * a)
 
     png.write(os.path.join(ROOT, "qzr_donghua/new_combat/huoba3.png"), 256, 256, glow)
-    lettering("du_img/zi.png", "GRAVELIGHT", 10, (240, 200, 120), (60, 30, 10))
+    # Narrow enough to end before the help button on its right (x 608).
+    lettering("du_img/zi.png", "GRAVELIGHT", 8, (240, 200, 120), (60, 30, 10))
 
     def figure(x, y):
         cx = x - 90
@@ -179,7 +190,8 @@ def title_pictures():
         return (255, 255, 255, 255 * a)
 
     png.write(os.path.join(ROOT, "qzr_donghua/startgame/spark.png"), 32, 32, spark)
-    lettering("du_img/start_an.png", "TAP TO START", 5, (250, 230, 180), (40, 20, 10))
+    # Short enough to stay clear of the robed figure on its left.
+    lettering("du_img/start_an.png", "START", 5, (250, 230, 180), (40, 20, 10))
 
     def strip(x, y):
         t = y / 119
@@ -200,11 +212,10 @@ def title_pictures():
             return [90, 40, 20]
         if tap(x - (720 - tw) // 2, y - 1000):
             return [120, 70, 40]
-        if 460 <= y <= 900 and 110 <= x <= 610 and (y - 460) % 48 < 6:
-            return [150, 120, 90]
         return c
 
-    full_screen("res/img/gaozhi.jpg", (225, 205, 165), (200, 175, 130), overlay=parchment)
+    full_screen("res/img/gaozhi.jpg", (225, 205, 165), (200, 175, 130), overlay=parchment,
+                words=(NOTICE_TEXT, (360, 680), (70, 42, 24)))
 
 
 def loading_pictures():
@@ -223,7 +234,8 @@ def loading_pictures():
 
 def cut_scene_pictures():
     button("res/an2.png", " ", 180, 180, (0, 0, 0), (0, 0, 0))
-    lettering("du_img/tiaoguo.png", "SKIP", 4, (240, 220, 180), (20, 10, 5))
+    # Centred 45 points from the left edge: at most 90 wide.
+    lettering("du_img/tiaoguo.png", "SKIP", 3, (240, 220, 180), (20, 10, 5))
 
     def hall(x, y):
         depth = abs(x - 320) / 320

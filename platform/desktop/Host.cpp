@@ -56,6 +56,7 @@ bool readInputs(const std::string& path, std::vector<RecordedInput>& inputs, std
 }
 
 std::unique_ptr<engine::Backend> makeBackend(const HostOptions& options) {
+  if (options.backend) return options.backend();
   if (options.headless && options.screenshot.empty()) return std::make_unique<engine::HeadlessBackend>();
   engine::SdlBackend::Options sdl;
   sdl.offscreen = options.headless;
@@ -123,6 +124,7 @@ int runHost(const HostOptions& options) {
     director->mainLoop();
     for (; nextShot < shots.size() && shots[nextShot] <= frame; ++nextShot) {
       if (!options.screenshot.empty() && !writeScreenshot(shotFile(options.screenshot, frame))) status = 1;
+      if (options.afterShot) options.afterShot(frame);
     }
     if (options.clock) engine::Clock::advance(director->getAnimationInterval());
     if (!paced) continue;
@@ -136,6 +138,7 @@ int runHost(const HostOptions& options) {
   if (stopSignal) engine::log(engine::LogLevel::Info, "gravelight: stopped by a signal");
 
   if (!options.screenshot.empty() && !writeScreenshot(options.screenshot)) status = 1;
+  if (options.afterShot) options.afterShot(director->getTotalFrames());
   engine::Store::flushAll();
   engine::AudioEngine::instance().setDevice(nullptr);  // closes the mixer while SDL is still up
   engine::Director::destroyInstance();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +26,10 @@ struct HostOptions {
   std::string logFile;
   bool help = false;
   JavaStandInOptions java;
+  // For a caller that looks at the scene: called with the frame once each shot frame and the last
+  // frame have run; and, when set, the back end in place of the host's own.
+  std::function<void(uint64_t)> afterShot;
+  std::function<std::unique_ptr<engine::Backend>()> backend;
 };
 
 // Defaults that depend on the machine, passed in so that parsing stays a pure function.

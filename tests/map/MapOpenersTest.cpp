@@ -135,7 +135,7 @@ TEST_F(MapOpenersTest, TheArtefactListShowsCarriedArtefactsInIdOrderAndEmptyRows
   const Case cases[] = {
       {"", {empty, empty, empty}},
       {"185,3_180,10",
-       {"Relic 180 Lv10", "Grants a lasting boon of 9999.0% while carried.", "Everburning lamp Lv3",
+       {"Ghost mirror Lv10", "Grants a lasting boon of 9999.0% while carried.", "Everburning lamp Lv3",
         "Light lasts 3.5%" + map->text("CangKu_shenqi") + "5.0%).", empty}},
   };
   for (const Case& c : cases) {

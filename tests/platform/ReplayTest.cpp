@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/platform/ReplayFolders.h"
 #include "tests/platform/StoreFolderDiff.h"
 #include "tests/support/TempFolder.h"
 
@@ -22,6 +23,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing_support::readFile;
+using testing_support::readFlags;
+using testing_support::replayNames;
 using testing_support::storeFolderDifference;
 using testing_support::TempFolder;
 
@@ -34,24 +37,6 @@ const fs::path kLogs = "logs";
 
 // Without these a run reads the wall clock or makes a random id, and no reference would hold.
 constexpr const char* kFixingFlags[] = {"--seed", "--clock", "--frames", "--openid"};
-
-std::vector<std::string> replayNames() {
-  std::vector<std::string> names;
-  std::stringstream list(GRAVELIGHT_REPLAY_NAMES);
-  for (std::string name; std::getline(list, name, ',');)
-    if (!name.empty()) names.push_back(name);
-  return names;
-}
-
-std::vector<std::string> readFlags(const fs::path& file) {
-  std::vector<std::string> flags;
-  std::ifstream in(file);
-  for (std::string line; std::getline(in, line);) {
-    std::stringstream words(line.substr(0, line.find('#')));
-    for (std::string word; words >> word;) flags.push_back(word);
-  }
-  return flags;
-}
 
 // How the host draws: headless, or through its window (SDL's offscreen video driver stands in for a
 // display, so the window path runs on machines without one).

@@ -12,5 +12,6 @@ foreach(flags IN LISTS replay_flags)
 endforeach()
 list(SORT replay_names)
 list(JOIN replay_names "," replay_list)
-set_source_files_properties(${CMAKE_CURRENT_SOURCE_DIR}/platform/ReplayTest.cpp PROPERTIES COMPILE_DEFINITIONS
+set_source_files_properties(${CMAKE_CURRENT_SOURCE_DIR}/platform/ReplayTest.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/platform/ScreenTextTest.cpp PROPERTIES COMPILE_DEFINITIONS
   "GRAVELIGHT_REPLAYS=\"${CMAKE_CURRENT_LIST_DIR}\";GRAVELIGHT_REPLAY_NAMES=\"${replay_list}\"")

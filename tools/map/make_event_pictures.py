@@ -6,7 +6,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from assetlib import png  # noqa: E402
+from assetlib import icons, png  # noqa: E402
 
 ASSETS = os.path.join(os.path.dirname(__file__), "..", "..", "assets")
 
@@ -44,9 +44,10 @@ BUTTONS = {
 def main():
     for word, colour in BUTTONS.items():
         fill = colour + (255,)
-        png.write(out("map/event/event_condition_button_%s.png" % word), 66, 66, disc(66, fill[:3] + (90,), fill))
+        png.write(out("map/event/event_condition_button_%s.png" % word), 66, 66,
+                  icons.on(disc(66, fill[:3] + (90,), fill), 66, word, (240, 232, 214), 0.62))
         png.write(out("map/event/event_condition_button_%s1.png" % word), 120, 120,
-                  disc(120, fill, (230, 220, 200, 255)))
+                  icons.on(disc(120, fill, (230, 220, 200, 255)), 120, word, (250, 244, 230), 0.62))
     png.write(out("map/event/event_toast_bg.png"), 420, 110, panel(420, 110, (30, 26, 22, 220), (150, 130, 100, 255)))
     png.write(out("map/event/speak/people_speak_bg.png"), 680, 240, panel(680, 240, (40, 34, 28, 235),
                                                                           (170, 150, 120, 255)))

@@ -29,17 +29,97 @@ NAMED = {
 KINDS = "JNRTMQL"
 VIEW_CODE_ITEM = 292  # its view shows a code instead of a text
 
+# The member panel's remedies, whose names sit on 80-point buttons: short names.
+REMEDIES = {
+    83: ("Salve", "A salve that closes wounds and brings back blood."),
+    26: ("Antidote", "A bitter draught that draws out poison."),
+    49: ("Amulet", "An amulet that turns aside a blow for a while."),
+    50: ("Talisman", "A paper talisman that keeps the dead's curse away for a while."),
+    51: ("Charm", "A knotted charm that steadies the hand for a while."),
+}
 
-def record(i):
-    name, kind, units, weight = NAMED.get(i, ("Relic %d" % i, KINDS[i % len(KINDS)], 1 + i % 5, 1 + i % 4))
+# Each kind's vocabulary: (first words, things, lines): tools, food, bronzes, jades, lacquer and silk,
+# pottery, writings and artefacts. A row's name is the next unused pairing of a first word with a
+# thing of its kind, at most NAME_LETTERS long, so that it fits the item grids' cells; its line is
+# one of the kind's lines about it.
+NAME_LETTERS = 13
+VOCABULARY = {
+    "J": (("Iron", "Bronze", "Old", "Bent", "Worn", "Heavy", "Small", "Long", "Rusty", "Sturdy"),
+          ("lamp", "spade", "chisel", "hook", "awl", "mallet", "tongs", "sieve", "wedge", "ladle"),
+          ("%s, still fit for work.", "%s a tomb robber left behind.", "%s worn smooth by the hand.")),
+    "N": (("Dry", "Salted", "Sweet", "Smoked", "Sour", "Spiced", "Stale", "Wild", "Boiled", "Black"),
+          ("dates", "jerky", "millet", "gruel", "buns", "tea", "honey", "wine", "pickles", "beans"),
+          ("%s, wrapped in a cloth; it keeps.", "%s for the road, enough for a meal.", "%s: plain, but filling.")),
+    "R": (("Bronze", "Gilt", "Green", "Inlaid", "Cast", "Small", "Old", "Twin", "Bird", "Ox"),
+          ("ding", "gui", "jue", "hu", "mirror", "bell", "dagger", "buckle", "axe", "lamp"),
+          ("%s of bronze, green with age.", "%s with a tomb's dark patina.", "%s that rings when struck.")),
+    "T": (("Jade", "White", "Green", "Carved", "Pale", "Tiny", "Dragon", "Tiger", "Fish", "Cloud"),
+          ("bi", "cong", "cicada", "pendant", "ring", "seal", "hairpin", "disc", "tablet", "bead"),
+          ("%s of cool, polished jade.", "%s laid beside the dead.", "%s, cut thin as paper.")),
+    "M": (("Lacquer", "Red", "Black", "Silk", "Painted", "Gold", "Phoenix", "Lotus", "Crane", "Plum"),
+          ("box", "cup", "tray", "comb", "fan", "screen", "shoe", "scarf", "robe", "cap"),
+          ("%s, its lacquer still bright.", "%s from a lady's chest.", "%s, light and finely made.")),
+    "Q": (("Clay", "Glazed", "Grey", "Celadon", "Painted", "Tall", "Squat", "Burial", "Cracked", "Brown"),
+          ("jar", "bowl", "urn", "vase", "figure", "horse", "pillow", "tile", "flask", "cup"),
+          ("%s fired for the grave.", "%s, chipped at the rim.", "%s sealed with old wax.")),
+    "L": (("Silk", "Bamboo", "Torn", "Burnt", "Faded", "Sealed", "Old", "Oiled", "Bound", "Lost"),
+          ("scroll", "slips", "map", "letter", "rubbing", "sutra", "ledger", "page", "chart", "note"),
+          ("%s in an old hand.", "%s, brittle at the edges.", "%s that names a forgotten tomb.")),
+    "S": (("Starlit", "Ghost", "Dawn", "Thunder", "Moon", "Ember", "Frost", "Hollow", "Sun", "Storm"),
+          ("mirror", "seal", "lamp", "bell", "sword", "crown", "cup", "drum", "censer", "tablet"),
+          ("%s that hums with an old power.", "%s the tomb's lord carried.", "%s, warm to the touch.")),
+}
+
+
+def pairings(kind):
+    firsts, things, _ = VOCABULARY[kind]
+    return [(first, thing) for thing in things for first in firsts if len(first) + 1 + len(thing) <= NAME_LETTERS]
+
+
+def item_kind(i):
+    kind = NAMED[i][1] if i in NAMED else KINDS[i % len(KINDS)]
     if 180 <= i <= 200 and i not in NAMED:
         kind = "S"
     if i == VIEW_CODE_ITEM:
         kind = "L"
+    return kind
+
+
+def with_article(words):
+    return ("An " if words[0].lower() in "aeiou" else "A ") + words
+
+
+def names_and_lines(count):
+    """Each row's name and description; a kind whose pairings run out is an error."""
+    used = {kind: 0 for kind in VOCABULARY}
+    rows = []
+    for i in range(count):
+        kind = item_kind(i)
+        if i in REMEDIES:
+            rows.append(REMEDIES[i])
+            continue
+        if i in NAMED:
+            name = NAMED[i][0]
+        else:
+            first, thing = pairings(kind)[used[kind]]
+            name = "%s %s" % (first, thing)
+            used[kind] += 1
+        lines = VOCABULARY[kind][2]
+        subject = name if kind == "N" else with_article(name.lower())  # food is named without an article
+        rows.append((name, lines[i % len(lines)] % subject))
+    names = [name for name, _ in rows]
+    if len(set(names)) != len(names):
+        raise SystemExit("two rows share a name")
+    return rows
+
+
+def record(i, name, line):
+    _, _, units, weight = NAMED.get(i, (None, None, 1 + i % 5, 1 + i % 4))
+    kind = item_kind(i)
     fields = [""] * FIELDS
     fields[0] = "C%03d" % i
     fields[1] = name
-    fields[2] = "%s, found in the tombs." % name
+    fields[2] = line
     fields[3] = kind
     fields[4] = str(units)
     fields[5] = str(weight)
@@ -62,8 +142,8 @@ def record(i):
 def main():
     os.makedirs(os.path.dirname(OUT), exist_ok=True)
     values = []
-    for i in range(COUNT):
-        values.extend(record(i))
+    for i, (name, line) in enumerate(names_and_lines(COUNT)):
+        values.extend(record(i, name, line))
     plist.write(OUT, {"a0": "@".join(values)})
 
 

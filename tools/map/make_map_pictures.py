@@ -99,12 +99,20 @@ def light():
 
 
 def lead():
+    """The lead seen from above, facing up: a robed body with its arms forward, a pack on its back,
+    the head with its hair and, at the front, the face."""
+    def inside(x, y, cx, cy, rx, ry):
+        return ((x - cx) / rx) ** 2 + ((y - cy) / ry) ** 2 < 1
+
     def pixel(x, y):
-        d = math.hypot(x - 30, y - 34)
-        if d < 18:
-            return (70, 110, 150, 255)
-        if abs(x - 30) < 8 and 4 <= y < 18:
-            return (230, 200, 160, 255)  # the head points up, the way the lead faces
+        if inside(x, y, 30, 28, 8, 8.5):
+            return (230, 200, 160, 255) if y < 24 else (52, 36, 28, 255)  # face to the front, hair behind
+        if inside(x, y, 17, 24, 4.5, 7) or inside(x, y, 43, 24, 4.5, 7):
+            return (230, 200, 160, 255) if y < 20 else (96, 74, 52, 255)  # hands ahead, sleeves
+        if inside(x, y, 30, 47, 10, 6):
+            return (112, 86, 54, 255)  # the pack
+        if inside(x, y, 30, 34, 18, 10):
+            return (88, 118, 150, 255) if abs(x - 30) > 3 else (70, 96, 124, 255)  # the robe, its seam
         return (0, 0, 0, 0)
 
     png.write(out("renwudongzuo/lead.png"), 60, 60, pixel)

@@ -10,6 +10,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from assetlib import png  # noqa: E402
+from assetlib.lettering import BRUSH, lettered  # noqa: E402
 from make_map_pictures import rounded_box  # noqa: E402
 
 ASSETS = os.path.join(os.path.dirname(__file__), "..", "..", "assets")
@@ -168,17 +169,32 @@ def smallmap():
                     y < 24) or (abs(x - 25) < 3 and (24 <= y < 32 or 36 <= y < 41)) else None))
 
 
+# The member panel's stat captions, left of where its values are drawn (values at x 140 and 400,
+# rows 46, 106 and 166 below the top; the restraint marks at row 216 from x 40).
+STAT_CAPTIONS = (("Blood", 20, 46), ("Attack", 280, 46), ("Speed", 20, 106), ("Dodge %", 280, 106),
+                 ("Carry", 20, 166), ("Food", 280, 166), ("Strength against kinds", 350, 216))
+
+
+def stat_captions(pixel):
+    for caption, left, row in STAT_CAPTIONS:
+        width = 110 if left < 350 else 260
+        pixel = lettered(pixel, caption, (left + width / 2, row), (200, 184, 160), size=22, fit=width)
+    return pixel
+
+
 def people_info():
     write("map/people_info/people_info_black_bg.png", 720, 1280, plain((0, 0, 0, 255)))
     write("map/people_info/nkuang.jpg", 680, 900, box(680, 900, (44, 38, 32, 255), BRASS, 16, 5))
-    write("map/people_info/nbeijing.png", 630, 600, box(630, 600, (58, 50, 42, 255), (96, 80, 60, 255), 10, 2))
+    write("map/people_info/nbeijing.png", 630, 600, stat_captions(box(630, 600, (58, 50, 42, 255), (96, 80, 60, 255),
+                                                                     10, 2)))
     write("map/people_info/njineng.jpg", 260, 74, box(260, 74, WOOD, BRASS, 12))
     write("map/people_info/guanbi.jpg", 70, 70,
           with_mark(box(70, 70, WOOD, BRASS, 35), lambda x, y: INK if abs(abs(x - 35) - abs(y - 35)) < 4 and
                     abs(x - 35) < 18 else None))
     write("map/people_info/nbuff.png", 585, 130, box(585, 130, (50, 44, 38, 255), (96, 80, 60, 255), 8, 2))
     write("map/people_info/bg.jpg", 620, 450, box(620, 450, (36, 32, 28, 255), BRASS, 12, 4))
-    write("map/people_info/an.jpg", 240, 70, box(240, 70, (80, 110, 50, 255), (160, 200, 110, 255), 12))
+    write("map/people_info/an.jpg", 240, 70, lettered(box(240, 70, (80, 110, 50, 255), (160, 200, 110, 255), 12), "OK",
+                                                      (120, 35), INK, size=32))
     for name, colour in (("G041", (220, 60, 60, 255)), ("G012", (80, 200, 90, 255)), ("G033", (90, 140, 230, 255)),
                          ("G034", (170, 100, 220, 255)), ("G035", (230, 200, 80, 255))):
         write("prop/%s.png" % name, 80, 80, box(80, 80, colour, (40, 34, 30, 255), 14, 4))
@@ -199,9 +215,14 @@ def restraints():
 
 
 def dialogs():
-    write("du_img/exit_bg.png", 600, 400, box(600, 400, (44, 38, 32, 255), BRASS, 18, 5))
-    write("du_img/exit_an1.jpg", 200, 76, box(200, 76, (80, 110, 50, 255), (160, 200, 110, 255), 12))
-    write("du_img/exit_an2.jpg", 200, 76, box(200, 76, (110, 50, 40, 255), (200, 120, 100, 255), 12))
+    # The question sits above the two buttons, whose centres are 80 points above the bottom edge.
+    write("du_img/exit_bg.png", 600, 400, lettered(box(600, 400, (44, 38, 32, 255), BRASS, 18, 5),
+                                                   "Leave the tomb and quit?\nYour party waits where you left it.",
+                                                   (300, 140), INK, face=BRUSH, size=38, fit=540))
+    write("du_img/exit_an1.jpg", 200, 76, lettered(box(200, 76, (80, 110, 50, 255), (160, 200, 110, 255), 12), "Quit",
+                                                   (100, 38), INK, size=34))
+    write("du_img/exit_an2.jpg", 200, 76, lettered(box(200, 76, (110, 50, 40, 255), (200, 120, 100, 255), 12), "Stay",
+                                                   (100, 38), INK, size=34))
     # The banner of the achievement notices and the floating messages: one line of 32-point text,
     # which for an achievement's name runs nearly the width of the screen.
     write("du_img/msgbox.png", 720, 100, box(720, 100, (30, 26, 22, 230), (200, 170, 90, 255), 20, 4))
