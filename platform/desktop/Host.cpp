@@ -136,7 +136,7 @@ int runHost(const HostOptions& options) {
   if (stopSignal) engine::log(engine::LogLevel::Info, "gravelight: stopped by a signal");
 
   if (!options.screenshot.empty() && !writeScreenshot(options.screenshot)) status = 1;
-  engine::Store::flushAll();
+  engine::Store::waitForWrites();
   engine::AudioEngine::instance().setDevice(nullptr);  // closes the mixer while SDL is still up
   engine::Director::destroyInstance();
   engine::TextureCache::destroyInstance();  // its pictures hold the window's renderer
