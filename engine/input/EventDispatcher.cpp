@@ -66,6 +66,16 @@ void EventDispatcher::removeAllEventListeners() {
   compact();
 }
 
+EventDispatcher::CompactionHold::CompactionHold(EventDispatcher* dispatcher) : dispatcher_(dispatcher) {
+  if (dispatcher_) ++dispatcher_->dispatching_;
+}
+
+EventDispatcher::CompactionHold::~CompactionHold() {
+  if (!dispatcher_) return;
+  --dispatcher_->dispatching_;
+  dispatcher_->compact();
+}
+
 void EventDispatcher::compact() {
   if (dispatching_) return;
   for (Entry& entry : entries_)

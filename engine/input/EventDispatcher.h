@@ -36,6 +36,19 @@ class EventDispatcher {
   void keyReleased(Scene* scene, KeyCode key);
   void textInput(Scene* scene, const std::string& text);
 
+  // While held, removed listeners stay in the list, to be dropped together when the last hold
+  // ends: a torn-down tree of n widgets then costs one pass over the list, not n.
+  class CompactionHold {
+   public:
+    explicit CompactionHold(EventDispatcher* dispatcher);
+    ~CompactionHold();
+    CompactionHold(const CompactionHold&) = delete;
+    CompactionHold& operator=(const CompactionHold&) = delete;
+
+   private:
+    EventDispatcher* dispatcher_;
+  };
+
  private:
   struct Entry {
     EventListener* listener;
