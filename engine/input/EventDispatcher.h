@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -60,12 +61,15 @@ class EventDispatcher {
   template <typename Listener>
   std::vector<Entry> ordered(Scene* scene) const;
   bool isActive(const Entry& entry, Scene* scene) const;
+  void markRemoved(Entry& entry);
   void compact();
   enum class Phase { Moved, Ended, Cancelled };
   void continueTouch(Scene* scene, Phase phase);
   void dispatchKeyboard(Scene* scene, const std::function<void(EventListenerKeyboard&, Event*)>& call);
 
   std::vector<Entry> entries_;
+  // How many listeners not yet removed each node has.
+  std::unordered_map<const Node*, int> listenedNodes_;
   std::vector<RefPtr<EventListenerTouchOneByOne>> claimed_;
   Touch touch_;
   bool touching_ = false;
