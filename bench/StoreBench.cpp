@@ -8,8 +8,9 @@
 
 namespace {
 
-// One value changed in a store of 2,000 keys, then the store written out (what a frame end costs
-// after a change in a full save).
+// One value changed in a store of 2,000 keys, then the store handed to the writer (what a frame
+// end costs the main thread after a change in a full save; the writer's thread, always busy here,
+// coalesces what it cannot keep up with).
 void StoreSetAndFlush(benchmark::State& state) {
   testing_support::TempFolder folder;
   engine::Store::setFolder(folder.path());

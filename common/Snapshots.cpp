@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/io/Files.h"
 #include "engine/store/Store.h"
+#include "engine/store/StoreWriter.h"
 
 namespace snapshots {
 
@@ -17,18 +18,19 @@ void copyStoreFile(const std::string& storePath, const std::string& snapshotPath
   if (!engine::Files::exists(storePath)) return;
   std::optional<std::string> text = engine::Files::readText(storePath);
   if (!text) return;
-  UploadScene* upload = UploadScene::getInstance();
-  std::string encoded = upload->CompressString(*text);
+  std::string encoded = UploadScene::getInstance()->CompressString(*text);
   if (encoded.empty()) return;
-  upload->SaveDataFile(snapshotPath, encoded.data(), static_cast<int>(encoded.size()));
+  // Nothing waits for the result: the file goes to the stores' writer and is on disk before the
+  // next snapshot reads the stores, at a pause and at exit.
+  engine::StoreWriter::instance().writeFile(snapshotPath, std::move(encoded));
 }
 
 namespace {
 
 template <typename NameOf>
 void copyAll(NameOf snapshotName) {
-  // The stores coalesce their writes; the snapshot must see what is set now.
-  engine::Store::flushAll();
+  // The stores are written on the writer's thread; the snapshot must see what is set now.
+  engine::Store::waitForWrites();
   const std::string folder = AppPaths::preferenceFolder();
   for (int i = 0; i < static_cast<int>(kSnapshotStores.size()); ++i)
     copyStoreFile(storeFilePath(i), folder + snapshotName(i));

@@ -1,5 +1,7 @@
 #include "map/MapLevel.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <string_view>
 #include <unordered_map>
@@ -29,18 +31,26 @@ class KeyIndex {
     index_.reserve(dict.size());
     for (const auto& [key, value] : dict) index_.emplace(key, &value);
   }
-  const Value* find(const std::string& key) const {
+  const Value* find(std::string_view key) const {
     auto it = index_.find(key);
     return it == index_.end() ? nullptr : it->second;
+  }
+  // The entry "<column>_<row>_<suffix>" of one cell. A full-size level asks for hundreds of
+  // thousands of them, so the key is put together in place rather than formatted.
+  const Value* findCell(int column, int row, std::string_view suffix) const {
+    char key[48];
+    char* end = std::to_chars(key, key + 12, column).ptr;
+    *end++ = '_';
+    end = std::to_chars(end, end + 12, row).ptr;
+    *end++ = '_';
+    if (suffix.size() > static_cast<size_t>(key + sizeof key - end)) return nullptr;
+    end = std::copy(suffix.begin(), suffix.end(), end);
+    return find(std::string_view(key, static_cast<size_t>(end - key)));
   }
 
  private:
   std::unordered_map<std::string_view, const Value*> index_;
 };
-
-std::string cellKey(int column, int row, const char* suffix) {
-  return engine::format("%d_%d_%s", column, row, suffix);
-}
 
 void appendScriptIds(MapTile& tile, const std::string& value) {
   if (value.find(',') != std::string::npos) {
@@ -51,7 +61,7 @@ void appendScriptIds(MapTile& tile, const std::string& value) {
 }
 
 void appendCellScripts(MapTile& tile, const KeyIndex& keys) {
-  if (const Value* ids = keys.find(cellKey(tile.x, tile.y, "s"))) appendScriptIds(tile, ids->asString());
+  if (const Value* ids = keys.findCell(tile.x, tile.y, "s")) appendScriptIds(tile, ids->asString());
 }
 
 bool validRoom(int room) {
@@ -97,7 +107,7 @@ void readPerCellGrid(MapLevel& level, const KeyIndex& keys) {
   buildRows(level, 1);
   for (auto& cells : level.mapTiles) {
     for (MapTile& tile : cells) {
-      auto valueOf = [&](const char* suffix) { return keys.find(cellKey(tile.x, tile.y, suffix)); };
+      auto valueOf = [&](const char* suffix) { return keys.findCell(tile.x, tile.y, suffix); };
       if (const Value* v = valueOf("p")) tile.picture = v->asString() + ".png";
       if (const Value* v = valueOf("r")) tile.r = v->asInt();
       if (const Value* v = valueOf("c")) tile.collision = v->asInt();

@@ -156,7 +156,7 @@ void MapSave::setSwitch(const std::string& key, const std::string& value) {
 }
 
 void MapSave::flushAll() {
-  engine::Store::flushAll();
+  engine::Store::waitForWrites();
 }
 
 std::string MapSave::leadPoint() const {

@@ -179,20 +179,23 @@ void SettlementScene::setProps(std::vector<Prop> backpack, std::vector<Prop> loo
   refreshLoadLabel();
 }
 
-void SettlementScene::createCell(engine::Node* grid, const Prop& p, bool loot) {
+SettlementScene::Cell SettlementScene::createCell(engine::Node* grid, const Prop& p, bool loot) {
   const int tag = (loot ? kLootTag : kBackpackTag) + p.id;
+  Cell cell;
   auto* button = engine::Button::create("prop/" + p.iconFile, "prop/" + p.iconFile);
   button->setTag(tag);
   button->addTouchEventListener(
       [this](engine::Ref* sender, engine::Widget::TouchEventType type) { touchButton(sender, type); });
   grid->addChild(button, 12);
-  auto* stacks = label("", 22);
-  stacks->setAnchorPoint(engine::Vec2(0, 1));
-  stacks->setTag(stackLabelTag(tag));
-  grid->addChild(stacks, 13);
-  auto* name = label(p.name, 18);
-  name->setTag(nameLabelTag(tag));
-  grid->addChild(name, 13);
+  cell.button = button;
+  cell.stacks = label("", 22);
+  cell.stacks->setAnchorPoint(engine::Vec2(0, 1));
+  cell.stacks->setTag(stackLabelTag(tag));
+  grid->addChild(cell.stacks, 13);
+  cell.name = label(p.name, 18);
+  cell.name->setTag(nameLabelTag(tag));
+  grid->addChild(cell.name, 13);
+  return cell;
 }
 
 void SettlementScene::reflow(bool loot) {
@@ -203,26 +206,23 @@ void SettlementScene::reflow(bool loot) {
   for (const Prop& p : list) {
     const int tag = base + p.id;
     const bool shown = loot ? SettlementRules::shownInLoot(p) : SettlementRules::shownInBackpack(p);
-    engine::Node* button = grid->getChildByTag(tag);
+    auto found = cells.find(tag);
     if (!shown) {
-      if (button) {
-        grid->removeChild(button);
-        grid->removeChildByTag(stackLabelTag(tag));
-        grid->removeChildByTag(nameLabelTag(tag));
+      if (found != cells.end()) {
+        const Cell& cell = found->second;
+        for (engine::Node* part : std::initializer_list<engine::Node*>{cell.button, cell.stacks, cell.name})
+          grid->removeChild(part);
+        cells.erase(found);
       }
       continue;
     }
-    if (!button) {
-      createCell(grid, p, loot);
-      button = grid->getChildByTag(tag);
-    }
+    if (found == cells.end()) found = cells.emplace(tag, createCell(grid, p, loot)).first;
+    const Cell& cell = found->second;
     const engine::Vec2 at = cellPlace(place++, loot);
-    button->setPosition(at);
-    if (auto* stacks = dynamic_cast<engine::Label*>(grid->getChildByTag(stackLabelTag(tag)))) {
-      stacks->setPosition(at + engine::Vec2(-39, 38));
-      stacks->setString(engine::format("%d", SettlementRules::getPropNum(p)));
-    }
-    if (engine::Node* name = grid->getChildByTag(nameLabelTag(tag))) name->setPosition(at + engine::Vec2(0, -38));
+    cell.button->setPosition(at);
+    cell.stacks->setPosition(at + engine::Vec2(-39, 38));
+    cell.stacks->setString(engine::format("%d", SettlementRules::getPropNum(p)));
+    cell.name->setPosition(at + engine::Vec2(0, -38));
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Scene.h"
@@ -81,10 +82,19 @@ class SettlementScene : public engine::Layer {
   ~SettlementScene() override;
 
  private:
+  // A shown entry's button and labels in its grid, by the button's tag, so that a move places the
+  // cells without searching the grids' children.
+  struct Cell {
+    engine::Node* button = nullptr;
+    engine::Label* stacks = nullptr;
+    engine::Label* name = nullptr;
+  };
+  std::unordered_map<int, Cell> cells;
+
   std::string text(const std::string& key) const;
   void buildFixedLayout();
   void addGridPictures(engine::Node* grid, const std::vector<float>& rows);
-  void createCell(engine::Node* grid, const Prop& p, bool loot);
+  Cell createCell(engine::Node* grid, const Prop& p, bool loot);
   // Puts every shown entry's cell at its place in id order, making missing cells and dropping
   // cells of entries no longer shown.
   void reflow(bool loot);

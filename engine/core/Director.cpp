@@ -71,7 +71,7 @@ bool Director::postToMainThread(std::function<void()> task) {
 
 void Director::stopAnimation() {
   animating_ = false;
-  Store::flushAll();  // the app may be killed while in the background
+  Store::waitForWrites();  // the app may be killed while in the background
 }
 
 void Director::setBackend(std::unique_ptr<Backend> backend) {

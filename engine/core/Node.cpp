@@ -27,11 +27,13 @@ bool Node::init() {
 
 Node::~Node() {
   // Timers and actions may still name this node if it was released without cleanup.
-  if (Director* director = Director::getInstanceIfAlive()) {
+  Director* director = Director::getInstanceIfAlive();
+  if (director) {
     director->getScheduler().unscheduleAllForTarget(this);
     director->getActionManager().removeAllActionsFromTarget(this);
     director->getEventDispatcher().removeEventListenersForTarget(this);
   }
+  EventDispatcher::CompactionHold hold(director ? &director->getEventDispatcher() : nullptr);
   for (Node* child : children_) {
     child->parent_ = nullptr;
     child->release();
@@ -279,9 +281,11 @@ void Node::onExit() {
 }
 
 void Node::cleanup() {
+  EventDispatcher& events = Director::getInstance()->getEventDispatcher();
+  EventDispatcher::CompactionHold hold(&events);
   stopAllActions();
   unscheduleAllCallbacks();
-  Director::getInstance()->getEventDispatcher().removeEventListenersForTarget(this);
+  events.removeEventListenersForTarget(this);
   for (Node* child : children_) child->cleanup();
 }
 

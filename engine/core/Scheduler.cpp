@@ -91,12 +91,20 @@ bool Scheduler::isScheduled(const std::string& key, const void* target) const {
 }
 
 void Scheduler::unscheduleAllForTarget(const void* target) {
-  for (UpdateEntry& entry : updates_)
-    if (entry.target == target) entry.dead = true;
-  for (Timer& timer : timers_)
-    if (timer.target == target) timer.dead = true;
-  std::erase(pausedTargets_, target);
-  compact();
+  // Called for every node that is cleaned up, most of which have nothing scheduled.
+  bool any = false;
+  for (UpdateEntry& entry : updates_) {
+    if (entry.target != target) continue;
+    entry.dead = true;
+    any = true;
+  }
+  for (Timer& timer : timers_) {
+    if (timer.target != target) continue;
+    timer.dead = true;
+    any = true;
+  }
+  pausedTargets_.erase(target);
+  if (any) compact();
 }
 
 void Scheduler::unscheduleAll() {
@@ -107,11 +115,11 @@ void Scheduler::unscheduleAll() {
 }
 
 void Scheduler::pauseTarget(const void* target) {
-  if (!isPaused(target)) pausedTargets_.push_back(target);
+  pausedTargets_.insert(target);
 }
 
 void Scheduler::resumeTarget(const void* target) {
-  std::erase(pausedTargets_, target);
+  pausedTargets_.erase(target);
 }
 
 bool Scheduler::isTargetPaused(const void* target) const {
@@ -119,7 +127,7 @@ bool Scheduler::isTargetPaused(const void* target) const {
 }
 
 bool Scheduler::isPaused(const void* target) const {
-  return std::find(pausedTargets_.begin(), pausedTargets_.end(), target) != pausedTargets_.end();
+  return pausedTargets_.contains(target);
 }
 
 void Scheduler::compact() {

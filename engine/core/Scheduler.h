@@ -6,6 +6,7 @@
 #include <functional>
 #include <mutex>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/base/Selectors.h"
@@ -94,7 +95,8 @@ class Scheduler {
 
   std::vector<UpdateEntry> updates_;
   std::vector<Timer> timers_;
-  std::vector<const void*> pausedTargets_;
+  // A set: every node that leaves the scene is paused and looked up here.
+  std::unordered_set<const void*> pausedTargets_;
   float timeScale_ = 1.0f;
   uint64_t nextOrder_ = 0;
   uint64_t currentFrame_ = 0;

@@ -40,6 +40,7 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
   if (!listener || !node) return;
   listener->retain();
   entries_.push_back({listener, node, 0});
+  ++listenedNodes_[node];
 }
 
 void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener, int priority) {
@@ -48,22 +49,42 @@ void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener,
   entries_.push_back({listener, nullptr, priority == 0 ? 1 : priority});
 }
 
+void EventDispatcher::markRemoved(Entry& entry) {
+  if (entry.removed) return;
+  entry.removed = true;
+  if (!entry.node) return;
+  auto counted = listenedNodes_.find(entry.node);
+  if (counted != listenedNodes_.end() && --counted->second == 0) listenedNodes_.erase(counted);
+}
+
 void EventDispatcher::removeEventListener(EventListener* listener) {
   for (Entry& entry : entries_)
-    if (entry.listener == listener) entry.removed = true;
+    if (entry.listener == listener) markRemoved(entry);
   compact();
 }
 
 void EventDispatcher::removeEventListenersForTarget(const Node* node) {
+  // Every node that goes asks; most have no listener of their own.
+  if (!listenedNodes_.contains(node)) return;
   for (Entry& entry : entries_)
-    if (entry.node == node) entry.removed = true;
+    if (entry.node == node) markRemoved(entry);
   compact();
 }
 
 void EventDispatcher::removeAllEventListeners() {
-  for (Entry& entry : entries_) entry.removed = true;
+  for (Entry& entry : entries_) markRemoved(entry);
   claimed_.clear();
   compact();
+}
+
+EventDispatcher::CompactionHold::CompactionHold(EventDispatcher* dispatcher) : dispatcher_(dispatcher) {
+  if (dispatcher_) ++dispatcher_->dispatching_;
+}
+
+EventDispatcher::CompactionHold::~CompactionHold() {
+  if (!dispatcher_) return;
+  --dispatcher_->dispatching_;
+  dispatcher_->compact();
 }
 
 void EventDispatcher::compact() {

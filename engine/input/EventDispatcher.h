@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -36,6 +37,19 @@ class EventDispatcher {
   void keyReleased(Scene* scene, KeyCode key);
   void textInput(Scene* scene, const std::string& text);
 
+  // While held, removed listeners stay in the list, to be dropped together when the last hold
+  // ends: a torn-down tree of n widgets then costs one pass over the list, not n.
+  class CompactionHold {
+   public:
+    explicit CompactionHold(EventDispatcher* dispatcher);
+    ~CompactionHold();
+    CompactionHold(const CompactionHold&) = delete;
+    CompactionHold& operator=(const CompactionHold&) = delete;
+
+   private:
+    EventDispatcher* dispatcher_;
+  };
+
  private:
   struct Entry {
     EventListener* listener;
@@ -47,12 +61,15 @@ class EventDispatcher {
   template <typename Listener>
   std::vector<Entry> ordered(Scene* scene) const;
   bool isActive(const Entry& entry, Scene* scene) const;
+  void markRemoved(Entry& entry);
   void compact();
   enum class Phase { Moved, Ended, Cancelled };
   void continueTouch(Scene* scene, Phase phase);
   void dispatchKeyboard(Scene* scene, const std::function<void(EventListenerKeyboard&, Event*)>& call);
 
   std::vector<Entry> entries_;
+  // How many listeners not yet removed each node has.
+  std::unordered_map<const Node*, int> listenedNodes_;
   std::vector<RefPtr<EventListenerTouchOneByOne>> claimed_;
   Touch touch_;
   bool touching_ = false;

@@ -30,6 +30,7 @@ void SearchPaths::setRoot(const std::string& root) {
   std::lock_guard lock(mutex_);
   root_ = withSlash(root);
   found_.clear();
+  ++generation_;
 }
 
 void SearchPaths::addSearchPath(const std::string& folder) {
@@ -39,6 +40,7 @@ void SearchPaths::addSearchPath(const std::string& folder) {
     if (known == path) return;
   folders_.push_back(path);
   found_.clear();
+  ++generation_;
 }
 
 std::vector<std::string> SearchPaths::searchPaths() const {
@@ -51,6 +53,12 @@ void SearchPaths::reset() {
   root_ = withSlash(GRAVELIGHT_SOURCE_DIR "/assets");
   folders_.clear();
   found_.clear();
+  ++generation_;
+}
+
+uint64_t SearchPaths::generation() const {
+  std::lock_guard lock(mutex_);
+  return generation_;
 }
 
 std::string SearchPaths::fullPathFor(const std::string& name) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -27,6 +28,8 @@ class SearchPaths {
 
   // Back to the bundled root with no search paths (tests start from here).
   void reset();
+  // Changes whenever the root or the search paths do, for caches of what names stand for.
+  uint64_t generation() const;
 
  private:
   SearchPaths();
@@ -37,6 +40,7 @@ class SearchPaths {
   std::vector<std::string> folders_;
   // Found names only: a file that appears later must still be found.
   std::unordered_map<std::string, std::string> found_;
+  uint64_t generation_ = 0;
 };
 
 }  // namespace engine

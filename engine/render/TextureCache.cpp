@@ -46,13 +46,24 @@ void TextureCache::dropIfBackendChanged() {
 
 Texture* TextureCache::addImage(const std::string& name) {
   dropIfBackendChanged();
+  // Asset names are not written while the game runs, so one that is missing stays missing until
+  // the search paths change; a file path (a picture written since) is looked for again each time.
+  const bool asset = !name.empty() && name.front() != '/';
+  uint64_t generation = SearchPaths::instance().generation();
+  if (generation != missingGeneration_) {
+    missing_.clear();
+    missingGeneration_ = generation;
+  }
+  if (asset && missing_.contains(name)) return load(name, {});
   std::string path;
   std::string key = keyFor(name, &path);
   if (auto it = textures_.find(key); it != textures_.end()) return it->second;
   Texture* texture = load(name, path);
-  // A name not found now may be found later (another asset root, a file written since), so only
-  // what was found is kept.
-  if (path.empty()) return texture;
+  // Only what was found is kept as a texture.
+  if (path.empty()) {
+    if (asset) missing_.insert(name);
+    return texture;
+  }
   texture->retain();
   textures_.emplace(key, texture);
   return texture;
@@ -132,6 +143,7 @@ void TextureCache::removeTextureForKey(const std::string& name) {
 void TextureCache::removeAllTextures() {
   for (auto& [key, texture] : textures_) texture->release();
   textures_.clear();
+  missing_.clear();
 }
 
 void TextureCache::removeUnusedTextures() {

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/base/Ref.h"
 #include "engine/base/Selectors.h"
@@ -56,6 +57,10 @@ class TextureCache {
 
   std::unordered_map<std::string, Texture*> textures_;  // retained
   Backend* backend_ = nullptr;
+  // Asset names found nowhere under these search paths (their generation): a panel of hundreds of
+  // items without pictures would otherwise search every folder for each.
+  std::unordered_set<std::string> missing_;
+  uint64_t missingGeneration_ = 0;
 };
 
 }  // namespace engine

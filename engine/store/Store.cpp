@@ -8,6 +8,7 @@
 #include "engine/io/NumberText.h"
 #include "engine/io/Value.h"
 #include "engine/store/StoreFile.h"
+#include "engine/store/StoreWriter.h"
 
 namespace engine {
 namespace {
@@ -17,15 +18,9 @@ constexpr const char* kDefaultStore = "UserDefault";
 struct OpenStore {
   StoreEntries entries;
   bool dirty = false;
-  // The file could not be read: it must be moved aside before the first write replaces it.
-  bool damaged = false;
   // The last write failed: the per-frame flush waits for the next change before trying again,
   // so a full disk costs one log line per change rather than one per frame.
   bool writeFailed = false;
-  // The last good version on disk, which the next write keeps as the previous version, and
-  // whether the previous-version file already holds it.
-  std::string lastGood;
-  bool lastGoodKept = false;
 };
 
 struct StoreState {
@@ -85,34 +80,41 @@ void logRepeatedKeys(const std::string& path, const std::vector<std::string>& ke
           keys.front().c_str());
 }
 
-OpenStore load(const std::string& name) {
-  OpenStore store;
-  std::string path = Store::filePathFor(name);
-  if (!Files::exists(path)) return store;
+// Reads a store's file, or its previous version when it is damaged, into `store`; what the file
+// holds goes to `file` for the writer.
+void read(const std::string& path, OpenStore& store, StoreFileState& file) {
+  if (!Files::exists(path)) return;
   ReadFile main = readFile(path);
   if (main.content.problem.empty()) {
     store.entries = std::move(main.content.entries);
-    store.lastGood = std::move(main.text);
+    file.lastGood = std::move(main.text);
     logRepeatedKeys(path, main.content.repeatedKeys);
-    return store;
+    return;
   }
-  store.damaged = true;
+  file.damaged = true;
   std::string previous = previousPathOf(path);
   if (Files::exists(previous)) {
     ReadFile kept = readFile(previous);
     if (kept.content.problem.empty()) {
       store.entries = std::move(kept.content.entries);
-      store.lastGood = std::move(kept.text);
-      store.lastGoodKept = true;
+      file.lastGood = std::move(kept.text);
+      file.lastGoodKept = true;
       logOnce(LogLevel::Warning, "store-damaged:" + path,
               "store %s is damaged (%s); it is kept and its previous version %s is read", path.c_str(),
               main.content.problem.c_str(), previous.c_str());
-      return store;
+      return;
     }
   }
   store.entries = std::move(main.content.entries);
   logOnce(LogLevel::Warning, "store-damaged:" + path, "store %s is damaged (%s); it is kept and read as %s",
           path.c_str(), main.content.problem.c_str(), store.entries.empty() ? "empty" : "far as it could be read");
+}
+
+OpenStore load(const std::string& name) {
+  OpenStore store;
+  StoreFileState file;
+  read(Store::filePathFor(name), store, file);
+  StoreWriter::instance().track(name, std::move(file));
   return store;
 }
 
@@ -123,38 +125,26 @@ OpenStore& selectedStore() {
   return found->second;
 }
 
-// Moves a damaged file out of the way without losing an earlier damaged copy.
-bool keepDamagedFile(const std::string& path) {
-  if (!Files::exists(path)) return true;
-  std::string aside = path + ".damaged";
-  for (int n = 2; Files::exists(aside) && n < 1000; ++n) aside = path + ".damaged." + std::to_string(n);
-  if (Files::rename(path, aside)) {
-    log(LogLevel::Info, "damaged store file kept as %s", aside.c_str());
-    return true;
-  }
-  logOnce(LogLevel::Error, "store-aside:" + path, "cannot move damaged store %s aside; it is not replaced",
-          path.c_str());
-  return false;
+// Hands the store's text to the writer; a failure comes back through noteFailedWrites().
+void write(const std::string& name, OpenStore& store) {
+  StoreWriter::instance().write(name, Store::filePathFor(name), writeStoreFile(store.entries));
+  store.dirty = false;
 }
 
-void write(const std::string& name, OpenStore& store) {
-  std::string path = Store::filePathFor(name);
-  store.writeFailed = true;
-  if (!Files::makeFolders(Store::folder())) return;
-  if (store.damaged && !keepDamagedFile(path)) return;
-  store.damaged = false;
-  std::string text = writeStoreFile(store.entries);
-  // The previous version goes first, so a kill between the two leaves both files whole.
-  if (!store.lastGood.empty() && !store.lastGoodKept && store.lastGood != text)
-    store.lastGoodKept = Files::writeAtomic(previousPathOf(path), store.lastGood);
-  if (!Files::writeAtomic(path, text)) return;
-  store.writeFailed = false;
-  store.dirty = false;
-  store.lastGoodKept = store.lastGood == text && store.lastGoodKept;
-  store.lastGood = std::move(text);
+// A store whose newest text could not be written stays changed, and waits for its next change
+// (or the close) before it is tried again.
+void noteFailedWrites() {
+  StoreState& s = state();
+  for (const std::string& name : StoreWriter::instance().takeFailures()) {
+    auto found = s.open.find(name);
+    if (found == s.open.end() || found->second.dirty) continue;
+    found->second.dirty = true;
+    found->second.writeFailed = true;
+  }
 }
 
 void writeChanged(bool retryFailed) {
+  noteFailedWrites();
   for (auto& [name, store] : state().open)
     if (store.dirty && (retryFailed || !store.writeFailed)) write(name, store);
 }
@@ -297,6 +287,7 @@ void Store::removeKey(const std::string& key) {
 }
 
 void Store::flush() {
+  noteFailedWrites();
   StoreState& s = state();
   auto found = s.open.find(s.selected);
   if (found != s.open.end() && found->second.dirty) write(found->first, found->second);
@@ -304,6 +295,11 @@ void Store::flush() {
 
 void Store::flushAll() {
   writeChanged(false);
+}
+
+void Store::waitForWrites() {
+  writeChanged(false);
+  StoreWriter::instance().drain();
 }
 
 void Store::setFolder(const std::string& folder) {
@@ -322,7 +318,9 @@ std::string Store::filePathFor(const std::string& storeName) {
 }
 
 void Store::closeAll() {
+  StoreWriter::instance().drain();
   writeChanged(true);
+  StoreWriter::instance().forgetAll();
   state().open.clear();
 }
 

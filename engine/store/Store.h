@@ -9,11 +9,12 @@ namespace engine {
 // preference folder, in the phone's preference format (see StoreFile.h), so saves move between a
 // phone and the desktop.
 //
-// Sets only mark the store changed; flushAll() writes the changed stores (at every frame end, on
-// pause and exit), each with an atomic replace that first keeps the version it replaces as
-// "<file>.prev". A missing file reads as empty. A damaged one (unreadable, cut short, not a
-// regular file) is logged once and read from "<file>.prev" when that is whole, or else as empty
-// (keeping what could be read); it is left alone until something is set, and then moved aside to
+// Sets only mark the store changed; flushAll() hands the changed stores to the store writer (at
+// every frame end), which writes each on its own thread with an atomic replace that first keeps
+// the version it replaces as "<file>.prev" (see StoreWriter.h). waitForWrites() also waits until
+// they are on disk: before a snapshot copies the files, on pause and at exit. A missing file reads as empty. A damaged
+// one (unreadable, cut short, not a regular file) is logged once and read from "<file>.prev" when that is whole, or
+// else as empty (keeping what could be read); it is left alone until something is set, and then moved aside to
 // "<file>.damaged" before the new file is written. Entries the game does not use (string sets,
 // nulls) are kept as they are.
 //
@@ -45,16 +46,19 @@ class Store {
   bool hasKey(const std::string& key);
   void removeKey(const std::string& key);
 
-  // Writes the selected store now if it changed.
+  // Hands the selected store to the writer if it changed; returns at once.
   void flush();
   static void flushAll();
+  // flushAll(), then waits until every store handed over is on disk (or its write failed).
+  static void waitForWrites();
 
   // The preference folder (ends with "/"); by default $XDG_DATA_HOME/gravelight/shared_prefs/.
-  // Changing it writes and closes the open stores first.
+  // Changing it writes and closes the open stores first, waiting for the writes.
   static void setFolder(const std::string& folder);
   static const std::string& folder();
   static std::string filePathFor(const std::string& storeName);
-  // Writes the changed stores and forgets them all, so the next use reads the files again.
+  // Writes the changed stores, waits for the writes and forgets them all, so the next use reads
+  // the files again.
   static void closeAll();
 
  private:

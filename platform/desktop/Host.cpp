@@ -139,7 +139,7 @@ int runHost(const HostOptions& options) {
 
   if (!options.screenshot.empty() && !writeScreenshot(options.screenshot)) status = 1;
   if (options.afterShot) options.afterShot(director->getTotalFrames());
-  engine::Store::flushAll();
+  engine::Store::waitForWrites();
   engine::AudioEngine::instance().setDevice(nullptr);  // closes the mixer while SDL is still up
   engine::Director::destroyInstance();
   engine::TextureCache::destroyInstance();  // its pictures hold the window's renderer

@@ -3,6 +3,7 @@
 #include "app/AppDelegate.h"
 #include "app/StartScene.h"
 #include "engine/core/Director.h"
+#include "engine/store/Store.h"
 #include "tests/app/AppTest.h"
 
 namespace {
@@ -55,6 +56,9 @@ TEST_F(AppDelegateTest, TheBackgroundPausesTheGameWhereItStands) {
   uint64_t frames = director->getTotalFrames();
   store().setInt("kept", 3);
   app.applicationDidEnterBackground();
+  // The app may be killed in the background: the change is on disk before the call returns.
+  EXPECT_NE(testing_support::readFile(engine::Store::filePathFor("UserDefault")).find("\"kept\" value=\"3\""),
+            std::string::npos);
   runFrames(20);
   EXPECT_EQ(director->getTotalFrames(), frames);
   app.applicationWillEnterForeground();

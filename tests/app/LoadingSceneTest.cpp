@@ -15,6 +15,7 @@
 #include "engine/io/SearchPaths.h"
 #include "engine/render/Label.h"
 #include "engine/render/TextureCache.h"
+#include "engine/store/StoreWriter.h"
 #include "home/HelloWorld.h"
 #include "map/MapScene.h"
 #include "tests/app/AppTest.h"
@@ -129,7 +130,10 @@ class LoadingSceneTest : public AppTest {
                                                       : nullptr;
   }
 
-  bool exists(const std::string& name) const { return std::filesystem::exists(prefs / name); }
+  bool exists(const std::string& name) const {
+    engine::StoreWriter::instance().drain();  // the snapshot's files go through the stores' writer
+    return std::filesystem::exists(prefs / name);
+  }
 };
 
 TEST_F(LoadingSceneTest, TheStoredNameChoosesHomeOrMap) {

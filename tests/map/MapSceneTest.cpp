@@ -14,6 +14,7 @@
 #include "engine/layout/LayoutLoader.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/store/Store.h"
+#include "engine/store/StoreWriter.h"
 #include "engine/ui/Text.h"
 #include "map/Decorations.h"
 #include "map/MapScene.h"
@@ -190,6 +191,7 @@ TEST_F(MapSceneTest, StepsStreamOneLineOfTilesAndTheSnapshotWaitsThreeMinutes) {
   EXPECT_EQ(tile(14, 58), nullptr);
   const double firstSnapshot = map->lastSaveTime;
   EXPECT_EQ(firstSnapshot, 1000.0);  // the first step of a scene writes one
+  engine::StoreWriter::instance().drain();
   EXPECT_TRUE(std::filesystem::exists(folder / "data0"));
   EXPECT_TRUE(std::filesystem::exists(folder / "data1"));  // map1's store
   EXPECT_FALSE(std::filesystem::exists(folder / "data2"));

@@ -4,6 +4,7 @@
 
 #include "engine/io/SearchPaths.h"
 #include "engine/store/Store.h"
+#include "engine/store/StoreWriter.h"
 #include "engine/ui/Menu.h"
 #include "map/MapScene.h"
 #include "tests/app/AppTest.h"
@@ -134,6 +135,7 @@ TEST_F(MapServicesTest, ThePartialSnapshotTakesTheStoredCurrentMapsStore) {
     engine::Store::select("tansuo.xml").setInt("seen", 1);
     engine::Store::select().setString("current_map_name", c.current);
     map->SaveMapData();
+    engine::StoreWriter::instance().drain();
     for (int i = 0; i < 8; ++i) {
       const std::string name = engine::format("data%d", i);
       const bool expected = std::find(c.written.begin(), c.written.end(), name) != c.written.end();

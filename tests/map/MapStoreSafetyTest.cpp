@@ -25,7 +25,7 @@ class MapStoreSafetyTest : public testing_support::MapFixtureTest {
     engine::SearchPaths::instance().setRoot(assets.path());
     engine::Store::select().setInt("map1_exploration", 37);
     engine::Store::select("map1_UserDefault.xml").setString("map1_point", "4,4");
-    engine::Store::flushAll();
+    engine::Store::waitForWrites();
     engine::resetLogOnce();
     engine::setLogSink([this](engine::LogLevel, std::string_view line) { logLines.emplace_back(line); });
   }
@@ -41,7 +41,7 @@ class MapStoreSafetyTest : public testing_support::MapFixtureTest {
     runFrames(12);
     touches.touchEnded(director->getRunningScene(), kUpKey);
     runFrames(30);
-    engine::Store::flushAll();
+    engine::Store::waitForWrites();
   }
 
   std::string storedFile(const std::string& name) { return testing_support::readFile((folder / name).string()); }
@@ -82,7 +82,7 @@ TEST_F(MapStoreSafetyTest, AnUnusableLevelChangesNoStoreWhenThePadIsPressed) {
       {"start off the grid", levelWithStart("40,40")},
   };
   engine::Store::select("map1_UserDefault.xml").removeKey("map1_point");
-  engine::Store::flushAll();
+  engine::Store::waitForWrites();
   for (const Case& c : cases) {
     if (c.level != "missing") assets.write("map/map1/map1.xml", c.level);
     const std::string mapStoreBefore = storedFile("map1_UserDefault.xml.xml");

@@ -78,7 +78,7 @@ TEST_F(ChengJiuTest, AReportRaisesTheStoredCounterAndQueuesTheNotice) {
   EXPECT_EQ(stored(5), 1 * kUnit + 2);
 
   // The counter reaches the disk with the next write of the stores.
-  Store::flushAll();
+  Store::waitForWrites();
   EXPECT_TRUE(std::filesystem::exists(Store::filePathFor("tongji.xml")));
 }
 

@@ -122,7 +122,7 @@ TEST_F(JavaStandInTest, TheAgreementIsAnsweredThroughTheCallback) {
 
 TEST_F(JavaStandInTest, RemovingTheFifthMapDeletesItsStore) {
   engine::Store::select("map5_UserDefault.xml").setInt("seen", 1);
-  engine::Store::flushAll();
+  engine::Store::waitForWrites();
   std::string file = engine::Store::filePathFor("map5_UserDefault.xml");
   ASSERT_TRUE(std::filesystem::exists(file));
   WeiXinShare::RemoveMapFive();

@@ -6,6 +6,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/io/Files.h"
 #include "engine/store/Store.h"
+#include "engine/store/StoreWriter.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -139,7 +140,7 @@ TEST_F(FrameOrder, StoppedAnimationRunsNoFramesOrTimers) {
   EXPECT_EQ(calls, before + 1);
 }
 
-TEST_F(FrameOrder, StoreChangedInAFrameIsOnDiskWhenTheFrameEnds) {
+TEST_F(FrameOrder, StoreChangedInAFrameGoesToTheWriterWhenTheFrameEnds) {
   std::string folder = ::testing::TempDir() + "frame_order_store/";
   engine::Store::setFolder(folder);
   std::remove(engine::Store::filePathFor("frame_test").c_str());
@@ -154,8 +155,9 @@ TEST_F(FrameOrder, StoreChangedInAFrameIsOnDiskWhenTheFrameEnds) {
       0.0f, "write");
   runFrames(1);
   EXPECT_FALSE(onDiskDuringFrame);  // writes are coalesced within the frame...
+  engine::StoreWriter::instance().drain();
   std::string text = engine::Files::readText(engine::Store::filePathFor("frame_test")).value_or("");
-  EXPECT_NE(text.find("name=\"k\" value=\"7\""), std::string::npos);  // ...and on disk at its end
+  EXPECT_NE(text.find("name=\"k\" value=\"7\""), std::string::npos);  // ...and handed to the writer at its end
   engine::Store::closeAll();
 }
 

@@ -14,28 +14,46 @@
 namespace {
 
 constexpr int kKeys = 200;
+// Two stores, so the writer's thread always has the next one waiting behind the one it writes.
+const char* const kStores[] = {"UserDefault", "map1_UserDefault.xml"};
 
-// Rewrites every key with the round number, as fast as it can, until killed.
+// Rewrites every key of both stores with the round number, as fast as it can, until killed. The
+// main thread hands the texts over far faster than the writer's thread can put them on disk.
 [[noreturn]] void writeForever(const std::string& folder) {
   engine::Store::setFolder(folder);
-  engine::Store& store = engine::Store::select();
   std::string padding(400, 'p');
   for (int round = 0;; ++round) {
-    for (int key = 0; key < kKeys; ++key) store.setString("key" + std::to_string(key), std::to_string(round) + padding);
-    store.flush();
+    for (const char* name : kStores) {
+      engine::Store& store = engine::Store::select(name);
+      for (int key = 0; key < kKeys; ++key)
+        store.setString("key" + std::to_string(key), std::to_string(round) + padding);
+      store.flush();
+    }
   }
+}
+
+// The round a whole store file holds, or -1 when the file is torn or mixes rounds.
+int roundOf(const std::string& path) {
+  std::optional<std::string> text = engine::Files::readText(path);
+  if (!text) return -1;
+  engine::StoreFileContent content = engine::parseStoreFile(*text);
+  if (!content.problem.empty() || content.entries.size() != static_cast<size_t>(kKeys)) return -1;
+  const std::string& first = content.entries.begin()->second.text;
+  for (const auto& [key, entry] : content.entries)
+    if (entry.text != first) return -1;
+  return std::stoi(first);
 }
 
 TEST(StoreCrash, AKilledWriterLeavesTheOldOrTheNewFileWhole) {
   testing_support::TempFolder folder;
-  std::string path = folder / "UserDefault.xml";
+  std::string last = folder / "map1_UserDefault.xml.xml.prev";
   for (int attempt = 0; attempt < 20; ++attempt) {
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) writeForever(folder.path());
-    // Wait for a first whole file (a loaded machine can take seconds to start the writer), then
-    // let it rewrite for a moment before the kill.
-    for (int wait = 0; wait < 15000 && !engine::Files::exists(path); ++wait)
+    // Wait for the last file of the first writes (a loaded machine can take seconds to start the
+    // writer), then let it rewrite for a moment before the kill.
+    for (int wait = 0; wait < 15000 && !engine::Files::exists(last); ++wait)
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     std::this_thread::sleep_for(std::chrono::milliseconds(1 + attempt * 3 % 17));
     kill(child, SIGKILL);
@@ -43,14 +61,12 @@ TEST(StoreCrash, AKilledWriterLeavesTheOldOrTheNewFileWhole) {
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status));
 
-    std::optional<std::string> text = engine::Files::readText(path);
-    ASSERT_TRUE(text) << "attempt " << attempt;
-    engine::StoreFileContent content = engine::parseStoreFile(*text);
-    EXPECT_EQ(content.problem, "") << "attempt " << attempt;
-    ASSERT_EQ(content.entries.size(), static_cast<size_t>(kKeys)) << "attempt " << attempt;
-    const std::string& first = content.entries.begin()->second.text;
-    for (const auto& [key, entry] : content.entries) EXPECT_EQ(entry.text, first) << key;
+    for (const char* name : kStores) {
+      SCOPED_TRACE(testing::Message() << "attempt " << attempt << ", store " << name);
+      std::string path = folder / (std::string(name) + ".xml");
+      EXPECT_GE(roundOf(path), 0) << "the store is whole";
+      EXPECT_GE(roundOf(path + ".prev"), 0) << "its previous version is whole";
+    }
   }
 }
-
 }  // namespace

@@ -70,7 +70,7 @@ TEST_F(StoreTest, NamingAStoreSelectsItForTheCallsThatFollow) {
   EXPECT_FALSE(Store::current().hasKey("guancai_3_opened"));
   EXPECT_FALSE(Store::current().hasKey("current_map_name"));
   Store::select("tongji.xml").setInt("won", 2);
-  Store::flushAll();
+  Store::waitForWrites();
   EXPECT_EQ(Store::filePathFor("map1_UserDefault.xml"), folder / "map1_UserDefault.xml.xml");
   EXPECT_TRUE(engine::Files::exists(folder / "map1_UserDefault.xml.xml"));
   EXPECT_TRUE(engine::Files::exists(folder / "tongji.xml.xml"));
@@ -119,17 +119,18 @@ TEST_F(StoreTest, SetsAreWrittenOnlyByAFlushAndOnlyWhenSomethingChanged) {
   Store& store = Store::select();
   store.setInt("a", 1);
   EXPECT_FALSE(engine::Files::exists(defaultFile()));
-  Store::flushAll();
+  Store::waitForWrites();
   ASSERT_TRUE(engine::Files::exists(defaultFile()));
 
   std::filesystem::remove(defaultFile());
   store.setInt("a", 1);
   store.removeKey("never set");
-  Store::flushAll();
+  Store::waitForWrites();
   EXPECT_FALSE(engine::Files::exists(defaultFile())) << "an unchanged store is not rewritten";
 
   store.removeKey("a");
   store.flush();
+  Store::waitForWrites();
   ASSERT_TRUE(engine::Files::exists(defaultFile()));
   EXPECT_EQ(readFile(defaultFile()), "<?xml version='1.0' encoding='utf-8' standalone='yes' ?>\n<map>\n</map>\n");
 }
@@ -172,7 +173,7 @@ TEST_F(StoreTest, DamagedFileIsReportedOnceKeptAndNotOverwrittenUntilASet) {
     }
     EXPECT_EQ(logLines.size(), 1u);
 
-    Store::flushAll();
+    Store::waitForWrites();
     Store::closeAll();
     EXPECT_EQ(readFile(path), c.content) << "nothing was set, so the file stays as it is";
     EXPECT_FALSE(engine::Files::exists(path + ".damaged"));
@@ -180,7 +181,7 @@ TEST_F(StoreTest, DamagedFileIsReportedOnceKeptAndNotOverwrittenUntilASet) {
     EXPECT_EQ(logLines.size(), 1u) << "reported once";
 
     Store::current().setInt("a", 2);
-    Store::flushAll();
+    Store::waitForWrites();
     EXPECT_EQ(readFile(path + ".damaged"), c.content);
     Store::closeAll();
     EXPECT_EQ(Store::select().getInt("a"), 2);
@@ -196,15 +197,15 @@ TEST_F(StoreTest, DamagedFileIsReportedOnceKeptAndNotOverwrittenUntilASet) {
 TEST_F(StoreTest, EachWriteKeepsThePreviousVersionBesideTheStore) {
   Store& store = Store::select();
   store.setInt("a", 1);
-  Store::flushAll();
+  Store::waitForWrites();
   std::string first = readFile(defaultFile());
   EXPECT_FALSE(engine::Files::exists(defaultFile() + ".prev")) << "there was no earlier version";
   store.setInt("a", 2);
-  Store::flushAll();
+  Store::waitForWrites();
   EXPECT_EQ(readFile(defaultFile() + ".prev"), first);
   std::string second = readFile(defaultFile());
   store.setInt("a", 3);
-  Store::flushAll();
+  Store::waitForWrites();
   EXPECT_EQ(readFile(defaultFile() + ".prev"), second);
 }
 
@@ -232,7 +233,7 @@ TEST_F(StoreTest, ADamagedStoreReadsItsPreviousVersion) {
     EXPECT_NE(logLines[0].find("UserDefault.xml.prev"), std::string::npos) << logLines[0];
 
     Store::current().setInt("a", 2);
-    Store::flushAll();
+    Store::waitForWrites();
     Store::closeAll();
     EXPECT_TRUE(engine::Files::exists(defaultFile() + ".damaged")) << "the damaged file is kept aside";
     EXPECT_EQ(readFile(defaultFile() + ".prev"), good) << "the previous version stays the last good one";
@@ -291,7 +292,7 @@ TEST_F(StoreTest, UnwritableFolderLogsOncePerChangeAndKeepsTheValues) {
   Store& store = Store::select();
   store.setInt("a", 1);
   logLines.clear();
-  for (int frame = 0; frame < 10; ++frame) Store::flushAll();
+  for (int frame = 0; frame < 10; ++frame) Store::waitForWrites();
   EXPECT_EQ(logLines.size(), 1u);
   EXPECT_EQ(store.getInt("a"), 1);
 }
