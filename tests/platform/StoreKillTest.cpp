@@ -35,9 +35,9 @@ struct Chest {
 };
 
 const Chest kChests[] = {
-    {"map1_chest", 1, 1450, "map1_20_14_decoration_props", 4},
+    {"map1_chest", 1, 1450, "map1_20_14_decoration_props", 5},
     // Chest 13 opens at frame 1619, is emptied at 1809 and completes at 2059.
-    {"map1_chapter", 1600, 2140, "map1_115_15_decoration_props", 4},
+    {"map1_chapter", 1600, 2140, "map1_115_15_decoration_props", 7},
 };
 
 // One test's share of a chest's kills: every slices-th rename from `slice` on.
@@ -133,19 +133,25 @@ class StoreKillTest : public ::testing::TestWithParam<KillShare> {
     return run;
   }
 
-  // How many renames a whole run to `frames` makes.
-  int renamesUpTo(int frames) const {
-    const std::string name = "count-" + std::to_string(frames);
-    HostRun run = replayRun(name, frames);
-    const fs::path log = work / (name + ".renames");
-    run.environment.emplace_back("GRAVELIGHT_RENAME_LOG", log.string());
-    run.start();
-    const int status = run.wait();
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << readFile(run.prefs.string() + ".out");
-    std::ifstream lines(log);
-    int count = 0;
-    for (std::string line; std::getline(lines, line);) ++count;
-    return count;
+  // How many renames whole runs to each of `frames` make, the runs side by side.
+  std::vector<int> renamesUpTo(const std::vector<int>& frames) const {
+    std::vector<HostRun> runs;
+    for (int last : frames) {
+      const std::string name = "count-" + std::to_string(last);
+      runs.push_back(replayRun(name, last));
+      runs.back().environment.emplace_back("GRAVELIGHT_RENAME_LOG", (work / (name + ".renames")).string());
+      runs.back().start();
+    }
+    std::vector<int> counts;
+    for (const HostRun& run : runs) {
+      const int status = run.wait();
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << readFile(run.prefs.string() + ".out");
+      std::ifstream lines(run.prefs.string() + ".renames");
+      int count = 0;
+      for (std::string line; std::getline(lines, line);) ++count;
+      counts.push_back(count);
+    }
+    return counts;
   }
 
   static std::string storeValue(const fs::path& file, const std::string& key, bool* present = nullptr) {
@@ -177,8 +183,8 @@ class StoreKillTest : public ::testing::TestWithParam<KillShare> {
 TEST_P(StoreKillTest, AKillAtAnyStoreRenameLosesNoItemOfTheChest) {
   const Chest& chest = *GetParam().chest;
   // The chest's items as the uninterrupted run finds them when its loot screen is open.
-  const int first = chest.firstFrame > 1 ? renamesUpTo(chest.firstFrame) : 0;
-  const int last = renamesUpTo(chest.lastFrame);
+  const std::vector<int> counts = renamesUpTo({chest.firstFrame, chest.lastFrame});
+  const int first = chest.firstFrame > 1 ? counts[0] : 0, last = counts[1];
   ASSERT_GT(last, first);
   const fs::path start = kReplays / chest.replay / "start";
   const Counts carriedAtStart = readCounts(storeValue(start / "UserDefault.xml", "WP_List"));
