@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -129,7 +130,11 @@ class StoreKillTest : public ::testing::TestWithParam<KillShare> {
     run.args.insert(run.args.end(), {"--headless", "--frames", std::to_string(frames), "--save-dir", run.prefs.string(),
                                      "--input", (kReplays / chest.replay / "input.txt").string(), "--debug-log-dir",
                                      (work / (name + "-logs")).string()});
-    run.environment = {{"LD_PRELOAD", KILL_AT_RENAME_LIBRARY}, {"ASAN_OPTIONS", "verify_asan_link_order=0"}};
+    // The sanitizers' runtime wants to come first; the preloaded counter comes before it.
+    const char* sanitizerOptions = std::getenv("ASAN_OPTIONS");
+    run.environment = {
+        {"LD_PRELOAD", KILL_AT_RENAME_LIBRARY},
+        {"ASAN_OPTIONS", std::string(sanitizerOptions ? sanitizerOptions : "") + ":verify_asan_link_order=0"}};
     return run;
   }
 
