@@ -166,14 +166,18 @@ bool StoreEntry::operator==(const StoreEntry& other) const {
 
 namespace {
 
-// Whether the text from an element's "<" on holds that element whole: some part of it that ends
-// at a ">" reads as XML by itself.
-bool startsWithWholeElement(std::string_view rest) {
-  for (size_t end = rest.find('>'); end != std::string_view::npos; end = rest.find('>', end + 1)) {
+// Whether the text from an element's "<" on holds that element whole: the part up to its first
+// "/>" or up to the end of its first closing tag reads as XML by itself.
+bool startsWithWholeElement(std::string_view rest, std::string_view name) {
+  constexpr size_t kNone = std::string_view::npos;
+  const auto readsAlone = [&](size_t length) {
     pugi::xml_document alone;
-    if (alone.load_buffer(rest.data(), end + 1, kParseOptions)) return true;
-  }
-  return false;
+    return length != kNone && alone.load_buffer(rest.data(), length, kParseOptions);
+  };
+  const size_t selfClosed = rest.find("/>");
+  const size_t closing = rest.find("</" + std::string(name));
+  const size_t closed = closing == kNone ? kNone : rest.find('>', closing);
+  return readsAlone(selfClosed == kNone ? kNone : selfClosed + 2) || readsAlone(closed == kNone ? kNone : closed + 1);
 }
 
 }  // namespace
@@ -203,7 +207,7 @@ StoreFileContent parseStoreFile(std::string_view xml) {
     if (!parsed && !node.next_sibling()) {
       const std::ptrdiff_t name = node.offset_debug();  // where the name starts, just after the "<"
       if (name < 1 || static_cast<size_t>(name) > xml.size() ||
-          !startsWithWholeElement(xml.substr(static_cast<size_t>(name) - 1)))
+          !startsWithWholeElement(xml.substr(static_cast<size_t>(name) - 1), node.name()))
         break;
     }
     const KindName* kind = kindNamed(node.name());

@@ -137,6 +137,8 @@ TEST(StoreFile, DamageIsReportedAndReadableEntriesAreKept) {
       {"<map><int name=\"a\" value=\"1\" /><int name=\"b\" val", 1},
       {"<map><int name=\"a\" value=\"1\" /><set name=\"s\"><string>x</string>", 1},
       {"<map><string name=\"a\">x</string><int name=\"b\" value=\"1\" /><<<", 2},
+      {"<map><int name=\"a\" value=\"1\" /><string name=\"b\">x/>y", 1},
+      {"<map><set name=\"s\"><string /><string>x</string></set>", 1},
       {"<other />", 0},
       {"<map><int name=\"a\" value=\"x\" /><int name=\"b\" value=\"2\" /></map>", 1},
       {"<map><int name=\"a\" value=\"3000000000\" /><int name=\"b\" value=\"2\" /></map>", 1},
