@@ -1,5 +1,8 @@
 #include "battle/BattleSave.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/store/Store.h"
 #include "scripts/StoryKeys.h"
 
@@ -90,7 +93,9 @@ bool takeTutorialTurn() {
 void countStat(const std::string& prefix, MonsterName id) {
   engine::Store& stats = engine::Store::select("tongji.xml");
   const std::string key = prefix + std::to_string(id);
-  stats.setInt(key, stats.getInt(key, 0) + 1);
+  // A stored count at the top stays there; a negative one counts from 0.
+  const int stored = std::max(stats.getInt(key, 0), 0);
+  stats.setInt(key, stored == std::numeric_limits<int>::max() ? stored : stored + 1);
 }
 
 }  // namespace BattleSave

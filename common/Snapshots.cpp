@@ -15,7 +15,8 @@ std::string storeFilePath(int index) {
 }
 
 void copyStoreFile(const std::string& storePath, const std::string& snapshotPath) {
-  if (!engine::Files::exists(storePath)) return;
+  // A store that is not a regular file is reported by the store itself when it is read.
+  if (!engine::Files::isRegularFile(storePath)) return;
   std::optional<std::string> text = engine::Files::readText(storePath);
   if (!text) return;
   std::string encoded = UploadScene::getInstance()->CompressString(*text);

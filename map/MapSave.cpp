@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "map/MapSaveStores.h"
+#include "map/MapStoreState.h"
 
 using namespace map_save;
 
@@ -100,7 +101,12 @@ void MapSave::setPeoplesState(const std::string& state) {
 }
 
 int MapSave::qian() {
-  return defaults().getInt("Qian");
+  const int stored = defaults().getInt("Qian");
+  const int bounded = boundedQian(stored);
+  if (bounded != stored)
+    engine::log(engine::LogLevel::Warning, "map: stored money %d is outside 0 to %d and reads as %d", stored, kMaxQian,
+                bounded);
+  return bounded;
 }
 
 int MapSave::yinXiao() {

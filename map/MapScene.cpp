@@ -85,8 +85,8 @@ bool MapScene::init() {
   state.mapName = MapSave::currentMapNameOr("map1");
   if (state.mapName.empty()) state.mapName = "map1";
   if (!isSafeMapName(state.mapName)) {
-    engine::logOnce(engine::LogLevel::Error, "map name " + state.mapName,
-                    "map: the stored map name \"%s\" is no map name; nothing is loaded", state.mapName.c_str());
+    engine::logOnce(engine::LogLevel::Error, "map name " + state.mapName.substr(0, 200),
+                    "map: the stored map name \"%.200s\" is no map name; nothing is loaded", state.mapName.c_str());
     state.mapName.clear();
   }
   mapSave = MapSave(state.mapName);
@@ -105,8 +105,9 @@ bool MapScene::init() {
   initLead();
   if (!state.isPlayable()) {
     // Progress stored for this map outlives a damaged level file, so nothing here may write.
-    engine::log(engine::LogLevel::Error, "map: %s cannot be played; its stores are left as they are",
-                state.mapName.c_str());
+    if (!state.mapName.empty())
+      engine::log(engine::LogLevel::Error, "map: %s cannot be played; its stores are left as they are",
+                  state.mapName.c_str());
     isBlocked = true;
     return true;
   }

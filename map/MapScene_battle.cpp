@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "catalog/PeopleList.h"
 #include "common/RandomNumber.h"
@@ -19,6 +20,7 @@
 #include "map/MapRooms.h"
 #include "map/MapSave.h"
 #include "map/MapScene.h"
+#include "map/MapStoreState.h"
 #include "map/MapText.h"
 #include "screens/SettlementScene.h"
 
@@ -136,7 +138,7 @@ void MapScene::openSettlement(std::vector<Prop> loot, bool containerMode) {
 void MapScene::closeSettlement(engine::Node*) {
   // A screen that wrote no backpack leaves the carried items as they are.
   if (std::string kept; mapSave.takeWaitingItems(&kept)) {
-    state.props = state.emptyPropList;
+    const std::vector<Prop> before = std::exchange(state.props, state.emptyPropList);
     for (const std::string& pair : split(kept, "_")) {
       std::vector<std::string> fields = split(pair, ",");
       if (fields.size() < 2 || !isIntegerText(fields[0]) || !isIntegerText(fields[1])) continue;
@@ -144,6 +146,11 @@ void MapScene::closeSettlement(engine::Node*) {
       if (state.changedSinceItemEvent(id, count)) updatePropNumber(id, count);
       updatePropNum(id, count, false);
     }
+    // The screen has stored the container's leftover; the items taken from it are stored in the
+    // same frame, so that no kill or quit before the step's commit loses them. The rest of the
+    // step's changes still wait for that commit.
+    if (state.isEventSettlement && !state.isScriptBattle)
+      MapSave::setCarriedItems(carriedItemsWithLoot(state.emptyPropList, MapSave::carriedItems(), before, state.props));
   }
   resumeSceneTouch();
   rootNode->removeChildByTag(kSettlementTag);

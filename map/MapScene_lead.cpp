@@ -34,12 +34,12 @@ void MapScene::initLead() {
   if (readStoredCell(stored, state.mapTiles, &cell)) {
     state.leadInitialPoint = cell;
   } else if (!firstVisit) {
-    engine::log(engine::LogLevel::Warning, "map: stored lead cell \"%s\" is off the grid; the level's start is used",
-                stored.c_str());
+    engine::log(engine::LogLevel::Warning,
+                "map: stored lead cell \"%.200s\" is off the grid; the level's start is used", stored.c_str());
   }
   if (!cellInGrid(state.mapTiles, static_cast<int>(state.leadInitialPoint.x),
                   static_cast<int>(state.leadInitialPoint.y)) &&
-      !(state.mapName == "map5" && state.leadInitialPoint == engine::Vec2())) {
+      !(state.mapName == "map5" && state.leadInitialPoint == engine::Vec2()) && !state.mapName.empty()) {
     engine::log(engine::LogLevel::Warning, "map: start cell %g,%g of %s is off the grid", state.leadInitialPoint.x,
                 state.leadInitialPoint.y, state.mapName.c_str());
   }

@@ -8,6 +8,7 @@
 #include "map/MapLevel.h"
 #include "map/MapSave.h"
 #include "map/MapScene.h"
+#include "map/MapStoreState.h"
 #include "map/MapText.h"
 #include "map/panels/ShenQiText.h"
 #include "model/BuffMath.h"
@@ -22,14 +23,16 @@ void MapScene::initMapData() {
     bg->setPosition(-33, -33);
     mapNode->addChild(bg);
   }
-  if (state.mapTiles.empty()) engine::log(engine::LogLevel::Error, "map: %s has no cells", state.mapName.c_str());
+  // A refused map name has said why already.
+  if (state.mapTiles.empty() && !state.mapName.empty())
+    engine::log(engine::LogLevel::Error, "map: %s has no cells", state.mapName.c_str());
   const std::string sheet = "map/" + state.mapName + ".plist";
   auto* frames = engine::SpriteFrameCache::getInstance();
   if (!state.mapName.empty() && !state.hasBgImage && !frames->isSpriteFramesWithFileLoaded(sheet)) {
     frames->addSpriteFramesWithFile(sheet);
   }
 
-  state.smallMapData = mapSave.smallMapData();
+  state.smallMapData = readExploredText(mapSave.smallMapData());
   if (state.smallMapData.empty()) state.smallMapData.assign(static_cast<size_t>(state.mapWidth) * state.mapHeight, '0');
   state.updateTilesCanMove = mapSave.updateTilesCanMove();
   applyTilesCanMove(state.mapTiles, state.updateTilesCanMove);

@@ -12,6 +12,7 @@
 #include "engine/ui/Menu.h"
 #include "map/MapSave.h"
 #include "map/MapScene.h"
+#include "map/MapStoreState.h"
 #include "model/DialogueRules.h"
 
 namespace {
@@ -119,7 +120,7 @@ void MapScene::ChengJiuMsgbox(float delay) {
     figure->setPosition(265, 1190);
     figure->setScale(0.2f);
     figure->setOpacity(0);
-    state.qian += reward;
+    state.qian = boundedQian(static_cast<long long>(state.qian) + reward);
     figure->setTag(state.qian);
     addChild(figure, kNoticeZ);
     figure->runAction(

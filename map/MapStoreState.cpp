@@ -1,8 +1,11 @@
 #include "map/MapStoreState.h"
 
+#include <algorithm>
+
 #include "catalog/ShenQiTable.h"
 #include "engine/base/Log.h"
 #include "map/MapText.h"
+#include "model/ItemCount.h"
 
 namespace {
 
@@ -57,16 +60,35 @@ void applyDecorationStates(std::vector<Decoration>& decorations, const std::stri
 
 void applyCarriedItems(std::vector<Prop>& props, const std::string& pairs) {
   if (pairs.empty()) return;
+  int unknown = 0, outOfRange = 0;
   for (const std::string& piece : split(pairs, "_")) {
     int id = 0, count = 0;
     if (!readPair(piece, &id, &count)) continue;
     if (id < 0 || id >= static_cast<int>(props.size())) {
-      engine::logOnce(engine::LogLevel::Warning, "map_store_items", "map: carried item %d is not in the item table",
-                      id);
+      ++unknown;
       continue;
     }
-    props[id].count = count;
+    props[id].count = boundedItemCount(count);
+    outOfRange += props[id].count != count;
   }
+  if (unknown > 0)
+    engine::log(engine::LogLevel::Warning, "map: %d stored carried items are not in the item table", unknown);
+  if (outOfRange > 0)
+    engine::log(engine::LogLevel::Warning, "map: %d stored carried counts are outside 0 to %d and are cut to it",
+                outOfRange, kMaxItemCount);
+}
+
+int boundedQian(long long qian) {
+  return static_cast<int>(std::clamp<long long>(qian, 0, kMaxQian));
+}
+
+std::string carriedItemsWithLoot(std::vector<Prop> table, const std::string& stored, const std::vector<Prop>& before,
+                                 const std::vector<Prop>& after) {
+  applyCarriedItems(table, stored);
+  for (size_t id = 0; id < table.size() && id < before.size() && id < after.size(); ++id) {
+    table[id].count = boundedItemCount(static_cast<long long>(table[id].count) + after[id].count - before[id].count);
+  }
+  return propCountsText(table);
 }
 
 std::vector<ShenQiEntry> readShenQiList(const std::string& pairs) {
@@ -92,6 +114,20 @@ int shenQiLevelInText(const std::string& pairs, int id) {
     return comma == std::string::npos ? 0 : textToInt(piece.substr(comma + 1));
   }
   return 0;
+}
+
+std::string readExploredText(std::string stored) {
+  size_t replaced = 0;
+  for (char& cell : stored) {
+    if (cell == '0' || cell == '1') continue;
+    cell = '0';
+    ++replaced;
+  }
+  if (replaced > 0)
+    engine::logOnce(engine::LogLevel::Warning, "map_store_explored",
+                    "map: %zu bytes of the stored explored cells are neither 0 nor 1; they read as unexplored",
+                    replaced);
+  return stored;
 }
 
 bool readStoredCell(const std::string& text, const MapGrid& grid, engine::Vec2* cell) {

@@ -17,6 +17,17 @@ void applyDecorationStates(std::vector<Decoration>& decorations, const std::stri
                            const std::string& rotations);
 // "id,count" pairs joined by "_", each count set on the item of that id.
 void applyCarriedItems(std::vector<Prop>& props, const std::string& pairs);
+// The stored "id,count" pairs with what a loot screen moved (each count of `after` less that of
+// `before`) added: the loot as it is stored before the step's other changes are.
+std::string carriedItemsWithLoot(std::vector<Prop> table, const std::string& stored, const std::vector<Prop>& before,
+                                 const std::vector<Prop>& after);
+// The stored explored-cell text as the map reads it: any byte other than '0' and '1' is an
+// unexplored cell, so marking cells never writes into a character of several bytes.
+std::string readExploredText(std::string stored);
+// The most money the game keeps.
+inline constexpr int kMaxQian = 999999999;
+// Money read from a store or after a reward: kept to 0 to kMaxQian.
+int boundedQian(long long qian);
 // A carried artefact: item id, level and its value at that level.
 struct ShenQiEntry {
   int id = 0;

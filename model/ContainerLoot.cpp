@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/base/Log.h"
+#include "model/ItemCount.h"
 
 namespace {
 
@@ -25,13 +26,19 @@ bool inList(const std::vector<Prop>& list, int id) {
 
 void applyContainerText(std::vector<Prop>& loot, const std::string& text) {
   if (text.empty()) return;
+  int outOfRange = 0;
   for (const std::string& piece : pieces(text, '_')) {
     const std::vector<std::string> fields = pieces(piece, ',');
     if (fields.size() < 2) continue;
     const int id = std::atoi(fields[0].c_str());
     if (!inList(loot, id)) continue;
-    loot[id].count = std::atoi(fields[1].c_str());
+    const long long stored = std::strtoll(fields[1].c_str(), nullptr, 10);
+    loot[id].count = boundedItemCount(stored);
+    outOfRange += loot[id].count != stored;
   }
+  if (outOfRange > 0)
+    engine::log(engine::LogLevel::Warning, "container: %d stored counts are outside 0 to %d and are cut to it",
+                outOfRange, kMaxItemCount);
 }
 
 std::string presetContainerText(const PropGroup& group) {

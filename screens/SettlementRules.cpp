@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "model/ItemCount.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ void SettlementRules::setProps(std::vector<Prop> backpack, const std::vector<Pro
                       p.id);
       continue;
     }
-    lootProps[p.id].count += p.count;
+    lootProps[p.id].count = boundedItemCount(static_cast<long long>(lootProps[p.id].count) + p.count);
   }
   maxLoad = limit;
   currentLoad = 0;
@@ -97,13 +98,18 @@ SettlementRules::Refusal SettlementRules::putBackStacks(int i, int stacks) {
 bool SettlementRules::pickAll() {
   bool leftSome = false;
   for (int i = 0; i < static_cast<int>(lootProps.size()); ++i) {
-    const int stacks = getPropNum(lootProps[i]);
-    for (int s = 0; s < stacks; ++s) {
-      if (takeStack(i) == Refusal::OverLimit) {
-        leftSome = true;
-        break;
-      }
-    }
+    Prop& loot = lootProps[i];
+    const int stacks = getPropNum(loot);
+    if (stacks <= 0) continue;
+    // All the stacks that fit in one step, the same as taking them one tap at a time: the part
+    // stack first, then whole ones.
+    const int fitting = fits(loot, stacks) ? stacks : std::max(0, (maxLoad - currentLoad) / loot.weight);
+    leftSome = leftSome || fitting < stacks;
+    if (fitting == 0) continue;
+    const int amount = fitting == stacks ? loot.count : getPropCurrentNum(loot) + (fitting - 1) * unitsOf(loot);
+    currentLoad += loot.weight * fitting;
+    loot.count -= amount;
+    backpackProps[i].count += amount;
   }
   return leftSome;
 }

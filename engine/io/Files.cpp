@@ -72,6 +72,13 @@ void syncFolder(const std::string& folder) {
   ::close(fd);
 }
 
+// One line per file and cause: a write retried every change (a folder where a file should be)
+// says so once.
+void logWriteFailure(const std::string& path, int error) {
+  logOnce(LogLevel::Error, "write:" + std::to_string(error) + ":" + path, "cannot write %s: %s", path.c_str(),
+          std::strerror(error));
+}
+
 std::string& packageNameSetting() {
   static std::string name = "com.gravelight.game";
   return name;
@@ -102,7 +109,7 @@ bool Files::writeAtomic(const std::string& path, std::string_view data) {
   std::string temporary = path + ".tmp-XXXXXX";
   int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
   if (fd < 0) {
-    log(LogLevel::Error, "cannot write %s: %s", path.c_str(), std::strerror(errno));
+    logWriteFailure(path, errno);
     return false;
   }
   bool ok = ::fchmod(fd, 0644) == 0 && writeAll(fd, data) && ::fsync(fd) == 0;
@@ -116,7 +123,7 @@ bool Files::writeAtomic(const std::string& path, std::string_view data) {
     error = errno;
   }
   if (!ok) {
-    log(LogLevel::Error, "cannot write %s: %s", path.c_str(), std::strerror(error));
+    logWriteFailure(path, error);
     ::unlink(temporary.c_str());
     return false;
   }

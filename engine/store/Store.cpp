@@ -92,10 +92,13 @@ void read(const std::string& path, OpenStore& store, StoreFileState& file) {
     return;
   }
   file.damaged = true;
+  // The previous version is read only when it holds more than the damaged file: a store cut short
+  // early, not one that lost a single unreadable entry and keeps every newer value.
+  const size_t mainHolds = main.content.entries.size() + main.content.unreadableEntries;
   std::string previous = previousPathOf(path);
   if (Files::exists(previous)) {
     ReadFile kept = readFile(previous);
-    if (kept.content.problem.empty()) {
+    if (kept.content.problem.empty() && kept.content.entries.size() > mainHolds) {
       store.entries = std::move(kept.content.entries);
       file.lastGood = std::move(kept.text);
       file.lastGoodKept = true;

@@ -3,6 +3,7 @@
 #include <strings.h>
 
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <limits>
 #include <pugixml.hpp>
@@ -13,6 +14,8 @@
 
 namespace engine {
 namespace {
+
+constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_ws_pcdata_single;
 
 struct KindName {
   StoreEntry::Kind kind;
@@ -58,6 +61,51 @@ std::string floatText(float value) {
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
   return formatNumber(value);
+}
+
+// The length of the well-formed UTF-8 sequence at the start of text (no overlong forms, no
+// surrogates, nothing above U+10FFFF), or 0.
+size_t utf8SequenceLength(std::string_view text) {
+  const auto at = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = at(0);
+  if (lead < 0x80) return 1;
+  size_t length = 0;
+  unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (text.size() < length || at(1) < low || at(1) > high) return 0;
+  for (size_t i = 2; i < length; ++i)
+    if ((at(i) & 0xC0) != 0x80) return 0;
+  return length;
+}
+
+// Appends text escaped for XML with every byte that is not well-formed UTF-8 as U+FFFD, so that a
+// strict reader still takes the file; counts the bytes replaced.
+void appendValidXml(std::string& out, std::string_view text, size_t& replaced) {
+  std::string valid;
+  for (size_t i = 0; i < text.size();) {
+    const size_t length = utf8SequenceLength(text.substr(i));
+    if (length == 0) {
+      valid += "\xEF\xBF\xBD";
+      ++replaced;
+      ++i;
+      continue;
+    }
+    valid.append(text, i, length);
+    i += length;
+  }
+  appendEscapedXml(out, valid);
 }
 
 // Reads one entry element; false when its value cannot be read.
@@ -116,29 +164,59 @@ bool StoreEntry::operator==(const StoreEntry& other) const {
   }
 }
 
+namespace {
+
+// Whether the text from an element's "<" on holds that element whole: the part up to its first
+// "/>" or up to the end of its first closing tag reads as XML by itself.
+bool startsWithWholeElement(std::string_view rest, std::string_view name) {
+  constexpr size_t kNone = std::string_view::npos;
+  const auto readsAlone = [&](size_t length) {
+    pugi::xml_document alone;
+    return length != kNone && alone.load_buffer(rest.data(), length, kParseOptions);
+  };
+  const size_t selfClosed = rest.find("/>");
+  const size_t closing = rest.find("</" + std::string(name));
+  const size_t closed = closing == kNone ? kNone : rest.find('>', closing);
+  return readsAlone(selfClosed == kNone ? kNone : selfClosed + 2) || readsAlone(closed == kNone ? kNone : closed + 1);
+}
+
+}  // namespace
+
 StoreFileContent parseStoreFile(std::string_view xml) {
   StoreFileContent content;
+  // A raw NUL byte is not XML; what comes before it is read as a file cut short there.
+  const size_t nul = xml.find('\0');
+  if (nul != std::string_view::npos) {
+    content.problem = format("holds a NUL byte at byte %zu", nul);
+    xml = xml.substr(0, nul);
+  }
   pugi::xml_document document;
-  pugi::xml_parse_result parsed =
-      document.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
-  if (!parsed) {
+  pugi::xml_parse_result parsed = document.load_buffer(xml.data(), xml.size(), kParseOptions);
+  if (!parsed && content.problem.empty())
     content.problem =
         format("not readable XML (%s at byte %lld)", parsed.description(), static_cast<long long>(parsed.offset));
-    return content;
-  }
   pugi::xml_node root = document.document_element();
   if (std::strcmp(root.name(), "map") != 0) {
-    content.problem = root ? format("root element is <%.40s>, not <map>", root.name()) : "no root element";
+    if (content.problem.empty())
+      content.problem = root ? format("root element is <%.40s>, not <map>", root.name()) : "no root element";
     return content;
   }
   for (pugi::xml_node node = root.first_child(); node; node = node.next_sibling()) {
     if (node.type() != pugi::node_element) continue;
+    // The parser keeps what it read before the damage; the last entry it made may be cut.
+    if (!parsed && !node.next_sibling()) {
+      const std::ptrdiff_t name = node.offset_debug();  // where the name starts, just after the "<"
+      if (name < 1 || static_cast<size_t>(name) > xml.size() ||
+          !startsWithWholeElement(xml.substr(static_cast<size_t>(name) - 1), node.name()))
+        break;
+    }
     const KindName* kind = kindNamed(node.name());
     pugi::xml_attribute name = node.attribute("name");
     StoreEntry entry;
     if (!kind || !name || !readEntry(node, kind->kind, entry)) {
       if (content.problem.empty())
         content.problem = format("unreadable entry <%.40s name=\"%.40s\">", node.name(), name.value());
+      ++content.unreadableEntries;
       continue;
     }
     auto [place, added] = content.entries.try_emplace(name.value(), std::move(entry));
@@ -151,17 +229,18 @@ StoreFileContent parseStoreFile(std::string_view xml) {
 }
 
 std::string writeStoreFile(const StoreEntries& entries) {
+  size_t replaced = 0;
   std::string out = "<?xml version='1.0' encoding='utf-8' standalone='yes' ?>\n<map>\n";
   for (const auto& [key, entry] : entries) {
     out += "    <";
     out += nameOf(entry.kind);
     out += " name=\"";
-    appendEscapedXml(out, key);
+    appendValidXml(out, key, replaced);
     out += '"';
     switch (entry.kind) {
       case StoreEntry::Kind::String:
         out += '>';
-        appendEscapedXml(out, entry.text);
+        appendValidXml(out, entry.text, replaced);
         out += "</string>\n";
         continue;
       case StoreEntry::Kind::Int:
@@ -179,7 +258,7 @@ std::string writeStoreFile(const StoreEntries& entries) {
         out += ">\n";
         for (const std::string& item : entry.items) {
           out += "        <string>";
-          appendEscapedXml(out, item);
+          appendValidXml(out, item, replaced);
           out += "</string>\n";
         }
         out += "    </set>\n";
@@ -190,6 +269,9 @@ std::string writeStoreFile(const StoreEntries& entries) {
     out += " />\n";
   }
   out += "</map>\n";
+  if (replaced > 0)
+    logOnce(LogLevel::Warning, "store-invalid-utf8",
+            "a store holds text that is not valid UTF-8: %zu bytes are written as U+FFFD", replaced);
   return out;
 }
 

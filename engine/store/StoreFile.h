@@ -26,8 +26,11 @@ using StoreEntries = std::map<std::string, StoreEntry, std::less<>>;
 
 struct StoreFileContent {
   StoreEntries entries;
-  // Set with the first problem found; entries read before and after it are kept.
+  // Set with the first problem found. An unreadable entry is skipped and the entries after it are
+  // read; a file cut short (or ended by a raw NUL byte) keeps every entry that ends before the damage.
   std::string problem;
+  // Entries whose value or kind could not be read.
+  size_t unreadableEntries = 0;
   // Names that came more than once; the last of each is kept, as the phone's reader does.
   std::vector<std::string> repeatedKeys;
 };

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "battle/BattleSave.h"
 #include "model/BuffList.h"
 #include "scripts/StoryKeys.h"
 #include "tests/battle/BattleStateFixture.h"
@@ -453,6 +454,15 @@ TEST_F(BattleStateTest, AnEscapeEndsInItsFramesPlusOneAndWritesItsKeys) {
   EXPECT_TRUE(Store::select().getBool("battle_faild"));
   EXPECT_EQ(Store::select().getInt("event_battle_jump"), 4);
   EXPECT_EQ(Store::select("tongji.xml").getInt("zhandou_taopao_7"), 1);
+}
+
+TEST_F(BattleStateTest, AStoredCounterSaturatesAndANegativeOneCountsFromZero) {
+  const struct { int stored, counted; } cases[] = {{2147483647, 2147483647}, {2147483646, 2147483647}, {-7, 1}, {4, 5}};
+  for (const auto& c : cases) {
+    Store::select("tongji.xml").setInt("zhandou_shengli_9", c.stored);
+    BattleSave::countStat("zhandou_shengli_", 9);
+    EXPECT_EQ(Store::select("tongji.xml").getInt("zhandou_shengli_9"), c.counted) << c.stored;
+  }
 }
 
 TEST_F(BattleStateTest, ResultKeysTakeTheEventsValueForTheOutcome) {

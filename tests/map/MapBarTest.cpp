@@ -11,6 +11,7 @@
 #include "map/MapItems.h"
 #include "map/MapScene.h"
 #include "map/MapState.h"
+#include "map/MapStoreState.h"
 #include "model/ChengJiuTable.h"
 #include "tests/support/MapFixtureTest.h"
 
@@ -208,6 +209,18 @@ class MapPartyTest : public testing_support::MapFixtureTest {
     engine::Store::select().setInt("hunger", 20);  // no full stomach in the way
   }
 };
+
+// Stored money beyond what the game keeps reads as the nearest amount it keeps.
+TEST_F(MapPartyTest, StoredMoneyOutsideItsRangeIsCut) {
+  const struct { int stored, money; } cases[] = {{2147483647, kMaxQian}, {-5, 0}, {1234, 1234}};
+  for (const auto& c : cases) {
+    engine::Store::select().setInt("Qian", c.stored);
+    MapScene* map = openMap();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->state.qian, c.money);
+  }
+  EXPECT_EQ(boundedQian(static_cast<long long>(kMaxQian) + 500), kMaxQian) << "a reward saturates";
+}
 
 TEST_F(MapPartyTest, TheRedrawShowsTheFourNewestBuffsAndTheBloodShares) {
   const float maximum = PeopleList::getPeopleByName(2)->maxBlood;

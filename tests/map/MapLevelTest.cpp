@@ -6,6 +6,7 @@
 #include "map/MapLevel.h"
 #include "map/MapStoreState.h"
 #include "map/MapText.h"
+#include "model/ItemCount.h"
 
 namespace {
 
@@ -156,12 +157,40 @@ TEST(MapStoreState, ShortOrBadStoredListsAreSkipped) {
   applyCarriedItems(props, "1,3_7,2_-1,4_x,1_4,9");
   EXPECT_EQ(props[1].count, 3);
   EXPECT_EQ(props[4].count, 9);
+  applyCarriedItems(props, "1,2147483647_2,-3_3,999999_4,1000000");
+  EXPECT_EQ(props[1].count, kMaxItemCount);
+  EXPECT_EQ(props[2].count, 0) << "a negative count reads as none";
+  EXPECT_EQ(props[3].count, 999999);
+  EXPECT_EQ(props[4].count, kMaxItemCount);
   MapGrid grid(2, std::vector<MapTile>(2));
   Vec2 cell;
   EXPECT_TRUE(readStoredCell("1,0", grid, &cell));
   EXPECT_EQ(cell, Vec2(1, 0));
   for (const char* bad : {"", "2,0", "0,-1", "1", "a,b", "1,1,1"})
     EXPECT_FALSE(readStoredCell(bad, grid, &cell)) << bad;
+}
+
+// What a loot screen moved is added to the stored items; the step's other changes stay unstored.
+TEST(MapStoreState, LootIsAddedToTheStoredCarriedItems) {
+  const struct {
+    const char* stored;
+    std::vector<int> before, after;  // counts of items 0 to 3
+    const char* written;
+  } cases[] = {
+      {"1,5_2,1", {0, 4, 1, 0}, {0, 4, 1, 3}, "1,5_2,1_3,3"},  // item 1 used since the commit stays stored as 5
+      {"1,5", {0, 5, 0, 2}, {0, 5, 0, 0}, "1,5"},              // put back into the container
+      {"", {0, 0, 0, 0}, {2, 0, 0, 0}, "0,2"},
+      {"3,999999", {0, 0, 0, 999999}, {0, 0, 0, 1999998}, "3,999999"},
+  };
+  for (const auto& c : cases) {
+    std::vector<Prop> table(4), before(4), after(4);
+    for (size_t id = 0; id < 4; ++id) {
+      table[id].id = static_cast<int>(id);
+      before[id].count = c.before[id];
+      after[id].count = c.after[id];
+    }
+    EXPECT_EQ(carriedItemsWithLoot(table, c.stored, before, after), c.written) << c.stored;
+  }
 }
 
 TEST(ItemTable, TheDemoTableHolds447Items) {

@@ -10,6 +10,7 @@
 #include "map/MapPad.h"
 #include "map/MapRooms.h"
 #include "map/MapSounds.h"
+#include "map/MapStoreState.h"
 
 namespace {
 
@@ -186,6 +187,25 @@ TEST(MapFog, ExploredTextRunsFromTheTopRow) {
   EXPECT_EQ(explorationPercent(*map1, 44), 1);
   EXPECT_EQ(explorationPercent(*map1, 88), 2);
   EXPECT_EQ(explorationRuleFor("map5"), nullptr);
+}
+
+TEST(MapFog, AStoredExploredTextWithOtherCharactersReadsThemAsUnexplored) {
+  const struct {
+    std::string stored, read;
+  } cases[] = {
+      {"100110", "100110"},
+      {"1x0\xe4\xb8\xad"
+       "1",
+       "1000001"},  // a character of three bytes is three unexplored cells
+      {"\xff\xfe", "00"},
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    std::string read = readExploredText(c.stored);
+    EXPECT_EQ(read, c.read) << c.stored;
+    markExplored(read, 3, 2, 1, 0);
+    EXPECT_EQ(read.find_first_not_of("01"), std::string::npos) << "marking writes only 0 and 1";
+  }
 }
 
 class MapLightTest : public ::testing::Test {

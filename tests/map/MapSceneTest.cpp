@@ -777,7 +777,7 @@ TEST_F(MapSceneTest, AContainersLeftoversGoUnderItsTileAndTheItemEventLeavesTheS
   dynamic_cast<SettlementScene*>(map->rootNode->getChildByTag(3333))->menuCloseCallback(nullptr);
   EXPECT_EQ(mapStore("map1_4_5_decoration_props"), "17,1,");
   EXPECT_FALSE(map->state.isEventSettlement);
-  EXPECT_EQ(engine::Store::select().getString("WP_List"), "16,200") << "the script's step saves it";
+  EXPECT_EQ(engine::Store::select().getString("WP_List"), "16,200") << "nothing was taken";
 }
 
 TEST_F(MapSceneTest, BadBackpackEntriesAreSkippedOneByOne) {

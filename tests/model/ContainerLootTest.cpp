@@ -6,6 +6,7 @@
 
 #include "model/ContainerLoot.h"
 #include "model/ContainerRules.h"
+#include "model/ItemCount.h"
 
 namespace {
 
@@ -44,6 +45,12 @@ TEST(ContainerLoot, ContainerTextsReadAndWriteAlike) {
   EXPECT_EQ(counts(loot), (std::vector<int>{0, 4, 0, 2, 0}));
   EXPECT_EQ(presetContainerText(PropGroup{1, {{3, 1, 3, 50}, {4, 0, 0, 100}, {1, 1, 2, 0}}}), "3,3_1,2");
   EXPECT_EQ(presetContainerText(PropGroup{}), "");
+}
+
+TEST(ContainerLoot, StoredCountsAreBounded) {
+  std::vector<Prop> loot = items(4);
+  applyContainerText(loot, "0,2147483647,_1,-5,_2,99999999999,_3,999999,");
+  EXPECT_EQ(counts(loot), (std::vector<int>{kMaxItemCount, 0, kMaxItemCount, kMaxItemCount}));
 }
 
 TEST(ContainerLoot, ARandomContainerNeverPicksTheEmptyFirstPiece) {

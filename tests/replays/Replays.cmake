@@ -15,3 +15,7 @@ list(JOIN replay_names "," replay_list)
 set_source_files_properties(${CMAKE_CURRENT_SOURCE_DIR}/platform/ReplayTest.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/platform/ScreenTextTest.cpp PROPERTIES COMPILE_DEFINITIONS
   "GRAVELIGHT_REPLAYS=\"${CMAKE_CURRENT_LIST_DIR}\";GRAVELIGHT_REPLAY_NAMES=\"${replay_list}\"")
+# The host's store tests start from the replays' folders.
+set_source_files_properties(${CMAKE_CURRENT_SOURCE_DIR}/platform/StoreKillTest.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/platform/HostStoreTest.cpp PROPERTIES COMPILE_DEFINITIONS
+  "GRAVELIGHT_REPLAYS=\"${CMAKE_CURRENT_LIST_DIR}\"")

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "model/ItemCount.h"
 #include "screens/SettlementRules.h"
 
 namespace {
@@ -107,6 +108,42 @@ TEST(SettlementRules, PickAllTakesWhatFitsEntryByEntry) {
   EXPECT_EQ(rules.backpackProps[9].count, 3);
   EXPECT_EQ(rules.currentLoad, 3);
   EXPECT_TRUE(rules.pickAll()) << "item 5 still does not fit";
+}
+
+// Pick-all takes each entry's fitting stacks in one step, as many as taps one by one would.
+TEST(SettlementRules, PickAllTakesTheStacksThatFitAsTapsWould) {
+  struct Case {
+    int units, weight, count, limit;
+  };
+  const Case cases[] = {
+      {10, 1, 95, 3},          // the part stack of 5, then two of 10
+      {10, 1, 95, 100},        // everything
+      {1, 0, 999999, 0},       // weightless: all of it, however many
+      {7, 2, 50, 7},           // room for three stacks of weight 2
+      {1, 3, 5, 2},            // no room at all
+      {100, 1, 999999, 5000},  // a huge count in stacks
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.units << " " << c.weight << " " << c.count << " " << c.limit);
+    const std::vector<Prop> items = table(3, {item(2, "J", c.units, c.weight)});
+    SettlementRules oneStep, byTaps;
+    oneStep.setProps(items, withCounts(items, {{2, c.count}}), c.limit);
+    byTaps.setProps(items, withCounts(items, {{2, c.count}}), c.limit);
+    const bool left = oneStep.pickAll();
+    int taps = 0;
+    while (byTaps.lootProps[2].count > 0 && byTaps.takeStack(2) == Refusal::None) ++taps;
+    EXPECT_EQ(left, byTaps.lootProps[2].count > 0);
+    EXPECT_EQ(oneStep.lootProps[2].count, byTaps.lootProps[2].count);
+    EXPECT_EQ(oneStep.backpackProps[2].count, byTaps.backpackProps[2].count);
+    EXPECT_EQ(oneStep.currentLoad, byTaps.currentLoad);
+  }
+}
+
+TEST(SettlementRules, LootCountsAddUpWithinTheItemBound) {
+  const std::vector<Prop> items = table(4);
+  SettlementRules rules;
+  rules.setProps(items, {item(2, "J", 1, 1, 2147483647), item(2, "J", 1, 1, 2147483647)}, 10);
+  EXPECT_EQ(rules.lootProps[2].count, kMaxItemCount);
 }
 
 TEST(SettlementRules, HandBackTextsListCountsAboveZero) {

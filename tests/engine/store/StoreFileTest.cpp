@@ -132,7 +132,13 @@ TEST(StoreFile, DamageIsReportedAndReadableEntriesAreKept) {
   const Case cases[] = {
       {"", 0},
       {"garbage", 0},
-      {"<map><int name=\"a\" value=\"1\" />", 0},  // cut short
+      {"<map><int name=\"a\" value=\"1\" />", 1},  // cut short after a whole entry
+      {"<map><int name=\"a\" value=\"1\" /><string name=\"b\">cut", 1},
+      {"<map><int name=\"a\" value=\"1\" /><int name=\"b\" val", 1},
+      {"<map><int name=\"a\" value=\"1\" /><set name=\"s\"><string>x</string>", 1},
+      {"<map><string name=\"a\">x</string><int name=\"b\" value=\"1\" /><<<", 2},
+      {"<map><int name=\"a\" value=\"1\" /><string name=\"b\">x/>y", 1},
+      {"<map><set name=\"s\"><string /><string>x</string></set>", 1},
       {"<other />", 0},
       {"<map><int name=\"a\" value=\"x\" /><int name=\"b\" value=\"2\" /></map>", 1},
       {"<map><int name=\"a\" value=\"3000000000\" /><int name=\"b\" value=\"2\" /></map>", 1},
@@ -148,6 +154,54 @@ TEST(StoreFile, DamageIsReportedAndReadableEntriesAreKept) {
     EXPECT_NE(content.problem, "") << c.xml;
     EXPECT_EQ(content.entries.size(), c.entriesKept) << c.xml;
   }
+}
+
+// A strict reader refuses a file that is not UTF-8: whatever a value holds, only valid text is
+// written, each bad byte as U+FFFD.
+TEST(StoreFile, OnlyValidUtf8IsWritten) {
+  const struct {
+    const char* what;
+    std::string value, written;
+  } cases[] = {
+      {"valid text", "中文 \xF0\x9F\x98\x80 ü", "中文 \xF0\x9F\x98\x80 ü"},
+      {"a stray byte", "a\xFF b", "a\uFFFD b"},
+      {"a cut character", "x\xE4\xB8", "x\uFFFD\uFFFD"},
+      {"an overlong slash", "\xC0\xAF", "\uFFFD\uFFFD"},
+      {"a surrogate", "\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"},
+      {"above U+10FFFF", "\xF4\x90\x80\x80", "\uFFFD\uFFFD\uFFFD\uFFFD"},
+      {"a lone continuation", "\x80z", "\uFFFDz"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    StoreEntry set;
+    set.kind = Kind::StringSet;
+    set.items = {c.value};
+    const engine::StoreEntries entries{{"WP_List", text(c.value)}, {"k" + c.value, text("v")}, {"set", set}};
+    const engine::StoreFileContent back = engine::parseStoreFile(engine::writeStoreFile(entries));
+    EXPECT_EQ(back.problem, "");
+    EXPECT_EQ(back.entries.at("WP_List"), text(c.written));
+    EXPECT_EQ(back.entries.at("set").items, std::vector<std::string>{c.written});
+    EXPECT_TRUE(back.entries.count("k" + c.written));
+  }
+}
+
+TEST(StoreFile, ARawNulByteEndsTheReadablePart) {
+  using namespace std::string_literals;
+  const std::string file =
+      "<map><int name=\"a\" value=\"1\" /><string name=\"b\">x\0y</string>"
+      "<int name=\"c\" value=\"3\" /></map>"s;
+  engine::StoreFileContent content = engine::parseStoreFile(file);
+  EXPECT_NE(content.problem.find("NUL byte at byte 49"), std::string::npos) << content.problem;
+  ASSERT_EQ(content.entries.size(), 1u);
+  EXPECT_EQ(content.entries.at("a"), integer(Kind::Int, 1));
+}
+
+TEST(StoreFile, UnreadableEntriesAreCounted) {
+  engine::StoreFileContent content = engine::parseStoreFile(
+      "<map><int name=\"a\" value=\"abc\" /><int name=\"b\" value=\"2\" /><float name=\"c\" value=\"x\" /></map>");
+  EXPECT_EQ(content.unreadableEntries, 2u);
+  EXPECT_EQ(content.entries.size(), 1u);
+  EXPECT_NE(content.problem.find("name=\"a\""), std::string::npos) << "the first one is named";
 }
 
 }  // namespace

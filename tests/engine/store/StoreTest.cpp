@@ -160,7 +160,7 @@ TEST_F(StoreTest, DamagedFileIsReportedOnceKeptAndNotOverwrittenUntilASet) {
   const Case cases[] = {
       {"", nullptr},
       {"\x01\x02 not xml", nullptr},
-      {"<map><int name=\"a\" value=\"1\" />", nullptr},
+      {"<map><int name=\"good\" value=\"5\" /><int name=\"a\" value=\"1", "good"},
       {"<map><int name=\"good\" value=\"5\" /><int name=\"bad\" value=\"x\" /></map>", "good"},
   };
   for (const Case& c : cases) {
@@ -242,6 +242,51 @@ TEST_F(StoreTest, ADamagedStoreReadsItsPreviousVersion) {
     Store::closeAll();
     std::filesystem::remove_all(defaultFile() + ".damaged");
     std::filesystem::remove(defaultFile());
+    engine::resetLogOnce();
+  }
+}
+
+// A damaged store keeps its newer values unless its previous version holds more.
+TEST_F(StoreTest, ADamagedStoreIsReadAsFarAsItGoes) {
+  using namespace std::string_literals;
+  const std::string older =
+      "<map><int name=\"a\" value=\"1\" /><int name=\"b\" value=\"1\" />"
+      "<int name=\"c\" value=\"1\" /></map>";
+  const std::string newer =
+      "<map><int name=\"a\" value=\"2\" /><int name=\"b\" value=\"2\" />"
+      "<int name=\"c\" value=\"2\" />";
+  struct Case {
+    const char* what;
+    std::string file;
+    int a, b, c, d;  // -1: missing
+  };
+  const Case cases[] = {
+      {"cut short after its last entry", newer + "</ma", 2, 2, 2, -1},
+      {"cut inside a later entry", newer + "<int name=\"d\" value=\"4", 2, 2, 2, -1},
+      {"a NUL byte after its entries", newer + "\0<int name=\"d\" value=\"4\" /></map>"s, 2, 2, 2, -1},
+      {"one unreadable entry",
+       "<map><int name=\"a\" value=\"2\" /><int name=\"b\" value=\"abc\" />"
+       "<int name=\"c\" value=\"2\" /><int name=\"d\" value=\"4\" /></map>",
+       2, -1, 2, 4},
+      {"cut short early: the previous version holds more", "<map><int name=\"a\" value=\"2\" /><in", 1, 1, 1, -1},
+      {"a NUL byte early", "<map><int name=\"a\" value=\"2\" />\0\0\0\0"s, 1, 1, 1, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    folder.write("UserDefault.xml.prev", older);
+    folder.write("UserDefault.xml", c.file);
+    logLines.clear();
+    Store& store = Store::select();
+    EXPECT_EQ(store.getInt("a", -1), c.a);
+    EXPECT_EQ(store.getInt("b", -1), c.b);
+    EXPECT_EQ(store.getInt("c", -1), c.c);
+    EXPECT_EQ(store.getInt("d", -1), c.d);
+    EXPECT_EQ(logLines.size(), 1u);
+    store.setInt("e", 5);
+    Store::flushAll();
+    EXPECT_EQ(readFile(defaultFile() + ".damaged"), c.file) << "the damaged file is kept aside whole";
+    Store::closeAll();
+    std::filesystem::remove(defaultFile() + ".damaged");
     engine::resetLogOnce();
   }
 }
