@@ -234,12 +234,14 @@ ROD_KEYS = [(0, 0), (10, -30), (30, 8), (45, 26), (50, 10), (62, -28), (120, -20
 
 
 def rod_layout():
-    rod = sprite("gan", DY + "diaoyu_gan.png", anchor=(0.5, 0), children=[
-        node("Node", "Node_yugou", position=(6, 400)),
-        node("Node", "Node_lianyi", position=(6, 400)),
+    """The whole rod turns about its butt, so the hook and the ripple at its tip, which the game
+    finds as the root's children, go with it."""
+    root = node("Node", "yugan", children=[
+        sprite("gan", DY + "diaoyu_gan.png", anchor=(0.5, 0)),
+        node("Node", "Node_yugou", position=(0, 410)),
+        node("Node", "Node_lianyi", position=(0, 410)),
     ])
-    timeline = Timeline(251, tracks=[Track("gan", "rotation", ROD_KEYS)])
-    write(asset("res/yugan.csb"), node("Node", "yugan", children=[rod]), timeline,
+    write(asset("res/yugan.csb"), root, Timeline(251, tracks=[Track("", "rotation", ROD_KEYS)]),
           "The fishing rod. Made by tools/home/make_home_pastimes.py.")
 
 
