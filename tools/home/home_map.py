@@ -10,7 +10,7 @@ BUILDINGS = [
     ("Button_jia", "an_home", "Residents", "jia", (255, 915), None),
     ("Button_tansuo", "an_tansuo", "Explore", "tansuo", (90, 1110), None),
     ("Button_jishi", "an_jishi", "Market", "jishi", (395, 1125), None),
-    ("Button_xiamu", "an_xiamu", "To the tombs", "xiamu", (640, 1010), None),
+    ("Button_xiamu", "an_xiamu", "Tombs", "xiamu", (640, 1010), None),
     ("Button_suangua", "an_suangua", "Fortune", "suangua", (320, 120), None),
     ("Button_diaoyu", "an_diaoyu", "Fishing", "diaoyu", (630, 120), None),
 ]

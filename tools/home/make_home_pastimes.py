@@ -168,7 +168,7 @@ def tent(x, y):
         return (200, 160, 90, 255)
     stripe = (x // 55) % 2
     shade = 0.55 + 0.45 * (y / h)
-    if y > 700:  # the table
+    if y > 780:  # the table
         return (110 * shade, 70 * shade, 40 * shade, 255)
     base = (80, 40, 90) if stripe else (60, 30, 70)
     return (base[0] * shade, base[1] * shade, base[2] * shade, 255)
@@ -277,9 +277,9 @@ def pond(x, y):
         return (90 + 20 * noise(x // 5, y // 5), 75, 50, 255)
     if y > 990 and (x * 7 + y) % 23 < 3:
         return (60, 110, 50, 255)
-    wave = 8 * math.sin(x * 0.05 + y * 0.3) + 10 * noise(x // 12, y // 6)
+    wave = 5 * math.sin(x * 0.04 + y * 0.2) + 6 * noise(x // 16, y // 8)
     depth = y / 1280
-    return (30 + wave, 80 + 40 * depth + wave, 120 + 40 * depth, 255)
+    return (20 + wave, 50 + 30 * depth + wave, 80 + 30 * depth + wave, 255)
 
 
 def float_picture(x, y):
@@ -302,7 +302,10 @@ def log(x, y):
 
 
 def rod(x, y):
-    return (90, 60, 35, 255) if abs(x - 6) < 2 + (y / 420) * 2 else (0, 0, 0, 0)
+    half = 2 + (y / 420) * 3  # thin at the tip (top), thick at the butt
+    if abs(x - 6) >= half:
+        return (0, 0, 0, 0)
+    return (70, 45, 25, 255) if x - 6 > half - 2 or y % 70 < 4 else (120, 85, 50, 255)
 
 
 def fish(x, y):
