@@ -31,7 +31,9 @@ TEST(WuPinTable, ReadsEachColumnByItsRule) {
                                   {7, "1.25"},
                                   {8, "2"},
                                   {9, "7"},
+                                  {12, "1.5"},
                                   {17, "0.5"},
+                                  {22, "0.75"},
                                   {23, "Light # longer"},
                                   {25, "4.9"},
                                   {30, "info"},
@@ -47,10 +49,12 @@ TEST(WuPinTable, ReadsEachColumnByItsRule) {
   EXPECT_EQ(lamp.unitsPerStack, 3);
   EXPECT_EQ(lamp.weight, -2);
   EXPECT_EQ(lamp.price, 12);
-  EXPECT_FLOAT_EQ(lamp.merchant[0].factor, 1.25f);
+  EXPECT_FLOAT_EQ(lamp.priceFactor, 1.25f);
   EXPECT_TRUE(lamp.merchant[0].soldBy);
   EXPECT_EQ(lamp.viewKind(), 7);
-  EXPECT_FLOAT_EQ(lamp.merchant[2].factor, 0.5f);
+  EXPECT_FLOAT_EQ(lamp.merchant[0].factor, 1.5f);
+  EXPECT_FLOAT_EQ(lamp.merchant[1].factor, 0.5f);
+  EXPECT_FLOAT_EQ(lamp.merchant[2].factor, 0.75f);
   EXPECT_EQ(lamp.longText, "Light # longer");
   EXPECT_EQ(lamp.columns25[0], 4);
   EXPECT_EQ(lamp.infoText, "info");
