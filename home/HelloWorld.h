@@ -28,7 +28,7 @@ class MyClass;
 // HelloWorld_startup (creation), _return (what a tomb visit hands back), _day (the frame update and
 // nightfall), _residents (figures and walks), _menu (main menu, panels, back key), _items (item
 // bookkeeping), _texts (texts and popups), _sound (sounds and small helpers), _pastimes
-// (divination and fishing) and _neighbours (the expeditions, economy, story and services it calls).
+// (divination) and _neighbours (the expeditions, economy, story and services it calls).
 class HelloWorld : public engine::Layer, public HomePanelOwner {
  public:
   HelloWorld();
@@ -95,6 +95,10 @@ class HelloWorld : public engine::Layer, public HomePanelOwner {
   void menuCallbackclose(engine::Ref* sender);
   void menuCallbackok(engine::Ref* sender);
   void showMoney();
+  void closePanel(engine::Node* panel) override;
+
+  // Pastimes (HelloWorld_pastimes.cpp).
+  void Opensuangua(float dt);
 
   // Items (HelloWorld_items.cpp).
   void SetWuPins(int id, int64_t amount, const std::string& tag) override;

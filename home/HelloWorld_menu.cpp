@@ -117,7 +117,7 @@ void HelloWorld::CallBackHome(engine::Node*) {
     static const std::map<std::string, std::pair<const char*, const char*>> kBuildings = {
         {"an_cangku", {"Button_cangku", "OpenCangKu"}},    {"an_tansuo", {"Button_tansuo", "OpenTanSuo"}},
         {"an_xiamu", {"Button_xiamu", "OpenXiaMu_Chufa"}}, {"an_jishi", {"Button_jishi", "Openjishi"}},
-        {"an_diaoyu", {"Button_diaoyu", "Opendiaoyu"}},    {"an_suangua", {"Button_suangua", "Opensuangua"}},
+        {"an_diaoyu", {"Button_diaoyu", "Opendiaoyu"}},
     };
     static const std::map<std::string, const char*> kCorners = {
         {"an_yxg", "OpenOptions"}, {"an_yxk", "OpenOptions"}, {"an_sd", "OpenRMBShop"},
@@ -134,6 +134,9 @@ void HelloWorld::CallBackHome(engine::Node*) {
     } else if (auto building = kBuildings.find(name); building != kBuildings.end()) {
       pressButton(building->second.first);
       logOpener(building->second.second);
+    } else if (name == "an_suangua") {
+      pressButton("Button_suangua");
+      Opensuangua(-1);
     } else if (name == "an_phb") {
       if (HomeSave::defaultString("ggcont").empty()) {
         ERR_Text(Loadtext("ERR_gongneng_closed_1"), {360, 640}, 0);

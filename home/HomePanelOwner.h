@@ -21,4 +21,6 @@ class HomePanelOwner {
   virtual void ERR_Text(const std::string& text, const engine::Vec2& position, float delay) = 0;
   virtual void Openhelp(int height, const std::string& key) = 0;
   virtual void Callsound(int id) = 0;
+  // Hands the panel over for removal on the next frame.
+  virtual void closePanel(engine::Node* panel) = 0;
 };

@@ -11,6 +11,10 @@
 #include "home/HomeTables.h"
 #include "model/WuPinDATA.h"
 
+// A draw from low to high - 1 (the game's random numbers; tests pass their own).
+using RandomDraw = int (*)(int low, int high);
+int gameRandomDraw(int low, int high);
+
 // What the carried items did on the way home, for the notices and the losses.
 struct CarriedItemsReturn {
   bool fifthMapDefeat = false;
@@ -167,6 +171,10 @@ class HomeState {
   Episode resumedEpisode(const std::string& party);
   Episode triggeredEpisode();
 
+  // Divination: a new reading, or a change paid for with "gm1" to "gm3"; both store the reading.
+  int SuanGua(RandomDraw draw);
+  int GaiMing(const std::string& choice, RandomDraw draw);
+
  private:
   void saveCounts();
   void saveDurabilities();
@@ -174,3 +182,7 @@ class HomeState {
 
 // The character id of a party number (id + 1 + 100 × level); -1 when it names no roster character.
 int characterOfNumber(int number);
+
+// The divination's fees, in money.
+inline constexpr int kReadingFee = 100;
+int changeFee(const std::string& choice);  // "gm1" 150, "gm2" 300, "gm3" 500; 0 for anything else
