@@ -15,8 +15,8 @@ void showText(engine::Node* frame, const char* name, const std::string& text) {
 }  // namespace
 
 MyClass* buildHelpBox(engine::Node* parent, int z, int height, const std::string& title, const std::string& text,
-                      const char* who) {
-  MyClass* root = loadMyClassRoot("res/help.csb", who);
+                      const char* who, const std::string& file) {
+  MyClass* root = loadMyClassRoot(file, who);
   if (!root) return nullptr;
   root->setPosition(0, 0);
   parent->addChild(root, z);
