@@ -16,16 +16,16 @@ WuPinDATA recordOf(const ItemCells& cells, int row) {
   d.unitsPerStack = cells.number(row, 4);
   d.weight = cells.number(row, 5);
   d.price = cells.number(row, 6);
+  d.priceFactor = cells.decimal(row, 7);
   for (int g = 0; g < 3; ++g) {
-    const int first = 7 + 5 * g;
+    const int first = 8 + 5 * g;
     WuPinMerchant& m = d.merchant[g];
-    m.factor = cells.decimal(row, first);
-    m.soldBy = cells.number(row, first + 1) != 0;
-    m.stockMin = cells.number(row, first + 2);
-    m.stockMax = cells.number(row, first + 3);
-    m.stockChance = cells.number(row, first + 4);
+    m.soldBy = cells.number(row, first) != 0;
+    m.stockMin = cells.number(row, first + 1);
+    m.stockMax = cells.number(row, first + 2);
+    m.stockChance = cells.number(row, first + 3);
+    m.factor = cells.decimal(row, first + 4);
   }
-  d.column22 = cells.decimal(row, 22);
   d.longText = cells.text(row, 23);
   d.column24 = cells.decimal(row, 24) != 0;
   for (int k = 0; k < 5; ++k) d.columns25[k] = truncated(cells, row, 25 + k);

@@ -1,12 +1,163 @@
 #pragma once
 
-#include "engine/core/Scene.h"
+#include <array>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
 
-// The home scene, as much of it as the loading scene and the map rely on: it resets the count of
-// failed map loads and names the scene.
-class HelloWorld : public engine::Layer {
+#include "engine/base/Color.h"
+#include "engine/core/Scene.h"
+#include "engine/input/KeyCode.h"
+#include "home/HomePanelOwner.h"
+#include "home/HomeState.h"
+
+namespace engine {
+class ActionTimeline;
+class Label;
+class Sprite;
+class Touch;
+class Event;
+}  // namespace engine
+class ChengJiu;
+class Memorandum;
+class MyClass;
+
+// The home base scene. Its state is the HomeState; this layer holds the nodes, input, timers and
+// drawing, with the game's entry points under their own names, split by feature:
+// HelloWorld_startup (creation), _return (what a tomb visit hands back), _day (the frame update and
+// nightfall), _residents (figures and walks), _menu (main menu, panels, back key), _items (item
+// bookkeeping), _texts (texts and popups), _sound (sounds and small helpers), _pastimes
+// (divination) and _neighbours (the expeditions, economy, story and services it calls).
+class HelloWorld : public engine::Layer, public HomePanelOwner {
  public:
+  HelloWorld();
+  ~HelloWorld() override;
   static engine::Scene* createScene();
   static HelloWorld* create();
   bool init() override;
+  void update(float dt) override;
+
+  HomeState state;
+
+  // Nodes.
+  MyClass* homeUI = nullptr;
+  std::array<engine::Node*, kRosterRecords> RW_Node{};
+  std::array<engine::ActionTimeline*, kRosterRecords> RW_Timeline{};
+  engine::Node* LF_Node = nullptr;
+  engine::Node* closeUI = nullptr;
+  engine::Node* shuohuaNode = nullptr;
+  engine::Node* shuohuaSpeaker = nullptr;
+  engine::Node* exitLayer = nullptr;
+  engine::Node* helpUI = nullptr;
+  engine::Label* errLabel = nullptr;
+  ChengJiu* chengjiu = nullptr;
+  std::unique_ptr<Memorandum> bwlLayer;
+  engine::Value::Map textDict;    // "text.xml"
+  engine::Value::Map stringDict;  // "fonts/string.xml"
+  std::string resPath;
+  std::string imgPath;
+  int exitState = 0;
+  bool singleTouch = false;
+  // Characters whose arrival waits for the panels to close, oldest first; none is ever dropped.
+  std::deque<int> daodalist;
+  // Message-box texts waiting for the banner, in the order asked.
+  std::deque<std::string> msgQueue;
+
+  // Start-up and return (HelloWorld_startup.cpp, HelloWorld_return.cpp).
+  void ShowHomeAn(float dt);
+  void bringCarriedItemsHome();
+  void walkPartyIn();
+  void takeInMoneyAndLosses();
+  void catchUpMarketAndTimeAway();
+
+  // Day clock (HelloWorld_day.cpp).
+  void TianHei();
+  void NextDay(engine::Node* node);
+  void TianLiang(engine::Node* node);
+  void CallBack_DEL(engine::Node* node);
+
+  // Residents (HelloWorld_residents.cpp).
+  void RenWu_Run(int id, int code);
+  void CallBack_DaoDa(engine::Node* figure);
+  void CallBack_DelRW(engine::Node* figure);
+  void daodalist_loop(float dt);
+  void residentStep(int id);
+
+  // Main menu and panels (HelloWorld_menu.cpp).
+  void CallBackHome(engine::Node* node);
+  void OpenUI_Edit(int number, bool open) override;
+  void OpenAC(engine::Node* node) override;
+  void an_downAC(engine::Node* node);
+  void ButtonVisible(const std::string& key, const std::string& button);
+  void CallBackbwl(engine::Node* node);
+  void onKeyReleased(engine::KeyCode key, engine::Event* event);
+  void menuCallbackclose(engine::Ref* sender);
+  void menuCallbackok(engine::Ref* sender);
+  void showMoney();
+  void closePanel(engine::Node* panel) override;
+
+  // Pastimes (HelloWorld_pastimes.cpp).
+  void Opensuangua(float dt);
+
+  // Items (HelloWorld_items.cpp).
+  void SetWuPins(int id, int64_t amount, const std::string& tag) override;
+  void SetWuPinNJ(int id, int durability);
+  void SetShWuPins(int id, int64_t amount);
+  void TongJi(const std::string& key, int amount);
+  void CangKuText(const std::string& text, int value, float delay, int place, const engine::Color3B& colour);
+
+  // Texts and popups (HelloWorld_texts.cpp).
+  std::string Loadtext(const std::string& key) const override;
+  void ERR_Text(const std::string& text, const engine::Vec2& position, float delay) override;
+  void msgbox(const std::string& text);
+  void ChengJiuMsgbox(float delay);
+  void Openhelp(int height, const std::string& key) override;
+  void CallBack_help(engine::Node* node);
+  void OpenHuoDe(const std::array<JiaoYiDATA, 5>& list, int titleMode);
+  void OpenShiQu(const std::array<JiaoYiDATA, 5>& list);
+
+  // Sounds and helpers (HelloWorld_sound.cpp).
+  void Callsound(int id) override;
+  static void split(const std::string& text, const std::string& separator, std::vector<std::string>& list);
+  static float getARandomNumber(unsigned low, unsigned high);
+
+  // Neighbouring subsystems in their least forms (HelloWorld_neighbours.cpp).
+  void TSadd(float dt);
+  void TanSuoAdd(float dt);
+  void TSWP_TO_CangKu(int id);
+  void Open_GuaJi_JieSuan(float dt);
+  void ZhiZao_LvDian();
+  void ZhiZaoAdd();
+  void ZhiZao_Stop(int id, int place);
+  void LaiFang();
+  void LaiFangAdd(float dt);
+  void initjishi();
+  void SheShi_UP(int product);
+  void ChenMiTimer(float dt);
+  void ShowGGHongdian();
+  void startEpisode(int id, int startStep);
+  void runEpisode(int id);
+  void eventStory();
+  void eventSelectBox(const std::string& key, int items);
+  void JuQing_zuo_add(float dt);
+  void JuQing_WP_to_cangku();
+  void logOpener(const char* name);
+
+ private:
+  // What the carried items did, kept from the items' step of start-up to its notices' step.
+  CarriedItemsReturn lastReturn;
+
+  void addFrameAndCovers();
+  void showBuildings();
+  void startTimers();
+  void addToHomeMap(engine::Node* figure);
+  engine::Node* homeNode(const char* name) const;
+  engine::Node* menuButton(const char* name) const;
+  void walkTo(int id, int code);
+  void pressButton(const char* name);
+  void staffPost(int post, bool& autoAssign);
+  void showItemPopup(const std::array<JiaoYiDATA, 5>& list, const std::string& title, bool lose);
+  void showBanner(const std::string& text);
+  void showQueuedMessage();
 };

@@ -1,7 +1,7 @@
 #include "common/GameFonts.h"
+#include "common/PlayTime.h"
 #include "common/RandomNumber.h"
 #include "common/SceneRouter.h"
-#include "common/WeiXinShare.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
@@ -158,12 +158,8 @@ void MapScene::teammateSpeak(const MyEvent& speech) {
 }
 
 void MapScene::ChenMiTimer(float) {
-  if (MapSave::isAdult()) {
-    unschedule("ChenMiTimer");
-    return;
-  }
-  if (WeiXinShare::GetRemainingTimeInMinutes() < 1) {
-    unschedule("ChenMiTimer");
-    changeScene(SceneRouter::Destination::Title);
-  }
+  const PlayTimeTick tick = playTimeTick(MapSave::isAdult());
+  if (tick == PlayTimeTick::GoOn) return;
+  unschedule("ChenMiTimer");
+  if (tick == PlayTimeTick::TimeUp) changeScene(SceneRouter::Destination::Title);
 }

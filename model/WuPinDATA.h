@@ -5,11 +5,11 @@
 
 // One visiting merchant kind's columns of an item.
 struct WuPinMerchant {
-  float factor = 0;
   bool soldBy = false;
   int stockMin = 0;  // of the first group, for type "L" items: the view background kind
   int stockMax = 0;
   int stockChance = 0;
+  float factor = 0;  // this merchant's price factor
 };
 
 // One item as the item screen, the home base and the map's bag hand it around; the item id is
@@ -28,8 +28,8 @@ struct WuPinDATA {
   int unitsPerStack = 0;
   int weight = 0;
   int price = 0;  // also the experience one piece gives an artefact
+  float priceFactor = 0;
   std::array<WuPinMerchant, 3> merchant{};
-  float column22 = 0;
   std::string longText;  // for artefacts, the effect with one "#" where the bonus goes
   bool column24 = false;
   std::array<int, 5> columns25{};

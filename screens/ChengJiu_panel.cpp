@@ -7,6 +7,7 @@
 #include "engine/ui/WidgetFinder.h"
 #include "screens/ChengJiu.h"
 #include "screens/ChengJiuRowNode.h"
+#include "screens/HelpBox.h"
 
 namespace {
 
@@ -18,16 +19,11 @@ constexpr int kHelpZ = 999999;
 constexpr int kHelpHeight = 300;
 constexpr const char* kHelpKey = "chengjiu";
 // The help box's middle picture is this tall; it is stretched to the height asked for.
-constexpr int kHelpMiddleHeight = 250;
 
 engine::Node* findIn(engine::Node* root, const char* name, const char* file) {
   engine::Node* node = root ? engine::seekNodeByName(root, name) : nullptr;
   if (!node) engine::log(engine::LogLevel::Warning, "%s: no \"%s\"", file, name);
   return node;
-}
-
-void showText(engine::Node* node, const std::string& text) {
-  if (auto* label = dynamic_cast<engine::Text*>(node)) label->setString(text);
 }
 
 }  // namespace
@@ -84,21 +80,9 @@ void ChengJiu::ChengJiuAn(engine::Node*) {
 
 void ChengJiu::Openhelp(int height, const std::string& key) {
   if (!panelRoot) return;
-  MyClass* root = loadMyClassRoot(kHelpFile, "chengjiu");
-  if (!root) return;
-  helpRoot = root;
-  helpRoot->setPosition({0, 0});
-  panelRoot->addChild(helpRoot, kHelpZ);
-  helpRoot->setCallBackFunc(this, engine::callfuncNSelector(&ChengJiu::CallBack_help));
-
-  engine::Node* box = findIn(helpRoot, "kuang1", kHelpFile);
-  if (!box) return;
-  box->setPositionY(static_cast<float>((height - kHelpMiddleHeight) / 2 + 880));
-  if (engine::Node* middle = findIn(box, "kuang2", kHelpFile))
-    middle->setScaleY(static_cast<float>(height) / kHelpMiddleHeight);
-  if (engine::Node* bottom = findIn(box, "kuang3", kHelpFile)) bottom->setPositionY(static_cast<float>(-height));
-  showText(findIn(box, "help_name", kHelpFile), Loadtext(engine::format("help_%s_name", key.c_str())));
-  showText(findIn(box, "help_Text", kHelpFile), Loadtext(engine::format("help_%s_text", key.c_str())));
+  helpRoot = buildHelpBox(panelRoot, kHelpZ, height, Loadtext(engine::format("help_%s_name", key.c_str())),
+                          Loadtext(engine::format("help_%s_text", key.c_str())), "chengjiu", kHelpFile);
+  if (helpRoot) helpRoot->setCallBackFunc(this, engine::callfuncNSelector(&ChengJiu::CallBack_help));
 }
 
 void ChengJiu::CallBack_help(engine::Node*) {

@@ -12,6 +12,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetFinder.h"
+#include "screens/HelpBox.h"
 #include "screens/WuPin.h"
 
 namespace {
@@ -234,23 +235,10 @@ void WuPin::showDetails(int id) {
 
 void WuPin::Openhelp(int height, const std::string& key) {
   Callsound(2);
-  helpNode = engine::LayoutLoader::getInstance().createNode("res/" + layoutPrefix + "help.csb");
-  auto* help = dynamic_cast<MyClass*>(helpNode);
-  if (!help) {
-    engine::log(engine::LogLevel::Warning, "items: res/help.csb has no MyClass root");
-    helpNode = nullptr;
-    return;
-  }
-  help->setPosition(0, 0);
-  addChild(help, 999999);
-  help->setCallBackFunc(this, engine::callfuncNSelector(&WuPin::CallBack_help));
-  engine::Node* top = engine::seekNodeByName(help, "kuang1");
-  if (!top) return;
-  top->setPositionY(static_cast<float>((height - 250) / 2 + 880));
-  if (engine::Node* middle = engine::seekNodeByName(top, "kuang2")) middle->setScaleY(static_cast<float>(height) / 250);
-  if (engine::Node* bottom = engine::seekNodeByName(top, "kuang3")) bottom->setPositionY(static_cast<float>(-height));
-  setText(top, "help_name", Loadtext("help_" + key + "_name"));
-  setText(top, "help_Text", Loadtext("help_" + key + "_text"));
+  MyClass* help = buildHelpBox(this, 999999, height, Loadtext("help_" + key + "_name"),
+                               Loadtext("help_" + key + "_text"), "items", "res/" + layoutPrefix + "help.csb");
+  helpNode = help;
+  if (help) help->setCallBackFunc(this, engine::callfuncNSelector(&WuPin::CallBack_help));
 }
 
 void WuPin::CallBack_help(engine::Node*) {

@@ -15,7 +15,7 @@ from assetlib.draw import noise
 from assetlib.lettering import lettered
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
-ITEMS = 447
+ITEMS = 452
 KIND_COLOURS = {"J": (150, 120, 80), "N": (120, 140, 90), "R": (160, 80, 70), "T": (170, 150, 60),
                 "M": (110, 110, 150), "Q": (90, 140, 150), "L": (180, 160, 120), "S": (200, 170, 70)}
 KINDS = "JNRTMQL"
@@ -151,7 +151,7 @@ def item_icons():
     for stale in glob.glob(os.path.join(folder, "C*.png")):
         os.remove(stale)
     for i in range(ITEMS):
-        kind = "S" if 180 <= i <= 200 else KINDS[i % len(KINDS)]
+        kind = "S" if 180 <= i <= 200 else "Q" if i >= 448 else KINDS[i % len(KINDS)]
         png.write(os.path.join(folder, "C%03d.png" % i), 84, 84, icon(kind, i))
 
 

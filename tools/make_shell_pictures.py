@@ -228,8 +228,8 @@ def loading_pictures():
 
     full_screen("res/loading.jpg", (215, 195, 155), (180, 155, 115), overlay=frame)
     png.write(os.path.join(ROOT, "res/an.png"), 16, 16, lambda x, y: (30, 22, 18, 255))
-    # Scaled a hundred times over by the exit dialog, it must cover the 720 x 1280 design.
-    png.write(os.path.join(ROOT, "res/hei.png"), 13, 13, lambda x, y: (0, 0, 0, 255))
+    # The home's nightfall shows it unscaled over the 720 x 1280 design; covers scale it further.
+    png.write(os.path.join(ROOT, "res/hei.png"), 720, 1280, lambda x, y: (0, 0, 0, 255))
 
 
 def cut_scene_pictures():

@@ -24,12 +24,12 @@
 #include "engine/ui/WidgetFinder.h"
 #include "map/panels/PanelSprites.h"
 #include "map/panels/SmallMapRules.h"
+#include "screens/HelpBox.h"
 
 namespace {
 
 constexpr float kDragLimit = 30;
 constexpr float kHelpTextHeight = 300;
-constexpr float kHelpBaseHeight = 250;
 
 std::string textsFile() {
   return UploadUserdata::getInstance()->getFontType() == 0 ? "fonts/a_string.xml" : "fonts/string.xml";
@@ -223,24 +223,12 @@ void SmallMapLayer::Clickwenhao(engine::Ref*) {
   engine::AudioEngine::instance().playEffect(kButtonSound);
   const engine::Value::Map texts = engine::readPropertyListFile(textsFile());
   const std::string topic = "ditu";
-  MyClass* root = loadMyClassRoot("res/help.csb", "map");
+  MyClass* root =
+      buildHelpBox(this, 999999, static_cast<int>(kHelpTextHeight), textOf(texts, "help_" + topic + "_name"),
+                   textOf(texts, "help_" + topic + "_text"), "map");
   if (!root) return;
-  root->setPosition(0, 0);
-  addChild(root, 999999);
   helpNode = root;
   root->setCallBackFunc(this, engine::callfuncNSelector(&SmallMapLayer::CallBack_help));
-  engine::Node* frame = engine::seekNodeByName(root, "kuang1");
-  if (!frame) return;
-  frame->setPositionY(880 + (kHelpTextHeight - kHelpBaseHeight) / 2);
-  if (engine::Node* middle = engine::seekNodeByName(frame, "kuang2"))
-    middle->setScaleY(kHelpTextHeight / kHelpBaseHeight);
-  if (engine::Node* bottom = engine::seekNodeByName(frame, "kuang3")) bottom->setPositionY(-kHelpTextHeight);
-  if (auto* name = dynamic_cast<engine::Text*>(engine::seekNodeByName(frame, "help_name"))) {
-    name->setString(textOf(texts, "help_" + topic + "_name"));
-  }
-  if (auto* body = dynamic_cast<engine::Text*>(engine::seekNodeByName(frame, "help_Text"))) {
-    body->setString(textOf(texts, "help_" + topic + "_text"));
-  }
 }
 
 void SmallMapLayer::CallBack_help(engine::Node*) {

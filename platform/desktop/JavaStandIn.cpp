@@ -25,6 +25,7 @@ struct StandIn {
   JavaStandInOptions options;
   int64_t elapsedOffset = 0;  // added to the boot clock so that readings go on across reboots
   int64_t lastElapsed = 0;
+  int64_t startedAt = 0;  // the boot clock when the stand-in was installed
 };
 
 StandIn& standIn() {
@@ -64,6 +65,12 @@ int32_t elapsedRealtime() {
                                                              static_cast<long long>(s.elapsedOffset)));
   }
   return static_cast<int32_t>(std::min<int64_t>(now, INT32_MAX));
+}
+
+// The minutes given count down with the boot clock, a whole minute at a time.
+int remainingMinutes(const StandIn& s) {
+  const int64_t played = (bootSeconds() - s.startedAt) / 60;
+  return static_cast<int>(std::max<int64_t>(s.options.remainingMinutes - played, INT32_MIN));
 }
 
 std::string installOpenid() {
@@ -143,7 +150,7 @@ std::vector<StandInAnswer> answers() {
        }},
       {JavaWrapperId::GetCurrentLoginStatus, [&s](Args) { return whole(s.options.loginState == 1 ? 1 : 0); }},
       {JavaWrapperId::GetAntiAddictionAgeRange, [&s](Args) { return whole(s.options.ageBand); }},
-      {JavaWrapperId::GetRemainingTimeInMinutes, [&s](Args) { return whole(s.options.remainingMinutes); }},
+      {JavaWrapperId::GetRemainingTimeInMinutes, [&s](Args) { return whole(remainingMinutes(s)); }},
       {JavaWrapperId::GetVersionName, [](Args) { return text(GRAVELIGHT_VERSION); }},
       {JavaWrapperId::CompressForGzip,
        [](Args a) { return text(engine::base64Encode(engine::gzipCompress(textArg(a)))); }},
@@ -249,6 +256,7 @@ void installJavaStandIn(const JavaStandInOptions& options) {
   AppPaths::setDebugLogFolder(options.debugLogFolder);
   readElapsed(s.lastElapsed, s.elapsedOffset);
   int64_t boot = bootSeconds();
+  s.startedAt = boot;
   if (boot + s.elapsedOffset < s.lastElapsed) s.elapsedOffset = s.lastElapsed - boot;  // rebooted since
 
   engine::JavaAnswers& table = engine::JavaCalls::desktopAnswers();

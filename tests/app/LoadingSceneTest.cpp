@@ -159,7 +159,8 @@ TEST_F(LoadingSceneTest, TheStoredNameChoosesHomeOrMap) {
       EXPECT_NE(dynamic_cast<HelloWorld*>(next), nullptr);
     else
       EXPECT_NE(dynamic_cast<MapScene*>(next), nullptr);
-    EXPECT_EQ(exists("data0"), c.snapshot);
+    // The home's start-up writes its own snapshot as its last step.
+    EXPECT_EQ(exists("data0"), c.snapshot || c.home);
   }
   EXPECT_EQ(store().getString("current_map_name"), "map");
 }

@@ -31,7 +31,9 @@ TEST(WuPinTable, ReadsEachColumnByItsRule) {
                                   {7, "1.25"},
                                   {8, "2"},
                                   {9, "7"},
+                                  {12, "1.5"},
                                   {17, "0.5"},
+                                  {22, "0.75"},
                                   {23, "Light # longer"},
                                   {25, "4.9"},
                                   {30, "info"},
@@ -47,10 +49,12 @@ TEST(WuPinTable, ReadsEachColumnByItsRule) {
   EXPECT_EQ(lamp.unitsPerStack, 3);
   EXPECT_EQ(lamp.weight, -2);
   EXPECT_EQ(lamp.price, 12);
-  EXPECT_FLOAT_EQ(lamp.merchant[0].factor, 1.25f);
+  EXPECT_FLOAT_EQ(lamp.priceFactor, 1.25f);
   EXPECT_TRUE(lamp.merchant[0].soldBy);
   EXPECT_EQ(lamp.viewKind(), 7);
-  EXPECT_FLOAT_EQ(lamp.merchant[2].factor, 0.5f);
+  EXPECT_FLOAT_EQ(lamp.merchant[0].factor, 1.5f);
+  EXPECT_FLOAT_EQ(lamp.merchant[1].factor, 0.5f);
+  EXPECT_FLOAT_EQ(lamp.merchant[2].factor, 0.75f);
   EXPECT_EQ(lamp.longText, "Light # longer");
   EXPECT_EQ(lamp.columns25[0], 4);
   EXPECT_EQ(lamp.infoText, "info");
@@ -74,15 +78,29 @@ TEST(WuPinTable, AMissingOrShortFileGivesEmptyRows) {
   EXPECT_EQ(none.text(0, kItemCells), "");
 }
 
-TEST(WuPinTable, TheDemoTableGivesTheRowsACallerAsksFor) {
+TEST(WuPinTable, TheDemoTableFillsTheHomesRowsAndTheMapsFirstOnes) {
   engine::SearchPaths::instance().setRoot(GRAVELIGHT_ASSETS);
   const ItemCells home = ItemCells::load("qzr/wp_new.xml", 452);
+  const ItemCells map = ItemCells::load("qzr/wp_new.xml", 447);
   engine::SearchPaths::instance().reset();
-  EXPECT_EQ(home.filledRows(), 447);
+  EXPECT_EQ(home.filledRows(), 452);
+  EXPECT_EQ(map.filledRows(), 447);
   std::vector<WuPinDATA> table = readWuPinTable(home);
   ASSERT_EQ(table.size(), 452u);
   for (int id = kFirstShenQi; id <= kLastShenQi; ++id) EXPECT_EQ(table[static_cast<size_t>(id)].type, "S") << id;
-  EXPECT_EQ(table[451].name, "");
+  // What the visiting merchants stock: per merchant a sold flag, a stock range, a chance and a factor.
+  for (int id = 0; id < home.filledRows(); ++id) {
+    EXPECT_FALSE(home.text(id, 1).empty()) << id;
+    EXPECT_EQ(home.text(id, 3).size(), 1u) << id;
+    EXPECT_GT(home.decimal(id, 7), 0) << id;
+    for (int first : {8, 13, 18}) {
+      EXPECT_TRUE(home.text(id, first) == "0" || home.text(id, first) == "1") << id;
+      EXPECT_LE(home.number(id, first + 1), home.number(id, first + 2)) << id;
+      EXPECT_GT(home.number(id, first + 3), 0) << id;
+      EXPECT_GT(home.decimal(id, first + 4), 0) << id;
+    }
+  }
+  for (int site_map = 448; site_map <= 451; ++site_map) EXPECT_EQ(home.number(site_map, 8), 1) << site_map;
 }
 
 struct BonusCase {

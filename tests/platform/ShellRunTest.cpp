@@ -12,6 +12,19 @@
 
 namespace {
 
+std::string withoutTimeMarks(const std::string& store) {
+  std::string kept;
+  size_t begin = 0;
+  while (begin < store.size()) {
+    size_t end = store.find('\n', begin);
+    end = end == std::string::npos ? store.size() : end + 1;
+    const std::string line = store.substr(begin, end - begin);
+    if (line.find("\"Home_Time") == std::string::npos) kept += line;
+    begin = end;
+  }
+  return kept;
+}
+
 namespace fs = std::filesystem;
 
 using testing_support::readFile;
@@ -111,7 +124,10 @@ TEST_F(ShellRunTest, ALaterStartSnapshotsEveryStoreOnTheWayHome) {
       if (c == '*') c = '+';
     std::optional<std::string> gz = engine::base64Decode(snapshot);
     ASSERT_TRUE(gz) << i;
-    EXPECT_EQ(engine::gzipDecompress(*gz), readFile(prefs() / files[i])) << files[i];
+    // The home's day clock writes its time marks after the home's own snapshot.
+    EXPECT_EQ(withoutTimeMarks(engine::gzipDecompress(*gz).value_or("")),
+              withoutTimeMarks(readFile(prefs() / files[i])))
+        << files[i];
   }
 }
 

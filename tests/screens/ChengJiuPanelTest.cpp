@@ -56,22 +56,9 @@ class ChengJiuPanelTest : public ChengJiuPanelScene {
     return label ? label->getString() : "<none>";
   }
 
-  void tap(engine::Vec2 point) {
-    director->injectInput(InputEvent::touch(InputEvent::Type::TouchDown, point));
-    director->injectInput(InputEvent::touch(InputEvent::Type::TouchUp, point));
-    runFrames(2);
-  }
   void tapButton(const char* name) {
     ASSERT_NE(cj->panelRoot, nullptr);
-    engine::Widget* button = engine::seekWidgetByName(cj->panelRoot, name);
-    ASSERT_NE(button, nullptr) << name;
-    engine::Size size = button->getContentSize();
-    tap(button->convertToWorldSpace({size.width / 2, size.height / 2}));
-  }
-  void pressKey(engine::KeyCode key) {
-    director->injectInput(InputEvent::keyEvent(InputEvent::Type::KeyDown, key));
-    director->injectInput(InputEvent::keyEvent(InputEvent::Type::KeyUp, key));
-    runFrames(2);
+    testing_support::EngineTest::tapButton(cj->panelRoot, name);
   }
 
   engine::RefPtr<ChengJiu> cj;

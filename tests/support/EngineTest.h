@@ -12,6 +12,7 @@
 #include "engine/layout/LayoutLoader.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
+#include "engine/ui/WidgetFinder.h"
 
 namespace testing_support {
 
@@ -54,6 +55,26 @@ class EngineTest : public ::testing::Test {
       if (done()) return i;
     }
     return -1;
+  }
+
+  // A touch down and up at the point, and the two frames that hand it out.
+  void tap(engine::Vec2 point) {
+    director->injectInput(engine::InputEvent::touch(engine::InputEvent::Type::TouchDown, point));
+    director->injectInput(engine::InputEvent::touch(engine::InputEvent::Type::TouchUp, point));
+    runFrames(2);
+  }
+  // A tap on the middle of the widget of that name under `root`.
+  void tapButton(engine::Node* root, const char* name) {
+    ASSERT_NE(root, nullptr);
+    engine::Widget* button = engine::seekWidgetByName(root, name);
+    ASSERT_NE(button, nullptr) << name;
+    engine::Size size = button->getContentSize();
+    tap(button->convertToWorldSpace({size.width / 2, size.height / 2}));
+  }
+  void pressKey(engine::KeyCode key) {
+    director->injectInput(engine::InputEvent::keyEvent(engine::InputEvent::Type::KeyDown, key));
+    director->injectInput(engine::InputEvent::keyEvent(engine::InputEvent::Type::KeyUp, key));
+    runFrames(2);
   }
 
   engine::Director* director = nullptr;

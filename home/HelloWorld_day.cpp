@@ -1,0 +1,70 @@
+#include "common/WeiXinShare.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/IntervalActions.h"
+#include "engine/actions/Sequence.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/render/Sprite.h"
+#include "home/HelloWorld.h"
+#include "home/HomeSave.h"
+
+namespace {
+
+constexpr int kNightZ = 9999;
+constexpr int kFishingPanel = 13;
+
+}  // namespace
+
+void HelloWorld::update(float) {
+  if (!state.JQ_run && (!state.isOpenUI || state.OpenUI_ID == kFishingPanel)) LaiFangAdd(-1);
+  TanSuoAdd(-1);
+  ZhiZaoAdd();
+  const DayTick tick = state.advanceDay();
+  if (tick.writeMarks) {
+    HomeSave::setDefaultFloat("Home_Time", static_cast<float>(WeiXinShare::GetElapsedRealtime()));
+    HomeSave::setDefaultFloat("Home_Time2", static_cast<float>(engine::Clock::wholeSecondsSinceBoot()));
+  }
+  if (tick.startEpisode3) {
+    unschedule("JuQing_1");
+    state.JQ_pause = false;
+    state.JQ_step = 0;
+    schedule([this](float) { runEpisode(3); }, 0.1f, "JuQing_3");
+  }
+  if (tick.nightfall) TianHei();
+  if (state.RW_YardWait > 0) --state.RW_YardWait;
+  if (state.RW_ReturnWait > 0) --state.RW_ReturnWait;
+  if (shuohuaNode && shuohuaSpeaker && shuohuaNode->getPositionX() != -2000) {
+    shuohuaNode->setPosition(shuohuaSpeaker->getPositionX(), shuohuaSpeaker->getPositionY() + 40);
+  }
+  for (int id = 0; id < kRosterRecords; ++id) {
+    residentStep(id);
+    if (state.CangKuText_delay > 0) state.CangKuText_delay -= 1.0f / 30;
+    if (closeUI) {
+      closeUI->removeFromParentAndCleanup(true);
+      closeUI = nullptr;
+      Callsound(3);
+    }
+  }
+}
+
+void HelloWorld::TianHei() {
+  engine::Sprite* night = engine::Sprite::create("hei.png");
+  night->setAnchorPoint({0, 0});
+  night->setOpacity(0);
+  addChild(night, kNightZ);
+  night->runAction(engine::Sequence::create(
+      engine::FadeTo::create(3, 255), engine::CallFunc::create([this] { NextDay(this); }), engine::FadeTo::create(1, 0),
+      engine::CallFuncN::create([this](engine::Node* n) { CallBack_DEL(n); }),
+      engine::CallFunc::create([this] { TianLiang(this); })));
+}
+
+void HelloWorld::NextDay(engine::Node*) {
+  state.NextDay();
+  LaiFang();
+}
+
+void HelloWorld::TianLiang(engine::Node*) {}
+
+void HelloWorld::CallBack_DEL(engine::Node* node) {
+  if (node) node->removeFromParent();
+}

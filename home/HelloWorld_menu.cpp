@@ -1,0 +1,248 @@
+#include <map>
+
+#include "common/MyClass.h"
+#include "common/UploadUserdata.h"
+#include "common/WeiXinShare.h"
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/Easing.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/IntervalActions.h"
+#include "engine/actions/Sequence.h"
+#include "engine/base/Log.h"
+#include "engine/render/ProgressTimer.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItem.h"
+#include "engine/ui/Text.h"
+#include "home/HelloWorld.h"
+#include "home/HomeSave.h"
+#include "screens/Memorandum.h"
+
+namespace {
+
+constexpr int kExitShown = 80;
+constexpr int kExitZ = 9999999;
+constexpr int kMemoZ = 999;
+constexpr int kJobProgress = 13;
+
+}  // namespace
+
+void HelloWorld::OpenUI_Edit(int number, bool open) {
+  state.isOpenUI = open;
+  if (!open) UploadUserdata::getInstance()->SaveMapData();
+  state.OpenUI_ID = number;
+  showMoney();
+}
+
+void HelloWorld::showMoney() {
+  if (auto* money = dynamic_cast<engine::Text*>(homeNode("Text_qian"))) {
+    money->setString(engine::format("%d", static_cast<int>(state.count(61))));
+  }
+}
+
+void HelloWorld::OpenAC(engine::Node* node) {
+  if (!node) return;
+  node->setScale(0.1f);
+  node->setOpacity(0);
+  node->runAction(engine::Spawn::create(engine::EaseBackOut::create(engine::ScaleTo::create(0.4f, 1)),
+                                        engine::EaseBackOut::create(engine::MoveTo::create(0.4f, {0, 0})),
+                                        engine::FadeTo::create(0.4f, 255)));
+  Callsound(2);
+}
+
+void HelloWorld::an_downAC(engine::Node* node) {
+  if (!node) return;
+  node->runAction(engine::Sequence::create(engine::ScaleTo::create(0.15f, 0.7f), engine::ScaleTo::create(0.06f, 1)));
+}
+
+void HelloWorld::pressButton(const char* name) {
+  an_downAC(menuButton(name));
+}
+
+void HelloWorld::ButtonVisible(const std::string& key, const std::string& button) {
+  if (!HomeSave::hasDefault(key)) HomeSave::setDefaultInt(key, 0);
+  const int value = HomeSave::defaultInt(key, 0);
+  engine::Node* node = menuButton(button.c_str());
+  if (!node) return;
+  const bool shown = value != 0 && value != 2;
+  node->setVisible(shown);
+  node->setOpacity(shown ? 255 : 0);
+  auto* ring = engine::ProgressTimer::create(engine::Sprite::create("du_img/home_jindu.png"));
+  ring->setType(engine::ProgressTimer::Type::Radial);
+  ring->setPosition(50, 50);
+  ring->setPercentage(0);
+  ring->setName("jindu");
+  node->addChild(ring, 0, 100);
+}
+
+void HelloWorld::staffPost(int post, bool& autoAssign) {
+  if (state.SheShi_RWID[post] != -1) return;
+  state.XuanRen_SheShi = post;
+  if (state.RW_DATA[0].obtained == 1) {
+    logOpener("OpenJiaoYi_XuanRen");
+  } else {
+    autoAssign = true;
+  }
+}
+
+void HelloWorld::CallBackHome(engine::Node*) {
+  if (!homeUI) return;
+  const std::string name = homeUI->callbackName;
+  if (name == "quanping_an") {
+    if (engine::Node* full = homeNode("quanping_an")) {
+      full->setVisible(false);
+      full->setScale(1);
+    }
+    if (engine::Node* caption = getChildByName("HeiZiMu")) caption->removeFromParent();
+    state.isOpenUI = false;
+  } else if (name == "quanpingX") {
+    if (engine::Node* full = homeNode("Button_quanping")) {
+      full->setPosition(2000, 0);
+      full->removeAllChildren();
+    }
+    state.JQ_pause = false;
+    state.JQ_step = 998;
+  } else if (name == "Button_1" || name == "Button_2") {
+    if (engine::Node* panel = homeNode("Panel_1")) {
+      panel->setVisible(false);
+      panel->setPosition(2000, 0);
+    }
+    OpenUI_Edit(24, false);
+  }
+
+  bool autoAssign = false;
+  const bool menuFree = !state.isOpenUI && !state.JQ_run;
+  if (menuFree) {
+    // Buildings that press their button and open a panel of a neighbouring feature.
+    static const std::map<std::string, std::pair<const char*, const char*>> kBuildings = {
+        {"an_cangku", {"Button_cangku", "OpenCangKu"}},    {"an_tansuo", {"Button_tansuo", "OpenTanSuo"}},
+        {"an_xiamu", {"Button_xiamu", "OpenXiaMu_Chufa"}}, {"an_jishi", {"Button_jishi", "Openjishi"}},
+        {"an_diaoyu", {"Button_diaoyu", "Opendiaoyu"}},
+    };
+    static const std::map<std::string, const char*> kCorners = {
+        {"an_yxg", "OpenOptions"}, {"an_yxk", "OpenOptions"}, {"an_sd", "OpenRMBShop"},
+        {"an_cj", "OpenChengJiu"}, {"an_hd", "Openhuodong"},  {"an_liandong", "Openliandong"},
+    };
+    static constexpr const char* kFacilityButtons[4] = {"", "Button_zhizuo", "Button_zhiyao", "Button_pengren"};
+    static const std::map<std::string, int> kFacilities = {{"an_zhizuo", 1}, {"an_zhiyao", 2}, {"an_pengren", 3}};
+    static const std::map<std::string, std::pair<const char*, int>> kMarkers = {
+        {"an_zhizuo_fx", {"Button_zhizuo_fx", 1}},
+        {"an_zhiyao_fx", {"Button_zhiyao_fx", 2}},
+        {"an_pengren_fx", {"Button_pengren_fx", 3}}};
+    if (auto corner = kCorners.find(name); corner != kCorners.end()) {
+      logOpener(corner->second);
+    } else if (auto building = kBuildings.find(name); building != kBuildings.end()) {
+      pressButton(building->second.first);
+      logOpener(building->second.second);
+    } else if (name == "an_suangua") {
+      pressButton("Button_suangua");
+      Opensuangua(-1);
+    } else if (name == "an_phb") {
+      if (HomeSave::defaultString("ggcont").empty()) {
+        ERR_Text(Loadtext("ERR_gongneng_closed_1"), {360, 640}, 0);
+      } else {
+        logOpener("OpenGongGao");
+      }
+    } else if (name == "an_bwl") {
+      OpenUI_Edit(17, true);
+      if (bwlLayer) {
+        if (engine::Node* book = bwlLayer->init("bwl")) addChild(book, kMemoZ);
+        bwlLayer->setCallBackFunc(this, engine::callfuncNSelector(&HelloWorld::CallBackbwl));
+      }
+    } else if (name == "an_home") {
+      logOpener("OpenRenWu");
+      pressButton("Button_jia");
+    } else if (name == "an_jiaoyi" && state.LF_state == 1 && state.JuQing_ID == 0) {
+      an_downAC(homeNode("Button_jiaoyi"));
+      state.XuanRen_SheShi = 4;
+      logOpener("OpenJiaoYi_XuanRen");
+    } else if (auto facility = kFacilities.find(name); facility != kFacilities.end()) {
+      const int f = facility->second;
+      if (f == 3) pressButton(kFacilityButtons[3]);
+      if (state.ZZ_job[f][kJobProgress] <= 0) {
+        if (f != 3) pressButton(kFacilityButtons[f]);
+        staffPost(f, autoAssign);
+        if (state.SheShi_RWID[f] == 1) logOpener("OpenZhiZao");
+      }
+    } else if (auto marker = kMarkers.find(name); marker != kMarkers.end()) {
+      pressButton(marker->second.first);
+      staffPost(marker->second.second, autoAssign);
+    }
+  }
+  if (name == "an_jiaoyi" && state.JQ_target != 40) {
+    const bool window =
+        ((state.JuQing_ID == 3 || state.JuQing_ID == 5 || state.JuQing_ID == 12 || state.JuQing_ID == 17) &&
+         state.JQ_step >= 111 && state.JQ_step <= 189) ||
+        (state.JuQing_ID == 11 && state.JQ_step >= 301 && state.JQ_step <= 399);
+    if (window) {
+      Callsound(25);
+      state.JQ_step = state.JuQing_ID == 11 ? 350 : 129;
+      ZhiZao_Stop(10, 4);
+      state.JQ_target = 40;
+      state.XuanRen_SheShi = 4;
+      RenWuDATA& ten = state.RW_DATA[10];
+      ten.action = 1004 + (ten.place == 6 ? 60 : 0);
+      ten.place = ten.post = 4;
+    }
+  }
+  if (name == "an_huode_ok") {
+    OpenUI_Edit(1, false);
+    if (engine::Node* popup = homeNode("huo_de")) popup->setPositionX(-2000);
+    JuQing_WP_to_cangku();
+  }
+  if (autoAssign) {
+    const int post = state.XuanRen_SheShi;
+    RenWuDATA& ten = state.RW_DATA[10];
+    if (ten.place >= 1 && ten.place <= 6) ZhiZao_Stop(10, post);
+    ten.action = 1000 + post + (ten.place == 6 ? 60 : 0);
+    ten.place = ten.post = post;
+    state.SheShi_RWID[post] = 0;
+  }
+}
+
+void HelloWorld::CallBackbwl(engine::Node*) {
+  OpenUI_Edit(17, false);
+}
+
+void HelloWorld::onKeyReleased(engine::KeyCode key, engine::Event*) {
+  if (key != engine::KeyCode::Back) return;
+  if (exitState == kExitShown) {
+    menuCallbackclose(nullptr);
+    return;
+  }
+  exitState = kExitShown;
+  engine::Sprite* root = engine::Sprite::create();
+  root->setAnchorPoint({0, 0});
+  root->setPosition(0, 0);
+  addChild(root, kExitZ);
+  exitLayer = root;
+  engine::Sprite* dimmer = engine::Sprite::create("hei.png");
+  dimmer->setAnchorPoint({0, 0});
+  dimmer->setScale(100);
+  dimmer->setOpacity(210);
+  root->addChild(dimmer);
+  engine::Sprite* dialog = engine::Sprite::create("du_img/" + imgPath + "exit_bg.png");
+  dialog->setAnchorPoint({0.5f, 0.5f});
+  dialog->setPosition(360, 720);
+  root->addChild(dialog);
+  auto* cancel = engine::MenuItemImage::create("du_img/exit_an2.jpg", "du_img/exit_an2.jpg", this,
+                                               engine::menuSelector(&HelloWorld::menuCallbackclose));
+  cancel->setPosition(172, 80);
+  const std::string confirmPicture = "du_img/" + imgPath + "exit_an1.jpg";
+  auto* confirm = engine::MenuItemImage::create(confirmPicture, confirmPicture, this,
+                                                engine::menuSelector(&HelloWorld::menuCallbackok));
+  confirm->setPosition(430, 80);
+  engine::Menu* menu = engine::Menu::create(cancel, confirm);
+  menu->setPosition(0, 0);
+  dialog->addChild(menu);
+}
+
+void HelloWorld::menuCallbackclose(engine::Ref*) {
+  exitState = 0;
+  if (exitLayer) exitLayer->removeFromParent();
+  exitLayer = nullptr;
+}
+
+void HelloWorld::menuCallbackok(engine::Ref*) {
+  WeiXinShare::GoExitGame();
+}

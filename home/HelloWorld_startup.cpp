@@ -1,0 +1,252 @@
+#include "catalog/ItemCells.h"
+#include "catalog/WuPinTable.h"
+#include "common/MyClass.h"
+#include "common/SceneRouter.h"
+#include "common/UploadUserdata.h"
+#include "common/WeiXinShare.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/IntervalActions.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/input/EventListener.h"
+#include "engine/io/Files.h"
+#include "engine/io/PropertyList.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/WidgetFinder.h"
+#include "home/HelloWorld.h"
+#include "home/HomeSave.h"
+#include "screens/ChengJiu.h"
+#include "screens/Memorandum.h"
+
+namespace {
+
+constexpr int kFrameZ = 10000;
+constexpr int kCoverZ = 9999;
+constexpr int kBubbleZ = 10;
+
+// The building buttons and the unlock keys that show them, in start-up order.
+constexpr const char* kBuildingButtons[][2] = {
+    {"home_zhizuo_ok", "Button_zhizuo"},      {"home_pengren_ok", "Button_pengren"},
+    {"home_zhiyao_ok", "Button_zhiyao"},      {"home_xiamu_ok", "Button_xiamu"},
+    {"home_tansuo_ok", "Button_tansuo"},      {"home_jia_ok", "Button_jia"},
+    {"home_cangku_ok", "Button_cangku"},      {"home_diaoyu_ok", "Button_diaoyu"},
+    {"home_jishi_ok", "Button_jishi"},        {"home_suangua_ok", "Button_suangua"},
+    {"home_liandong_ok", "Button_liandong"},  {"home_zhizuo_fx", "Button_zhizuo_fx"},
+    {"home_pengren_fx", "Button_pengren_fx"}, {"home_zhiyao_fx", "Button_zhiyao_fx"},
+};
+
+// The facility decorations by facility 1 to 3.
+constexpr const char* kDecorations[3] = {"home_gongjutai_%d", "home_zhiyao_%d", "home_zaotai_%d"};
+
+}  // namespace
+
+HelloWorld::HelloWorld() = default;
+
+HelloWorld::~HelloWorld() {
+  if (homeUI) homeUI->setCallBackFunc(nullptr, nullptr);
+  if (chengjiu) chengjiu->release();
+}
+
+engine::Scene* HelloWorld::createScene() {
+  HelloWorld* layer = create();
+  if (!layer) {
+    engine::log(engine::LogLevel::Error, "home: the home scene could not be built; back to the title");
+    return SceneRouter::createScene(SceneRouter::Destination::Title);
+  }
+  return engine::Scene::createWith(layer);
+}
+
+HelloWorld* HelloWorld::create() {
+  auto* layer = new (std::nothrow) HelloWorld();
+  if (!layer) return nullptr;
+  if (!layer->init()) {
+    delete layer;
+    return nullptr;
+  }
+  layer->autorelease();
+  return layer;
+}
+
+bool HelloWorld::init() {
+  if (!Layer::init()) return false;
+  setName("HelloWorld");
+  resPath.clear();
+  imgPath.clear();
+  if (engine::Director::getInstance()->getVisibleSize().width == 960) setPositionX(120);
+
+  auto* touches = engine::EventListenerTouchOneByOne::create();
+  touches->onTouchBegan = [this](engine::Touch*, engine::Event*) {
+    singleTouch = true;
+    return false;
+  };
+  engine::Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(touches, this);
+  auto* keys = engine::EventListenerKeyboard::create();
+  keys->onKeyReleased = [this](engine::KeyCode key, engine::Event* e) { onKeyReleased(key, e); };
+  engine::Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(keys, this);
+
+  HomeSave::setDefaultString("peoples_state", "");
+  for (const char* map : {"map1", "map2", "map3", "map4"}) {
+    HomeSave::setMapString(map, std::string(map) + "_point", "");
+  }
+  if (HomeSave::defaultString("map5_save_random_fly_open") == "a" &&
+      engine::Files::exists(HomeSave::fifthMapStoreFile())) {
+    WeiXinShare::RemoveMapFive();
+  }
+  engine::Sprite* frame = engine::Sprite::create("du_img/ipad.png");
+  frame->setPosition(360, 640);
+  addChild(frame, kFrameZ);
+  HomeSave::setMapString("map5", "map5_point", "");
+  HomeSave::setDefaultString("map2_switch_anfang_open", "");
+  HomeSave::setDefaultInt("eat_step", 0);
+  HomeSave::setDefaultInt("continuity_script_id", -1);
+  HomeSave::setDefaultInt("continuity_script_info", -1);
+  HomeSave::setDefaultInt("hunger", 100);
+
+  chengjiu = ChengJiu::create();
+  if (chengjiu) chengjiu->retain();
+  schedule([this](float dt) { TSadd(dt); }, 1, "TSadd");
+  bwlLayer = Memorandum::createMemorandum();
+
+  state.JQ_target = -1;
+  state.LF_id = -1;
+  state.Home_TimeMark[0] = WeiXinShare::GetElapsedRealtime();
+  state.suangua_time = HomeSave::tanSuoInt("suangua_time", 0);
+  state.SuanGua_JieGuo = HomeSave::defaultInt("Guaxiang", 0);
+  Callsound(1);
+  state.SheShi_RWID.fill(-1);
+
+  state.loadMerchantLines(engine::readPropertyListFile("shangjia.xml"));
+  state.restoreSites();
+  state.loadYields(engine::readPropertyListFile("qzr/tansuo.xml"));
+  state.loadItems(readWuPinTable(ItemCells::load("qzr/wp_new.xml", kHomeItemCount)));
+  state.restoreItemLists();
+  state.buildFixedTables();
+  state.restoreRoster();
+  state.loadRoster(engine::readPropertyListFile("qzr/rw.xml"));
+  state.restoreMarket();
+  // The second builder: expedition, tomb and economy tables.
+  state.TS_Map[0] = 1;
+  SheShi_UP(10086);
+
+  scheduleUpdate();
+  if (HomeSave::defaultInt("cm_adult", 1) != 1) {
+    schedule([this](float dt) { ChenMiTimer(dt); }, 60, "ChenMiTimer");
+  }
+  bringCarriedItemsHome();
+  textDict = engine::readPropertyListFile("text.xml");
+  stringDict = engine::readPropertyListFile("fonts/string.xml");
+  state.timeint = 0;
+
+  engine::Sprite* bubble = engine::Sprite::create();
+  bubble->setPosition(-2000, -2000);
+  bubble->setCascadeOpacityEnabled(true);
+  bubble->setOpacity(0);
+  addChild(bubble, kBubbleZ);
+  shuohuaNode = bubble;
+
+  registerMyClassReader();
+  homeUI = loadMyClassRoot("res/" + resPath + "MainScene.csb", "home");
+  if (homeUI) {
+    addChild(homeUI);
+    homeUI->setCallBackFunc(this, engine::callfuncNSelector(&HelloWorld::CallBackHome));
+  }
+  if (engine::Node* full = homeNode("Button_quanping")) full->setPosition(2000, 0);
+
+  state.YinXiao = HomeSave::defaultInt("YinXiao", 10);
+  state.YinYue = HomeSave::defaultInt("YinYue", 10);
+  engine::AudioEngine::instance().setMusicVolume(state.YinYue / 10.0f);
+  engine::AudioEngine::instance().setEffectsVolume(state.YinXiao / 10.0f);
+  if (auto* diamonds = dynamic_cast<engine::Text*>(homeNode("Text_zuan"))) {
+    diamonds->setString(engine::format("%d", HomeSave::defaultInt("Zuan_Num", 0)));
+  }
+  showMoney();
+  showBuildings();
+
+  const std::string party = HomeSave::defaultString("RW_List");
+  state.JuQing_ID = HomeSave::defaultInt("JuQing_ID", 1);
+  if (const HomeState::Episode resumed = state.resumedEpisode(party); resumed.id != 0) {
+    startEpisode(resumed.id, resumed.startStep);
+  }
+  if (const HomeState::Episode triggered = state.triggeredEpisode(); triggered.id != 0) {
+    startEpisode(triggered.id, triggered.startStep);
+  }
+  NextDay(this);
+  if (engine::Node* memo = homeNode("Button_bwl")) {
+    memo->setCascadeOpacityEnabled(false);
+    if (bwlLayer) bwlLayer->setRemindingNode(memo);
+  }
+  state.Map_JD = HomeSave::defaultInt("Map_JD", 1);
+  walkPartyIn();
+  ZhiZao_LvDian();
+  HomeSave::setDefaultString("RW_List", "");
+  takeInMoneyAndLosses();
+  catchUpMarketAndTimeAway();
+  if (engine::Node* menu = homeNode("an_Node")) menu->setVisible(false);
+  addFrameAndCovers();
+  startTimers();
+  showMoney();
+  ShowGGHongdian();
+  UploadUserdata::getInstance()->SaveMapData();
+  return true;
+}
+
+void HelloWorld::showBuildings() {
+  HomeSave::setDefaultInt("home_liandong_ok", 0);
+  for (const auto& pair : kBuildingButtons) ButtonVisible(pair[0], pair[1]);
+  if (engine::Node* trade = homeNode("Button_jiaoyi")) trade->setOpacity(0);
+  for (int f = 1; f <= 3; ++f) {
+    const std::string key = engine::format("SheShi_dengji%d", f);
+    if (!HomeSave::hasDefault(key)) HomeSave::setDefaultInt(key, -1);
+    state.SheShi_dengji[f] = HomeSave::defaultInt(key, -1);
+  }
+  for (int f = 1; f <= 3; ++f) {
+    for (int k = 1; k <= 3; ++k) {
+      const std::string name = engine::format(kDecorations[f - 1], k);
+      if (engine::Node* decoration = homeNode(name.c_str())) decoration->setVisible(state.SheShi_dengji[f] >= k);
+    }
+  }
+  if (!HomeSave::hasDefault("home_wa_fx")) HomeSave::setDefaultInt("home_wa_fx", 1);
+  if (engine::Node* ruins = homeNode("home_feixu_111")) ruins->setVisible(HomeSave::defaultInt("home_wa_fx") == 1);
+}
+
+void HelloWorld::addFrameAndCovers() {
+  engine::Sprite* cover = engine::Sprite::create("hei.png");
+  cover->setAnchorPoint({0, 0});
+  cover->setPosition(0, 0);
+  cover->setScale(100);
+  addChild(cover, kCoverZ);
+  cover->runAction(engine::FadeTo::create(1, 0));
+}
+
+void HelloWorld::startTimers() {
+  scheduleOnce([this](float dt) { ShowHomeAn(dt); }, 1, "ShowHomeAn");
+  schedule([this](float dt) { daodalist_loop(dt); }, 1, "daodalist_loop");
+}
+
+void HelloWorld::ShowHomeAn(float) {
+  if (state.JQ_run) return;
+  engine::Node* menu = homeNode("an_Node");
+  if (!menu) return;
+  menu->setCascadeOpacityEnabled(true);
+  menu->setVisible(true);
+  menu->setOpacity(0);
+  menu->runAction(engine::FadeTo::create(1, 255));
+}
+
+engine::Node* HelloWorld::homeNode(const char* name) const {
+  if (!homeUI) return nullptr;
+  engine::Node* node = engine::seekNodeByName(homeUI, name);
+  if (!node) engine::logOnce(engine::LogLevel::Warning, name, "home: MainScene.csb has no node %s; skipped", name);
+  return node;
+}
+
+engine::Node* HelloWorld::menuButton(const char* name) const {
+  engine::Node* menu = homeNode("an_Node");
+  engine::Node* button = menu ? menu->getChildByName(name) : nullptr;
+  if (menu && !button) {
+    engine::logOnce(engine::LogLevel::Warning, name, "home: an_Node has no button %s; skipped", name);
+  }
+  return button;
+}

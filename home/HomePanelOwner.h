@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/base/Geometry.h"
+
+namespace engine {
+class Node;
+}
+
+// What a home panel asks of the scene that opened it: the panel bookkeeping, the item changes,
+// texts, messages and sounds. Panels reach the scene through this and nothing else.
+class HomePanelOwner {
+ public:
+  virtual ~HomePanelOwner() = default;
+  virtual void OpenUI_Edit(int number, bool open) = 0;
+  virtual void OpenAC(engine::Node* node) = 0;
+  virtual void SetWuPins(int id, int64_t amount, const std::string& tag) = 0;
+  virtual std::string Loadtext(const std::string& key) const = 0;
+  virtual void ERR_Text(const std::string& text, const engine::Vec2& position, float delay) = 0;
+  virtual void Openhelp(int height, const std::string& key) = 0;
+  virtual void Callsound(int id) = 0;
+  // Hands the panel over for removal on the next frame.
+  virtual void closePanel(engine::Node* panel) = 0;
+};

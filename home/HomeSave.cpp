@@ -1,0 +1,101 @@
+#include "home/HomeSave.h"
+
+#include "engine/store/Store.h"
+
+namespace {
+
+constexpr int kUnset = -100;
+
+engine::Store& defaults() {
+  return engine::Store::select();
+}
+
+engine::Store& tanSuo() {
+  return engine::Store::select("tansuo.xml");
+}
+
+engine::Store& tongJiStore() {
+  return engine::Store::select("tongji.xml");
+}
+
+int firstStart(engine::Store& store, const std::string& key, int first) {
+  const int value = store.getInt(key, kUnset);
+  if (value != kUnset) return value;
+  store.setInt(key, first);
+  return first;
+}
+
+}  // namespace
+
+int HomeSave::defaultInt(const std::string& key, int fallback) {
+  return defaults().getInt(key, fallback);
+}
+
+void HomeSave::setDefaultInt(const std::string& key, int value) {
+  defaults().setInt(key, value);
+}
+
+float HomeSave::defaultFloat(const std::string& key, float fallback) {
+  return defaults().getFloat(key, fallback);
+}
+
+void HomeSave::setDefaultFloat(const std::string& key, float value) {
+  defaults().setFloat(key, value);
+}
+
+bool HomeSave::defaultBool(const std::string& key, bool fallback) {
+  return defaults().getBool(key, fallback);
+}
+
+void HomeSave::setDefaultBool(const std::string& key, bool value) {
+  defaults().setBool(key, value);
+}
+
+std::string HomeSave::defaultString(const std::string& key, const std::string& fallback) {
+  return defaults().getString(key, fallback);
+}
+
+void HomeSave::setDefaultString(const std::string& key, const std::string& value) {
+  defaults().setString(key, value);
+}
+
+bool HomeSave::hasDefault(const std::string& key) {
+  return defaults().hasKey(key);
+}
+
+int HomeSave::firstStartInt(const std::string& key, int first) {
+  return firstStart(defaults(), key, first);
+}
+
+int HomeSave::tanSuoInt(const std::string& key, int fallback) {
+  return tanSuo().getInt(key, fallback);
+}
+
+void HomeSave::setTanSuoInt(const std::string& key, int value) {
+  tanSuo().setInt(key, value);
+}
+
+int HomeSave::firstStartTanSuoInt(const std::string& key, int first) {
+  return firstStart(tanSuo(), key, first);
+}
+
+void HomeSave::addTongJi(const std::string& key, int amount) {
+  engine::Store& store = tongJiStore();
+  store.setInt(key, store.getInt(key, 0) + amount);
+}
+
+int HomeSave::tongJi(const std::string& key) {
+  return tongJiStore().getInt(key, 0);
+}
+
+void HomeSave::setMapString(const std::string& mapName, const std::string& key, const std::string& value) {
+  engine::Store::select(mapName + "_UserDefault.xml").setString(key, value);
+}
+
+void HomeSave::setMapInt(const std::string& mapName, const std::string& key, int value) {
+  engine::Store::select(mapName + "_UserDefault.xml").setInt(key, value);
+}
+
+std::string HomeSave::fifthMapStoreFile() {
+  return engine::Store::filePathFor("map5_UserDefault.xml");
+}

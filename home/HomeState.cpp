@@ -1,0 +1,226 @@
+#include "home/HomeState.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <type_traits>
+
+#include "common/TextSplit.h"
+#include "engine/base/Log.h"
+#include "home/HomeSave.h"
+
+namespace {
+
+// The production job row: worker, product, remaining count and, at 13, the progress.
+constexpr int kJobWorker = 0;
+constexpr int kJobProduct = 1;
+constexpr int kJobRemaining = 2;
+constexpr int kJobProgress = 13;
+
+std::string textOf(const engine::Value::Map& file, const std::string& key) {
+  const engine::Value* value = file.find(key);
+  return value ? value->asString() : std::string();
+}
+
+int intOf(const engine::Value::Map& file, const std::string& key) {
+  const engine::Value* value = file.find(key);
+  return value ? value->asInt() : 0;
+}
+
+float floatOf(const engine::Value::Map& file, const std::string& key) {
+  const engine::Value* value = file.find(key);
+  return value ? value->asFloat() : 0.0f;
+}
+
+// Names longer than the field are cut to 49 bytes.
+void copyName(std::array<char, kNameBytes>& field, const std::string& text, int c) {
+  field.fill(0);
+  if (text.size() >= kNameBytes) {
+    engine::log(engine::LogLevel::Warning, "home: the name of character %d is cut to %d bytes", c, kNameBytes - 1);
+  }
+  std::memcpy(field.data(), text.data(), std::min(text.size(), static_cast<size_t>(kNameBytes - 1)));
+}
+
+template <size_t N, typename T>
+void fillAttributes(std::array<T, N>& into, const std::array<const char*, N>& keys, const engine::Value::Map& file,
+                    int c) {
+  for (size_t k = 0; k < N; ++k) {
+    const std::string key = engine::format("%s%d", keys[k], c);
+    if constexpr (std::is_same_v<T, float>) {
+      into[k] = floatOf(file, key);
+    } else {
+      into[k] = intOf(file, key);
+    }
+  }
+}
+
+// A stored per-item list: its key and the field its entries fill (the counts are decimals).
+struct ItemList {
+  const char* key;
+  int WuPinDATA::*intField;
+  bool isCount;
+};
+
+bool startsAtLevelTen(int id) {
+  return id == 180 || id == 183 || id == 184 || id == 189 || id == 190 || id == 191 || id == 198;
+}
+
+std::string firstStartList(const char* key, int rows) {
+  std::string text;
+  const bool levels = std::strcmp(key, "WP_LV") == 0;
+  const bool counts = std::strcmp(key, "WP_Sum") == 0;
+  for (int id = 0; id < rows; ++id) text += counts ? "0.0," : (levels && startsAtLevelTen(id) ? "10," : "0,");
+  return text;
+}
+
+}  // namespace
+
+HomeState::HomeState() : WP_DATA(kHomeItemRows) {}
+
+void HomeState::loadMerchantLines(const engine::Value::Map& file) {
+  for (int n = 0; n <= 48; ++n) shangjia_text[n] = textOf(file, engine::format("a%d", n));
+}
+
+void HomeState::loadYields(const engine::Value::Map& file) {
+  TS_ShouHuo.fill(TanSuoShouHuo{});
+  size_t row = 0;
+  for (const auto& entry : file) {
+    if (row == TS_ShouHuo.size()) {
+      engine::log(engine::LogLevel::Warning, "home: qzr/tansuo.xml holds more than %zu yields; the rest are left out",
+                  TS_ShouHuo.size());
+      break;
+    }
+    if (entry.second.type() != engine::Value::Type::Dictionary) continue;
+    const engine::Value::Map& yield = entry.second.asMap();
+    TS_ShouHuo[row++] = {intOf(yield, "id"), intOf(yield, "tansuoid"), intOf(yield, "min"), intOf(yield, "max"),
+                         floatOf(yield, "jilv")};
+  }
+}
+
+void HomeState::loadItems(const std::vector<WuPinDATA>& rows) {
+  WuPinNum = kHomeItemCount;
+  if (static_cast<int>(rows.size()) < WuPinNum) {
+    engine::log(engine::LogLevel::Warning, "home: the item table holds %zu rows of %d; the rest stay empty",
+                rows.size(), WuPinNum);
+  }
+  for (int id = 0; id < WuPinNum && id < static_cast<int>(rows.size()); ++id) {
+    WP_DATA[id] = rows[id];
+    WP_DATA[id].spare[0] = 0;
+  }
+  SH_WP.assign(static_cast<size_t>(WuPinNum), JiaoYiDATA{-1, 0});
+}
+
+void HomeState::loadRoster(const engine::Value::Map& file) {
+  for (int c = 0; c < kRosterCount; ++c) {
+    RenWuDATA& r = RW_DATA[c];
+    copyName(r.name, textOf(file, engine::format("aa%d", c)), c);
+    copyName(r.name2, textOf(file, engine::format("ab%d", c)), c);
+    r.description = textOf(file, engine::format("ac%d", c));
+    fillAttributes(r.attributes.base, home_tables::kBaseKeys, file, c);
+    fillAttributes(r.attributes.materials, home_tables::kMaterialKeys, file, c);
+    fillAttributes(r.attributes.factors, home_tables::kFactorKeys, file, c);
+    fillAttributes(r.attributes.values, home_tables::kValueKeys, file, c);
+    fillAttributes(r.attributes.extras, home_tables::kExtraKeys, file, c);
+    fillAttributes(r.attributes.extraFactors, home_tables::kExtraFactorKeys, file, c);
+  }
+}
+
+void HomeState::restoreSites() {
+  for (int n = 0; n < kSites; ++n) {
+    TS_Map[n] = HomeSave::firstStartInt(engine::format("TS_Map%d", n), 0);
+    TS_JinDu[n] = HomeSave::firstStartTanSuoInt(engine::format("TS_JinDu%d", n), 0);
+    TS_RenShu[n] = static_cast<float>(HomeSave::firstStartTanSuoInt(engine::format("TS_RenShu%d", n), 0));
+    TS_gongju[n] = static_cast<float>(HomeSave::firstStartTanSuoInt(engine::format("TS_gongju%d", n), 0));
+  }
+  Over_JQ = HomeSave::defaultString("Over_JQ");
+  for (int s = 0; s < kToolSlots; ++s) {
+    for (int n = 0; n < kSites; ++n) {
+      TS_WP[n][s].secondsLeft = static_cast<float>(HomeSave::defaultInt(engine::format("TS_%d_WPs_%d", n, s)));
+    }
+  }
+}
+
+void HomeState::restoreItemLists() {
+  static const ItemList kLists[] = {{"WP_Sum", nullptr, true},
+                                    {"WP_NJ", &WuPinDATA::durability, false},
+                                    {"WP_LV", &WuPinDATA::level, false},
+                                    {"WP_EXP", &WuPinDATA::exp, false}};
+  for (const ItemList& list : kLists) {
+    std::string text = HomeSave::defaultString(list.key, "no");
+    if (text == "no") {
+      text = firstStartList(list.key, WuPinNum);
+      HomeSave::setDefaultString(list.key, text);
+    }
+    const std::vector<std::string> entries = splitText(text, ",");
+    // A stored list ends with "," and so gives one empty entry past its items.
+    if (static_cast<int>(entries.size()) < WuPinNum + 1) {
+      engine::logOnce(engine::LogLevel::Warning, list.key, "home: %s holds %zu of %d items; the rest read 0", list.key,
+                      entries.empty() ? 0 : entries.size() - 1, WuPinNum);
+    }
+    for (int id = 0; id < WuPinNum && id < static_cast<int>(entries.size()); ++id) {
+      if (list.isCount) {
+        WP_DATA[id].count = static_cast<float>(std::atof(entries[id].c_str()));
+      } else {
+        WP_DATA[id].*list.intField = std::atoi(entries[id].c_str());
+      }
+    }
+  }
+  WP_DATA[198].level = 10;
+}
+
+void HomeState::restoreRoster() {
+  RenWuNum = kRosterCount;
+  for (int c = 0; c < kRosterRecords; ++c) {
+    RenWuDATA& r = RW_DATA[c];
+    r.walkLock = false;
+    r.TanSuo_ID = HomeSave::firstStartInt(engine::format("RW_%d_TanSuo_ID", c), -1);
+    r.place = r.post = r.TanSuo_ID != -1 ? 6 : 0;
+    r.level = HomeSave::firstStartInt(engine::format("RW_%d_DengJi", c), 0);
+    r.obtained = HomeSave::firstStartInt(engine::format("RW_%d_DeDao", c), 0);
+    r.position = {0, 0};
+  }
+  for (int f = 1; f <= 3; ++f) {
+    ZZ_job[f][kJobWorker] = -1;
+    ZZ_job[f][kJobProduct] = -1;
+    ZZ_job[f][kJobRemaining] = 0;
+    ZZ_job[f][kJobProgress] = 0;
+  }
+}
+
+void HomeState::restoreMarket() {
+  for (int k = 0; k < 2; ++k) {
+    js_rwid[k] = HomeSave::defaultInt(engine::format("js_rwid_%d", k), -1);
+    js_rwjg[k] = HomeSave::defaultInt(engine::format("js_rwjg_%d", k), -1);
+  }
+  for (int k = 0; k < 10; ++k) {
+    js_wpid[k] = HomeSave::defaultInt(engine::format("js_wpid_%d", k), -1);
+    js_wpjg[k] = HomeSave::defaultInt(engine::format("js_wpjg_%d", k), -1);
+  }
+  for (int k = 0; k < 5; ++k) {
+    JiShiExchange& e = js_sj[k];
+    e.givenItem = HomeSave::defaultInt(engine::format("js_sjxid_%d", k), -1);
+    e.givenCount = HomeSave::defaultInt(engine::format("js_sjxs_%d", k), -1);
+    e.receivedItem = HomeSave::defaultInt(engine::format("js_sjsid_%d", k), -1);
+    e.receivedCount = HomeSave::defaultInt(engine::format("js_sjss_%d", k), -1);
+    e.soldOut = HomeSave::defaultBool(engine::format("js_over_%d", k), false);
+  }
+  hrd_guan = HomeSave::defaultInt("hrd_guan", 0);
+  RW_order = home_tables::kListingOrder;
+  XiaMu_RenShu = static_cast<int>(WP_DATA[70].count);
+  QD_JiangLi = home_tables::kSignInRewards;
+  XHQD_JiangLi = home_tables::kCyclicSignInRewards;
+}
+
+void HomeState::buildFixedTables() {
+  RW_Path = home_tables::walkRoutes();
+  RW_PathLen = RW_Path[1040].seconds;
+  LF_Path1 = home_tables::merchantArrival();
+  LF_Path2 = home_tables::merchantLeaving();
+  for (int c = 0; c < kRosterCount; ++c) RW_DATA[c].model = home_tables::characterModel(c);
+  for (int v = 1; v <= 6; ++v) LF_DATA[v].model = home_tables::visitorModel(v);
+  for (int p = 0; p < static_cast<int>(JY_WuPinLie.size()); ++p) JY_WuPinLie[p] = home_tables::kMerchantStock[p];
+  home_tables::fillLevelUpMaterials(SJ_CaiLiao);
+}
+
+float HomeState::count(int id) const {
+  return id >= 0 && id < kHomeItemRows ? WP_DATA[id].count : 0.0f;
+}

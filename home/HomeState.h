@@ -1,0 +1,188 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/io/Value.h"
+#include "home/HomeRecords.h"
+#include "home/HomeTables.h"
+#include "model/WuPinDATA.h"
+
+// A draw from low to high - 1 (the game's random numbers; tests pass their own).
+using RandomDraw = int (*)(int low, int high);
+int gameRandomDraw(int low, int high);
+
+// What the carried items did on the way home, for the notices and the losses.
+struct CarriedItemsReturn {
+  bool fifthMapDefeat = false;
+  bool defeat = false;
+  bool ghostChild = false;         // item 59 came back: the ghost-child story ends
+  bool exchanged = false;          // items 379 to 386 were exchanged for item 63
+  std::vector<JiaoYiDATA> atRisk;  // {item, pieces}, at most kAtRiskLimit
+};
+
+// What one day tick asks the scene to do.
+struct DayTick {
+  bool ticked = false;      // the tick ran this frame
+  bool writeMarks = false;  // save the two time marks
+  bool startEpisode3 = false;
+  bool nightfall = false;
+};
+
+// The home base's game state: tables, records and the rules that draw nothing. Tests build it
+// without a director; HelloWorld holds one and shows it.
+class HomeState {
+ public:
+  HomeState();
+
+  // Item and roster tables.
+  std::vector<WuPinDATA> WP_DATA;  // kHomeItemRows rows by item id
+  int WuPinNum = 0;
+  std::array<RenWuDATA, kRosterRecords> RW_DATA;
+  int RenWuNum = 0;
+  std::array<int, kRosterRecords> RW_order{};
+  std::array<RenWuDATA, kVisitorRecords> LF_DATA;
+  std::array<std::array<int, 60>, kRosterRecords> SJ_CaiLiao{};
+
+  // Walk routes.
+  std::map<int, HomeRoute> RW_Path;
+  int RW_PathLen = 0;
+  HomeRoute LF_Path1;
+  HomeRoute LF_Path2;
+  int LF_id = 0;
+
+  // Exploration and tomb descent.
+  std::array<TanSuoShouHuo, kYieldRows> TS_ShouHuo;
+  std::array<int, kSites> TS_Map{};
+  std::array<int, kSites> TS_JinDu{};
+  std::array<float, kSites> TS_RenShu{};
+  std::array<float, kSites> TS_gongju{};
+  std::array<std::array<TanSuoTool, kToolSlots>, kSites> TS_WP;
+  int XiaMu_RenShu = 0;
+
+  // Market, trade and merchants.
+  std::array<int, 2> js_rwid{};
+  std::array<int, 2> js_rwjg{};
+  std::array<int, 10> js_wpid{};
+  std::array<int, 10> js_wpjg{};
+  std::array<JiShiExchange, 5> js_sj;
+  int hrd_guan = 0;
+  int JiShi_time = 0;
+  int babaohe = 0;
+  std::vector<JiaoYiDATA> SH_WP;
+  std::array<std::string, 6> JY_WuPinLie;
+  std::array<std::string, 100> shangjia_text;
+  std::array<JiaoYiDATA, 5> HuoDe_list{};
+  std::array<RewardPair, 7> QD_JiangLi;
+  std::array<std::array<RewardPair, 7>, 5> XHQD_JiangLi;
+
+  // Production and facilities.
+  std::array<std::array<int, 15>, 100> ZZ_list{};
+  std::array<std::array<int, 17>, 4> ZZ_job{};
+  std::array<bool, 3> ZZ_fx{};
+  std::array<int, 4> SheShi_dengji{};
+  std::array<int, kPosts> SheShi_RWID{};
+  int XuanRen_SheShi = 0;
+  int LF_state = 0;
+  int LF_RWID = 0;
+
+  // Day clock and time away.
+  int DayInt = 0;
+  int timeint = 0;
+  bool DayHold = false;
+  int DayHoldCount = 0;
+  std::array<int, 2> Home_TimeMark{};
+  int Home_Time3 = 0;
+
+  // Story episodes.
+  int JuQing_ID = 0;
+  bool JQ_run = false;
+  int JQ_step = 0;
+  bool JQ_pause = false;
+  int JQ_target = 0;
+  std::string Over_JQ;
+
+  // Divination.
+  int SuanGua_JieGuo = 0;
+  int suangua_time = 0;
+
+  // Panels, residents and messages.
+  int OpenUI_ID = 0;
+  bool isOpenUI = false;
+  int msgWait = 0;
+  int RW_YardWait = 0;
+  int RW_ReturnWait = 0;
+  int RW_EnterDelay = 0;
+  float CangKuText_delay = 0;
+
+  // Settings.
+  int YinXiao = 0;
+  int YinYue = 0;
+  int Map_JD = 0;
+
+  // Fishing.
+  home_tables::CatchTable DY_ChanChu{};
+
+  // The asset tables (HomeLoad's file steps), each from its dictionary.
+  void loadMerchantLines(const engine::Value::Map& file);
+  void loadYields(const engine::Value::Map& file);
+  void loadItems(const std::vector<WuPinDATA>& rows);
+  void loadRoster(const engine::Value::Map& file);
+  // The stored home state (HomeLoad's store steps), first-start values written where missing.
+  void restoreSites();
+  void restoreItemLists();
+  void restoreRoster();
+  void restoreMarket();
+  // The fixed tables: routes, models, order, rewards, stock lists, materials, fishing.
+  void buildFixedTables();
+
+  // Item bookkeeping: the count change, "WP_Sum" rewritten and the flow booked under the tag.
+  // False (and one log line) for a target outside the table.
+  bool SetWuPins(int id, int64_t amount, const std::string& tag);
+  void SetWuPinNJ(int id, int durability);
+  void SetShWuPins(int id, int64_t amount);
+  float count(int id) const;
+
+  // The return from a tomb: the carried items come home ("WP_List" consumed).
+  CarriedItemsReturn bringCarriedItemsHome();
+  // Characters of "RW_List" that walk in (walk code 1050), outside an episode.
+  std::vector<int> returningParty(const std::string& list) const;
+  // "Qian" replaces the money when it was carried; -1 written.
+  void takeBackMoney();
+  // The defeat losses: five slots drawn from the at-risk list with the random start `start`.
+  std::array<JiaoYiDATA, 5> defeatLosses(const std::vector<JiaoYiDATA>& atRisk, int start, int exploration) const;
+  // The market clock restored; true when the first market stock must be rolled.
+  bool restoreMarketClock();
+  // Time away; true when the idle settlement must be scheduled.
+  bool catchUpTimeAway(int elapsedNow, int64_t uptimeNow);
+
+  // One frame of the day clock; `characterTenFree` and the panel state gate episode 3.
+  DayTick advanceDay();
+  void NextDay();
+
+  // The start-up's episode to resume or trigger, and its start step; 0 none.
+  struct Episode {
+    int id = 0;
+    int startStep = 0;
+  };
+  Episode resumedEpisode(const std::string& party);
+  Episode triggeredEpisode();
+
+  // Divination: a new reading, or a change paid for with "gm1" to "gm3"; both store the reading.
+  int SuanGua(RandomDraw draw);
+  int GaiMing(const std::string& choice, RandomDraw draw);
+
+ private:
+  void saveCounts();
+  void saveDurabilities();
+};
+
+// The character id of a party number (id + 1 + 100 × level); -1 when it names no roster character.
+int characterOfNumber(int number);
+
+// The divination's fees, in money.
+inline constexpr int kReadingFee = 100;
+int changeFee(const std::string& choice);  // "gm1" 150, "gm2" 300, "gm3" 500; 0 for anything else

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <utility>
+#include <vector>
+
+#include "engine/store/Store.h"
+#include "home/HomeState.h"
+#include "tests/support/StoreFolder.h"
+
+namespace {
+
+// Draws answer from a script and remember the ranges asked for.
+std::deque<int> answers;
+std::vector<std::pair<int, int>> asked;
+
+int scriptedDraw(int low, int high) {
+  asked.emplace_back(low, high);
+  const int value = answers.front();
+  answers.pop_front();
+  return value;
+}
+
+class DivinationTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = testing_support::freshStoreFolder("divination");
+    answers.clear();
+    asked.clear();
+  }
+  void TearDown() override { testing_support::dropStoreFolder(folder); }
+
+  std::filesystem::path folder;
+  HomeState state;
+};
+
+TEST_F(DivinationTest, TheFortuneTellersFriendNarrowsThePoorRange) {
+  const struct {
+    bool friendObtained;
+    int a;
+    std::pair<int, int> range;
+  } cases[] = {{false, 30, {1, 6}}, {false, 31, {1, 14}}, {true, 10, {1, 6}}, {true, 11, {1, 14}}};
+  for (const auto& c : cases) {
+    state.RW_DATA[31].obtained = c.friendObtained ? 1 : 0;
+    answers = {c.a, 4};
+    asked.clear();
+    EXPECT_EQ(state.SuanGua(scriptedDraw), 4);
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[1], c.range) << c.a;
+  }
+  EXPECT_EQ(engine::Store::select().getInt("Guaxiang"), 4);
+  EXPECT_EQ(engine::Store::select("tansuo.xml").getInt("suangua_time"), 7199);
+}
+
+TEST_F(DivinationTest, ChangesKeepTheirRangesAndTheirClocks) {
+  state.suangua_time = 100;
+  answers = {20, 6};  // gm1 low half drawing a 6
+  EXPECT_EQ(state.GaiMing("gm1", scriptedDraw), 7);
+  EXPECT_EQ(asked.back(), (std::pair<int, int>{7, 14}));
+  EXPECT_EQ(state.suangua_time, 7199);
+
+  state.suangua_time = 100;
+  answers = {81};
+  EXPECT_EQ(state.GaiMing("gm2", scriptedDraw), 13);
+  answers = {80, 9};
+  EXPECT_EQ(state.GaiMing("gm2", scriptedDraw), 9);
+  EXPECT_EQ(asked.back(), (std::pair<int, int>{7, 14}));
+  answers = {70, 8};
+  EXPECT_EQ(state.GaiMing("gm3", scriptedDraw), 8);
+  EXPECT_EQ(asked.back(), (std::pair<int, int>{8, 14}));
+  EXPECT_EQ(state.suangua_time, 100);
+  EXPECT_EQ(engine::Store::select().getInt("Guaxiang"), 8);
+}
+
+TEST_F(DivinationTest, FeesByChoice) {
+  EXPECT_EQ(changeFee("gm1"), 150);
+  EXPECT_EQ(changeFee("gm2"), 300);
+  EXPECT_EQ(changeFee("gm3"), 500);
+  EXPECT_EQ(changeFee("queding"), 0);
+}
+
+}  // namespace

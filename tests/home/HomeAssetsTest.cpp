@@ -1,0 +1,249 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/MyClass.h"
+#include "engine/figure/FigureData.h"
+#include "engine/figure/FigureDataManager.h"
+#include "engine/io/PropertyList.h"
+#include "engine/io/SearchPaths.h"
+#include "engine/layout/ActionTimeline.h"
+#include "engine/layout/LayoutLoader.h"
+#include "engine/ui/Widget.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+// The demo pack holds what the home scene builds from: its layouts with every node it looks up
+// and every callback name its handlers answer, its figures, pictures, particles, texts and tables.
+class HomeAssetsTest : public testing_support::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    engine::SearchPaths::instance().setRoot(GRAVELIGHT_ASSETS);
+    engine::SearchPaths::instance().addSearchPath("res");  // as the game looks, for "hei.png" and "an.png"
+    engine::LayoutLoader::getInstance().registerReader("MyClassReader", [] { return MyClassReader::getInstance(); });
+  }
+  void TearDown() override {
+    engine::FigureDataManager::destroyInstance();
+    EngineTest::TearDown();
+    engine::SearchPaths::instance().reset();
+  }
+};
+
+// The node at a path of names below the root ("an_Node/Button_cangku"), or null.
+engine::Node* at(engine::Node* root, std::string_view path) {
+  engine::Node* node = root;
+  while (node && !path.empty()) {
+    const size_t slash = path.find('/');
+    node = node->getChildByName(path.substr(0, slash));
+    path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+  }
+  return node;
+}
+
+void collectCallbacks(engine::Node* node, std::set<std::string>& names) {
+  if (auto* widget = dynamic_cast<engine::Widget*>(node); widget && !widget->getCallbackName().empty())
+    names.insert(widget->getCallbackName());
+  for (engine::Node* child : node->getChildren()) collectCallbacks(child, names);
+}
+
+struct LayoutContents {
+  const char* file;
+  std::vector<std::string> nodes;
+  std::vector<std::string> callbacks;
+};
+
+// prefix + n + suffix for n from first to last.
+std::vector<std::string> numbered(const std::string& prefix, int first, int last, const std::string& suffix = "") {
+  std::vector<std::string> names;
+  for (int n = first; n <= last; ++n) names.push_back(prefix + std::to_string(n) + suffix);
+  return names;
+}
+
+std::vector<std::string> joined(std::vector<std::vector<std::string>> parts) {
+  std::vector<std::string> all;
+  for (auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
+const std::vector<std::string> kMenuButtons = {
+    "Button_zhizuo",   "Button_pengren",   "Button_zhiyao",     "Button_xiamu",     "Button_tansuo",
+    "Button_jia",      "Button_cangku",    "Button_diaoyu",     "Button_jishi",     "Button_suangua",
+    "Button_liandong", "Button_zhizuo_fx", "Button_pengren_fx", "Button_zhiyao_fx", "hongdian",
+    "hongdian_gj",     "hongdian_zy",      "hongdian_pr",       "hongdian_js"};
+
+std::vector<LayoutContents> layouts() {
+  std::vector<std::string> mainNodes = {"Button_quanping", "quanping_an",        "Text_zuan", "Text_qian", "Button_bwl",
+                                        "Button_jiaoyi",   "home_feixu_111",     "home_hei",  "Node_text", "huo_de",
+                                        "huo_de/Text_1",   "huo_de/Huo_de_node", "Panel_1",   "an_Node"};
+  for (const std::string& button : kMenuButtons) mainNodes.push_back("an_Node/" + button);
+  return {
+      {"res/MainScene.csb",
+       joined({mainNodes, numbered("home_gongjutai_", 1, 3), numbered("home_zhiyao_", 1, 3),
+               numbered("home_zaotai_", 1, 3)}),
+       {"quanping_an", "quanpingX", "Button_1",     "Button_2",     "an_yxg",        "an_yxk",      "an_sd",
+        "an_cj",       "an_phb",    "an_hd",        "an_bwl",       "an_home",       "an_cangku",   "an_tansuo",
+        "an_xiamu",    "an_jishi",  "an_diaoyu",    "an_jiaoyi",    "an_suangua",    "an_liandong", "an_zhizuo",
+        "an_pengren",  "an_zhiyao", "an_zhiyao_fx", "an_zhizuo_fx", "an_pengren_fx", "an_huode_ok"}},
+      {"res/suangua.csb",
+       {"Node_1", "Text_t2", "Panel_an1", "Panel_an2", "Panel_1", "suangua_zitiao", "suangua_zitiao/Text_time",
+        "Panel_5", "Panel_5/Text_p"},
+       {"X", "wen", "fenxiang", "suangua", "gm1", "gm2", "gm3", "queding", "cx"}},
+      {"res/diaoyu.csb",
+       {"Node_5", "Node_5_0", "Node_5_1", "diaoyu_guang", "Node_shui", "Panel_2", "Panel_yugan", "textkuang",
+        "textkuang/Text_t1", "textkuang/Text_t2", "Button_1"},
+       {"wen", "X", "er0", "er1", "er2", "an_d"}},
+      {"res/yugan.csb", {"Node_yugou", "Node_lianyi"}, {}},
+      {"res/help.csb", {"kuang1", "kuang1/help_name", "kuang1/help_Text", "kuang1/kuang2", "kuang1/kuang3"}, {}},
+  };
+}
+
+TEST_F(HomeAssetsTest, EveryLayoutHoldsTheNodesAndCallbacksTheHomeUses) {
+  for (const LayoutContents& layout : layouts()) {
+    engine::Node* root = engine::LayoutLoader::getInstance().createNode(layout.file);
+    ASSERT_NE(root, nullptr) << layout.file;
+    for (const std::string& path : layout.nodes) EXPECT_NE(at(root, path), nullptr) << layout.file << ": " << path;
+    std::set<std::string> callbacks;
+    collectCallbacks(root, callbacks);
+    for (const std::string& name : layout.callbacks)
+      EXPECT_EQ(callbacks.count(name), 1u) << layout.file << ": " << name;
+  }
+}
+
+TEST_F(HomeAssetsTest, TheHomeMapHasItsFigureLayerAndTaggedFacilities) {
+  auto* root = dynamic_cast<MyClass*>(engine::LayoutLoader::getInstance().createNode("res/MainScene.csb"));
+  ASSERT_NE(root, nullptr);
+  EXPECT_NE(root->getChildByTag(14785), nullptr);
+  engine::Node* menu = root->getChildByName("an_Node");
+  ASSERT_NE(menu, nullptr);
+  for (int facility = 1; facility <= 3; ++facility) EXPECT_NE(menu->getChildByTag(66000 + facility), nullptr);
+  // Hidden until the game shows them: the items popup far left, the promotion panel and the
+  // full-screen buttons out of the way.
+  EXPECT_LT(root->getChildByName("huo_de")->getPosition().x, -720);
+  EXPECT_FALSE(root->getChildByName("Panel_1")->isVisible());
+  EXPECT_FALSE(root->getChildByName("quanping_an")->isVisible());
+}
+
+TEST_F(HomeAssetsTest, PastimeTimelinesReachTheFramesTheyArePlayedAt) {
+  const struct {
+    const char* file;
+    int lastFrame;
+  } timelines[] = {{"res/yugan.csb", 250}, {"res/shui.csb", 28}, {"res/yu.csb", 7}, {"res/yu2.csb", 7},
+                   {"res/yu3.csb", 7},     {"res/yu4.csb", 7},   {"res/yu5.csb", 7}};
+  for (const auto& t : timelines) {
+    engine::ActionTimeline* timeline = engine::LayoutLoader::getInstance().createTimeline(t.file);
+    ASSERT_NE(timeline, nullptr) << t.file;
+    EXPECT_GE(timeline->getDuration(), t.lastFrame) << t.file;
+  }
+}
+
+TEST_F(HomeAssetsTest, EveryFigureModelBuildsWithItsTimeline) {
+  std::vector<std::string> models = {"laotou", "huangbaopangzi", "lansejunren", "juqing4", "juqing5", "juqing6"};
+  for (int c = 0; c < 39; ++c)
+    if (c != 26 && c != 38) models.push_back("renwu" + std::to_string(c));
+  ASSERT_EQ(models.size(), 43u);
+  for (const std::string& model : models) {
+    const std::string file = "renwudongzuo/" + model + ".csb";
+    engine::Node* figure = engine::LayoutLoader::getInstance().createNode(file);
+    ASSERT_NE(figure, nullptr) << file;
+    EXPECT_FALSE(figure->getChildren().empty()) << file;
+    engine::ActionTimeline* timeline = engine::LayoutLoader::getInstance().createTimeline(file);
+    ASSERT_NE(timeline, nullptr) << file;
+    EXPECT_GE(timeline->getDuration(), 200) << file;
+  }
+}
+
+TEST_F(HomeAssetsTest, TheFortuneTellerHasItsIdleAndDrawMovements) {
+  auto* figures = engine::FigureDataManager::getInstance();
+  ASSERT_TRUE(figures->addFigureFileInfo("du_img/suangua/suangua0.png", "du_img/suangua/suangua0.plist",
+                                         "du_img/suangua/suangua.ExportJson"));
+  auto data = figures->getFigureData("suangua");
+  ASSERT_NE(data, nullptr);
+  EXPECT_GE(data->animationIndex("1"), 0);
+  EXPECT_GE(data->animationIndex("2"), 0);
+}
+
+TEST_F(HomeAssetsTest, EveryNamedPictureAndParticleFileIsThere) {
+  std::vector<std::string> files = {"du_img/ipad.png",
+                                    "hei.png",
+                                    "du_img/home_jindu.png",
+                                    "du_img/msgbox.png",
+                                    "battle/ying.png",
+                                    "du_img/shuohua_jian.png",
+                                    "du_img/shuohua_beijing.png",
+                                    "an.png",
+                                    "du_img/exit_bg.png",
+                                    "du_img/exit_an1.jpg",
+                                    "du_img/exit_an2.jpg",
+                                    "du_img/diaoyu_piao.png",
+                                    "du_img/gou.png",
+                                    "du_img/mutou.png",
+                                    "du_img/shui.plist",
+                                    "du_img/shuihua.plist",
+                                    "du_img/shuihua2.plist",
+                                    "res/img/hongdian.png"};
+  for (const std::string& card : numbered("du_img/suangua_z", 1, 13, ".jpg")) files.push_back(card);
+  for (const std::string& file : files) EXPECT_TRUE(engine::SearchPaths::instance().exists(file)) << file;
+}
+
+TEST_F(HomeAssetsTest, EveryTextKeyTheHomeLooksUpIsInTheTexts) {
+  const engine::Value::Map texts = engine::readPropertyListFile("text.xml");
+  std::vector<std::string> keys = {
+      "ERR_9",        "ERR_10",        "ERR_gongneng_closed_1", "HuoDeWP1",        "HuoDeWP2",
+      "ShiQuWuPin",   "ChengJiu_text", "ChengJiu_text1",        "sg_q0",           "sg_gm",
+      "diaoyu_yuer",  "diaoyu_yuer1",  "DiaoYu_lagan",          "DiaoYu_shuaigan", "DiaoYu_1",
+      "heishi_huode", "heishi_huode1", "heishi_qianbugou",      "ZZ_ewaihuode"};
+  for (const char* page :
+       {"renwu", "diaoyu", "jiaoyi", "tansuo", "xiamu", "gongjutai", "caoyaotai", "zaotai", "jishi", "suangua"}) {
+    keys.push_back(std::string("help_") + page + "_name");
+    keys.push_back(std::string("help_") + page + "_text");
+  }
+  keys = joined({keys, numbered("sg_k", 1, 3), numbered("sg_g", 1, 13), numbered("sg_t", 1, 8), numbered("sg_q", 1, 3),
+                 numbered("DiaoYu_0_", 1, 6)});
+  for (const std::string& key : keys) {
+    const engine::Value* found = texts.find(key);
+    ASSERT_NE(found, nullptr) << key;
+    EXPECT_FALSE(found->asString().empty()) << key;
+  }
+}
+
+TEST_F(HomeAssetsTest, TheRosterHolds39CharactersWithEveryAttribute) {
+  const engine::Value::Map roster = engine::readPropertyListFile("qzr/rw.xml");
+  const char* const keys[] = {"aa", "ab", "ac", "ad", "ae", "af", "ag", "ah", "ai", "ar", "aj", "ak", "al", "am",
+                              "an", "ao", "ap", "aq", "bb", "bc", "bd", "be", "bf", "bg", "bi", "bj", "bk", "bl",
+                              "bm", "bn", "bp", "bq", "br", "bs", "bt", "bu", "cb", "cc", "cd", "ce", "cf", "cg",
+                              "ci", "cj", "ck", "cl", "cm", "cn", "cp", "cq", "cr", "cs", "ct", "cu", "da", "db",
+                              "dc", "dd", "de", "df", "dg", "dh", "di", "dj", "dk", "dl", "dm", "dn"};
+  for (int c = 0; c < 39; ++c) {
+    for (const char* key : keys) EXPECT_TRUE(roster.contains(key + std::to_string(c))) << key << c;
+    EXPECT_FALSE(roster.at("aa" + std::to_string(c)).asString().empty()) << c;
+  }
+  EXPECT_FALSE(roster.contains("aa39"));
+}
+
+TEST_F(HomeAssetsTest, ExplorationYieldsCoverSitesZeroToEight) {
+  const engine::Value::Map yields = engine::readPropertyListFile("qzr/tansuo.xml");
+  ASSERT_GT(yields.size(), 0u);
+  EXPECT_LE(yields.size(), 100u);  // the home's yield table has 100 rows
+  std::set<int> sites;
+  for (const auto& [key, entry] : yields) {
+    const engine::Value::Map& row = entry.asMap();
+    for (const char* field : {"id", "tansuoid", "min", "max", "jilv"}) EXPECT_TRUE(row.contains(field)) << key;
+    EXPECT_LE(row.at("min").asInt(), row.at("max").asInt()) << key;
+    EXPECT_GT(row.at("jilv").asFloat(), 0) << key;
+    sites.insert(row.at("tansuoid").asInt());
+  }
+  EXPECT_EQ(sites, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+}
+
+TEST_F(HomeAssetsTest, TheMerchantsHave49Lines) {
+  const engine::Value::Map lines = engine::readPropertyListFile("shangjia.xml");
+  for (int n = 0; n < 49; ++n) EXPECT_FALSE(lines.at("a" + std::to_string(n)).asString().empty()) << n;
+  EXPECT_EQ(lines.size(), 49u);
+}
+
+}  // namespace

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "common/MyClass.h"
+#include "engine/store/Store.h"
+#include "engine/ui/WidgetFinder.h"
+#include "home/HelloWorld.h"
+#include "tests/support/ScreenFixtureTest.h"
+
+namespace {
+
+class HomeSceneTest : public testing_support::ScreenFixtureTest {
+ protected:
+  // Builds the home as the loading scene does and lets its cover fade and its menu come in.
+  HelloWorld* openHome() {
+    engine::Scene* built = HelloWorld::createScene();
+    director->replaceScene(built);
+    runFrames(80);
+    return dynamic_cast<HelloWorld*>(built->getChildren()[0]);
+  }
+  static engine::Store& defaults() { return engine::Store::select(); }
+};
+
+TEST_F(HomeSceneTest, BuildingsShowByTheirUnlockKeys) {
+  defaults().setInt("JuQing_ID", -1);
+  defaults().setInt("home_suangua_ok", 1);
+  defaults().setInt("home_jishi_ok", 2);
+  HelloWorld* home = openHome();
+  ASSERT_NE(home->homeUI, nullptr);
+  engine::Node* menu = engine::seekNodeByName(home->homeUI, "an_Node");
+  ASSERT_NE(menu, nullptr);
+  EXPECT_TRUE(menu->isVisible());
+  EXPECT_TRUE(menu->getChildByName("Button_suangua")->isVisible());
+  EXPECT_FALSE(menu->getChildByName("Button_jishi")->isVisible());
+  EXPECT_FALSE(menu->getChildByName("Button_cangku")->isVisible());
+  EXPECT_EQ(defaults().getInt("home_cangku_ok", 7), 0);
+  EXPECT_FALSE(menu->getChildByName("Button_liandong")->isVisible());
+}
+
+TEST_F(HomeSceneTest, TheBackKeyOpensAndClosesTheExitDialog) {
+  defaults().setInt("JuQing_ID", -1);
+  HelloWorld* home = openHome();
+  pressKey(engine::KeyCode::Back);
+  EXPECT_EQ(home->exitState, 80);
+  ASSERT_NE(home->exitLayer, nullptr);
+  EXPECT_EQ(home->exitLayer->getParent(), home);
+  pressKey(engine::KeyCode::Back);
+  EXPECT_EQ(home->exitState, 0);
+  EXPECT_EQ(home->exitLayer, nullptr);
+}
+
+TEST_F(HomeSceneTest, TheDivinationPanelOpensAndItsCloseIsRecorded) {
+  defaults().setInt("JuQing_ID", -1);
+  defaults().setInt("home_suangua_ok", 1);
+  HelloWorld* home = openHome();
+  tapButton(home->homeUI, "Button_suangua");
+  EXPECT_TRUE(home->state.isOpenUI);
+  EXPECT_EQ(home->state.OpenUI_ID, 22);
+  engine::Node* close = engine::seekNodeByName(home, "X");
+  ASSERT_NE(close, nullptr);
+  tapButton(close->getParent(), "X");
+  EXPECT_FALSE(home->state.isOpenUI);
+  EXPECT_EQ(home->state.OpenUI_ID, 22);
+  EXPECT_EQ(engine::seekNodeByName(home, "X"), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+#!/usr/bin/env python3
+"""Writes the home's tables: "qzr/rw.xml" (the attributes of the 39 roster characters),
+"qzr/tansuo.xml" (what exploration sites 0 to 8 yield) and "shangjia.xml" (the visiting
+merchants' comment lines "a0" to "a48"). Values are drawn from a fixed seed; texts are our own."""
+import os
+import random
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from assetlib import plist  # noqa: E402
+from assetlib.paths import asset  # noqa: E402
+
+ROSTER = 39
+SITES = 9
+YIELDS_PER_SITE = 5
+
+BASE_KEYS = ["ad", "ae", "af", "ag", "ah", "ai", "ar", "aj", "ak", "al", "am", "an", "ao", "ap", "aq"]
+MATERIAL_KEYS = ["bb", "bc", "bd", "be", "bf", "bg", "bi", "bj", "bk", "bl", "bm", "bn"]
+FACTOR_KEYS = ["bp", "bq", "br", "bs", "bt", "bu"]
+VALUE_KEYS = ["cb", "cc", "cd", "ce", "cf", "cg", "ci", "cj", "ck", "cl", "cm", "cn", "cp", "cq", "cr", "cs", "ct",
+              "cu"]
+EXTRA_KEYS = ["da", "db", "dc", "dd", "de", "df", "dg", "dh", "di", "dj", "dk", "dl"]
+EXTRA_FACTOR_KEYS = ["dm", "dn"]
+
+# Level-up materials of levels 0 to 3: three item ids per level from these bands, cheapest first.
+MATERIAL_BANDS = [range(240, 246), range(246, 250), range(250, 254), range(296, 298)]
+
+TRADES = ["tomb robber", "lamp maker", "herbalist", "rope weaver", "stone cutter", "scribe", "hunter", "cook",
+          "smith", "fortune teller", "porter", "boatman", "carpenter"]
+
+# Item pools of the exploration sites: common finds, then the rarer ones of deeper sites.
+SITE_POOL = [2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 22, 50, 83, 84, 108, 125, 126, 128, 206, 240, 241, 242,
+             243, 244, 245, 246, 247, 248, 249, 250, 251]
+
+OPENERS = ["Fine goods", "Fair prices", "Fresh stock", "Rare finds", "Sturdy tools", "Good rope", "Dry rations",
+           "Old maps"]
+CLAIMS = ["from the river towns", "carried over the pass", "straight from the capital", "no questions asked",
+          "for brave diggers", "better than the market's"]
+
+
+def roster(rng):
+    values = {}
+    for c in range(ROSTER):
+        trade = TRADES[c % len(TRADES)]
+        values["aa%d" % c] = "Resident %d" % c
+        values["ab%d" % c] = "the %s" % trade
+        values["ac%d" % c] = "Resident %d, the %s, came to the camp with little more than a lamp." % (c, trade)
+        for key in BASE_KEYS:
+            values["%s%d" % (key, c)] = rng.randint(1, 20)
+        for level, band in enumerate(MATERIAL_BANDS):
+            for k in range(3):
+                key = MATERIAL_KEYS[level * 3 + k]
+                # A third material only from level 2 on: the cheap levels ask for two.
+                values["%s%d" % (key, c)] = -1 if k == 2 and level < 2 else rng.choice(list(band))
+        for key in FACTOR_KEYS + EXTRA_FACTOR_KEYS:
+            values["%s%d" % (key, c)] = round(rng.uniform(0.5, 1.5), 2)
+        for key in VALUE_KEYS + EXTRA_KEYS:
+            values["%s%d" % (key, c)] = rng.randint(0, 100)
+    return {key: values[key] for key in sorted(values)}
+
+
+def yields(rng):
+    """Entries read in key order, so the keys are zero-padded: site by site, five finds each."""
+    entries = {}
+    for site in range(SITES):
+        deeper = SITE_POOL[: 14 + site * 2]
+        for n, item in enumerate(rng.sample(deeper, YIELDS_PER_SITE)):
+            low = rng.randint(1, 3 + site)
+            entries["ts%02d_%d" % (site, n)] = {"id": item, "tansuoid": site, "min": low,
+                                                "max": low + rng.randint(1, 4 + site),
+                                                "jilv": float(rng.choice([20, 35, 50, 65, 80]))}
+    return entries
+
+
+def merchant_lines():
+    lines = {}
+    for n in range(49):
+        opener = OPENERS[n % len(OPENERS)]
+        claim = CLAIMS[(n // len(OPENERS) + n) % len(CLAIMS)]
+        lines["a%d" % n] = "%s, %s!" % (opener, claim)
+    return lines
+
+
+def main():
+    rng = random.Random(26)
+    plist.write(asset("qzr/rw.xml"), roster(rng))
+    plist.write(asset("qzr/tansuo.xml"), yields(rng), real="%.1f")
+    plist.write(asset("shangjia.xml"), merchant_lines())
+
+
+if __name__ == "__main__":
+    main()
