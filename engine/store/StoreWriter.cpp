@@ -58,15 +58,18 @@ void StoreWriter::writeFile(const std::string& path, std::string bytes) {
 void StoreWriter::enqueue(Job job) {
   {
     std::lock_guard lock(mutex_);
-    // A file already waiting keeps its place, so a store that changes every frame cannot hold
-    // the others back.
+    // A file already waiting takes the newer text and goes to the back, so that the newest texts
+    // of any two stores reach the disk in the order the game handed them over (the loot a screen
+    // hands to the default store lands before the emptied container of the map store). Nothing
+    // starves: the queue holds each file once, and the writer takes from its front.
     auto waiting = std::find_if(queue_.begin(), queue_.end(),
                                 [&](const Job& j) { return j.name == job.name && j.path == job.path; });
     if (waiting == queue_.end()) {
       queue_.push_back(std::move(job));
     } else if (waiting->text != job.text) {
-      waiting->skipped = std::move(waiting->text);
-      waiting->text = std::move(job.text);
+      job.skipped = std::move(waiting->text);
+      queue_.erase(waiting);
+      queue_.push_back(std::move(job));
     }
     if (!thread_.joinable()) thread_ = std::thread(&StoreWriter::run, this);
   }

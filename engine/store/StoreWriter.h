@@ -24,8 +24,9 @@ struct StoreFileState {
 
 // Writes the stores' files on a thread of its own, so that no frame waits for the disk. Each store
 // is written as a synchronous write would: the previous version first, then the new one, each
-// atomically. Texts of one store still waiting are coalesced into the newest; the stores are
-// written in the order they were handed over, a store waiting keeping its place in that order.
+// atomically. Texts of one store still waiting are coalesced into the newest, which takes its
+// turn after every store handed over before it: the newest texts are written in the order they
+// were handed over.
 // Coalescing never changes which bytes end on disk: a skipped text still becomes the version the
 // next write keeps as the previous one, as it would have been had it been written.
 //

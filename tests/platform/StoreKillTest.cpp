@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -189,8 +190,11 @@ TEST_P(StoreKillTest, AKillAtAnyStoreRenameLosesNoItemOfTheChest) {
   const Chest& chest = *GetParam().chest;
   // The chest's items as the uninterrupted run finds them when its loot screen is open.
   const std::vector<int> counts = renamesUpTo({chest.firstFrame, chest.lastFrame});
-  const int first = chest.firstFrame > 1 ? counts[0] : 0, last = counts[1];
-  ASSERT_GT(last, first);
+  // The writer thread coalesces texts while the disk is busy, so the counts vary from run to run:
+  // the kills reach a little past both ends.
+  constexpr int kCountSlack = 15;
+  const int first = chest.firstFrame > 1 ? std::max(0, counts[0] - kCountSlack) : 0;
+  const int last = std::max(counts[0], counts[1]) + kCountSlack;
   const fs::path start = kReplays / chest.replay / "start";
   const Counts carriedAtStart = readCounts(storeValue(start / "UserDefault.xml", "WP_List"));
   Counts chestItems = readCounts(storeValue(start / "map1_UserDefault.xml.xml", chest.containerKey));
@@ -205,6 +209,7 @@ TEST_P(StoreKillTest, AKillAtAnyStoreRenameLosesNoItemOfTheChest) {
   }
   ASSERT_FALSE(chestItems.empty());
 
+  size_t killsMade = 0;
   std::vector<int> kills;
   for (int kill = first + 1 + GetParam().slice; kill <= last; kill += chest.slices) kills.push_back(kill);
   for (size_t batch = 0; batch < kills.size(); batch += kParallelRuns) {
@@ -215,10 +220,19 @@ TEST_P(StoreKillTest, AKillAtAnyStoreRenameLosesNoItemOfTheChest) {
       runs.back().environment.emplace_back("GRAVELIGHT_KILL_AT_RENAME", std::to_string(kill));
       runs.back().start();
     }
+    // A run that makes fewer renames than its kill ends whole, and is checked as it ends.
+    std::vector<HostRun> killed;
     for (HostRun& run : runs) {
       const int status = run.wait();
+      if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+        expectNothingLost(run.prefs, chestItems, carriedAtStart, "at the end of " + run.prefs.filename().string());
+        continue;
+      }
       ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << run.prefs;
+      killed.push_back(run);
     }
+    killsMade += killed.size();
+    runs = killed;
     for (HostRun& run : runs) {
       const std::string kill = run.prefs.filename().string();
       expectNothingLost(run.prefs, chestItems, carriedAtStart, "after " + kill);
@@ -250,6 +264,7 @@ TEST_P(StoreKillTest, AKillAtAnyStoreRenameLosesNoItemOfTheChest) {
     }
     if (HasFailure()) return;
   }
+  EXPECT_GT(killsMade, 0u) << "no run of this share was killed";
 }
 
 INSTANTIATE_TEST_SUITE_P(Chests, StoreKillTest, ::testing::ValuesIn(killShares()),

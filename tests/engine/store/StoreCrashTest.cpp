@@ -46,14 +46,17 @@ int roundOf(const std::string& path) {
 
 TEST(StoreCrash, AKilledWriterLeavesTheOldOrTheNewFileWhole) {
   testing_support::TempFolder folder;
-  std::string last = folder / "map1_UserDefault.xml.xml.prev";
+  const std::string previousVersions[] = {folder / "UserDefault.xml.prev", folder / "map1_UserDefault.xml.xml.prev"};
+  auto bothWritten = [&] {
+    return engine::Files::exists(previousVersions[0]) && engine::Files::exists(previousVersions[1]);
+  };
   for (int attempt = 0; attempt < 20; ++attempt) {
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) writeForever(folder.path());
-    // Wait for the last file of the first writes (a loaded machine can take seconds to start the
-    // writer), then let it rewrite for a moment before the kill.
-    for (int wait = 0; wait < 15000 && !engine::Files::exists(last); ++wait)
+    // Wait until both stores have a previous version (a loaded machine can take seconds to start
+    // the writer), then let it rewrite for a moment before the kill.
+    for (int wait = 0; wait < 15000 && !bothWritten(); ++wait)
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     std::this_thread::sleep_for(std::chrono::milliseconds(1 + attempt * 3 % 17));
     kill(child, SIGKILL);

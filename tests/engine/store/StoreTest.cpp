@@ -283,7 +283,7 @@ TEST_F(StoreTest, ADamagedStoreIsReadAsFarAsItGoes) {
     EXPECT_EQ(store.getInt("d", -1), c.d);
     EXPECT_EQ(logLines.size(), 1u);
     store.setInt("e", 5);
-    Store::flushAll();
+    Store::waitForWrites();
     EXPECT_EQ(readFile(defaultFile() + ".damaged"), c.file) << "the damaged file is kept aside whole";
     Store::closeAll();
     std::filesystem::remove(defaultFile() + ".damaged");
