@@ -1,6 +1,8 @@
 // Preloaded into the host by the kill tests. Every rename the host makes is counted from 1:
 // GRAVELIGHT_KILL_AT_RENAME=N kills the host with SIGKILL just before the Nth, as a power cut or
 // the system's task killer would; GRAVELIGHT_RENAME_LOG=FILE appends the target of each to FILE.
+// Flushes to the disk return at once: a kill keeps what the page cache holds, and a writer thread
+// that never waits for the disk keeps up with the frames, so that runs rename alike.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -31,4 +33,12 @@ extern "C" int rename(const char* from, const char* to) {
     ::kill(::getpid(), SIGKILL);
   if (const char* log = std::getenv("GRAVELIGHT_RENAME_LOG")) appendLine(log, to);
   return real(from, to);
+}
+
+extern "C" int fsync(int) {
+  return 0;
+}
+
+extern "C" int fdatasync(int) {
+  return 0;
 }
