@@ -22,11 +22,6 @@ constexpr int kToastZ = 9999999;
 constexpr int kHelpZ = 999999;
 constexpr int kMessageWaitFrames = 80;
 
-std::string lookUp(const engine::Value::Map& dictionary, const std::string& key) {
-  const engine::Value* value = dictionary.find(key);
-  return value ? value->asString() : std::string();
-}
-
 // The two halves of a banner sliding in from both sides, waiting `delay` first.
 void addBannerHalves(engine::Node* holder, float delay, const std::function<void()>& onArrive) {
   for (float x : {-360.0f, 1080.0f}) {
@@ -63,7 +58,7 @@ engine::Text* bannerText(engine::Node* holder, const std::string& text, float de
 
 std::string HelloWorld::Loadtext(const std::string& key) const {
   if (const engine::Value* value = textDict.find(key)) return value->asString();
-  return lookUp(stringDict, key);
+  return stringDict.at(key).asString();
 }
 
 void HelloWorld::ERR_Text(const std::string& text, const engine::Vec2& position, float delay) {

@@ -16,21 +16,6 @@ constexpr int kJobProduct = 1;
 constexpr int kJobRemaining = 2;
 constexpr int kJobProgress = 13;
 
-std::string textOf(const engine::Value::Map& file, const std::string& key) {
-  const engine::Value* value = file.find(key);
-  return value ? value->asString() : std::string();
-}
-
-int intOf(const engine::Value::Map& file, const std::string& key) {
-  const engine::Value* value = file.find(key);
-  return value ? value->asInt() : 0;
-}
-
-float floatOf(const engine::Value::Map& file, const std::string& key) {
-  const engine::Value* value = file.find(key);
-  return value ? value->asFloat() : 0.0f;
-}
-
 // Names longer than the field are cut to 49 bytes.
 void copyName(std::array<char, kNameBytes>& field, const std::string& text, int c) {
   field.fill(0);
@@ -46,9 +31,9 @@ void fillAttributes(std::array<T, N>& into, const std::array<const char*, N>& ke
   for (size_t k = 0; k < N; ++k) {
     const std::string key = engine::format("%s%d", keys[k], c);
     if constexpr (std::is_same_v<T, float>) {
-      into[k] = floatOf(file, key);
+      into[k] = file.at(key).asFloat();
     } else {
-      into[k] = intOf(file, key);
+      into[k] = file.at(key).asInt();
     }
   }
 }
@@ -77,7 +62,7 @@ std::string firstStartList(const char* key, int rows) {
 HomeState::HomeState() : WP_DATA(kHomeItemRows) {}
 
 void HomeState::loadMerchantLines(const engine::Value::Map& file) {
-  for (int n = 0; n <= 48; ++n) shangjia_text[n] = textOf(file, engine::format("a%d", n));
+  for (int n = 0; n <= 48; ++n) shangjia_text[n] = file.at(engine::format("a%d", n)).asString();
 }
 
 void HomeState::loadYields(const engine::Value::Map& file) {
@@ -91,8 +76,8 @@ void HomeState::loadYields(const engine::Value::Map& file) {
     }
     if (entry.second.type() != engine::Value::Type::Dictionary) continue;
     const engine::Value::Map& yield = entry.second.asMap();
-    TS_ShouHuo[row++] = {intOf(yield, "id"), intOf(yield, "tansuoid"), intOf(yield, "min"), intOf(yield, "max"),
-                         floatOf(yield, "jilv")};
+    TS_ShouHuo[row++] = {yield.at("id").asInt(), yield.at("tansuoid").asInt(), yield.at("min").asInt(),
+                         yield.at("max").asInt(), yield.at("jilv").asFloat()};
   }
 }
 
@@ -112,9 +97,9 @@ void HomeState::loadItems(const std::vector<WuPinDATA>& rows) {
 void HomeState::loadRoster(const engine::Value::Map& file) {
   for (int c = 0; c < kRosterCount; ++c) {
     RenWuDATA& r = RW_DATA[c];
-    copyName(r.name, textOf(file, engine::format("aa%d", c)), c);
-    copyName(r.name2, textOf(file, engine::format("ab%d", c)), c);
-    r.description = textOf(file, engine::format("ac%d", c));
+    copyName(r.name, file.at(engine::format("aa%d", c)).asString(), c);
+    copyName(r.name2, file.at(engine::format("ab%d", c)).asString(), c);
+    r.description = file.at(engine::format("ac%d", c)).asString();
     fillAttributes(r.attributes.base, home_tables::kBaseKeys, file, c);
     fillAttributes(r.attributes.materials, home_tables::kMaterialKeys, file, c);
     fillAttributes(r.attributes.factors, home_tables::kFactorKeys, file, c);
