@@ -1,6 +1,6 @@
 #include "engine/store/StoreWriter.h"
 
-#include <algorithm>
+#include <optional>
 
 #include "engine/base/Log.h"
 #include "engine/io/Files.h"
@@ -48,29 +48,17 @@ void StoreWriter::track(const std::string& name, StoreFileState file) {
 }
 
 void StoreWriter::write(const std::string& name, const std::string& path, std::string text) {
-  enqueue(Job{name, path, std::move(text), std::nullopt});
+  enqueue(StoreWriteJob{name, path, std::move(text), std::nullopt});
 }
 
 void StoreWriter::writeFile(const std::string& path, std::string bytes) {
-  enqueue(Job{"", path, std::move(bytes), std::nullopt});
+  enqueue(StoreWriteJob{"", path, std::move(bytes), std::nullopt});
 }
 
-void StoreWriter::enqueue(Job job) {
+void StoreWriter::enqueue(StoreWriteJob job) {
   {
     std::lock_guard lock(mutex_);
-    // A file already waiting takes the newer text and goes to the back, so that the newest texts
-    // of any two stores reach the disk in the order the game handed them over (the loot a screen
-    // hands to the default store lands before the emptied container of the map store). Nothing
-    // starves: the queue holds each file once, and the writer takes from its front.
-    auto waiting = std::find_if(queue_.begin(), queue_.end(),
-                                [&](const Job& j) { return j.name == job.name && j.path == job.path; });
-    if (waiting == queue_.end()) {
-      queue_.push_back(std::move(job));
-    } else if (waiting->text != job.text) {
-      job.skipped = std::move(waiting->text);
-      queue_.erase(waiting);
-      queue_.push_back(std::move(job));
-    }
+    queue_.push(std::move(job));
     if (!thread_.joinable()) thread_ = std::thread(&StoreWriter::run, this);
   }
   wake_.notify_one();
@@ -99,9 +87,9 @@ void StoreWriter::run() {
   std::unique_lock lock(mutex_);
   for (;;) {
     wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-    if (queue_.empty()) return;
-    Job job = std::move(queue_.front());
-    queue_.pop_front();
+    std::optional<StoreWriteJob> next = queue_.pop();
+    if (!next) return;
+    StoreWriteJob& job = *next;
     busy_ = true;
     if (job.name.empty()) {
       lock.unlock();
@@ -115,20 +103,20 @@ void StoreWriter::run() {
   }
 }
 
-void StoreWriter::writeStore(Job& job, std::unique_lock<std::mutex>& lock) {
+void StoreWriter::writeStore(StoreWriteJob& job, std::unique_lock<std::mutex>& lock) {
   StoreFileState file = std::move(files_[job.name]);
   lock.unlock();
   bool written = perform(job, file);
   lock.lock();
   files_[job.name] = std::move(file);
-  bool newer = std::any_of(queue_.begin(), queue_.end(), [&](const Job& j) { return j.name == job.name; });
+  const bool newer = queue_.holds(job.name);
   if (written)
     failed_.erase(job.name);
   else if (!newer)
     failed_.insert(job.name);
 }
 
-bool StoreWriter::perform(Job& job, StoreFileState& file) {
+bool StoreWriter::perform(StoreWriteJob& job, StoreFileState& file) {
   const bool stored = !file.lastGood.empty();
   // A skipped text ends where its write would have put it: as the version this write keeps.
   if (job.skipped) {

@@ -1,14 +1,14 @@
 #pragma once
 
 #include <condition_variable>
-#include <deque>
 #include <map>
 #include <mutex>
-#include <optional>
 #include <set>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "engine/store/StoreWriteQueue.h"
 
 namespace engine {
 
@@ -24,9 +24,8 @@ struct StoreFileState {
 
 // Writes the stores' files on a thread of its own, so that no frame waits for the disk. Each store
 // is written as a synchronous write would: the previous version first, then the new one, each
-// atomically. Texts of one store still waiting are coalesced into the newest, which takes its
-// turn after every store handed over before it: the newest texts are written in the order they
-// were handed over.
+// atomically. Texts of one store still waiting are coalesced into the newest, and the stores
+// waiting together are written as one frame's would be (see StoreWriteQueue.h).
 // Coalescing never changes which bytes end on disk: a skipped text still becomes the version the
 // next write keeps as the previous one, as it would have been had it been written.
 //
@@ -51,25 +50,17 @@ class StoreWriter {
   void forgetAll();
 
  private:
-  struct Job {
-    std::string name;  // empty for a file that is not a store
-    std::string path;
-    std::string text;
-    // The text this one replaced before it was written, if it differs.
-    std::optional<std::string> skipped;
-  };
-
   StoreWriter() = default;
-  void enqueue(Job job);
+  void enqueue(StoreWriteJob job);
   void run();
   // Called and returns with the lock held; writes without it.
-  void writeStore(Job& job, std::unique_lock<std::mutex>& lock);
-  static bool perform(Job& job, StoreFileState& file);
+  void writeStore(StoreWriteJob& job, std::unique_lock<std::mutex>& lock);
+  static bool perform(StoreWriteJob& job, StoreFileState& file);
 
   std::mutex mutex_;
   std::condition_variable wake_;
   std::condition_variable idle_;
-  std::deque<Job> queue_;
+  StoreWriteQueue queue_;
   std::map<std::string, StoreFileState, std::less<>> files_;
   std::set<std::string, std::less<>> failed_;
   bool busy_ = false;
