@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
-"""Writes the achievements panel's pictures into assets/res/du_img/chengjiu/ (standard library only).
+"""Writes the achievements panel's pictures into assets/res/du_img/chengjiu/ (standard library; the
+".jpg" pictures through python3-pil).
 
 Run from anywhere: python3 tools/make_chengjiu_pictures.py
-The game asks for some of these under ".jpg" names; they hold PNG data, which every picture
-reader of the engine recognises by its signature. The output is deterministic.
+The game asks for some of these under ".jpg" names; they hold JPEG data. The output is deterministic.
 """
 import math
 import os

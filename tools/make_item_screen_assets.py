@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Writes the pictures and particle files of the loot screen and the item screen (standard library only).
+"""Writes the pictures and particle files of the loot screen and the item screen (standard library;
+the ".jpg" pictures through python3-pil).
 
 Run from anywhere: python3 tools/make_item_screen_assets.py
-Pictures asked for under ".jpg" names hold PNG data, which the engine recognises by its signature.
+Pictures asked for under ".jpg" names hold JPEG data.
 One icon per row of the item table goes to assets/prop/<key>.png. The output is deterministic.
 """
 import glob

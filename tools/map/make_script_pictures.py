@@ -5,8 +5,8 @@ timelines hold every frame range the scripts play on them, the backgrounds of th
 notes, and the speakers' portraits.
 
 The kinds show a picture per frame range: a timeline holds each key frame's picture until the
-next one. The tip backgrounds have ".jpg" names and hold PNG data, which the decoders read by
-content. Run from anywhere; the output is checked in.
+next one. The tip backgrounds have ".jpg" names and hold JPEG data. Run from anywhere; the output is
+checked in.
 """
 import math
 import os
@@ -247,7 +247,8 @@ def portraits():
             head = (x - 100) ** 2 + (y - 70) ** 2 < 45 ** 2
             shoulders = y > 120 and (x - 100) ** 2 / 90.0 ** 2 + (y - 200) ** 2 / 75.0 ** 2 < 1
             return (r, g, b, 255) if head or shoulders else CLEAR
-        png.write(out("map/event/speak/" + name), size, size, pixel)
+        # A ".jpg" portrait keeps no see-through background: it lies on the speech box's dark.
+        png.write(out("map/event/speak/" + name), size, size, pixel, matte=(30, 26, 22))
 
 
 if __name__ == "__main__":
