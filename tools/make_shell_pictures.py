@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
-"""Writes the title, loading and cut-scene pictures of the demo pack into assets/ (words in the
+"""Writes the title and loading pictures of the demo pack into assets/ (words in the
 notice through python3-pil).
 
 Run from anywhere: python3 tools/make_shell_pictures.py
-Every picture is a PNG, also those whose names end in ".jpg" (the decoders look at the content).
+Pictures named ".jpg" hold JPEG data; the cut-scene has its own tool, tools/make_cut_scene.py.
 The output is deterministic, so running it again changes no file.
 """
 import math
@@ -232,26 +232,7 @@ def loading_pictures():
     png.write(os.path.join(ROOT, "res/hei.png"), 720, 1280, lambda x, y: (0, 0, 0, 255))
 
 
-def cut_scene_pictures():
-    button("res/an2.png", " ", 180, 180, (0, 0, 0), (0, 0, 0))
-    # Centred 45 points from the left edge: at most 90 wide.
-    lettering("du_img/tiaoguo.png", "SKIP", 3, (240, 220, 180), (20, 10, 5))
-
-    def hall(x, y):
-        depth = abs(x - 320) / 320
-        wall = 40 + 50 * noise(x // 20, y // 16) * depth
-        return (wall, wall * 0.78, wall * 0.6, 255)
-
-    png.write(os.path.join(ROOT, "res/kaichangdonghua/tomb.png"), 640, 900, hall)
-
-    def lantern(x, y):
-        r = math.hypot(x - 60, y - 60) / 60
-        a = max(0.0, 1 - r)
-        return (255, 190 + 50 * a, 100, 255 * a)
-
-    png.write(os.path.join(ROOT, "res/kaichangdonghua/lantern.png"), 120, 120, lantern)
-    lettering("res/kaichangdonghua/line1.png", "THE OLD TOMBS WAKE", 4, (240, 220, 180), (20, 10, 5))
-    lettering("res/kaichangdonghua/line2.png", "WHO WILL GO DOWN?", 4, (240, 220, 180), (20, 10, 5))
+def title_buttons():
     button("res/img/baohu_y.png", "OK", 160, 64, (80, 50, 30), (240, 220, 180), scale=4)
 
 
@@ -259,4 +240,4 @@ def cut_scene_pictures():
 if __name__ == "__main__":
     title_pictures()
     loading_pictures()
-    cut_scene_pictures()
+    title_buttons()

@@ -14,6 +14,7 @@
 #include "engine/io/PropertyList.h"
 #include "engine/io/SearchPaths.h"
 #include "engine/render/Label.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "engine/store/StoreWriter.h"
 #include "home/HelloWorld.h"
@@ -262,7 +263,35 @@ TEST_F(CutSceneTest, TheTimelineMovesTheLayout) {
   engine::Node* tomb = layout->getChildByName("tomb");
   ASSERT_NE(tomb, nullptr);
   runSeconds(3);
+  EXPECT_EQ(tomb->getOpacity(), 0);
+  runSeconds(17);
   EXPECT_EQ(tomb->getOpacity(), 255);
+}
+
+// Whether a picture as large as the scene's frame is drawn whole, with nothing see-through over it.
+bool showsAWholePicture(engine::Node* layout) {
+  for (engine::Node* child : layout->getChildren()) {
+    auto* picture = dynamic_cast<engine::Sprite*>(child);
+    if (picture && picture->isVisible() && picture->getOpacity() == 255 && picture->getTexture() &&
+        picture->getContentSize().width >= 600 && picture->getContentSize().height >= 800)
+      return true;
+  }
+  return false;
+}
+
+TEST_F(CutSceneTest, EveryMomentOfTheCutSceneShowsAWholePicture) {
+  director->replaceScene(CG::createScene());
+  runFrames(1);
+  engine::Node* layout = runningLayer<CG>()->getChildByName("kaichangdonghua");
+  ASSERT_NE(layout, nullptr);
+  std::set<std::string> shown;
+  for (int frame = 0; frame < 98 * 30 - 3; ++frame) {
+    ASSERT_TRUE(showsAWholePicture(layout)) << "no picture " << frame / 30.0 << " s in";
+    for (engine::Node* child : layout->getChildren())
+      if (child->getOpacity() == 255 && child->getContentSize().width >= 600) shown.insert(child->getName());
+    runFrames(1);
+  }
+  EXPECT_GE(shown.size(), 5u) << "the story changes pictures as it goes";
 }
 
 }  // namespace
