@@ -65,7 +65,8 @@ void Text::setTextColor(const Color4B& color) {
 void Text::setTextAreaSize(const Size& size) {
   area_ = size;
   label_->setDimensions(size.width, size.height);
-  bool fits = size.width <= 0 && size.height <= 0;
+  // An area without a height wraps at its width and grows down with the text, as tall as its lines.
+  bool fits = size.height <= 0;
   ignoreContentAdaptWithSize(fits);
   if (!fits) setContentSize(size);
 }

@@ -255,4 +255,16 @@ TEST_F(PictureWidgetTest, TextSizeFollowsItsString) {
   EXPECT_EQ(text->getString(), "abcdefgh");
 }
 
+TEST_F(PictureWidgetTest, AnAreaWithoutAHeightWrapsAtItsWidthAndGrowsWithItsLines) {
+  auto* text = engine::Text::create("one", "", 20);
+  scene->addChild(text);
+  text->setTextAreaSize({300, 0});
+  const float oneLine = text->getContentSize().height;
+  EXPECT_EQ(text->getContentSize().width, 300);
+  EXPECT_GT(oneLine, 0);
+  text->setString("one\ntwo\nthree");
+  EXPECT_EQ(text->getContentSize().width, 300);
+  EXPECT_GT(text->getContentSize().height, 2.5f * oneLine);
+}
+
 }  // namespace
