@@ -1,11 +1,13 @@
 // Plays each recorded replay in this process, undrawn but with every text measured with its real
 // font (as SDL renders it), and at each of the replay's shot frames and at its last frame
 // checks the texts on screen: each lies inside the screen, no two overlap unless one is meant to
-// cover the other, and no wrapped text has a word wider than its line (which would break it).
+// cover the other, no icon that stands beside a text lies over one, and no wrapped text has a word
+// wider than its line (which would break it).
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -22,6 +24,8 @@
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Label.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "platform/desktop/Host.h"
@@ -80,9 +84,13 @@ bool flyingFigure(const ShownText& t) {
 }
 
 // Screens and panels drawn over the screen below them, each over the ones before it: the loot
-// screen (over the map), the member panel, its skill panel, the battle tutorial's callouts and the
-// help box (over whichever panel opened it). Their texts cover what lies below.
-constexpr const char* kCoveringPanels[] = {"gundong", "jinengnode", "combat_yindao_", "help"};
+// screen (over the map), the member panel, its skill panel, the battle tutorial's callouts, the
+// help box (over whichever panel opened it), the options' pages (about, credits, help, the
+// message, the account's prompts) over the options, and the bag (over the map) with its
+// member-choice panel. Their texts cover what lies below.
+constexpr const char* kCoveringPanels[] = {"gundong", "jinengnode",    "combat_yindao_", "help",
+                                           "Panel_3", "Panel_4",       "Panel_5",        "Panel_7",
+                                           "Panel_c", "backpack_node", "use_node"};
 
 size_t coveringPanel(const engine::Node& node) {
   if (dynamic_cast<const SettlementScene*>(&node)) return 1;
@@ -132,6 +140,29 @@ engine::Rect intersection(const engine::Rect& a, const engine::Rect& b) {
   return {left, bottom, std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
 }
 
+// Small pictures drawn beside a text, never over one: the buffs' icons (on the member panel, next
+// to the buff's name; under the portraits; on the battle's cards).
+constexpr const char* kIconsBesideTexts[] = {"battle/buff/"};
+
+struct ShownIcon {
+  engine::Rect box;
+  std::string path;
+  size_t cover;
+};
+
+bool besideTexts(const engine::Node& node) {
+  auto* picture = dynamic_cast<const engine::Sprite*>(&node);
+  if (!picture || !picture->getTexture() || picture->getDisplayedOpacity() == 0) return false;
+  const std::string& name = picture->getTexture()->getName();
+  return std::any_of(std::begin(kIconsBesideTexts), std::end(kIconsBesideTexts),
+                     [&](const char* folder) { return name.starts_with(folder); });
+}
+
+struct Screen {
+  std::vector<ShownText> texts;
+  std::vector<ShownIcon> icons;
+};
+
 struct Surroundings {
   std::string path;
   std::optional<engine::Rect> frame;  // the innermost scroll view's box
@@ -139,7 +170,7 @@ struct Surroundings {
   size_t cover = 0;
 };
 
-void collect(const engine::Node& node, Surroundings around, std::vector<ShownText>& texts) {
+void collect(const engine::Node& node, Surroundings around, Screen& screen) {
   if (!node.isVisible()) return;
   around.path += "/" + node.getName();
   around.cover = std::max(around.cover, coveringPanel(node));
@@ -152,11 +183,17 @@ void collect(const engine::Node& node, Surroundings around, std::vector<ShownTex
     // Scrolled out of its view, or laid out beside the screen until its page turns: not seen.
     const engine::Rect seen = intersection(box, {0, 0, kScreenWidth, kScreenHeight});
     if (seen.size.width > 0 && seen.size.height > 0)
-      texts.push_back({&node, label, box, around.path, around.frame.has_value(), around.scale > 1.001f, around.cover});
+      screen.texts.push_back(
+          {&node, label, box, around.path, around.frame.has_value(), around.scale > 1.001f, around.cover});
+  }
+  if (besideTexts(node)) {
+    engine::Rect box = worldBox(node);
+    if (around.frame) box = intersection(box, *around.frame);
+    screen.icons.push_back({box, around.path, around.cover});
   }
   if (dynamic_cast<const engine::ScrollView*>(&node)) around.frame = worldBox(node);
   around.scale *= std::max(node.getScaleX(), node.getScaleY());
-  for (const engine::Node* child : node.getChildren()) collect(*child, around, texts);
+  for (const engine::Node* child : node.getChildren()) collect(*child, around, screen);
 }
 
 float overlap(const engine::Rect& a, const engine::Rect& b) {
@@ -189,8 +226,9 @@ std::string describe(const ShownText& t) {
 }
 
 void checkScreen(uint64_t frame) {
-  std::vector<ShownText> texts;
-  collect(*engine::Director::getInstance()->getRunningScene(), {}, texts);
+  Screen screen;
+  collect(*engine::Director::getInstance()->getRunningScene(), {}, screen);
+  const std::vector<ShownText>& texts = screen.texts;
   for (size_t i = 0; i < texts.size(); ++i) {
     const ShownText& t = texts[i];
     const bool inside = t.box.getMinX() >= -kSlack && t.box.getMinY() >= -kSlack &&
@@ -201,6 +239,10 @@ void checkScreen(uint64_t frame) {
     for (size_t j = i + 1; j < texts.size(); ++j) {
       if (overlap(t.box, texts[j].box) <= kSlack || meantToOverlap(t, texts[j])) continue;
       ADD_FAILURE() << "frame " << frame << ": " << describe(t) << " overlaps " << describe(texts[j]);
+    }
+    for (const ShownIcon& icon : screen.icons) {
+      if (icon.cover != t.cover || flyingFigure(t) || overlap(t.box, icon.box) <= kSlack) continue;
+      ADD_FAILURE() << "frame " << frame << ": the icon " << icon.path << " lies over " << describe(t);
     }
   }
 }

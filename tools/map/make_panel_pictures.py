@@ -42,8 +42,12 @@ def plain(colour):
     return lambda x, y: colour
 
 
-def write(name, w, h, pixel):
-    png.write(out(name), w, h, pixel)
+# What the member panel's and the exit dialog's ".jpg" pieces lie on: JPEG keeps no see-through corners.
+PANEL_FILL = (44, 38, 32)
+
+
+def write(name, w, h, pixel, matte=(0, 0, 0)):
+    png.write(out(name), w, h, pixel, matte)
 
 
 def bar_buttons():
@@ -187,42 +191,62 @@ def people_info():
     write("map/people_info/nkuang.jpg", 680, 900, box(680, 900, (44, 38, 32, 255), BRASS, 16, 5))
     write("map/people_info/nbeijing.png", 630, 600, stat_captions(box(630, 600, (58, 50, 42, 255), (96, 80, 60, 255),
                                                                      10, 2)))
-    write("map/people_info/njineng.jpg", 260, 74, box(260, 74, WOOD, BRASS, 12))
+    write("map/people_info/njineng.jpg", 260, 74, box(260, 74, WOOD, BRASS, 12), PANEL_FILL)
     write("map/people_info/guanbi.jpg", 70, 70,
           with_mark(box(70, 70, WOOD, BRASS, 35), lambda x, y: INK if abs(abs(x - 35) - abs(y - 35)) < 4 and
-                    abs(x - 35) < 18 else None))
+                    abs(x - 35) < 18 else None), PANEL_FILL)
     write("map/people_info/nbuff.png", 585, 130, box(585, 130, (50, 44, 38, 255), (96, 80, 60, 255), 8, 2))
-    write("map/people_info/bg.jpg", 620, 450, box(620, 450, (36, 32, 28, 255), BRASS, 12, 4))
+    write("map/people_info/bg.jpg", 620, 450, box(620, 450, (36, 32, 28, 255), BRASS, 12, 4), PANEL_FILL)
     write("map/people_info/an.jpg", 240, 70, lettered(box(240, 70, (80, 110, 50, 255), (160, 200, 110, 255), 12), "OK",
-                                                      (120, 35), INK, size=32))
+                                                      (120, 35), INK, size=32), PANEL_FILL)
     for name, colour in (("G041", (220, 60, 60, 255)), ("G012", (80, 200, 90, 255)), ("G033", (90, 140, 230, 255)),
                          ("G034", (170, 100, 220, 255)), ("G035", (230, 200, 80, 255))):
         write("prop/%s.png" % name, 80, 80, box(80, 80, colour, (40, 34, 30, 255), 14, 4))
 
 
+def restraint_mark(colour, level, size=44):
+    """A whole disc in the kind's colour: crossed out for none (-1), a level bar for 0, and one to
+    three chevrons for the levels that strengthen the member."""
+    from PIL import Image, ImageDraw
+
+    over = 4
+    s = size * over
+    canvas = Image.new("RGBA", (s, s), CLEAR)
+    d = ImageDraw.Draw(canvas)
+    ring = colour if level >= 0 else tuple(c // 2 for c in colour)
+    d.ellipse([2 * over, 2 * over, s - 2 * over, s - 2 * over], fill=(40, 34, 30, 255), outline=(*ring, 255),
+              width=3 * over)
+    ink = (*colour, 255) if level >= 0 else (110, 100, 90, 255)
+    if level < 0:
+        d.line([(12 * over, 32 * over), (32 * over, 12 * over)], fill=ink, width=3 * over)
+    elif level == 0:
+        d.line([(14 * over, 22 * over), (30 * over, 22 * over)], fill=ink, width=3 * over)
+    else:
+        for i in range(level):
+            top = (22 - 5 * (level - 1) + 10 * i - 4) * over
+            d.line([(14 * over, top + 6 * over), (22 * over, top), (30 * over, top + 6 * over)], fill=ink,
+                   width=3 * over)
+    small = canvas.resize((size, size), Image.LANCZOS)
+    return lambda x, y: small.getpixel((x, y))
+
+
 def restraints():
     # One mark per restraint level, -1 (none) to 3, against three monster kinds.
-    kinds = {"yc": (200, 90, 60), "ys": (90, 170, 90), "gg": (110, 130, 210)}
+    kinds = {"yc": (220, 110, 70), "ys": (110, 190, 100), "gg": (130, 150, 230)}
     for kind, colour in kinds.items():
         for level in range(-1, 4):
-            def pixel(x, y, level=level, colour=colour):
-                if math.hypot(x - 22, y - 22) > 20:
-                    return CLEAR
-                lit = level >= 0 and x < 8 + 10 * (level + 1)
-                return (*colour, 255) if lit else (60, 52, 44, 255)
-
-            write("du_img/%s%d.png" % (kind, level), 44, 44, pixel)
+            write("du_img/%s%d.png" % (kind, level), 44, 44, restraint_mark(colour, level))
 
 
 def dialogs():
     # The question sits above the two buttons, whose centres are 80 points above the bottom edge.
     write("du_img/exit_bg.png", 600, 400, lettered(box(600, 400, (44, 38, 32, 255), BRASS, 18, 5),
-                                                   "Leave the tomb and quit?\nYour party waits where you left it.",
+                                                   "Quit the game?\nYour party and your finds are kept.",
                                                    (300, 140), INK, face=BRUSH, size=38, fit=540))
     write("du_img/exit_an1.jpg", 200, 76, lettered(box(200, 76, (80, 110, 50, 255), (160, 200, 110, 255), 12), "Quit",
-                                                   (100, 38), INK, size=34))
+                                                   (100, 38), INK, size=34), PANEL_FILL)
     write("du_img/exit_an2.jpg", 200, 76, lettered(box(200, 76, (110, 50, 40, 255), (200, 120, 100, 255), 12), "Stay",
-                                                   (100, 38), INK, size=34))
+                                                   (100, 38), INK, size=34), PANEL_FILL)
     # The banner of the achievement notices and the floating messages: one line of 32-point text,
     # which for an achievement's name runs nearly the width of the screen.
     write("du_img/msgbox.png", 720, 100, box(720, 100, (30, 26, 22, 230), (200, 170, 90, 255), 20, 4))
@@ -240,7 +264,7 @@ def guide_and_options():
     write("memorandum/memorandum_bg.png", 640, 1000, box(640, 1000, (70, 58, 40, 250), (190, 160, 110, 255), 20, 6))
     write("memorandum/memorandum_close.png", 70, 70,
           with_mark(box(70, 70, WOOD, BRASS, 35), lambda x, y: INK if abs(abs(x - 35) - abs(y - 35)) < 4 and
-                    abs(x - 35) < 18 else None))
+                    abs(x - 35) < 18 else None), PANEL_FILL)
     write("rmbshop/shop_bg.png", 640, 1000, box(640, 1000, (40, 44, 60, 250), (140, 160, 220, 255), 20, 6))
 
 
