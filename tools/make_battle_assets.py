@@ -11,7 +11,7 @@ import os
 
 from assetlib import layout, particle, png, sheet
 from assetlib.draw import disc, mark, noise, rounded_box, solid
-from assetlib.lettering import lettered
+from assetlib.lettering import BRUSH, lettered
 from assetlib.particle import effect
 from assetlib.paths import asset as out
 
@@ -82,16 +82,20 @@ PICTURES = [
     ("battle/buff/meitu.png", 30, 30, box(30, 30, (120, 60, 160), (220, 180, 255), 6)),
     ("qzr_donghua/new_combat/miss.png", 90, 40, box(90, 40, (200, 200, 200), (255, 255, 255), 10)),
     ("qzr/black_bg.png", 720, 1280, solid((0, 0, 0))),
-    ("qzr_donghua/win/win2.png", 300, 120, box(300, 120, (200, 150, 40), (255, 240, 160), 20)),
+    ("qzr_donghua/win/win2.png", 300, 120, lettered(box(300, 120, (200, 150, 40), (255, 240, 160), 20), "Victory",
+                                                   (150, 60), (70, 30, 10), face=BRUSH, size=56, shadow=None)),
     ("qzr_donghua/win/w1z.png", 260, 70, box(260, 70, (150, 30, 30), (240, 200, 120), 10)),
     ("qzr_donghua/win/w1d.png", 260, 70, box(260, 70, (150, 30, 30), (240, 200, 120), 10)),
     ("qzr_donghua/win/t1.png", 400, 40, lambda x, y: (255, 220, 150, 255 * max(0, 1 - abs(y - 20) / 20) * x / 400)),
     ("qzr_donghua/win/g2.png", 400, 40,
      lambda x, y: (255, 220, 150, 255 * max(0, 1 - abs(y - 20) / 20) * (1 - x / 400))),
-    ("qzr_donghua/lost/lost_1.png", 300, 120, box(300, 120, (120, 30, 30), (230, 120, 120), 20)),
-    ("qzr_donghua/lost/lost.png", 300, 120, box(300, 120, (90, 20, 20), (200, 90, 90), 20)),
+    ("qzr_donghua/lost/lost_1.png", 300, 120, lettered(box(300, 120, (120, 30, 30), (230, 120, 120), 20), "Defeat",
+                                                       (150, 60), (250, 220, 200), face=BRUSH, size=56)),
+    ("qzr_donghua/lost/lost.png", 300, 120, lettered(box(300, 120, (90, 20, 20), (200, 90, 90), 20), "Defeat",
+                                                     (150, 60), (250, 220, 200), face=BRUSH, size=56)),
     ("qzr_donghua/lost/heiquan.png", 400, 400, disc(400, (0, 0, 0), True)),
-    ("qzr_donghua/lost/continue.png", 160, 40, box(160, 40, (80, 70, 60), (220, 200, 170), 10)),
+    ("qzr_donghua/lost/continue.png", 160, 40, lettered(box(160, 40, (80, 70, 60), (220, 200, 170), 10),
+                                                        "Tap to go on", (80, 20), (250, 235, 210), size=22)),
     ("qzr_donghua/lost/mojinfu.png", 120, 160, box(120, 160, (180, 140, 40), (255, 230, 150), 10)),
     ("qzr_donghua/lost/yujue.png", 120, 160, box(120, 160, (60, 160, 110), (200, 255, 220), 10)),
     ("qzr_donghua/lost/qiezi.png", 64, 64, mark((200, 255, 220), False)),
@@ -225,7 +229,6 @@ def main():
     for name, width, height, pixel in PICTURES:
         png.write(out(name), width, height, pixel)
     for name, tone in MAP_TONES.items():
-        # PNG data under the name the battle asks for; the picture readers go by the content.
         png.write(out("battle/%s.jpg" % name), 560, 720, background(tone))
     for kind in ROSTER_KINDS:
         png.write(out("battle/people_img/people_img_%d.png" % kind), 96, 140, portrait(kind))
