@@ -185,6 +185,52 @@ std::string profile(const std::vector<double>& levels) {
   return marks;
 }
 
+// How many of the windows from `from` to `to` are heard.
+size_t heard(const std::vector<double>& levels, size_t from, size_t to) {
+  return static_cast<size_t>(
+      std::count_if(levels.begin() + from, levels.begin() + to, [](double l) { return l > kSilence; }));
+}
+
+// The longest run of silent windows once something was heard (the host takes a while to start).
+size_t longestSilenceOnceHeard(const std::vector<double>& levels) {
+  auto first = std::find_if(levels.begin(), levels.end(), [](double l) { return l > kSilence; });
+  size_t longest = 0, run = 0;
+  for (auto level = first; level != levels.end(); ++level) {
+    run = *level > kSilence ? 0 : run + 1;
+    longest = std::max(longest, run);
+  }
+  return longest;
+}
+
+// A replay played through the window path with its sound going to a file through SDL's disk audio
+// driver: what went wrong, or why the window or the sound cannot be checked here.
+struct WindowRun {
+  std::string failed;
+  std::string noWindow;
+  std::string noSound;
+  std::vector<double> levels;
+};
+
+WindowRun playInTheWindowAndListen(const fs::path& replay, const fs::path& prefs) {
+  const fs::path sound = prefs.parent_path() / (prefs.filename().string() + "-sound.raw");
+  WindowRun run;
+  run.failed =
+      play(replay, prefs, {}, Drawing::Window, {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", sound.string()}});
+  if (run.failed.find("cannot open a window") != std::string::npos) {
+    run.noWindow =
+        "SDL's offscreen video driver cannot open a window here, so the window path is not checked:\n" + run.failed;
+    return run;
+  }
+  if (!run.failed.empty()) return run;
+  const std::string log = readFile((prefs.parent_path() / (prefs.filename().string() + "-log.txt")).string());
+  if (log.find("audio: no sound") != std::string::npos) {
+    run.noSound = "SDL's disk audio driver did not open here, so the sound is not checked:\n" + log;
+    return run;
+  }
+  run.levels = loudness(sound);
+  return run;
+}
+
 // The window paces its frames to the wall clock, but the game's time is the frame count in both
 // paths: one battle played both ways leaves the same stores and the same battle log. The window run
 // also sends its sound through SDL's disk audio driver to a file, which must carry the map's music
@@ -192,36 +238,51 @@ std::string profile(const std::vector<double>& levels) {
 TEST(WindowReplayTest, PlaysABattleAsHeadlessAndIsHeard) {
   const fs::path replay = kReplays / "map1_battle_effects";
   TempFolder work;
-  const fs::path headless = work / "headless", window = work / "window", sound = work / "sound.raw";
+  const fs::path headless = work / "headless", window = work / "window";
   ASSERT_EQ(play(replay, headless, {}), "");
-  const std::string said =
-      play(replay, window, {}, Drawing::Window, {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", sound.string()}});
-  if (said.find("cannot open a window") != std::string::npos)
-    GTEST_SKIP() << "SDL's offscreen video driver cannot open a window here, so the window path is not checked:\n"
-                 << said;
-  ASSERT_EQ(said, "");
+  const WindowRun run = playInTheWindowAndListen(replay, window);
+  if (!run.noWindow.empty()) GTEST_SKIP() << run.noWindow;
+  ASSERT_EQ(run.failed, "");
   const std::string battleLog = readFile((headless / kLogs / "tu_vek_log.txt").string());
   ASSERT_NE(battleLog.find("monster_attack"), std::string::npos) << "no battle was fought:\n" << battleLog;
   EXPECT_EQ(storeFolderDifference(headless, window), "")
       << "the window run left other stores or another battle log than the headless one";
 
-  const std::string log = readFile((work / "window-log.txt").string());
-  if (log.find("audio: no sound") != std::string::npos)
-    GTEST_SKIP() << "SDL's disk audio driver did not open here, so the sound is not checked:\n" << log;
+  if (!run.noSound.empty()) GTEST_SKIP() << run.noSound;
   // Frames never run ahead of the wall clock. The battle starts at frame 300 and the run ends at
   // frame 900, so the last 20 s of sound, at least, come from the battle, and all before them from
   // the title and the map; the last 5 s, at most 150 frames, all come after the battle's 750th.
-  const std::vector<double> levels = loudness(sound);
+  const std::vector<double>& levels = run.levels;
   const size_t battle = 20 * kWindowsPerSecond, lastFive = 5 * kWindowsPerSecond;
   ASSERT_GT(levels.size(), battle + 5 * kWindowsPerSecond) << "the sound is shorter than the run";
-  auto heard = [&levels](size_t from, size_t to) {
-    return std::count_if(levels.begin() + from, levels.begin() + to, [](double l) { return l > kSilence; });
-  };
   // A button's click lasts a tenth of a second: only music fills two seconds.
-  EXPECT_GE(heard(0, levels.size() - battle), 2 * kWindowsPerSecond) << "no music before the battle:\n"
-                                                                     << profile(levels);
-  EXPECT_GE(heard(levels.size() - lastFive, levels.size()), lastFive * 4 / 5) << "the battle is not heard:\n"
-                                                                              << profile(levels);
+  EXPECT_GE(heard(levels, 0, levels.size() - battle), 2 * kWindowsPerSecond) << "no music before the battle:\n"
+                                                                             << profile(levels);
+  EXPECT_GE(heard(levels, levels.size() - lastFive, levels.size()), lastFive * 4 / 5) << "the battle is not heard:\n"
+                                                                                      << profile(levels);
+}
+
+// The same battle with the options' music switched off in its start store ("YinYue" 0) and the
+// effects on: the map is silent, while the battle's blows are heard.
+TEST(WindowReplayTest, WithTheMusicOffOnlyTheEffectsAreHeard) {
+  const fs::path replay = kReplays / "map1_battle_music_off";
+  TempFolder work;
+  const WindowRun run = playInTheWindowAndListen(replay, work / "window");
+  if (!run.noWindow.empty()) GTEST_SKIP() << run.noWindow;
+  ASSERT_EQ(run.failed, "");
+  if (!run.noSound.empty()) GTEST_SKIP() << run.noSound;
+  const std::string battleLog = readFile((work / "window" / kLogs / "tu_vek_log.txt").string());
+  ASSERT_NE(battleLog.find("monster_attack"), std::string::npos) << "no battle was fought:\n" << battleLog;
+  // The battle stands by frame 500 and the run ends at frame 800: the last 10 s of sound, at least,
+  // come from the battle. The title plays its music before the map reads the switch; then the map
+  // stands still for more than 5 s with nothing but music, which a player would hear on and on.
+  const std::vector<double>& levels = run.levels;
+  const size_t battle = 10 * kWindowsPerSecond;
+  ASSERT_GT(levels.size(), battle + 5 * kWindowsPerSecond) << "the sound is shorter than the run";
+  EXPECT_GE(longestSilenceOnceHeard(levels), 3 * kWindowsPerSecond) << "music is heard:\n" << profile(levels);
+  EXPECT_GE(heard(levels, levels.size() - battle, levels.size()), kWindowsPerSecond / 2)
+      << "the battle's effects are not heard:\n"
+      << profile(levels);
 }
 
 // The comparison itself, on a copy of a checked-in reference.
