@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -81,13 +83,26 @@ class Screenshot {
   ~Screenshot() { SDL_FreeSurface(image_); }
   bool isFullFrame() const { return image_ && image_->w == 540 && image_->h == 960; }
   std::string pixel(int x, int y) const {
-    const Uint8* p = static_cast<const Uint8*>(image_->pixels) + y * image_->pitch + x * 4;
+    const Uint8* p = at(x, y);
     return std::to_string(p[0]) + "," + std::to_string(p[1]) + "," + std::to_string(p[2]);
+  }
+  // How far the pixel's channels are from the colour, at most: JPEG pictures come back a level or
+  // two off the colours drawn into them.
+  int distance(int x, int y, std::array<int, 3> colour) const {
+    const Uint8* p = at(x, y);
+    int most = 0;
+    for (int c = 0; c < 3; ++c) most = std::max(most, std::abs(p[c] - colour[c]));
+    return most;
   }
 
  private:
+  const Uint8* at(int x, int y) const { return static_cast<const Uint8*>(image_->pixels) + y * image_->pitch + x * 4; }
+
   SDL_Surface* image_ = nullptr;
 };
+
+// Within a JPEG's rounding of the colour drawn.
+constexpr int kJpegSlack = 4;
 
 TEST_F(HostRunTest, HeadlessRunWritesAScreenshotOfTheLastFrame) {
   if (!offscreenVideoWorks()) GTEST_SKIP() << "SDL's offscreen video driver is unavailable";
@@ -99,8 +114,8 @@ TEST_F(HostRunTest, HeadlessRunWritesAScreenshotOfTheLastFrame) {
   Screenshot image(shot);
   ASSERT_TRUE(image.isFullFrame()) << "not a 540 x 960 PNG: " << IMG_GetError();
   // At three quarters scale, pixel (95, 435) lies on the splash lettering; the corner on its dark ground.
-  EXPECT_EQ(image.pixel(95, 435), "230,190,110");
-  EXPECT_EQ(image.pixel(10, 10), "20,14,12");
+  EXPECT_LE(image.distance(95, 435, {230, 190, 110}), kJpegSlack) << image.pixel(95, 435);
+  EXPECT_LE(image.distance(10, 10, {20, 14, 12}), kJpegSlack) << image.pixel(10, 10);
 }
 
 // The map draws stretched pictures, particles and clips that the title does not; the sanitizer
@@ -126,7 +141,7 @@ TEST_F(HostRunTest, HeadlessRunIntoAMapWritesAScreenshotOfIt) {
   EXPECT_EQ(image.pixel(60, 110), "60,52,44");
   Screenshot splash((dir / "map-5.png").string());
   ASSERT_TRUE(splash.isFullFrame()) << "not a 540 x 960 PNG: " << IMG_GetError();
-  EXPECT_EQ(splash.pixel(95, 435), "230,190,110");
+  EXPECT_LE(splash.distance(95, 435, {230, 190, 110}), kJpegSlack) << splash.pixel(95, 435);
 }
 
 TEST_F(HostRunTest, HeadlessRunWithoutAScreenshotNeedsNoVideo) {
