@@ -273,11 +273,11 @@ TEST(WindowReplayTest, WithTheMusicOffOnlyTheEffectsAreHeard) {
   if (!run.noSound.empty()) GTEST_SKIP() << run.noSound;
   const std::string battleLog = readFile((work / "window" / kLogs / "tu_vek_log.txt").string());
   ASSERT_NE(battleLog.find("monster_attack"), std::string::npos) << "no battle was fought:\n" << battleLog;
-  // The battle stands by frame 500 and the run ends at frame 800: the last 10 s of sound, at least,
+  // The battle stands by frame 400 and the run ends at frame 640: the last 8 s of sound, at least,
   // come from the battle. The title plays its music before the map reads the switch; then the map
   // stands still for more than 5 s with nothing but music, which a player would hear on and on.
   const std::vector<double>& levels = run.levels;
-  const size_t battle = 10 * kWindowsPerSecond;
+  const size_t battle = 8 * kWindowsPerSecond;
   ASSERT_GT(levels.size(), battle + 5 * kWindowsPerSecond) << "the sound is shorter than the run";
   EXPECT_GE(longestSilenceOnceHeard(levels), 3 * kWindowsPerSecond) << "music is heard:\n" << profile(levels);
   EXPECT_GE(heard(levels, levels.size() - battle, levels.size()), kWindowsPerSecond / 2)
