@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <set>
@@ -42,6 +43,10 @@ class StoreWriter {
   // Hands over a file of another kind (a snapshot of the stores), replaced whole and atomically
   // in its turn; a failure is logged and not reported.
   void writeFile(const std::string& path, std::string bytes);
+  // The same for a file whose bytes `make` gives on the writer's thread in its turn, after every
+  // write handed over before it is on disk: a copy of store files as the game last handed them
+  // over, made without the frame waiting. Empty bytes write nothing.
+  void writeFileMadeLater(const std::string& path, std::function<std::string()> make);
   // Waits until everything handed over is written or has failed.
   void drain();
   // The stores whose newest text failed to be written, since the last call.
