@@ -51,10 +51,6 @@ void StoreWriter::write(const std::string& name, const std::string& path, std::s
   enqueue(StoreWriteJob{name, path, std::move(text), std::nullopt, {}});
 }
 
-void StoreWriter::writeFile(const std::string& path, std::string bytes) {
-  enqueue(StoreWriteJob{"", path, std::move(bytes), std::nullopt, {}});
-}
-
 void StoreWriter::writeFileMadeLater(const std::string& path, std::function<std::string()> make) {
   enqueue(StoreWriteJob{"", path, {}, std::nullopt, std::move(make)});
 }
@@ -98,7 +94,7 @@ void StoreWriter::run() {
     if (job.name.empty()) {
       lock.unlock();
       if (job.make) job.text = job.make();
-      if (!job.make || !job.text.empty()) Files::writeAtomic(job.path, job.text);
+      if (!job.text.empty()) Files::writeAtomic(job.path, job.text);
       lock.lock();
     } else {
       writeStore(job, lock);
