@@ -15,23 +15,24 @@ std::string storeFilePath(int index) {
 }
 
 void copyStoreFile(const std::string& storePath, const std::string& snapshotPath) {
-  // A store that is not a regular file is reported by the store itself when it is read.
-  if (!engine::Files::isRegularFile(storePath)) return;
-  std::optional<std::string> text = engine::Files::readText(storePath);
-  if (!text) return;
-  std::string encoded = UploadScene::getInstance()->CompressString(*text);
-  if (encoded.empty()) return;
-  // Nothing waits for the result: the file goes to the stores' writer and is on disk before the
-  // next snapshot reads the stores, at a pause and at exit.
-  engine::StoreWriter::instance().writeFile(snapshotPath, std::move(encoded));
+  // Read and compressed on the stores' writer thread in its turn, when the store texts handed over
+  // before it are on disk and the later ones not yet: the copy holds the store as it is now, and
+  // the frame waits neither for the disk nor for the compression.
+  UploadScene* encoder = UploadScene::getInstance();
+  engine::StoreWriter::instance().writeFileMadeLater(snapshotPath, [storePath, encoder] {
+    // A store that is not a regular file is reported by the store itself when it is read.
+    if (!engine::Files::isRegularFile(storePath)) return std::string();
+    std::optional<std::string> text = engine::Files::readText(storePath);
+    return text ? encoder->CompressString(*text) : std::string();
+  });
 }
 
 namespace {
 
 template <typename NameOf>
 void copyAll(NameOf snapshotName) {
-  // The stores are written on the writer's thread; the snapshot must see what is set now.
-  engine::Store::waitForWrites();
+  // What is set now goes to the writer ahead of the copies.
+  engine::Store::flushAll();
   const std::string folder = AppPaths::preferenceFolder();
   for (int i = 0; i < static_cast<int>(kSnapshotStores.size()); ++i)
     copyStoreFile(storeFilePath(i), folder + snapshotName(i));

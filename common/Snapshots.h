@@ -9,9 +9,9 @@ namespace snapshots {
 // The store file of snapshot index 0 to 7.
 std::string storeFilePath(int index);
 
-// Copies one store file into its snapshot form, which the stores' writer puts on disk (a pause,
-// the exit and the next snapshot wait for it). A missing store file or a failed compression leaves
-// the snapshot file as it was.
+// Copies one store file into its snapshot form on the stores' writer thread, once the store texts
+// handed over before are on disk (a pause and the exit wait for it). A missing store file or a
+// failed compression leaves the snapshot file as it was.
 void copyStoreFile(const std::string& storePath, const std::string& snapshotPath);
 
 // "data0" to "data7".

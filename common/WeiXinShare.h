@@ -4,7 +4,8 @@
 
 // The only way into the app's Java side: each operation calls one static Java method (see
 // JavaWrappers.h) and answers its fail value, after the line "jni:<name> is null", when the
-// method is missing. Main thread only.
+// method is missing. Main thread only, but for CompressForGzip, which the stores' writer thread
+// calls for the snapshots.
 class WeiXinShare {
  public:
   WeiXinShare() = delete;

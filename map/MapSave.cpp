@@ -162,7 +162,7 @@ void MapSave::setSwitch(const std::string& key, const std::string& value) {
 }
 
 void MapSave::flushAll() {
-  engine::Store::waitForWrites();
+  engine::Store::flushAll();
 }
 
 std::string MapSave::leadPoint() const {

@@ -51,7 +51,7 @@ class MapSave {
   // A switch of the default store: "" when unset, "a" when set.
   static std::string getSwitch(const std::string& key);
   static void setSwitch(const std::string& key, const std::string& value);
-  // Writes every store to disk, waiting for the writes, before a snapshot copies the files.
+  // Hands every changed store to the writer, ahead of a snapshot's copies of the files.
   static void flushAll();
 
   // The default store, for the map's panels (MapSave_panels.cpp).

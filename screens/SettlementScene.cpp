@@ -40,9 +40,20 @@ constexpr const char* kLongPressTimer = "touch_long_callback";
 constexpr const char* kCloseTimer = "touch_long_menuCloseCallback";
 constexpr const char* kRollToast = "roll_toast";
 
+constexpr float kRowStep = 107;
+constexpr float kScreenHeight = 1280;
+
 engine::Vec2 cellPlace(int place, bool loot) {
   return {86.0f + 109.0f * static_cast<float>(place % 6),
-          (loot ? kLootBase : kBackpackBase) - 107.0f * static_cast<float>(place / 6)};
+          (loot ? kLootBase : kBackpackBase) - kRowStep * static_cast<float>(place / 6)};
+}
+
+// A cell is made when its row first comes on screen (a row's margin around it): rows beyond the
+// screen can be neither seen nor touched, and a full backpack against full loot would otherwise
+// make thousands of nodes in the frame the screen opens.
+bool onScreen(const engine::Node* grid, engine::Vec2 place) {
+  const float y = place.y + grid->getPositionY();
+  return y > -kRowStep && y < kScreenHeight + kRowStep;
 }
 
 const char* font() {
@@ -216,9 +227,12 @@ void SettlementScene::reflow(bool loot) {
       }
       continue;
     }
-    if (found == cells.end()) found = cells.emplace(tag, createCell(grid, p, loot)).first;
-    const Cell& cell = found->second;
     const engine::Vec2 at = cellPlace(place++, loot);
+    if (found == cells.end()) {
+      if (!onScreen(grid, at)) continue;
+      found = cells.emplace(tag, createCell(grid, p, loot)).first;
+    }
+    const Cell& cell = found->second;
     cell.button->setPosition(at);
     cell.stacks->setPosition(at + engine::Vec2(-39, 38));
     cell.stacks->setString(engine::format("%d", SettlementRules::getPropNum(p)));
@@ -260,6 +274,7 @@ void SettlementScene::onTouchMoved(engine::Touch* touch, engine::Event*) {
   if (std::fabs(at.x - touchStart.x) + std::fabs(at.y - touchStart.y) > 10) dragged = true;
   if (scrollTarget && scrollTarget->getPositionY() > -100) {
     scrollTarget->setPositionY(scrollTarget->getPositionY() + at.y - touch->getPreviousLocation().y * scale);
+    reflow(scrollTarget == lootGrid);
   }
 }
 
@@ -269,6 +284,7 @@ void SettlementScene::onTouchEnded(engine::Touch*, engine::Event*) {
   const float y = scrollTarget->getPositionY();
   if (y < 0) scrollTarget->setPositionY(0);
   if (y > top) scrollTarget->setPositionY(top);
+  reflow(scrollTarget == lootGrid);
 }
 
 void SettlementScene::touchButton(engine::Ref* sender, engine::Widget::TouchEventType type) {

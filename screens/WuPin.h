@@ -16,6 +16,7 @@ class ChengJiu;
 class MyClass;
 namespace engine {
 class Label;
+class ScrollView;
 class Sprite;
 class Text;
 }  // namespace engine
@@ -131,4 +132,22 @@ class WuPin : public engine::Layer {
   void cancelLongPress();
   void refreshSlider();
   void addCellCountTo(int id, int shown);
+
+  // The grid's cells in their order. A cell is made when its row first comes near the view (most of
+  // a full bag is never scrolled to); artefacts, whose glows draw on the shared random numbers every
+  // frame, and cells without a picture, which share the next cell's place, are made at once.
+  struct GridCell {
+    int id = 0;
+    int place = 0;
+    bool pictured = false;
+    engine::Node* made = nullptr;
+  };
+  bool madeAtOnce(const GridCell& cell) const;
+  void makeCell(GridCell& cell);
+  void makeCellsNearView();
+  GridCell* gridCellOf(int id);
+  std::vector<GridCell> gridCells;
+  engine::ScrollView* gridScroll = nullptr;
+  engine::Node* gridPanel = nullptr;
+  float gridHeight = 0;
 };

@@ -8,6 +8,7 @@
 #include "engine/layout/LayoutLoader.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -28,14 +29,14 @@ engine::Text* cellText(const std::string& words, float size, engine::Color4B col
   return text;
 }
 
-engine::Sprite* itemPicture(const WuPinDATA& item) {
-  auto* picture = engine::Sprite::create(engine::format("prop/%s.png", item.key.c_str()));
-  if (picture) picture->setAnchorPoint(engine::Vec2(0, 0));
-  return picture;
+std::string picturePath(const WuPinDATA& item) {
+  return "prop/" + item.key + ".png";
 }
 
-bool loaded(engine::Sprite* picture) {
-  return picture && picture->getTexture() && !picture->getTexture()->isPlaceholder();
+engine::Sprite* itemPicture(const WuPinDATA& item) {
+  auto* picture = engine::Sprite::create(picturePath(item));
+  if (picture) picture->setAnchorPoint(engine::Vec2(0, 0));
+  return picture;
 }
 
 }  // namespace
@@ -53,6 +54,9 @@ void WuPin::refillGrid(int tab) {
   engine::Node* panel = scroll ? engine::seekNodeByName(scroll, "Panel_cangku") : nullptr;
   if (!panel) return;
   panel->removeAllChildren();
+  gridCells.clear();
+  gridScroll = scroll;
+  gridPanel = panel;
   selectedCountLabel = nullptr;
   for (int k = 0; k < kTabs; ++k) {
     if (engine::Node* button = rootNode->getChildByTag(kFirstTabTag + k)) button->setOpacity(k == tab ? 255 : 100);
@@ -60,43 +64,18 @@ void WuPin::refillGrid(int tab) {
   shownCounts.fill(0);
 
   int n = 0;
-  bool anyShown = false;
-  engine::Node* firstCell = nullptr;
   for (int id = 0; id < wupin::kSlots; ++id) {
     const WuPinDATA& item = wupinList[static_cast<size_t>(id)];
     if (!wupin::shownInGrid(item, id, tab, isEmptyMode, isBackpack)) continue;
-    anyShown = true;
     shownCounts[static_cast<size_t>(id)] = static_cast<int>(item.count);
-    auto* cell = engine::Button::create("an.png", "an.png");
-    cell->setAnchorPoint(engine::Vec2(0, 0));
-    // The touch takes the item picture's size, not the small button picture's.
-    cell->ignoreContentAdaptWithSize(false);
-    cell->setContentSize(engine::Size(84, 84));
-    // The button itself stays unseen; only its picture and labels show.
-    cell->setCascadeOpacityEnabled(false);
-    cell->setOpacity(0);
-    cell->setTag(kCellTag + id);
-    cell->setPosition(static_cast<float>((n % 5) * 110 + 18), static_cast<float>(-(n / 5) * 105 + 2));
-    cell->addTouchEventListener(
-        [this](engine::Ref* sender, engine::Widget::TouchEventType type) { CangKutouchButton(sender, type); });
-    panel->addChild(cell, n);
-    if (!firstCell) firstCell = cell;
-    engine::Sprite* picture = itemPicture(item);
-    if (!loaded(picture)) continue;  // a cell without picture takes no place
-    cell->addChild(picture, 10);
-    if (item.type == "S") ShenQiDongHua(picture, item.key);
-    auto* name = cellText(item.name, 18, engine::Color4B(177, 171, 152, 255));
-    name->setPosition(42, 5);
-    cell->addChild(name, 1100);
-    auto* count =
-        cellText(engine::format("%.0f", static_cast<double>(item.count)), 22, engine::Color4B(177, 171, 177, 255));
-    count->setAnchorPoint(engine::Vec2(0, 0));
-    count->setPosition(0, 56);
-    count->setTag(kCountLabelTag);
-    cell->addChild(count, 1100);
-    ++n;
+    // A cell without picture takes no place: the next one stands on it.
+    const bool pictured = !engine::TextureCache::getInstance()->addImage(picturePath(item))->isPlaceholder();
+    gridCells.push_back(GridCell{id, n, pictured, nullptr});
+    if (pictured) ++n;
   }
-  if (!anyShown && tab == 0) showEmptyText();
+  for (GridCell& cell : gridCells)
+    if (madeAtOnce(cell)) makeCell(cell);
+  if (gridCells.empty() && tab == 0) showEmptyText();
 
   int height = (n / 5) * 120 + 170;
   if (height <= 719) height = 720;
@@ -113,19 +92,80 @@ void WuPin::refillGrid(int tab) {
   highlight->runAction(engine::RepeatForever::create(
       engine::Sequence::create(engine::FadeTo::create(2, 120), engine::FadeTo::create(1, 255))));
   panel->addChild(highlight, 9999);
-  panel->setPosition(0, static_cast<float>(height));
-  scroll->setInnerContainerSize(engine::Size(555, static_cast<float>(height)));
+  gridHeight = static_cast<float>(height);
+  panel->setPosition(0, gridHeight);
+  scroll->setInnerContainerSize(engine::Size(555, gridHeight));
+  scroll->addEventListener([this](engine::Ref*, engine::ScrollView::EventType type) {
+    if (type == engine::ScrollView::EventType::ContainerMoved) makeCellsNearView();
+  });
 
   if (isLevelling && tab == wupin::kLevellingTab) {
     CangKutouchButton(nullptr, engine::Widget::TouchEventType::Ended);
     scroll->setPositionY(684);
     scroll->setContentSize(engine::Size(555, 640));
   } else if (n > 0) {
-    CangKutouchButton(firstCell, engine::Widget::TouchEventType::Ended);
+    makeCell(gridCells.front());
+    CangKutouchButton(gridCells.front().made, engine::Widget::TouchEventType::Ended);
     scroll->setPositionY(764);
     scroll->setContentSize(engine::Size(555, 720));
   }
+  makeCellsNearView();
   initjl();
+}
+
+bool WuPin::madeAtOnce(const GridCell& cell) const {
+  return !cell.pictured || wupinList[static_cast<size_t>(cell.id)].type == "S";
+}
+
+void WuPin::makeCell(GridCell& gridCell) {
+  if (gridCell.made || !gridPanel) return;
+  const WuPinDATA& item = wupinList[static_cast<size_t>(gridCell.id)];
+  const int n = gridCell.place;
+  auto* cell = engine::Button::create("an.png", "an.png");
+  gridCell.made = cell;
+  cell->setAnchorPoint(engine::Vec2(0, 0));
+  // The touch takes the item picture's size, not the small button picture's.
+  cell->ignoreContentAdaptWithSize(false);
+  cell->setContentSize(engine::Size(84, 84));
+  // The button itself stays unseen; only its picture and labels show.
+  cell->setCascadeOpacityEnabled(false);
+  cell->setOpacity(0);
+  cell->setTag(kCellTag + gridCell.id);
+  cell->setPosition(static_cast<float>((n % 5) * 110 + 18), static_cast<float>(-(n / 5) * 105 + 2));
+  cell->addTouchEventListener(
+      [this](engine::Ref* sender, engine::Widget::TouchEventType type) { CangKutouchButton(sender, type); });
+  gridPanel->addChild(cell, n);
+  if (!gridCell.pictured) return;
+  engine::Sprite* picture = itemPicture(item);
+  cell->addChild(picture, 10);
+  if (item.type == "S") ShenQiDongHua(picture, item.key);
+  auto* name = cellText(item.name, 18, engine::Color4B(177, 171, 152, 255));
+  name->setPosition(42, 5);
+  cell->addChild(name, 1100);
+  auto* count =
+      cellText(engine::format("%.0f", static_cast<double>(item.count)), 22, engine::Color4B(177, 171, 177, 255));
+  count->setAnchorPoint(engine::Vec2(0, 0));
+  count->setPosition(0, 56);
+  count->setTag(kCountLabelTag);
+  cell->addChild(count, 1100);
+}
+
+void WuPin::makeCellsNearView() {
+  if (!gridScroll) return;
+  // In the container's frame the view shows from -y up by its height. Every move of the container
+  // comes here before it is drawn, so the rows in view, and one either side, are enough.
+  const float bottom = -gridScroll->getInnerContainerPosition().y;
+  const float top = bottom + gridScroll->getContentSize().height;
+  for (GridCell& cell : gridCells) {
+    const float y = gridHeight - static_cast<float>(cell.place / 5) * 105;
+    if (y + 2 * 105 > bottom && y - 2 * 105 < top) makeCell(cell);
+  }
+}
+
+WuPin::GridCell* WuPin::gridCellOf(int id) {
+  for (GridCell& cell : gridCells)
+    if (cell.id == id) return &cell;
+  return nullptr;
 }
 
 void WuPin::CangKutouchButton(engine::Ref* sender, engine::Widget::TouchEventType type) {

@@ -98,6 +98,7 @@ void WuPin::showLevellingArtefact(int id) {
 void WuPin::addCellCountTo(int id, int shown) {
   auto* scroll = node("Scrollcangku");
   engine::Node* grid = scroll ? engine::seekNodeByName(scroll, "Panel_cangku") : nullptr;
+  if (GridCell* unmade = gridCellOf(id)) makeCell(*unmade);
   engine::Node* cell = grid ? grid->getChildByTag(1000 + id) : nullptr;
   if (!cell) return;
   if (auto* count = dynamic_cast<engine::Text*>(cell->getChildByTag(10000)))

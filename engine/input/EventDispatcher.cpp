@@ -10,6 +10,17 @@
 namespace engine {
 namespace {
 
+template <typename Key, typename Place>
+void forget(std::unordered_multimap<const Key*, Place>& places, const Key* key, Place place) {
+  auto [first, last] = places.equal_range(key);
+  for (auto found = first; found != last; ++found) {
+    if (found->second == place) {
+      places.erase(found);
+      return;
+    }
+  }
+}
+
 // Drawing order of every node of the scene: children below zero, the node, then the rest.
 void collectDrawOrder(Node* node, std::unordered_map<const Node*, size_t>& order) {
   const auto& children = node->getChildren();
@@ -39,40 +50,46 @@ EventDispatcher::~EventDispatcher() {
 void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
   if (!listener || !node) return;
   listener->retain();
-  entries_.push_back({listener, node, 0});
-  ++listenedNodes_[node];
+  add({listener, node, 0});
 }
 
 void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener, int priority) {
   if (!listener) return;
   listener->retain();
-  entries_.push_back({listener, nullptr, priority == 0 ? 1 : priority});
+  add({listener, nullptr, priority == 0 ? 1 : priority});
 }
 
-void EventDispatcher::markRemoved(Entry& entry) {
-  if (entry.removed) return;
-  entry.removed = true;
-  if (!entry.node) return;
-  auto counted = listenedNodes_.find(entry.node);
-  if (counted != listenedNodes_.end() && --counted->second == 0) listenedNodes_.erase(counted);
+void EventDispatcher::add(Entry entry) {
+  auto place = entries_.insert(entries_.end(), entry);
+  placesOfListener_.emplace(entry.listener, place);
+  if (entry.node) placesOfNode_.emplace(entry.node, place);
+}
+
+void EventDispatcher::markRemoved(Entries::iterator entry) {
+  if (entry->removed) return;
+  entry->removed = true;
+  removed_.push_back(entry);
+}
+
+template <typename Key>
+void EventDispatcher::removeAt(std::unordered_multimap<const Key*, Entries::iterator>& places, const Key* key) {
+  auto [first, last] = places.equal_range(key);
+  // Every node that goes asks; most have no listener of their own.
+  if (first == last) return;
+  for (auto place = first; place != last; ++place) markRemoved(place->second);
+  compact();
 }
 
 void EventDispatcher::removeEventListener(EventListener* listener) {
-  for (Entry& entry : entries_)
-    if (entry.listener == listener) markRemoved(entry);
-  compact();
+  removeAt(placesOfListener_, static_cast<const EventListener*>(listener));
 }
 
 void EventDispatcher::removeEventListenersForTarget(const Node* node) {
-  // Every node that goes asks; most have no listener of their own.
-  if (!listenedNodes_.contains(node)) return;
-  for (Entry& entry : entries_)
-    if (entry.node == node) markRemoved(entry);
-  compact();
+  removeAt(placesOfNode_, node);
 }
 
 void EventDispatcher::removeAllEventListeners() {
-  for (Entry& entry : entries_) markRemoved(entry);
+  for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) markRemoved(entry);
   claimed_.clear();
   compact();
 }
@@ -88,10 +105,18 @@ EventDispatcher::CompactionHold::~CompactionHold() {
 }
 
 void EventDispatcher::compact() {
-  if (dispatching_) return;
-  for (Entry& entry : entries_)
-    if (entry.removed) entry.listener->release();
-  std::erase_if(entries_, [](const Entry& e) { return e.removed; });
+  if (dispatching_ || removed_.empty()) return;
+  std::vector<EventListener*> released;
+  released.reserve(removed_.size());
+  for (Entries::iterator entry : removed_) {
+    forget(placesOfListener_, entry->listener, entry);
+    if (entry->node) forget(placesOfNode_, entry->node, entry);
+    released.push_back(entry->listener);
+    entries_.erase(entry);
+  }
+  removed_.clear();
+  // Last, as a listener's release may take nodes with it that remove their own listeners.
+  for (EventListener* listener : released) listener->release();
 }
 
 bool EventDispatcher::isActive(const Entry& entry, Scene* scene) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <list>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -57,19 +58,26 @@ class EventDispatcher {
     int priority;
     bool removed = false;
   };
+  using Entries = std::list<Entry>;
 
   template <typename Listener>
   std::vector<Entry> ordered(Scene* scene) const;
   bool isActive(const Entry& entry, Scene* scene) const;
-  void markRemoved(Entry& entry);
+  void markRemoved(Entries::iterator entry);
+  void add(Entry entry);
+  template <typename Key>
+  void removeAt(std::unordered_multimap<const Key*, Entries::iterator>& places, const Key* key);
   void compact();
   enum class Phase { Moved, Ended, Cancelled };
   void continueTouch(Scene* scene, Phase phase);
   void dispatchKeyboard(Scene* scene, const std::function<void(EventListenerKeyboard&, Event*)>& call);
 
-  std::vector<Entry> entries_;
-  // How many listeners not yet removed each node has.
-  std::unordered_map<const Node*, int> listenedNodes_;
+  // A list, so that the places below stay good while others come and go: a widget that goes finds
+  // its own entries without a pass over every listener, and the compaction drops only the removed.
+  Entries entries_;
+  std::unordered_multimap<const EventListener*, Entries::iterator> placesOfListener_;
+  std::unordered_multimap<const Node*, Entries::iterator> placesOfNode_;
+  std::vector<Entries::iterator> removed_;
   std::vector<RefPtr<EventListenerTouchOneByOne>> claimed_;
   Touch touch_;
   bool touching_ = false;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <mutex>
 #include <span>
 #include <string>
 
@@ -11,7 +12,8 @@ namespace engine {
 
 // The desktop's stand-in for the app's Java side: a table of our own answers by class, method
 // name and signature. A method without an answer is missing, as on a phone whose Java side lacks
-// it; tests change the table or empty it.
+// it; tests change the table or empty it. The stores' writer thread calls it too (the snapshots'
+// compression), so the table is locked; an answer runs outside the lock.
 class JavaAnswers : public JavaCalls {
  public:
   // Must give a value of the signature's result kind (monostate for void).
@@ -19,7 +21,7 @@ class JavaAnswers : public JavaCalls {
 
   void set(const JavaMethod& method, Answer answer);
   void remove(const JavaMethod& method);
-  void clear() { answers_.clear(); }
+  void clear();
   bool has(const JavaMethod& method) const;
 
  protected:
@@ -29,6 +31,7 @@ class JavaAnswers : public JavaCalls {
  private:
   static std::string keyOf(const JavaMethod& method);
 
+  mutable std::mutex mutex_;
   std::map<std::string, Answer> answers_;
 };
 

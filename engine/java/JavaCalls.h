@@ -27,7 +27,8 @@ class JavaCalls {
   JavaResult<std::string> callString(const JavaMethod& method, std::initializer_list<JavaArg> args = {});
 
   // What the game calls through: the desktop answers until the platform installs another
-  // (the JNI calls on a phone). Main thread only.
+  // (the JNI calls on a phone, which attach the thread that calls). Any thread may call through it;
+  // install() only before the game runs.
   static JavaCalls& current();
   // Null goes back to the desktop answers.
   static void install(std::unique_ptr<JavaCalls> calls);

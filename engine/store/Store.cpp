@@ -8,6 +8,7 @@
 #include "engine/io/NumberText.h"
 #include "engine/io/Value.h"
 #include "engine/store/StoreFile.h"
+#include "engine/store/StoreText.h"
 #include "engine/store/StoreWriter.h"
 
 namespace engine {
@@ -16,7 +17,7 @@ namespace {
 constexpr const char* kDefaultStore = "UserDefault";
 
 struct OpenStore {
-  StoreEntries entries;
+  StoreText entries;
   bool dirty = false;
   // The last write failed: the per-frame flush waits for the next change before trying again,
   // so a full disk costs one log line per change rather than one per frame.
@@ -86,7 +87,7 @@ void read(const std::string& path, OpenStore& store, StoreFileState& file) {
   if (!Files::exists(path)) return;
   ReadFile main = readFile(path);
   if (main.content.problem.empty()) {
-    store.entries = std::move(main.content.entries);
+    store.entries = StoreText(std::move(main.content.entries));
     file.lastGood = std::move(main.text);
     logRepeatedKeys(path, main.content.repeatedKeys);
     return;
@@ -99,7 +100,7 @@ void read(const std::string& path, OpenStore& store, StoreFileState& file) {
   if (Files::exists(previous)) {
     ReadFile kept = readFile(previous);
     if (kept.content.problem.empty() && kept.content.entries.size() > mainHolds) {
-      store.entries = std::move(kept.content.entries);
+      store.entries = StoreText(std::move(kept.content.entries));
       file.lastGood = std::move(kept.text);
       file.lastGoodKept = true;
       logOnce(LogLevel::Warning, "store-damaged:" + path,
@@ -108,9 +109,10 @@ void read(const std::string& path, OpenStore& store, StoreFileState& file) {
       return;
     }
   }
-  store.entries = std::move(main.content.entries);
+  const bool empty = main.content.entries.empty();
+  store.entries = StoreText(std::move(main.content.entries));
   logOnce(LogLevel::Warning, "store-damaged:" + path, "store %s is damaged (%s); it is kept and read as %s",
-          path.c_str(), main.content.problem.c_str(), store.entries.empty() ? "empty" : "far as it could be read");
+          path.c_str(), main.content.problem.c_str(), empty ? "empty" : "far as it could be read");
 }
 
 OpenStore load(const std::string& name) {
@@ -130,7 +132,7 @@ OpenStore& selectedStore() {
 
 // Hands the store's text to the writer; a failure comes back through noteFailedWrites().
 void write(const std::string& name, OpenStore& store) {
-  StoreWriter::instance().write(name, Store::filePathFor(name), writeStoreFile(store.entries));
+  StoreWriter::instance().write(name, Store::filePathFor(name), store.entries.text());
   store.dirty = false;
 }
 
@@ -159,20 +161,11 @@ void markChanged(OpenStore& store) {
 
 void put(const std::string& key, StoreEntry entry) {
   OpenStore& store = selectedStore();
-  auto found = store.entries.find(key);
-  if (found == store.entries.end()) {
-    store.entries.emplace(key, std::move(entry));
-  } else {
-    if (found->second == entry) return;
-    found->second = std::move(entry);
-  }
-  markChanged(store);
+  if (store.entries.put(key, std::move(entry))) markChanged(store);
 }
 
 const StoreEntry* lookUp(const std::string& key) {
-  OpenStore& store = selectedStore();
-  auto found = store.entries.find(key);
-  return found == store.entries.end() ? nullptr : &found->second;
+  return selectedStore().entries.find(key);
 }
 
 StoreEntry whole(StoreEntry::Kind kind, int64_t v) {
@@ -286,7 +279,7 @@ bool Store::hasKey(const std::string& key) {
 
 void Store::removeKey(const std::string& key) {
   OpenStore& store = selectedStore();
-  if (store.entries.erase(key) > 0) markChanged(store);
+  if (store.entries.remove(key)) markChanged(store);
 }
 
 void Store::flush() {

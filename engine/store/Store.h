@@ -10,15 +10,15 @@ namespace engine {
 // phone and the desktop.
 //
 // Sets only mark the store changed; flushAll() hands the changed stores to the store writer (at
-// every frame end), which writes each on its own thread with an atomic replace that first keeps
-// the version it replaces as "<file>.prev" (see StoreWriter.h). waitForWrites() also waits until
-// they are on disk: before a snapshot copies the files, on pause and at exit. A missing file reads
-// as empty. A damaged one (unreadable, cut short, not a regular file) is logged once and read as
-// far as it goes: every whole entry before the damage, less the entries whose values cannot be
-// read; "<file>.prev" is read instead only when it is whole and holds more. The damaged file is
-// left alone until something is set, and then moved aside to "<file>.damaged" before the new file
-// is written. Text that is not valid UTF-8 is written with U+FFFD for each bad byte. Entries the
-// game does not use (string sets, nulls) are kept as they are.
+// every frame end), which writes each on its own thread with an atomic replace that first keeps the
+// version it replaces as "<file>.prev" (see StoreWriter.h); the text is joined from lines kept for
+// each entry (see StoreText.h). waitForWrites() also waits until they are on disk: on pause and at
+// exit. A missing file reads as empty. A damaged one (unreadable, cut short, not a regular file) is
+// logged once and read as far as it goes: every whole entry before the damage, less the entries
+// whose values cannot be read; "<file>.prev" is read instead only when it is whole and holds more.
+// The damaged file is left alone until something is set, and then moved aside to "<file>.damaged"
+// before the new file is written. Text that is not valid UTF-8 is written with U+FFFD for each bad
+// byte. Entries the game does not use (string sets, nulls) are kept as they are.
 //
 // Doubles are written as <float> entries when a float holds them exactly, and otherwise as a
 // <string> with the shortest text that reads back as the same double, so no precision is lost.

@@ -228,50 +228,61 @@ StoreFileContent parseStoreFile(std::string_view xml) {
   return content;
 }
 
-std::string writeStoreFile(const StoreEntries& entries) {
+const std::string_view kStoreFileHead = "<?xml version='1.0' encoding='utf-8' standalone='yes' ?>\n<map>\n";
+const std::string_view kStoreFileTail = "</map>\n";
+
+size_t appendStoreFileEntry(std::string& out, std::string_view key, const StoreEntry& entry) {
   size_t replaced = 0;
-  std::string out = "<?xml version='1.0' encoding='utf-8' standalone='yes' ?>\n<map>\n";
-  for (const auto& [key, entry] : entries) {
-    out += "    <";
-    out += nameOf(entry.kind);
-    out += " name=\"";
-    appendValidXml(out, key, replaced);
-    out += '"';
-    switch (entry.kind) {
-      case StoreEntry::Kind::String:
-        out += '>';
-        appendValidXml(out, entry.text, replaced);
+  out += "    <";
+  out += nameOf(entry.kind);
+  out += " name=\"";
+  appendValidXml(out, key, replaced);
+  out += '"';
+  switch (entry.kind) {
+    case StoreEntry::Kind::String:
+      out += '>';
+      appendValidXml(out, entry.text, replaced);
+      out += "</string>\n";
+      return replaced;
+    case StoreEntry::Kind::Int:
+    case StoreEntry::Kind::Long:
+      out += " value=\"" + std::to_string(entry.integer) + '"';
+      break;
+    case StoreEntry::Kind::Float:
+      out += " value=\"" + floatText(entry.number) + '"';
+      break;
+    case StoreEntry::Kind::Boolean:
+      out += entry.integer ? " value=\"true\"" : " value=\"false\"";
+      break;
+    case StoreEntry::Kind::StringSet:
+      if (entry.items.empty()) break;
+      out += ">\n";
+      for (const std::string& item : entry.items) {
+        out += "        <string>";
+        appendValidXml(out, item, replaced);
         out += "</string>\n";
-        continue;
-      case StoreEntry::Kind::Int:
-      case StoreEntry::Kind::Long:
-        out += " value=\"" + std::to_string(entry.integer) + '"';
-        break;
-      case StoreEntry::Kind::Float:
-        out += " value=\"" + floatText(entry.number) + '"';
-        break;
-      case StoreEntry::Kind::Boolean:
-        out += entry.integer ? " value=\"true\"" : " value=\"false\"";
-        break;
-      case StoreEntry::Kind::StringSet:
-        if (entry.items.empty()) break;
-        out += ">\n";
-        for (const std::string& item : entry.items) {
-          out += "        <string>";
-          appendValidXml(out, item, replaced);
-          out += "</string>\n";
-        }
-        out += "    </set>\n";
-        continue;
-      case StoreEntry::Kind::Null:
-        break;
-    }
-    out += " />\n";
+      }
+      out += "    </set>\n";
+      return replaced;
+    case StoreEntry::Kind::Null:
+      break;
   }
-  out += "</map>\n";
+  out += " />\n";
+  return replaced;
+}
+
+void logInvalidUtf8Written(size_t replaced) {
   if (replaced > 0)
     logOnce(LogLevel::Warning, "store-invalid-utf8",
             "a store holds text that is not valid UTF-8: %zu bytes are written as U+FFFD", replaced);
+}
+
+std::string writeStoreFile(const StoreEntries& entries) {
+  size_t replaced = 0;
+  std::string out(kStoreFileHead);
+  for (const auto& [key, entry] : entries) replaced += appendStoreFileEntry(out, key, entry);
+  out += kStoreFileTail;
+  logInvalidUtf8Written(replaced);
   return out;
 }
 

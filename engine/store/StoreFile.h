@@ -47,4 +47,12 @@ struct StoreFileContent {
 StoreFileContent parseStoreFile(std::string_view xml);
 std::string writeStoreFile(const StoreEntries& entries);
 
+// The pieces of a written file, for a writer that keeps each entry's text: the head, then every
+// entry in key order, then the tail. Appending returns how many bad UTF-8 bytes became U+FFFD,
+// which the caller reports through logInvalidUtf8Written().
+extern const std::string_view kStoreFileHead;
+extern const std::string_view kStoreFileTail;
+size_t appendStoreFileEntry(std::string& out, std::string_view key, const StoreEntry& entry);
+void logInvalidUtf8Written(size_t replaced);
+
 }  // namespace engine

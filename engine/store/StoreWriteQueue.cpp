@@ -10,7 +10,7 @@ void StoreWriteQueue::push(StoreWriteJob job) {
       std::find_if(jobs_.rbegin(), jobs_.rend(), [](const StoreWriteJob& j) { return j.name.empty(); }).base();
   if (job.name.empty()) {
     if (waiting == jobs_.end() && !jobs_.empty() && jobs_.back().path == job.path)
-      jobs_.back().text = std::move(job.text);
+      jobs_.back() = std::move(job);
     else
       jobs_.push_back(std::move(job));
     return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -13,6 +14,9 @@ struct StoreWriteJob {
   std::string text;
   // The newest text this one replaced before it was written, if it differs.
   std::optional<std::string> skipped;
+  // For a file that is not a store: makes its bytes on the writer's thread when its turn comes,
+  // in place of `text`; nothing is written when they come out empty.
+  std::function<std::string()> make = {};
 };
 
 // The writes waiting, in the order they reach the disk. The stores' texts waiting together are

@@ -48,11 +48,11 @@ void StoreWriter::track(const std::string& name, StoreFileState file) {
 }
 
 void StoreWriter::write(const std::string& name, const std::string& path, std::string text) {
-  enqueue(StoreWriteJob{name, path, std::move(text), std::nullopt});
+  enqueue(StoreWriteJob{name, path, std::move(text), std::nullopt, {}});
 }
 
-void StoreWriter::writeFile(const std::string& path, std::string bytes) {
-  enqueue(StoreWriteJob{"", path, std::move(bytes), std::nullopt});
+void StoreWriter::writeFileMadeLater(const std::string& path, std::function<std::string()> make) {
+  enqueue(StoreWriteJob{"", path, {}, std::nullopt, std::move(make)});
 }
 
 void StoreWriter::enqueue(StoreWriteJob job) {
@@ -93,7 +93,8 @@ void StoreWriter::run() {
     busy_ = true;
     if (job.name.empty()) {
       lock.unlock();
-      Files::writeAtomic(job.path, job.text);
+      if (job.make) job.text = job.make();
+      if (!job.text.empty()) Files::writeAtomic(job.path, job.text);
       lock.lock();
     } else {
       writeStore(job, lock);

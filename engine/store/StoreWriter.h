@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <set>
@@ -39,9 +40,11 @@ class StoreWriter {
   void track(const std::string& name, StoreFileState file);
   // Hands over a store's newest text, to be written to `path`; returns at once.
   void write(const std::string& name, const std::string& path, std::string text);
-  // Hands over a file of another kind (a snapshot of the stores), replaced whole and atomically
-  // in its turn; a failure is logged and not reported.
-  void writeFile(const std::string& path, std::string bytes);
+  // Hands over a file of another kind (a snapshot of the stores), replaced whole and atomically in
+  // its turn with the bytes `make` gives on the writer's thread then, after every write handed over
+  // before it is on disk: a copy of store files as the game last handed them over, made without the
+  // frame waiting. Empty bytes write nothing; a failure is logged and not reported.
+  void writeFileMadeLater(const std::string& path, std::function<std::string()> make);
   // Waits until everything handed over is written or has failed.
   void drain();
   // The stores whose newest text failed to be written, since the last call.

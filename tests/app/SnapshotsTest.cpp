@@ -27,6 +27,7 @@ class SnapshotsTest : public AppTest {
   }
   // What the snapshot of a store file must hold, given the test's stand-in compression.
   std::string expectedSnapshotOf(const std::string& storeFile) const {
+    engine::StoreWriter::instance().drain();
     std::string text = TestJava::fakeCompress(readFile(prefs / storeFile));
     for (char& c : text)
       if (c == '+') c = '*';
@@ -56,6 +57,20 @@ TEST_F(SnapshotsTest, ASnapshotRightAfterAFrameHoldsItsChanges) {
     UploadUserdata::getInstance()->SaveMapData();
     ASSERT_EQ(written("data0"), expectedSnapshotOf("UserDefault.xml"));
     ASSERT_NE(readFile(prefs / "UserDefault.xml").find("\"money\" value=\"" + std::to_string(money) + "\""),
+              std::string::npos);
+  }
+}
+
+TEST_F(SnapshotsTest, ChangesAfterTheSnapshotWasAskedForStayOutOfIt) {
+  // The copies are made on the writer's thread, perhaps after the next frames handed theirs over.
+  for (int money = 1; money <= 20; ++money) {
+    store().setInt("money", money);
+    UploadUserdata::getInstance()->SaveMapData();
+    store().setInt("money", 1000 + money);
+    engine::Store::flushAll();
+    const std::string snapshot = written("data0");
+    ASSERT_NE(snapshot.find("\"money\" value=\"" + std::to_string(money) + "\""), std::string::npos) << snapshot;
+    ASSERT_NE(readFile(prefs / "UserDefault.xml").find("\"money\" value=\"" + std::to_string(1000 + money) + "\""),
               std::string::npos);
   }
 }

@@ -201,3 +201,35 @@ TEST_F(SettlementSceneTest, ACellScrolledOutOfItsWindowTakesNoTaps) {
 }
 
 }  // namespace
+
+// A full backpack makes the cells of the rows on screen only; a row scrolled on screen gets its
+// cells, and a tap on one of them moves its stack as on any other. (The loot is short: its cells
+// below its window would take the taps meant for the backpack under them.)
+TEST_F(SettlementSceneTest, RowsBeyondTheScreenGetTheirCellsWhenScrolledOnScreen) {
+  std::vector<Prop> backpack;
+  for (int id = 0; id < 120; ++id) {
+    backpack.push_back(item(id, "J", 1, 1));
+    backpack.back().count = 1;
+  }
+  std::vector<Prop> loot = backpack;
+  for (Prop& p : loot) p.count = p.id < 6 ? 1 : 0;
+  SettlementScene* screen = open(backpack, loot, 999, "");
+  // Row 7 reaches the screen's foot; row 12 stands 1284 below the first, off screen until the
+  // grid scrolls up.
+  const int row12 = 1000 + 6 * 12;
+  EXPECT_NE(screen->backpackGrid->getChildByTag(1000 + 6 * 7), nullptr);
+  EXPECT_EQ(screen->backpackGrid->getChildByTag(row12), nullptr);
+
+  const Vec2 start(360, 300);
+  director->getEventDispatcher().touchBegan(scene, start);
+  for (float up = 100; up <= 1100; up += 100) director->getEventDispatcher().touchMoved(scene, start + Vec2(0, up));
+  director->getEventDispatcher().touchEnded(scene, start + Vec2(0, 1100));
+  runFrames(1);
+  ASSERT_EQ(screen->backpackGrid->getPositionY(), 1050);
+  ASSERT_NE(screen->backpackGrid->getChildByTag(row12), nullptr);
+  EXPECT_EQ(screen->backpackGrid->getChildByTag(row12)->getPosition(), Vec2(86, 747 - 107 * 12));
+
+  press(cellCentre(screen, row12), 1);
+  EXPECT_EQ(screen->rules.backpackProps[6 * 12].count, 0);
+  EXPECT_EQ(screen->backpackGrid->getChildByTag(row12), nullptr) << "the stack put back leaves the backpack";
+}

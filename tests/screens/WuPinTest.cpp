@@ -243,3 +243,39 @@ TEST_F(WuPinTest, EveryTextTheScreensLookUpIsInThePack) {
 }
 
 }  // namespace
+
+// A bag of every item makes the cells near the view and every artefact at once; the rest come as
+// the grid scrolls to them and then take taps as any other.
+TEST_F(WuPinTest, AFullBagMakesTheCellsNearTheViewFirstAndTheRestAsItScrolls) {
+  std::vector<std::pair<int, float>> every;
+  for (size_t id = 0; id < table.size(); ++id) every.push_back({static_cast<int>(id), 1});
+  WuPin* bag = open(-2, every);
+  std::vector<int> shown;
+  for (int id = 0; id < wupin::kSlots; ++id)
+    if (bag->shownCounts[static_cast<size_t>(id)] > 0) shown.push_back(id);
+  ASSERT_GT(shown.size(), 100u);
+  const size_t madeAtFirst = cellIds(bag).size();
+  EXPECT_LT(madeAtFirst, shown.size() / 2);
+  for (int id : shown) {
+    if (table[static_cast<size_t>(id)].type == "S") {
+      EXPECT_NE(grid(bag)->getChildByTag(1000 + id), nullptr) << id;
+    }
+  }
+  const int last = shown.back();
+  ASSERT_NE(table[static_cast<size_t>(last)].type, "S");
+  EXPECT_EQ(grid(bag)->getChildByTag(1000 + last), nullptr);
+
+  // Swept from top to bottom in steps shorter than the view, every row passes through it.
+  auto* scroll = dynamic_cast<engine::ScrollView*>(engine::seekNodeByName(bag->rootNode, "Scrollcangku"));
+  for (float percent = 0; percent <= 100; percent += 2) {
+    scroll->jumpToPercentVertical(percent);
+    runFrames(1);
+  }
+  EXPECT_EQ(cellIds(bag).size(), shown.size());
+  Node* cell = grid(bag)->getChildByTag(1000 + last);
+  ASSERT_NE(cell, nullptr);
+  EXPECT_LT(cell->getPositionY(), -105.0f * 20);
+  bag->CangKutouchButton(cell, Widget::TouchEventType::Ended);
+  EXPECT_EQ(bag->selectedId, last);
+  EXPECT_EQ(text(bag, "Text_t1"), table[static_cast<size_t>(last)].name);
+}

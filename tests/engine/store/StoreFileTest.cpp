@@ -6,29 +6,15 @@
 #include <vector>
 
 #include "engine/store/StoreFile.h"
+#include "tests/engine/store/StoreEntries.h"
 
 namespace {
 
 using engine::StoreEntry;
 using Kind = engine::StoreEntry::Kind;
-
-StoreEntry text(std::string v) {
-  StoreEntry e;
-  e.text = std::move(v);
-  return e;
-}
-StoreEntry integer(Kind kind, int64_t v) {
-  StoreEntry e;
-  e.kind = kind;
-  e.integer = v;
-  return e;
-}
-StoreEntry number(float v) {
-  StoreEntry e;
-  e.kind = Kind::Float;
-  e.number = v;
-  return e;
-}
+using store_testing::integer;
+using store_testing::number;
+using store_testing::text;
 
 TEST(StoreFile, WritesThePhonePreferenceFormat) {
   engine::StoreEntries entries{
