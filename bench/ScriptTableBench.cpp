@@ -4,6 +4,7 @@
 
 #include "bench/FrameBudget.h"
 #include "scripts/ScriptList.h"
+#include "scripts/ScriptListForKW.h"
 
 namespace {
 
@@ -27,5 +28,20 @@ void FirstTableHeader(benchmark::State& state) {
   });
 }
 BENCHMARK(FirstTableHeader);
+
+// The same through the second table, whose ids the first table is asked for first: the second
+// map's ids in turn. A header builds no step block.
+void SecondTableHeader(benchmark::State& state) {
+  std::vector<int> ids;
+  for (int id = 5000; id <= 5069; ++id) {
+    if (!ScriptListForKW::getScriptById(-1, id).notFound) ids.push_back(id);
+  }
+  size_t next = 0;
+  bench::runAgainstFrameBudget(state, [&] {
+    benchmark::DoNotOptimize(ScriptListForKW::getScriptById(-1, ids[next]));
+    next = (next + 1) % ids.size();
+  });
+}
+BENCHMARK(SecondTableHeader);
 
 }  // namespace

@@ -57,8 +57,6 @@ PropGroup PropList::getPropByGroup_5(int groupId) {
       groupId);
 }
 
-// Groups 6000 to 6999 list no drops yet: every id there gives the empty group.
-
-PropGroup PropList::getPropByGroup_6(int) {
-  return {};
+PropGroup PropList::getPropByGroup_6(int groupId) {
+  return catalog::buildPropGroup(catalog::propRows_6(), groupId);
 }

@@ -27,6 +27,7 @@ std::span<const PropRow> propRows_5_low();       // 4000 to 4118
 std::span<const PropRow> propRows_5_mid();       // 4120 to 4238
 std::span<const PropRow> propRows_5_monsters();  // 5000 to 5515
 std::span<const PropRow> propRows_5_high();      // 5800 to 5959
+std::span<const PropRow> propRows_6();           // 6000 to 6558, the fifth map's higher level sets
 std::span<const PropRow> propRows_listed();      // shop goods, bet prizes, late monsters' loot
 
 // Every row of `rows` whose group is `groupId`, in table order; the empty group when there is none.

@@ -7,7 +7,7 @@
 #include "map/MapItems.h"
 #include "map/MapSave.h"
 #include "map/MapScene.h"
-#include "scripts/ScriptListForTQ.h"
+#include "scripts/ScriptChain.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ void MapScene::updateMoveState(engine::Vec2 m) {
 
 void MapScene::applyContinuity() {
   if (state.continuityScriptId == -1 || state.continuityScriptInfo == -1) return;
-  const Script script = ScriptListForTQ::getScriptById(-1, state.continuityScriptId);
+  const Script script = ScriptChain::look(-1, state.continuityScriptId);
   eventRollBack(script);
   const bool runs = state.continuityDue() && judgingCondition(script);
   if (runs) executeScript(script);

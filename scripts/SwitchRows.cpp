@@ -57,7 +57,7 @@ const ExactRow kExactRows[] = {
     {"map3_switch_jiuyin_2", episode(14)},
     {"map4_dravik_si_switch", withMapProgress(episode(15), 5)},
     {"dabaihonghou", always(21)},
-    {StoryKeys::kMap2Guardian, always(40)},
+    {StoryKeys::kMap2Guardian, firstTime(40)},
     {"map3_switch_xiandao_buff", firstTime(41)},
     {"map3_switch_liangfushan_buff", firstTime(42)},
     {"map3_switch_wuyueningshen", firstTime(43)},

@@ -89,6 +89,9 @@ StepAnswer eventJoinTeam(MapInterpreter& in, const MyEvent& event) {
 
 StepAnswer eventTempJoinTeam(MapInterpreter& in, const MyEvent& event) {
   for (PeopleName id : event.joinTeam.people) {
+    // A run taken up again after its member joined adds nobody twice.
+    if (std::any_of(in.state.peoples.begin(), in.state.peoples.end(), [id](const auto& m) { return m->id == id; }))
+      continue;
     People* member = join(in, id);
     if (!member) continue;
     addExtraBlood(in.state, *member);
@@ -118,12 +121,17 @@ StepAnswer eventLeaveTeam(MapInterpreter& in, const MyEvent& event) {
 StepAnswer eventTeamDismiss(MapInterpreter& in, const MyEvent& event) {
   MapState& state = in.state;
   state.isHuanjing = true;
-  for (size_t k = 0; k < state.peoples.size(); ++k) {
-    MapSave::setDefaultInt(engine::format("HUANJ_PEOPLE_%zu", k), state.peoples[k]->id);
+  // The illusion started again before it ended (its trap, then its first stage once more) keeps
+  // the party set aside the first time, not the illusion's own member.
+  const bool setAsideAlready = !MapSave::huanjList().empty();
+  if (!setAsideAlready) {
+    for (size_t k = 0; k < state.peoples.size(); ++k) {
+      MapSave::setDefaultInt(engine::format("HUANJ_PEOPLE_%zu", k), state.peoples[k]->id);
+    }
+    MapSave::setDefaultString("peoples_state_huanjing", writePartyState(state.peoples));
+    MapSave::setDefaultString("HUANJ_List", rosterText(state.peoples));
   }
   in.presenter.shakeScreen();
-  MapSave::setDefaultString("peoples_state_huanjing", writePartyState(state.peoples));
-  MapSave::setDefaultString("HUANJ_List", rosterText(state.peoples));
   MapSave::setDefaultString("HUANJ_OPEN", "a");
   state.peoples.clear();
   if (auto lone = PeopleList::getPeopleByName(kIllusionLead)) state.peoples.push_back(std::move(lone));
@@ -131,7 +139,8 @@ StepAnswer eventTeamDismiss(MapInterpreter& in, const MyEvent& event) {
   MapSave::setPeoplesState(writePartyState(state.peoples));
   for (const PutAsideItem& item : kIllusionPutAside) {
     const int count = item.item < static_cast<int>(state.props.size()) ? state.props[item.item].count : 0;
-    MapSave::setDefaultInt(item.key, count);
+    // What was put aside before stays, with what the illusion's member gathered since.
+    MapSave::setDefaultInt(item.key, setAsideAlready ? MapSave::defaultInt(item.key) + count : count);
     in.updatePropNum(item.item, 0, true);
     if (item.item == kTorchItem) {
       in.presenter.putOutLight();

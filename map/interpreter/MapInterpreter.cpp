@@ -171,13 +171,11 @@ void MapInterpreter::eventRollBack(const Script& script) {
 
 void MapInterpreter::SingleEventFinsh(bool goOn, int nextStep) {
   state.isEventRunning = false;
-  const std::optional<MyEvent> first = firstEventOf(state.currentScript.currentStep);
-  if (!first) {
-    handBack();
-    return;
-  }
-  if (first->endsScript || first->commitState || !goOn) commitBufferedState();
-  if (first->endsScript) {
+  // A Delay may jump past a step that has no block: that step's flags are the defaults, and the
+  // script goes on.
+  const MyEvent first = firstEventOf(state.currentScript.currentStep).value_or(MyEvent{});
+  if (first.endsScript || first.commitState || !goOn) commitBufferedState();
+  if (first.endsScript) {
     compliteCurrentScript();
     handBack();
     return;

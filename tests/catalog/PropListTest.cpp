@@ -27,7 +27,7 @@ TEST(PropList, IdsGoToTheBuilderOfTheirRangeBoundsIncluded) {
   };
   for (const Case& c : cases) EXPECT_EQ(PropList::getPropByGroupId(c.id), c.builder(c.id)) << c.id;
   // The edges of the listed ranges really hold groups, so the routing above is not empty against empty.
-  for (int id : {1, 233, 1001, 1519, 2000, 2622, 3000, 3629, 4000, 5959})
+  for (int id : {1, 233, 1001, 1519, 2000, 2622, 3000, 3629, 4000, 5959, 6000, 6558})
     EXPECT_EQ(PropList::getPropByGroupId(id).groupId, id);
 }
 
@@ -43,6 +43,9 @@ TEST(PropList, TheLaterRangesAnswerTheEdgesOfTheirBlocksAndNothingBetween) {
       {PropList::getPropByGroup_5,
        {4000, 4058, 4060, 4118, 4120, 4178, 4180, 4238, 5000, 5040, 5501, 5515, 5800, 5867, 5901, 5959},
        {3999, 4059, 4119, 4179, 4239, 4999, 5041, 5500, 5516, 5799, 5868, 5900, 5960, 5999, 6000, 0, -4000}},
+      {PropList::getPropByGroup_6,
+       {6000, 6067, 6100, 6158, 6200, 6267, 6300, 6358, 6400, 6467, 6500, 6558},
+       {5999, 6068, 6099, 6159, 6268, 6359, 6468, 6559, 6999, 7000, 0, -6000}},
   };
   for (const Case& c : cases) {
     for (int id : c.listed) {
@@ -72,7 +75,7 @@ TEST(PropList, UnknownIdsGiveTheEmptyGroupSilently) {
   for (int id :
        {0,    -1,   -100000, 234,  999,   1000,  1036,  1179,   1299,   1303,   1346,   1499,   1520,   1999,      2034,
         2039, 2185, 2220,    2304, 2499,  2535,  2545,  2599,   2623,   2999,   3132,   3520,   3630,   4059,      5999,
-        6000, 6999, 7000,    9999, 10002, 19999, 20027, 100700, 100720, 100800, 100820, 100900, 100926, 2147483647}) {
+        6068, 6999, 7000,    9999, 10002, 19999, 20027, 100700, 100720, 100800, 100820, 100900, 100926, 2147483647}) {
     EXPECT_EQ(PropList::getPropByGroupId(id), PropGroup{}) << id;
   }
   engine::setLogSink({});

@@ -116,7 +116,7 @@ class DemoLevelTest : public ::testing::Test {
         }
       } else if (startsWith(last, "picture")) {
         interpreter.eventSpecialTipsBgCallBack();
-      } else if (startsWith(last, "tips")) {
+      } else if (startsWith(last, "tips") || startsWith(last, "tip ")) {
         interpreter.eventSpecialTipsActionCallBack();
       } else if (startsWith(last, "story")) {
         interpreter.eventStoryCallBack();
@@ -155,7 +155,7 @@ class DemoLevelTest : public ::testing::Test {
   std::string lastWait() const {
     static const char* const kWaits[] = {"actions", "prompt", "veil",    "speech",     "picture", "tips",
                                          "story",   "choice", "battle",  "settlement", "gifts",   "special item",
-                                         "turn",    "lens",   "minimap", "scene"};
+                                         "turn",    "lens",   "minimap", "scene",      "tip "};
     for (size_t i = presenter.lines.size(); i-- > 0;) {
       const std::string& line = presenter.lines[i];
       if (line == "answered") break;

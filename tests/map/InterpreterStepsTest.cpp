@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/store/Store.h"
+#include "model/ScriptListBuilders.h"
 #include "screens/Memorandum.h"
 #include "tests/map/InterpreterFixture.h"
 
@@ -185,6 +186,21 @@ TEST_F(StepEndTest, ALongChainRunsAsALoop) {
     table[9].steps[step] = {next};
   }
   run();
+  EXPECT_EQ(completionsOf("5_6_9"), 1);
+  EXPECT_EQ(std::count(presenter.lines.begin(), presenter.lines.end(), "hand back"), 1);
+}
+
+// A Delay's jump may land past a step that has no block: the script goes on with that step's
+// flags at their defaults, into the block it names.
+TEST_F(StepEndTest, ADelayJumpPastAMissingBlockGoesOn) {
+  table[9].steps[0] = ScriptListBuilders::addEventDelay(0.5f, 5);
+  MyEvent landed = event(EventType::OpenFog);
+  landed.conditionGroups = {{condition(T::Chained)}};
+  landed.endsScript = true;
+  table[9].steps[5] = {landed};
+  run();
+  presenter.runTimer("eventDelay");
+  presenter.runTimer("eventDelayCallBack");
   EXPECT_EQ(completionsOf("5_6_9"), 1);
   EXPECT_EQ(std::count(presenter.lines.begin(), presenter.lines.end(), "hand back"), 1);
 }

@@ -254,6 +254,37 @@ TEST_F(OneStepScriptsTest, AFullPartyTakesNobodyAndTheIllusionGivesThePartyBack)
   EXPECT_EQ(engine::Store::select().getString("HUANJ_List"), "");
 }
 
+// The illusion started twice before it ends keeps the party and the items put aside first; a
+// companion who already walks along does not join a second time.
+TEST_F(OneStepScriptsTest, TheIllusionSetsThePartyAsideOnceAndNobodyJoinsTwice) {
+  for (PeopleName id : {1, 2}) {
+    auto member = std::make_unique<People>();
+    member->id = id;
+    state.peoples.push_back(std::move(member));
+  }
+  auto runOnce = [&](MyEvent e) {
+    table[60].steps[0] = {std::move(e)};
+    mapStore().setInt("map1_script_5_6_60_step", 0);
+    Script header = answer(-1, 60);
+    header.foundAt = engine::Vec2(5, 6);
+    interpreter.executeScript(header);
+  };
+  state.props[16].count = 5;
+  runOnce(event(EventType::TempDismiss));
+  state.props[16].count = 1;  // found during the illusion
+  runOnce(event(EventType::TempDismiss));
+  EXPECT_EQ(engine::Store::select().getString("HUANJ_List"), "1_2");
+  EXPECT_EQ(engine::Store::select().getInt("HUANJ_HUOBA"), 6);
+  interpreter.eventTeamRebuildCallBack();
+  EXPECT_EQ(engine::Store::select().getString("RW_List"), "1_2");
+
+  MyEvent joinEvent = event(EventType::TempJoinTeam);
+  joinEvent.joinTeam.people = {202};
+  runOnce(joinEvent);
+  runOnce(joinEvent);
+  EXPECT_EQ(engine::Store::select().getString("RW_List"), "1_2_202");
+}
+
 }  // namespace
 
 namespace {

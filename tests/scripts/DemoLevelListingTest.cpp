@@ -14,6 +14,7 @@
 #include "engine/layout/ActionTimeline.h"
 #include "engine/layout/LayoutLoader.h"
 #include "scripts/ScriptList.h"
+#include "scripts/ScriptListForKW.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -68,43 +69,68 @@ TEST(DemoLevelListingTest, TheDemoLevelListsEveryFirstTableIdAsAKeyAndOnlyIdsWit
   }
 }
 
-// The texts, tip backgrounds and portraits the scripts name are in the asset pack.
-TEST(DemoLevelListingTest, EveryTextKeyTipBackgroundAndPortraitOfTheTableIsAnAsset) {
+// The texts, tip backgrounds, portraits and animation files that a table's scripts name, over the
+// ids first to last.
+struct NamedAssets {
+  std::set<std::string> keys, backgrounds, pictures;
+};
+
+NamedAssets assetsNamedBy(Script (*table)(int, int), int first, int last) {
+  NamedAssets named;
+  for (int id = first; id <= last; ++id) {
+    for (int step = 0; step < 100; ++step) {
+      Script script = table(step, id);
+      if (script.steps.empty()) continue;
+      for (const MyEvent& event : script.steps[0]) {
+        if (event.eventType == EventType::Prompt) named.keys.insert(event.prompt.secondText);
+        // The illusion's tip pages carry a number in place of a key.
+        if (event.eventType != EventType::HuanJingSpecialTips) {
+          for (const MyEventSpecialTipsItem& item : event.specialTips.items) named.keys.insert(item.text);
+        }
+        for (const MyEventSpecialTipsItem& item : event.specialTipsBG.items) named.keys.insert(item.text);
+        for (const MyEventSpecialTipsItem& item : event.story.pages) named.keys.insert(item.text);
+        for (const MyEventSpeakItem& line : event.speak.items) {
+          named.keys.insert(line.text);
+          if (!line.portrait.empty()) named.pictures.insert(line.portrait);
+        }
+        if (!event.selectBox.title.empty()) named.keys.insert(event.selectBox.title);
+        for (const MyEventSelectBoxItem& answer : event.selectBox.items) {
+          if (!answer.text.empty()) named.keys.insert(answer.text);
+        }
+        if (event.eventType == EventType::UpdateBwl) named.keys.insert(event.updateBwl.key);
+        if (event.eventType == EventType::SpecialTipsBG) {
+          named.backgrounds.insert(event.specialTipsBG.background);
+          named.pictures.insert(event.specialTipsBG.background);
+        }
+        if (event.eventType == EventType::SpecialTipsCSB) named.pictures.insert(event.specialTipsCSB.file);
+      }
+    }
+  }
+  return named;
+}
+
+TEST(DemoLevelListingTest, EveryTextKeyTipBackgroundAndPortraitOfTheTablesIsAnAsset) {
   std::ifstream file(std::string(GRAVELIGHT_ASSETS) + "/fonts/script_string.xml");
   std::stringstream text;
   text << file.rdbuf();
   engine::Value::Map texts = engine::readPropertyList(text.str());
-  std::set<std::string> keys, backgrounds, pictures;
-  for (int id = 0; id <= 1107; ++id) {
-    for (int step = 0; step < 100; ++step) {
-      Script script = ScriptList::getScriptById(step, id);
-      if (script.steps.empty()) continue;
-      for (const MyEvent& event : script.steps[0]) {
-        if (event.eventType == EventType::Prompt) keys.insert(event.prompt.secondText);
-        for (const MyEventSpecialTipsItem& item : event.specialTips.items) keys.insert(item.text);
-        for (const MyEventSpecialTipsItem& item : event.specialTipsBG.items) keys.insert(item.text);
-        for (const MyEventSpecialTipsItem& item : event.story.pages) keys.insert(item.text);
-        for (const MyEventSpeakItem& line : event.speak.items) {
-          keys.insert(line.text);
-          if (!line.portrait.empty()) pictures.insert(line.portrait);
-        }
-        if (!event.selectBox.title.empty()) keys.insert(event.selectBox.title);
-        for (const MyEventSelectBoxItem& answer : event.selectBox.items) {
-          if (!answer.text.empty()) keys.insert(answer.text);
-        }
-        if (event.eventType == EventType::UpdateBwl) keys.insert(event.updateBwl.key);
-        if (event.eventType == EventType::SpecialTipsBG) {
-          backgrounds.insert(event.specialTipsBG.background);
-          pictures.insert(event.specialTipsBG.background);
-        }
-      }
+  struct Case {
+    Script (*table)(int, int);
+    int first, last;
+    size_t fewestKeys, backgrounds;
+  };
+  for (const Case& c :
+       {Case{ScriptList::getScriptById, 0, 1107, 30, 6}, Case{ScriptListForKW::getScriptById, 5000, 5069, 100, 8}}) {
+    SCOPED_TRACE(c.first);
+    const NamedAssets named = assetsNamedBy(c.table, c.first, c.last);
+    EXPECT_GT(named.keys.size(), c.fewestKeys);
+    for (const std::string& key : named.keys) {
+      EXPECT_TRUE(texts.contains(key) && !texts.at(key).asString().empty()) << key;
     }
-  }
-  EXPECT_GT(keys.size(), 30u);
-  for (const std::string& key : keys) EXPECT_FALSE(texts.at(key).asString().empty()) << key;
-  EXPECT_EQ(backgrounds.size(), 6u);
-  for (const std::string& picture : pictures) {
-    EXPECT_TRUE(std::filesystem::exists(std::string(GRAVELIGHT_ASSETS) + "/" + picture)) << picture;
+    EXPECT_EQ(named.backgrounds.size(), c.backgrounds);
+    for (const std::string& picture : named.pictures) {
+      EXPECT_TRUE(std::filesystem::exists(std::string(GRAVELIGHT_ASSETS) + "/" + picture)) << picture;
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "scripts/ScriptList.h"
+#include "tests/scripts/StepTargets.h"
 
 namespace {
 
@@ -54,65 +55,11 @@ TEST(FirstTableTest, EveryIdAnswersKnownOrNotFound) {
   }
 }
 
-// Every target a step can hand the interpreter: the next step after one that goes on, fall-back
-// steps, battle results, choices, delay jumps and the steps the random and crowbar events pick.
-std::set<int> targetsOf(int step, const std::vector<MyEvent>& events) {
-  std::set<int> targets;
-  auto jump = [&](int target) {
-    if (target >= 0) targets.insert(target);
-  };
-  const MyEvent& first = events.front();
-  // A delay with a step of its own goes on there instead, a choice where its answer leads.
-  bool jumpsElsewhere =
-      (first.eventType == EventType::Delay && first.delayStep > 0) || first.eventType == EventType::SelectBox;
-  if (first.goOn && !first.endsScript && !jumpsElsewhere) jump(step + 1);
-  jump(first.rollBackStep == step ? -1 : first.rollBackStep);
-  for (const EventConditionGroup& group : first.conditionGroups) {
-    for (const EventCondition& condition : group) jump(condition.fallbackStep);
-  }
-  for (const MyEvent& event : events) {
-    switch (event.eventType) {
-      case EventType::Battle:
-      case EventType::ProbabilityTrigger:
-        jump(event.battle.winStep);
-        jump(event.battle.loseStep);
-        jump(event.battle.escapeStep);
-        break;
-      case EventType::SelectBox:
-        for (const MyEventSelectBoxItem& item : event.selectBox.items) jump(item.value);
-        break;
-      case EventType::Delay:
-        if (event.delayStep > 0) jump(event.delayStep + 1);
-        break;
-      case EventType::NeedCrowbar:
-        jump(event.param3);
-        jump(event.param4);
-        break;
-      case EventType::ProbabilityTriggerRandom:
-      case EventType::RandomBattle:
-      case EventType::HRDM:
-        jump(event.param4);
-        break;
-      case EventType::OpenRandomDoor:
-        for (int target : {event.param1, event.param2, event.param3, event.param4}) jump(target);
-        break;
-      default:
-        break;
-    }
-  }
-  return targets;
-}
-
 TEST(FirstTableTest, EveryBlockBuildsOneListAndLeadsOnlyToBlocks) {
   for (int id : answeredIds()) {
     Script header = ScriptList::getScriptById(-1, id);
     std::set<int> built;
-    std::set<int> targets;
-    for (const EventConditionGroup& group : header.triggerGroups) {
-      for (const EventCondition& condition : group) {
-        if (condition.fallbackStep >= 0) targets.insert(condition.fallbackStep);
-      }
-    }
+    std::set<int> targets = triggerTargetsOf(header);
     for (int step = 0; step <= kHighestStep; ++step) {
       Script script = ScriptList::getScriptById(step, id);
       EXPECT_EQ(script.stepCount, header.stepCount) << id << " at " << step;

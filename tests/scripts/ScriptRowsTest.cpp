@@ -57,7 +57,7 @@ TEST(SwitchRows, ExactKeysThenKeysFoundInsideThenAPlainWrite) {
       {StoryKeys::kMap2CompanionCoffin, 7, 0, 0, C::Never, 0, false},
       {"map4_dravik_si_switch", 15, 5, 0, C::Never, 0, false},
       {"dabaihonghou", 0, 0, 21, C::Always, 0, false},
-      {StoryKeys::kMap2Guardian, 0, 0, 40, C::Always, 0, false},
+      {StoryKeys::kMap2Guardian, 0, 0, 40, C::FirstTime, 0, false},
       {"map3_switch_candang", 0, 0, 46, C::FirstTime, 0, false},
       {StoryKeys::kMap5Rescue, 0, 0, 64, C::FirstTime, 0, false},
       {"map3_switch_valtamirenpex", 11, 0, 47, C::FirstTime, 0, false},

@@ -226,9 +226,36 @@ def door_arch(dx, dy):
     return 22 if inside and (abs(abs(dx) - 160) < 10 or abs(dy + 250) < 10 or abs(dx) < 6) else 0
 
 
+def ivory_box(dx, dy):
+    inside = abs(dx) < 200 and abs(dy) < 120
+    return 26 if inside and (abs(abs(dx) - 190) < 10 or abs(abs(dy) - 110) < 10 or abs(dy + 40) < 5) else 0
+
+
+def statue_outline(dx, dy):
+    head = math.hypot(dx, dy + 200) < 60
+    body = abs(dx) < 90 - (dy + 140) * 0.1 and -140 < dy < 260
+    return 20 if head or (body and abs(abs(dx) - 80) < 14) else 0
+
+
+def chair(dx, dy):
+    return 20 if (abs(dx + 90) < 10 and -250 < dy < 200) or (abs(dx - 90) < 10 and 0 < dy < 200) or (
+        abs(dy) < 10 and abs(dx) < 100) else 0
+
+
+def table_top(dx, dy):
+    return 20 if (abs(dy + 40) < 14 and abs(dx) < 250) or (abs(abs(dx) - 220) < 10 and -40 < dy < 220) else 0
+
+
+def bed(dx, dy):
+    return 20 if (abs(abs(dy) - 120) < 10 and abs(dx) < 260) or (abs(abs(dx) - 250) < 10 and abs(dy) < 130) else 0
+
+
 def backgrounds():
     for name, motif in (("di", ground), ("ding", cauldron), ("shizhuo", stone_table), ("zitiao", paper),
-                        ("guancai", coffin_lid), ("men", door_arch)):
+                        ("guancai", coffin_lid), ("men", door_arch),
+                        # The second map's tips.
+                        ("xiangyaxi", ivory_box), ("shixiang", statue_outline), ("yizi", chair), ("zhuozi", table_top),
+                        ("chuang", bed)):
         w, h, pixel = background(motif)
         png.write(out("map/event/special_tips_bg/special_tips_bg_%s.jpg" % name), w, h, pixel)
 
@@ -237,7 +264,10 @@ def backgrounds():
 PORTRAITS = {"event_speak_baiyuan.png": (230, 230, 220), "event_speak_shiwang.jpg": (120, 90, 60),
              "heiying.png": (40, 40, 48), "baiying.png": (210, 214, 224), "event_speak_baihun.png": (190, 220, 240),
              "event_speak_xueshi.png": (110, 130, 90), "event_speak_honghou.png": (200, 70, 50),
-             "event_speak_guaiying.png": (90, 60, 110), "belmorath.png": (150, 120, 160)}
+             "event_speak_guaiying.png": (90, 60, 110), "belmorath.png": (150, 120, 160),
+             # The second map's speakers.
+             "event_speak_tandrel.jpg": (170, 140, 90), "event_speak_dorezez.jpg": (90, 110, 150),
+             "event_speak_oskarn.jpg": (140, 60, 70)}
 
 
 def portraits():
