@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+
+#include "screens/MiniGameLayer.h"
+#include "screens/SlidingBoard.h"
+
+namespace engine {
+class Event;
+class Label;
+class MenuItem;
+class Sprite;
+class Touch;
+}  // namespace engine
+
+// The sliding-block picture puzzle: drag the pieces until the board matches its target; a watched
+// rewarded advert counts as solved. Mode 0 reads "hrd/h<level>.xml" and must match exactly; modes 1
+// ("hrd/p") and 2 ("hrd/s", axes locked) match the target pattern anywhere.
+class hrd : public MiniGameLayer, public SlidingBoard {
+ public:
+  static hrd* create();
+  bool init() override;
+  void update(float dt) override;
+
+  void inithrd(int level, int mode);
+
+  bool onTouchesBegan(engine::Touch* touch, engine::Event* event);
+  void onTouchesMoved(engine::Touch* touch, engine::Event* event);
+  void onTouchesEnded(engine::Touch* touch, engine::Event* event);
+
+  void menureplayCallback(engine::Ref* sender);
+  void closeCallback(engine::Ref* sender);
+  void looklook(engine::Ref* sender);
+  void showPuzzleAD(engine::Ref* sender);
+  void AutoLoadAD(float dt);
+  void PuzzleADCallBack(float dt);
+  void outsj();
+  void Callsound(int n);
+
+  // The advert's outcome as the Java side reports it, on any thread: handed to the main thread.
+  static void onPuzzleAdCallback(int code);
+
+  int level = 0;
+  int mode = 0;
+  bool replayLock = false;
+  engine::Node* boardNode = nullptr;
+  std::array<engine::Node*, kPieces> pieceNodes{};
+  std::array<engine::Node*, kPieces> pieceInnerNodes{};
+  engine::Sprite* ringSprite = nullptr;
+  engine::Label* currentText = nullptr;
+  engine::Label* targetText = nullptr;
+  engine::MenuItem* adButton = nullptr;
+  static int AD_SHOW_RETCODE;
+
+ private:
+  void addMenu();
+  void addBackground();
+  void loadPictureFrames();
+  void addPieces();
+  void addCellPictures(int piece, int index, Cell cell);
+  void solved(float wait, bool withSound);
+  void parkAdButton();
+};
