@@ -62,7 +62,15 @@ void DanLu::OpenDanLu(float mode) {
   openedQuantities.clear();
   for (const DanLuDATA& record : wupinList) openedQuantities.push_back(record.quantity);
   rootNode = loadMyClassRoot(kLayout, "furnace");
-  if (!rootNode) return;
+  if (!rootNode) {
+    // Without its layout the furnace has no close button: hand it back at once.
+    scheduleOnce(
+        [this](float) {
+          if (owner) owner->closeDanLu(this);
+        },
+        0, "DanLu_close");
+    return;
+  }
   addChild(rootNode, 101);
   rootNode->setCallBackFunc(this, engine::callfuncNSelector(&DanLu::DanLuAn));
   int listed = 0;
@@ -84,6 +92,9 @@ void DanLu::addItemButton(int item, int n) {
   auto* icon = engine::Sprite::create("prop/" + record.icon + ".png");
   icon->setAnchorPoint(engine::Vec2(0, 0));
   button->addChild(icon, 10);
+  // The invisible button takes the taps over the whole icon.
+  button->ignoreContentAdaptWithSize(false);
+  button->setContentSize(icon->getContentSize());
   auto* name = engine::Label::createWithTTF(record.name1, kPlainFont, 18);
   name->setPosition(43, 5);
   button->addChild(name, 1100);
@@ -191,7 +202,8 @@ void DanLu::lianzhidanyao() {
   quantities.reserve(kRecords);
   for (const DanLuDATA& record : wupinList) quantities.push_back(record.quantity);
   const furnace::Slots used = slots;
-  const int product = furnace::brew(used, quantities, [](unsigned lo, unsigned hi) { return getARandomNumber(lo, hi); });
+  const int product =
+      furnace::brew(used, quantities, [](unsigned lo, unsigned hi) { return getARandomNumber(lo, hi); });
   for (size_t item = 0; item < kRecords; ++item) wupinList[item].quantity = quantities[item];
   for (int slot = 0; slot < furnace::kSlots; ++slot) clearSlot(slot);
   for (const furnace::Slot& slot : used) {

@@ -13,9 +13,9 @@ constexpr int kFallbackProduct = 355;
 constexpr int kItems = 500;
 
 struct Slot {
-  int item = 0;      // 0: empty
-  float count = 0;   // whole units put in
-  int used = 0;      // 1 while it holds an item
+  int item = 0;     // 0: empty
+  float count = 0;  // whole units put in
+  int used = 0;     // 1 while it holds an item
 };
 using Slots = std::array<Slot, kSlots>;
 

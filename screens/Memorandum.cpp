@@ -61,6 +61,7 @@ engine::Node* Memorandum::init(const std::string& tab) {
   rootNode = engine::Node::create();
   rootNode->setContentSize(engine::Size(720, 1280));
   rootNode->setAnchorPoint(engine::Vec2(0, 0));
+  rootNode->setName("memorandum_" + tab);
   auto* top = engine::Sprite::create("memorandum/memorandum_top_bg.png");
   top->setAnchorPoint(engine::Vec2(0, 1));
   top->setPosition(0, 1280);
@@ -170,7 +171,8 @@ void Memorandum::menuClose(engine::Ref* sender) {
 }
 
 void Memorandum::eventSpecialTipsBG(const std::string& words, const std::string& picture) {
-  auto* item = engine::MenuItemImage::create(picture, picture, [this](engine::Ref* sender) { eventSpecialTipsBgCallBack(sender); });
+  auto* item = engine::MenuItemImage::create(picture, picture,
+                                             [this](engine::Ref* sender) { eventSpecialTipsBgCallBack(sender); });
   item->setPosition(360, 640);
   item->setColor({150, 150, 150});
   auto* menu = engine::Menu::create(item);

@@ -10,7 +10,8 @@
 namespace {
 
 bool isNumber(const std::string& text) {
-  return !text.empty() && text.size() <= 9 && std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+  return !text.empty() && text.size() <= 9 &&
+         std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
 }
 
 }  // namespace
@@ -27,7 +28,8 @@ MemoEntries readMemoEntries() {
     entry.first = key == "bwl_str_1";
     splitText(state, "_", entry.parts);
     if (entry.parts.size() < 3 || !isNumber(entry.parts[1])) {
-      engine::log(engine::LogLevel::Warning, "memo book: %s holds \"%s\", no entry state; left out", key.c_str(), state.c_str());
+      engine::log(engine::LogLevel::Warning, "memo book: %s holds \"%s\", no entry state; left out", key.c_str(),
+                  state.c_str());
       continue;
     }
     entry.current = entry.parts[0] == "0";
@@ -39,7 +41,8 @@ MemoEntries readMemoEntries() {
 }
 
 std::vector<MemoEntry> byWeight(std::vector<MemoEntry> entries) {
-  std::stable_sort(entries.begin(), entries.end(), [](const MemoEntry& a, const MemoEntry& b) { return a.weight > b.weight; });
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const MemoEntry& a, const MemoEntry& b) { return a.weight > b.weight; });
   return entries;
 }
 
@@ -54,7 +57,8 @@ MemoText parseMemoText(const std::string& text) {
     const size_t slash = pieces[i].find('/');
     const std::string number = pieces[i].substr(0, slash);
     if (slash == std::string::npos || !isNumber(number)) {
-      engine::log(engine::LogLevel::Warning, "memo book: mark \"%s\" names no picture and key; left out", pieces[i].c_str());
+      engine::log(engine::LogLevel::Warning, "memo book: mark \"%s\" names no picture and key; left out",
+                  pieces[i].c_str());
       continue;
     }
     parsed.marks.push_back({std::stoi(number), pieces[i].substr(slash + 1), parsed.shown.size()});

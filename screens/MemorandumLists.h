@@ -8,10 +8,10 @@
 // One recorded entry as its state reads in the default store.
 struct MemoEntry {
   std::string key;
-  bool first = false;    // "bwl_str_1", which heads its list
-  bool current = false;  // on the current list; else the earlier one
-  int weight = 0;        // larger is more recent
-  std::string kind;      // "0" new, "1" seen, "2" completed
+  bool first = false;              // "bwl_str_1", which heads its list
+  bool current = false;            // on the current list; else the earlier one
+  int weight = 0;                  // larger is more recent
+  std::string kind;                // "0" new, "1" seen, "2" completed
   std::vector<std::string> parts;  // the state split at "_"
 };
 struct MemoEntries {

@@ -93,15 +93,18 @@ void Memorandum::getNoteData() {
   }
   const std::vector<std::string> counts = splitText(stock, ",");
   for (int item = 0; item < kNoteRows; ++item) {
-    wupinList[item].count = item < static_cast<int>(counts.size()) ? static_cast<float>(std::atof(counts[item].c_str())) : 0;
+    wupinList[item].count =
+        item < static_cast<int>(counts.size()) ? static_cast<float>(std::atof(counts[item].c_str())) : 0;
   }
   const std::string carried = defaults().getString("WP_List", "");
   if (carried.empty()) return;
   for (const std::string& piece : splitText(carried, "_")) {
     const std::vector<std::string> numbers = splitText(piece, ",");
     const int item = numbers.size() == 2 ? std::atoi(numbers[0].c_str()) : -1;
-    if (numbers.size() != 2 || numbers[0].empty() || numbers[1].empty() || item < 0 || item >= static_cast<int>(wupinList.size())) {
-      engine::log(engine::LogLevel::Warning, "memo book: carried item \"%s\" is no id and count; left out", piece.c_str());
+    if (numbers.size() != 2 || numbers[0].empty() || numbers[1].empty() || item < 0 ||
+        item >= static_cast<int>(wupinList.size())) {
+      engine::log(engine::LogLevel::Warning, "memo book: carried item \"%s\" is no id and count; left out",
+                  piece.c_str());
       continue;
     }
     wupinList[item].count += static_cast<float>(std::atoi(numbers[1].c_str()));
@@ -170,14 +173,14 @@ void Memorandum::getXunYaoData() {
   size_t n = 0;
   for (const auto& [name, entry] : herbs) {
     if (n >= kHerbs) {
-      engine::log(engine::LogLevel::Warning, "memo book: xytb.xml holds more than %zu herbs; the rest left out", kHerbs);
+      engine::log(engine::LogLevel::Warning, "memo book: xytb.xml holds more than %zu herbs; the rest left out",
+                  kHerbs);
       break;
     }
     static constexpr const char* kFields[] = {"names", "contents", "imgstr", "type"};
     const bool sound = entry.type() == engine::Value::Type::Dictionary &&
-                       std::all_of(std::begin(kFields), std::end(kFields), [&](const char* key) {
-                         return entry[key].type() == engine::Value::Type::String;
-                       });
+                       std::all_of(std::begin(kFields), std::end(kFields),
+                                   [&](const char* key) { return entry[key].type() == engine::Value::Type::String; });
     if (!sound) {
       engine::log(engine::LogLevel::Warning, "memo book: herb \"%s\" is not four texts; left out", name.c_str());
       continue;
@@ -189,7 +192,8 @@ void Memorandum::getXunYaoData() {
 
 void Memorandum::createXunYaoNode() {
   int found[kFoundSlots] = {0};
-  for (int slot = 1; slot < kFoundSlots; ++slot) found[slot] = defaults().getInt(engine::format("xytb_%d", slot), kNotFound);
+  for (int slot = 1; slot < kFoundSlots; ++slot)
+    found[slot] = defaults().getInt(engine::format("xytb_%d", slot), kNotFound);
   if (engine::Node* page = rootNode->getChildByName("xunyao")) {
     page->setVisible(true);
     if (engine::Node* notes = rootNode->getChildByName("note")) notes->setVisible(false);

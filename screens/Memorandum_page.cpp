@@ -27,7 +27,8 @@ engine::Store& defaults() {
 
 // Where a mark of picture n sits against its place in the text.
 engine::Vec2 markCorrection(int n) {
-  static const engine::Vec2 kCorrections[] = {{0, 0}, {0, 0}, {-10, 7}, {-14, 18}, {-2, 23}, {-2, 13}, {-8, 8}, {-10, 10}};
+  static const engine::Vec2 kCorrections[] = {{0, 0},   {0, 0},   {-10, 7}, {-14, 18},
+                                              {-2, 23}, {-2, 13}, {-8, 8},  {-10, 10}};
   return n >= 0 && n < 8 ? kCorrections[n] : engine::Vec2(0, 0);
 }
 
@@ -70,8 +71,8 @@ void Memorandum::createBwlNode() {
   auto toggle = [this](const char* selected, const char* plain, int tag) {
     auto* first = engine::MenuItemImage::create(selected, selected);
     auto* second = engine::MenuItemImage::create(plain, plain);
-    auto* item = engine::MenuItemToggle::createWithCallback(
-        [this](engine::Ref* sender) { menuToggleCallback(sender); }, {first, second});
+    auto* item = engine::MenuItemToggle::createWithCallback([this](engine::Ref* sender) { menuToggleCallback(sender); },
+                                                            {first, second});
     item->setTag(tag);
     return item;
   };
@@ -163,7 +164,8 @@ engine::Node* Memorandum::getLabelByStr(const std::string& key, const std::strin
   for (const MemoMark& mark : words.marks) {
     const std::string value = defaults().getString(mark.key, "0");
     if (value == "0") continue;
-    auto* red = engine::ProgressTimer::create(engine::Sprite::create(engine::format("memorandum/memorandum_red_%d.png", mark.picture)));
+    auto* red = engine::ProgressTimer::create(
+        engine::Sprite::create(engine::format("memorandum/memorandum_red_%d.png", mark.picture)));
     red->setAnchorPoint(engine::Vec2(0, 1));
     red->setPosition(textPlace(mark.offset, size.height) + markCorrection(mark.picture));
     red->setPercentage(0);

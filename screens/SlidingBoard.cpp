@@ -26,7 +26,8 @@ int pieceOf(const std::string& code) {
 }
 
 // Fills one grid from its text; returns how many cells read as walls for want of a sound code.
-int fillGrid(const std::string& text, SlidingBoard::Grid& grid, std::array<SlidingBoard::PieceCells, SlidingBoard::kPieces>& pieces) {
+int fillGrid(const std::string& text, SlidingBoard::Grid& grid,
+             std::array<SlidingBoard::PieceCells, SlidingBoard::kPieces>& pieces) {
   std::vector<std::string> codes;
   if (!text.empty()) SlidingBoard::split(text, "@", &codes);
   int bad = 0;
@@ -36,7 +37,8 @@ int fillGrid(const std::string& text, SlidingBoard::Grid& grid, std::array<Slidi
     std::string code = i < static_cast<int>(codes.size()) ? codes[i] : kWall;
     const int piece = pieceOf(code);
     const bool known = code.empty() || code == kWall || piece >= 0;
-    if (i >= static_cast<int>(codes.size()) || !known || (piece >= 0 && counts[piece] >= SlidingBoard::kMaxPieceCells)) {
+    if (i >= static_cast<int>(codes.size()) || !known ||
+        (piece >= 0 && counts[piece] >= SlidingBoard::kMaxPieceCells)) {
       ++bad;
       code = kWall;
     } else if (piece >= 0) {
@@ -206,7 +208,8 @@ void SlidingBoard::commit(Frame& frame) {
     if (cell.column >= 0) cells[cell.column][cell.row].clear();
   }
   for (const Cell& cell : selectedCells) {
-    if (cell.column >= 0 && inGrid(cell.column + across, cell.row - up)) cells[cell.column + across][cell.row - up] = own;
+    if (cell.column >= 0 && inGrid(cell.column + across, cell.row - up))
+      cells[cell.column + across][cell.row - up] = own;
   }
   const Cell first = selectedCells[0];
   const Cell loaded = pieceCells[selectedPiece][0];

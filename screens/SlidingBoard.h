@@ -35,7 +35,7 @@ class SlidingBoard {
   struct Frame {
     bool committed = false;
     int committedPiece = -1;
-    Point glideTo;  // where the committed piece's container comes to rest
+    Point glideTo;            // where the committed piece's container comes to rest
     int blockedAttempts = 0;  // follow attempts 0 to n - 1 were blocked
   };
 

@@ -99,7 +99,8 @@ void hrd::inithrd(int level, int mode) {
 
 void hrd::addMenu() {
   auto item = [this](const char* picture, engine::Vec2 at, void (hrd::*callback)(engine::Ref*)) {
-    auto* button = engine::MenuItemImage::create(picture, picture, [this, callback](engine::Ref* sender) { (this->*callback)(sender); });
+    auto* button = engine::MenuItemImage::create(picture, picture,
+                                                 [this, callback](engine::Ref* sender) { (this->*callback)(sender); });
     button->setPosition(at);
     return button;
   };

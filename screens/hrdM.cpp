@@ -99,8 +99,8 @@ void hrdM::inithrd(int level, int mode) {
   lockedAxes = false;  // this layer locks the axes on every finger move itself
   speedDecay = 0.9f;
   addPieces();
-  lockBolt->runAction(engine::Sequence::create(engine::DelayTime::create(0.1f),
-                                               engine::MoveTo::create(0.5f, {kBoltShut, kBoltY})));
+  lockBolt->runAction(
+      engine::Sequence::create(engine::DelayTime::create(0.1f), engine::MoveTo::create(0.5f, {kBoltShut, kBoltY})));
   outsj();
 }
 
@@ -123,8 +123,8 @@ void hrdM::addTimeBar() {
     engine::Vec2 at;
     float scaleY;
   };
-  for (const Sparks& sparks : {Sparks{"hrd/NewParticle1_26.plist", {22, 24}, 1.2f},
-                               Sparks{"hrd/NewParticle1_25.plist", {22, 104}, 0.8f}}) {
+  for (const Sparks& sparks :
+       {Sparks{"hrd/NewParticle1_26.plist", {22, 24}, 1.2f}, Sparks{"hrd/NewParticle1_25.plist", {22, 104}, 0.8f}}) {
     auto* particles = engine::ParticleSystem::create(sparks.file);
     if (!particles) continue;
     particles->setPositionType(engine::ParticleSystem::PositionType::Grouped);
@@ -290,7 +290,8 @@ void hrdM::update(float) {
   const Frame frame = step();
   if (held < 0) return;
   if (isTouching) engine::log(engine::LogLevel::Debug, "fd%f=", dragSpeed);
-  for (int attempt = 0; attempt < frame.blockedAttempts; ++attempt) engine::log(engine::LogLevel::Debug, "s=%d", attempt);
+  for (int attempt = 0; attempt < frame.blockedAttempts; ++attempt)
+    engine::log(engine::LogLevel::Debug, "s=%d", attempt);
   engine::Node* container = pieceNodes[held];
   if (!frame.committed) {
     container->setPosition(piecePositions[held].x, piecePositions[held].y);
@@ -312,7 +313,8 @@ void hrdM::runDownBudget() {
   } else if (overTime == kBudgetEnd) {
     timeBarHead->removeAllChildren();
     overplay(2);
-    runAction(engine::Sequence::create(engine::DelayTime::create(3), engine::CallFunc::create([this] { callOwner(); })));
+    runAction(
+        engine::Sequence::create(engine::DelayTime::create(3), engine::CallFunc::create([this] { callOwner(); })));
   }
 }
 

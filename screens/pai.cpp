@@ -44,8 +44,9 @@ void playFrames(engine::Node* node, const char* file, int from, int to, bool loo
 
 // Frame `frame` after the layout's first 0.01 s.
 void showFrameSoon(engine::Node* node, const char* file, int frame) {
-  node->runAction(engine::Sequence::create(engine::DelayTime::create(0.01f),
-                                           engine::CallFunc::create([node, file, frame] { playFrames(node, file, frame, frame); })));
+  node->runAction(engine::Sequence::create(
+      engine::DelayTime::create(0.01f),
+      engine::CallFunc::create([node, file, frame] { playFrames(node, file, frame, frame); })));
 }
 
 engine::FiniteTimeAction* easedLegs(float each, engine::Vec2 middle, engine::Vec2 end) {
@@ -84,8 +85,8 @@ void pai::initpai(float speed) {
   if (!rootNode) return;
   addChild(rootNode);
   playFrames(rootNode, kLayout, 220, 221, true);
-  rootNode->runAction(engine::Sequence::create(engine::DelayTime::create(0.01f),
-                                               engine::CallFunc::create([this] { playFrames(rootNode, kLayout, 205, 295); })));
+  rootNode->runAction(engine::Sequence::create(
+      engine::DelayTime::create(0.01f), engine::CallFunc::create([this] { playFrames(rootNode, kLayout, 205, 295); })));
   Callsound(1);
   rootNode->setCallBackFunc(this, engine::callfuncNSelector(&pai::anCallBack));
   engine::Node* table = rootNode->getChildByName("Node_1");
@@ -248,8 +249,10 @@ void pai::runResultStep() {
 void pai::showdown() {
   engine::Node* drawn = cards[drawnIndex];
   drawn->stopAllActions();
-  drawn->runAction(engine::Sequence::create(engine::MoveTo::create(0.06f, {360, 785}), engine::MoveTo::create(0.2f, {360, 825})));
-  wpaiNode->runAction(engine::Sequence::create(engine::MoveTo::create(0.06f, {0, 30}), engine::MoveTo::create(0.2f, {0, 0})));
+  drawn->runAction(
+      engine::Sequence::create(engine::MoveTo::create(0.06f, {360, 785}), engine::MoveTo::create(0.2f, {360, 825})));
+  wpaiNode->runAction(
+      engine::Sequence::create(engine::MoveTo::create(0.06f, {0, 30}), engine::MoveTo::create(0.2f, {0, 0})));
   const bool target = drawnIndex == kTarget;
   const bool claim = buttonIndex == 1;
   if (target && claim) {
@@ -266,7 +269,9 @@ void pai::showdown() {
     playFrames(wpaiNode, kFigure, 420, 427);
   }
   Callsound(5);
-  runAction(engine::Sequence::create(engine::DelayTime::create(0.1f), puzzle_effects::moveThrough({{20, 20}, {-15, -15}, {10, 10}, {-8, -8}, {4, 4}, {0, 0}})));
+  runAction(engine::Sequence::create(
+      engine::DelayTime::create(0.1f),
+      puzzle_effects::moveThrough({{20, 20}, {-15, -15}, {10, 10}, {-8, -8}, {4, 4}, {0, 0}})));
   runAction(engine::Sequence::create(engine::DelayTime::create(0.1f), puzzle_effects::winPulse()));
 }
 

@@ -3,7 +3,7 @@
 part of the level's picture, matched exactly), "hrd/p0.xml" to "p9.xml" (patterned blockers, four
 picture pieces 30 to 33 whose square may stand anywhere, a fixed piece) and "hrd/s1.xml" to
 "s209.xml" (the box-and-lock boards: blocks 0 to 9 slide across, 10 to 29 up and down, the key 30
-must reach the top of its column beside the fixed piece 40, piece 32 drives the switch).
+must reach the top of its column, placed by the fixed piece 40, piece 32 drives the switch).
 
 Each start is its target scrambled by legal moves under its mode's rules, so every board can be
 solved. Run from anywhere: python3 tools/make_puzzle_boards.py. The output is deterministic.
@@ -129,11 +129,11 @@ def pattern_board(level, rng):
 
 
 def lock_board(level, rng):
-    """The key 30 (two cells tall) in column 4 of a 6 by 8 box, held in by blocks."""
-    left, top = 2, 2
+    """The key 30 (two cells tall) in column 3 of a 6 by 8 box, held in by blocks."""
+    left, top = 1, 2
     target = empty_board(left, top, 6, 8)
-    key = [(4, 2), (4, 3)]
-    place(target, 40, [(2, 9)])
+    key = [(3, 2), (3, 3)]
+    place(target, 40, [(1, 9)])
     place(target, 30, key)
     start = [row[:] for row in target]
     # Across blocks (0 to 9) and up-and-down blocks (10 to 29, 31, 32) in the free cells.

@@ -133,11 +133,11 @@ def write_box_puzzle():
     for name, tone in (("hrdM_bj", (60, 50, 40)), ("hrdM_bj2", (50, 56, 62))):
         png.write(asset("hrd/%s.jpg" % name), 720, 1280, stone(720, 1280, tone))
 
-    # The box's frame round the board (cells of columns 2 to 7 and rows 2 to 9), open inside.
+    # The box's frame round the board (cells of columns 1 to 6 and rows 2 to 9), open inside.
     def box_frame(colour):
         def pixel(x, y):
-            inside = 172 <= x <= 640 and 1280 - 950 <= y <= 1280 - 205
-            near = 150 <= x <= 662 and 1280 - 972 <= y <= 1280 - 183
+            inside = 82 <= x <= 640 and 1280 - 950 <= y <= 1280 - 205
+            near = 60 <= x <= 662 and 1280 - 972 <= y <= 1280 - 183
             return (0, 0, 0, 0) if inside or not near else (*colour, 255)
         return pixel
     png.write(asset("hrd/hrdM_kuang.png"), 720, 1280, box_frame((120, 80, 40)))

@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "common/MyClass.h"
 #include "engine/backends/Backend.h"
+#include "engine/base/Random.h"
 #include "engine/render/ProgressTimer.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Widget.h"
-#include "engine/base/Random.h"
-#include "common/MyClass.h"
 #include "screens/MiniGames.h"
 #include "tests/support/ScreenFixtureTest.h"
 
@@ -51,7 +51,8 @@ class MiniGamesTest : public ScreenFixtureTest {
   // A finger down at `from`, moved to `to` in a few steps, and lifted.
   void drag(engine::Vec2 from, engine::Vec2 to) {
     touch(engine::InputEvent::Type::TouchDown, from);
-    for (int step = 1; step <= 4; ++step) touch(engine::InputEvent::Type::TouchMove, from + (to - from) * (step / 4.0f));
+    for (int step = 1; step <= 4; ++step)
+      touch(engine::InputEvent::Type::TouchMove, from + (to - from) * (step / 4.0f));
     touch(engine::InputEvent::Type::TouchUp, to);
   }
 

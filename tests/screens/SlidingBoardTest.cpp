@@ -1,11 +1,11 @@
-#include "screens/SlidingBoard.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "screens/SlidingBoard.h"
 
 namespace {
 
@@ -77,7 +77,7 @@ TEST(SlidingBoardLoad, ReadsUnsoundCellsAsWalls) {
   struct Case {
     const char* what;
     std::string start;
-    int walls;  // cells read as walls for want of a sound code
+    int walls;          // cells read as walls for want of a sound code
     const char* first;  // what the first cell reads
   };
   const std::string sound = boardText({"6 7 . . . . . . . ."});
@@ -115,12 +115,13 @@ TEST(SlidingBoardPick, TakesHalfOpenCellsAndTruncatesTowardZero) {
   const Case cases[] = {
       {centreOf(0, 0), {0, 0}},
       {centreOf(9, 13), {9, 13}},
-      {{91, 1060}, {1, 0}},    // exactly between columns 0 and 1: the right one
+      {{91, 1060}, {1, 0}},  // exactly between columns 0 and 1:
+                             // the right one
       {{90.9f, 1060}, {0, 0}},
-      {{46, 1015}, {0, 1}},    // exactly between rows 0 and 1: the lower one
-      {{-88, 1060}, {0, 0}},   // column 0 reaches 90 points past its left edge
+      {{46, 1015}, {0, 1}},   // exactly between rows 0 and 1: the lower one
+      {{-88, 1060}, {0, 0}},  // column 0 reaches 90 points past its left edge
       {{-89.5f, 1060}, {}},
-      {{46, 1194}, {0, 0}},    // and row 0 past its upper edge
+      {{46, 1194}, {0, 0}},  // and row 0 past its upper edge
       {{46, 1196}, {}},
       {{901, 1060}, {}},
       {{46, -155}, {}},
@@ -188,7 +189,8 @@ TEST_F(BoardTest, ReleasedPieceCommitsToTheNearestCell) {
       {{0, -137}, {4, 3}, {0, -180}},
   };
   for (const Case& c : cases) {
-    load({". . . . . . . . . .", ". . . . 0 0 . . . .", ". . . . . . . . . .", ". . . . . . . . . .", ". . . . . . . . . ."});
+    load({". . . . . . . . . .", ". . . . 0 0 . . . .", ". . . . . . . . . .", ". . . . . . . . . .",
+          ". . . . . . . . . ."});
     dragBy(4, 1, c.by, false);
     board.letGo();
     settle();
