@@ -8,6 +8,7 @@
 #include "model/WuPinDATA.h"
 
 namespace engine {
+class ScrollView;
 class MenuItemImage;
 class MenuItemToggle;
 class Label;
@@ -100,7 +101,11 @@ class Memorandum {
   engine::Label* subtitleLabel = nullptr;
 
  private:
-  void layOutList(engine::Node* scroll, const std::vector<engine::Node*>& entries);
+  void layOutList(engine::ScrollView* view, const std::vector<engine::Node*>& entries);
+  // A page's scroll view, and its background tiles, scrolled height and content, the content's top
+  // 100 points below the scrolled top.
+  static engine::ScrollView* pageView(const char* name);
+  static void fillPage(engine::ScrollView* view, engine::Node* content, int scrollHeight);
   std::string text(const std::string& key) const;
   void showPage(int tag);
 };

@@ -15,6 +15,7 @@
 #include "engine/ui/MenuItem.h"
 #include "engine/ui/ScrollView.h"
 #include "screens/Memorandum.h"
+#include "screens/WuPinRules.h"
 
 namespace {
 
@@ -29,53 +30,16 @@ engine::Store& defaults() {
   return engine::Store::select();
 }
 
+// Notes of a picture kind outside 1 to 10 have no picture.
 const char* notePicture(int kind) {
-  switch (kind) {
-    case 1:
-    case 3:
-    case 4:
-    case 6:
-      return "special_tips_bg_boshu.jpg";
-    case 2:
-      return "special_tips_bg_zhujian.jpg";
-    case 5:
-      return "special_tips_bg_shu.jpg";
-    case 7:
-      return "special_tips_bg_yuanpan.jpg";
-    case 8:
-      return "special_tips_bg_zitiao.jpg";
-    case 9:
-      return "special_tips_bg_lingpai.jpg";
-    case 10:
-      return "special_tips_bg_guijia.jpg";
-    default:
-      return "";
-  }
+  return kind >= 1 && kind <= 10 ? wupin::viewBackground(kind) : "";
 }
 
-// A page of the book: a scroll view over background tiles with the content node on them, the
-// content's top 100 below the scrolled top.
-engine::Node* scrolledPage(engine::Node* content, int scrollHeight) {
+// A tab's page over the whole screen.
+engine::Node* newPage() {
   auto* page = engine::Node::create();
   page->setContentSize(engine::Size(720, 1280));
   page->setAnchorPoint(engine::Vec2(0, 0));
-  auto* view = engine::ScrollView::create();
-  view->setDirection(engine::ScrollView::Direction::Vertical);
-  view->setBounceEnabled(true);
-  view->setInertiaScrollEnabled(true);
-  view->setContentSize(engine::Size(720, 1030));
-  view->setAnchorPoint(engine::Vec2(0.5f, 1));
-  view->setPosition(360, 1150);
-  page->addChild(view, 1);
-  for (int tile = 0; tile < scrollHeight / 1030 + 3; ++tile) {
-    auto* background = engine::Sprite::create("memorandum/memorandum_bg.jpg");
-    background->setAnchorPoint(engine::Vec2(0, 1));
-    background->setPosition(0, 1030.0f * tile);
-    view->addChild(background);
-  }
-  view->setInnerContainerSize(engine::Size(720, static_cast<float>(scrollHeight)));
-  content->setPosition(360, scrollHeight <= 1029 ? 930 : static_cast<float>(scrollHeight - 100));
-  view->addChild(content, 10);
   return page;
 }
 
@@ -83,7 +47,12 @@ engine::Node* scrolledPage(engine::Node* content, int scrollHeight) {
 
 void Memorandum::getNoteData() {
   wupinCount = kNoteRows;
-  const std::vector<WuPinDATA> table = readWuPinTable(ItemCells::load("qzr/wp_new.xml", kNoteRows));
+  const ItemCells cells = ItemCells::load("qzr/wp_new.xml", kNoteRows);
+  if (cells.filledRows() < kNoteRows) {
+    engine::log(engine::LogLevel::Warning, "memo book: the item table holds %d of its %d rows; the rest read empty",
+                cells.filledRows(), kNoteRows);
+  }
+  const std::vector<WuPinDATA> table = readWuPinTable(cells);
   for (int item = 0; item < kNoteRows; ++item) wupinList[item] = table[item];
   std::string stock = defaults().getString("WP_Sum", "no");
   if (stock == "no") {
@@ -151,7 +120,10 @@ void Memorandum::createNoteNode() {
   lines->setPosition(0, height);
   content->addChild(lines, 10);
   content->setContentSize(engine::Size(720, height));
-  noteNode = scrolledPage(content, static_cast<int>(height + 200));
+  noteNode = newPage();
+  engine::ScrollView* view = pageView("note_list");
+  noteNode->addChild(view, 1);
+  fillPage(view, content, static_cast<int>(height + 200));
   rootNode->addChild(noteNode, 0, "note");
 }
 
@@ -235,6 +207,9 @@ void Memorandum::createXunYaoNode() {
     }
   }
   content->setContentSize(engine::Size(720, 50));
-  xunyaoNode = scrolledPage(content, static_cast<int>(-y + 200));
+  xunyaoNode = newPage();
+  engine::ScrollView* view = pageView("herb_list");
+  xunyaoNode->addChild(view, 1);
+  fillPage(view, content, static_cast<int>(-y + 200));
   rootNode->addChild(xunyaoNode, 0, "xunyao");
 }

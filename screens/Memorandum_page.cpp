@@ -38,7 +38,9 @@ engine::Vec2 textPlace(size_t bytes, float height) {
   return {static_cast<float>((bytes / 3) % 15 * 32), height - static_cast<float>(bytes / 45 * 45)};
 }
 
-engine::ScrollView* listView(const char* name) {
+}  // namespace
+
+engine::ScrollView* Memorandum::pageView(const char* name) {
   auto* view = engine::ScrollView::create();
   view->setName(name);
   view->setDirection(engine::ScrollView::Direction::Vertical);
@@ -50,7 +52,17 @@ engine::ScrollView* listView(const char* name) {
   return view;
 }
 
-}  // namespace
+void Memorandum::fillPage(engine::ScrollView* view, engine::Node* content, int scrollHeight) {
+  for (int tile = 0; tile < scrollHeight / 1030 + 3; ++tile) {
+    auto* background = engine::Sprite::create("memorandum/memorandum_bg.jpg");
+    background->setAnchorPoint(engine::Vec2(0, 1));
+    background->setPosition(0, 1030.0f * tile);
+    view->addChild(background);
+  }
+  view->setInnerContainerSize(engine::Size(720, static_cast<float>(scrollHeight)));
+  content->setPosition(360, scrollHeight < 1030 ? 930 : static_cast<float>(scrollHeight - 100));
+  view->addChild(content, 10);
+}
 
 void Memorandum::createBwlNode() {
   if (engine::Node* page = rootNode->getChildByName("bwl")) {
@@ -110,10 +122,10 @@ void Memorandum::createBwlNode() {
   std::vector<engine::Node*> beforeNodes;
   for (auto key = beforeList.rbegin(); key != beforeList.rend(); ++key) beforeNodes.push_back(getLabelByStr(*key));
   for (const std::string& key : beforeFirstList) beforeNodes.push_back(getLabelByStr(key));
-  auto* currentView = listView("current");
+  auto* currentView = pageView("current");
   layOutList(currentView, currentNodes);
   bwlNode->addChild(currentView, 1);
-  auto* beforeView = listView("before");
+  auto* beforeView = pageView("before");
   layOutList(beforeView, beforeNodes);
   beforeView->setVisible(false);
   bwlNode->addChild(beforeView, 1);
@@ -121,7 +133,7 @@ void Memorandum::createBwlNode() {
   rootNode->addChild(bwlNode, 0, "bwl");
 }
 
-void Memorandum::layOutList(engine::Node* scroll, const std::vector<engine::Node*>& entries) {
+void Memorandum::layOutList(engine::ScrollView* view, const std::vector<engine::Node*>& entries) {
   auto* list = engine::Node::create();
   list->setAnchorPoint(engine::Vec2(0.5f, 1));
   float y = 0;
@@ -137,17 +149,7 @@ void Memorandum::layOutList(engine::Node* scroll, const std::vector<engine::Node
     y += 20;
   }
   list->setContentSize(engine::Size(720, y));
-  const int height = static_cast<int>(y + 200);
-  auto* view = static_cast<engine::ScrollView*>(scroll);
-  for (int tile = 0; tile < height / 1030 + 3; ++tile) {
-    auto* background = engine::Sprite::create("memorandum/memorandum_bg.jpg");
-    background->setAnchorPoint(engine::Vec2(0, 1));
-    background->setPosition(0, 1030.0f * tile);
-    view->addChild(background);
-  }
-  view->setInnerContainerSize(engine::Size(720, static_cast<float>(height)));
-  list->setPosition(360, height < 1030 ? 930 : static_cast<float>(height - 100));
-  view->addChild(list, 10);
+  fillPage(view, list, static_cast<int>(y + 200));
 }
 
 engine::Node* Memorandum::getLabelByStr(const std::string& key, const std::string& kind) {

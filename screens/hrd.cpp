@@ -10,7 +10,6 @@
 #include "engine/actions/Sequence.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
-#include "engine/input/EventListener.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -41,18 +40,6 @@ hrd* hrd::create() {
   return engine::createAutoreleased<hrd>();
 }
 
-bool hrd::init() {
-  if (!Layer::init()) return false;
-  scheduleUpdate();
-  auto* touches = engine::EventListenerTouchOneByOne::create();
-  touches->setSwallowTouches(true);
-  touches->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) { return onTouchesBegan(touch, event); };
-  touches->onTouchMoved = [this](engine::Touch* touch, engine::Event* event) { onTouchesMoved(touch, event); };
-  touches->onTouchEnded = [this](engine::Touch* touch, engine::Event* event) { onTouchesEnded(touch, event); };
-  engine::Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(touches, this);
-  return true;
-}
-
 void hrd::inithrd(int level, int mode) {
   isOver = false;
   this->level = level;
@@ -81,8 +68,7 @@ void hrd::inithrd(int level, int mode) {
   lockedAxes = mode == 2;
   speedDecay = 0.5f;
   loadPictureFrames();
-  boardNode = engine::Node::create();
-  addChild(boardNode, 100);
+  addBoardNode(100);
   if (mode == 1) {
     boardNode->setScale(1.16f);
     boardNode->setPosition(-5, -320);
@@ -154,13 +140,6 @@ void hrd::loadPictureFrames() {
 
 void hrd::addPieces() {
   for (int piece = 0; piece < kPieces; ++piece) {
-    auto* container = engine::Sprite::create();
-    container->setAnchorPoint(engine::Vec2(0, 0));
-    container->setCascadeColorEnabled(true);
-    boardNode->addChild(container, 999);
-    pieceNodes[piece] = container;
-  }
-  for (int piece = 0; piece < kPieces; ++piece) {
     auto* inner = engine::Sprite::create();
     inner->setAnchorPoint(engine::Vec2(0, 0));
     inner->setCascadeOpacityEnabled(true);
@@ -213,15 +192,7 @@ void hrd::onTouchesEnded(engine::Touch*, engine::Event*) {
 }
 
 void hrd::update(float) {
-  const int held = selectedPiece;
-  const Frame frame = step();
-  if (held < 0) return;
-  engine::Node* container = pieceNodes[held];
-  if (!frame.committed) {
-    container->setPosition(piecePositions[held].x, piecePositions[held].y);
-    return;
-  }
-  container->runAction(engine::MoveTo::create(0.1f, {frame.glideTo.x, frame.glideTo.y}));
+  if (!moveHeldPiece().committed) return;
   outsj();
   if (mode == 0 ? solvedExactly() : solvedShifted()) solved(0.5f, true);
 }

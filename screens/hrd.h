@@ -2,31 +2,27 @@
 
 #include <array>
 
-#include "screens/MiniGameLayer.h"
-#include "screens/SlidingBoard.h"
+#include "screens/SlidingBoardLayer.h"
 
 namespace engine {
-class Event;
 class Label;
 class MenuItem;
 class Sprite;
-class Touch;
 }  // namespace engine
 
 // The sliding-block picture puzzle: drag the pieces until the board matches its target; a watched
 // rewarded advert counts as solved. Mode 0 reads "hrd/h<level>.xml" and must match exactly; modes 1
 // ("hrd/p") and 2 ("hrd/s", axes locked) match the target pattern anywhere.
-class hrd : public MiniGameLayer, public SlidingBoard {
+class hrd : public SlidingBoardLayer {
  public:
   static hrd* create();
-  bool init() override;
   void update(float dt) override;
 
   void inithrd(int level, int mode);
 
-  bool onTouchesBegan(engine::Touch* touch, engine::Event* event);
-  void onTouchesMoved(engine::Touch* touch, engine::Event* event);
-  void onTouchesEnded(engine::Touch* touch, engine::Event* event);
+  bool onTouchesBegan(engine::Touch* touch, engine::Event* event) override;
+  void onTouchesMoved(engine::Touch* touch, engine::Event* event) override;
+  void onTouchesEnded(engine::Touch* touch, engine::Event* event) override;
 
   void menureplayCallback(engine::Ref* sender);
   void closeCallback(engine::Ref* sender);
@@ -43,8 +39,6 @@ class hrd : public MiniGameLayer, public SlidingBoard {
   int level = 0;
   int mode = 0;
   bool replayLock = false;
-  engine::Node* boardNode = nullptr;
-  std::array<engine::Node*, kPieces> pieceNodes{};
   std::array<engine::Node*, kPieces> pieceInnerNodes{};
   engine::Sprite* ringSprite = nullptr;
   engine::Label* currentText = nullptr;

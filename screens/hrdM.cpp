@@ -9,7 +9,6 @@
 #include "engine/actions/Sequence.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
-#include "engine/input/EventListener.h"
 #include "engine/layout/ActionTimeline.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/render/Label.h"
@@ -40,18 +39,6 @@ float sign(float value) {
 
 hrdM* hrdM::create() {
   return engine::createAutoreleased<hrdM>();
-}
-
-bool hrdM::init() {
-  if (!Layer::init()) return false;
-  scheduleUpdate();
-  auto* touches = engine::EventListenerTouchOneByOne::create();
-  touches->setSwallowTouches(true);
-  touches->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) { return onTouchesBegan(touch, event); };
-  touches->onTouchMoved = [this](engine::Touch* touch, engine::Event* event) { onTouchesMoved(touch, event); };
-  touches->onTouchEnded = [this](engine::Touch* touch, engine::Event* event) { onTouchesEnded(touch, event); };
-  engine::Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(touches, this);
-  return true;
 }
 
 void hrdM::inithrd(int level, int mode) {
@@ -135,16 +122,11 @@ void hrdM::addTimeBar() {
 }
 
 void hrdM::addPieces() {
-  boardNode = engine::Node::create();
+  addBoardNode(100);
   boardNode->setPosition(0, 12);
-  addChild(boardNode, 100);
   keyBlock = nullptr;
   for (int piece = 0; piece < kPieces; ++piece) {
-    auto* container = engine::Sprite::create();
-    container->setAnchorPoint(engine::Vec2(0, 0));
-    container->setCascadeColorEnabled(true);
-    boardNode->addChild(container, 999);
-    pieceNodes[piece] = container;
+    engine::Node* container = pieceNodes[piece];
     auto* inner = engine::Sprite::create();
     inner->setCascadeOpacityEnabled(true);
     container->addChild(inner, 5);

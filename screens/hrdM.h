@@ -2,35 +2,31 @@
 
 #include <array>
 
-#include "screens/MiniGameLayer.h"
-#include "screens/SlidingBoard.h"
+#include "screens/SlidingBoardLayer.h"
 
 namespace engine {
-class Event;
 class Label;
 class ProgressTimer;
 class Sprite;
-class Touch;
 }  // namespace engine
 
 // The box-and-lock puzzle: slide the blocks (0 to 9 across, 10 to 39 up and down, 40 to 49 fixed)
 // until the key pattern of "hrd/s<level>.xml" stands, then slide the bolt open. Mode 2 is the
 // map's untimed skin; any other mode runs down the frame budget `overTime` that the owner sets and
 // loses when it reaches 500.
-class hrdM : public MiniGameLayer, public SlidingBoard {
+class hrdM : public SlidingBoardLayer {
  public:
   static constexpr int kFullBudget = 3600;
   static constexpr int kBudgetEnd = 500;
 
   static hrdM* create();
-  bool init() override;
   void update(float dt) override;
 
   void inithrd(int level, int mode);
 
-  bool onTouchesBegan(engine::Touch* touch, engine::Event* event);
-  void onTouchesMoved(engine::Touch* touch, engine::Event* event);
-  void onTouchesEnded(engine::Touch* touch, engine::Event* event);
+  bool onTouchesBegan(engine::Touch* touch, engine::Event* event) override;
+  void onTouchesMoved(engine::Touch* touch, engine::Event* event) override;
+  void onTouchesEnded(engine::Touch* touch, engine::Event* event) override;
 
   void menureplayCallback(engine::Ref* sender);
   void closeCallback(engine::Ref* sender);
@@ -44,8 +40,6 @@ class hrdM : public MiniGameLayer, public SlidingBoard {
   bool isEnded = false;
   bool replayLock = false;
   bool boltDragging = false;
-  engine::Node* boardNode = nullptr;
-  std::array<engine::Node*, kPieces> pieceNodes{};
   std::array<engine::Node*, kPieces> pieceInnerNodes{};
   std::array<engine::Node*, kPieces> pieceShadowNodes{};
   engine::Sprite* keyBlock = nullptr;

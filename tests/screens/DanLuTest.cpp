@@ -1,5 +1,3 @@
-#include "screens/DanLu.h"
-
 #include <gtest/gtest.h>
 
 #include "common/MyClass.h"
@@ -8,6 +6,7 @@
 #include "engine/store/Store.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetFinder.h"
+#include "screens/DanLu.h"
 #include "screens/DanLuOwner.h"
 #include "tests/support/ScreenFixtureTest.h"
 
@@ -97,8 +96,7 @@ TEST_F(DanLuTest, ABrewUsesTheSlotsAndSavesTheCarriedList) {
   EXPECT_FLOAT_EQ(product, 1) << "365 x2 and 366 give 335 or 334";
   const int made = furnace->wupinList[335].quantity > 0 ? 335 : 334;
   // A used-up ingredient stays with 0; the stacked one (5 a stack) loses its five units.
-  EXPECT_EQ(engine::Store::select().getString("WP_List"),
-            engine::format("100,4_%d,1_365,1_366,0_398,5", made));
+  EXPECT_EQ(engine::Store::select().getString("WP_List"), engine::format("100,4_%d,1_365,1_366,0_398,5", made));
   EXPECT_NE(furnace->getChildByName("roll_toast"), nullptr);
 }
 
