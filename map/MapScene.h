@@ -35,8 +35,8 @@
 #include "model/Prop.h"
 #include "model/Script.h"
 #include "screens/ChengJiu.h"
-#include "screens/ItemScreenOwner.h"
 #include "screens/DanLuOwner.h"
+#include "screens/ItemScreenOwner.h"
 #include "screens/SettlementOwner.h"
 
 namespace engine {

@@ -9,8 +9,8 @@
 #include "app/AppDelegate.h"
 #include "app/StartScene.h"
 #include "common/JavaWrappers.h"
-#include "screens/hrd.h"
 #include "engine/java/jni/JniCalls.h"
+#include "screens/hrd.h"
 
 namespace {
 
