@@ -35,6 +35,7 @@
 #include "model/Prop.h"
 #include "model/Script.h"
 #include "screens/ChengJiu.h"
+#include "screens/DanLuOwner.h"
 #include "screens/ItemScreenOwner.h"
 #include "screens/SettlementOwner.h"
 
@@ -64,6 +65,7 @@ engine::Vec2 portraitPoint(size_t slot);
 class MapScene : public engine::Layer,
                  public MapPresenter,
                  public SettlementOwner,
+                 public DanLuOwner,
                  public ObjectActionHost,
                  public ItemScreenOwner,
                  public ItemUser {
@@ -397,6 +399,8 @@ class MapScene : public engine::Layer,
   void fillLevel(int level, const DirectAndPoint& start);
   void eventDanLu() override;
   void eventDanLuCallBack(engine::Node* furnace);
+  void closeDanLu(engine::Node* furnace) override { eventDanLuCallBack(furnace); }
+  bool keepsFurnaceChanges() const override { return !state.isHuanjing; }
   void openLevelTile(const TileOpening& opening);
 
   // Random encounters and the hand-over to battle (MapScene_encounters.cpp). A scripted battle

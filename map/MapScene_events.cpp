@@ -530,24 +530,29 @@ void MapScene::putOutLight() {
 }
 
 void MapScene::openMiniGame(EventType kind, int first, int second) {
+  // Added and handed its callback before it builds: a board opens with its owner in place.
+  auto open = [&](MiniGameLayer* game) {
+    eventNode->addChild(game, 999, "layer_Hrd_node");
+    game->setCallBackFunc(this, engine::callfuncNSelector(&MapScene::miniGameClosed));
+  };
   MiniGameLayer* game = nullptr;
   if (kind == EventType::PAI) {
     auto* cards = pai::create();
+    open(cards);
     cards->initpai(static_cast<float>(first));
     game = cards;
   } else if (kind == EventType::HRDM) {
     auto* boxes = hrdM::create();
+    open(boxes);
     boxes->inithrd(first, second);
     game = boxes;
   } else {
     auto* blocks = hrd::create();
+    open(blocks);
     blocks->inithrd(first, second);
     game = blocks;
   }
-  game->setName("layer_Hrd_node");
   game->setPosition(0, 0);
-  eventNode->addChild(game, 999);
-  game->setCallBackFunc(this, engine::callfuncNSelector(&MapScene::miniGameClosed));
 }
 
 void MapScene::miniGameClosed(engine::Node* node) {

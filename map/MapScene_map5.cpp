@@ -86,7 +86,7 @@ void MapScene::eventDanLu() {
     furnaceStacksGiven[i] = furnace->wupinList[i].quantity;
   }
   furnace->OpenDanLu(-1);
-  furnace->setCallBackFunc(this, engine::callfuncNSelector(&MapScene::eventDanLuCallBack));
+  furnace->setCallBackFunc(this);
 }
 
 void MapScene::eventDanLuCallBack(engine::Node*) {

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
-#include "engine/base/Selectors.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Widget.h"
+#include "screens/FurnaceRecipes.h"
+
+class DanLuOwner;
+class MyClass;
 
 // One furnace record, mirroring the carried entry of the same index.
 struct DanLuDATA {
@@ -20,24 +25,43 @@ struct DanLuDATA {
   int last = 0;
 };
 
-// The alchemy furnace over the map. Its brewing panel comes with the side features; this one
-// takes the carried records and closes again at once, handing them back unchanged.
+// The alchemy furnace: the carried ingredients as buttons, four slots that take units of up to four
+// of them, and a brew that turns what the slots hold into one product and saves "WP_List".
 class DanLu : public engine::Layer {
  public:
-  static constexpr size_t kRecords = 500;
+  static constexpr size_t kRecords = furnace::kItems;
 
   static DanLu* create();
   bool init() override;
-  // A negative argument opens the panel with the carried ingredients.
+  // A negative mode builds the screen; every mode empties the slots.
   void OpenDanLu(float mode);
-  // The owner's close handler, called with this furnace; the owner removes it.
-  void setCallBackFunc(engine::Node* owner, engine::SelCallFuncN callback);
+  void setCallBackFunc(DanLuOwner* owner);
+
+  void DanLuAn(engine::Node* root);
+  void DanLutouchButton(engine::Ref* sender, engine::Widget::TouchEventType type);
+  void lianzhidanyao();
+  void showToastRoll(int itemId);
+  void showToastRoll(const char* text);
+  void removeToast4(engine::Node* toast);
+  void updatePropUserDefault();
+  void Clickwenhao(engine::Ref* sender);
+  void CallBack_help(engine::Node* root);
+  static float getARandomNumber(unsigned lo, unsigned hi);
 
   std::vector<DanLuDATA> wupinList = std::vector<DanLuDATA>(kRecords);
+  furnace::Slots slots{};
+  MyClass* rootNode = nullptr;
+  MyClass* helpNode = nullptr;
 
  private:
-  void closeDanLu();
+  void addItemButton(int item, int n);
+  void showSlot(int slot);
+  void showRemaining(int item);
+  void clearSlot(int slot);
+  void takeOneBack(int slot);
+  float unitsInSlots(int item) const;
+  std::string scriptText(const char* key);
 
-  engine::Node* closeOwner = nullptr;
-  engine::SelCallFuncN closeCallback = nullptr;
+  DanLuOwner* owner = nullptr;
+  std::vector<float> openedQuantities;  // the quantities as the owner handed them over
 };

@@ -10,6 +10,7 @@
 #include "app/StartScene.h"
 #include "common/JavaWrappers.h"
 #include "engine/java/jni/JniCalls.h"
+#include "screens/hrd.h"
 
 namespace {
 
@@ -55,4 +56,9 @@ extern "C" JNIEXPORT void JNICALL Java_org_gravelight_game_AppActivity_onLoginCa
 extern "C" JNIEXPORT void JNICALL Java_org_gravelight_game_AppActivity_onXieYiAgreeCallback(JNIEnv*, jclass,
                                                                                             jint value) {
   onXieYiAgreeCallback(value);
+}
+
+// The puzzle advert's outcome; the puzzle takes it over on the main thread.
+extern "C" JNIEXPORT void JNICALL Java_org_gravelight_game_AppActivity_onPuzzleAdCallback(JNIEnv*, jclass, jint code) {
+  hrd::onPuzzleAdCallback(code);
 }

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "catalog/PropList.h"
+#include "common/MyClass.h"
 #include "common/SceneRouter.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -14,6 +15,7 @@
 #include "map/MapScene.h"
 #include "map/MapState.h"
 #include "map/MapText.h"
+#include "screens/DanLu.h"
 #include "tests/support/MapFixtureTest.h"
 
 namespace {
@@ -254,6 +256,7 @@ TEST_F(FifthMapRunSceneTest, AStartInNoRegionSendsThePartyHomeASecondLater) {
 namespace {
 
 TEST_F(FifthMapRunSceneTest, TheFurnaceHoldsTouchWhileOpenAndItsCloseSavesTheCarriedItems) {
+  useDemoAssets({"res"});  // the furnace's layout
   for (bool illusion : {false, true}) {
     engine::Store::select().setString("WP_List", "16,100");
     MapScene* map = openMap();
@@ -262,7 +265,11 @@ TEST_F(FifthMapRunSceneTest, TheFurnaceHoldsTouchWhileOpenAndItsCloseSavesTheCar
     map->eventDanLu();
     ASSERT_NE(map->rootNode->getChildByName("backpack_node"), nullptr);
     EXPECT_TRUE(map->isTouchPaused);
+    auto* furnace = dynamic_cast<DanLu*>(map->rootNode->getChildByName("backpack_node"));
+    ASSERT_NE(furnace, nullptr);
     runFrames(2);
+    EXPECT_TRUE(map->isTouchPaused) << "open until its close button";
+    furnace->rootNode->onClick(nullptr, "X");  // its close button reports
     EXPECT_EQ(map->rootNode->getChildByName("backpack_node"), nullptr);
     EXPECT_FALSE(map->isTouchPaused);
     EXPECT_EQ(map->state.props[16].count, 40);

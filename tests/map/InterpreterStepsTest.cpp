@@ -84,6 +84,7 @@ class StepEndTest : public InterpreterTest {
     state.pendingStoreWrites = {"map1_update_tiles_can_move", "5,6,0", "odd"};
     MyEventUpdateBwl entry;
     entry.key = "bwl_1";
+    entry.flag2 = true;  // a new entry, written only once the step commits
     state.pendingBwlUpdates = {entry};
   }
 
@@ -104,7 +105,7 @@ class StepEndTest : public InterpreterTest {
       EXPECT_EQ(defaults().getString("WP_List"), "3,2");
       EXPECT_EQ(mapStore().getString("map1_update_tiles_can_move"), "5,6,0");
       EXPECT_TRUE(state.pendingStoreWrites.empty());
-      EXPECT_EQ(memorandum->recordedEntries().size(), 1u);
+      EXPECT_EQ(defaults().getString("bwl_1"), "0_0_0");
       EXPECT_TRUE(state.pendingBwlUpdates.empty());
     }
     return wrote;

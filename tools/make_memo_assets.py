@@ -1,0 +1,159 @@
+#!/usr/bin/env python3
+"""Writes the memo book's pictures beyond the three of "memorandum/" that the map's bar uses, the herb
+file "xytb.xml" (herbs of found slots 0 to 8, pictured by their item icons), and the texts of the
+memo book and the furnace: appended to "fonts/string.xml" and "fonts/script_string.xml" where a key
+is missing, so the dictionaries keep every other line as it is.
+
+Entry texts mark words with "#n/key#": mark picture n is drawn over the text there while the store
+key holds "1" or "2". Run from anywhere: python3 tools/make_memo_assets.py. The output is
+deterministic.
+"""
+import math
+import re
+from xml.sax.saxutils import escape
+
+from assetlib import plist, png
+from assetlib.draw import noise, rounded_box
+from assetlib.lettering import lettered
+from assetlib.paths import asset
+
+PAPER = (222, 204, 170)
+INK = (50, 8, 8)
+RED = (190, 40, 30)
+GOLD = (214, 176, 92)
+
+
+def paper(x, y):
+    g = 14 * noise(x // 4, y // 4) - 7
+    return (PAPER[0] + g, PAPER[1] + g, PAPER[2] + g, 255)
+
+
+def bar(width, height, tone):
+    def pixel(x, y):
+        g = 10 * noise(x // 3, y // 3)
+        edge = y < 4 or y >= height - 4
+        return (*(GOLD if edge else (tone[0] + g, tone[1] + g, tone[2] + g)), 255)
+    return pixel
+
+
+def ring(size, colour, width=3):
+    def pixel(x, y):
+        d = math.hypot(x - size[0] / 2 + 0.5, (y - size[1] / 2 + 0.5) * size[0] / size[1])
+        return (*colour, 230) if abs(d - size[0] / 2 + width) < width else (0, 0, 0, 0)
+    return pixel
+
+
+def check(x, y):
+    # Two strokes: down to the low point, then up to the right.
+    low = (20, 34)
+    def near(a, b):
+        ax, ay = a
+        bx, by = b
+        t = max(0.0, min(1.0, ((x - ax) * (bx - ax) + (y - ay) * (by - ay)) / ((bx - ax) ** 2 + (by - ay) ** 2)))
+        return math.hypot(x - ax - t * (bx - ax), y - ay - t * (by - ay)) < 4
+    return (*RED, 255) if near((4, 20), low) or near(low, (56, 4)) else (0, 0, 0, 0)
+
+
+def write_pictures():
+    png.write(asset("memorandum/memorandum_bg.jpg"), 720, 1030, paper)
+    png.write(asset("memorandum/memorandum_top_bg.png"), 720, 150, bar(720, 150, (70, 44, 30)))
+    png.write(asset("memorandum/memorandum_bottom_bg.png"), 720, 130, bar(720, 130, (70, 44, 30)))
+    png.write(asset("memorandum/memorandum_bottom_title.png"), 173, 110,
+              rounded_box(173, 110, 16, (96, 62, 42), GOLD))
+    for name, words, fill in (("current", "Now", (120, 90, 60)), ("before", "Earlier", (120, 90, 60))):
+        png.write(asset("memorandum/memorandum_%s.png" % name), 200, 70,
+                  lettered(rounded_box(200, 70, 14, fill, (90, 70, 50)), words, (100, 35), (235, 225, 205), size=28))
+        png.write(asset("memorandum/memorandum_%s_selected.png" % name), 200, 70,
+                  lettered(rounded_box(200, 70, 14, (150, 60, 40), GOLD), words, (100, 35), (255, 245, 225), size=28))
+    png.write(asset("memorandum/memorandum_xian.png"), 600, 4, lambda x, y: (*INK, 90))
+    for n in range(1, 8):
+        png.write(asset("memorandum/memorandum_red_%d.png" % n), 32 * min(n, 4), 45, ring((32 * min(n, 4), 45), RED))
+    png.write(asset("memorandum/memorandum_duihao.png"), 60, 40, check)
+    png.write(asset("memorandum/zz.png"), 200, 200,
+              lambda x, y: (*GOLD, 255) if min(x, y, 199 - x, 199 - y) < 5 else (0, 0, 0, 0))
+
+
+HERBS = [
+    ("Lamp moss", "Grows on old lamp oil in the outer halls. Chewed, it keeps the eyes sharp in the dark.", 365, 0),
+    ("Grave fern", "A pale fern that needs no light. Its ash stops bleeding.", 366, 0),
+    ("Bone lily", "Flowers only where bones lie. Bitter, but it cools a fever.", 389, 1),
+    ("Ash root", "Found under burnt coffins; brewed, it steadies the hands.", 390, 2),
+    ("Silver reed", "A reed from the flooded crypts that rings when it is bent.", 391, 3),
+    ("Tomb ginseng", "Old, slow and rare; a slice gives strength for a whole day.", 392, 4),
+    ("Mourning vine", "It climbs the burial jars and smells of incense.", 393, 5),
+    ("Red cap", "A small mushroom that glows red; eaten raw it burns.", 394, 6),
+    ("Stone orchid", "Grows from cracks in carved stone; furnaces love it.", 395, 7),
+    ("Night bloom", "Opens at midnight in the deepest chamber and closes at dawn.", 396, 8),
+]
+
+
+def write_herbs():
+    entries = {}
+    for n, (name, words, item, kind) in enumerate(HERBS):
+        entries["xytb_%d" % n] = {"names": name, "contents": words, "imgstr": "prop/C%03d.png" % item,
+                                  "type": str(kind)}
+    plist.write(asset("xytb.xml"), entries)
+
+
+# Memo entries: "bwl_str_1" and "bwl_str_101" to "bwl_str_144", a few with marks.
+STORY = [
+    "Find out what happened to the old keeper.",
+    "Look for a way down into the first tomb.",
+    "The hall door will not open: search the rooms around it for the #3/bwl_mark_102#lever#.",
+    "A sliding puzzle guards the side chamber. Solve it to go on.",
+    "The card dealer in the crypt wants a game. Find the #2/bwl_mark_104#gold card#.",
+    "Bring the herbs to the furnace and brew something useful.",
+    "Someone left notes in the library. Read them all.",
+    "The box in the market is locked by a puzzle; open it before time runs out.",
+]
+
+
+def entry_texts():
+    texts = {"bwl_str_1": "Come back home alive and rebuild the house."}
+    for n in range(101, 145):
+        line = STORY[(n - 101) % len(STORY)]
+        texts["bwl_str_%d" % n] = line if n - 101 < len(STORY) else "Entry %d: %s" % (n - 100, line.split("#")[0])
+    return texts
+
+
+STRINGS = {
+    "beiwanglu": "Memo book", "beiwanglu1": "What is still to be done",
+    "wodebiji": "My notes", "wodebiji1": "Everything found and read",
+    "xunyaotongben": "Herb handbook", "xunyaotongben1": "Herbs found in the tombs",
+    "memorandum_label_1": "Memo", "memorandum_label_2": "Notes", "memorandum_label_3": "Herbs",
+    "yidakai": "open",
+    "help_danlu_name": "The furnace",
+    "help_danlu_text": "Tap an ingredient to put one unit of it into a slot; -1 takes one back. Up to four "
+                       "different ingredients go in. Brew turns everything in the slots into one product; "
+                       "the right mix gives better medicine.",
+}
+SCRIPT_STRINGS = {
+    "script_5183_text_1": "The furnace gives: ",
+    "script_5185_text_1": "Put something into the furnace first.",
+}
+
+
+def append_missing(name, texts):
+    """Adds each missing key before the dictionary's end, leaving the file's other lines alone."""
+    path = asset(name)
+    with open(path, encoding="utf-8") as f:
+        content = f.read()
+    present = set(re.findall(r"<key>([^<]*)</key>", content))
+    lines = "".join("  <key>%s</key>\n  <string>%s</string>\n" % (escape(key), escape(value))
+                    for key, value in texts.items() if key not in present)
+    if not lines:
+        return
+    end = content.rindex("</dict>")
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(content[:end] + lines + content[end:])
+
+
+def main():
+    write_pictures()
+    write_herbs()
+    append_missing("fonts/string.xml", dict(STRINGS, **entry_texts()))
+    append_missing("fonts/script_string.xml", SCRIPT_STRINGS)
+
+
+if __name__ == "__main__":
+    main()
