@@ -8,20 +8,14 @@
 #include "engine/base/Random.h"
 #include "engine/store/Store.h"
 #include "home/HomeState.h"
+#include "tests/home/ScriptedDraw.h"
 #include "tests/support/StoreFolder.h"
 
 namespace {
 
-// Draws answer from a script and remember the ranges asked for.
-std::deque<int> answers;
-std::vector<std::pair<int, int>> asked;
-
-int scriptedDraw(int low, int high) {
-  asked.emplace_back(low, high);
-  const int value = answers.front();
-  answers.pop_front();
-  return value;
-}
+using testing_support::scriptedDraw;
+std::deque<int>& answers = testing_support::scriptedAnswers;
+std::vector<std::pair<int, int>>& asked = testing_support::scriptedRanges;
 
 class FishingTest : public ::testing::Test {
  protected:
