@@ -184,6 +184,8 @@ class HomeState {
   // Divination: a new reading, or a change paid for with "gm1" to "gm3"; both store the reading.
   int SuanGua(RandomDraw draw);
   int GaiMing(const std::string& choice, RandomDraw draw);
+  // The reading's time left in 900-second bands: 8 just after a draw, 1 in its last 900 seconds.
+  int suanguaTimeBand() const { return suangua_time / 900 + 1; }
   // Fishing: rolls the catch of a cast with `bait` (0 none, 1 to 3), scaled by the reading, and
   // grants it under the tag "DiaoYu".
   DiaoYuCatch DiaoYuChanChu(int bait, RandomDraw draw);

@@ -90,7 +90,7 @@ engine::Sprite* SuanGuaPanel::putCardPicture(int reading, const engine::Vec2& at
 void SuanGuaPanel::showTimeLeft() const {
   if (engine::Node* time = part("Text_time")) {
     time->setLocalZOrder(999);
-    setText("Text_time", owner.Loadtext(engine::format("sg_t%d", state.suangua_time / 900 + 1)));
+    setText("Text_time", owner.Loadtext(engine::format("sg_t%d", state.suanguaTimeBand())));
   }
 }
 

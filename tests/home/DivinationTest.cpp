@@ -66,6 +66,14 @@ TEST_F(DivinationTest, ChangesKeepTheirRangesAndTheirClocks) {
   EXPECT_EQ(engine::Store::select().getInt("Guaxiang"), 8);
 }
 
+TEST_F(DivinationTest, TheTimeLeftShowsIn900SecondBands) {
+  const struct { int seconds, band; } cases[] = {{7199, 8}, {6300, 8}, {6299, 7}, {900, 2}, {899, 1}, {0, 1}};
+  for (const auto& c : cases) {
+    state.suangua_time = c.seconds;
+    EXPECT_EQ(state.suanguaTimeBand(), c.band) << c.seconds;
+  }
+}
+
 TEST_F(DivinationTest, FeesByChoice) {
   EXPECT_EQ(changeFee("gm1"), 150);
   EXPECT_EQ(changeFee("gm2"), 300);
