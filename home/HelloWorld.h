@@ -20,6 +20,7 @@ class Touch;
 class Event;
 }  // namespace engine
 class ChengJiu;
+class DiaoYuPanel;
 class Memorandum;
 class MyClass;
 
@@ -27,8 +28,8 @@ class MyClass;
 // drawing, with the game's entry points under their own names, split by feature:
 // HelloWorld_startup (creation), _return (what a tomb visit hands back), _day (the frame update and
 // nightfall), _residents (figures and walks), _menu (main menu, panels, back key), _items (item
-// bookkeeping), _texts (texts and popups), _sound (sounds and small helpers), _pastimes
-// (divination) and _neighbours (the expeditions, economy, story and services it calls).
+// bookkeeping), _texts (texts and popups), _speech (speech bubbles), _sound (sounds and small
+// helpers), _pastimes (divination and fishing) and _neighbours (the expeditions, economy, story and services it calls).
 class HelloWorld : public engine::Layer, public HomePanelOwner {
  public:
   HelloWorld();
@@ -99,19 +100,26 @@ class HelloWorld : public engine::Layer, public HomePanelOwner {
 
   // Pastimes (HelloWorld_pastimes.cpp).
   void Opensuangua(float dt);
+  void Opendiaoyu(float dt);
+  bool addAchievement(int id, int amount) override;
+  DiaoYuPanel* diaoyuUI = nullptr;  // the open fishing panel, or null
+
+  // Speech bubbles (HelloWorld_speech.cpp).
+  void ShuoHua(const std::string& text, engine::Node* speaker, int figureIndex, int mode, float seconds);
+  void ShuoHua_CallBack(engine::Node* node);
 
   // Items (HelloWorld_items.cpp).
   void SetWuPins(int id, int64_t amount, const std::string& tag) override;
   void SetWuPinNJ(int id, int durability);
   void SetShWuPins(int id, int64_t amount);
-  void TongJi(const std::string& key, int amount);
+  void TongJi(const std::string& key, int amount) override;
   void CangKuText(const std::string& text, int value, float delay, int place, const engine::Color3B& colour);
 
   // Texts and popups (HelloWorld_texts.cpp).
   std::string Loadtext(const std::string& key) const override;
   void ERR_Text(const std::string& text, const engine::Vec2& position, float delay) override;
   void msgbox(const std::string& text);
-  void ChengJiuMsgbox(float delay);
+  void ChengJiuMsgbox(float delay) override;
   void Openhelp(int height, const std::string& key) override;
   void CallBack_help(engine::Node* node);
   void OpenHuoDe(const std::array<JiaoYiDATA, 5>& list, int titleMode);
@@ -132,6 +140,7 @@ class HelloWorld : public engine::Layer, public HomePanelOwner {
   void ZhiZao_Stop(int id, int place);
   void LaiFang();
   void LaiFangAdd(float dt);
+  void LaiFangRw_zhanli(float dt);
   void initjishi();
   void SheShi_UP(int product);
   void ChenMiTimer(float dt);

@@ -5,18 +5,18 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/render/Sprite.h"
+#include "home/DiaoYuPanel.h"
 #include "home/HelloWorld.h"
 #include "home/HomeSave.h"
 
 namespace {
 
 constexpr int kNightZ = 9999;
-constexpr int kFishingPanel = 13;
 
 }  // namespace
 
 void HelloWorld::update(float) {
-  if (!state.JQ_run && (!state.isOpenUI || state.OpenUI_ID == kFishingPanel)) LaiFangAdd(-1);
+  if (!state.JQ_run && (!state.isOpenUI || state.OpenUI_ID == DiaoYuPanel::kPanelNumber)) LaiFangAdd(-1);
   TanSuoAdd(-1);
   ZhiZaoAdd();
   const DayTick tick = state.advanceDay();
@@ -45,6 +45,7 @@ void HelloWorld::update(float) {
       Callsound(3);
     }
   }
+  if (diaoyuUI) diaoyuUI->bendRod();
 }
 
 void HelloWorld::TianHei() {

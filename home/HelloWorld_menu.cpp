@@ -115,9 +115,10 @@ void HelloWorld::CallBackHome(engine::Node*) {
   if (menuFree) {
     // Buildings that press their button and open a panel of a neighbouring feature.
     static const std::map<std::string, std::pair<const char*, const char*>> kBuildings = {
-        {"an_cangku", {"Button_cangku", "OpenCangKu"}},    {"an_tansuo", {"Button_tansuo", "OpenTanSuo"}},
-        {"an_xiamu", {"Button_xiamu", "OpenXiaMu_Chufa"}}, {"an_jishi", {"Button_jishi", "Openjishi"}},
-        {"an_diaoyu", {"Button_diaoyu", "Opendiaoyu"}},
+        {"an_cangku", {"Button_cangku", "OpenCangKu"}},
+        {"an_tansuo", {"Button_tansuo", "OpenTanSuo"}},
+        {"an_xiamu", {"Button_xiamu", "OpenXiaMu_Chufa"}},
+        {"an_jishi", {"Button_jishi", "Openjishi"}},
     };
     static const std::map<std::string, const char*> kCorners = {
         {"an_yxg", "OpenOptions"}, {"an_yxk", "OpenOptions"}, {"an_sd", "OpenRMBShop"},
@@ -134,6 +135,9 @@ void HelloWorld::CallBackHome(engine::Node*) {
     } else if (auto building = kBuildings.find(name); building != kBuildings.end()) {
       pressButton(building->second.first);
       logOpener(building->second.second);
+    } else if (name == "an_diaoyu") {
+      pressButton("Button_diaoyu");
+      Opendiaoyu(0);
     } else if (name == "an_suangua") {
       pressButton("Button_suangua");
       Opensuangua(-1);

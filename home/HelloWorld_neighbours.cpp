@@ -66,6 +66,9 @@ void HelloWorld::LaiFang() {}
 
 void HelloWorld::LaiFangAdd(float) {}
 
+// No merchant visits yet, so no merchant stands at the counter after its greeting.
+void HelloWorld::LaiFangRw_zhanli(float) {}
+
 void HelloWorld::initjishi() {
   logOpener("initjishi");
 }

@@ -23,4 +23,8 @@ class HomePanelOwner {
   virtual void Callsound(int id) = 0;
   // Hands the panel over for removal on the next frame.
   virtual void closePanel(engine::Node* panel) = 0;
+  // Fishing: a counter of "tongji.xml", and an achievement raised (true when it reached a level).
+  virtual void TongJi(const std::string& key, int amount) = 0;
+  virtual bool addAchievement(int id, int amount) = 0;
+  virtual void ChengJiuMsgbox(float delay) = 0;
 };

@@ -24,6 +24,15 @@ struct CarriedItemsReturn {
   std::vector<JiaoYiDATA> atRisk;  // {item, pieces}, at most kAtRiskLimit
 };
 
+// One fishing catch: what was granted and how the rod shows it.
+struct DiaoYuCatch {
+  int id = -1;
+  int amount = 0;
+  int kind = 0;                        // fish model 1 to 5 on the line, 0 none
+  int outcome = 2;                     // 1 a fish model hangs on the line, 2 anything else
+  std::string caption = "DiaoYu_0_5";  // text key of the catch's first line
+};
+
 // What one day tick asks the scene to do.
 struct DayTick {
   bool ticked = false;      // the tick ran this frame
@@ -125,6 +134,7 @@ class HomeState {
 
   // Fishing.
   home_tables::CatchTable DY_ChanChu{};
+  int DY_fishKind = 0;
 
   // The asset tables (HomeLoad's file steps), each from its dictionary.
   void loadMerchantLines(const engine::Value::Map& file);
@@ -174,6 +184,11 @@ class HomeState {
   // Divination: a new reading, or a change paid for with "gm1" to "gm3"; both store the reading.
   int SuanGua(RandomDraw draw);
   int GaiMing(const std::string& choice, RandomDraw draw);
+  // The reading's time left in 900-second bands: 8 just after a draw, 1 in its last 900 seconds.
+  int suanguaTimeBand() const { return suangua_time / 900 + 1; }
+  // Fishing: rolls the catch of a cast with `bait` (0 none, 1 to 3), scaled by the reading, and
+  // grants it under the tag "DiaoYu".
+  DiaoYuCatch DiaoYuChanChu(int bait, RandomDraw draw);
 
  private:
   void saveCounts();

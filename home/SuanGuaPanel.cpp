@@ -1,10 +1,17 @@
 #include "home/SuanGuaPanel.h"
 
+#include <algorithm>
+
 #include "common/MyClass.h"
 #include "common/WeiXinShare.h"
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/Easing.h"
 #include "engine/actions/InstantActions.h"
+#include "engine/actions/IntervalActions.h"
 #include "engine/actions/Sequence.h"
 #include "engine/base/Log.h"
+#include "engine/figure/Figure.h"
+#include "engine/figure/FigureDataManager.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetFinder.h"
@@ -19,6 +26,9 @@ constexpr int kReleased = 8;
 constexpr int kCardTag = 9;
 constexpr engine::Vec2 kAway{2000, 0};
 constexpr engine::Vec2 kMessageAt{360, 800};
+constexpr engine::Vec2 kCardPictureAt{319.5f, 153.5f};
+constexpr float kRevealDelay = 2.9f;
+constexpr const char* kFigureFolder = "du_img/suangua/";
 
 }  // namespace
 
@@ -39,10 +49,22 @@ bool SuanGuaPanel::build() {
   addChild(root);
   root->setCallBackFunc(this, engine::callfuncNSelector(&SuanGuaPanel::CallBack_suangua));
   state.suangua_time = HomeSave::tanSuoInt("suangua_time", 0);
+  addFortuneTeller();
   state.SuanGua_JieGuo = HomeSave::defaultInt("Guaxiang", 0);
   setText("Text_t2", owner.Loadtext(engine::format("sg_k%d", gameRandomDraw(1, 4))));
   if (state.SuanGua_JieGuo != 0) showReading();
   return true;
+}
+
+void SuanGuaPanel::addFortuneTeller() {
+  const std::string folder = kFigureFolder;
+  engine::FigureDataManager::getInstance()->addFigureFileInfo(folder + "suangua0.png", folder + "suangua0.plist",
+                                                              folder + "suangua.ExportJson");
+  suanguaArm = engine::Figure::create("suangua");
+  suanguaArm->setPosition(275, 818);
+  suanguaArm->setScale(0.8f);
+  suanguaArm->getAnimation()->play("2");
+  if (engine::Node* holder = part("Node_1")) holder->addChild(suanguaArm);
 }
 
 engine::Node* SuanGuaPanel::part(const char* name) const {
@@ -53,6 +75,23 @@ engine::Node* SuanGuaPanel::part(const char* name) const {
 
 void SuanGuaPanel::setText(const char* name, const std::string& text) const {
   if (auto* label = dynamic_cast<engine::Text*>(part(name))) label->setString(text);
+}
+
+engine::Sprite* SuanGuaPanel::putCardPicture(int reading, const engine::Vec2& at, int opacity) const {
+  engine::Node* card = part("suangua_zitiao");
+  if (!card) return nullptr;
+  engine::Sprite* picture = engine::Sprite::create(engine::format("du_img/suangua_z%d.jpg", reading));
+  picture->setPosition(at);
+  picture->setOpacity(static_cast<uint8_t>(opacity));
+  card->addChild(picture, 9, kCardTag);
+  return picture;
+}
+
+void SuanGuaPanel::showTimeLeft() const {
+  if (engine::Node* time = part("Text_time")) {
+    time->setLocalZOrder(999);
+    setText("Text_time", owner.Loadtext(engine::format("sg_t%d", state.suanguaTimeBand())));
+  }
 }
 
 void SuanGuaPanel::showReading() {
@@ -66,19 +105,79 @@ void SuanGuaPanel::showReading() {
   if (engine::Node* card = part("suangua_zitiao")) {
     card->setPosition(360, 700);
     card->setOpacity(255);
-    if (engine::Node* old = card->getChildByTag(kCardTag)) old->removeFromParent();
-    engine::Sprite* picture = engine::Sprite::create(engine::format("du_img/suangua_z%d.jpg", reading));
-    picture->setPosition(315, 155);
-    card->addChild(picture, 9, kCardTag);
+    putCardPicture(reading, {315, 155}, 255);
   }
-  if (engine::Node* time = part("Text_time")) {
-    time->setLocalZOrder(999);
-    setText("Text_time", owner.Loadtext(engine::format("sg_t%d", state.suangua_time / 900 + 1)));
-  }
+  showTimeLeft();
   if (engine::Node* changes = part("Panel_an2")) {
     changes->setOpacity(255);
     changes->setPosition(0, 0);
   }
+}
+
+void SuanGuaPanel::revealReading() {
+  const int reading = state.SuanGua_JieGuo;
+  if (engine::Node* backdrop = part("Panel_1")) {
+    backdrop->setPosition(0, 0);
+    backdrop->setOpacity(0);
+    backdrop->runAction(engine::FadeTo::create(0.5f, 200));
+  }
+  if (engine::Node* card = part("suangua_zitiao")) {
+    card->setPosition(360, 700);
+    card->setOpacity(0);
+    card->setScale(0.1f);
+    card->runAction(engine::EaseBackInOut::create(engine::ScaleTo::create(0.5f, 1)));
+    card->runAction(engine::FadeTo::create(0.3f, 255));
+    if (engine::Node* old = card->getChildByTag(kCardTag)) old->removeFromParent();
+    putCardPicture(reading, kCardPictureAt, 255);
+  }
+  showTimeLeft();
+  fadeInChanges(0.5f);
+  setText("Text_t2", owner.Loadtext(engine::format("sg_g%d", reading)));
+}
+
+void SuanGuaPanel::fadeInChanges(float after) const {
+  if (engine::Node* changes = part("Panel_an2")) {
+    changes->setPosition(0, 0);
+    changes->setOpacity(0);
+    changes->runAction(engine::Sequence::create(engine::DelayTime::create(after), engine::FadeTo::create(0.5f, 255)));
+  }
+}
+
+void SuanGuaPanel::showChange() {
+  const int reading = state.SuanGua_JieGuo;
+  if (engine::Node* changes = part("Panel_an2")) {
+    changes->setOpacity(0);
+    changes->setPosition(kAway);
+  }
+  if (engine::Node* card = part("suangua_zitiao")) {
+    if (engine::Node* old = card->getChildByTag(kCardTag)) {
+      old->setTag(-1);
+      old->runAction(engine::Sequence::create(engine::FadeOut::create(0.3f), engine::RemoveSelf::create()));
+    }
+    // The cards flicker past before the new one settles.
+    for (int other = 1; other <= 12; ++other) {
+      engine::Sprite* flicker = engine::Sprite::create(engine::format("du_img/suangua_z%d.jpg", other));
+      flicker->setPosition(kCardPictureAt);
+      flicker->setOpacity(0);
+      card->addChild(flicker, 10);
+      flicker->runAction(engine::Sequence::create(engine::DelayTime::create(std::max(0.0f, other * 0.2f - 1)),
+                                                  engine::FadeTo::create(0.3f, 100), engine::FadeTo::create(0.3f, 0),
+                                                  engine::RemoveSelf::create()));
+    }
+    if (engine::Sprite* picture = putCardPicture(reading, kCardPictureAt, 0)) {
+      picture->runAction(engine::Sequence::create(engine::DelayTime::create(1.6f), engine::FadeTo::create(0.5f, 255)));
+    }
+  }
+  if (auto* words = dynamic_cast<engine::Text*>(part("Text_t2"))) {
+    words->setString(owner.Loadtext("sg_gm"));
+    words->runAction(engine::Sequence::create(engine::DelayTime::create(2), engine::FadeTo::create(0.2f, 0),
+                                              engine::CallFunc::create([this, words, reading] {
+                                                words->setString(owner.Loadtext(engine::format("sg_g%d", reading)));
+                                                fadeInChanges(0.5f);
+                                              }),
+                                              engine::FadeTo::create(0.3f, 255)));
+  }
+  showTimeLeft();
 }
 
 void SuanGuaPanel::ask(const std::string& choice, const char* question) {
@@ -108,17 +207,16 @@ void SuanGuaPanel::confirm() {
     return;
   }
   if (choice.empty()) {
+    if (suanguaArm) suanguaArm->getAnimation()->play("1", engine::FigureAnimation::kOwnSetting, 0);
+    if (engine::Node* draw = part("Panel_an1")) draw->setVisible(false);
     state.SuanGua(gameRandomDraw);
     owner.SetWuPins(61, -fee, "jishi");
-    if (engine::Node* draw = part("Panel_an1")) draw->setVisible(false);
-    runAction(
-        engine::Sequence::create(engine::DelayTime::create(2.9f), engine::CallFunc::create([this] { showReading(); })));
+    runAction(engine::Sequence::create(engine::DelayTime::create(kRevealDelay),
+                                       engine::CallFunc::create([this] { revealReading(); })));
   } else {
     owner.SetWuPins(61, -fee, "jishi");
     state.GaiMing(choice, gameRandomDraw);
-    setText("Text_t2", owner.Loadtext("sg_gm"));
-    runAction(
-        engine::Sequence::create(engine::DelayTime::create(2), engine::CallFunc::create([this] { showReading(); })));
+    showChange();
   }
 }
 

@@ -6,20 +6,14 @@
 
 #include "engine/store/Store.h"
 #include "home/HomeState.h"
+#include "tests/home/ScriptedDraw.h"
 #include "tests/support/StoreFolder.h"
 
 namespace {
 
-// Draws answer from a script and remember the ranges asked for.
-std::deque<int> answers;
-std::vector<std::pair<int, int>> asked;
-
-int scriptedDraw(int low, int high) {
-  asked.emplace_back(low, high);
-  const int value = answers.front();
-  answers.pop_front();
-  return value;
-}
+using testing_support::scriptedDraw;
+std::deque<int>& answers = testing_support::scriptedAnswers;
+std::vector<std::pair<int, int>>& asked = testing_support::scriptedRanges;
 
 class DivinationTest : public ::testing::Test {
  protected:
@@ -70,6 +64,14 @@ TEST_F(DivinationTest, ChangesKeepTheirRangesAndTheirClocks) {
   EXPECT_EQ(asked.back(), (std::pair<int, int>{8, 14}));
   EXPECT_EQ(state.suangua_time, 100);
   EXPECT_EQ(engine::Store::select().getInt("Guaxiang"), 8);
+}
+
+TEST_F(DivinationTest, TheTimeLeftShowsIn900SecondBands) {
+  const struct { int seconds, band; } cases[] = {{7199, 8}, {6300, 8}, {6299, 7}, {900, 2}, {899, 1}, {0, 1}};
+  for (const auto& c : cases) {
+    state.suangua_time = c.seconds;
+    EXPECT_EQ(state.suanguaTimeBand(), c.band) << c.seconds;
+  }
 }
 
 TEST_F(DivinationTest, FeesByChoice) {

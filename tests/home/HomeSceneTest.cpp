@@ -1,24 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "common/MyClass.h"
-#include "engine/store/Store.h"
 #include "engine/ui/WidgetFinder.h"
-#include "home/HelloWorld.h"
-#include "tests/support/ScreenFixtureTest.h"
+#include "tests/home/HomeSceneFixture.h"
 
 namespace {
 
-class HomeSceneTest : public testing_support::ScreenFixtureTest {
- protected:
-  // Builds the home as the loading scene does and lets its cover fade and its menu come in.
-  HelloWorld* openHome() {
-    engine::Scene* built = HelloWorld::createScene();
-    director->replaceScene(built);
-    runFrames(80);
-    return dynamic_cast<HelloWorld*>(built->getChildren()[0]);
-  }
-  static engine::Store& defaults() { return engine::Store::select(); }
-};
+using HomeSceneTest = testing_support::HomeSceneFixture;
 
 TEST_F(HomeSceneTest, BuildingsShowByTheirUnlockKeys) {
   defaults().setInt("JuQing_ID", -1);

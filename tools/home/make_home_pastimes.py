@@ -217,12 +217,13 @@ def fishing_layout():
         *slots,
         sprite("diaoyu_guang", DY + "diaoyu_guang.png", position=(-1000, 0), z=4),
         button("Button_1", "an_d", BUTTON, position=(560, 300), z=5, title="Cast", **LABEL),
-        image("textkuang", "du_img/home/home_huode.png", position=(360, 900), z=6, opacity=0, children=[
-            text("Text_t1", "", 30, (255, 230, 170), position=(310, 200)),
-            text("Text_t2", "", 24, (240, 225, 200), position=(310, 120), areaSize=(560, 90)),
+        # Above the achievement banners (y 900), which a first catch raises while the result shows.
+        image("textkuang", DY + "diaoyu_kuang.png", position=(360, 1045), z=6, opacity=0, children=[
+            text("Text_t1", "", 30, (255, 230, 170), position=(280, 145)),
+            text("Text_t2", "", 24, (240, 225, 200), position=(280, 65), areaSize=(520, 90)),
         ]),
-        button("X", "X", SG + "suangua_x.png", position=(650, 1180), z=7),
-        button("wen", "wen", SG + "suangua_wen.png", position=(70, 1180), z=7),
+        button("X", "X", SG + "suangua_x.png", position=(650, 1205), z=7),
+        button("wen", "wen", SG + "suangua_wen.png", position=(70, 1205), z=7),
     ])
     write(asset("res/diaoyu.csb"), root, comment="The fishing pond. Made by tools/home/make_home_pastimes.py.")
 
@@ -346,6 +347,7 @@ def fishing_pictures():
     png.write(asset(DY + "diaoyu_bo.png"), 80, 40, ring)
     png.write(asset(DY + "diaoyu_ge.png"), 92, 92, slot)
     png.write(asset(DY + "diaoyu_guang.png"), 104, 104, highlight)
+    png.write(asset(DY + "diaoyu_kuang.png"), 560, 200, rounded_box(560, 200, 24, (40, 30, 25), (180, 150, 100), 235))
     png.write(asset("du_img/shuihua.png"), 32, 32, disc(32, (230, 245, 255), soft=True))
     splash = dict(textureFileName="shuihua.png", blendFuncDestination=771, gravityy=-300, angleVariance=40,
                   finishColorRed=0.8, finishColorGreen=0.9, finishColorBlue=1.0)

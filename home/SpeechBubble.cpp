@@ -1,0 +1,16 @@
+#include "home/SpeechBubble.h"
+
+namespace {
+
+constexpr float kScreenWidth = 720;
+
+}  // namespace
+
+SpeechBubbleLayout speechBubbleLayout(float speakerX, size_t textBytes) {
+  SpeechBubbleLayout layout;
+  layout.width = 9 * static_cast<float>(textBytes) + 20;
+  const float half = layout.width / 2;
+  if (speakerX + half > kScreenWidth) layout.shift = kScreenWidth - (speakerX + half);
+  if (speakerX - half < 0) layout.shift = half - speakerX;
+  return layout;
+}

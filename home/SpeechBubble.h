@@ -1,0 +1,11 @@
+#pragma once
+
+#include <cstddef>
+
+// Where the speech bubble's background and text go: 9 points a byte of text plus 20, shifted back
+// inside the 720-point width over a speaker near either edge (the left edge wins).
+struct SpeechBubbleLayout {
+  float width = 0;
+  float shift = 0;
+};
+SpeechBubbleLayout speechBubbleLayout(float speakerX, size_t textBytes);
