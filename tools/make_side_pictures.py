@@ -10,7 +10,7 @@ game and the furnace (standard library only):
   screen "over.csb" that the box-and-lock puzzle shares, with their pictures;
 - "res/danlu.csb": the furnace's layout with its slots and buttons.
 
-Pictures asked for under ".jpg" names hold PNG data. Run from anywhere: python3
+Pictures asked for under ".jpg" names hold JPEG data. Run from anywhere: python3
 tools/make_side_pictures.py. The output is deterministic.
 """
 import math
