@@ -14,6 +14,7 @@
 #include "engine/ui/WidgetFinder.h"
 #include "home/HomePanelOwner.h"
 #include "home/HomeState.h"
+#include "home/expeditions/PanelParts.h"
 
 namespace {
 
@@ -24,13 +25,7 @@ constexpr int kPerRow = 5;
 
 GuaJiPanel* GuaJiPanel::create(HomePanelOwner& owner, const HomeState& state, const std::vector<JiaoYiDATA>& finds,
                                const std::string& resPath) {
-  auto* panel = new GuaJiPanel(owner, state);
-  if (!panel->init() || !panel->build(finds, resPath)) {
-    panel->release();
-    return nullptr;
-  }
-  panel->autorelease();
-  return panel;
+  return finishPanel(new GuaJiPanel(owner, state), [&](GuaJiPanel* panel) { return panel->build(finds, resPath); });
 }
 
 bool GuaJiPanel::build(const std::vector<JiaoYiDATA>& finds, const std::string& resPath) {
@@ -50,6 +45,8 @@ bool GuaJiPanel::build(const std::vector<JiaoYiDATA>& finds, const std::string& 
     slot->setPosition(
         {static_cast<float>((placed % kPerRow) * 114 + 22), static_cast<float>(5 - (placed / kPerRow) * 118)});
     slot->setAnchorPoint({0, 0});
+    // The button itself is invisible; its icon and texts are not.
+    slot->setCascadeOpacityEnabled(false);
     slot->setOpacity(0);
     slot->setTag(1000 + static_cast<int>(n));
     slot->setTitleColor({0, 0, 0});

@@ -23,5 +23,16 @@ engine::Text* panelLabel(const std::string& text, float size, const engine::Vec2
 engine::Node* portraitWithFrame(int character, int level);
 // The frame number of a level: 5 at 10, 4 from 5 to 9, else the level.
 int levelFrame(int level);
-// Sets "%02d:%02d" of the seconds.
+// "%02d:%02d" of the seconds.
 std::string minutesAndSeconds(int seconds);
+
+// A new panel made and built: autoreleased, or freed and null when it cannot be built.
+template <typename Panel, typename Build>
+Panel* finishPanel(Panel* panel, Build build) {
+  if (!panel->init() || !build(panel)) {
+    panel->release();
+    return nullptr;
+  }
+  panel->autorelease();
+  return panel;
+}

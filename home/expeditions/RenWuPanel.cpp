@@ -47,13 +47,7 @@ void placePicture(engine::Node* holder, const std::string& file) {
 
 RenWuPanel* RenWuPanel::create(ExpeditionOwner& owner, HomeState& state, const std::string& resPath,
                                const std::string& imgPath) {
-  auto* panel = new RenWuPanel(owner, state, resPath, imgPath);
-  if (!panel->init() || !panel->build()) {
-    panel->release();
-    return nullptr;
-  }
-  panel->autorelease();
-  return panel;
+  return finishPanel(new RenWuPanel(owner, state, resPath, imgPath), [&](RenWuPanel* panel) { return panel->build(); });
 }
 
 engine::Node* RenWuPanel::part(const std::string& name) const {

@@ -21,13 +21,7 @@ constexpr engine::Color3B kClosedButton{150, 150, 150};
 }  // namespace
 
 TanSuoPanel* TanSuoPanel::create(ExpeditionOwner& owner, HomeState& state, const std::string& resPath) {
-  auto* panel = new TanSuoPanel(owner, state);
-  if (!panel->init() || !panel->build(resPath)) {
-    panel->release();
-    return nullptr;
-  }
-  panel->autorelease();
-  return panel;
+  return finishPanel(new TanSuoPanel(owner, state), [&](TanSuoPanel* panel) { return panel->build(resPath); });
 }
 
 bool TanSuoPanel::build(const std::string& resPath) {

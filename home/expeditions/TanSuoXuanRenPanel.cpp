@@ -45,13 +45,8 @@ bool occupationShown(int place) {
 
 TanSuoXuanRenPanel* TanSuoXuanRenPanel::create(ExpeditionOwner& owner, HomeState& state, const std::string& resPath,
                                                const std::string& imgPath) {
-  auto* panel = new TanSuoXuanRenPanel(owner, state, imgPath);
-  if (!panel->init() || !panel->build(resPath)) {
-    panel->release();
-    return nullptr;
-  }
-  panel->autorelease();
-  return panel;
+  return finishPanel(new TanSuoXuanRenPanel(owner, state, imgPath),
+                     [&](TanSuoXuanRenPanel* panel) { return panel->build(resPath); });
 }
 
 bool TanSuoXuanRenPanel::build(const std::string& resPath) {

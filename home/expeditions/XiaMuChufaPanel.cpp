@@ -31,13 +31,7 @@ bool mapBought(const std::string& bought, int map) {
 }
 
 XiaMuChufaPanel* XiaMuChufaPanel::create(ExpeditionOwner& owner, HomeState& state, const std::string& resPath) {
-  auto* panel = new XiaMuChufaPanel(owner, state);
-  if (!panel->init() || !panel->build(resPath)) {
-    panel->release();
-    return nullptr;
-  }
-  panel->autorelease();
-  return panel;
+  return finishPanel(new XiaMuChufaPanel(owner, state), [&](XiaMuChufaPanel* panel) { return panel->build(resPath); });
 }
 
 bool XiaMuChufaPanel::build(const std::string& resPath) {

@@ -30,6 +30,8 @@ constexpr int kNoPanel = 8;
 constexpr engine::Vec2 kHigh{360, 720};
 constexpr engine::Vec2 kMiddle{360, 640};
 constexpr engine::Vec2 kPopupAway{2000, 2000};
+// The touch area of a list slot: its icon and name.
+constexpr engine::Size kSlotSize{96, 96};
 
 engine::Vec2 slotAt(int place, int rowHeight) {
   return {static_cast<float>(place % 5 * 110 + 15), static_cast<float>(-(place / 5) * rowHeight)};
@@ -38,13 +40,7 @@ engine::Vec2 slotAt(int place, int rowHeight) {
 }  // namespace
 
 XiaMuWuPinPanel* XiaMuWuPinPanel::create(ExpeditionOwner& owner, HomeState& state, const std::string& resPath) {
-  auto* panel = new XiaMuWuPinPanel(owner, state);
-  if (!panel->init() || !panel->build(resPath)) {
-    panel->release();
-    return nullptr;
-  }
-  panel->autorelease();
-  return panel;
+  return finishPanel(new XiaMuWuPinPanel(owner, state), [&](XiaMuWuPinPanel* panel) { return panel->build(resPath); });
 }
 
 bool XiaMuWuPinPanel::build(const std::string& resPath) {
@@ -79,6 +75,8 @@ void XiaMuWuPinPanel::makeList(bool backpack) {
     if (entry.id < 0 || state.count(entry.id) <= 0) continue;
     const WuPinDATA& item = state.WP_DATA[entry.id];
     engine::Button* slot = engine::Button::create("an.png", "an.png");
+    slot->ignoreContentAdaptWithSize(false);
+    slot->setContentSize(kSlotSize);
     slot->setAnchorPoint({0, 1});
     slot->setPosition(slotAt(made, rowHeight));
     slot->setTag((backpack ? kBackpackTag : kWarehouseTag) + i);

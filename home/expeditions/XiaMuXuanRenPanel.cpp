@@ -40,13 +40,8 @@ void pulseText(engine::Node* text) {
 
 XiaMuXuanRenPanel* XiaMuXuanRenPanel::create(ExpeditionOwner& owner, HomeState& state, const std::string& resPath,
                                              const std::string& imgPath) {
-  auto* panel = new XiaMuXuanRenPanel(owner, state, imgPath);
-  if (!panel->init() || !panel->build(resPath)) {
-    panel->release();
-    return nullptr;
-  }
-  panel->autorelease();
-  return panel;
+  return finishPanel(new XiaMuXuanRenPanel(owner, state, imgPath),
+                     [&](XiaMuXuanRenPanel* panel) { return panel->build(resPath); });
 }
 
 bool XiaMuXuanRenPanel::build(const std::string& resPath) {

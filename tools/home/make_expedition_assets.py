@@ -135,7 +135,7 @@ def guaji_jiesuan():
         image("guaji_bg", BOARD, position=(360, 640), size=(620, 700)),
         text("Text_title", "While you were away", 30, WARM, position=(360, 940)),
         node("ScrollView", "ScrollView_1", position=(82, 420), size=(555, 440), innerSize=(555, 440),
-             children=[panel("Panel_wp", size=(555, 0), position=(0, 440))]),
+             children=[panel("Panel_wp", size=(555, 120), anchor=(0, 1), position=(0, 440))]),
         button("Button_X", "an_X", BUTTON, position=(360, 360), title="Collect", **LABEL),
     ]
     write(asset("res/guaji_jiesuan.csb"), root("guaji_jiesuan", body),
