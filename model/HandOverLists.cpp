@@ -1,5 +1,6 @@
 #include "model/HandOverLists.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "common/TextSplit.h"
@@ -22,15 +23,22 @@ bool readPair(std::string_view entry, int* a, int* b) {
   return wholeNumber(entry.substr(0, comma), a) && wholeNumber(entry.substr(comma + 1), b);
 }
 
+void logSkipped(const char* list, int skipped) {
+  if (skipped > 0)
+    engine::log(engine::LogLevel::Warning, "%d stored %s entries are malformed and skipped", skipped, list);
+}
+
 }  // namespace
 
 std::vector<ShenQiPair> readShenQiList(std::string_view list) {
   std::vector<ShenQiPair> artefacts;
   if (list.empty()) return artefacts;
+  int skipped = 0;
   for (const std::string& entry : splitText(list, "_")) {
     ShenQiPair pair;
     if (!readPair(entry, &pair.itemId, &pair.level) || pair.itemId < kFirstHandedArtefact ||
         pair.itemId > kLastHandedArtefact) {
+      ++skipped;
       continue;
     }
     if (artefacts.size() == kMaxHandedArtefacts) {
@@ -40,6 +48,7 @@ std::vector<ShenQiPair> readShenQiList(std::string_view list) {
     }
     artefacts.push_back(pair);
   }
+  logSkipped("artefact", skipped);
   return artefacts;
 }
 
@@ -54,10 +63,16 @@ std::string shenQiListText(const std::vector<ShenQiPair>& artefacts) {
 std::vector<CarriedPair> readCarriedList(std::string_view list) {
   std::vector<CarriedPair> items;
   if (list.empty()) return items;
+  int skipped = 0;
   for (const std::string& entry : splitText(list, "_")) {
     CarriedPair pair;
-    if (readPair(entry, &pair.itemId, &pair.amount)) items.push_back(pair);
+    if (readPair(entry, &pair.itemId, &pair.amount)) {
+      items.push_back(pair);
+    } else {
+      ++skipped;
+    }
   }
+  logSkipped("carried item", skipped);
   return items;
 }
 
@@ -68,6 +83,7 @@ std::vector<int> readPartyList(std::string_view list) {
     int number = 0;
     numbers.push_back(wholeNumber(entry, &number) && number > 0 ? number : -1);
   }
+  logSkipped("party", static_cast<int>(std::count(numbers.begin(), numbers.end(), -1)));
   return numbers;
 }
 

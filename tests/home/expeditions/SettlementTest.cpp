@@ -58,3 +58,23 @@ TEST_F(SettlementTest, AReadingOfOneHalvesAFindOfOneToNothingListed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SettlementTest, YieldRowsNamingNoItemOrSiteAreLeftOut) {
+  engine::Value::Map file;
+  const int rows[][2] = {{8, 0}, {-1, 0}, {1200, 1}, {9, 25}, {10, -1}, {11, 2}};
+  for (size_t k = 0; k < std::size(rows); ++k) {
+    file.append("e" + std::to_string(k), engine::Value(engine::Value::Map{{"id", engine::Value(rows[k][0])},
+                                                                          {"tansuoid", engine::Value(rows[k][1])},
+                                                                          {"min", engine::Value(1)},
+                                                                          {"max", engine::Value(1)},
+                                                                          {"jilv", engine::Value(100)}}));
+  }
+  state.loadYields(file);
+  EXPECT_EQ(state.TS_ShouHuo[0].id, 8);
+  EXPECT_EQ(state.TS_ShouHuo[1].id, 11);
+  EXPECT_EQ(state.TS_ShouHuo[2].id, -1);
+}
+
+}  // namespace
