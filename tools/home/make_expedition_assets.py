@@ -263,11 +263,11 @@ def renwu():
         if gain:
             page.append(text(gain, "", 22, (120, 255, 120), position=(400, y), anchor=(0, 0.5)))
     for p in range(3):
-        x = 156 + 100 * p
+        x = 156 + 150 * p
         page += [touch("Button_wa%d" % p, "wa%d" % p, "an.png", position=(x, 480), size=(96, 96)),
                  node("Node", "Node_p%d" % p, position=(x - 40, 440)),
-                 text("Text_wp_n%d" % p, "", 18, position=(x, 420)),
-                 text("Text_wp_s%d" % p, "", 22, position=(x, 395))]
+                 text("Text_wp_n%d" % p, "", 16, position=(x, 420), areaSize=(140, 0)),
+                 text("Text_wp_s%d" % p, "", 22, position=(x, 390))]
     page += [
         touch("Button_upok", "upok", BUTTON, position=(360, 300), title="Level up", **LABEL),
         touch("Button_ZX", "ZX", SMALL, position=(650, 1210), title="<", **LABEL),
@@ -286,7 +286,7 @@ def renwu():
         image("renwu_bg", BOARD, position=(360, 640), size=(700, 1240)),
         scroll("ScrollView_wai", "Panel_2_0", slots, (20, 440), (680, 780)),
         text("Text_name", "", 28, WARM, position=(200, 400)),
-        text("Text_n", "", 18, WARM, position=(200, 250), areaSize=(300, 160)),
+        text("Text_n", "", 18, WARM, position=(180, 250), areaSize=(260, 160)),
         node("Node", "Node_xing", position=(60, 300)),
         node("Node", "Node_k1", position=(60, 120)),
         node("Node", "Node_k2", position=(120, 120)),
