@@ -7,7 +7,7 @@
 #include "engine/base/Log.h"
 #include "model/BuffList.h"
 #include "model/BuffMath.h"
-#include "model/ShenQiPairs.h"
+#include "model/HandOverLists.h"
 
 namespace {
 
@@ -79,7 +79,7 @@ const TypeValues* typeValues(int type) {
 }  // namespace
 
 void BattleState::initSQ() {
-  for (const ShenQiPair& pair : readShenQiPairs(BattleSave::shenQiList())) {
+  for (const ShenQiPair& pair : readShenQiList(BattleSave::shenQiList())) {
     shenQiList.push_back({pair.level, pair.itemId});
   }
   if (getShenQiData(182) > 0) updatePower(2);

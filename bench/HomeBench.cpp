@@ -50,4 +50,46 @@ void OneSetWuPins(benchmark::State& state) {
 }
 BENCHMARK(OneSetWuPins)->Unit(benchmark::kMicrosecond);
 
+// The expeditions and the tomb descent.
+
+// Opening the backpack with every allowed item held: both lists, the slots and the load.
+void OpenBackpackEveryItemHeld(benchmark::State& state) {
+  auto world = homeWorld();
+  engine::Scene* scene = HelloWorld::createScene();
+  world->director->replaceScene(scene);
+  world->director->mainLoop();
+  auto* home = dynamic_cast<HelloWorld*>(scene->getChildren()[0]);
+  for (int id : home->state.XM_AllowID) {
+    if (id >= 0) home->state.WP_DATA[id].count = 5;
+  }
+  home->state.RW_DATA[10].obtained = 1;
+  home->state.WP_DATA[70].count = 1;
+  home->state.prepareDescent();
+  home->state.XM_Party[0] = 10;
+  bench::runAgainstFrameBudget(
+      state, [&] { home->OpenXiaMu_WuPin(1); }, [&] { home->getChildren().back()->removeFromParent(); });
+}
+BENCHMARK(OpenBackpackEveryItemHeld)->Unit(benchmark::kMillisecond);
+
+// A settlement of two hours over nine worked sites with ten yield rows each, chances below 100.
+void SettlementOfTwoHoursOverNineSites(benchmark::State& state) {
+  auto world = homeWorld();
+  HomeState home;
+  home.setSiteTimes();
+  home.setToolTable();
+  for (int site = 0; site < 9; ++site) {
+    home.RW_DATA[site].obtained = 1;
+    home.RW_DATA[site].TanSuo_ID = site;
+    for (int row = 0; row < 10; ++row) home.TS_ShouHuo[site * 10 + row] = {8 + row, site, 3, 3, 50};
+  }
+  bench::runAgainstFrameBudget(state, [&] {
+    home.Home_Time3 = 7200;
+    for (auto& site : home.TS_WP) {
+      for (TanSuoTool& tool : site) tool.secondsLeft = 3600;
+    }
+    benchmark::DoNotOptimize(home.settleIdleTime(gameRandomDraw));
+  });
+}
+BENCHMARK(SettlementOfTwoHoursOverNineSites)->Unit(benchmark::kMillisecond);
+
 }  // namespace

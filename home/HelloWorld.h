@@ -9,8 +9,8 @@
 #include "engine/base/Color.h"
 #include "engine/core/Scene.h"
 #include "engine/input/KeyCode.h"
-#include "home/HomePanelOwner.h"
 #include "home/HomeState.h"
+#include "home/expeditions/ExpeditionOwner.h"
 
 namespace engine {
 class ActionTimeline;
@@ -23,14 +23,20 @@ class ChengJiu;
 class DiaoYuPanel;
 class Memorandum;
 class MyClass;
+class RenWuPanel;
+class TanSuoPanel;
+class TanSuoXuanRenPanel;
+class XiaMuChufaPanel;
+class XiaMuXuanRenPanel;
 
 // The home base scene. Its state is the HomeState; this layer holds the nodes, input, timers and
 // drawing, with the game's entry points under their own names, split by feature:
 // HelloWorld_startup (creation), _return (what a tomb visit hands back), _day (the frame update and
 // nightfall), _residents (figures and walks), _menu (main menu, panels, back key), _items (item
 // bookkeeping), _texts (texts and popups), _speech (speech bubbles), _sound (sounds and small
-// helpers), _pastimes (divination and fishing) and _neighbours (the expeditions, economy, story and services it calls).
-class HelloWorld : public engine::Layer, public HomePanelOwner {
+// helpers), _pastimes (divination and fishing), expeditions/ (trips, settlement, descent, roster)
+// and _neighbours (the economy, story and services it calls).
+class HelloWorld : public engine::Layer, public ExpeditionOwner {
  public:
   HelloWorld();
   ~HelloWorld() override;
@@ -130,11 +136,35 @@ class HelloWorld : public engine::Layer, public HomePanelOwner {
   static void split(const std::string& text, const std::string& separator, std::vector<std::string>& list);
   static float getARandomNumber(unsigned low, unsigned high);
 
-  // Neighbouring subsystems in their least forms (HelloWorld_neighbours.cpp).
+  // Expeditions, settlement, roster and tomb descent (home/expeditions/HelloWorld_*.cpp).
+  void TanSuoShouHuo();
+  void TanSuoGongJu();
+  void XiaMuWuPin();
   void TSadd(float dt);
   void TanSuoAdd(float dt);
-  void TSWP_TO_CangKu(int id);
+  void TSWP_TO_CangKu(int id) override;
+  void TSWP();
+  void showSiteProgress(const std::vector<int>& sites);
   void Open_GuaJi_JieSuan(float dt);
+  void OpenTanSuo(float mode) override;
+  void OpenTanSuo_xuanren(float mode) override;
+  void OpenXiaMu_Chufa(float mode);
+  void OpenXiaMu_XuanRen(float mode) override;
+  void OpenXiaMu_WuPin(float mode) override;
+  void OpenRenWu(float mode);
+  void OpenRMBShop(float mode) override;
+  void leaveForTomb() override;
+  void ShenQiDongHua(engine::Sprite* icon, const std::string& key) override;
+  engine::Node* takePartyPanel() override;
+  void addChengJiu(int id, int amount) override;
+  std::string stringText(const std::string& key) const override;
+  XiaMuChufaPanel* xiamuChufaUI = nullptr;
+  XiaMuXuanRenPanel* xiamuXuanRenUI = nullptr;
+  RenWuPanel* renwuUI = nullptr;
+  TanSuoPanel* tansuoUI = nullptr;
+  TanSuoXuanRenPanel* tansuoXuanRenUI = nullptr;
+
+  // Neighbouring subsystems in their least forms (HelloWorld_neighbours.cpp).
   void ZhiZao_LvDian();
   void ZhiZaoAdd();
   void ZhiZao_Stop(int id, int place);
@@ -148,7 +178,7 @@ class HelloWorld : public engine::Layer, public HomePanelOwner {
   void startEpisode(int id, int startStep);
   void runEpisode(int id);
   void eventStory();
-  void eventSelectBox(const std::string& key, int items);
+  void eventSelectBox(const std::string& key, int items) override;
   void JuQing_zuo_add(float dt);
   void JuQing_WP_to_cangku();
   void logOpener(const char* name);

@@ -134,7 +134,13 @@ void HelloWorld::CallBackHome(engine::Node*) {
       logOpener(corner->second);
     } else if (auto building = kBuildings.find(name); building != kBuildings.end()) {
       pressButton(building->second.first);
-      logOpener(building->second.second);
+      if (name == "an_tansuo") {
+        OpenTanSuo(-1);
+      } else if (name == "an_xiamu") {
+        OpenXiaMu_Chufa(0);
+      } else {
+        logOpener(building->second.second);
+      }
     } else if (name == "an_diaoyu") {
       pressButton("Button_diaoyu");
       Opendiaoyu(0);
@@ -154,7 +160,7 @@ void HelloWorld::CallBackHome(engine::Node*) {
         bwlLayer->setCallBackFunc(this, engine::callfuncNSelector(&HelloWorld::CallBackbwl));
       }
     } else if (name == "an_home") {
-      logOpener("OpenRenWu");
+      OpenRenWu(-1);
       pressButton("Button_jia");
     } else if (name == "an_jiaoyi" && state.LF_state == 1 && state.JuQing_ID == 0) {
       an_downAC(homeNode("Button_jiaoyi"));

@@ -17,29 +17,6 @@ void HelloWorld::logOpener(const char* name) {
   engine::log(engine::LogLevel::Info, "home: %s opens nothing yet", name);
 }
 
-void HelloWorld::TSadd(float) {
-  // The divination reading runs out with its seconds.
-  if (state.suangua_time > 0) {
-    HomeSave::setTanSuoInt("suangua_time", --state.suangua_time);
-    if (state.suangua_time > 0) return;
-  } else if (state.suangua_time == 0) {
-    return;
-  } else {
-    state.suangua_time = 0;
-    HomeSave::setTanSuoInt("suangua_time", 0);
-  }
-  state.SuanGua_JieGuo = 0;
-  HomeSave::setDefaultInt("Guaxiang", 0);
-}
-
-void HelloWorld::TanSuoAdd(float) {}
-
-void HelloWorld::TSWP_TO_CangKu(int) {}
-
-void HelloWorld::Open_GuaJi_JieSuan(float) {
-  unschedule("Open_GuaJi_JieSuan");
-}
-
 void HelloWorld::ZhiZao_LvDian() {}
 
 void HelloWorld::ZhiZaoAdd() {}
@@ -82,7 +59,10 @@ void HelloWorld::ChenMiTimer(float) {
   const PlayTimeTick tick = playTimeTick(HomeSave::defaultInt("cm_adult", 1) == 1);
   if (tick == PlayTimeTick::GoOn) return;
   unschedule("ChenMiTimer");
-  if (tick == PlayTimeTick::TimeUp) SceneRouter::replaceScene(SceneRouter::Destination::Title);
+  if (tick == PlayTimeTick::TimeUp) {
+    state.deliverAllHauls();
+    SceneRouter::replaceScene(SceneRouter::Destination::Title);
+  }
 }
 
 void HelloWorld::ShowGGHongdian() {}
@@ -111,7 +91,7 @@ void HelloWorld::eventSelectBox(const std::string& key, int) {
   Callsound(7);
   if (state.OpenUI_ID == 15 && state.JuQing_ID < 1) {
     HomeSave::setMapInt("map5", "begin_level", 0);
-    logOpener("OpenXiaMu_XuanRen");
+    OpenXiaMu_XuanRen(0);
   }
 }
 

@@ -127,7 +127,9 @@ bool HelloWorld::init() {
   state.loadRoster(engine::readPropertyListFile("qzr/rw.xml"));
   state.restoreMarket();
   // The second builder: expedition, tomb and economy tables.
-  state.TS_Map[0] = 1;
+  TanSuoShouHuo();
+  TanSuoGongJu();
+  XiaMuWuPin();
   SheShi_UP(10086);
 
   scheduleUpdate();

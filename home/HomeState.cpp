@@ -68,6 +68,7 @@ void HomeState::loadMerchantLines(const engine::Value::Map& file) {
 void HomeState::loadYields(const engine::Value::Map& file) {
   TS_ShouHuo.fill(TanSuoShouHuo{});
   size_t row = 0;
+  int badYields = 0;
   for (const auto& entry : file) {
     if (row == TS_ShouHuo.size()) {
       engine::log(engine::LogLevel::Warning, "home: qzr/tansuo.xml holds more than %zu yields; the rest are left out",
@@ -76,8 +77,17 @@ void HomeState::loadYields(const engine::Value::Map& file) {
     }
     if (entry.second.type() != engine::Value::Type::Dictionary) continue;
     const engine::Value::Map& yield = entry.second.asMap();
-    TS_ShouHuo[row++] = {yield.at("id").asInt(), yield.at("tansuoid").asInt(), yield.at("min").asInt(),
-                         yield.at("max").asInt(), yield.at("jilv").asFloat()};
+    const TanSuoShouHuo read{yield.at("id").asInt(), yield.at("tansuoid").asInt(), yield.at("min").asInt(),
+                             yield.at("max").asInt(), yield.at("jilv").asFloat()};
+    // Expedition yields: a row naming no item or no site is left out.
+    if (read.id < 0 || read.id >= kHomeItemRows || read.site < 0 || read.site >= kSites) {
+      ++badYields;
+      continue;
+    }
+    TS_ShouHuo[row++] = read;
+  }
+  if (badYields > 0) {
+    engine::log(engine::LogLevel::Warning, "home: %d rows of qzr/tansuo.xml name no item or site; left out", badYields);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/io/Value.h"
 #include "home/HomeRecords.h"
 #include "home/HomeTables.h"
+#include "home/expeditions/ExpeditionRecords.h"
 #include "model/WuPinDATA.h"
 
 // A draw from low to high - 1 (the game's random numbers; tests pass their own).
@@ -71,6 +72,117 @@ class HomeState {
   std::array<float, kSites> TS_gongju{};
   std::array<std::array<TanSuoTool, kToolSlots>, kSites> TS_WP;
   int XiaMu_RenShu = 0;
+
+  // Expeditions, idle settlement, roster and tomb descent (home/expeditions/).
+  std::array<int, kSites> TS_Time{};
+  std::array<TanSuoHaul, kSites> TS_Haul{};
+  int TS_SaveTurn = 0;
+  int TS_ID = 0;
+  std::array<int, kRosterRecords> TS_RW_jia{};
+  std::array<int, kRosterRecords> TS_RW_wai{};
+  std::array<JiaoYiDATA, kToolSlots> TS_OwnWP{};
+  std::array<JiaoYiDATA, kToolSlots> TS_AddWP{};
+  std::array<int, kDescentRows> XM_AllowID{};
+  std::string XM_MapName;
+  std::array<int, kPartyPlaces> XM_Party{};
+  std::array<XiaMuCandidate, kRosterListed> XM_RWList{};
+  std::array<JiaoYiDATA, kDescentRows> XM_WPList{};
+  std::array<JiaoYiDATA, kDescentRows> XM_CKList{};
+  std::array<int, kArtefactSlots> XM_SQ{};
+  std::array<int, kArtefactSlots> XM_SQIndex{};
+  int XM_FZShown = 0;
+  int XM_FZ = 0;
+  int XM_FZMax = 0;
+  int touchWP = -1;
+  bool isChangAn = false;
+  int64_t tcMax = 0;
+  int64_t tcNum = 0;
+  int tcMode = 0;
+  int tcIndex = 0;
+  int RW_SelID = 0;
+  int RW_SelSlot = 0;
+  std::array<int, 3> RW_LvCostID{};
+
+  // The fixed tables: site times and site 0 open, the tools, the items allowed in a tomb.
+  void setSiteTimes();
+  void setToolTable();
+  void XiaMuWuPin();
+  // Party strength of a site: 0.8 to the power of those already counted, doubled with character 12.
+  float partyStrength(int site, std::vector<int>* stationedIds = nullptr) const;
+  float partyStrength(const std::vector<int>& characters) const;
+  bool stationed(int id, int site) const;
+  // The tools' efficiency at the site summed over slots with seconds left, in percent.
+  int toolBonus(int site) const;
+  // One tick of the one-second ticker; `interval` is what the scheduler reports.
+  struct Tick {
+    bool settle = false;      // time away above 60 s: the idle settlement is due
+    bool restock = false;     // the market clock ran out
+    std::vector<int> worked;  // sites worked this tick
+  };
+  Tick TSadd(int elapsedNow, int uptimeNow, float interval, RandomDraw draw);
+  // One site's second; true when someone worked it.
+  bool siteStep(int site, float interval, RandomDraw draw);
+  // The pending hauls set off: their carriers, each given walk code 1067.
+  std::vector<int> startPendingHauls();
+  // Every haul the character carries goes into the warehouse ("TanSuo"); what it held, by item.
+  std::vector<JiaoYiDATA> deliverHaul(int character);
+  void deliverAllHauls();
+  // The idle settlement over min(Home_Time3, 7200) s: tools wear, finds listed (not granted).
+  std::vector<JiaoYiDATA> settleIdleTime(RandomDraw draw);
+  // The reading's factor on finds: 0.5, 1 or 2.
+  float readingFactor() const;
+
+  // The party panel's commit for the chosen site: stations the site list, recalls the rest and
+  // spends the pending tools. False when the one-time tool tip must be shown first.
+  bool commitSite();
+  // Pending tools of the party panel; false when nothing moved (with `working` set when a tool
+  // already at work was asked back).
+  bool addPendingTool(int ownedSlot);
+  bool takeBackPendingTool(int slot, bool* working);
+  void TSZhengLi();
+  void fillSiteLists();
+
+  // The tomb descent: lists pre-filled from the last descent, party places, backpack moves, checks.
+  void prepareDescent();
+  int partyPlaces() const;
+  enum class PartyPick { Picked, Ignored, Full };
+  PartyPick pickCandidate(int entry);
+  void dropPlace(int place);
+  void XMZhengLi();
+  enum class PartyConfirm { Ready, NoTen, PlacesOpen };
+  PartyConfirm confirmParty() const;
+  int partyCapacity() const;
+  bool isArtefact(int id) const;
+  int backpackLoad() const;
+  // The backpack panel opens: touch and popup cleared, the limit and the load in force.
+  void openBackpack();
+  enum class Move { Moved, OneLampOnly, PopupOpen, SlotsFull, AlreadySlotted, TooHeavy, Nothing, MustStay };
+  Move BeiXuan_to_XuanZhong(int64_t quantity, int entry);
+  Move XuanZhong_to_BeiXuan(int64_t quantity, int entry);
+  // Takes the artefact of slot k out; false for an empty slot.
+  bool takeArtefactOut(int slot);
+  // The quantity popup for touchWP; false when it does not open.
+  int touchedItem() const;
+  bool openQuantityPopup();
+  void stepQuantity(int delta);
+  int quantityPercent() const;
+  void setQuantityPercent(int percent);
+  Move confirmQuantity();
+  std::string artefactText() const;
+  enum class Departure { Go, TooHeavy, Empty, ArtefactLeftBehind };
+  Departure checkDeparture(int* artefact) const;
+  // Writes every hand-over key and the stock changes; the scene then opens the map.
+  void depart();
+
+  // Level-up of roster character c: the three items and amounts of the next level.
+  struct LevelUpCost {
+    std::array<int, 3> ids{-1, -1, -1};
+    std::array<int, 3> amounts{};
+  };
+  LevelUpCost levelUpCost(int c) const;
+  bool levelUpMet(int c) const;
+  enum class LevelUp { Raised, AtMaximum, Short };
+  LevelUp levelUp(int c);
 
   // Market, trade and merchants.
   std::array<int, 2> js_rwid{};

@@ -45,9 +45,8 @@ void MapScene::initMapData() {
   }
   state.props = state.emptyPropList;
   applyCarriedItems(state.props, MapSave::carriedItems());
-  for (ShenQiEntry entry : readShenQiList(MapSave::shenQiItems())) {
-    entry.value = shenQiBonus(entry.id, entry.level);
-    state.shenQiList.push_back(entry);
+  for (const ShenQiPair& pair : readShenQiList(MapSave::shenQiItems())) {
+    state.shenQiList.push_back({pair.itemId, pair.level, shenQiBonus(pair.itemId, pair.level)});
   }
   getPeopleStateByUserDefault();
 }

@@ -5,6 +5,7 @@
 #include "map/MapText.h"
 #include "map/PartyState.h"
 #include "model/BuffList.h"
+#include "model/HandOverLists.h"
 
 void MapState::takeLevel(MapLevel level) {
   mapWidth = level.mapWidth;
@@ -21,15 +22,15 @@ void MapState::takeLevel(MapLevel level) {
 
 void MapState::loadParty(const std::string& roster, const std::string& peoplesState) {
   if (roster.empty()) return;
-  const std::vector<std::string> ids = split(roster, "_");
+  const std::vector<int> ids = readPartyList(roster);
   const std::vector<SavedMemberState> states = readPartyState(peoplesState);
   // An id that does not parse or names nobody is skipped with its state piece; the party keeps
   // at most six.
   size_t slot = 0;
   for (size_t i = 0; i < ids.size() && slot < kPartySlots; ++i) {
     if (slot >= peoples.size()) {
-      if (!isIntegerText(ids[i])) continue;
-      const PeopleName id = textToInt(ids[i]);
+      if (ids[i] < 0) continue;
+      const PeopleName id = ids[i];
       auto member = PeopleList::getPeopleByName(id);
       // The catalogue answers an unknown id with its default record.
       if (!member || member->id != id) continue;

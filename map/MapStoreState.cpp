@@ -22,8 +22,6 @@ bool readPair(const std::string& piece, int* a, int* b) {
   return true;
 }
 
-constexpr size_t kMaxCarriedShenQi = 3;
-
 }  // namespace
 
 void applyTilesCanMove(MapGrid& grid, const std::string& entries) {
@@ -58,26 +56,6 @@ void applyDecorationStates(std::vector<Decoration>& decorations, const std::stri
   }
 }
 
-void applyCarriedItems(std::vector<Prop>& props, const std::string& pairs) {
-  if (pairs.empty()) return;
-  int unknown = 0, outOfRange = 0;
-  for (const std::string& piece : split(pairs, "_")) {
-    int id = 0, count = 0;
-    if (!readPair(piece, &id, &count)) continue;
-    if (id < 0 || id >= static_cast<int>(props.size())) {
-      ++unknown;
-      continue;
-    }
-    props[id].count = boundedItemCount(count);
-    outOfRange += props[id].count != count;
-  }
-  if (unknown > 0)
-    engine::log(engine::LogLevel::Warning, "map: %d stored carried items are not in the item table", unknown);
-  if (outOfRange > 0)
-    engine::log(engine::LogLevel::Warning, "map: %d stored carried counts are outside 0 to %d and are cut to it",
-                outOfRange, kMaxItemCount);
-}
-
 int boundedQian(long long qian) {
   return static_cast<int>(std::clamp<long long>(qian, 0, kMaxQian));
 }
@@ -89,22 +67,6 @@ std::string carriedItemsWithLoot(std::vector<Prop> table, const std::string& sto
     table[id].count = boundedItemCount(static_cast<long long>(table[id].count) + after[id].count - before[id].count);
   }
   return propCountsText(table);
-}
-
-std::vector<ShenQiEntry> readShenQiList(const std::string& pairs) {
-  std::vector<ShenQiEntry> list;
-  if (pairs.empty()) return list;
-  for (const std::string& piece : split(pairs, "_")) {
-    ShenQiEntry entry;
-    if (!readPair(piece, &entry.id, &entry.level) || entry.id < kFirstShenQi || entry.id > kLastShenQi) continue;
-    if (list.size() == kMaxCarriedShenQi) {
-      engine::logOnce(engine::LogLevel::Warning, "map_store_shenqi", "map: more than %zu carried artefacts stored",
-                      kMaxCarriedShenQi);
-      break;
-    }
-    list.push_back(entry);
-  }
-  return list;
 }
 
 int shenQiLevelInText(const std::string& pairs, int id) {

@@ -5,6 +5,7 @@
 
 #include "engine/base/Geometry.h"
 #include "map/MapRecords.h"
+#include "model/HandOverLists.h"
 #include "model/Prop.h"
 
 // Readers of what the map's stores keep. Stored text is outside data: entries that do not fit the
@@ -15,8 +16,6 @@ void applyTilesCanMove(MapGrid& grid, const std::string& entries);
 // Decoration states joined by ",", and rotations joined by ",", one per first-layer decoration.
 void applyDecorationStates(std::vector<Decoration>& decorations, const std::string& states,
                            const std::string& rotations);
-// "id,count" pairs joined by "_", each count set on the item of that id.
-void applyCarriedItems(std::vector<Prop>& props, const std::string& pairs);
 // The stored "id,count" pairs with what a loot screen moved (each count of `after` less that of
 // `before`) added: the loot as it is stored before the step's other changes are.
 std::string carriedItemsWithLoot(std::vector<Prop> table, const std::string& stored, const std::vector<Prop>& before,
@@ -34,7 +33,6 @@ struct ShenQiEntry {
   int level = 0;
   float value = 0;
 };
-std::vector<ShenQiEntry> readShenQiList(const std::string& pairs);
 // The level an "SQ_List" text gives artefact `id`: the first piece whose first three characters
 // read as the id, the number after its first ","; 0 when none does.
 int shenQiLevelInText(const std::string& pairs, int id);

@@ -1,0 +1,251 @@
+// Exploration trips: the fixed tables, party strength, the one-second ticker, hauls and the
+// idle settlement.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/Log.h"
+#include "home/HomeSave.h"
+#include "home/HomeState.h"
+#include "home/expeditions/ExpeditionTables.h"
+
+namespace {
+
+constexpr int kTickerSites = 10;
+constexpr int kSaveTurns = 10;
+constexpr int kMarketRestockAfter = 3600;
+constexpr int kSettlementCap = 7200;
+constexpr int kAwayCatchUp = 6;
+constexpr int kAwaySettles = 60;
+constexpr int kHaulItems = 10;
+constexpr int kStrengthDoubler = 12;
+
+// The finds of one row: the whole part of `base` when the chance is 100, else the successes of
+// base + 1 trials of a draw from 1 to 99.
+float rowFinds(float base, float chance, RandomDraw draw) {
+  const int whole = static_cast<int>(base);
+  if (chance == 100) return static_cast<float>(whole);
+  int found = 0;
+  for (int trial = 0; trial <= whole; ++trial) found += draw(1, 100) <= chance;
+  return static_cast<float>(found);
+}
+
+}  // namespace
+
+void HomeState::setSiteTimes() {
+  for (int s = 0; s < kSites; ++s) TS_Time[s] = expedition_tables::siteBaseTime(s);
+  TS_Map[0] = 1;
+}
+
+void HomeState::setToolTable() {
+  for (WuPinDATA& item : WP_DATA) item.toolTime = 0;
+  for (int k = 0; k < expedition_tables::kToolKinds; ++k) {
+    WuPinDATA& tool = WP_DATA[expedition_tables::kFirstTool + k];
+    tool.toolTime = expedition_tables::kTools[k].seconds;
+    for (int s = 0; s < expedition_tables::kToolSites; ++s) {
+      tool.siteEfficiency[s] = expedition_tables::kTools[k].efficiency[s];
+    }
+  }
+  for (auto& slots : TS_WP) {
+    for (int slot = 0; slot < kToolSlots; ++slot) {
+      slots[slot].id = slot < expedition_tables::kToolKinds ? expedition_tables::kFirstTool + slot : -1;
+    }
+  }
+}
+
+void HomeState::XiaMuWuPin() {
+  XM_AllowID.fill(-1);
+  std::copy(expedition_tables::kAllowedIds.begin(), expedition_tables::kAllowedIds.end(), XM_AllowID.begin());
+}
+
+bool HomeState::stationed(int id, int site) const {
+  return RW_DATA[id].obtained == 1 && RW_DATA[id].TanSuo_ID == site;
+}
+
+float HomeState::partyStrength(const std::vector<int>& characters) const {
+  float sum = 0;
+  bool doubled = false;
+  int counted = 0;
+  for (int id : characters) {
+    if (id < 0) continue;
+    sum += static_cast<float>(std::pow(0.8, counted++));
+    doubled = doubled || id == kStrengthDoubler;
+  }
+  return doubled ? sum * 2 : sum;
+}
+
+float HomeState::partyStrength(int site, std::vector<int>* stationedIds) const {
+  std::vector<int> ids;
+  for (int id = 0; id < kRosterRecords; ++id) {
+    if (stationed(id, site)) ids.push_back(id);
+  }
+  const float strength = partyStrength(ids);
+  if (stationedIds) *stationedIds = std::move(ids);
+  return strength;
+}
+
+int HomeState::toolBonus(int site) const {
+  int bonus = 0;
+  for (const TanSuoTool& tool : TS_WP[site]) {
+    if (tool.id < 0 || tool.id >= kHomeItemRows || tool.secondsLeft <= 0) continue;
+    bonus += WP_DATA[tool.id].siteEfficiency[site];
+  }
+  return bonus;
+}
+
+float HomeState::readingFactor() const {
+  if (SuanGua_JieGuo == 1 || SuanGua_JieGuo == 6) return 0.5f;
+  if (SuanGua_JieGuo == 8 || SuanGua_JieGuo == 13) return 2;
+  return 1;
+}
+
+HomeState::Tick HomeState::TSadd(int elapsedNow, int uptimeNow, float interval, RandomDraw draw) {
+  Tick tick;
+  TS_SaveTurn = (TS_SaveTurn + 1) % kSaveTurns;
+  int away = elapsedNow - Home_TimeMark[0];
+  const int byUptime = uptimeNow - Home_TimeMark[1];
+  if (byUptime > 0 && byUptime < away) away = byUptime;
+  if (away > kAwayCatchUp) {
+    JiShi_time += away;
+    suangua_time -= away;
+  }
+  if (away > kAwaySettles) {
+    Home_Time3 = away;
+    tick.settle = true;
+  }
+  Home_TimeMark = {elapsedNow, uptimeNow};
+
+  for (int s = 0; s < kTickerSites; ++s) {
+    if (TS_Map[s] != 0 && siteStep(s, interval, draw)) tick.worked.push_back(s);
+  }
+
+  ++JiShi_time;
+  if (TS_SaveTurn == 0) HomeSave::setTanSuoInt("JiShi_time", JiShi_time);
+  if (JiShi_time > kMarketRestockAfter) {
+    JiShi_time = 0;
+    HomeSave::setTanSuoInt("shuaxin_cishu", 0);
+    tick.restock = true;
+  }
+
+  if (suangua_time < 0 || suangua_time > 0) {
+    suangua_time = suangua_time < 0 ? 0 : suangua_time - 1;
+    HomeSave::setTanSuoInt("suangua_time", suangua_time);
+    if (suangua_time == 0) {
+      SuanGua_JieGuo = 0;
+      HomeSave::setDefaultInt("Guaxiang", 0);
+    }
+  }
+  return tick;
+}
+
+bool HomeState::siteStep(int s, float interval, RandomDraw draw) {
+  std::vector<int> party;
+  const float strength = partyStrength(s, &party);
+  const int n = static_cast<int>(party.size());
+  for (int slot = 0; slot < kToolSlots; ++slot) {
+    TanSuoTool& tool = TS_WP[s][slot];
+    if (tool.secondsLeft <= 0) continue;
+    if (n > 0) tool.secondsLeft -= 1;
+    if (static_cast<int>(tool.secondsLeft) % 10 == 0) {
+      HomeSave::setDefaultInt(engine::format("TS_%d_WPs_%d", s, slot), static_cast<int>(tool.secondsLeft));
+    }
+  }
+  const int bonus = toolBonus(s);
+  if (n > 0) {
+    ++TS_JinDu[s];
+    TS_RenShu[s] += strength;
+    TS_gongju[s] += static_cast<float>(bonus) / 100;
+    if (TS_SaveTurn == s) {
+      HomeSave::setTanSuoInt(engine::format("TS_JinDu%d", s), TS_JinDu[s]);
+      HomeSave::setTanSuoInt(engine::format("TS_RenShu%d", s), static_cast<int>(TS_RenShu[s]));
+      HomeSave::setTanSuoInt(engine::format("TS_gongju%d", s), static_cast<int>(TS_gongju[s]));
+    }
+  }
+  if (interval > 10) {
+    TS_JinDu[s] = static_cast<int>(static_cast<float>(TS_JinDu[s]) + interval);
+    TS_RenShu[s] += strength * interval;
+  }
+  if (TS_JinDu[s] <= TS_Time[s] || TS_Time[s] <= 0 || n == 0 || JuQing_ID >= 1) return n > 0;
+
+  // A haul still on its way home is delivered before the new one takes its place.
+  TanSuoHaul& haul = TS_Haul[s];
+  if (haul.carrier >= 0) deliverHaul(haul.carrier);
+  haul.pairs.fill(JiaoYiDATA{-1, 0});
+  const float f = readingFactor();
+  const float a = TS_RenShu[s] / static_cast<float>(TS_Time[s]);
+  const float b = TS_gongju[s] / static_cast<float>(TS_Time[s]);
+  int next = 0;
+  for (const TanSuoShouHuo& row : TS_ShouHuo) {
+    if (row.site != s || next == kHaulItems) continue;
+    haul.pairs[next++] = {row.id, rowFinds(static_cast<float>(row.minimum) * (a + b), row.chance, draw) * f};
+  }
+  TS_JinDu[s] = 0;
+  TS_RenShu[s] = 0;
+  TS_gongju[s] = 0;
+  haul.carrier = party[draw(0, n)];
+  haul.pending = 1;
+  return true;
+}
+
+std::vector<int> HomeState::startPendingHauls() {
+  std::vector<int> carriers;
+  for (TanSuoHaul& haul : TS_Haul) {
+    if (haul.pending != 1) continue;
+    haul.pending = 0;
+    if (haul.carrier < 0 || haul.carrier >= kRosterRecords) continue;
+    RW_DATA[haul.carrier].action = 1067;
+    carriers.push_back(haul.carrier);
+  }
+  return carriers;
+}
+
+std::vector<JiaoYiDATA> HomeState::deliverHaul(int character) {
+  std::vector<JiaoYiDATA> delivered;
+  for (TanSuoHaul& haul : TS_Haul) {
+    if (haul.carrier != character || character < 0) continue;
+    for (int k = 0; k < kHaulItems; ++k) {
+      const JiaoYiDATA& pair = haul.pairs[k];
+      if (pair.amount <= 0) continue;
+      SetWuPins(pair.id, static_cast<int64_t>(pair.amount), "TanSuo");
+      delivered.push_back(pair);
+    }
+    haul.carrier = -1;
+    haul.pending = 0;
+  }
+  return delivered;
+}
+
+void HomeState::deliverAllHauls() {
+  for (const TanSuoHaul& haul : TS_Haul) {
+    if (haul.carrier >= 0) deliverHaul(haul.carrier);
+  }
+}
+
+std::vector<JiaoYiDATA> HomeState::settleIdleTime(RandomDraw draw) {
+  std::vector<JiaoYiDATA> finds;
+  const float t = static_cast<float>(std::min(Home_Time3, kSettlementCap));
+  const float f = readingFactor();
+  for (int s = 0; s < kSites; ++s) {
+    std::vector<int> party;
+    const float strength = partyStrength(s, &party);
+    float rate = 0;
+    for (TanSuoTool& tool : TS_WP[s]) {
+      if (tool.id < 0 || tool.id >= kHomeItemRows || tool.secondsLeft <= 0) continue;
+      const float efficiency = static_cast<float>(WP_DATA[tool.id].siteEfficiency[s]) / 100;
+      if (tool.secondsLeft > t) {
+        rate += efficiency;
+        tool.secondsLeft -= t;
+      } else {
+        rate += efficiency * (tool.secondsLeft / t);
+        tool.secondsLeft = 0;
+      }
+    }
+    if (party.empty() || TS_Time[s] <= 0) continue;
+    for (const TanSuoShouHuo& row : TS_ShouHuo) {
+      if (row.site != s) continue;
+      const double trips = (static_cast<double>(strength) + rate) * t / TS_Time[s];
+      const float q = rowFinds(static_cast<float>(row.minimum * trips), row.chance, draw);
+      if (q >= 1) finds.push_back({row.id, std::floor(q * f)});
+    }
+  }
+  return finds;
+}
