@@ -11,6 +11,8 @@
 #include "engine/input/KeyCode.h"
 #include "home/HomePanelOwner.h"
 #include "home/HomeState.h"
+#include "home/economy/EconomyOwner.h"
+#include "screens/ItemScreenOwner.h"
 
 namespace engine {
 class ActionTimeline;
@@ -22,6 +24,12 @@ class Event;
 class ChengJiu;
 class Memorandum;
 class MyClass;
+class WuPin;
+class hrd;
+class hrdM;
+class JiShiPanel;
+class XuanRenPanel;
+class ZhiZaoPanel;
 
 // The home base scene. Its state is the HomeState; this layer holds the nodes, input, timers and
 // drawing, with the game's entry points under their own names, split by feature:
@@ -29,7 +37,7 @@ class MyClass;
 // nightfall), _residents (figures and walks), _menu (main menu, panels, back key), _items (item
 // bookkeeping), _texts (texts and popups), _sound (sounds and small helpers), _pastimes
 // (divination) and _neighbours (the expeditions, economy, story and services it calls).
-class HelloWorld : public engine::Layer, public HomePanelOwner {
+class HelloWorld : public engine::Layer, public HomePanelOwner, public ItemScreenOwner, public EconomyOwner {
  public:
   HelloWorld();
   ~HelloWorld() override;
@@ -78,7 +86,7 @@ class HelloWorld : public engine::Layer, public HomePanelOwner {
   void CallBack_DEL(engine::Node* node);
 
   // Residents (HelloWorld_residents.cpp).
-  void RenWu_Run(int id, int code);
+  void RenWu_Run(int id, int code) override;
   void CallBack_DaoDa(engine::Node* figure);
   void CallBack_DelRW(engine::Node* figure);
   void daodalist_loop(float dt);
@@ -110,7 +118,7 @@ class HelloWorld : public engine::Layer, public HomePanelOwner {
   // Texts and popups (HelloWorld_texts.cpp).
   std::string Loadtext(const std::string& key) const override;
   void ERR_Text(const std::string& text, const engine::Vec2& position, float delay) override;
-  void msgbox(const std::string& text);
+  void msgbox(const std::string& text) override;
   void ChengJiuMsgbox(float delay);
   void Openhelp(int height, const std::string& key) override;
   void CallBack_help(engine::Node* node);
@@ -122,18 +130,53 @@ class HelloWorld : public engine::Layer, public HomePanelOwner {
   static void split(const std::string& text, const std::string& separator, std::vector<std::string>& list);
   static float getARandomNumber(unsigned low, unsigned high);
 
+  // Home economy (home/economy/HelloWorld_*.cpp): workshop, warehouse, merchants, trade, market.
+  WuPin* cangkuLayer = nullptr;
+  hrd* hrdLayer = nullptr;
+  hrdM* hrdMLayer = nullptr;
+  engine::Node* zhizaoUI = nullptr;
+  engine::Node* jiaoyiXuanRenUI = nullptr;
+  engine::Node* jiaoyiUI = nullptr;
+  JiShiPanel* jishiUI = nullptr;
+  engine::ActionTimeline* LF_Timeline = nullptr;
+  int64_t jishiLastSecond = -1;
+  int jishiCalls = 0;
+  void ZhiZuoLieBiao();
+  void SheShi_UP(int product);
+  void ZhiZaoAdd();
+  void ZhiZao_Stop(int id, int place) override;
+  void Edit_RW_Zhuangtai(int id, int place);
+  void ZhiZao_LvDian() override;
+  void OpenZhiZao(float facility);
+  void OpenJiaoYi_XuanRen(float);
+  void OpenCangKu(float);
+  void closeItemScreen(engine::Node* screen) override;
+  void LaiFang();
+  void LaiFangAdd(float);
+  void LaiFangDaoDa(engine::Node* figure);
+  void laifangDelRW(engine::Node* figure);
+  void LaiFangRw_zhanli(float);
+  void laifang_an_ac(int delay, bool show);
+  void InitJiaoYi(int type);
+  int Get_jiaoyi_num(int progress, int item);
+  void OpenJiaoYi(float);
+  void initjishi();
+  void jishiSecond();
+  void Openjishi(float x);
+  void closehrd(engine::Node* node);
+  void closehrd2(engine::Node* node);
+  void merchantGreets(const std::string& text, float seconds);
+  void showMarketClock();
+  void openMarketBox() override;
+  void hideRedDot(int facility) override;
+  void showDecoration(int product) override;
+  void rewardMarketBox();
+
   // Neighbouring subsystems in their least forms (HelloWorld_neighbours.cpp).
   void TSadd(float dt);
   void TanSuoAdd(float dt);
   void TSWP_TO_CangKu(int id);
   void Open_GuaJi_JieSuan(float dt);
-  void ZhiZao_LvDian();
-  void ZhiZaoAdd();
-  void ZhiZao_Stop(int id, int place);
-  void LaiFang();
-  void LaiFangAdd(float dt);
-  void initjishi();
-  void SheShi_UP(int product);
   void ChenMiTimer(float dt);
   void ShowGGHongdian();
   void startEpisode(int id, int startStep);

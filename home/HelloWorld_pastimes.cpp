@@ -1,6 +1,7 @@
 #include "engine/base/Log.h"
 #include "home/HelloWorld.h"
 #include "home/SuanGuaPanel.h"
+#include "home/economy/JiShiPanel.h"
 
 namespace {
 
@@ -22,4 +23,5 @@ void HelloWorld::Opensuangua(float) {
 
 void HelloWorld::closePanel(engine::Node* panel) {
   closeUI = panel;
+  if (panel == jishiUI) jishiUI = nullptr;
 }

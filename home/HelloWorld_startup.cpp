@@ -17,6 +17,7 @@
 #include "engine/ui/WidgetFinder.h"
 #include "home/HelloWorld.h"
 #include "home/HomeSave.h"
+#include "home/economy/Market.h"
 #include "screens/ChengJiu.h"
 #include "screens/Memorandum.h"
 
@@ -126,8 +127,10 @@ bool HelloWorld::init() {
   state.restoreRoster();
   state.loadRoster(engine::readPropertyListFile("qzr/rw.xml"));
   state.restoreMarket();
+  market::dropUnknownEntries(state);
   // The second builder: expedition, tomb and economy tables.
   state.TS_Map[0] = 1;
+  ZhiZuoLieBiao();
   SheShi_UP(10086);
 
   scheduleUpdate();

@@ -33,6 +33,7 @@ class hrdM : public MiniGameLayer {
   static hrdM* create();
   void inithrd(int level, int mode);
   bool isOver = false;
+  int overTime = 0;  // frames left; the opener sets it after inithrd
   static bool nextResult;
 };
 
