@@ -12,6 +12,7 @@
 #include "home/HomePanelOwner.h"
 #include "home/HomeState.h"
 #include "home/economy/EconomyOwner.h"
+#include "home/economy/JiaoYiPanel.h"
 #include "screens/ItemScreenOwner.h"
 
 namespace engine {
@@ -37,7 +38,11 @@ class ZhiZaoPanel;
 // nightfall), _residents (figures and walks), _menu (main menu, panels, back key), _items (item
 // bookkeeping), _texts (texts and popups), _sound (sounds and small helpers), _pastimes
 // (divination) and _neighbours (the expeditions, economy, story and services it calls).
-class HelloWorld : public engine::Layer, public HomePanelOwner, public ItemScreenOwner, public EconomyOwner {
+class HelloWorld : public engine::Layer,
+                   public HomePanelOwner,
+                   public ItemScreenOwner,
+                   public EconomyOwner,
+                   public JiaoYiPanel::Events {
  public:
   HelloWorld();
   ~HelloWorld() override;
@@ -136,7 +141,7 @@ class HelloWorld : public engine::Layer, public HomePanelOwner, public ItemScree
   hrdM* hrdMLayer = nullptr;
   engine::Node* zhizaoUI = nullptr;
   engine::Node* jiaoyiXuanRenUI = nullptr;
-  engine::Node* jiaoyiUI = nullptr;
+  JiaoYiPanel* jiaoyiUI = nullptr;
   JiShiPanel* jishiUI = nullptr;
   engine::ActionTimeline* LF_Timeline = nullptr;
   int64_t jishiLastSecond = -1;
@@ -160,6 +165,8 @@ class HelloWorld : public engine::Layer, public HomePanelOwner, public ItemScree
   void InitJiaoYi(int type);
   int Get_jiaoyi_num(int progress, int item);
   void OpenJiaoYi(float);
+  void dealDone(const trade::Deal& deal) override;
+  void traderLeaves() override;
   void initjishi();
   void jishiSecond();
   void Openjishi(float x);

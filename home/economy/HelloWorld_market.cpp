@@ -94,5 +94,3 @@ void HelloWorld::rewardMarketBox() {
   Callsound(3);
   if (jishiUI) jishiUI->showBoxReward(reward);
 }
-
-void HelloWorld::OpenJiaoYi(float) {}

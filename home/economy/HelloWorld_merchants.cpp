@@ -11,10 +11,12 @@
 #include "engine/ui/Text.h"
 #include "home/HelloWorld.h"
 #include "home/economy/Merchants.h"
+#include "screens/ChengJiu.h"
 
 namespace {
 
 constexpr int kMerchantTag = 6600;
+constexpr int kTradePanel = 4;
 constexpr int kMapLayerTag = 14785;
 constexpr int kWalkRange = 3;
 constexpr int kTalkRange = 4;
@@ -134,4 +136,46 @@ void HelloWorld::laifang_an_ac(int delay, bool show) {
   engine::FiniteTimeAction* fade =
       show ? static_cast<engine::FiniteTimeAction*>(engine::FadeIn::create(0.5f)) : engine::FadeOut::create(0.5f);
   button->runAction(engine::Sequence::create(engine::DelayTime::create(static_cast<float>(delay)), fade));
+}
+
+void HelloWorld::OpenJiaoYi(float) {
+  OpenUI_Edit(kTradePanel, true);
+  if (!jiaoyiUI) {
+    jiaoyiUI = JiaoYiPanel::create(*this, *this, state);
+    if (!jiaoyiUI) {
+      OpenUI_Edit(kTradePanel, false);
+      return;
+    }
+    jiaoyiUI->setEvents(this);
+    addChild(jiaoyiUI, 100);
+    jiaoyiUI->setPosition(560, 810);
+    OpenAC(jiaoyiUI);
+  }
+  jiaoyiUI->open();
+}
+
+void HelloWorld::dealDone(const trade::Deal& deal) {
+  for (size_t k = 0; k < deal.sitesOpened.size(); ++k) {
+    ERR_Text(state.WP_DATA[deal.siteItems[k]].longText, {360, 740}, 0);
+    if (engine::Node* dot = menuButton("hongdian")) dot->setVisible(true);
+    msgbox(Loadtext("TS_kaiqi") + Loadtext(engine::format("TS_name_didian_%d", deal.sitesOpened[k])) +
+           Loadtext("TS_kaiqi1"));
+  }
+  if (deal.boughtDearer && chengjiu && chengjiu->addChengJiu(18, 1)) ChengJiuMsgbox(1);
+}
+
+void HelloWorld::traderLeaves() {
+  const int c = state.LF_RWID;
+  if (c >= 0 && c < kRosterRecords) {
+    RenWuDATA& r = state.RW_DATA[c];
+    r.place = r.post = 0;
+    r.walkLock = true;
+    RenWu_Run(c, 1040);
+  }
+  state.SheShi_RWID[kTradePost] = 0;
+  state.LF_state = 1;
+  state.LF_stay = merchants::kStayAfterTrade;
+  closeUI = jiaoyiUI;
+  jiaoyiUI = nullptr;
+  OpenUI_Edit(kTradePanel, false);
 }

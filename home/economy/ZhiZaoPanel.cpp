@@ -16,6 +16,7 @@
 #include "home/HomeSave.h"
 #include "home/HomeState.h"
 #include "home/economy/EconomyOwner.h"
+#include "home/economy/ItemButton.h"
 #include "home/economy/Workshop.h"
 
 namespace {
@@ -129,7 +130,7 @@ void ZhiZaoPanel::listRecipes() {
       continue;
     }
     const WuPinDATA& item = state.WP_DATA[r.product];
-    engine::Button* b = engine::Button::create("an.png");
+    engine::Button* b = itemButton();
     b->setAnchorPoint({0, 1});
     b->setPosition(gridSpot(k));
     b->setTag(kRecipeTag + n);

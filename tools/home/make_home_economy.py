@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the home economy's panels and pictures: the production panel "res/zhizuo.csb", the
-stationing panel "res/jiaoyi_xuanren.csb" and the market "res/jishi.csb", with the facility
+stationing panel "res/jiaoyi_xuanren.csb", the trade panel "res/jiaoyi.csb" and the market
+"res/jishi.csb", with the facility
 pictures, grade frames, state icons, merchant faces, cards and stars. Every node name, tag and
 callback name is the one the game looks up; popups start off screen. Deterministic."""
 import math
@@ -17,7 +18,7 @@ from assetlib.paths import asset  # noqa: E402
 FULL = (720, 1280)
 ECO = "du_img/economy/"
 BUTTON = "du_img/home/home_anniu_ok.png"
-SLOT = "res/an.png"
+SLOT = ECO + "goods.png"
 LABEL = dict(titleSize=22, titleColor=(255, 240, 210))
 INK = (250, 235, 210)
 HIDDEN_RIGHT = (2000, 2000)
@@ -55,11 +56,12 @@ def quantity_popup(extra=()):
                  touchEnabled=True)
 
 
-def confirm_box(name, text_name, ok, cancel, position):
+def confirm_box(name, text_name, ok, cancel, position, ok_type="click"):
+    """A question with yes and no; a yes the game acts on only at the touch's end reports touches."""
     return panel(name, [
         image(name + "_bg", "du_img/home/home_huode.png", position=(360, 640)),
         text(text_name, "", 26, INK, position=(360, 690), areaSize=(540, 130)),
-        button(name + "_ok", ok, BUTTON, callback_type="touch", position=(250, 560), title="Yes", **LABEL),
+        button(name + "_ok", ok, BUTTON, callback_type=ok_type, position=(250, 560), title="Yes", **LABEL),
         button(name + "_x", cancel, BUTTON, position=(470, 560), title="No", **LABEL),
     ], position=position, backgroundColor=(0, 0, 0), backgroundOpacity=120, touchEnabled=True)
 
@@ -120,7 +122,7 @@ def market_layout():
         button("Button_wen", "wen", BUTTON, position=(80, 1190), title="?", **LABEL),
         hire_popup(),
         quantity_popup(),
-        confirm_box("Panel_2", "Text_cj", "sjok", "sjZX", HIDDEN_RIGHT),
+        confirm_box("Panel_2", "Text_cj", "sjok", "sjZX", HIDDEN_RIGHT, ok_type="touch"),
         confirm_box("Panel_shuaxin", "Text_cj_8", "shuaxinok", "sxZX", (2000, 0)),
         panel("Panel_huode", [
             image("huode_bg", "du_img/home/home_huode.png", position=(360, 640)),
@@ -207,6 +209,36 @@ def stationing_layout():
           comment="The stationing panel. Made by tools/home/make_home_economy.py.")
 
 
+# Trade ------------------------------------------------------------------------------------------
+
+def trade_layout():
+    """The merchant's goods on top, the player's below, each list of six beside its column; the
+    goods buttons and list slots are made in code. The deal and the popup's steps report touches."""
+    root = node("Node", "jiaoyi", cls="MyClass", size=FULL, children=[
+        panel("Panel_dim", [], backgroundColor=(0, 0, 0), backgroundOpacity=150, touchEnabled=True),
+        image("jiaoyi_bg", ECO + "market.png", position=(360, 620)),
+        node("ScrollView", "ScrollView_sh", position=(0, 880), size=(720, 300), innerSize=(720, 300), children=[
+            node("Panel", "Panel_sh", position=(15, 300))]),
+        node("Node", "UI_shjiaoyilan", position=(0, 711), tag=11),
+        node("Panel", "Panel_jiangjia", position=(0, 430), size=(720, 260), children=[
+            node("Node", "s_img", position=(40, 130)),
+            node("Node", "i_img", position=(40, 10)),
+            text("jiangjiatext", "", 22, INK, position=(420, 190), areaSize=(440, 90)),
+            button("Button_1", "jiaoyiok", BUTTON, callback_type="touch", position=(560, 60), title="Deal",
+                   opacity=0, visible=False, **LABEL),
+        ]),
+        node("Node", "UI_wojiaoyilan", position=(0, 305), tag=13),
+        node("ScrollView", "ScrollView_wo", position=(0, 20), size=(720, 280), innerSize=(720, 280), children=[
+            node("Panel", "Panel_wo", position=(15, 280))]),
+        image("jiaoyi_kuang", ECO + "bubble.png", position=(85, 791), visible=False),
+        text("pingjiatext", "", 20, (60, 40, 30), position=(360, 850), areaSize=(420, 60), visible=False),
+        button("Button_X", "X", BUTTON, position=(640, 1200), title="Close", **LABEL),
+        button("Button_wen", "wen", BUTTON, position=(80, 1200), title="?", **LABEL),
+        quantity_popup(),
+    ])
+    write(asset("res/jiaoyi.csb"), root, comment="The trade panel. Made by tools/home/make_home_economy.py.")
+
+
 # Pictures -----------------------------------------------------------------------------------------
 
 FACES = [(150, 110, 80), (90, 120, 150), (120, 150, 90), (160, 90, 120), (190, 150, 60), (200, 70, 60)]
@@ -261,7 +293,12 @@ def pictures():
     png.write(asset("du_img/jiao_yi_bian.png"), 690, 212, outline(690, 212, (120, 95, 60)))
     png.write(asset(ECO + "select.png"), 96, 96, outline(96, 96, (120, 240, 120)))
     png.write(asset(ECO + "tag.png"), 120, 40, rounded_box(120, 40, 10, (70, 55, 40), (170, 135, 80)))
+    png.write(asset(ECO + "goods.png"), 96, 96, rounded_box(96, 96, 12, (40, 31, 25), (110, 85, 55)))
     png.write(asset(ECO + "slot.png"), 120, 138, rounded_box(120, 138, 10, (70, 55, 40), (150, 115, 70)))
+    png.write(asset(ECO + "bubble.png"), 100, 60, rounded_box(100, 60, 16, (240, 230, 200), (120, 90, 60)))
+    png.write(asset("du_img/namep.png"), 100, 30, rounded_box(100, 30, 8, (40, 30, 25), (120, 90, 60), 200))
+    for t, skin in ((1, (220, 180, 50)), (2, (120, 90, 60)), (3, (50, 80, 160))):
+        png.write(asset("battle/people_img/lf%d.png" % t), 120, 120, face(skin, t))
     for v, skin in enumerate(FACES):
         png.write(asset("battle/people_img/js%d.png" % v), 90, 90, face(skin, v))
     png.write(asset("du_img/rw_kuang.png"), 120, 120, outline(120, 120, (200, 170, 110)))
@@ -275,6 +312,7 @@ def pictures():
 def main():
     production_layout()
     stationing_layout()
+    trade_layout()
     market_layout()
     pictures()
 
