@@ -173,6 +173,7 @@ class HelloWorld : public engine::Layer,
   void closehrd(engine::Node* node);
   void closehrd2(engine::Node* node);
   void merchantGreets(const std::string& text, float seconds);
+  void restartMerchantTimeline();
   void showMarketClock();
   void openMarketBox() override;
   void hideRedDot(int facility) override;

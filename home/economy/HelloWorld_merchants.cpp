@@ -79,7 +79,7 @@ void HelloWorld::LaiFangAdd(float) {
   }
   if (frame.leaves && LF_Node) {
     LF_Node->stopAllActions();
-    if (LF_Timeline) LF_Node->runAction(LF_Timeline);
+    restartMerchantTimeline();
     play(LF_Timeline, state.LF_DATA[state.LF_id].model, kWalkRange, true);
     LF_Node->setRotation(-3);
     LF_Node->runAction(engine::Sequence::create(
@@ -91,11 +91,19 @@ void HelloWorld::LaiFangAdd(float) {
 void HelloWorld::LaiFangDaoDa(engine::Node* figure) {
   if (!figure || state.LF_id < 1) return;
   figure->stopAllActions();
-  if (LF_Timeline) figure->runAction(LF_Timeline);
+  restartMerchantTimeline();
   play(LF_Timeline, state.LF_DATA[state.LF_id].model, kStandRange, true);
   merchantGreets(Loadtext(engine::format("LF_sh%d_han", state.LF_id)), 3);
   laifang_an_ac(0, true);
   Callsound(21);
+}
+
+// Stopping the figure's actions ends its timeline too: a fresh one takes its place.
+void HelloWorld::restartMerchantTimeline() {
+  LF_Timeline = nullptr;
+  if (!LF_Node || state.LF_id < 1) return;
+  LF_Timeline = engine::LayoutLoader::getInstance().createTimeline(state.LF_DATA[state.LF_id].model.file);
+  if (LF_Timeline) LF_Node->runAction(LF_Timeline);
 }
 
 void HelloWorld::merchantGreets(const std::string& text, float seconds) {

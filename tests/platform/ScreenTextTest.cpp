@@ -80,9 +80,11 @@ bool flyingFigure(const ShownText& t) {
 }
 
 // Screens and panels drawn over the screen below them, each over the ones before it: the loot
-// screen (over the map), the member panel, its skill panel, the battle tutorial's callouts and the
-// help box (over whichever panel opened it). Their texts cover what lies below.
-constexpr const char* kCoveringPanels[] = {"gundong", "jinengnode", "combat_yindao_", "help"};
+// screen (over the map), the member panel, its skill panel, the battle tutorial's callouts, the
+// help box (over whichever panel opened it) and the home economy's gain and quantity popups. Their
+// texts cover what lies below.
+constexpr const char* kCoveringPanels[] = {"gundong", "jinengnode",  "combat_yindao_",
+                                           "help",    "Panel_huode", "Panel_xiangqing"};
 
 size_t coveringPanel(const engine::Node& node) {
   if (dynamic_cast<const SettlementScene*>(&node)) return 1;

@@ -145,7 +145,7 @@ def production_layout():
         lines.append(button("Button_y_%d" % j, "y%d" % j, SLOT, position=(x, 360), visible=False, children=[
             text("Text_xn_%d" % j, "", 18, INK, position=(46, -14), children=[]),
             text("Text_xs_%d" % j, "", 18, (120, 220, 120), position=(80, 86))]))
-        lines.append(text("Text_S_%d" % j, "", 20, INK, position=(x, 290), visible=False))
+        lines.append(text("Text_S_%d" % j, "", 20, INK, position=(x, 262), visible=False))
     controls = node("Panel", "Panel_2", size=FULL, children=lines + [
         node("Slider", "Slider_1_0", position=(360, 200), size=(373, 8), pictures=[
             ("bar", "map/shop/material_shop_track.png", None),
@@ -154,7 +154,7 @@ def production_layout():
         node("Node", "Button_z", position=(60, 470)),
         text("Text_xnz", "", 26, (255, 225, 160), position=(170, 540), anchor=(0, 0.5)),
         text("Text_2", "", 18, INK, position=(170, 490), anchor=(0, 0.5), areaSize=(480, 50), hAlign="left"),
-        text("Text_shulaing", "Quantity", 22, INK, position=(360, 250)),
+        text("Text_shulaing", "Quantity", 22, INK, position=(360, 236)),
         button("Button_ok", "ok", BUTTON, callback_type="touch", position=(360, 110), title="Make", **LABEL),
         button("Button_jia", "Nb_jia", "map/shop/material_shop_add.png", callback_type="touch", position=(610, 200)),
         button("Button_jian", "Nb_jian", "map/shop/material_shop_sub.png", callback_type="touch",
