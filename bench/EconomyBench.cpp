@@ -17,6 +17,14 @@ std::unique_ptr<bench::MapBenchWorld> economyWorld() {
   return world;
 }
 
+// The home built and on screen, past its first frame.
+HelloWorld* builtHome(bench::MapBenchWorld& world) {
+  engine::Scene* scene = HelloWorld::createScene();
+  world.director->replaceScene(scene);
+  world.director->mainLoop();
+  return dynamic_cast<HelloWorld*>(scene->getChildren()[0]);
+}
+
 // A waiting job that rechecks its stock every frame costs the most: a batch no stock covers.
 void waitingBatch(HomeState& state, int facility, int recipe, int worker) {
   state.ZZ_job[facility].worker = worker;
@@ -30,10 +38,7 @@ void waitingBatch(HomeState& state, int facility, int recipe, int worker) {
 // One home frame with a job at each facility, a merchant at the counter and every resident walking.
 void HomeFrameThreeJobsAndAMerchant(benchmark::State& state) {
   auto world = economyWorld();
-  engine::Scene* scene = HelloWorld::createScene();
-  world->director->replaceScene(scene);
-  world->director->mainLoop();
-  auto* home = dynamic_cast<HelloWorld*>(scene->getChildren()[0]);
+  HelloWorld* home = builtHome(*world);
   waitingBatch(home->state, 1, 24, 3);
   waitingBatch(home->state, 2, 27, 4);
   waitingBatch(home->state, 3, 21, 5);
@@ -50,10 +55,7 @@ BENCHMARK(HomeFrameThreeJobsAndAMerchant)->Unit(benchmark::kMillisecond);
 // The hourly restock: hires, goods, exchanges and the box drawn, every key written.
 void HourlyRestock(benchmark::State& state) {
   auto world = economyWorld();
-  engine::Scene* scene = HelloWorld::createScene();
-  world->director->replaceScene(scene);
-  world->director->mainLoop();
-  auto* home = dynamic_cast<HelloWorld*>(scene->getChildren()[0]);
+  HelloWorld* home = builtHome(*world);
   bench::runAgainstFrameBudget(state, [&] { home->initjishi(); });
 }
 BENCHMARK(HourlyRestock)->Unit(benchmark::kMillisecond);
