@@ -10,7 +10,10 @@
 #include "engine/core/Scene.h"
 #include "engine/input/KeyCode.h"
 #include "home/HomeState.h"
+#include "home/economy/EconomyOwner.h"
+#include "home/economy/JiaoYiPanel.h"
 #include "home/expeditions/ExpeditionOwner.h"
+#include "screens/ItemScreenOwner.h"
 
 namespace engine {
 class ActionTimeline;
@@ -28,15 +31,26 @@ class TanSuoPanel;
 class TanSuoXuanRenPanel;
 class XiaMuChufaPanel;
 class XiaMuXuanRenPanel;
+class WuPin;
+class hrd;
+class hrdM;
+class JiShiPanel;
+class XuanRenPanel;
+class ZhiZaoPanel;
 
 // The home base scene. Its state is the HomeState; this layer holds the nodes, input, timers and
 // drawing, with the game's entry points under their own names, split by feature:
 // HelloWorld_startup (creation), _return (what a tomb visit hands back), _day (the frame update and
 // nightfall), _residents (figures and walks), _menu (main menu, panels, back key), _items (item
 // bookkeeping), _texts (texts and popups), _speech (speech bubbles), _sound (sounds and small
-// helpers), _pastimes (divination and fishing), expeditions/ (trips, settlement, descent, roster)
-// and _neighbours (the economy, story and services it calls).
-class HelloWorld : public engine::Layer, public ExpeditionOwner {
+// helpers), _pastimes (divination and fishing), expeditions/ (trips, settlement, descent, roster),
+// economy/ (workshop, warehouse, merchants, trade, market) and _neighbours (the story and services
+// it calls).
+class HelloWorld : public engine::Layer,
+                   public ExpeditionOwner,
+                   public ItemScreenOwner,
+                   public EconomyOwner,
+                   public JiaoYiPanel::Events {
  public:
   HelloWorld();
   ~HelloWorld() override;
@@ -85,7 +99,7 @@ class HelloWorld : public engine::Layer, public ExpeditionOwner {
   void CallBack_DEL(engine::Node* node);
 
   // Residents (HelloWorld_residents.cpp).
-  void RenWu_Run(int id, int code);
+  void RenWu_Run(int id, int code) override;
   void CallBack_DaoDa(engine::Node* figure);
   void CallBack_DelRW(engine::Node* figure);
   void daodalist_loop(float dt);
@@ -124,7 +138,7 @@ class HelloWorld : public engine::Layer, public ExpeditionOwner {
   // Texts and popups (HelloWorld_texts.cpp).
   std::string Loadtext(const std::string& key) const override;
   void ERR_Text(const std::string& text, const engine::Vec2& position, float delay) override;
-  void msgbox(const std::string& text);
+  void msgbox(const std::string& text) override;
   void ChengJiuMsgbox(float delay) override;
   void Openhelp(int height, const std::string& key) override;
   void CallBack_help(engine::Node* node);
@@ -135,6 +149,48 @@ class HelloWorld : public engine::Layer, public ExpeditionOwner {
   void Callsound(int id) override;
   static void split(const std::string& text, const std::string& separator, std::vector<std::string>& list);
   static float getARandomNumber(unsigned low, unsigned high);
+
+  // Home economy (home/economy/HelloWorld_*.cpp): workshop, warehouse, merchants, trade, market.
+  WuPin* cangkuLayer = nullptr;
+  hrd* hrdLayer = nullptr;
+  hrdM* hrdMLayer = nullptr;
+  engine::Node* zhizaoUI = nullptr;
+  engine::Node* jiaoyiXuanRenUI = nullptr;
+  JiaoYiPanel* jiaoyiUI = nullptr;
+  JiShiPanel* jishiUI = nullptr;
+  engine::ActionTimeline* LF_Timeline = nullptr;
+  void ZhiZuoLieBiao();
+  void SheShi_UP(int product);
+  void ZhiZaoAdd();
+  void ZhiZao_Stop(int id, int place) override;
+  void Edit_RW_Zhuangtai(int id, int place);
+  void ZhiZao_LvDian() override;
+  void OpenZhiZao(float facility);
+  void OpenJiaoYi_XuanRen(float);
+  void OpenCangKu(float);
+  void closeItemScreen(engine::Node* screen) override;
+  void LaiFang();
+  void LaiFangAdd(float);
+  void LaiFangDaoDa(engine::Node* figure);
+  void laifangDelRW(engine::Node* figure);
+  void LaiFangRw_zhanli(float);
+  void laifang_an_ac(int delay, bool show);
+  void InitJiaoYi(int type);
+  int Get_jiaoyi_num(int progress, int item);
+  void OpenJiaoYi(float);
+  void dealDone(const trade::Deal& deal) override;
+  void traderLeaves() override;
+  void initjishi();
+  void Openjishi(float x);
+  void closehrd(engine::Node* node);
+  void closehrd2(engine::Node* node);
+  void merchantGreets(const std::string& text, float seconds);
+  void restartMerchantTimeline();
+  void showMarketClock();
+  void openMarketBox() override;
+  void hideRedDot(int facility) override;
+  void showDecoration(int product) override;
+  void rewardMarketBox();
 
   // Expeditions, settlement, roster and tomb descent (home/expeditions/HelloWorld_*.cpp).
   void TanSuoShouHuo();
@@ -165,14 +221,6 @@ class HelloWorld : public engine::Layer, public ExpeditionOwner {
   TanSuoXuanRenPanel* tansuoXuanRenUI = nullptr;
 
   // Neighbouring subsystems in their least forms (HelloWorld_neighbours.cpp).
-  void ZhiZao_LvDian();
-  void ZhiZaoAdd();
-  void ZhiZao_Stop(int id, int place);
-  void LaiFang();
-  void LaiFangAdd(float dt);
-  void LaiFangRw_zhanli(float dt);
-  void initjishi();
-  void SheShi_UP(int product);
   void ChenMiTimer(float dt);
   void ShowGGHongdian();
   void startEpisode(int id, int startStep);

@@ -23,7 +23,6 @@ namespace {
 constexpr int kExitShown = 80;
 constexpr int kExitZ = 9999999;
 constexpr int kMemoZ = 999;
-constexpr int kJobProgress = 13;
 
 }  // namespace
 
@@ -79,7 +78,7 @@ void HelloWorld::staffPost(int post, bool& autoAssign) {
   if (state.SheShi_RWID[post] != -1) return;
   state.XuanRen_SheShi = post;
   if (state.RW_DATA[0].obtained == 1) {
-    logOpener("OpenJiaoYi_XuanRen");
+    OpenJiaoYi_XuanRen(0);
   } else {
     autoAssign = true;
   }
@@ -138,6 +137,10 @@ void HelloWorld::CallBackHome(engine::Node*) {
         OpenTanSuo(-1);
       } else if (name == "an_xiamu") {
         OpenXiaMu_Chufa(0);
+      } else if (name == "an_cangku") {
+        OpenCangKu(-1);
+      } else if (name == "an_jishi") {
+        Openjishi(-1);
       } else {
         logOpener(building->second.second);
       }
@@ -165,14 +168,14 @@ void HelloWorld::CallBackHome(engine::Node*) {
     } else if (name == "an_jiaoyi" && state.LF_state == 1 && state.JuQing_ID == 0) {
       an_downAC(homeNode("Button_jiaoyi"));
       state.XuanRen_SheShi = 4;
-      logOpener("OpenJiaoYi_XuanRen");
+      OpenJiaoYi_XuanRen(0);
     } else if (auto facility = kFacilities.find(name); facility != kFacilities.end()) {
       const int f = facility->second;
       if (f == 3) pressButton(kFacilityButtons[3]);
-      if (state.ZZ_job[f][kJobProgress] <= 0) {
+      if (state.ZZ_job[f].progress < 1) {
         if (f != 3) pressButton(kFacilityButtons[f]);
         staffPost(f, autoAssign);
-        if (state.SheShi_RWID[f] == 1) logOpener("OpenZhiZao");
+        if (state.SheShi_RWID[f] == 1) OpenZhiZao(static_cast<float>(f));
       }
     } else if (auto marker = kMarkers.find(name); marker != kMarkers.end()) {
       pressButton(marker->second.first);

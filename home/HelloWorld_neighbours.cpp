@@ -7,52 +7,8 @@
 #include "home/HelloWorld.h"
 #include "home/HomeSave.h"
 
-namespace {
-
-constexpr int kNoUpgrade = 10086;
-
-}  // namespace
-
 void HelloWorld::logOpener(const char* name) {
   engine::log(engine::LogLevel::Info, "home: %s opens nothing yet", name);
-}
-
-void HelloWorld::ZhiZao_LvDian() {}
-
-void HelloWorld::ZhiZaoAdd() {}
-
-void HelloWorld::ZhiZao_Stop(int id, int place) {
-  if (id < 0 || id >= kRosterRecords) return;
-  RenWuDATA& r = state.RW_DATA[id];
-  if (r.place >= 1 && r.place <= 3) {
-    state.SheShi_RWID[r.place] = -1;
-    state.ZZ_job[r.place].fill(0);
-    state.ZZ_job[r.place][0] = -1;
-    state.ZZ_job[r.place][1] = -1;
-  } else if (r.place == 6) {
-    TSWP_TO_CangKu(id);
-  } else if (r.place == 4) {
-    state.SheShi_RWID[4] = -1;
-    state.LF_state = 1;
-  }
-  if (place != 6) r.TanSuo_ID = -1;
-  HomeSave::setDefaultInt(engine::format("RW_%d_TanSuo_ID", id), r.TanSuo_ID);
-}
-
-void HelloWorld::LaiFang() {}
-
-void HelloWorld::LaiFangAdd(float) {}
-
-// No merchant visits yet, so no merchant stands at the counter after its greeting.
-void HelloWorld::LaiFangRw_zhanli(float) {}
-
-void HelloWorld::initjishi() {
-  logOpener("initjishi");
-}
-
-void HelloWorld::SheShi_UP(int product) {
-  if (product != kNoUpgrade) logOpener("SheShi_UP");
-  state.DY_ChanChu = home_tables::fishingCatches();
 }
 
 void HelloWorld::ChenMiTimer(float) {

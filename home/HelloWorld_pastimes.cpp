@@ -2,6 +2,7 @@
 #include "home/DiaoYuPanel.h"
 #include "home/HelloWorld.h"
 #include "home/SuanGuaPanel.h"
+#include "home/economy/JiShiPanel.h"
 #include "screens/ChengJiu.h"
 
 namespace {
@@ -43,4 +44,5 @@ bool HelloWorld::addAchievement(int id, int amount) {
 void HelloWorld::closePanel(engine::Node* panel) {
   if (panel == diaoyuUI) diaoyuUI = nullptr;
   closeUI = panel;
+  if (panel == jishiUI) jishiUI = nullptr;
 }

@@ -267,17 +267,17 @@ void HelloWorld::CallBack_DaoDa(engine::Node* figure) {
   r.state = 8;
   if (place == 4) {
     state.LF_RWID = id;
-    logOpener("OpenJiaoYi");
+    OpenJiaoYi(0);
     return;
   }
   state.SheShi_RWID[place] = 1;
-  state.ZZ_job[place][0] = id;
+  state.ZZ_job[place].worker = id;
   HomeSave::setDefaultInt(engine::format("ZhiZuo_%d_RWID", place), id);
   if (HomeSave::defaultInt(kGuideKeys[place], 1) == 1) {
     state.JQ_target = place;
     JuQing_zuo_add(0);
-  } else if (state.ZZ_job[place][1] == -1) {
-    logOpener("OpenZhiZao");
+  } else if (state.ZZ_job[place].product == -1) {
+    OpenZhiZao(static_cast<float>(-place));
   }
 }
 

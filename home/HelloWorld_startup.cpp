@@ -17,6 +17,7 @@
 #include "engine/ui/WidgetFinder.h"
 #include "home/HelloWorld.h"
 #include "home/HomeSave.h"
+#include "home/economy/Market.h"
 #include "screens/ChengJiu.h"
 #include "screens/Memorandum.h"
 
@@ -126,10 +127,12 @@ bool HelloWorld::init() {
   state.restoreRoster();
   state.loadRoster(engine::readPropertyListFile("qzr/rw.xml"));
   state.restoreMarket();
+  market::dropUnknownEntries(state);
   // The second builder: expedition, tomb and economy tables.
   TanSuoShouHuo();
   TanSuoGongJu();
   XiaMuWuPin();
+  ZhiZuoLieBiao();
   SheShi_UP(10086);
 
   scheduleUpdate();

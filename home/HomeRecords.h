@@ -38,9 +38,9 @@ struct RenWuDATA {
   bool walkLock = false;    // holds pending yard walks back while set
   engine::Vec2 position{};  // remembered for facing
   RW_ActionDATA model;
-  int hireWeight = 0;
-  int hireProgress = 0;
-  int hirePrice = 0;
+  int js_weight = 0;  // the market's hire roll
+  int js_minJD = 0;
+  int js_price = 0;
   int action = 0;      // pending or current walk code, 0 none
   int TanSuo_ID = -1;  // exploration site, -1 none
   int level = 0;

@@ -10,12 +10,6 @@
 
 namespace {
 
-// The production job row: worker, product, remaining count and, at 13, the progress.
-constexpr int kJobWorker = 0;
-constexpr int kJobProduct = 1;
-constexpr int kJobRemaining = 2;
-constexpr int kJobProgress = 13;
-
 // Names longer than the field are cut to 49 bytes.
 void copyName(std::array<char, kNameBytes>& field, const std::string& text, int c) {
   field.fill(0);
@@ -99,7 +93,7 @@ void HomeState::loadItems(const std::vector<WuPinDATA>& rows) {
   }
   for (int id = 0; id < WuPinNum && id < static_cast<int>(rows.size()); ++id) {
     WP_DATA[id] = rows[id];
-    WP_DATA[id].spare[0] = 0;
+    WP_DATA[id].js_weight = 0;
   }
   SH_WP.assign(static_cast<size_t>(WuPinNum), JiaoYiDATA{-1, 0});
 }
@@ -173,12 +167,7 @@ void HomeState::restoreRoster() {
     r.obtained = HomeSave::firstStartInt(engine::format("RW_%d_DeDao", c), 0);
     r.position = {0, 0};
   }
-  for (int f = 1; f <= 3; ++f) {
-    ZZ_job[f][kJobWorker] = -1;
-    ZZ_job[f][kJobProduct] = -1;
-    ZZ_job[f][kJobRemaining] = 0;
-    ZZ_job[f][kJobProgress] = 0;
-  }
+  for (int f = 1; f <= kFacilities; ++f) ZZ_job[f] = ZZ_Job{};
 }
 
 void HomeState::restoreMarket() {

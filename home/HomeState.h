@@ -9,6 +9,7 @@
 #include "engine/io/Value.h"
 #include "home/HomeRecords.h"
 #include "home/HomeTables.h"
+#include "home/economy/EconomyRecords.h"
 #include "home/expeditions/ExpeditionRecords.h"
 #include "model/WuPinDATA.h"
 
@@ -201,14 +202,23 @@ class HomeState {
   std::array<std::array<RewardPair, 7>, 5> XHQD_JiangLi;
 
   // Production and facilities.
-  std::array<std::array<int, 15>, 100> ZZ_list{};
-  std::array<std::array<int, 17>, 4> ZZ_job{};
+  std::array<ZZ_Recipe, kRecipeRows> ZZ_list{};
+  std::array<ZZ_Job, kFacilities + 1> ZZ_job{};
   std::array<bool, 3> ZZ_fx{};
   std::array<int, 4> SheShi_dengji{};
   std::array<int, kPosts> SheShi_RWID{};
   int XuanRen_SheShi = 0;
   int LF_state = 0;
   int LF_RWID = 0;
+
+  // Home economy: construction bars, the merchants' day, the warehouse's counts at opening.
+  std::array<float, kFacilities + 1> ZZ_buildBar{};
+  std::array<LF_PlanEntry, 4> LF_plan{};
+  int JY_type = 0;
+  int LF_stay = 0;
+  std::vector<int> CK_count;  // empty while the warehouse is closed
+  int64_t tcWP = 0;           // the quantity popups' maximum and choice
+  int64_t tcNum = 0;
 
   // Day clock and time away.
   int DayInt = 0;

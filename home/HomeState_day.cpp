@@ -13,7 +13,8 @@ constexpr int kCatchUpAbove = 6;
 
 bool HomeState::restoreMarketClock() {
   bool firstMarket = false;
-  if (HomeSave::tanSuoInt("JiShi_time", -1) == -1) {
+  // A clock below 0 is no clock: the market is rolled afresh.
+  if (HomeSave::tanSuoInt("JiShi_time", -1) < 0) {
     HomeSave::setTanSuoInt("JiShi_time", 0);
     firstMarket = true;
   }

@@ -36,8 +36,12 @@ struct WuPinDATA {
   std::string infoText;
   std::array<int, 5> columns31{};
   int luck = 0;  // one piece's luck when fed to an artefact
-  std::array<int, 4> spare{};
-  bool marketMark = false;
+  // The market's goods roll (set by the home's tables, never read from the item file).
+  int js_weight = 0;
+  int js_minJD = 0;
+  int js_priceLow = 0;
+  int js_priceHigh = 0;
+  bool js_picked = false;
 
   int viewKind() const { return merchant[0].stockMin; }
 

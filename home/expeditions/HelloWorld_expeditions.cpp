@@ -36,10 +36,12 @@ void HelloWorld::TSadd(float dt) {
   const HomeState::Tick tick = state.TSadd(
       WeiXinShare::GetElapsedRealtime(), static_cast<int>(engine::Clock::wholeSecondsSinceBoot()), dt, gameRandomDraw);
   if (tick.settle) schedule([this](float s) { Open_GuaJi_JieSuan(s); }, 1, "Open_GuaJi_JieSuan");
+  const bool marketOpen = state.OpenUI_ID == kMarketPanel && state.isOpenUI;
   if (tick.restock) {
     initjishi();
-    if (state.OpenUI_ID == kMarketPanel && state.isOpenUI) logOpener("Openjishi");
+    if (marketOpen) Openjishi(1);
   }
+  if (marketOpen) showMarketClock();
   if (!tick.worked.empty()) showSiteProgress(tick.worked);
   TSWP();
 }

@@ -6,13 +6,13 @@
 #include "engine/base/Log.h"
 #include "home/HomeSave.h"
 #include "home/HomeState.h"
+#include "home/economy/Market.h"
 #include "home/expeditions/ExpeditionTables.h"
 
 namespace {
 
 constexpr int kTickerSites = 10;
 constexpr int kSaveTurns = 10;
-constexpr int kMarketRestockAfter = 3600;
 constexpr int kSettlementCap = 7200;
 constexpr int kAwayCatchUp = 6;
 constexpr int kAwaySettles = 60;
@@ -120,7 +120,7 @@ HomeState::Tick HomeState::TSadd(int elapsedNow, int uptimeNow, float interval, 
 
   ++JiShi_time;
   if (TS_SaveTurn == 0) HomeSave::setTanSuoInt("JiShi_time", JiShi_time);
-  if (JiShi_time > kMarketRestockAfter) {
+  if (JiShi_time > market::kRestockSeconds) {
     JiShi_time = 0;
     HomeSave::setTanSuoInt("shuaxin_cishu", 0);
     tick.restock = true;

@@ -32,11 +32,6 @@ TRADES = ["tomb robber", "lamp maker", "herbalist", "rope weaver", "stone cutter
 SITE_POOL = [2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 22, 50, 83, 84, 108, 125, 126, 128, 206, 240, 241, 242,
              243, 244, 245, 246, 247, 248, 249, 250, 251]
 
-OPENERS = ["Fine goods", "Fair prices", "Fresh stock", "Rare finds", "Sturdy tools", "Good rope", "Dry rations",
-           "Old maps"]
-CLAIMS = ["from the river towns", "carried over the pass", "straight from the capital", "no questions asked",
-          "for brave diggers", "better than the market's"]
-
 
 def roster(rng):
     values = {}
@@ -72,13 +67,32 @@ def yields(rng):
     return entries
 
 
+# The merchants' comment lines by the haggling's use: verdicts 0 to 6 and 15, greetings by type
+# (16 to 27), remarks on a merchant's good by type and price (28 to 39; 34 also for a good the
+# merchant values), on money (40 to 42), on the player's goods (43 to 45) and on ones the merchant
+# values (46 to 48). Lines 7 to 14 are spare.
+MERCHANT_LINES = [
+    "Fair enough. We have a deal.", "That suits me nicely.", "Generous! I'll shake on that.",
+    "You're all but giving it away!", "Just a little more and it's yours.", "That won't cover it, friend.",
+    "Is that a joke? Put some more on.", "A long road today.", "Rain is coming.", "My cart creaks.",
+    "The roads are quiet.", "Mind the wolves.", "Prices go up in winter.", "My feet ache.",
+    "The river rose again.", "And what will you give me for that?",
+    "Come, come, see my wares!", "Fresh from the city, all of it.", "Good day! Trade or talk?", "Something you need?",
+    "Old things, good things.", "Swap a little, friend?", "My knees and my goods are old, but sound.",
+    "Let's see your pack.",
+    "Army surplus, straight off the cart.", "Quick now, I march at dusk.", "Standard issue, sturdy stuff.",
+    "Barter only, no questions.",
+    "A trifle, that.", "Useful, and cheap.", "That one costs a little.", "Ah, the finest I carry.",
+    "Pennies, that.", "Handy enough.", "A fine piece, that one.", "Treasure, that is.",
+    "Spare kit.", "Field gear, good value.", "Officer's goods, those.", "Not for the faint of purse.",
+    "Coin always talks.", "Silver, my favourite word.", "Pay, and the army is happy.",
+    "Hm, what's this you've got?", "Let me weigh that.", "Might have a use for that.",
+    "Now that I can sell!", "Just what I was hoping for.", "The quartermaster will love that.",
+]
+
+
 def merchant_lines():
-    lines = {}
-    for n in range(49):
-        opener = OPENERS[n % len(OPENERS)]
-        claim = CLAIMS[(n // len(OPENERS) + n) % len(CLAIMS)]
-        lines["a%d" % n] = "%s, %s!" % (opener, claim)
-    return lines
+    return {"a%d" % n: line for n, line in enumerate(MERCHANT_LINES)}
 
 
 def main():
