@@ -51,6 +51,8 @@ class SideGamesSceneTest : public testing_support::MapFixtureTest {
     useDemoAssets({"res"});
     engine::SearchPaths::instance().addSearchPath(std::string(GRAVELIGHT_FIXTURES) + "/side");
     sendParty("1");
+    // The first map's tutorial would hold every touch above the game.
+    engine::Store::select().setInt("user_guide_1", 1);
   }
   // Opens the map and runs the script whose first step is `game`; the game is then on the map.
   MapScene* play(const ScriptListBuilders::Events& game) {
@@ -77,18 +79,16 @@ class SideGamesSceneTest : public testing_support::MapFixtureTest {
   int completions() const {
     return engine::Store::select("map1_UserDefault.xml").getInt("map1_script_" + scriptKey + "_complete");
   }
-  // A finger on the board, handed to the game's own handlers.
-  void drag(hrd* game, engine::Vec2 from, engine::Vec2 to) {
-    engine::Touch finger;
-    finger.begin(from);
-    game->onTouchesBegan(&finger, nullptr);
+  // A finger on the board, as the player's touches reach it.
+  void drag(engine::Vec2 from, engine::Vec2 to) {
+    using engine::InputEvent;
+    director->injectInput(InputEvent::touch(InputEvent::Type::TouchDown, from));
     runFrames(1);
     for (int step = 1; step <= 4; ++step) {
-      finger.moveTo(from + (to - from) * (step / 4.0f));
-      game->onTouchesMoved(&finger, nullptr);
+      director->injectInput(InputEvent::touch(InputEvent::Type::TouchMove, from + (to - from) * (step / 4.0f)));
       runFrames(1);
     }
-    game->onTouchesEnded(&finger, nullptr);
+    director->injectInput(InputEvent::touch(InputEvent::Type::TouchUp, to));
     runFrames(1);
   }
 
@@ -102,7 +102,7 @@ TEST_F(SideGamesSceneTest, ASolvedBoardGoesOnAtItsSuccessStep) {
   MapScene* map = play(ScriptListBuilders::addEventHRD(900, 0, 2));
   hrd* board = openGame<hrd>(map);
   ASSERT_NE(board, nullptr);
-  drag(board, {406, 790}, {316, 790});  // piece 1 into its place
+  drag({406, 790}, {316, 790});  // piece 1 into its place
   runFrames(60);
   EXPECT_EQ(openGame<hrd>(map), nullptr) << "the map removes the solved board";
   EXPECT_EQ(completions(), 1);
@@ -132,7 +132,7 @@ void SideGamesSceneTest::playRound(bool win) {
     ASSERT_GT(framesUntil([&] { return cards->canChoose; }, 600), 0);
     const bool target = cards->drawnIndex == 1;
     const std::string button = win ? (target ? "Bu1" : "Bu" + std::to_string(pass++)) : (target ? "Bu2" : "Bu1");
-    cards->rootNode->onClick(nullptr, button);
+    tapButton(cards->rootNode, button.c_str());
     framesUntil([&] { return cards->stepCount == -1 || cards->stepCount >= 1000; }, 200);
   }
   const int draws = cards->drawCount;
