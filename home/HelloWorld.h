@@ -184,7 +184,6 @@ class HelloWorld : public engine::Layer,
   void Openjishi(float x);
   void closehrd(engine::Node* node);
   void closehrd2(engine::Node* node);
-  void merchantGreets(const std::string& text, float seconds);
   void restartMerchantTimeline();
   void showMarketClock();
   void openMarketBox() override;

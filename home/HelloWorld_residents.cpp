@@ -246,7 +246,10 @@ void HelloWorld::CallBack_DaoDa(engine::Node* figure) {
       state.JQ_pause = false;
       return;
     }
+    // Its walk stops; its timeline, which stopping the actions would free, goes on standing.
+    engine::RefPtr<engine::ActionTimeline> timeline(RW_Timeline[id]);
     figure->stopAllActions();
+    if (timeline) figure->runAction(timeline.get());
     playRange(RW_Timeline[id], r.model, 2, true);
     state.DayHold = false;
   }

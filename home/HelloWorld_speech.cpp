@@ -14,7 +14,6 @@ namespace {
 constexpr float kRaise = 40;
 constexpr float kBackgroundWidth = 260;
 constexpr engine::Vec2 kParked{-2000, -2000};
-constexpr int kMerchantMode = 2;
 constexpr int kTalkRange = 4;
 
 }  // namespace
@@ -46,14 +45,16 @@ void HelloWorld::ShuoHua(const std::string& text, engine::Node* speaker, int fig
   words->setPosition(layout.shift, 2);
   shuohuaNode->addChild(words, 1100);
 
-  if (mode != kMerchantMode || figureIndex < 0 || figureIndex >= kVisitorRecords || !LF_Node) return;
+  if (mode != kMerchantSpeech || figureIndex < 0 || figureIndex >= kVisitorRecords || !LF_Node) return;
   const RW_ActionDATA& model = state.LF_DATA[figureIndex].model;
+  // The figure's timeline goes with its actions: the talking one is the figure's from now on.
   LF_Node->stopAllActions();
+  LF_Timeline = nullptr;
   const int first = model.ranges[2 * kTalkRange], last = model.ranges[2 * kTalkRange + 1];
-  if (first >= 0 && last >= 0) {
-    engine::ActionTimeline* talk = engine::LayoutLoader::getInstance().createTimeline(model.file);
-    LF_Node->runAction(talk);
-    talk->gotoFrameAndPlay(first, last, false);
+  if (first >= 0 && last >= 0) LF_Timeline = engine::LayoutLoader::getInstance().createTimeline(model.file);
+  if (LF_Timeline) {
+    LF_Node->runAction(LF_Timeline);
+    LF_Timeline->gotoFrameAndPlay(first, last, false);
   }
   scheduleOnce([this](float dt) { LaiFangRw_zhanli(dt); }, seconds, "LaiFangRw_zhanli");
 }

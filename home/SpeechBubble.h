@@ -9,3 +9,6 @@ struct SpeechBubbleLayout {
   float shift = 0;
 };
 SpeechBubbleLayout speechBubbleLayout(float speakerX, size_t textBytes);
+
+// The speech mode in which a merchant speaks: its figure plays its talking range meanwhile.
+inline constexpr int kMerchantSpeech = 2;

@@ -1,6 +1,5 @@
 // The visiting merchant as the home shows it: its figure, walks, greeting and the trade button.
 #include "common/MyClass.h"
-#include "common/UploadUserdata.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/actions/PointArray.h"
@@ -8,8 +7,8 @@
 #include "engine/base/Log.h"
 #include "engine/layout/ActionTimeline.h"
 #include "engine/layout/LayoutLoader.h"
-#include "engine/ui/Text.h"
 #include "home/HelloWorld.h"
+#include "home/SpeechBubble.h"
 #include "home/economy/Merchants.h"
 #include "screens/ChengJiu.h"
 
@@ -19,7 +18,6 @@ constexpr int kMerchantTag = 6600;
 constexpr int kTradePanel = 4;
 constexpr int kMapLayerTag = 14785;
 constexpr int kWalkRange = 3;
-constexpr int kTalkRange = 4;
 constexpr int kStandRange = 5;
 
 void play(engine::ActionTimeline* timeline, const RW_ActionDATA& model, int range, bool loop) {
@@ -93,7 +91,7 @@ void HelloWorld::LaiFangDaoDa(engine::Node* figure) {
   figure->stopAllActions();
   restartMerchantTimeline();
   play(LF_Timeline, state.LF_DATA[state.LF_id].model, kStandRange, true);
-  merchantGreets(Loadtext(engine::format("LF_sh%d_han", state.LF_id)), 3);
+  ShuoHua(Loadtext(engine::format("LF_sh%d_han", state.LF_id)), LF_Node, state.LF_id, kMerchantSpeech, 3);
   laifang_an_ac(0, true);
   Callsound(21);
 }
@@ -104,24 +102,6 @@ void HelloWorld::restartMerchantTimeline() {
   if (!LF_Node || state.LF_id < 1) return;
   LF_Timeline = engine::LayoutLoader::getInstance().createTimeline(state.LF_DATA[state.LF_id].model.file);
   if (LF_Timeline) LF_Node->runAction(LF_Timeline);
-}
-
-void HelloWorld::merchantGreets(const std::string& text, float seconds) {
-  play(LF_Timeline, state.LF_DATA[state.LF_id].model, kTalkRange, false);
-  scheduleOnce([this](float dt) { LaiFangRw_zhanli(dt); }, seconds, "LaiFangRw_zhanli");
-  if (!shuohuaNode || !LF_Node) return;
-  shuohuaNode->removeAllChildren();
-  engine::Text* words = engine::Text::create(text, UploadUserdata::getInstance()->getFontname(), 26);
-  shuohuaNode->addChild(words);
-  shuohuaSpeaker = LF_Node;
-  shuohuaNode->setPosition(LF_Node->getPositionX(), LF_Node->getPositionY() + 40);
-  shuohuaNode->stopAllActions();
-  shuohuaNode->runAction(engine::Sequence::create(engine::FadeIn::create(0.5f), engine::DelayTime::create(seconds),
-                                                  engine::FadeOut::create(1),
-                                                  engine::CallFuncN::create([](engine::Node* n) {
-                                                    n->setPosition(-2000, -2000);
-                                                    n->removeAllChildren();
-                                                  })));
 }
 
 void HelloWorld::LaiFangRw_zhanli(float) {
