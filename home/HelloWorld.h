@@ -11,6 +11,8 @@
 #include "engine/input/KeyCode.h"
 #include "home/HomePanelOwner.h"
 #include "home/HomeState.h"
+#include "screens/OptionsOwner.h"
+#include "screens/RMBShopOwner.h"
 
 namespace engine {
 class ActionTimeline;
@@ -28,8 +30,9 @@ class MyClass;
 // HelloWorld_startup (creation), _return (what a tomb visit hands back), _day (the frame update and
 // nightfall), _residents (figures and walks), _menu (main menu, panels, back key), _items (item
 // bookkeeping), _texts (texts and popups), _sound (sounds and small helpers), _pastimes
-// (divination) and _neighbours (the expeditions, economy, story and services it calls).
-class HelloWorld : public engine::Layer, public HomePanelOwner {
+// (divination), services/ (settings, shop, achievements, notices, events) and _neighbours (the
+// expeditions, economy and story it calls).
+class HelloWorld : public engine::Layer, public HomePanelOwner, public RMBShopOwner, public OptionsOwner {
  public:
   HelloWorld();
   ~HelloWorld() override;
@@ -97,6 +100,22 @@ class HelloWorld : public engine::Layer, public HomePanelOwner {
   void showMoney();
   void closePanel(engine::Node* panel) override;
 
+  // Services (services/HelloWorld_services.cpp).
+  void ShowGGHongdian();
+  void OpenOptions(float how);
+  void closeOptions(OptionsPanel& panel) override;
+  void optionsControl(OptionsPanel& panel, const std::string& name) override;
+  void OpenRMBShop(float how);
+  void RMBShopAn(engine::Node* shop);
+  int shopMoney() const override;
+  std::string shopMapBuy() const override;
+  void storePurchase(RMBShop& shop, const RMBShopPurchase& purchase) override;
+  void OpenChengJiu(float how);
+  void CallBack_ChengJiu(engine::Node* node);
+  void OpenGongGao(float how);
+  void Openhuodong(float how);
+  void Openliandong(float how);
+
   // Pastimes (HelloWorld_pastimes.cpp).
   void Opensuangua(float dt);
 
@@ -135,7 +154,6 @@ class HelloWorld : public engine::Layer, public HomePanelOwner {
   void initjishi();
   void SheShi_UP(int product);
   void ChenMiTimer(float dt);
-  void ShowGGHongdian();
   void startEpisode(int id, int startStep);
   void runEpisode(int id);
   void eventStory();

@@ -1,4 +1,4 @@
-// The expeditions, economy, story and services the home core calls, in the least form the core
+// The expeditions, economy and story the home core calls, in the least form the core
 // needs: their own features come with them.
 #include "common/PlayTime.h"
 #include "common/SceneRouter.h"
@@ -81,8 +81,6 @@ void HelloWorld::ChenMiTimer(float) {
   unschedule("ChenMiTimer");
   if (tick == PlayTimeTick::TimeUp) SceneRouter::replaceScene(SceneRouter::Destination::Title);
 }
-
-void HelloWorld::ShowGGHongdian() {}
 
 void HelloWorld::startEpisode(int id, int startStep) {
   state.JQ_pause = false;
