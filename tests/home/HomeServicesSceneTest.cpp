@@ -3,6 +3,7 @@
 #include "common/MyClass.h"
 #include "engine/base/Log.h"
 #include "engine/io/SearchPaths.h"
+#include "engine/render/Label.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetFinder.h"
@@ -127,6 +128,8 @@ TEST_F(HomeServicesSceneTest, WithoutANoticeTheNewsButtonOpensNothing) {
   tapButton(home->homeUI, "Button_phb");
   EXPECT_FALSE(home->state.isOpenUI);
   EXPECT_EQ(engine::seekNodeByName(home, "gonggao"), nullptr);
+  ASSERT_NE(home->errLabel, nullptr);
+  EXPECT_EQ(home->errLabel->getString(), home->Loadtext("ERR_gongneng_closed_1"));
   home->OpenGongGao(-1);
   EXPECT_FALSE(home->state.isOpenUI);
 }

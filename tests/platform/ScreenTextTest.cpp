@@ -81,8 +81,10 @@ bool flyingFigure(const ShownText& t) {
 
 // Screens and panels drawn over the screen below them, each over the ones before it: the loot
 // screen (over the map), the member panel, its skill panel, the battle tutorial's callouts and the
-// help box (over whichever panel opened it). Their texts cover what lies below.
-constexpr const char* kCoveringPanels[] = {"gundong", "jinengnode", "combat_yindao_", "help"};
+// help box (over whichever panel opened it), the map's shop and its bag. Their texts cover what
+// lies below.
+constexpr const char* kCoveringPanels[] = {"gundong", "jinengnode", "combat_yindao_",
+                                           "help",    "rmb_node",   "backpack_node"};
 
 size_t coveringPanel(const engine::Node& node) {
   if (dynamic_cast<const SettlementScene*>(&node)) return 1;
