@@ -14,6 +14,8 @@
 #include "home/economy/JiaoYiPanel.h"
 #include "home/expeditions/ExpeditionOwner.h"
 #include "screens/ItemScreenOwner.h"
+#include "screens/OptionsOwner.h"
+#include "screens/RMBShopOwner.h"
 
 namespace engine {
 class ActionTimeline;
@@ -44,13 +46,15 @@ class ZhiZaoPanel;
 // nightfall), _residents (figures and walks), _menu (main menu, panels, back key), _items (item
 // bookkeeping), _texts (texts and popups), _speech (speech bubbles), _sound (sounds and small
 // helpers), _pastimes (divination and fishing), expeditions/ (trips, settlement, descent, roster),
-// economy/ (workshop, warehouse, merchants, trade, market) and _neighbours (the story and services
-// it calls).
+// economy/ (workshop, warehouse, merchants, trade, market), services/ (settings, shop,
+// achievements, notices, events) and _neighbours (the story it calls).
 class HelloWorld : public engine::Layer,
                    public ExpeditionOwner,
                    public ItemScreenOwner,
                    public EconomyOwner,
-                   public JiaoYiPanel::Events {
+                   public JiaoYiPanel::Events,
+                   public RMBShopOwner,
+                   public OptionsOwner {
  public:
   HelloWorld();
   ~HelloWorld() override;
@@ -117,6 +121,22 @@ class HelloWorld : public engine::Layer,
   void menuCallbackok(engine::Ref* sender);
   void showMoney();
   void closePanel(engine::Node* panel) override;
+
+  // Services (services/HelloWorld_services.cpp).
+  void ShowGGHongdian();
+  void OpenOptions(float how);
+  void closeOptions(OptionsPanel& panel) override;
+  void optionsControl(OptionsPanel& panel, const std::string& name) override;
+  void OpenRMBShop(float how) override;
+  void RMBShopAn(engine::Node* shop);
+  int shopMoney() const override;
+  std::string shopMapBuy() const override;
+  void storePurchase(RMBShop& shop, const RMBShopPurchase& purchase) override;
+  void OpenChengJiu(float how);
+  void CallBack_ChengJiu(engine::Node* node);
+  void OpenGongGao(float how);
+  void Openhuodong(float how);
+  void Openliandong(float how);
 
   // Pastimes (HelloWorld_pastimes.cpp).
   void Opensuangua(float dt);
@@ -207,7 +227,6 @@ class HelloWorld : public engine::Layer,
   void OpenXiaMu_XuanRen(float mode) override;
   void OpenXiaMu_WuPin(float mode) override;
   void OpenRenWu(float mode);
-  void OpenRMBShop(float mode) override;
   void leaveForTomb() override;
   void ShenQiDongHua(engine::Sprite* icon, const std::string& key) override;
   engine::Node* takePartyPanel() override;
@@ -221,7 +240,6 @@ class HelloWorld : public engine::Layer,
 
   // Neighbouring subsystems in their least forms (HelloWorld_neighbours.cpp).
   void ChenMiTimer(float dt);
-  void ShowGGHongdian();
   void startEpisode(int id, int startStep);
   void runEpisode(int id);
   void eventStory();

@@ -119,9 +119,10 @@ void HelloWorld::CallBackHome(engine::Node*) {
         {"an_xiamu", {"Button_xiamu", "OpenXiaMu_Chufa"}},
         {"an_jishi", {"Button_jishi", "Openjishi"}},
     };
-    static const std::map<std::string, const char*> kCorners = {
-        {"an_yxg", "OpenOptions"}, {"an_yxk", "OpenOptions"}, {"an_sd", "OpenRMBShop"},
-        {"an_cj", "OpenChengJiu"}, {"an_hd", "Openhuodong"},  {"an_liandong", "Openliandong"},
+    static const std::map<std::string, void (HelloWorld::*)(float)> kCorners = {
+        {"an_yxg", &HelloWorld::OpenOptions}, {"an_yxk", &HelloWorld::OpenOptions},
+        {"an_sd", &HelloWorld::OpenRMBShop},  {"an_cj", &HelloWorld::OpenChengJiu},
+        {"an_hd", &HelloWorld::Openhuodong},  {"an_liandong", &HelloWorld::Openliandong},
     };
     static constexpr const char* kFacilityButtons[4] = {"", "Button_zhizuo", "Button_zhiyao", "Button_pengren"};
     static const std::map<std::string, int> kFacilities = {{"an_zhizuo", 1}, {"an_zhiyao", 2}, {"an_pengren", 3}};
@@ -130,7 +131,7 @@ void HelloWorld::CallBackHome(engine::Node*) {
         {"an_zhiyao_fx", {"Button_zhiyao_fx", 2}},
         {"an_pengren_fx", {"Button_pengren_fx", 3}}};
     if (auto corner = kCorners.find(name); corner != kCorners.end()) {
-      logOpener(corner->second);
+      (this->*corner->second)(-1);
     } else if (auto building = kBuildings.find(name); building != kBuildings.end()) {
       pressButton(building->second.first);
       if (name == "an_tansuo") {
@@ -154,7 +155,7 @@ void HelloWorld::CallBackHome(engine::Node*) {
       if (HomeSave::defaultString("ggcont").empty()) {
         ERR_Text(Loadtext("ERR_gongneng_closed_1"), {360, 640}, 0);
       } else {
-        logOpener("OpenGongGao");
+        OpenGongGao(-1);
       }
     } else if (name == "an_bwl") {
       OpenUI_Edit(17, true);

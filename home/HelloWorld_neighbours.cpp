@@ -1,4 +1,4 @@
-// The expeditions, economy, story and services the home core calls, in the least form the core
+// The expeditions, economy and story the home core calls, in the least form the core
 // needs: their own features come with them.
 #include "common/PlayTime.h"
 #include "common/SceneRouter.h"
@@ -20,8 +20,6 @@ void HelloWorld::ChenMiTimer(float) {
     SceneRouter::replaceScene(SceneRouter::Destination::Title);
   }
 }
-
-void HelloWorld::ShowGGHongdian() {}
 
 void HelloWorld::startEpisode(int id, int startStep) {
   state.JQ_pause = false;

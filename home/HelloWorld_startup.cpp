@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "catalog/ItemCells.h"
 #include "catalog/WuPinTable.h"
 #include "common/MyClass.h"
@@ -164,7 +166,7 @@ bool HelloWorld::init() {
   engine::AudioEngine::instance().setMusicVolume(state.YinYue / 10.0f);
   engine::AudioEngine::instance().setEffectsVolume(state.YinXiao / 10.0f);
   if (auto* diamonds = dynamic_cast<engine::Text*>(homeNode("Text_zuan"))) {
-    diamonds->setString(engine::format("%d", HomeSave::defaultInt("Zuan_Num", 0)));
+    diamonds->setString(engine::format("%d", std::max(0, HomeSave::defaultInt("Zuan_Num", 0))));
   }
   showMoney();
   showBuildings();

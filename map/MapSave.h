@@ -59,11 +59,9 @@ class MapSave {
   static std::string peoplesStateHuanjing();
   static void setPeoplesStateHuanjing(const std::string& state);
   static void setQian(int qian);
-  static void setYinXiao(int value);
-  static void setYinYue(int value);
-  static void setLiangDu(int value);
-  static int teXiao();
-  static void setTeXiao(int value);
+  // The maps bought in the shop ("!!!" when never written).
+  static std::string mapBuy();
+  static void setMapBuy(const std::string& bought);
   // A guide's "shown" mark ("DIYICIXIAMU" and its twins), read with the guide's own default.
   static int guideMark(const std::string& key, int fallback);
   static void setGuideMark(const std::string& key);

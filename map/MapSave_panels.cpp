@@ -20,24 +20,12 @@ void MapSave::setQian(int qian) {
   defaults().setInt("Qian", qian);
 }
 
-void MapSave::setYinXiao(int value) {
-  defaults().setInt("YinXiao", value);
+std::string MapSave::mapBuy() {
+  return defaults().getString("Map_Buy", "!!!");
 }
 
-void MapSave::setYinYue(int value) {
-  defaults().setInt("YinYue", value);
-}
-
-void MapSave::setLiangDu(int value) {
-  defaults().setInt("LiangDu", value);
-}
-
-int MapSave::teXiao() {
-  return defaults().getInt("TeXiao", 1);
-}
-
-void MapSave::setTeXiao(int value) {
-  defaults().setInt("TeXiao", value);
+void MapSave::setMapBuy(const std::string& bought) {
+  defaults().setString("Map_Buy", bought);
 }
 
 int MapSave::guideMark(const std::string& key, int fallback) {

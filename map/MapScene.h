@@ -37,6 +37,8 @@
 #include "screens/ChengJiu.h"
 #include "screens/DanLuOwner.h"
 #include "screens/ItemScreenOwner.h"
+#include "screens/OptionsOwner.h"
+#include "screens/RMBShopOwner.h"
 #include "screens/SettlementOwner.h"
 
 namespace engine {
@@ -48,6 +50,7 @@ class Touch;
 class Event;
 }  // namespace engine
 class MapLightNode;
+class OptionsPanel;
 class SmallMapLayer;
 class UserGuide;
 class WuPin;
@@ -68,7 +71,9 @@ class MapScene : public engine::Layer,
                  public DanLuOwner,
                  public ObjectActionHost,
                  public ItemScreenOwner,
-                 public ItemUser {
+                 public ItemUser,
+                 public RMBShopOwner,
+                 public OptionsOwner {
  public:
   static engine::Scene* createScene();
   static MapScene* create();
@@ -295,14 +300,10 @@ class MapScene : public engine::Layer,
 
   // The options panel and the game reset's box (MapScene_options.cpp).
   void OpenOptions(float how);
-  void CallBack_Options_an(engine::Node* sender);
+  void closeOptions(OptionsPanel& panel) override;
+  void optionsControl(OptionsPanel& panel, const std::string& name) override;
   void CheckChongzhi();
-  void showOptionsMessage(const std::string& title, const std::string& body);
-  void refreshOptionsMarks();
-  engine::Node* optionsNode = nullptr;  // not retained: the layer holds it while it is open
-  int optionsPromptState = 0;           // 101 after a logout
-  int liangDu = 1;
-  int teXiao = 1;
+  OptionsPanel* optionsNode = nullptr;  // not retained: the layer holds it while it is open
 
   // The one-time guides (MapScene_guide.cpp). A guide asked for while another runs waits for it.
   void ShowUserGuide(int step);
@@ -362,6 +363,10 @@ class MapScene : public engine::Layer,
   void CallBack_shenqi(engine::Node* sender);
   void RMBShopAn(engine::Node* sender);
   void refreshQianLabel();
+  int shopMoney() const override;
+  std::string shopMapBuy() const override;
+  void storePurchase(RMBShop& shop, const RMBShopPurchase& purchase) override;
+  void takeShopRows(const RMBShop& shop);
 
   // The party's information panel and its skill and care buttons (MapScene_peopleinfo.cpp).
   void showPeopleInfo(engine::Ref* sender);

@@ -159,6 +159,7 @@ void MapScene::ShowShopNode(float) {
     row.longText = p.effectText;
     row.viewKind = p.extraValue;
   }
+  shop->setOwner(this);
   shop->OpenRMBShop(-1);
   shop->setCallBackFunc(this, engine::callfuncNSelector(&MapScene::RMBShopAn));
   shop->setPosition(0, 0);
@@ -166,14 +167,10 @@ void MapScene::ShowShopNode(float) {
   holdTouchFor(PausingPanel::Shop);
 }
 
-void MapScene::RMBShopAn(engine::Node*) {
-  releaseTouchFor(PausingPanel::Shop);
-  yinxiao(3);
-  auto* shop = dynamic_cast<RMBShop*>(rootNode->getChildByName("rmb_node"));
-  if (!shop) return;
-  for (size_t i = 0; i < state.props.size() && i < shop->items.size(); ++i) {
+void MapScene::takeShopRows(const RMBShop& shop) {
+  for (size_t i = 0; i < state.props.size() && i < shop.items.size(); ++i) {
     Prop& p = state.props[i];
-    const RMBShopItem& row = shop->items[i];
+    const RMBShopItem& row = shop.items[i];
     const int count = p.stackSize < 2 ? static_cast<int>(row.stacks) : row.count;
     p.count = count < 0 ? 0 : count;
     p.code = row.key;
@@ -181,6 +178,33 @@ void MapScene::RMBShopAn(engine::Node*) {
     p.description = row.description;
     p.kindLetter = row.type;
   }
+}
+
+int MapScene::shopMoney() const {
+  return state.qian;
+}
+
+std::string MapScene::shopMapBuy() const {
+  return MapSave::mapBuy();
+}
+
+void MapScene::storePurchase(RMBShop& shop, const RMBShopPurchase& purchase) {
+  // The carried items and the money are stored together, so that neither is bought twice.
+  takeShopRows(shop);
+  state.qian -= purchase.price;
+  MapSave::setQian(state.qian);
+  updatePropUserDefault();
+  if (purchase.itemId < 0) MapSave::setMapBuy(purchase.mapBuy);
+  refreshQianLabel();
+  showMapProp();
+}
+
+void MapScene::RMBShopAn(engine::Node*) {
+  releaseTouchFor(PausingPanel::Shop);
+  yinxiao(3);
+  auto* shop = dynamic_cast<RMBShop*>(rootNode->getChildByName("rmb_node"));
+  if (!shop) return;
+  takeShopRows(*shop);
   rootNode->removeChildByName("rmb_node");
   refreshQianLabel();
 }

@@ -2,7 +2,24 @@
 
 #include "common/MyClass.h"
 #include "engine/base/Log.h"
+#include "engine/io/PropertyList.h"
 #include "engine/layout/LayoutLoader.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/WidgetFinder.h"
+#include "screens/RMBShopOwner.h"
+
+namespace {
+
+constexpr size_t kListRows = 7;
+constexpr const char* kBuyPrefix = "buy_";
+
+void setText(engine::Node* root, const char* name, const std::string& words) {
+  if (auto* label = dynamic_cast<engine::Text*>(root ? engine::seekNodeByName(root, name) : nullptr))
+    label->setString(words);
+}
+
+}  // namespace
 
 RMBShop* RMBShop::create() {
   return engine::createAutoreleased<RMBShop>();
@@ -14,6 +31,9 @@ void RMBShop::OpenRMBShop(float how) {
   if (!panelRoot) return;
   addChild(panelRoot);
   panelRoot->setCallBackFunc(this, engine::callfuncNSelector(&RMBShop::RMBShopAn));
+  texts_ = engine::readPropertyListFile("text.xml");
+  goods = readShopGoods(engine::readPropertyListFile("shop_goods.xml"), items);
+  showList();
 }
 
 void RMBShop::setCallBackFunc(engine::Ref* owner, engine::SelCallFuncN callback) {
@@ -21,7 +41,63 @@ void RMBShop::setCallBackFunc(engine::Ref* owner, engine::SelCallFuncN callback)
   callback_ = callback;
 }
 
+std::string RMBShop::text(const std::string& key) const {
+  return texts_.at(key).asString(key);
+}
+
+void RMBShop::showList() {
+  const std::string mapBuy = buyer_ ? buyer_->shopMapBuy() : "";
+  offered.clear();
+  for (const RMBShopGood& good : goods) {
+    if (offered.size() < kListRows && goodIsOffered(good, mapBuy)) offered.push_back(&good);
+  }
+  for (size_t row = 0; row < kListRows; ++row) {
+    engine::Node* place = engine::seekNodeByName(panelRoot, engine::format("good_%zu", row + 1));
+    if (!place) continue;
+    place->setVisible(row < offered.size());
+    if (row >= offered.size()) continue;
+    const RMBShopGood& good = *offered[row];
+    setText(place, "good_name", text(good.nameKey));
+    setText(place, "good_price", engine::format("%d ", good.price) + text("shop_danwei"));
+    if (auto* picture = dynamic_cast<engine::ImageView*>(engine::seekNodeByName(place, "good_pic")))
+      picture->loadTexture(good.picture);
+  }
+  setText(panelRoot, "Text_money", text("shop_qian") + engine::format(" %d", buyer_ ? buyer_->shopMoney() : 0));
+}
+
+void RMBShop::showMessage(const std::string& key) {
+  setText(panelRoot, "Text_msg", text(key));
+}
+
+void RMBShop::buy(size_t row) {
+  if (row >= offered.size() || !buyer_) return;
+  const RMBShopGood good = *offered[row];
+  if (buyer_->shopMoney() < good.price) {
+    showMessage("shop_qianbugou");
+    return;
+  }
+  RMBShopPurchase purchase{good.price, good.itemId, good.pieces, buyer_->shopMapBuy()};
+  if (good.itemId < 0) {
+    purchase.mapBuy = mapBuyAfter(purchase.mapBuy, good.id);
+  } else {
+    addPurchasedPieces(items[good.itemId], good.pieces);
+  }
+  buyer_->storePurchase(*this, purchase);
+  showMessage("shop_goumai_ok");
+  showList();
+}
+
 void RMBShop::RMBShopAn(engine::Node*) {
-  if (!panelRoot || panelRoot->callbackName != "X") return;
+  if (!panelRoot) return;
+  const std::string& name = panelRoot->callbackName;
+  if (name.rfind(kBuyPrefix, 0) == 0) {
+    const std::string number = name.substr(std::char_traits<char>::length(kBuyPrefix));
+    if (!number.empty() && number.size() < 3 && number.find_first_not_of("0123456789") == std::string::npos) {
+      const size_t row = std::stoul(number);
+      if (row >= 1) buy(row - 1);
+    }
+    return;
+  }
+  if (name != "X") return;
   if (owner_ && callback_) (owner_->*callback_)(this);
 }

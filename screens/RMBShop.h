@@ -5,8 +5,11 @@
 
 #include "engine/base/Selectors.h"
 #include "engine/core/Scene.h"
+#include "engine/io/Value.h"
+#include "screens/RMBShopGoods.h"
 
 class MyClass;
+class RMBShopOwner;
 
 // One row of the shop's item table, the same ids as the owner's carried items.
 struct RMBShopItem {
@@ -23,21 +26,33 @@ struct RMBShopItem {
 };
 
 // The diamond shop. The owner fills `items`, opens it and hands it a close callback; the shop
-// calls it with itself when its close button is pressed and leaves its removal to the owner. It
-// holds no stock: it shows its panel and closes.
+// calls it with itself when its close button is pressed and leaves its removal to the owner. Its
+// goods come from "rmbshop/shop_goods.xml" and are paid in money; each purchase enters the item
+// rows and is stored by the owner (`setOwner`) at once.
 class RMBShop : public engine::Layer {
  public:
   static RMBShop* create();
 
-  // Below 0: builds the panel ("shop.csb").
+  // Below 0: builds the panel ("shop.csb") and its list of goods.
   void OpenRMBShop(float how);
   void setCallBackFunc(engine::Ref* owner, engine::SelCallFuncN callback);
+  void setOwner(RMBShopOwner* owner) { buyer_ = owner; }
+  // "X" closes; "buy_1" onwards buy the goods listed in those rows.
   void RMBShopAn(engine::Node* sender);
 
   std::vector<RMBShopItem> items;
   MyClass* panelRoot = nullptr;  // not retained: the tree holds it
+  std::vector<RMBShopGood> goods;
+  std::vector<const RMBShopGood*> offered;  // the goods in the list's rows, top first
 
  private:
+  void buy(size_t row);
+  void showList();
+  void showMessage(const std::string& key);
+  std::string text(const std::string& key) const;
+
   engine::Ref* owner_ = nullptr;
   engine::SelCallFuncN callback_ = nullptr;
+  RMBShopOwner* buyer_ = nullptr;
+  engine::Value::Map texts_;
 };

@@ -15,10 +15,6 @@ constexpr int kPanelZ = 100;
 
 }  // namespace
 
-void HelloWorld::OpenRMBShop(float) {
-  logOpener("OpenRMBShop");
-}
-
 void HelloWorld::OpenXiaMu_Chufa(float mode) {
   state.Map_JD = HomeSave::defaultInt("Map_JD", 1);
   if (state.Map_JD == 1 && HomeSave::defaultString("Map_Buy", "!!!") == "!!!") {

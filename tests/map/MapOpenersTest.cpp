@@ -6,6 +6,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingAudio.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Log.h"
 #include "engine/io/SearchPaths.h"
 #include "engine/store/Store.h"
 #include "engine/ui/WidgetFinder.h"
@@ -33,6 +34,17 @@ class MapOpenersTest : public testing_support::MapFixtureTest {
     MapScene* map = openMap();
     engine::Clock::setSecondsSinceBoot(seconds);
     return map;
+  }
+
+  // Presses the buy button of the row that offers `good`.
+  static void buy(RMBShop* shop, int good) {
+    for (size_t row = 0; row < shop->offered.size(); ++row) {
+      if (shop->offered[row]->id != good) continue;
+      shop->panelRoot->callbackName = engine::format("buy_%zu", row + 1);
+      shop->RMBShopAn(shop->panelRoot);
+      return;
+    }
+    ADD_FAILURE() << "good " << good << " is not offered";
   }
 
   std::vector<std::string> labelsIn(engine::Node* node) {
@@ -120,6 +132,43 @@ TEST_F(MapOpenersTest, TheShopHoldsTheMapAndItsCloseTakesTheCountsBack) {
   EXPECT_EQ(map->rootNode->getChildByName("rmb_node"), nullptr);
   EXPECT_EQ(map->state.props[16].count, torchesStack ? 321 : 7);
   EXPECT_FALSE(map->isTouchPaused);
+}
+
+TEST_F(MapOpenersTest, APurchaseStoresTheCarriedItemsAndTheMoneyAtOnce) {
+  engine::Store& defaults = engine::Store::select();
+  defaults.setInt("Qian", 200);
+  MapScene* map = openAt(1010);
+  const int money = map->state.qian;
+  ASSERT_GE(money, 180);
+  ASSERT_LT(money, 680);
+  map->openShop(nullptr);
+  runFrames(8);
+  auto* shop = dynamic_cast<RMBShop*>(map->rootNode->getChildByName("rmb_node"));
+  ASSERT_NE(shop, nullptr);
+  ASSERT_GE(map->state.props[16].stackSize, 2);
+  ASSERT_LT(map->state.props[17].stackSize, 2);
+  const int crowbars = map->state.props[17].count;
+
+  buy(shop, 1016);  // torches, many a stack: fifty more pieces
+  EXPECT_EQ(map->state.props[16].count, 250);
+  EXPECT_EQ(defaults.getInt("Qian"), money - 60);
+  EXPECT_NE(defaults.getString("WP_List").find("16,250"), std::string::npos) << defaults.getString("WP_List");
+
+  buy(shop, 1017);  // a crowbar, one a stack: one more stack
+  EXPECT_EQ(map->state.props[17].count, crowbars + 1);
+  EXPECT_EQ(defaults.getInt("Qian"), money - 180);
+  EXPECT_NE(defaults.getString("WP_List").find(engine::format("17,%d", crowbars + 1)), std::string::npos);
+
+  const std::string carried = defaults.getString("WP_List");
+  buy(shop, 1103);  // the third map costs more than is left
+  EXPECT_EQ(defaults.getInt("Qian"), money - 180);
+  EXPECT_EQ(defaults.getString("WP_List"), carried);
+  EXPECT_FALSE(defaults.hasKey("Map_Buy"));
+
+  shop->panelRoot->callbackName = "X";
+  shop->RMBShopAn(shop->panelRoot);
+  EXPECT_EQ(map->state.props[16].count, 250);
+  EXPECT_EQ(map->state.qian, money - 180);
 }
 
 TEST_F(MapOpenersTest, TheArtefactListShowsCarriedArtefactsInIdOrderAndEmptyRows) {

@@ -11,45 +11,11 @@
 #include "engine/ui/WidgetFinder.h"
 #include "map/MapLightNode.h"
 #include "map/MapScene.h"
-#include "map/panels/OptionsRules.h"
+#include "screens/OptionsPanel.h"
 #include "tests/app/AppTest.h"
 #include "tests/support/MapFixtureTest.h"
 
 namespace {
-
-TEST(OptionsRules, ControlsStepWithinTheirLimitsAndTheTogglesFlip) {
-  struct Case {
-    const char* control;
-    OptionsSettings before;
-    OptionsSettings after;
-    OptionsChange change;
-  };
-  const Case cases[] = {
-      {"y_jia", {9, 10, 1, 1}, {10, 10, 1, 1}, OptionsChange::YinXiao},
-      {"y_jia", {10, 10, 1, 1}, {10, 10, 1, 1}, OptionsChange::None},
-      {"y_jian", {0, 10, 1, 1}, {0, 10, 1, 1}, OptionsChange::None},
-      {"m_jian", {10, 1, 1, 1}, {10, 0, 1, 1}, OptionsChange::YinYue},
-      {"m_jia", {10, 10, 1, 1}, {10, 10, 1, 1}, OptionsChange::None},
-      {"l_jia", {10, 10, 2, 1}, {10, 10, 3, 1}, OptionsChange::LiangDu},
-      {"l_jia", {10, 10, 3, 1}, {10, 10, 3, 1}, OptionsChange::None},
-      {"l_jian", {10, 10, 1, 1}, {10, 10, 1, 1}, OptionsChange::None},
-      {"z_jia", {10, 10, 1, 1}, {10, 10, 1, 2}, OptionsChange::TeXiao},
-      {"z_jian", {10, 10, 1, 2}, {10, 10, 1, 1}, OptionsChange::TeXiao},
-      {"z_jian", {10, 10, 1, 7}, {10, 10, 1, 1}, OptionsChange::TeXiao},
-      {"default", {3, 4, 3, 2}, {10, 10, 1, 1}, OptionsChange::All},
-      {"an1", {3, 4, 3, 2}, {3, 4, 3, 2}, OptionsChange::None},
-  };
-  for (const Case& c : cases) {
-    OptionsSettings s = c.before;
-    EXPECT_EQ(applyOptionsControl(s, c.control), c.change) << c.control;
-    EXPECT_EQ(std::tie(s.yinXiao, s.yinYue, s.liangDu, s.teXiao),
-              std::tie(c.after.yinXiao, c.after.yinYue, c.after.liangDu, c.after.teXiao))
-        << c.control;
-  }
-  EXPECT_EQ(darknessOpacity(1), 255);
-  EXPECT_EQ(darknessOpacity(3), 100);
-  EXPECT_EQ(darknessOpacity(4), -1);
-}
 
 class OptionsPanelTest : public testing_support::MapFixtureTest {
  protected:
@@ -60,10 +26,10 @@ class OptionsPanelTest : public testing_support::MapFixtureTest {
   }
 
   void press(MapScene* map, const char* control) {
-    auto* root = dynamic_cast<MyClass*>(map->optionsNode);
-    ASSERT_NE(root, nullptr) << control;
+    ASSERT_NE(map->optionsNode, nullptr) << control;
+    MyClass* root = map->optionsNode->root;
     root->callbackName = control;
-    map->CallBack_Options_an(root);
+    map->optionsNode->CallBack_Options_an(root);
   }
 
   engine::Node* named(MapScene* map, const char* name) { return engine::seekNodeByName(map->optionsNode, name); }
@@ -147,7 +113,7 @@ TEST_F(OptionsPanelTest, TheMessageBoxCloseLogsOutOnlyAfterALogout) {
   EXPECT_EQ(named(map, "Panel_7")->getPositionX(), 2000);
   EXPECT_FALSE(std::filesystem::exists(folder / "restart_key"));
   press(map, "q1");
-  EXPECT_EQ(map->optionsPromptState, 101);
+  EXPECT_EQ(map->optionsNode->promptState, 101);
   press(map, "X7");
   std::ifstream key(folder / "restart_key");
   std::string written((std::istreambuf_iterator<char>(key)), std::istreambuf_iterator<char>());

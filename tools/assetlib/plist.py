@@ -16,6 +16,8 @@ def _value(value, indent, real):
             lines.append(_value(inner, indent + 1, real))
         lines.append(pad + "</dict>")
         return "\n".join(lines)
+    if isinstance(value, list):
+        return "\n".join([pad + "<array>"] + [_value(inner, indent + 1, real) for inner in value] + [pad + "</array>"])
     if isinstance(value, bool):
         return pad + ("<true/>" if value else "<false/>")
     if isinstance(value, int):

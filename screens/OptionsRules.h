@@ -12,6 +12,10 @@ struct OptionsSettings {
 
 enum class OptionsChange { None, YinXiao, YinYue, LiangDu, TeXiao, All };
 
+// The settings as stored, each missing one at its default.
+OptionsSettings storedOptions();
+void storeOptions(const OptionsSettings& settings, OptionsChange change);
+
 // What the control of that name changes in the settings, within their limits.
 OptionsChange applyOptionsControl(OptionsSettings& settings, const std::string& name);
 

@@ -1,4 +1,6 @@
-#include "map/panels/OptionsRules.h"
+#include "screens/OptionsRules.h"
+
+#include "engine/store/Store.h"
 
 namespace {
 
@@ -19,7 +21,36 @@ constexpr Step kSteps[] = {
     {"l_jian", &OptionsSettings::liangDu, -1, 1, 3, OptionsChange::LiangDu},
 };
 
+// The stored key of each setting, in the default store.
+struct StoredSetting {
+  const char* key;
+  int OptionsSettings::*value;
+  OptionsChange change;
+};
+
+constexpr StoredSetting kStored[] = {
+    {"YinXiao", &OptionsSettings::yinXiao, OptionsChange::YinXiao},
+    {"YinYue", &OptionsSettings::yinYue, OptionsChange::YinYue},
+    {"LiangDu", &OptionsSettings::liangDu, OptionsChange::LiangDu},
+    {"TeXiao", &OptionsSettings::teXiao, OptionsChange::TeXiao},
+};
+
 }  // namespace
+
+OptionsSettings storedOptions() {
+  const OptionsSettings defaults;
+  OptionsSettings settings;
+  engine::Store& store = engine::Store::select();
+  for (const StoredSetting& s : kStored) settings.*s.value = store.getInt(s.key, defaults.*s.value);
+  return settings;
+}
+
+void storeOptions(const OptionsSettings& settings, OptionsChange change) {
+  engine::Store& store = engine::Store::select();
+  for (const StoredSetting& s : kStored) {
+    if (change == s.change || change == OptionsChange::All) store.setInt(s.key, settings.*s.value);
+  }
+}
 
 OptionsChange applyOptionsControl(OptionsSettings& settings, const std::string& name) {
   for (const Step& step : kSteps) {

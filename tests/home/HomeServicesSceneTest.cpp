@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include "common/MyClass.h"
+#include "engine/base/Log.h"
+#include "engine/io/SearchPaths.h"
+#include "engine/render/Label.h"
+#include "engine/store/Store.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/WidgetFinder.h"
+#include "home/HelloWorld.h"
+#include "screens/OptionsPanel.h"
+#include "screens/RMBShop.h"
+#include "tests/support/ScreenFixtureTest.h"
+
+namespace {
+
+class HomeServicesSceneTest : public testing_support::ScreenFixtureTest {
+ protected:
+  void SetUp() override {
+    ScreenFixtureTest::SetUp();
+    engine::SearchPaths::instance().addSearchPath(std::string(GRAVELIGHT_ASSETS) + "/rmbshop");
+  }
+
+  // The home with `money` in the warehouse and none carried home.
+  HelloWorld* openHome(int money) {
+    defaults().setInt("JuQing_ID", -1);
+    defaults().setInt("Qian", -1);
+    std::string counts;
+    for (int id = 0; id < 61; ++id) counts += "0,";
+    defaults().setString("WP_Sum", counts + engine::format("%d,", money));
+    engine::Scene* built = HelloWorld::createScene();
+    director->replaceScene(built);
+    runFrames(80);
+    return dynamic_cast<HelloWorld*>(built->getChildren()[0]);
+  }
+
+  RMBShop* openShop(HelloWorld* home) {
+    tapButton(home->homeUI, "Button_sd");
+    runFrames(20);  // the panel's opening animation
+    return dynamic_cast<RMBShop*>(home->getChildByName("rmb_node"));
+  }
+
+  // Taps the buy button of the row that offers `good`.
+  void buy(RMBShop* shop, int good) {
+    for (size_t row = 0; row < shop->offered.size(); ++row) {
+      if (shop->offered[row]->id != good) continue;
+      tapButton(shop->panelRoot, engine::format("buy_%zu", row + 1).c_str());
+      return;
+    }
+    ADD_FAILURE() << "good " << good << " is not offered";
+  }
+
+  static std::string shown(engine::Node* root, const char* name) {
+    auto* text = dynamic_cast<engine::Text*>(engine::seekNodeByName(root, name));
+    return text ? text->getString() : "(none)";
+  }
+
+  static engine::Store& defaults() { return engine::Store::select(); }
+  static int tongji(const std::string& key) { return engine::Store::select("tongji.xml").getInt(key, 0); }
+};
+
+TEST_F(HomeServicesSceneTest, ShopPurchasesGoToTheWarehouseAndTheMapsBoughtButNeverToTheTombHandOver) {
+  HelloWorld* home = openHome(3440);
+  RMBShop* shop = openShop(home);
+  ASSERT_NE(shop, nullptr);
+  EXPECT_EQ(home->state.OpenUI_ID, 16);
+  const std::string handOver = defaults().getString("WP_List", "(none)");
+
+  buy(shop, 1103);
+  EXPECT_EQ(defaults().getString("Map_Buy"), "3,");
+  EXPECT_FLOAT_EQ(home->state.count(61), 2940);
+  EXPECT_EQ(tongji("shangdian_j_61"), -500);
+  for (const RMBShopGood* good : shop->offered) EXPECT_NE(good->id, 1103);
+
+  const float torches = home->state.count(16);
+  buy(shop, 1016);
+  EXPECT_FLOAT_EQ(home->state.count(16), torches + 50);
+  EXPECT_EQ(tongji("shangdian_z_16"), 50);
+  EXPECT_FLOAT_EQ(home->state.count(61), 2880);
+  EXPECT_EQ(defaults().getString("WP_List", "(none)"), handOver);
+
+  buy(shop, kMapBundleGood);
+  EXPECT_EQ(defaults().getString("Map_Buy"), "3,4,5,");
+  EXPECT_FLOAT_EQ(home->state.count(61), 880);
+  EXPECT_EQ(shown(home->homeUI, "Text_qian"), "880");
+
+  tapButton(shop->panelRoot, "X");
+  runFrames(2);
+  EXPECT_FALSE(home->state.isOpenUI);
+  EXPECT_EQ(home->state.OpenUI_ID, 16);
+  EXPECT_EQ(home->getChildByName("rmb_node"), nullptr);
+}
+
+TEST_F(HomeServicesSceneTest, APurchaseWithoutTheMoneyChangesNothingAndSaysSo) {
+  HelloWorld* home = openHome(100);
+  RMBShop* shop = openShop(home);
+  ASSERT_NE(shop, nullptr);
+  buy(shop, 1103);
+  EXPECT_FALSE(defaults().hasKey("Map_Buy"));
+  EXPECT_FLOAT_EQ(home->state.count(61), 100);
+  EXPECT_EQ(tongji("shangdian_j_61"), 0);
+  EXPECT_EQ(shown(shop->panelRoot, "Text_msg"), "Not enough money.");
+}
+
+TEST_F(HomeServicesSceneTest, TheNoticesPanelShowsTheStoredNoticeOnceAndItsDotGoes) {
+  defaults().setString("ggcont", "The well is dry this week.");
+  HelloWorld* home = openHome(0);
+  engine::Node* menu = engine::seekNodeByName(home->homeUI, "an_Node");
+  ASSERT_NE(menu, nullptr);
+  EXPECT_TRUE(menu->getChildByName("hongdian_gg")->isVisible());
+  EXPECT_FALSE(menu->getChildByName("hongdian_sd")->isVisible());
+  tapButton(home->homeUI, "Button_phb");
+  EXPECT_EQ(home->state.OpenUI_ID, 23);
+  auto* panel = engine::seekNodeByName(home, "gonggao");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(shown(panel, "Text_nr"), "The well is dry this week.");
+  EXPECT_FALSE(menu->getChildByName("hongdian_gg")->isVisible());
+  EXPECT_EQ(defaults().getString("ggcont_shown"), "The well is dry this week.");
+  runFrames(20);
+  tapButton(panel, "X");
+  runFrames(2);
+  EXPECT_FALSE(home->state.isOpenUI);
+  EXPECT_EQ(engine::seekNodeByName(home, "gonggao"), nullptr);
+}
+
+TEST_F(HomeServicesSceneTest, WithoutANoticeTheNewsButtonOpensNothing) {
+  HelloWorld* home = openHome(0);
+  tapButton(home->homeUI, "Button_phb");
+  EXPECT_FALSE(home->state.isOpenUI);
+  EXPECT_EQ(engine::seekNodeByName(home, "gonggao"), nullptr);
+  ASSERT_NE(home->errLabel, nullptr);
+  EXPECT_EQ(home->errLabel->getString(), home->Loadtext("ERR_gongneng_closed_1"));
+  home->OpenGongGao(-1);
+  EXPECT_FALSE(home->state.isOpenUI);
+}
+
+TEST_F(HomeServicesSceneTest, TheSettingsWriteTheMusicAndCloseAsTwentyOne) {
+  HelloWorld* home = openHome(0);
+  tapButton(home->homeUI, "Button_yxg");
+  EXPECT_EQ(home->state.OpenUI_ID, 12);
+  engine::Node* root = engine::seekNodeByName(home, "options");
+  auto* panel = dynamic_cast<OptionsPanel*>(root ? root->getParent() : nullptr);
+  ASSERT_NE(panel, nullptr);
+  EXPECT_FALSE(engine::seekNodeByName(panel, "shangchuancundang")->isVisible());
+  EXPECT_FALSE(engine::seekNodeByName(panel, "zhuxiaozhanghao")->isVisible());
+  tapButton(panel->root, "Button_m_jian");
+  tapButton(panel->root, "Button_m_jian");
+  EXPECT_EQ(defaults().getInt("YinYue"), 8);
+  tapButton(panel->root, "Button_ok");
+  EXPECT_FALSE(home->state.isOpenUI);
+  EXPECT_EQ(home->state.OpenUI_ID, 21);
+  EXPECT_EQ(home->state.YinYue, 8);
+  runFrames(2);
+  tapButton(home->homeUI, "Button_yxg");
+  EXPECT_EQ(shown(home, "Text_yinyue"), "8");
+}
+
+TEST_F(HomeServicesSceneTest, TheEventsPanelSaysItNeedsTheNetworkAndCloses) {
+  HelloWorld* home = openHome(0);
+  tapButton(home->homeUI, "Button_hd");
+  EXPECT_EQ(home->state.OpenUI_ID, 20);
+  engine::Node* panel = engine::seekNodeByName(home, "huodong");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(shown(panel, "Text_nr"), home->Loadtext("huodong_wangluo"));
+  EXPECT_FALSE(shown(panel, "Text_nr").empty());
+  runFrames(20);
+  tapButton(panel, "X");
+  runFrames(2);
+  EXPECT_FALSE(home->state.isOpenUI);
+  EXPECT_EQ(home->state.OpenUI_ID, 20);
+  EXPECT_EQ(engine::seekNodeByName(home, "huodong"), nullptr);
+}
+
+}  // namespace
