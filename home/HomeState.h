@@ -217,8 +217,6 @@ class HomeState {
   int JY_type = 0;
   int LF_stay = 0;
   std::vector<int> CK_count;  // empty while the warehouse is closed
-  int64_t tcWP = 0;           // the quantity popups' maximum and choice
-  int64_t tcNum = 0;
 
   // Day clock and time away.
   int DayInt = 0;

@@ -215,7 +215,7 @@ void JiShiPanel::CallBack_jishi(engine::Node*) {
   } else if (name.rfind("hs", 0) == 0) {
     showGoods(numberAfter(name, 2));
   } else if (name == "Nb_jia" && released) {
-    if (state.tcNum < state.tcWP) ++state.tcNum;
+    if (state.tcNum < state.tcMax) ++state.tcNum;
     showQuantity();
   } else if (name == "Nb_jian" && released) {
     if (state.tcNum > 1) --state.tcNum;
@@ -310,7 +310,7 @@ void JiShiPanel::showGoods(int slot) {
   move("Panel_xiangqing", 0, 0);
   if (engine::Node* money = part("Text_qian")) money->setVisible(true);
   state.tcNum = 1;
-  state.tcWP = 100;
+  state.tcMax = 100;
   js_wpsel = slot;
   const WuPinDATA& item = state.WP_DATA[state.js_wpid[slot]];
   setText("Text_t1", item.name);
@@ -322,13 +322,13 @@ void JiShiPanel::showGoods(int slot) {
 void JiShiPanel::showQuantity() {
   setText("Text_n", engine::format("%lld", static_cast<long long>(state.tcNum)));
   if (auto* slider = dynamic_cast<engine::Slider*>(part("Slider_1"))) {
-    slider->setPercent(state.tcWP > 1 ? static_cast<int>((state.tcNum - 1) * 100 / (state.tcWP - 1)) : 0);
+    slider->setPercent(state.tcMax > 1 ? static_cast<int>((state.tcNum - 1) * 100 / (state.tcMax - 1)) : 0);
   }
   setText("Text_jiage", engine::format("$%lld", static_cast<long long>(state.js_wpjg[js_wpsel] * state.tcNum)));
 }
 
 void JiShiPanel::sliderMoved(int percent) {
-  state.tcNum = state.tcWP == 0 ? 0 : (state.tcWP - 1) * percent / 100 + 1;
+  state.tcNum = state.tcMax == 0 ? 0 : (state.tcMax - 1) * percent / 100 + 1;
   showQuantity();
 }
 

@@ -93,7 +93,7 @@ bool JiaoYiPanel::build() {
   if (auto* slider = dynamic_cast<engine::Slider*>(part("Slider_1"))) {
     slider->addEventListener([this, slider](engine::Ref*, engine::Slider::EventType type) {
       if (type != engine::Slider::EventType::OnPercentageChanged) return;
-      state.tcNum = state.tcWP == 0 ? 0 : (state.tcWP - 1) * slider->getPercent() / 100 + 1;
+      state.tcNum = state.tcMax == 0 ? 0 : (state.tcMax - 1) * slider->getPercent() / 100 + 1;
       showChosen();
     });
   }
@@ -343,13 +343,13 @@ void JiaoYiPanel::ChangAnCallBack(float) {
     source = &offer.playerList[std::min(tcSlot, trade::kListSlots - 1)];
   }
   if (!source || source->id < 0) return;
-  state.tcWP = static_cast<int64_t>(source->count);
-  if (state.tcWP <= 0) return;
+  state.tcMax = static_cast<int64_t>(source->count);
+  if (state.tcMax <= 0) return;
   if (engine::Node* popup = part("Panel_xiangqing")) popup->setPosition(0, 0);
   isChangAn = true;
   const WuPinDATA& item = state.WP_DATA[source->id];
   if (auto* t = dynamic_cast<engine::Text*>(part("Text_t1"))) {
-    t->setString(item.name + engine::format("(%lld)", static_cast<long long>(state.tcWP)));
+    t->setString(item.name + engine::format("(%lld)", static_cast<long long>(state.tcMax)));
   }
   if (auto* t = dynamic_cast<engine::Text*>(part("Text_t2"))) t->setString(item.description);
   if (auto* t = dynamic_cast<engine::Text*>(part("Text_at"))) {
@@ -360,7 +360,7 @@ void JiaoYiPanel::ChangAnCallBack(float) {
     holder->removeAllChildren();
     holder->addChild(picture("prop/" + item.key + ".png", {0, 0}));
   }
-  state.tcNum = std::min(state.tcNum, state.tcWP);
+  state.tcNum = std::min(state.tcNum, state.tcMax);
   showChosen();
 }
 
@@ -376,7 +376,7 @@ void JiaoYiPanel::CallBack_jiaoyi(engine::Node*) {
   const bool released = root->eventCode == kReleased;
   const auto setSlider = [this] {
     if (auto* slider = dynamic_cast<engine::Slider*>(part("Slider_1"))) {
-      slider->setPercent(state.tcWP > 1 ? static_cast<int>((state.tcNum - 1) * 100 / (state.tcWP - 1)) : 0);
+      slider->setPercent(state.tcMax > 1 ? static_cast<int>((state.tcNum - 1) * 100 / (state.tcMax - 1)) : 0);
     }
   };
   if (name == "wen") {
@@ -385,7 +385,7 @@ void JiaoYiPanel::CallBack_jiaoyi(engine::Node*) {
     root->setCallBackFunc(nullptr, nullptr);
     if (events) events->traderLeaves();
   } else if (name == "Nb_jia" && released) {
-    if (state.tcNum < state.tcWP) ++state.tcNum;
+    if (state.tcNum < state.tcMax) ++state.tcNum;
     showChosen();
     setSlider();
   } else if (name == "Nb_jian" && released) {

@@ -252,8 +252,8 @@ void ZhiZaoPanel::select(int k, engine::Node* button) {
     show("Button_shengji", false);
     show("Button_xiufu", false);
   }
-  state.tcWP = workshop::maximumUnits(state, state.ZZ_list[r], ZhiZao_SheShi, worker());
-  if (state.tcWP < 1 && !holdsJob()) {
+  state.tcMax = workshop::maximumUnits(state, state.ZZ_list[r], ZhiZao_SheShi, worker());
+  if (state.tcMax < 1 && !holdsJob()) {
     show("Button_shengji", false);
     show("Button_xiufu", false);
     if (engine::Node* upgrade = part("Panel_ShengJi")) upgrade->setPositionX(0);
@@ -266,7 +266,7 @@ void ZhiZaoPanel::select(int k, engine::Node* button) {
   } else {
     show("Button_shengji", false);
     show("Button_xiufu", false);
-    if (state.tcWP > 0) {
+    if (state.tcMax > 0) {
       if (engine::Node* upgrade = part("Panel_ShengJi")) upgrade->setPositionX(-2000);
     }
   }
@@ -275,14 +275,14 @@ void ZhiZaoPanel::select(int k, engine::Node* button) {
 }
 
 void ZhiZaoPanel::setSlider() {
-  const int64_t most = state.tcWP;
+  const int64_t most = state.tcMax;
   const int percent = most > 1 ? static_cast<int>((ZZ_num - 1) * 100.0 / static_cast<double>(most - 1)) : 0;
   if (auto* slider = dynamic_cast<engine::Slider*>(part("Slider_1_0"))) slider->setPercent(percent);
   if (engine::Node* tag = part("zhi_zao_kuang")) tag->setPositionX(static_cast<float>(percent * 373 / 100 + 172));
 }
 
 void ZhiZaoPanel::step(int by) {
-  if (by > 0 && ZZ_num < static_cast<float>(state.tcWP)) {
+  if (by > 0 && ZZ_num < static_cast<float>(state.tcMax)) {
     ZZ_num += 1;
     setSlider();
   } else if (by < 0 && ZZ_num > 1) {
@@ -294,7 +294,7 @@ void ZhiZaoPanel::step(int by) {
 
 void ZhiZaoPanel::ZZsliderEvent(int percent) {
   if (engine::Node* tag = part("zhi_zao_kuang")) tag->setPositionX(static_cast<float>(percent * 373 / 100 + 172));
-  const float chosen = static_cast<float>((state.tcWP - 1) * percent / 100 + 1);
+  const float chosen = static_cast<float>((state.tcMax - 1) * percent / 100 + 1);
   if (chosen == ZZ_num) return;
   ZZ_num = chosen;
   press("TD");
@@ -331,7 +331,7 @@ void ZhiZaoPanel::ok() {
     }
     return;
   }
-  if (state.tcWP < 1 || ZZ_sel == -1) {
+  if (state.tcMax < 1 || ZZ_sel == -1) {
     owner.Callsound(28);
     owner.ERR_Text(owner.Loadtext("ZhiZaoErr"), {360, 740}, 0);
     return;

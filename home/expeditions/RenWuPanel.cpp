@@ -232,15 +232,15 @@ void RenWuPanel::showRecipe(int place) {
   if (engine::Node* pointer = part("renwu_jian_1")) pointer->setPositionX(static_cast<float>(100 * place + 90));
   // The workshop's recipes: a later row of the same product replaces what an earlier one drew.
   for (const auto& recipe : state.ZZ_list) {
-    if (recipe[0] != product || recipe[12] == 0) continue;
+    if (recipe.product != product || recipe.state == 0) continue;
     for (int k = 0; k < 4; ++k) {
       engine::Node* cell = part(engine::format("cl_%d", k));
       if (!cell) continue;
       cell->removeAllChildren();
       popup->setVisible(true);
-      const int material = recipe[2 + 2 * k];
+      const int material = recipe.materials[k].id;
       if (material < 0 || material >= kHomeItemRows) continue;
-      const int needed = recipe[3 + 2 * k];
+      const int needed = static_cast<int>(recipe.materials[k].amount);
       engine::Sprite* icon = engine::Sprite::create("prop/" + state.WP_DATA[material].key + ".png");
       icon->setAnchorPoint({0, 0});
       icon->setPosition(5, 5);

@@ -21,6 +21,9 @@ class RecordingOwner : public HomePanelOwner {
   void Openhelp(int, const std::string&) override {}
   void Callsound(int) override {}
   void closePanel(engine::Node*) override {}
+  void TongJi(const std::string&, int) override {}
+  bool addAchievement(int, int) override { return false; }
+  void ChengJiuMsgbox(float) override {}
 
   HomeState& state;
 };
