@@ -2,9 +2,12 @@
 
 namespace {
 
-// Columns 25 to 36 are written as decimals and kept truncated.
+// Columns 25 to 36 are written as decimals and kept truncated; one that no int holds (out of
+// range, infinite, not a number) reads as 0.
 int truncated(const ItemCells& cells, int row, int column) {
-  return static_cast<int>(cells.decimal(row, column));
+  const float value = cells.decimal(row, column);
+  const bool fits = value > -2147483648.0f && value < 2147483648.0f;
+  return fits ? static_cast<int>(value) : 0;
 }
 
 WuPinDATA recordOf(const ItemCells& cells, int row) {

@@ -66,6 +66,15 @@ TEST(WuPinTable, ReadsEachColumnByItsRule) {
   EXPECT_EQ(table[2].key, "");
 }
 
+TEST(WuPinTable, ADecimalNoIntHoldsReadsAsZero) {
+  for (const char* text : {"1e30", "-1e30", "inf", "-inf", "nan", "2147483648"}) {
+    const ItemCells cells(engine::Value::Map{{"a0", row({}) + "@" + row({{25, text}, {36, text}})}}, 2);
+    const WuPinDATA item = readWuPinTable(cells)[1];
+    EXPECT_EQ(item.columns25[0], 0) << text;
+    EXPECT_EQ(item.luck, 0) << text;
+  }
+}
+
 TEST(WuPinTable, AMissingOrShortFileGivesEmptyRows) {
   for (const char* text : {"", "C005@Name", "@@@"}) {
     const ItemCells cells(engine::Value::Map{{"a0", text}}, 4);
