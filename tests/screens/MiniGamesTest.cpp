@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 
+#include "common/JavaWrappers.h"
 #include "common/MyClass.h"
 #include "engine/backends/Backend.h"
 #include "engine/base/Random.h"
+#include "engine/java/JavaAnswers.h"
 #include "engine/render/ProgressTimer.h"
 #include "engine/store/Store.h"
+#include "engine/ui/MenuItem.h"
 #include "engine/ui/Widget.h"
+#include "model/ChengJiuTable.h"
 #include "screens/MiniGames.h"
 #include "tests/support/ScreenFixtureTest.h"
 
@@ -139,6 +144,112 @@ TEST_F(MiniGamesTest, TheUntimedSkinHasNoBarAndNoLimit) {
   runFrames(200);
   EXPECT_EQ(game->getChildByName("jindu"), nullptr);
   EXPECT_FALSE(game->isEnded);
+}
+
+// The picture puzzle with a Java side that answers the advert calls as the test says.
+class PuzzleAdvertTest : public MiniGamesTest {
+ protected:
+  void SetUp() override {
+    MiniGamesTest::SetUp();
+    hrd::AD_SHOW_RETCODE = 0;
+    answer(JavaWrapperId::LoadPuzzleRewardAd, [this] { return loadAnswers++ < notReadyLoads ? 1 : 0; });
+    answer(JavaWrapperId::ShowPuzzleRewardAd, [this] {
+      ++shows;
+      return showAnswer;
+    });
+    game = open(hrd::create());
+    game->inithrd(900, 0);
+  }
+  void TearDown() override {
+    engine::JavaCalls::desktopAnswers().clear();
+    MiniGamesTest::TearDown();
+  }
+  template <typename Value>
+  static void answer(JavaWrapperId id, Value value) {
+    engine::JavaCalls::desktopAnswers().set(javaMethodOf(id), [value](auto) { return engine::JavaValue{value()}; });
+  }
+  engine::Vec2 adButtonAt() const { return game->adButton->getPosition(); }
+  // The advert button, ready once the 5-s load timer has asked again.
+  void pressAdButton() {
+    ASSERT_GT(framesUntil([&] { return adButtonAt() == engine::Vec2(615, 95); }, 400), 0);
+    tap(adButtonAt());
+  }
+  // The Java side reports on a thread of its own.
+  static void reportFromJava(int code) {
+    std::thread([code] { hrd::onPuzzleAdCallback(code); }).join();
+  }
+  // The achievement's progress, below its level.
+  int watchedAdverts() { return engine::Store::select("tongji.xml").getInt("CJ_4") % kChengJiuLevelUnit; }
+
+  int notReadyLoads = 2;  // the opening's ask and the first timer's find no advert
+  int loadAnswers = 0;
+  int showAnswer = 1;
+  int shows = 0;
+  hrd* game = nullptr;
+};
+
+TEST_F(PuzzleAdvertTest, AWatchedAdvertCountsAsSolvedAndAsAnAchievement) {
+  runFrames(160);
+  EXPECT_EQ(adButtonAt(), engine::Vec2(6150, 95)) << "parked while no advert has loaded";
+  const int shownAfter = framesUntil([&] { return adButtonAt() == engine::Vec2(615, 95); }, 400);
+  EXPECT_GT(shownAfter, 100) << "shown by the second timer run, 10 s after the opening";
+  const int asksWhenShown = loadAnswers;
+  runFrames(200);
+  EXPECT_EQ(loadAnswers, asksWhenShown) << "the load timer stops once an advert is ready";
+  pressAdButton();
+  EXPECT_EQ(shows, 1);
+  reportFromJava(1);
+  EXPECT_EQ(hrd::AD_SHOW_RETCODE, 0) << "the Java thread's code waits for the main thread";
+  runFrames(1);
+  EXPECT_EQ(hrd::AD_SHOW_RETCODE, 1);
+  ASSERT_GT(framesUntil([&] { return game->isOver; }, 90), 0) << "the poll sees the code within its 2 s";
+  EXPECT_EQ(watchedAdverts(), 1);
+  EXPECT_EQ(owner->calls, 0) << "the solved shake plays first";
+  const int reportedAfter = framesUntil([&] { return owner->calls > 0; }, 120);
+  EXPECT_GT(reportedAfter, 45) << "the longer wait of a watched advert";
+  EXPECT_TRUE(owner->result);
+}
+
+TEST_F(PuzzleAdvertTest, AnAdvertThatIsRefusedOrNotWatchedLeavesTheBoardToSolve) {
+  struct Case {
+    const char* name;
+    int showAnswer;
+    int reported;  // 0: nothing reported
+  };
+  const Case cases[] = {
+      {"the show refused", 0, 0},
+      {"the advert skipped", 1, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    game->removeFromParent();
+    game = open(hrd::create());
+    notReadyLoads = loadAnswers = 0;
+    game->inithrd(900, 0);
+    showAnswer = c.showAnswer;
+    pressAdButton();
+    if (c.reported) reportFromJava(c.reported);
+    runFrames(120);
+    EXPECT_EQ(adButtonAt(), engine::Vec2(6150, 95)) << "the button goes";
+    EXPECT_FALSE(game->isOver);
+    EXPECT_EQ(owner->calls, 0);
+    EXPECT_EQ(watchedAdverts(), 0);
+  }
+}
+
+TEST_F(PuzzleAdvertTest, ThePollGivesUpAfterItsLastRun) {
+  notReadyLoads = 0;
+  pressAdButton();
+  runFrames(30 * (1 + 2 * 60) + 30);  // past the 61st run, 121 s after the press
+  EXPECT_EQ(adButtonAt(), engine::Vec2(615, 95)) << "an outcome that never came leaves the button";
+  reportFromJava(1);
+  runFrames(120);
+  EXPECT_FALSE(game->isOver) << "a code after the last run is not read";
+  EXPECT_EQ(watchedAdverts(), 0);
+  tap(adButtonAt());
+  reportFromJava(1);
+  ASSERT_GT(framesUntil([&] { return game->isOver; }, 120), 0) << "a second press polls afresh";
+  EXPECT_EQ(watchedAdverts(), 1);
 }
 
 class CardGameTest : public MiniGamesTest {
