@@ -88,6 +88,33 @@ VOCABULARY = {
 }
 
 
+# The memo book's notes: the 48 items its notes tab lists, each with its picture kind (column 9, for
+# the tab and for an "L" item's view the picture under the text, 1 to 10) and its text (column 23).
+# Column 9 is merchant 1's minimum stock too, but merchant 1 sells none of these rows.
+NOTE_IDS = (90, 233, 234, 85, 102, 104, 81, 235, 236, 97, 178, 232, 228, 281, 284, 285, 286, 399, 400, 288, 289, 290,
+            401, 372, 373, 374, 375, 376, 429, 430, 431, 432, 433, 434, 435, 436, 437, 438, 402, 403, 404, 405, 406,
+            407, 408, 409, 410, 411)
+NOTE_MEDIA = {1: "On the silk", 2: "Cut into the slips", 3: "Inked on the silk", 4: "Brushed on the silk",
+              5: "In the bound pages", 6: "Along the silk's edge", 7: "Round the disc", 8: "On the paper strip",
+              9: "Carved in the token", 10: "Scratched in the shell"}
+NOTE_LINES = ("the east hall's third tile gives underfoot.", "count the pillars twice before the bronze door.",
+              "the lamp oil lies under the altar stone.", "the guardian sleeps while the bell is silent.",
+              "the key turns only after the bolt is drawn.", "do not drink from the green well.",
+              "the coffin of the steward holds a false floor.", "the north stair was filled with sand on purpose.",
+              "the lord's seal opens the inner gate.", "walk where the ceiling is painted with cranes.",
+              "the river above floods the lower tomb in spring.", "the mirror shows the way the wall hides.",
+              "three knocks, then wait, then two.", "the servants were buried with the keys.",
+              "the west passage ends in a pit.", "the jade mask belongs on the lord's face, not in a sack.")
+
+
+def note_columns(fields, i):
+    """A note's picture kind and text, in place of the row's picture number and effect text."""
+    place = NOTE_IDS.index(i)
+    kind = 1 + place % len(NOTE_MEDIA)
+    fields[9] = str(kind)
+    fields[23] = "%s: %s" % (NOTE_MEDIA[kind], NOTE_LINES[place % len(NOTE_LINES)])
+
+
 def pairings(kind):
     firsts, things, _ = VOCABULARY[kind]
     return [(first, thing) for thing in things for first in firsts if len(first) + 1 + len(thing) <= NAME_LETTERS]
@@ -172,6 +199,8 @@ def record(i, name, line):
         fields[23] = "Faded writing on %s: the way down is marked on the left wall." % name.lower()
     else:
         fields[23] = "No special effect."
+    if i in NOTE_IDS:
+        note_columns(fields, i)
     merchant_columns(fields, i, kind)
     fields[36] = str(i % 3)
     fields[30] = "-"
