@@ -4,6 +4,7 @@
 #include "engine/core/Director.h"
 #include "engine/input/EventListener.h"
 #include "engine/render/Sprite.h"
+#include "screens/PuzzleEffects.h"
 
 bool SlidingBoardLayer::init() {
   if (!Layer::init()) return false;
@@ -40,4 +41,27 @@ SlidingBoard::Frame SlidingBoardLayer::moveHeldPiece() {
     container->setPosition(piecePositions[held].x, piecePositions[held].y);
   }
   return frame;
+}
+
+bool SlidingBoardLayer::pickUpPiece(engine::Touch* touch, uint8_t shade) {
+  if (!select(puzzle_effects::boardPoint(touch, boardNode))) return false;
+  engine::Node* container = pieceNodes[selectedPiece];
+  container->stopAllActions();
+  container->setPosition(piecePositions[selectedPiece].x, piecePositions[selectedPiece].y);
+  container->runAction(engine::TintTo::create(0.1f, shade, shade, shade));
+  return true;
+}
+
+void SlidingBoardLayer::putDownPiece(int held) {
+  pieceNodes[held]->stopAllActions();
+  pieceNodes[held]->runAction(engine::TintTo::create(0.1f, 255, 255, 255));
+}
+
+void SlidingBoardLayer::jolt(engine::Vec2 toward) {
+  runAction(puzzle_effects::moveThrough({toward * 5, {0, 0}}));
+  runAction(puzzle_effects::scaleThrough({{1.003f, 0.04f}, {1.0f, 0.08f}}));
+}
+
+void SlidingBoardLayer::solvedShake() {
+  runAction(puzzle_effects::moveThrough({{35, 35}, {-20, -20}, {18, 18}, {-15, -15}, {8, 8}, {0, 0}}));
 }

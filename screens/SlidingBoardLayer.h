@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "screens/MiniGameLayer.h"
 #include "screens/SlidingBoard.h"
@@ -29,4 +30,12 @@ class SlidingBoardLayer : public MiniGameLayer, public SlidingBoard {
   // One frame of the board: the held piece's container follows it, a committed piece glides to
   // its rest. The frame tells whether a commit happened.
   Frame moveHeldPiece();
+  // Selects the piece under the touch and shades its container; false when there is none.
+  bool pickUpPiece(engine::Touch* touch, uint8_t shade);
+  // The held piece's container back to its own colour.
+  void putDownPiece(int held);
+  // The board's nudge when a thrown piece struck another: a step toward `toward` and back.
+  void jolt(engine::Vec2 toward);
+  // The solved board's shake, the same in both puzzles.
+  void solvedShake();
 };

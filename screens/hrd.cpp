@@ -153,14 +153,10 @@ void hrd::addPieces() {
 
 bool hrd::onTouchesBegan(engine::Touch* touch, engine::Event*) {
   replayLock = false;
-  if (!select(puzzle_effects::boardPoint(touch, boardNode))) return true;
+  if (!pickUpPiece(touch, 240)) return true;
   engine::Node* inner = pieceInnerNodes[selectedPiece];
   inner->stopAllActions();
   inner->setPositionY(2);
-  engine::Node* container = pieceNodes[selectedPiece];
-  container->stopAllActions();
-  container->setPosition(piecePositions[selectedPiece].x, piecePositions[selectedPiece].y);
-  container->runAction(engine::TintTo::create(0.1f, 240, 240, 240));
   return true;
 }
 
@@ -176,9 +172,7 @@ void hrd::onTouchesEnded(engine::Touch*, engine::Event*) {
   inner->stopAllActions();
   inner->runAction(engine::FadeTo::create(0.2f, 255));
   inner->setPositionY(0);
-  engine::Node* container = pieceNodes[held];
-  container->stopAllActions();
-  container->runAction(engine::TintTo::create(0.1f, 255, 255, 255));
+  putDownPiece(held);
   if (dragSpeed <= 5 || !bumped) {
     Callsound(1);
     return;
@@ -186,9 +180,7 @@ void hrd::onTouchesEnded(engine::Touch*, engine::Event*) {
   Callsound(2);
   const Point drag{desiredPos.x - dragStart.x, desiredPos.y - dragStart.y};
   engine::log(engine::LogLevel::Info, "x=%f   y=%f", drag.x, drag.y);
-  const engine::Vec2 jolt(5 * joltComponent(drag.x), 5 * joltComponent(drag.y));
-  runAction(puzzle_effects::moveThrough({jolt, {0, 0}}));
-  runAction(puzzle_effects::scaleThrough({{1.003f, 0.04f}, {1.0f, 0.08f}}));
+  jolt({joltComponent(drag.x), joltComponent(drag.y)});
 }
 
 void hrd::update(float) {
@@ -201,7 +193,7 @@ void hrd::solved(float wait, bool withSound) {
   unschedule(kAutoLoadKey);
   isOver = true;
   if (withSound) Callsound(7);
-  runAction(puzzle_effects::moveThrough({{35, 35}, {-20, -20}, {18, 18}, {-15, -15}, {8, 8}, {0, 0}}));
+  solvedShake();
   runAction(engine::Sequence::create(puzzle_effects::winPulse(), engine::DelayTime::create(wait),
                                      engine::CallFunc::create([this] { callOwner(); })));
 }

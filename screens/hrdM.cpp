@@ -197,14 +197,10 @@ bool hrdM::onTouchesBegan(engine::Touch* touch, engine::Event*) {
     return true;
   }
   if (isOver) return true;
-  if (!select(puzzle_effects::boardPoint(touch, boardNode))) return true;
+  if (!pickUpPiece(touch, 200)) return true;
   lastPos = piecePositions[selectedPiece];
   pieceInnerNodes[selectedPiece]->setPositionY(-2);
   pieceShadowNodes[selectedPiece]->setPositionY(2);
-  engine::Node* container = pieceNodes[selectedPiece];
-  container->stopAllActions();
-  container->setPosition(piecePositions[selectedPiece].x, piecePositions[selectedPiece].y);
-  container->runAction(engine::TintTo::create(0.1f, 200, 200, 200));
   return true;
 }
 
@@ -248,18 +244,14 @@ void hrdM::onTouchesEnded(engine::Touch*, engine::Event*) {
   if (held >= 0) {
     pieceInnerNodes[held]->setPositionY(0);
     pieceShadowNodes[held]->setPositionY(0);
-    pieceNodes[held]->stopAllActions();
-    pieceNodes[held]->runAction(engine::TintTo::create(0.1f, 255, 255, 255));
+    putDownPiece(held);
   }
   letGo();
   if (held < 0) return;
   if (dragSpeed > 5 && bumped) {
     Callsound(2);
     const engine::Vec2 toward(sign(desiredPos.x - dragStart.x), sign(desiredPos.y - dragStart.y));
-    if (toward.x != 0 || toward.y != 0) {
-      runAction(puzzle_effects::moveThrough({toward * 5, {0, 0}}));
-      runAction(puzzle_effects::scaleThrough({{1.003f, 0.04f}, {1.0f, 0.08f}}));
-    }
+    if (toward.x != 0 || toward.y != 0) jolt(toward);
   } else {
     Callsound(1);
   }
@@ -318,7 +310,7 @@ void hrdM::boardSolved() {
 }
 
 void hrdM::win() {
-  runAction(puzzle_effects::moveThrough({{35, 35}, {-20, -20}, {18, 18}, {-15, -15}, {8, 8}, {0, 0}}));
+  solvedShake();
   runAction(puzzle_effects::winPulse());
   runAction(engine::Sequence::create(engine::DelayTime::create(3), engine::CallFunc::create([this] { callOwner(); })));
   overplay(1);
