@@ -43,6 +43,12 @@ class ExpeditionPanelsSceneTest : public testing_support::HomeSceneFixture {
     return home->tansuoXuanRenUI;
   }
 
+  // The first site's stationing panel, the site open.
+  TanSuoXuanRenPanel* openFirstSite(HelloWorld* home) {
+    home->state.TS_Map[0] = 1;
+    return openSite(home, 0);
+  }
+
   static int onSite(const HelloWorld* home) {
     return static_cast<int>(
         std::count_if(home->state.TS_RW_wai.begin(), home->state.TS_RW_wai.end(), [](int c) { return c >= 0; }));
@@ -73,8 +79,7 @@ TEST_F(ExpeditionPanelsSceneTest, AClosedSiteRefusesAndAnOpenOneShowsItsParty) {
 
 TEST_F(ExpeditionPanelsSceneTest, CharactersMoveBetweenTheListsAndSendingStationsThem) {
   HelloWorld* home = openSiteList(0);
-  home->state.TS_Map[0] = 1;
-  TanSuoXuanRenPanel* panel = openSite(home, 0);
+  TanSuoXuanRenPanel* panel = openFirstSite(home);
   ASSERT_NE(panel, nullptr);
   tapButton(panel, "Button_a_0");
   tapButton(panel, "Button_a_0");
@@ -94,8 +99,7 @@ TEST_F(ExpeditionPanelsSceneTest, CharactersMoveBetweenTheListsAndSendingStation
 
 TEST_F(ExpeditionPanelsSceneTest, ACommittedToolLeavesTheWarehouseAfterTheTipAndCannotBeTakenBack) {
   HelloWorld* home = openSiteList(2);
-  home->state.TS_Map[0] = 1;
-  TanSuoXuanRenPanel* panel = openSite(home, 0);
+  TanSuoXuanRenPanel* panel = openFirstSite(home);
   ASSERT_NE(panel, nullptr);
   tapButton(panel, "Button_a_0");
   tapButton(panel, "Button_wu");
