@@ -99,6 +99,7 @@ void HelloWorld::showBanner(const std::string& text) {
   state.msgWait = kMessageWaitFrames;
   Callsound(29);
   engine::Node* holder = engine::Node::create();
+  holder->setName("msgbox_banner");  // a banner over the screen, whatever panel lies below
   addChild(holder, kBannerZ);
   addBannerHalves(holder, 0, nullptr);
   bannerText(holder, text, 0);

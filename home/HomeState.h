@@ -280,7 +280,7 @@ class HomeState {
   CarriedItemsReturn bringCarriedItemsHome();
   // Characters of "RW_List" that walk in (walk code 1050), outside an episode.
   std::vector<int> returningParty(const std::string& list) const;
-  // "Qian" replaces the money when it was carried; -1 written.
+  // "Qian" replaces the money when it was carried; -1 written. A missing key changes nothing.
   void takeBackMoney();
   // The defeat losses: five slots drawn from the at-risk list with the random start `start`.
   std::array<JiaoYiDATA, 5> defeatLosses(const std::vector<JiaoYiDATA>& atRisk, int start, int exploration) const;

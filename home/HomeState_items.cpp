@@ -168,7 +168,8 @@ std::vector<int> HomeState::returningParty(const std::string& list) const {
 }
 
 void HomeState::takeBackMoney() {
-  const int qian = HomeSave::defaultInt("Qian", 0);
+  // No key means no tomb visit to come back from: the money stays.
+  const int qian = HomeSave::defaultInt("Qian", -1);
   if (qian < 0) return;
   HomeSave::setDefaultInt("Qian", -1);
   WP_DATA[61].count = static_cast<float>(qian);

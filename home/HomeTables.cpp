@@ -1,5 +1,6 @@
 #include "home/HomeTables.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 #include "engine/base/Log.h"
@@ -7,9 +8,22 @@
 namespace home_tables {
 namespace {
 
+using Points = std::vector<engine::Vec2>;
+
 HomeRoute route(std::initializer_list<engine::Vec2> points, int seconds) {
-  return HomeRoute{std::vector<engine::Vec2>(points), seconds};
+  return HomeRoute{Points(points), seconds};
 }
+
+// A route made of runs of points that several routes share.
+HomeRoute routeThrough(std::initializer_list<Points> runs, int seconds) {
+  Points points;
+  for (const Points& run : runs) points.insert(points.end(), run.begin(), run.end());
+  return HomeRoute{points, seconds};
+}
+
+const Points kYardSteps = {{549, 373}, {476, 352}, {406, 374}};
+const Points kMainPath = {{395, 442}, {391, 534}, {394, 628}, {392, 720}, {386, 812}};
+const Points kToGate = {{343, 910}, {297, 977}, {247, 1063}, {231, 1166}, {228, 1275}};
 
 }  // namespace
 
@@ -18,31 +32,8 @@ std::map<int, HomeRoute> walkRoutes() {
   routes[1001] = route({{567, 364}, {422, 352}, {309, 400}, {209, 467}}, 4);
   routes[1002] = route({{588, 367}, {411, 352}, {321, 522}, {230, 682}}, 5);
   routes[1003] = route({{567, 367}, {411, 352}, {476, 499}, {560, 621}}, 5);
-  routes[1004] = route({{549, 373},
-                        {476, 352},
-                        {406, 374},
-                        {395, 442},
-                        {391, 534},
-                        {394, 628},
-                        {392, 720},
-                        {386, 812},
-                        {445, 845},
-                        {514, 849}},
-                       7);
-  routes[1006] = route({{549, 373},
-                        {476, 352},
-                        {406, 374},
-                        {395, 442},
-                        {391, 534},
-                        {394, 628},
-                        {392, 720},
-                        {386, 812},
-                        {343, 910},
-                        {297, 977},
-                        {247, 1063},
-                        {231, 1166},
-                        {228, 1275}},
-                       12);
+  routes[1004] = routeThrough({kYardSteps, kMainPath, {{445, 845}, {514, 849}}}, 7);
+  routes[1006] = routeThrough({kYardSteps, kMainPath, kToGate}, 12);
   routes[1010] = route({{209, 467}, {305, 366}, {424, 312}, {568, 327}}, 4);
   routes[1020] = route({{230, 682}, {295, 495}, {401, 317}, {593, 328}}, 6);
   routes[1030] = route({{560, 621}, {423, 487}, {401, 317}, {593, 328}}, 5);
@@ -84,21 +75,7 @@ std::map<int, HomeRoute> walkRoutes() {
                        12);
   routes[1067] = routes[1060];
   routes[1070] = route({{149, 255}, {243, 274}, {341, 308}, {436, 311}, {535, 325}, {549, 373}}, 6);
-  routes[1076] = route({{136, 276},
-                        {215, 297},
-                        {284, 312},
-                        {349, 371},
-                        {395, 442},
-                        {391, 534},
-                        {394, 628},
-                        {392, 720},
-                        {386, 812},
-                        {343, 910},
-                        {297, 977},
-                        {247, 1063},
-                        {231, 1166},
-                        {228, 1275}},
-                       12);
+  routes[1076] = routeThrough({{{136, 276}, {215, 297}, {284, 312}, {349, 371}}, kMainPath, kToGate}, 12);
   return routes;
 }
 
@@ -107,7 +84,9 @@ HomeRoute merchantArrival() {
 }
 
 HomeRoute merchantLeaving() {
-  return route({{564, 859}, {567, 943}, {550, 1024}, {534, 1113}, {535, 1204}, {542, 1290}}, 5);
+  HomeRoute back = merchantArrival();
+  std::reverse(back.points.begin(), back.points.end());
+  return back;
 }
 
 const std::array<int, kRosterRecords> kListingOrder = {10, 0,  6,  18, 29, 1,  24, 20, 28, 33, 2,  3,  4,  5,
@@ -167,6 +146,9 @@ constexpr Ranges kResident = {30, 58, 170, 224, 60, 168, 0, 28, -1, -1, -1, -1};
 constexpr Ranges kCharacter8 = {419, 447, 0, 53, 55, 184, 388, 417, 186, 255, 257, 386};
 constexpr Ranges kShared = {30, 58, 170, 224, 60, 168, 0, 28, 226, 254, 256, 300};
 constexpr Ranges kMerchant = {-1, -1, -1, -1, -1, -1, 0, 28, 30, 86, 88, 200};
+// Ranges 3 to 5 are the second merchant's walk, talk and stand; the residents who share the
+// model work past them.
+constexpr Ranges kOldMan = {30, 58, 603, 657, 60, 168, 526, 602, 186, 239, 241, 524};
 
 // Characters 26 and 38 and the second merchant share the old man's model.
 constexpr const char* kSharedFile = "renwudongzuo/laotou.csb";
@@ -174,7 +156,7 @@ constexpr const char* kSharedFile = "renwudongzuo/laotou.csb";
 }  // namespace
 
 RW_ActionDATA characterModel(int c) {
-  if (c == 26 || c == 38) return {kSharedFile, kShared};
+  if (c == 26 || c == 38) return {kSharedFile, kOldMan};
   char file[40];
   std::snprintf(file, sizeof file, "renwudongzuo/renwu%d.csb", c);
   return {file, c == 8 ? kCharacter8 : kResident};
@@ -185,7 +167,7 @@ RW_ActionDATA visitorModel(int v) {
     case 1:
       return {"renwudongzuo/huangbaopangzi.csb", kMerchant};
     case 2:
-      return {kSharedFile, kShared};
+      return {kSharedFile, kOldMan};
     case 3:
       return {"renwudongzuo/lansejunren.csb", kMerchant};
     default: {

@@ -56,6 +56,12 @@ bool onScreen(const engine::Node* grid, engine::Vec2 place) {
   return y > -kRowStep && y < kScreenHeight + kRowStep;
 }
 
+// Whether a cell at height y (on screen) stands inside its window: the loot above the line, the
+// backpack below it.
+bool inItsWindow(float y, bool loot) {
+  return loot ? y >= kWindowEdge : y <= kWindowEdge;
+}
+
 const char* font() {
   return UploadUserdata::getInstance()->getFontname();
 }
@@ -234,6 +240,10 @@ void SettlementScene::reflow(bool loot) {
     }
     const Cell& cell = found->second;
     cell.button->setPosition(at);
+    // A cell outside its window is hidden by the window's stencil, and must not take the touches
+    // meant for the other window's cells under it.
+    if (auto* widget = dynamic_cast<engine::Widget*>(cell.button))
+      widget->setTouchEnabled(inItsWindow(at.y + grid->getPositionY(), loot));
     cell.stacks->setPosition(at + engine::Vec2(-39, 38));
     cell.stacks->setString(engine::format("%d", SettlementRules::getPropNum(p)));
     cell.name->setPosition(at + engine::Vec2(0, -38));
@@ -293,7 +303,7 @@ void SettlementScene::touchButton(engine::Ref* sender, engine::Widget::TouchEven
   const int tag = cell->getTag();
   const bool loot = tag >= kLootTag;
   const float y = cell->getPositionY() + (loot ? lootGrid : backpackGrid)->getPositionY();
-  if (loot ? y < kWindowEdge : y > kWindowEdge) return;
+  if (!inItsWindow(y, loot)) return;
   switch (type) {
     case engine::Widget::TouchEventType::Began:
       tapArmed = true;

@@ -14,6 +14,7 @@
 #include "home/HomePanelOwner.h"
 #include "home/HomeSave.h"
 #include "home/HomeState.h"
+#include "home/PanelLayout.h"
 #include "home/economy/EconomyOwner.h"
 #include "home/economy/Market.h"
 
@@ -49,20 +50,12 @@ int numberAfter(const std::string& name, size_t from) {
 }  // namespace
 
 JiShiPanel* JiShiPanel::create(HomePanelOwner& owner, EconomyOwner& economy, HomeState& state) {
-  auto* panel = new JiShiPanel(owner, economy, state);
-  if (!panel->init() || !panel->build()) {
-    panel->release();
-    return nullptr;
-  }
-  panel->autorelease();
-  return panel;
+  return finishPanel(new JiShiPanel(owner, economy, state), [](JiShiPanel* panel) { return panel->build(); });
 }
 
 bool JiShiPanel::build() {
-  root = loadMyClassRoot("res/jishi.csb", "home");
+  root = attachLayout(this, "res/jishi.csb", &JiShiPanel::CallBack_jishi);
   if (!root) return false;
-  addChild(root);
-  root->setCallBackFunc(this, engine::callfuncNSelector(&JiShiPanel::CallBack_jishi));
   if (auto* slider = dynamic_cast<engine::Slider*>(part("Slider_1"))) {
     slider->addEventListener([this, slider](engine::Ref*, engine::Slider::EventType type) {
       if (type == engine::Slider::EventType::OnPercentageChanged) sliderMoved(slider->getPercent());

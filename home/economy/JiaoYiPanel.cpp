@@ -16,6 +16,7 @@
 #include "engine/ui/WidgetFinder.h"
 #include "home/HomePanelOwner.h"
 #include "home/HomeState.h"
+#include "home/PanelLayout.h"
 #include "home/economy/EconomyOwner.h"
 #include "home/economy/ItemButton.h"
 
@@ -57,13 +58,7 @@ int columnTag(Side side) {
 }  // namespace
 
 JiaoYiPanel* JiaoYiPanel::create(HomePanelOwner& owner, EconomyOwner& economy, HomeState& state) {
-  auto* panel = new JiaoYiPanel(owner, economy, state);
-  if (!panel->init() || !panel->build()) {
-    panel->release();
-    return nullptr;
-  }
-  panel->autorelease();
-  return panel;
+  return finishPanel(new JiaoYiPanel(owner, economy, state), [](JiaoYiPanel* panel) { return panel->build(); });
 }
 
 engine::Node* JiaoYiPanel::part(const char* name) const {
@@ -86,10 +81,8 @@ bool JiaoYiPanel::popupShown() const {
 }
 
 bool JiaoYiPanel::build() {
-  root = loadMyClassRoot("res/jiaoyi.csb", "home");
+  root = attachLayout(this, "res/jiaoyi.csb", &JiaoYiPanel::CallBack_jiaoyi);
   if (!root) return false;
-  addChild(root);
-  root->setCallBackFunc(this, engine::callfuncNSelector(&JiaoYiPanel::CallBack_jiaoyi));
   if (auto* slider = dynamic_cast<engine::Slider*>(part("Slider_1"))) {
     slider->addEventListener([this, slider](engine::Ref*, engine::Slider::EventType type) {
       if (type != engine::Slider::EventType::OnPercentageChanged) return;

@@ -39,6 +39,20 @@ bool knownItem(const HomeState& state, int id) {
   return id >= 0 && id < state.WuPinNum;
 }
 
+// The candidates `offer` hands to its adder as (value, weight), one of them picked by weight: its
+// value, or -1 when there is none.
+template <typename Offer>
+int pickOffered(Offer offer, RandomDraw draw) {
+  std::vector<int> values;
+  std::vector<int> weights;
+  offer([&](int value, int weight) {
+    values.push_back(value);
+    weights.push_back(weight);
+  });
+  const int pick = weightedPick(weights, draw);
+  return pick < 0 ? -1 : values[static_cast<size_t>(pick)];
+}
+
 float worth(const WuPinDATA& item) {
   return static_cast<float>(item.price) * item.priceFactor;
 }
@@ -46,17 +60,16 @@ float worth(const WuPinDATA& item) {
 void rollHires(HomeState& state, int p, RandomDraw draw) {
   for (int k = 0; k < kHires; ++k) {
     state.js_rwid[k] = -1;
-    std::vector<int> ids;
-    std::vector<int> weights;
-    for (int c = 0; c < state.RenWuNum; ++c) {
-      const RenWuDATA& r = state.RW_DATA[c];
-      if (r.obtained == 1 || r.js_minJD > p || r.js_weight <= 0 || (k == 1 && c == state.js_rwid[0])) continue;
-      ids.push_back(c);
-      weights.push_back(r.js_weight);
-    }
-    const int pick = weightedPick(weights, draw);
-    if (pick < 0) continue;
-    const int c = ids[pick];
+    const int c = pickOffered(
+        [&](auto add) {
+          for (int c = 0; c < state.RenWuNum; ++c) {
+            const RenWuDATA& r = state.RW_DATA[c];
+            if (r.obtained == 1 || r.js_minJD > p || r.js_weight <= 0 || (k == 1 && c == state.js_rwid[0])) continue;
+            add(c, r.js_weight);
+          }
+        },
+        draw);
+    if (c < 0) continue;
     state.js_rwid[k] = c;
     const float hundreds = static_cast<float>(state.RW_DATA[c].js_price / 100);
     state.js_rwjg[k] = static_cast<int>(hundreds * static_cast<float>(draw(70, 151)));
@@ -83,18 +96,19 @@ void rollGoods(HomeState& state, int p, RandomDraw draw) {
   std::array<int, 4> explored{};
   for (int m = 0; m < 4; ++m) explored[m] = HomeSave::defaultInt(engine::format("map%d_exploration", m + 1), 0);
   for (int k = 0; k < kGoodsSlots; ++k) {
-    std::vector<int> ids;
-    std::vector<int> weights;
-    for (int id = 0; id < state.WuPinNum; ++id) {
-      const WuPinDATA& item = state.WP_DATA[id];
-      if (item.js_weight <= 0 || item.js_minJD > p || item.js_picked || !explorationAllows(id, explored)) continue;
-      ids.push_back(id);
-      weights.push_back(item.js_weight);
-    }
-    const int pick = weightedPick(weights, draw);
-    if (pick < 0) continue;
-    WuPinDATA& item = state.WP_DATA[ids[pick]];
-    state.js_wpid[k] = ids[pick];
+    const int id = pickOffered(
+        [&](auto add) {
+          for (int id = 0; id < state.WuPinNum; ++id) {
+            const WuPinDATA& item = state.WP_DATA[id];
+            if (item.js_weight <= 0 || item.js_minJD > p || item.js_picked || !explorationAllows(id, explored))
+              continue;
+            add(id, item.js_weight);
+          }
+        },
+        draw);
+    if (id < 0) continue;
+    WuPinDATA& item = state.WP_DATA[id];
+    state.js_wpid[k] = id;
     state.js_wpjg[k] = draw(item.js_priceLow, item.js_priceHigh + 1);
     item.js_picked = true;
   }
@@ -105,28 +119,25 @@ void rollExchanges(HomeState& state, int p, RandomDraw draw) {
   for (int k = 0; k <= kBoxRow; ++k) {
     JiShiExchange& e = state.js_sj[k];
     e.soldOut = false;
-    std::vector<int> rows;
-    std::vector<int> weights;
-    for (int n = k; n < kExchangeRows; n += kExchangeSlots) {
-      const market_tables::ExchangeRow& row = exchangeRows()[n];
-      if (row.item == -1 || row.progress != p || k == kBoxRow) continue;
-      rows.push_back(n);
-      weights.push_back(row.weight);
-    }
-    const int pick = weightedPick(weights, draw);
-    if (pick < 0) continue;
-    const market_tables::ExchangeRow& row = exchangeRows()[rows[pick]];
+    const int n = pickOffered(
+        [&](auto add) {
+          for (int n = k; n < kExchangeRows; n += kExchangeSlots) {
+            const market_tables::ExchangeRow& row = exchangeRows()[n];
+            if (row.item != -1 && row.progress == p && k != kBoxRow) add(n, row.weight);
+          }
+        },
+        draw);
+    if (n < 0) continue;
+    const market_tables::ExchangeRow& row = exchangeRows()[n];
     const int given = inFives(draw(row.least, row.most + 1));
-    std::vector<int> targets;
-    std::vector<int> targetWeights;
-    for (const market_tables::ListEntry& entry : market_tables::targetList(row.list)) {
-      if (entry.item == -1) continue;
-      targets.push_back(entry.item);
-      targetWeights.push_back(entry.weight);
-    }
-    const int target = weightedPick(targetWeights, draw);
-    if (target < 0) continue;
-    const int received = targets[target];
+    const int received = pickOffered(
+        [&](auto add) {
+          for (const market_tables::ListEntry& entry : market_tables::targetList(row.list)) {
+            if (entry.item != -1) add(entry.item, entry.weight);
+          }
+        },
+        draw);
+    if (received < 0) continue;
     if (!knownItem(state, row.item) || !knownItem(state, received)) {
       engine::log(engine::LogLevel::Warning, "home: a market exchange names item %d or %d past the item table; skipped",
                   row.item, received);

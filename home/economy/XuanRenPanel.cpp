@@ -15,6 +15,7 @@
 #include "home/HomePanelOwner.h"
 #include "home/HomeSave.h"
 #include "home/HomeState.h"
+#include "home/PanelLayout.h"
 #include "home/economy/EconomyOwner.h"
 #include "home/economy/Workshop.h"
 
@@ -39,13 +40,7 @@ engine::Sprite* picture(const std::string& path, engine::Vec2 anchor, engine::Ve
 }  // namespace
 
 XuanRenPanel* XuanRenPanel::create(HomePanelOwner& owner, EconomyOwner& economy, HomeState& state) {
-  auto* panel = new XuanRenPanel(owner, economy, state);
-  if (!panel->init() || !panel->build()) {
-    panel->release();
-    return nullptr;
-  }
-  panel->autorelease();
-  return panel;
+  return finishPanel(new XuanRenPanel(owner, economy, state), [](XuanRenPanel* panel) { return panel->build(); });
 }
 
 engine::Node* XuanRenPanel::part(const char* name) const {
@@ -57,10 +52,8 @@ engine::Node* XuanRenPanel::part(const char* name) const {
 }
 
 bool XuanRenPanel::build() {
-  root = loadMyClassRoot("res/jiaoyi_xuanren.csb", "home");
+  root = attachLayout(this, "res/jiaoyi_xuanren.csb", &XuanRenPanel::CallBack_jiaoyi_xuanren);
   if (!root) return false;
-  addChild(root);
-  root->setCallBackFunc(this, engine::callfuncNSelector(&XuanRenPanel::CallBack_jiaoyi_xuanren));
   post = state.XuanRen_SheShi;
   fill();
   return true;

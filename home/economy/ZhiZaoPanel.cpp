@@ -15,6 +15,7 @@
 #include "home/HomePanelOwner.h"
 #include "home/HomeSave.h"
 #include "home/HomeState.h"
+#include "home/PanelLayout.h"
 #include "home/economy/EconomyOwner.h"
 #include "home/economy/ItemButton.h"
 #include "home/economy/Workshop.h"
@@ -45,13 +46,8 @@ void replaceWithPicture(engine::Node* holder, const std::string& path, engine::V
 }  // namespace
 
 ZhiZaoPanel* ZhiZaoPanel::create(HomePanelOwner& owner, EconomyOwner& economy, HomeState& state, int facility) {
-  auto* panel = new ZhiZaoPanel(owner, economy, state, facility);
-  if (!panel->init() || !panel->build()) {
-    panel->release();
-    return nullptr;
-  }
-  panel->autorelease();
-  return panel;
+  return finishPanel(new ZhiZaoPanel(owner, economy, state, facility),
+                     [](ZhiZaoPanel* panel) { return panel->build(); });
 }
 
 engine::Node* ZhiZaoPanel::part(const char* name) const {
@@ -77,10 +73,8 @@ int ZhiZaoPanel::worker() const {
 }
 
 bool ZhiZaoPanel::build() {
-  root = loadMyClassRoot("res/zhizuo.csb", "home");
+  root = attachLayout(this, "res/zhizuo.csb", &ZhiZaoPanel::CallBack_zhizuo);
   if (!root) return false;
-  addChild(root);
-  root->setCallBackFunc(this, engine::callfuncNSelector(&ZhiZaoPanel::CallBack_zhizuo));
   if (auto* slider = dynamic_cast<engine::Slider*>(part("Slider_1_0"))) {
     slider->addEventListener([this, slider](engine::Ref*, engine::Slider::EventType type) {
       if (type == engine::Slider::EventType::OnPercentageChanged) ZZsliderEvent(slider->getPercent());

@@ -29,10 +29,8 @@ GuaJiPanel* GuaJiPanel::create(HomePanelOwner& owner, const HomeState& state, co
 }
 
 bool GuaJiPanel::build(const std::vector<JiaoYiDATA>& finds, const std::string& resPath) {
-  root = loadMyClassRoot("res/" + resPath + "guaji_jiesuan.csb", "home");
+  root = attachLayout(this, "res/" + resPath + "guaji_jiesuan.csb", &GuaJiPanel::CallBack_guaji);
   if (!root) return false;
-  addChild(root);
-  root->setCallBackFunc(this, engine::callfuncNSelector(&GuaJiPanel::CallBack_guaji));
   engine::Node* list = engine::seekNodeByName(root, "Panel_wp");
   const std::string font = UploadUserdata::getInstance()->getFontname();
   int placed = 0;

@@ -4,6 +4,7 @@
 
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
+#include "home/PanelLayout.h"
 
 namespace engine {
 class Node;
@@ -25,14 +26,3 @@ engine::Node* portraitWithFrame(int character, int level);
 int levelFrame(int level);
 // "%02d:%02d" of the seconds.
 std::string minutesAndSeconds(int seconds);
-
-// A new panel made and built: autoreleased, or freed and null when it cannot be built.
-template <typename Panel, typename Build>
-Panel* finishPanel(Panel* panel, Build build) {
-  if (!panel->init() || !build(panel)) {
-    panel->release();
-    return nullptr;
-  }
-  panel->autorelease();
-  return panel;
-}

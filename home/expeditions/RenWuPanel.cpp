@@ -59,10 +59,8 @@ void RenWuPanel::text(const std::string& name, const std::string& value) const {
 }
 
 bool RenWuPanel::build() {
-  root = loadMyClassRoot("res/" + resPath + kLayout, "home");
+  root = attachLayout(this, "res/" + resPath + kLayout, &RenWuPanel::CallBack_RenWu);
   if (!root) return false;
-  addChild(root);
-  root->setCallBackFunc(this, engine::callfuncNSelector(&RenWuPanel::CallBack_RenWu));
   state.RW_SelSlot = 0;
   for (const char* gain : {"Text_x_0_0", "Text_g_0_0"}) {
     if (engine::Node* n = part(gain)) n->runAction(blink(200, 80));

@@ -25,10 +25,8 @@ TanSuoPanel* TanSuoPanel::create(ExpeditionOwner& owner, HomeState& state, const
 }
 
 bool TanSuoPanel::build(const std::string& resPath) {
-  root = loadMyClassRoot("res/" + resPath + kLayout, "home");
+  root = attachLayout(this, "res/" + resPath + kLayout, &TanSuoPanel::CallBack_tansuo);
   if (!root) return false;
-  addChild(root);
-  root->setCallBackFunc(this, engine::callfuncNSelector(&TanSuoPanel::CallBack_tansuo));
   refresh();
   return true;
 }

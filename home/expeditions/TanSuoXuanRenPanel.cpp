@@ -50,10 +50,8 @@ TanSuoXuanRenPanel* TanSuoXuanRenPanel::create(ExpeditionOwner& owner, HomeState
 }
 
 bool TanSuoXuanRenPanel::build(const std::string& resPath) {
-  root = loadMyClassRoot("res/" + resPath + kLayout, "home");
+  root = attachLayout(this, "res/" + resPath + kLayout, &TanSuoXuanRenPanel::CallBack_tansuo_xuanren);
   if (!root) return false;
-  addChild(root);
-  root->setCallBackFunc(this, engine::callfuncNSelector(&TanSuoXuanRenPanel::CallBack_tansuo_xuanren));
   state.fillSiteLists();
   setPanelText(root, kLayout, "Text_d",
                owner.Loadtext(engine::format("TS_didian_%d", state.TS_ID)) + owner.Loadtext("TS_renyuan"));

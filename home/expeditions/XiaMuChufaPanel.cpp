@@ -35,10 +35,8 @@ XiaMuChufaPanel* XiaMuChufaPanel::create(ExpeditionOwner& owner, HomeState& stat
 }
 
 bool XiaMuChufaPanel::build(const std::string& resPath) {
-  root = loadMyClassRoot("res/" + resPath + kLayout, "home");
+  root = attachLayout(this, "res/" + resPath + kLayout, &XiaMuChufaPanel::CallBack_xiamu_chufa);
   if (!root) return false;
-  addChild(root);
-  root->setCallBackFunc(this, engine::callfuncNSelector(&XiaMuChufaPanel::CallBack_xiamu_chufa));
   refresh();
   return true;
 }

@@ -46,10 +46,8 @@ XiaMuWuPinPanel* XiaMuWuPinPanel::create(ExpeditionOwner& owner, HomeState& stat
 bool XiaMuWuPinPanel::build(const std::string& resPath) {
   state.openBackpack();
   owner.Callsound(2);
-  root = loadMyClassRoot("res/" + resPath + kLayout, "home");
+  root = attachLayout(this, "res/" + resPath + kLayout, &XiaMuWuPinPanel::CallBack_xiamu_wupin);
   if (!root) return false;
-  addChild(root);
-  root->setCallBackFunc(this, engine::callfuncNSelector(&XiaMuWuPinPanel::CallBack_xiamu_wupin));
   slider = dynamic_cast<engine::Slider*>(panelPart(root, kLayout, "Slider_1"));
   if (slider) {
     slider->addEventListener([this](engine::Ref* sender, engine::Slider::EventType type) {

@@ -45,10 +45,8 @@ XiaMuXuanRenPanel* XiaMuXuanRenPanel::create(ExpeditionOwner& owner, HomeState& 
 }
 
 bool XiaMuXuanRenPanel::build(const std::string& resPath) {
-  root = loadMyClassRoot("res/" + resPath + kLayout, "home");
+  root = attachLayout(this, "res/" + resPath + kLayout, &XiaMuXuanRenPanel::CallBack_xiamu_xuanren);
   if (!root) return false;
-  addChild(root);
-  root->setCallBackFunc(this, engine::callfuncNSelector(&XiaMuXuanRenPanel::CallBack_xiamu_xuanren));
   state.prepareDescent();
   redraw();
   return true;

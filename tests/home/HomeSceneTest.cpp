@@ -24,6 +24,20 @@ TEST_F(HomeSceneTest, BuildingsShowByTheirUnlockKeys) {
   EXPECT_FALSE(menu->getChildByName("Button_liandong")->isVisible());
 }
 
+// A gain text made while another waits starts a second after it: the wait drains by a frame's
+// time a frame.
+TEST_F(HomeSceneTest, GainTextsMadeFramesApartStillRiseASecondApart) {
+  defaults().setInt("JuQing_ID", -1);
+  HelloWorld* home = openHome();
+  home->state.CangKuText_delay = 0;
+  home->CangKuText("first", 1, 0, 0, {255, 255, 255});
+  runFrames(1);
+  home->CangKuText("second", 1, 0, 0, {255, 255, 255});
+  EXPECT_NEAR(home->state.CangKuText_delay, 2 - 1.0f / 30, 1e-4);
+  runFrames(30);
+  EXPECT_NEAR(home->state.CangKuText_delay, 1 - 1.0f / 30, 1e-3);
+}
+
 TEST_F(HomeSceneTest, TheBackKeyOpensAndClosesTheExitDialog) {
   defaults().setInt("JuQing_ID", -1);
   HelloWorld* home = openHome();

@@ -231,6 +231,13 @@ TEST_F(HomeStateTest, MoneyCarriedReplacesTheHomeMoneyOnce) {
   EXPECT_FLOAT_EQ(state.WP_DATA[61].count, 20);
 }
 
+TEST_F(HomeStateTest, AMissingMoneyKeyLeavesTheHomeMoney) {
+  state.WP_DATA[61].count = 75;
+  state.takeBackMoney();
+  EXPECT_FLOAT_EQ(state.WP_DATA[61].count, 75);
+  EXPECT_FALSE(defaults().hasKey("Qian"));
+}
+
 TEST_F(HomeStateTest, ReturningPartySkipsNumbersOffTheRoster) {
   EXPECT_EQ(state.returningParty("111_100_x_3_-5_240"), (std::vector<int>{10, 2, 39}));
   EXPECT_TRUE(state.returningParty("").empty());

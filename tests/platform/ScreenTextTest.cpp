@@ -89,12 +89,13 @@ bool flyingFigure(const ShownText& t) {
 // message, the account's prompts) over the options, the bag (over the map) with its member-choice
 // panel, the map's shop, the memo book and the side games (over the map or the home), the home's
 // expedition and descent panels, each over the home and the panel that opened it, and the home
-// economy's gain and quantity popups. Their texts cover what lies below.
+// economy's gain and quantity popups, and the home's message banner. Their texts cover what lies
+// below.
 constexpr const char* kCoveringPanels[] = {
-    "gundong",     "jinengnode",     "combat_yindao_", "help",          "Panel_3",        "Panel_4",
-    "Panel_5",     "Panel_7",        "Panel_c",        "backpack_node", "use_node",       "rmb_node",
-    "memorandum_", "layer_Hrd_node", "tansuo_xuanren", "tansuo",        "guaji_jiesuan",  "renwu",
-    "xiamu_chufa", "xiamu_xuanren",  "xiamu_wupin",    "Panel_huode",   "Panel_xiangqing"};
+    "gundong",     "jinengnode",     "combat_yindao_", "help",          "Panel_3",         "Panel_4",
+    "Panel_5",     "Panel_7",        "Panel_c",        "backpack_node", "use_node",        "rmb_node",
+    "memorandum_", "layer_Hrd_node", "tansuo_xuanren", "tansuo",        "guaji_jiesuan",   "renwu",
+    "xiamu_chufa", "xiamu_xuanren",  "xiamu_wupin",    "Panel_huode",   "Panel_xiangqing", "msgbox_banner"};
 
 size_t coveringPanel(const engine::Node& node) {
   if (dynamic_cast<const SettlementScene*>(&node)) return 1;

@@ -200,11 +200,36 @@ TEST_F(SettlementSceneTest, ACellScrolledOutOfItsWindowTakesNoTaps) {
   EXPECT_EQ(screen->rules.lootProps[0].count, 1);
 }
 
+// Four rows of loot: the fourth stands below its window, hidden, over the backpack's first row.
+TEST_F(SettlementSceneTest, ATapOnABackpackCellUnderHiddenLootReachesTheBackpack) {
+  for (int id = 12; id < 24; ++id) items.push_back(item(id, "J", 1, 1));
+  std::vector<std::pair<int, int>> loot;
+  for (int id = 1; id < 24; ++id) loot.push_back({id, 1});
+  SettlementScene* screen = open(counted({{0, 1}}), counted(loot), 99, "");
+  const Vec2 backpackCell = cellCentre(screen, 1000);
+  ASSERT_LT(backpackCell.distance(cellCentre(screen, 2019)), 10) << "the hidden loot cell lies over it";
+  press(backpackCell, 1);
+  EXPECT_EQ(screen->rules.backpackProps[0].count, 0) << "the backpack's stack went back";
+  EXPECT_EQ(screen->rules.lootProps[0].count, 1);
+  EXPECT_EQ(screen->rules.lootProps[19].count, 1) << "the hidden loot stayed";
+  EXPECT_EQ(screen->rules.backpackProps[19].count, 0);
+
+  // Scrolled up into its window, the same loot cell takes taps again.
+  const Vec2 start(360, 1000);
+  director->getEventDispatcher().touchBegan(scene, start);
+  director->getEventDispatcher().touchMoved(scene, start + Vec2(0, 50));
+  director->getEventDispatcher().touchMoved(scene, start + Vec2(0, 107));
+  director->getEventDispatcher().touchEnded(scene, start + Vec2(0, 107));
+  runFrames(1);
+  ASSERT_GT(cellCentre(screen, 2019).y, 800);
+  press(cellCentre(screen, 2019), 1);
+  EXPECT_EQ(screen->rules.backpackProps[19].count, 1);
+}
+
 }  // namespace
 
 // A full backpack makes the cells of the rows on screen only; a row scrolled on screen gets its
-// cells, and a tap on one of them moves its stack as on any other. (The loot is short: its cells
-// below its window would take the taps meant for the backpack under them.)
+// cells, and a tap on one of them moves its stack as on any other.
 TEST_F(SettlementSceneTest, RowsBeyondTheScreenGetTheirCellsWhenScrolledOnScreen) {
   std::vector<Prop> backpack;
   for (int id = 0; id < 120; ++id) {

@@ -73,8 +73,10 @@ def market_lists():
         button("Bt%d" % (k + 1), "rwan%d" % (k + 1), ECO + "card.png", position=(40 + 340 * k, 20), anchor=(0, 0),
                visible=False)
         for k in range(2)])
-    goods = node("Node", "kuang2", position=(0, 520), children=[
-        button("Button_hs_%d" % k, "hs%d" % k, SLOT, position=(50 + 130 * (k % 5), 130 - 120 * (k // 5)),
+    # A good's price stands 30 points below its cell: the rows are far enough apart that the next
+    # row's cells leave it in view.
+    goods = node("Node", "kuang2", position=(0, 540), children=[
+        button("Button_hs_%d" % k, "hs%d" % k, SLOT, position=(50 + 130 * (k % 5), 130 - 150 * (k // 5)),
                anchor=(0, 0))
         for k in range(10)])
     rows = []

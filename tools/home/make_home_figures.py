@@ -17,6 +17,9 @@ from assetlib.paths import asset  # noqa: E402
 RESIDENT = [(30, 58), (170, 224), (60, 168), (0, 28)]
 CHARACTER_8 = [(419, 447), (0, 53), (55, 184), (388, 417), (186, 255), (257, 386)]
 SHARED = [(30, 58), (170, 224), (60, 168), (0, 28), (226, 254), (256, 300)]
+# The old man's model, shared by characters 26 and 38 and the second merchant: its ranges 3 to 5
+# are the merchant's frames, so the residents' work range lies past them.
+OLD_MAN = [(30, 58), (603, 657), (60, 168), (526, 602), (186, 239), (241, 524)]
 MERCHANT = [None, None, None, (0, 28), (30, 86), (88, 200)]
 
 WALK, WORK, STAND, PACK_WALK, TALK, PACK_STAND = range(6)
@@ -36,7 +39,7 @@ def models():
             continue
         look = {"robe": rng.choice(robes), "hair": rng.choice(hairs), "size": 1.0, "hat": None}
         out.append(("renwu%d" % c, CHARACTER_8 if c == 8 else RESIDENT, look))
-    out.append(("laotou", SHARED, {"robe": (120, 90, 60), "hair": (220, 220, 215), "size": 0.95, "hat": None}))
+    out.append(("laotou", OLD_MAN, {"robe": (120, 90, 60), "hair": (220, 220, 215), "size": 0.95, "hat": None}))
     out.append(("huangbaopangzi", MERCHANT, {"robe": (220, 180, 50), "hair": (40, 30, 25), "size": 1.25,
                                              "hat": (150, 40, 40)}))
     out.append(("lansejunren", MERCHANT, {"robe": (50, 80, 160), "hair": (30, 30, 30), "size": 1.05,

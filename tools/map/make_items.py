@@ -47,12 +47,19 @@ REMEDIES = {
     51: ("Charm", "A knotted charm that steadies the hand for a while."),
 }
 
-# The exploration sites' maps, kept apart from the pottery they share a kind letter with.
+# The exploration sites' maps (450 opens the marsh, 451 the ridge), kept apart from the pottery they share a kind letter with.
 SITE_MAP_NAMES = {
     448: ("Valley chart", "A chart of the valley's old barrows, drawn by a scout."),
     449: ("River chart", "A chart of the river bends where graves were cut."),
-    450: ("Ridge chart", "A chart of the ridge and the tomb doors along it."),
-    451: ("Marsh chart", "A chart of the marsh paths to a sunken mound."),
+    450: ("Marsh chart", "A chart of the marsh paths to a sunken mound."),
+    451: ("Ridge chart", "A chart of the ridge and the tomb doors along it."),
+}
+
+# The fishing baits, named for what they are; they keep their kind's place in the naming.
+BAITS = {
+    84: ("Earthworms", "Fat earthworms dug from the riverbank; fish bite on them."),
+    206: ("Grub paste", "A paste of grubs and bran that fish smell from afar."),
+    207: ("River shrimp", "Live shrimp in a wet cloth, the best bait there is."),
 }
 
 # Each kind's vocabulary: (first words, things, lines): tools, food, bronzes, jades, lacquer and silk,
@@ -170,6 +177,9 @@ def names_and_lines(count):
             first, thing = pairings(kind)[used[kind]]
             name = "%s %s" % (first, thing)
             used[kind] += 1
+            if i in BAITS:
+                rows.append(BAITS[i])
+                continue
         lines = VOCABULARY[kind][2]
         subject = name if kind == "N" else with_article(name.lower())  # food is named without an article
         rows.append((name, lines[i % len(lines)] % subject))

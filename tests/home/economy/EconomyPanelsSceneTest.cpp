@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/MyClass.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/ui/Widget.h"
+#include "engine/ui/WidgetFinder.h"
+#include "home/economy/JiShiPanel.h"
+#include "screens/WuPin.h"
+#include "screens/WuPinRules.h"
+#include "tests/home/HomeSceneFixture.h"
+
+namespace {
+
+constexpr int kMoney = 61;
+
+// The home past its opening with the market and the warehouse open; the panels are played
+// through their taps.
+class EconomyPanelsSceneTest : public testing_support::HomeSceneFixture {
+ protected:
+  void SetUp() override {
+    HomeSceneFixture::SetUp();
+    engine::seedRandom(9);
+    defaults().setInt("JuQing_ID", -1);
+    defaults().setInt("home_jishi_ok", 1);
+    defaults().setInt("home_cangku_ok", 1);
+  }
+
+  HelloWorld* homeWithMoney(int money) {
+    HelloWorld* home = openHome();
+    home->state.WP_DATA[kMoney].count = 0;
+    home->SetWuPins(kMoney, money, "ShiJian");
+    return home;
+  }
+
+  JiShiPanel* openMarket(HelloWorld* home) {
+    tapButton(home->homeUI, "Button_jishi");
+    runFrames(20);  // the panel comes in
+    return home->jishiUI;
+  }
+
+  static int tongji(const std::string& key) { return engine::Store::select("tongji.xml").getInt(key, 0); }
+  static int restocks() { return engine::Store::select("tansuo.xml").getInt("shuaxin_cishu", 0); }
+};
+
+// Restocks in one hour cost 10, 50, then 100; without the price in hand one is refused.
+TEST_F(EconomyPanelsSceneTest, PaidRestocksRiseInPriceAndNeedThePriceInHand) {
+  struct Step {
+    int given;
+    int price;  // 0: refused
+  };
+  HelloWorld* home = homeWithMoney(0);
+  JiShiPanel* panel = openMarket(home);
+  ASSERT_NE(panel, nullptr);
+  int done = 0;
+  int paid = 0;
+  for (const Step& step : {Step{9, 0}, Step{1, 10}, Step{49, 0}, Step{1, 50}, Step{100, 100}}) {
+    SCOPED_TRACE(step.given);
+    home->SetWuPins(kMoney, step.given, "ShiJian");
+    const float before = home->state.count(kMoney);
+    tapButton(panel, "Button_shuaxin");
+    tapButton(panel, "Panel_shuaxin_ok");
+    done += step.price > 0 ? 1 : 0;
+    paid += step.price;
+    EXPECT_EQ(restocks(), done);
+    EXPECT_FLOAT_EQ(home->state.count(kMoney), before - static_cast<float>(step.price));
+    EXPECT_EQ(tongji("jishi_j_61"), -paid);
+  }
+}
+
+TEST_F(EconomyPanelsSceneTest, AHireNeedsItsPriceAndObtainsTheCharacter) {
+  for (bool enough : {false, true}) {
+    SCOPED_TRACE(enough);
+    HelloWorld* home = homeWithMoney(0);
+    JiShiPanel* panel = openMarket(home);
+    ASSERT_NE(panel, nullptr);
+    const int c = home->state.js_rwid[0];
+    ASSERT_GE(c, 0) << "the roll offers a hire";
+    const int price = home->state.js_rwjg[0];
+    if (enough) home->SetWuPins(kMoney, price, "ShiJian");
+    tapButton(panel, "Bt1");
+    tapButton(panel, "Button_queding");
+    EXPECT_EQ(home->state.RW_DATA[c].obtained == 1, enough);
+    EXPECT_EQ(defaults().getInt(engine::format("RW_%d_DeDao", c), 0), enough ? 1 : 0);
+    EXPECT_FLOAT_EQ(home->state.count(kMoney), 0);
+    EXPECT_EQ(tongji("jishi_j_61"), enough ? -price : 0);
+    EXPECT_EQ(engine::seekNodeByName(panel, "Bt1")->isVisible(), !enough) << "a hired card leaves the list";
+  }
+}
+
+// The screen writes the artefact's level and the fed counts as it levels; the close (reported
+// twice) merges the home's own changes once.
+TEST_F(EconomyPanelsSceneTest, TheWarehouseMergesOnceOnItsCloseAndKeepsTheScreensLevelling) {
+  HelloWorld* home = homeWithMoney(100);
+  home->SetWuPins(185, 1, "ShiJian");
+  home->SetWuPins(16, 5, "ShiJian");
+  home->OpenCangKu(0);
+  WuPin* screen = home->cangkuLayer;
+  ASSERT_NE(screen, nullptr);
+  runFrames(20);
+  const auto click = [&](const char* name) { screen->rootNode->onClick(nullptr, name); };
+  engine::Node* grid = engine::seekNodeByName(screen->rootNode, "Panel_cangku");
+  ASSERT_NE(grid, nullptr);
+  screen->CangKutouchButton(grid->getChildByTag(1185), engine::Widget::TouchEventType::Ended);
+  click("juling");
+  screen->CangKutouchButton(grid->getChildByTag(1016), engine::Widget::TouchEventType::Ended);
+  screen->CangKutouchButton(grid->getChildByTag(1016), engine::Widget::TouchEventType::Ended);
+  click("kaishi");
+  const int level = screen->wupinList[185].level;
+  const int exp = screen->wupinList[185].exp;
+  ASSERT_GE(level, 1);
+  home->SetWuPins(kMoney, 50, "ShiJian");  // the home's change while the screen is open
+  ASSERT_GT(framesUntil([&] { return screen->animFrames == 0 && !screen->isLevelAnimating; }), 0);
+  click("quxiao");
+  // The screen's own gains (a levelling deed pays money) and the home's 50 both count.
+  const float money = screen->wupinList[kMoney].count + 50;
+
+  click("an_X");
+  click("an_X");
+  EXPECT_EQ(home->cangkuLayer, nullptr);
+  EXPECT_FALSE(home->state.isOpenUI);
+  EXPECT_FLOAT_EQ(home->state.count(16), 3);
+  EXPECT_FLOAT_EQ(home->state.count(kMoney), money);
+  EXPECT_EQ(home->state.WP_DATA[185].level, level);
+  const std::vector<std::string> counts = wupin::split(defaults().getString("WP_Sum"), ",");
+  ASSERT_GT(counts.size(), 185u);
+  EXPECT_FLOAT_EQ(std::stof(counts[16]), 3);
+  EXPECT_FLOAT_EQ(std::stof(counts[kMoney]), money);
+  EXPECT_EQ(wupin::split(defaults().getString("WP_LV"), ",")[185], std::to_string(level));
+  EXPECT_EQ(wupin::split(defaults().getString("WP_EXP"), ",")[185], std::to_string(exp));
+}
+
+}  // namespace

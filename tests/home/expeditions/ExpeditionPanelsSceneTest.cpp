@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "common/MyClass.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/ui/WidgetFinder.h"
+#include "home/expeditions/GuaJiPanel.h"
+#include "home/expeditions/TanSuoPanel.h"
+#include "home/expeditions/TanSuoXuanRenPanel.h"
+#include "tests/home/HomeSceneFixture.h"
+
+namespace {
+
+// The home past its opening with exploration open, characters 0 and 6 obtained and two units of
+// the first tool held; the panels are opened and played through their taps.
+class ExpeditionPanelsSceneTest : public testing_support::HomeSceneFixture {
+ protected:
+  void SetUp() override {
+    HomeSceneFixture::SetUp();
+    engine::seedRandom(5);
+    defaults().setInt("JuQing_ID", -1);
+    defaults().setInt("home_tansuo_ok", 1);
+    defaults().setInt("RW_0_DeDao", 1);
+    defaults().setInt("RW_6_DeDao", 1);
+  }
+
+  HelloWorld* openSiteList(int toolUnits) {
+    HelloWorld* home = openHome();
+    home->SetWuPins(kTool, toolUnits, "ShiJian");
+    tapButton(home->homeUI, "Button_tansuo");
+    runFrames(20);  // the panel comes in
+    return home;
+  }
+
+  // The site's stationing panel, opened from the site list.
+  TanSuoXuanRenPanel* openSite(HelloWorld* home, int site) {
+    tapButton(home->tansuoUI, engine::format("Button_%d", site).c_str());
+    runFrames(5);
+    return home->tansuoXuanRenUI;
+  }
+
+  // The first site's stationing panel, the site open.
+  TanSuoXuanRenPanel* openFirstSite(HelloWorld* home) {
+    home->state.TS_Map[0] = 1;
+    return openSite(home, 0);
+  }
+
+  static int onSite(const HelloWorld* home) {
+    return static_cast<int>(
+        std::count_if(home->state.TS_RW_wai.begin(), home->state.TS_RW_wai.end(), [](int c) { return c >= 0; }));
+  }
+
+  static int tongji(const std::string& key) { return engine::Store::select("tongji.xml").getInt(key, 0); }
+
+  static constexpr int kTool = 325;
+};
+
+TEST_F(ExpeditionPanelsSceneTest, AClosedSiteRefusesAndAnOpenOneShowsItsParty) {
+  struct Case {
+    int site;
+    int map;
+    bool opens;
+  };
+  for (const Case& c : {Case{0, 1, true}, Case{4, 0, false}, Case{8, 1, true}}) {
+    SCOPED_TRACE(c.site);
+    HelloWorld* home = openSiteList(0);
+    ASSERT_NE(home->tansuoUI, nullptr);
+    home->state.TS_Map[c.site] = c.map;
+    EXPECT_EQ(openSite(home, c.site) != nullptr, c.opens);
+    if (c.opens) {
+      EXPECT_EQ(home->state.TS_ID, c.site);
+    }
+  }
+}
+
+TEST_F(ExpeditionPanelsSceneTest, CharactersMoveBetweenTheListsAndSendingStationsThem) {
+  HelloWorld* home = openSiteList(0);
+  TanSuoXuanRenPanel* panel = openFirstSite(home);
+  ASSERT_NE(panel, nullptr);
+  tapButton(panel, "Button_a_0");
+  tapButton(panel, "Button_a_0");
+  EXPECT_EQ(onSite(home), 2);
+  tapButton(panel, "Button_b_1");  // the second one back home
+  EXPECT_EQ(onSite(home), 1);
+  const int sent = home->state.TS_RW_wai[0];
+  ASSERT_GE(sent, 0);
+
+  EXPECT_EQ(home->state.RW_DATA[sent].TanSuo_ID, -1) << "nothing moves before sending";
+  tapButton(panel, "Button_ok");
+  runFrames(1);
+  EXPECT_EQ(home->state.RW_DATA[sent].TanSuo_ID, 0);
+  EXPECT_EQ(defaults().getInt(engine::format("RW_%d_TanSuo_ID", sent)), 0);
+  EXPECT_EQ(home->state.RW_DATA[home->state.TS_RW_jia[0]].TanSuo_ID, -1) << "the one sent back stays home";
+}
+
+TEST_F(ExpeditionPanelsSceneTest, ACommittedToolLeavesTheWarehouseAfterTheTipAndCannotBeTakenBack) {
+  HelloWorld* home = openSiteList(2);
+  TanSuoXuanRenPanel* panel = openFirstSite(home);
+  ASSERT_NE(panel, nullptr);
+  tapButton(panel, "Button_a_0");
+  tapButton(panel, "Button_wu");
+  tapButton(panel, "Button_zwp_0");
+  EXPECT_EQ(home->state.TS_AddWP[0].id, kTool);
+  tapButton(panel, "Button_ok");  // the one-time tip comes first
+  EXPECT_EQ(home->tansuoXuanRenUI, panel);
+  EXPECT_FLOAT_EQ(home->state.count(kTool), 2);
+  EXPECT_EQ(defaults().getInt("TanSuo_tishi"), 1);
+  tapButton(panel, "Button_zd");
+  tapButton(panel, "Button_ok");
+  runFrames(1);
+  EXPECT_FLOAT_EQ(home->state.count(kTool), 1);
+  EXPECT_GT(home->state.TS_WP[0][0].secondsLeft, 0);
+  EXPECT_NEAR(defaults().getInt("TS_0_WPs_0"), home->state.TS_WP[0][0].secondsLeft, 1) << "stored as committed";
+
+  // Opened again, the working tool is refused when tapped.
+  panel = openSite(home, 0);
+  ASSERT_NE(panel, nullptr);
+  tapButton(panel, "Button_wu");
+  const float left = home->state.TS_WP[0][0].secondsLeft;
+  tapButton(panel, "Button_ywp_0");
+  EXPECT_FLOAT_EQ(home->state.TS_WP[0][0].secondsLeft, left);
+  EXPECT_FLOAT_EQ(home->state.count(kTool), 1);
+}
+
+TEST_F(ExpeditionPanelsSceneTest, TheSettlementPanelGrantsEachFindOnceAndListsTheKnownOnes) {
+  HelloWorld* home = openHome();
+  const std::vector<JiaoYiDATA> finds = {{2, 5}, {kHomeItemRows + 3, 4}, {3, 2}, {2, 1}};
+  GuaJiPanel* panel = GuaJiPanel::create(*home, home->state, finds, home->resPath);
+  ASSERT_NE(panel, nullptr);
+  home->OpenUI_Edit(14, true);
+  home->addChild(panel, 101);
+  EXPECT_FLOAT_EQ(home->state.count(2), 6);
+  EXPECT_FLOAT_EQ(home->state.count(3), 2);
+  EXPECT_EQ(tongji("GuaJi_z_2"), 6);
+  engine::Node* list = engine::seekNodeByName(panel, "Panel_wp");
+  ASSERT_NE(list, nullptr);
+  int cells = 0;
+  for (engine::Node* child : list->getChildren()) cells += child->getTag() >= 1000 ? 1 : 0;
+  EXPECT_EQ(cells, 3) << "the find past the table gets no cell";
+
+  tapButton(panel, "Button_X");
+  EXPECT_FALSE(home->state.isOpenUI);
+  runFrames(1);
+  EXPECT_FLOAT_EQ(home->state.count(2), 6) << "closing grants nothing more";
+}
+
+}  // namespace
