@@ -30,18 +30,19 @@ engine::Vec2 busiestCell(const MapState& state) {
   return best;
 }
 
-// One search around that cell: headers, roll-backs, condition tests and the buttons of what waits.
-// Budget: under 0.3 % of a frame.
-void InterpreterBusiestSearch(benchmark::State& state) {
+// One search around that cell of a map's level: headers, roll-backs, condition tests and the
+// buttons of what waits. Budget: under 0.3 % of a frame.
+void InterpreterBusiestSearch(benchmark::State& state, const char* mapName) {
   bench::MapBenchWorld world(std::make_unique<engine::HeadlessBackend>());
-  MapScene* map = world.openMap();
+  MapScene* map = world.openMap(mapName);
   map->state.leadPoint = busiestCell(map->state);
   bench::runAgainstFrameBudget(state, [&] {
     map->interpreter.seekScript();
     map->resumeSceneTouch();
   });
 }
-BENCHMARK(InterpreterBusiestSearch);
+BENCHMARK_CAPTURE(InterpreterBusiestSearch, map1, "map1");
+BENCHMARK_CAPTURE(InterpreterBusiestSearch, map2, "map2");
 
 // One full commit of a step end: the repeating script, every decoration, the carried items, a
 // passability change, the party and the memorandum. No file is read.
