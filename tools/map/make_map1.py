@@ -17,6 +17,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from assetlib import plist  # noqa: E402
 
 import first_table  # noqa: E402
+import level_grid  # noqa: E402
 
 W, H = 120, 99
 START = (16, 10)
@@ -50,106 +51,38 @@ CHAIN_GROUP, CHAIN_STRETCH = 4, (60, 74, 78)
 
 def build():
     rnd = random.Random(7)
-    collision = [[1] * W for _ in range(H)]
-    room = [[-1] * W for _ in range(H)]
-    picture = [[""] * W for _ in range(H)]
-    group = [[-1] * W for _ in range(H)]
-
-    def floor(x, y, number, pic=FLOOR):
-        collision[y][x], room[y][x], picture[y][x] = 0, number, pic
-
-    for number, x0, y0, x1, y1 in ROOMS:
-        for y in range(y0, y1 + 1):
-            for x in range(x0, x1 + 1):
-                floor(x, y, number)
+    grid = level_grid.Grid(W, H, FLOOR, WALL)
+    grid.rooms(ROOMS)
     for number, fixed, a, b, horizontal in CORRIDORS:
-        for i in range(a, b + 1):
-            x, y = (i, fixed) if horizontal else (fixed, i)
-            floor(x, y, number)
-            group[y][x] = (i // 4) % SPREAD_GROUPS
+        for i, (x, y) in enumerate(grid.corridor_cells(fixed, a, b, horizontal), a):
+            grid.floor(x, y, number)
+            grid.group[y][x] = (i // 4) % SPREAD_GROUPS
     number, x0, y0, x1, y1 = CAVE
     for y in range(y0, y1 + 1):
         for x in range(x0, x1 + 1):
             edge = x in (x0, x1) or y in (y0, y1)
             if edge and rnd.random() < 0.35 and (x, y) not in ((22, 42), (12, 66), (40, 58)):
                 continue
-            floor(x, y, number)
-            group[y][x] = rnd.randrange(SPREAD_GROUPS)
+            grid.floor(x, y, number)
+            grid.group[y][x] = rnd.randrange(SPREAD_GROUPS)
     chain_x, chain_from, chain_to = CHAIN_STRETCH
     for y in range(chain_from, chain_to + 1):
-        group[y][chain_x] = CHAIN_GROUP
+        grid.group[y][chain_x] = CHAIN_GROUP
     for _ in range(40):
         x, y = rnd.randrange(x0 + 2, x1 - 1), rnd.randrange(y0 + 2, y1 - 1)
         if (x, y) == (30, 50):
             continue
-        collision[y][x], picture[y][x] = 2, RUBBLE
+        grid.collision[y][x], grid.picture[y][x] = 2, RUBBLE
     for x, y in DOORS:
-        floor(x, y, 100, DOOR)
+        grid.floor(x, y, 100, DOOR)
     for x, y in first_table.fixed_tiles():
-        open_towards_floor(collision, room, picture, x, y)
-    # Walls: every rock cell beside an open one is drawn; rock farther in stays without picture.
-    for y in range(H):
-        for x in range(W):
-            if collision[y][x] != 1:
-                continue
-            near = any(0 <= x + dx < W and 0 <= y + dy < H and collision[y + dy][x + dx] != 1
-                       for dx in (-1, 0, 1) for dy in (-1, 0, 1))
-            if near:
-                picture[y][x] = WALL
+        grid.open_towards_floor(x, y, keep_rock=CRACKED)
+    grid.draw_walls()
     for x, y in CRACKED:
-        collision[y][x], picture[y][x] = 3, CRACK
-    # Rock left without a picture is not stored and reads as open, so the rock that keeps searches
-    # away from a script is drawn.
-    for x, y in first_table.UNSEARCHED:
-        for dx, dy in ((0, 0), (-1, 0), (0, 1), (0, -1), (1, 0)):
-            assert collision[y + dy][x + dx] == 1, "a search reaches %d,%d" % (x, y)
-            picture[y + dy][x + dx] = WALL
-    assert collision[START[1]][START[0]] == 0
-    return collision, room, picture, group
-
-
-def open_towards_floor(collision, room, picture, x, y):
-    """Makes cell (x, y) floor and, when it lies in rock, digs the shortest way to the nearest
-    floor; the dug cells join the room they reach, so no new room appears."""
-    if collision[y][x] != 1:
-        return
-    came = {(x, y): None}
-    queue = [(x, y)]
-    reached = None
-    while queue and not reached:
-        cx, cy = queue.pop(0)
-        for dx, dy in ((0, 1), (1, 0), (0, -1), (-1, 0)):
-            nx, ny = cx + dx, cy + dy
-            if not (1 <= nx < W - 1 and 1 <= ny < H - 1) or (nx, ny) in came:
-                continue
-            came[(nx, ny)] = (cx, cy)
-            if collision[ny][nx] == 0 and room[ny][nx] != 100:
-                reached = (nx, ny)
-                break
-            if collision[ny][nx] == 1 and (nx, ny) not in CRACKED:
-                queue.append((nx, ny))
-    number = room[reached[1]][reached[0]]
-    cell = came[reached]
-    while cell:
-        cx, cy = cell
-        collision[cy][cx], room[cy][cx], picture[cy][cx] = 0, number, FLOOR
-        cell = came[cell]
-
-
-def compact_cells(collision, room, picture, group):
-    records = []
-    for y in range(H):
-        for x in range(W):
-            if not picture[y][x]:
-                continue
-            records.append("%d_%d$%s$0$%d$%d$0$%d" % (x, y, picture[y][x], collision[y][x], group[y][x],
-                                                     max(room[y][x], 0)))
-    return "#".join(records)
-
-
-def editor_position(x, y):
-    """Editor coordinates (from the top left of the map picture) of a decoration on cell (x, y)."""
-    return 66 * x, H * 66 - 66 * y
+        grid.collision[y][x], grid.picture[y][x] = 3, CRACK
+    grid.keep_unsearched(first_table.UNSEARCHED)
+    assert grid.collision[START[1]][START[0]] == 0
+    return grid
 
 
 PLAIN_DECORATIONS = [(17, 21, "map/deco/urn.png"), (27, 21, "map/deco/urn.png"), (44, 19, "map/deco/urn.png"),
@@ -157,12 +90,8 @@ PLAIN_DECORATIONS = [(17, 21, "map/deco/urn.png"), (27, 21, "map/deco/urn.png"),
                      (10, 80, "map/deco/pillar.png"), (64, 62, "map/deco/coffin.png"), (106, 94, "map/deco/urn.png")]
 # The cells whose floor other checks walk or read: the grid puzzle's, the far-shown one.
 KEPT_FLOOR = [(9, 82), (12, 76), (98, 12)]
-# Decoration kinds of the scripts' objects: their timelines hold every frame range the scripts play.
-KINDS = {"door": "donghua/script_door.csb", "chest": "donghua/script_chest.csb", "trap": "donghua/script_trap.csb",
-         "note": "donghua/script_note.csb", "dig": "donghua/script_dig.csb",
-         "cooking": "donghua/script_cooking.csb", "gate": "donghua/script_gate.csb",
-         "coffin": "donghua/script_coffin.csb", "statue": "donghua/script_statue.csb"}
-DOOR_SHUT = 3  # the movement state a shut door or gate has (a gate shut again gets it too)
+KINDS = level_grid.SCRIPT_KINDS
+DOOR_SHUT = level_grid.DOOR_SHUT
 
 
 def free_cells(collision):
@@ -183,35 +112,29 @@ def free_cells(collision):
     return cells
 
 
-def decorations(collision, objects):
-    first, second = [], []
+def decorations(grid, objects):
+    deco = level_grid.decoration
     # Urns and coffins in the rooms, plain pictures.
-    for x, y, pic in PLAIN_DECORATIONS:
-        ex, ey = editor_position(x, y)
-        first.append("%d$%d$0$0$0$%s$66$66$0" % (ex, ey, pic))
+    first = [deco(grid, x, y, picture=pic) for x, y, pic in PLAIN_DECORATIONS]
     # A lamp tinted warm that is shown from anywhere.
-    ex, ey = editor_position(22, 16)
-    first.append("%d$%d$255,200,120$0$0$map/deco/lamp.png$66$66$1" % (ex, ey))
-    for x, y in CRACKED:
-        ex, ey = editor_position(x, y)
-        first.append("%d$%d$0$donghua/031.csb$0$0$66$66$0" % (ex, ey))
+    first.append(deco(grid, 22, 16, picture="map/deco/lamp.png", colour="255,200,120", last="1"))
+    first += [deco(grid, x, y, anim="donghua/031.csb") for x, y in CRACKED]
     for (x, y), kind in sorted(objects.items()):
-        ex, ey = editor_position(x, y)
-        size = 132 if kind == "cooking" else 66
-        first.append("%d$%d$0$%s$0$0$%d$%d$0" % (ex, ey, KINDS[kind], size, size))
+        first.append(deco(grid, x, y, anim=KINDS[kind], size=132 if kind == "cooking" else 66))
     # The last field is the z-order less 2; a 1 there would mark the sprite always shown.
+    second = []
     for x, y, pic, z in [(18, 12, "map/deco/bones.png", 2), (50, 10, "map/deco/bones.png", 3),
                          (30, 50, "map/deco/moss.png", 2), (66, 52, "map/deco/bones.png", 3),
                          (12, 86, "map/deco/moss.png", 4)]:
-        assert collision[y][x] == 0
-        ex, ey = editor_position(x, y)
-        second.append("%d$%d$0$0$0$%s$66$66$%d" % (ex, ey, pic, z))
+        assert grid.collision[y][x] == 0
+        second.append(deco(grid, x, y, picture=pic, last=str(z)))
     return "#".join(first), "#".join(second)
 
 
 def main():
     os.makedirs(OUT, exist_ok=True)
-    collision, room, picture, group = build()
+    grid = build()
+    collision = grid.collision
     cells = free_cells(collision)
     objects = first_table.objects(cells)
     route = [(16, y) for y in range(10, 15)] + [(x, 14) for x in range(16, 47)] + [(45, 16), (44, 11), (43, 18)]
@@ -226,13 +149,13 @@ def main():
             collision[y][x] = DOOR_SHUT
     assert all(collision[y][x] == 0 for x, y in route), "the demo route is blocked"
     level = {"MAPwidth": str(W), "MAPheight": str(H), "lead_initial_p": "%d,%d" % START,
-             "MAP": compact_cells(collision, room, picture, group)}
+             "MAP": grid.compact_cells()}
     plist.write(os.path.join(OUT, "map1.xml"), {"map1": level})
     scripts = {"MAPwidth": str(W), "MAPheight": str(H)}
     for (x, y), keys in sorted(first_table.tile_lists(cells).items()):
         scripts["%d_%d_s" % (x, y)] = ",".join(keys)
     plist.write(os.path.join(OUT, "map1_scripts.xml"), {"map1": scripts})
-    first, second = decorations(collision, objects)
+    first, second = decorations(grid, objects)
     plist.write(os.path.join(OUT, "map1_mapskin.xml"), {"skin": first})
     plist.write(os.path.join(OUT, "map1_mapskin2.xml"), {"newskin": second})
     guai = {"ID_%d" % i: g for i, g in enumerate(MONSTER_GROUPS)}

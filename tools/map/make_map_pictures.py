@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Plain but readable pictures of the map scene: the first map's tile sheet, fog quarters, the
+"""Plain but readable pictures of the map scene: the first and second maps' tile sheets, fog quarters, the
 top bar with its buttons, the party bar, the darkness, the light with the
 torch fire, the lead, the decorations of the demo level and the souls and ghosts decorations
 carry."""
@@ -48,23 +48,34 @@ def rubble(x, y):
     return base
 
 
-TILES = [("m1_floor", floor), ("m1_wall", wall), ("m1_door", door), ("m1_rubble", rubble)]
+def tinted(pixel, tint):
+    """The same tile in another stone: each channel scaled."""
+    def tinted_pixel(x, y):
+        r, g, b, a = pixel(x, y)
+        return (min(255, int(r * tint[0])), min(255, int(g * tint[1])), min(255, int(b * tint[2])), a)
+    return tinted_pixel
 
 
-def tile_sheet():
-    width = CELL * len(TILES)
+# Each map's tile sheet: the first map's brown stone, the second's grey-green.
+SHEETS = {"map1": [("m1_floor", floor), ("m1_wall", wall), ("m1_door", door), ("m1_rubble", rubble)],
+          "map2": [("m2_floor", tinted(floor, (0.86, 0.98, 1.0))), ("m2_wall", tinted(wall, (0.82, 0.96, 0.96))),
+                   ("m2_door", door)]}
+
+
+def tile_sheet(name, tiles):
+    width = CELL * len(tiles)
 
     def pixel(x, y):
-        return TILES[x // CELL][1](x % CELL, y)
+        return tiles[x // CELL][1](x % CELL, y)
 
-    png.write(out("map/map1.png"), width, CELL, pixel)
+    png.write(out("map/%s.png" % name), width, CELL, pixel)
     frames = {}
-    for i, (name, _) in enumerate(TILES):
-        frames[name + ".png"] = {"frame": "{{%d,0},{%d,%d}}" % (i * CELL, CELL, CELL), "offset": "{0,0}",
+    for i, (tile, _) in enumerate(tiles):
+        frames[tile + ".png"] = {"frame": "{{%d,0},{%d,%d}}" % (i * CELL, CELL, CELL), "offset": "{0,0}",
                                  "rotated": False, "sourceSize": "{%d,%d}" % (CELL, CELL)}
-    plist.write(out("map/map1.plist"), {"frames": frames,
-                                         "metadata": {"format": 2, "textureFileName": "map1.png",
-                                                      "size": "{%d,%d}" % (width, CELL)}})
+    plist.write(out("map/%s.plist" % name), {"frames": frames,
+                                              "metadata": {"format": 2, "textureFileName": "%s.png" % name,
+                                                           "size": "{%d,%d}" % (width, CELL)}})
 
 
 def fog():
@@ -382,7 +393,8 @@ BRAZIER_LAYOUT = """<?xml version="1.0" encoding="UTF-8"?>
 
 
 def main():
-    tile_sheet()
+    for name, tiles in SHEETS.items():
+        tile_sheet(name, tiles)
     fog()
     bars()
     light()

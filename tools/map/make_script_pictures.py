@@ -105,6 +105,26 @@ def coffin(opened):
     return pixel
 
 
+def pile(scattered):
+    def pixel(x, y):
+        stones = ((33, 44, 16), (20, 50, 10), (46, 50, 10), (33, 26, 11)) if not scattered else \
+            ((14, 54, 8), (52, 52, 9), (30, 58, 6), (44, 38, 5))
+        for cx, cy, r in stones:
+            d = math.hypot(x - cx, y - cy)
+            if d < r:
+                return (120 - d * 2, 116 - d * 2, 106 - d * 2, 255) if d < r - 2 else (60, 56, 52, 255)
+        return CLEAR
+    return pixel
+
+
+def slab(opened):
+    def pixel(x, y):
+        if opened:
+            return (22, 18, 16, 255) if 10 <= x < 56 and 6 <= y else CLEAR
+        return (104 + 8 * draw.noise(x // 4, y // 4), 96, 86, 255) if (x + 2 * y) % 23 else (64, 58, 52, 255)
+    return pixel
+
+
 def statue(x, y):
     head = (x - 33) ** 2 + (y - 16) ** 2 < 81
     body = box(20, 24, 46, 62, (140, 138, 130, 255), (80, 78, 74, 255), x, y)
@@ -158,7 +178,9 @@ def kinds():
                         ("note", note), ("note_taken", lambda x, y: CLEAR), ("dig_mound", dig(False)),
                         ("dig_hole", dig(True))]:
         png.write(out(pictures % name), CELL, CELL, pixel)
-    for name, pixel in [("coffin_shut", coffin(False)), ("coffin_open", coffin(True)), ("statue", statue)]:
+    for name, pixel in [("coffin_shut", coffin(False)), ("coffin_open", coffin(True)), ("statue", statue),
+                        ("pile", pile(False)), ("pile_scattered", pile(True)), ("slab_shut", slab(False)),
+                        ("slab_open", slab(True))]:
         png.write(out(pictures % name), CELL, CELL, pixel)
     for name, lit in (("cooking_cold", False), ("cooking_lit", True)):
         pixel, size = cooking(lit)
@@ -181,6 +203,12 @@ def kinds():
                         (800, p("door_open"))], 1800)
     kind("coffin", CELL, [(0, p("coffin_shut")), (6, p("coffin_open"))], 862)
     kind("statue", CELL, [(0, p("statue"))], 1)
+    # The second map's stone piles scatter on 20 to 80, its plate sinks on 11 to 24, its hidden
+    # stone door opens on 6 to 8; the companion's places hold nothing until the figure stands there.
+    kind("pile", CELL, [(0, p("pile")), (20, p("pile_scattered"))], 80)
+    kind("plate", CELL, [(0, p("trap_hidden")), (11, p("trap_sprung"))], 24)
+    kind("slab", CELL, [(0, p("slab_shut")), (6, p("slab_open"))], 8)
+    kind("figure", CELL, [(0, p("note_taken"))], 1)
 
 
 def background(motif):

@@ -1,0 +1,103 @@
+"""The cell grid that the demo levels' builders fill: rooms, corridors, walls, the dug way to a
+named tile, and the level files' records of cells and decorations."""
+
+CELL = 66
+DOOR_SHUT = 3  # the movement state a shut door or gate has (a gate shut again gets it too)
+# Decoration kinds of the scripts' objects (make_script_pictures.py): their timelines hold every
+# frame range the scripts play.
+SCRIPT_KINDS = {kind: "donghua/script_%s.csb" % kind
+                for kind in ("door", "chest", "trap", "note", "dig", "cooking", "gate", "coffin", "statue", "pile",
+                             "plate", "slab", "figure")}
+
+
+class Grid:
+    """Collision (1 rock, 0 floor), room number, tile picture and encounter group of every cell."""
+
+    def __init__(self, width, height, floor_picture, wall_picture):
+        self.width, self.height = width, height
+        self.floor_picture, self.wall_picture = floor_picture, wall_picture
+        self.collision = [[1] * width for _ in range(height)]
+        self.room = [[-1] * width for _ in range(height)]
+        self.picture = [[""] * width for _ in range(height)]
+        self.group = [[-1] * width for _ in range(height)]
+
+    def floor(self, x, y, number, picture=None):
+        self.collision[y][x], self.room[y][x] = 0, number
+        self.picture[y][x] = picture or self.floor_picture
+
+    def rooms(self, rooms):
+        """(room, x0, y0, x1, y1) inclusive floor rectangles."""
+        for number, x0, y0, x1, y1 in rooms:
+            for y in range(y0, y1 + 1):
+                for x in range(x0, x1 + 1):
+                    self.floor(x, y, number)
+
+    def corridor_cells(self, fixed, a, b, horizontal):
+        return [(i, fixed) if horizontal else (fixed, i) for i in range(a, b + 1)]
+
+    def open_towards_floor(self, x, y, keep_rock=()):
+        """Makes cell (x, y) floor and, when it lies in rock, digs the shortest way to the nearest
+        floor that is no doorway (room 100); the dug cells join the room they reach, so no new room
+        appears. `keep_rock` cells are never dug through."""
+        if self.collision[y][x] != 1:
+            return
+        came = {(x, y): None}
+        queue = [(x, y)]
+        reached = None
+        while queue and not reached:
+            cx, cy = queue.pop(0)
+            for dx, dy in ((0, 1), (1, 0), (0, -1), (-1, 0)):
+                nx, ny = cx + dx, cy + dy
+                if not (1 <= nx < self.width - 1 and 1 <= ny < self.height - 1) or (nx, ny) in came:
+                    continue
+                came[(nx, ny)] = (cx, cy)
+                if self.collision[ny][nx] == 0 and self.room[ny][nx] != 100:
+                    reached = (nx, ny)
+                    break
+                if self.collision[ny][nx] == 1 and (nx, ny) not in keep_rock:
+                    queue.append((nx, ny))
+        number = self.room[reached[1]][reached[0]]
+        cell = came[reached]
+        while cell:
+            cx, cy = cell
+            self.floor(cx, cy, number)
+            cell = came[cell]
+
+    def draw_walls(self):
+        """Every rock cell beside an open one is drawn; rock farther in stays without picture."""
+        for y in range(self.height):
+            for x in range(self.width):
+                if self.collision[y][x] != 1:
+                    continue
+                if any(0 <= x + dx < self.width and 0 <= y + dy < self.height and self.collision[y + dy][x + dx] != 1
+                       for dx in (-1, 0, 1) for dy in (-1, 0, 1)):
+                    self.picture[y][x] = self.wall_picture
+
+    def keep_unsearched(self, cells):
+        """Rock left without a picture is not stored and reads as open, so the rock that keeps
+        searches away from a script is drawn."""
+        for x, y in cells:
+            for dx, dy in ((0, 0), (-1, 0), (0, 1), (0, -1), (1, 0)):
+                assert self.collision[y + dy][x + dx] == 1, "a search reaches %d,%d" % (x, y)
+                self.picture[y + dy][x + dx] = self.wall_picture
+
+    def compact_cells(self):
+        records = []
+        for y in range(self.height):
+            for x in range(self.width):
+                if not self.picture[y][x]:
+                    continue
+                records.append("%d_%d$%s$0$%d$%d$0$%d" % (x, y, self.picture[y][x], self.collision[y][x],
+                                                         self.group[y][x], max(self.room[y][x], 0)))
+        return "#".join(records)
+
+    def editor_position(self, x, y):
+        """Editor coordinates (from the top left of the map picture) of a decoration on cell (x, y)."""
+        return CELL * x, self.height * CELL - CELL * y
+
+
+def decoration(grid, x, y, anim="0", picture="0", size=CELL, last="0", colour="0"):
+    """One decoration record: position, colour, animation file or picture, size and the last field
+    (the z-order less 2, or 1 for a sprite shown from anywhere)."""
+    ex, ey = grid.editor_position(x, y)
+    return "%d$%d$%s$%s$0$%s$%d$%d$%s" % (ex, ey, colour, anim, picture, size, size, last)
