@@ -15,6 +15,7 @@
 #include "engine/layout/LayoutLoader.h"
 #include "scripts/ScriptList.h"
 #include "scripts/ScriptListForKW.h"
+#include "scripts/ScriptListForTQ.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -120,7 +121,8 @@ TEST(DemoLevelListingTest, EveryTextKeyTipBackgroundAndPortraitOfTheTablesIsAnAs
     size_t fewestKeys, backgrounds;
   };
   for (const Case& c :
-       {Case{ScriptList::getScriptById, 0, 1107, 30, 6}, Case{ScriptListForKW::getScriptById, 5000, 5069, 100, 8}}) {
+       {Case{ScriptList::getScriptById, 0, 1107, 30, 6}, Case{ScriptListForKW::getScriptById, 5000, 5069, 100, 8},
+        Case{ScriptListForTQ::getScriptById, 8000, 8535, 15, 4}}) {
     SCOPED_TRACE(c.first);
     const NamedAssets named = assetsNamedBy(c.table, c.first, c.last);
     EXPECT_GT(named.keys.size(), c.fewestKeys);
