@@ -1,11 +1,13 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
 #include "bench/FrameBudget.h"
 #include "bench/MapBenchWorld.h"
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/base/Ref.h"
+#include "engine/store/Store.h"
 #include "map/MapRooms.h"
 #include "map/MapScene.h"
 
@@ -30,10 +32,11 @@ engine::Vec2 busiestCell(const MapState& state) {
   return best;
 }
 
-// One search around that cell: headers, roll-backs, condition tests and the buttons of what waits.
-// Budget: under 0.3 % of a frame.
+// One search around that cell of the map numbered by the argument: headers, roll-backs, condition
+// tests and the buttons of what waits. Budget: under 0.3 % of a frame.
 void InterpreterBusiestSearch(benchmark::State& state) {
   bench::MapBenchWorld world(std::make_unique<engine::HeadlessBackend>());
+  engine::Store::select().setString("current_map_name", "map" + std::to_string(state.range(0)));
   MapScene* map = world.openMap();
   map->state.leadPoint = busiestCell(map->state);
   bench::runAgainstFrameBudget(state, [&] {
@@ -41,7 +44,7 @@ void InterpreterBusiestSearch(benchmark::State& state) {
     map->resumeSceneTouch();
   });
 }
-BENCHMARK(InterpreterBusiestSearch);
+BENCHMARK(InterpreterBusiestSearch)->Arg(1)->Arg(2);
 
 // One full commit of a step end: the repeating script, every decoration, the carried items, a
 // passability change, the party and the memorandum. No file is read.
