@@ -1,13 +1,11 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <string>
 
 #include "bench/FrameBudget.h"
 #include "bench/MapBenchWorld.h"
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/base/Ref.h"
-#include "engine/store/Store.h"
 #include "map/MapRooms.h"
 #include "map/MapScene.h"
 
@@ -32,19 +30,19 @@ engine::Vec2 busiestCell(const MapState& state) {
   return best;
 }
 
-// One search around that cell of the map numbered by the argument: headers, roll-backs, condition
-// tests and the buttons of what waits. Budget: under 0.3 % of a frame.
-void InterpreterBusiestSearch(benchmark::State& state) {
+// One search around that cell of a map's level: headers, roll-backs, condition tests and the
+// buttons of what waits. Budget: under 0.3 % of a frame.
+void InterpreterBusiestSearch(benchmark::State& state, const char* mapName) {
   bench::MapBenchWorld world(std::make_unique<engine::HeadlessBackend>());
-  engine::Store::select().setString("current_map_name", "map" + std::to_string(state.range(0)));
-  MapScene* map = world.openMap();
+  MapScene* map = world.openMap(mapName);
   map->state.leadPoint = busiestCell(map->state);
   bench::runAgainstFrameBudget(state, [&] {
     map->interpreter.seekScript();
     map->resumeSceneTouch();
   });
 }
-BENCHMARK(InterpreterBusiestSearch)->Arg(1)->Arg(2);
+BENCHMARK_CAPTURE(InterpreterBusiestSearch, map1, "map1");
+BENCHMARK_CAPTURE(InterpreterBusiestSearch, map2, "map2");
 
 // One full commit of a step end: the repeating script, every decoration, the carried items, a
 // passability change, the party and the memorandum. No file is read.

@@ -42,7 +42,9 @@ class MapBenchWorld {
     std::filesystem::remove_all(folder_);
   }
 
-  MapScene* openMap() {
+  // Opens the chosen map, or `mapName` when given.
+  MapScene* openMap(const char* mapName = nullptr) {
+    if (mapName) engine::Store::select().setString("current_map_name", mapName);
     engine::Scene* scene = MapScene::createScene();
     director->replaceScene(scene);
     director->mainLoop();

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the least battle assets into assets/: panels, bars, buttons, portraits, backgrounds, the
 plain slash layout, the victory and defeat pictures and particles, the pool's refusal flash, the
-light of a cast on itself and a figure per first-map monster.
+light of a cast on itself and a figure per monster of the first two maps.
 
 Run from anywhere: python3 tools/make_battle_assets.py
 The output is deterministic, so running it again changes no file.
@@ -137,7 +137,7 @@ ROSTER_KINDS = [k for k in range(1, 40) if k != 27]
 # The plain slash: it widens as it fades.
 SLASH_SCALE = [(0, "0.3,1"), (3, "1.2,1"), (6, "1.4,0.6")]
 
-# The first map's monsters: animation key, figure offset and scale from the monster catalogue.
+# The monsters of the first two maps: animation key, figure offset and scale from the monster catalogue.
 MONSTERS = [
     ("zhulianbianfu", (-20, 80), 1.9, (120, 90, 140)),
     ("renxiong", (40, 110), 1.3, (130, 100, 70)),
@@ -154,6 +154,12 @@ MONSTERS = [
     ("qingyanhushi", (70, 150), 1.4, (80, 170, 120)),
     ("xueshi", (0, 20), 1.2, (170, 40, 50)),
     ("honghou", (0, 30), 1.3, (210, 90, 60)),
+    # the second map's
+    ("zhujiuyin", (40, -50), 1.3, (200, 120, 60)),
+    ("shiwang", (20, 30), 1.5, (120, 90, 60)),
+    ("jiangling", (0, 50), 1.25, (110, 110, 130)),
+    ("shirenhua", (60, 80), 1.25, (190, 60, 110)),
+    ("shugui", (-120, -370), 1.65, (90, 110, 60)),
 ]
 # Where a figure's body stands on the battle root.
 FIGURE_CENTRE = (360, 790)

@@ -1,4 +1,4 @@
-// The pack holds every picture, font and text a battle of the roster against the first map's
+// The pack holds every picture, font and text a battle of the roster against the first two maps'
 // monsters asks for, so none of them shows as a placeholder or as its key.
 
 #include <gtest/gtest.h>
@@ -25,9 +25,17 @@ namespace {
 
 using engine::format;
 
-// The first map's battle groups: its chests, traps, doors and story fights.
-constexpr int kFirstMapGroups[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16,
-                                   17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31};
+// Each demo map's battle groups (its chests, traps, doors and story fights) and its level, whose
+// walks meet the groups of its encounter file.
+struct MapBattles {
+  const char* map;
+  std::vector<int> groups;
+};
+const MapBattles kMapBattles[] = {
+    {"map1", {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16,
+              17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31}},
+    {"map2", {4, 150, 151, 152, 153, 154, 155, 156, 157, 158, 159, 160, 161, 162, 201}},
+};
 
 // The battle's own words, whatever the party and the monster.
 constexpr const char* kBattleWords[] = {
@@ -87,11 +95,11 @@ class BattleAssetsTest : public testing_support::EngineTest {
     }
   }
 
-  static std::set<MonsterName> firstMapMonsters() {
+  static std::set<MonsterName> monstersOf(const MapBattles& battles) {
     std::vector<std::string> strings;
-    for (int group : kFirstMapGroups) strings.push_back(MonsterGroupList::getPropByGroupId(group).monsters);
-    const engine::ValueMap walks = engine::readPropertyListFile("map/map1/map1_guai.xml");
-    if (const engine::Value* map = walks.find("map1")) {
+    for (int group : battles.groups) strings.push_back(MonsterGroupList::getPropByGroupId(group).monsters);
+    const engine::ValueMap walks = engine::readPropertyListFile(format("map/%s/%s_guai.xml", battles.map, battles.map));
+    if (const engine::Value* map = walks.find(battles.map)) {
       for (const auto& [key, monsters] : map->asMap()) strings.push_back(monsters.asString());
     }
     std::set<MonsterName> ids;
@@ -142,9 +150,13 @@ TEST_F(BattleAssetsTest, EveryRosterMemberHasItsPortraitSkillNamesNameArtAndToas
   }
 }
 
-TEST_F(BattleAssetsTest, EveryFirstMapMonsterHasItsFigureMovesTextsAndSkillPictures) {
-  const std::set<MonsterName> ids = firstMapMonsters();
-  ASSERT_GT(ids.size(), 6u);
+TEST_F(BattleAssetsTest, EveryDemoMapMonsterHasItsFigureMovesTextsAndSkillPictures) {
+  std::set<MonsterName> ids;
+  for (const MapBattles& battles : kMapBattles) {
+    const std::set<MonsterName> met = monstersOf(battles);
+    EXPECT_GT(met.size(), 6u) << battles.map;
+    ids.insert(met.begin(), met.end());
+  }
   auto* figures = engine::FigureDataManager::getInstance();
   for (MonsterName id : ids) {
     const std::unique_ptr<Monster> m = MonsterList::getMonsterByName(id);

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "catalog/PeopleList.h"
@@ -28,15 +31,18 @@ class DemoPresenter : public RecordingPresenter {
   bool veilGoesOn = true;
 };
 
-// The interpreter on the demo level's first map with the real script tables, in a fresh preference
-// folder. The party is characters 1 and 2 unless a test changes it; nothing is carried.
+// The interpreter on a map's demo level (the first map's unless a fixture names another) with the
+// real script tables, in a fresh preference folder. The party is characters 1 and 2 unless a test
+// changes it; nothing is carried.
 class DemoLevelTest : public ::testing::Test {
  protected:
+  explicit DemoLevelTest(std::string map = "map1") : mapName(std::move(map)) {}
+
   void SetUp() override {
     folder = testing_support::freshStoreFolder("demo_level");
     engine::SearchPaths::instance().setRoot(GRAVELIGHT_ASSETS);
-    MapLevel level = loadMapLevel("map1");
-    state.mapName = "map1";
+    MapLevel level = loadMapLevel(mapName);
+    state.mapName = mapName;
     state.mapWidth = level.mapWidth;
     state.mapHeight = level.mapHeight;
     state.mapTiles = std::move(level.mapTiles);
@@ -217,13 +223,81 @@ class DemoLevelTest : public ::testing::Test {
     return state.mapTiles[static_cast<size_t>(tile.y)][static_cast<size_t>(tile.x)].collision;
   }
 
-  engine::Store& mapStore() { return engine::Store::select("map1_UserDefault.xml"); }
-  int completionsOf(const std::string& key) { return mapStore().getInt("map1_script_" + key + "_complete"); }
-  int stepOf(const std::string& key) { return mapStore().getInt("map1_script_" + key + "_step"); }
+  engine::Store& mapStore() { return engine::Store::select(mapName + "_UserDefault.xml"); }
+  int completionsOf(const std::string& key) { return mapStore().getInt(mapName + "_script_" + key + "_complete"); }
+  int stepOf(const std::string& key) { return mapStore().getInt(mapName + "_script_" + key + "_step"); }
   bool switchSet(const std::string& name) { return !engine::Store::select().getString(name).empty(); }
 
   static bool startsWith(const std::string& text, const char* start) { return text.rfind(start, 0) == 0; }
 
+  // The last lines shown, for a failure's message.
+  std::string tail() const {
+    const size_t from = presenter.lines.size() > 30 ? presenter.lines.size() - 30 : 0;
+    return testing::PrintToString(
+        std::vector<std::string>(presenter.lines.begin() + static_cast<long>(from), presenter.lines.end()));
+  }
+
+  // Every script of ids first to last that the level lists, each from a fresh save carrying the
+  // `items`: the lead steps onto its tile or beside it, its buttons are tapped, first answers
+  // chosen and battles won, until it completes or rests. None may wait for something unknown, run
+  // on without end or keep touch. Returns how many were played.
+  int playEveryListedScript(int first, int last, const std::vector<int>& items) {
+    const engine::Vec2 kBeside[] = {engine::Vec2(-1, 0), engine::Vec2(0, 1), engine::Vec2(0, -1), engine::Vec2(1, 0)};
+    struct Listed {
+      std::string key;
+      engine::Vec2 tile;
+    };
+    std::vector<Listed> scripts;
+    for (const auto& row : state.mapTiles) {
+      for (const MapTile& tile : row) {
+        for (const std::string& key : tile.scriptIds) {
+          const int id = MapInterpreter::getScriptIdByString(key);
+          if (id >= first && id <= last)
+            scripts.push_back({key, engine::Vec2(static_cast<float>(tile.x), static_cast<float>(tile.y))});
+        }
+      }
+    }
+    const MapGrid level = state.mapTiles;
+    int played = 0;
+    for (const Listed& listed : scripts) {
+      testing_support::emptyStoreFolder(folder);
+      state.mapTiles = level;
+      state.props = state.emptyPropList;
+      for (int item : items) carry(item, 2);
+      state.foundScripts.clear();
+      presenter.paused = false;
+      presenter.lines.clear();
+      leftTheMap = false;
+      const int id = MapInterpreter::getScriptIdByString(listed.key);
+      const int x = static_cast<int>(listed.tile.x), y = static_cast<int>(listed.tile.y);
+      // A script listed in solid rock is only ever run by id, never by a search.
+      const bool inRock =
+          collisionAt(listed.tile) == 1 && std::all_of(std::begin(kBeside), std::end(kBeside),
+                                                       [&](auto d) { return collisionAt(listed.tile + d) == 1; });
+      if (inRock) continue;
+      ++played;
+      if (collisionAt(listed.tile) == 0) {
+        arriveAt(x, y);
+        if (!playOn()) ADD_FAILURE() << listed.key << tail();
+      }
+      if (!leftTheMap) {
+        const engine::Vec2 beside = floorBeside(listed.tile);
+        arriveAt(static_cast<int>(beside.x), static_cast<int>(beside.y));
+        if (!playOn()) ADD_FAILURE() << listed.key << tail();
+      }
+      // Its buttons, and those of the tile's scripts that lie over them, until it ends or rests.
+      for (int tap = 0; tap < 12 && !leftTheMap; ++tap) {
+        const int tapped = tapOn(x, y);
+        if (tapped < 0) break;
+        if (!playOn()) ADD_FAILURE() << listed.key << tail();
+        if (tapped == id && !waitingOn(x, y).empty() && waitingOn(x, y).back() != id) break;
+      }
+      EXPECT_TRUE(leftTheMap || !presenter.paused) << listed.key << tail();
+    }
+    return played;
+  }
+
+  std::string mapName;
   std::filesystem::path folder;
   bool escapeBattles = false;  // the party flees every scripted battle instead of winning it
   bool loseBattles = false;    // it loses them, carried on by their loss results as with the revival buff

@@ -19,11 +19,6 @@ class FirstMapStoryTest : public DemoLevelTest {
     level = state.mapTiles;
   }
 
-  std::string tail() const {
-    const size_t from = presenter.lines.size() > 30 ? presenter.lines.size() - 30 : 0;
-    return testing::PrintToString(
-        std::vector<std::string>(presenter.lines.begin() + static_cast<long>(from), presenter.lines.end()));
-  }
   bool shown(const std::string& line) const {
     return std::find(presenter.lines.begin(), presenter.lines.end(), line) != presenter.lines.end();
   }

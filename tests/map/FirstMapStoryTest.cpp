@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <string>
 
 #include "tests/map/FirstMapStoryFixture.h"
@@ -200,59 +199,7 @@ TEST_F(FirstMapStoryTest, ATabletReadsAfterItsChestWithTheCompanionAndFailsWitho
   EXPECT_FALSE(shown("veil script_314_text_1"));
 }
 
-// Every first-table script the demo level lists, each from a fresh save: the lead steps onto its
-// tile or beside it, its buttons are tapped, first answers chosen and battles won, until it
-// completes or rests. None waits for something unknown, runs on without end or keeps touch.
+// Every first-table script the demo level lists ends or rests, each from a fresh save.
 TEST_F(FirstMapStoryTest, EveryScriptOfTheFirstTableEndsOrRestsOnTheDemoLevel) {
-  const std::array<engine::Vec2, 4> kBeside{engine::Vec2(-1, 0), engine::Vec2(0, 1), engine::Vec2(0, -1),
-                                            engine::Vec2(1, 0)};
-  struct Listed {
-    std::string key;
-    engine::Vec2 tile;
-  };
-  std::vector<Listed> scripts;
-  for (const auto& row : state.mapTiles) {
-    for (const MapTile& tile : row) {
-      for (const std::string& key : tile.scriptIds) {
-        if (MapInterpreter::getScriptIdByString(key) <= 1107)
-          scripts.push_back({key, engine::Vec2(static_cast<float>(tile.x), static_cast<float>(tile.y))});
-      }
-    }
-  }
-  ASSERT_GT(scripts.size(), 400u);
-  const MapGrid level = state.mapTiles;
-  for (const Listed& listed : scripts) {
-    testing_support::emptyStoreFolder(folder);
-    state.mapTiles = level;
-    state.props = state.emptyPropList;
-    for (int item : {17, 60, 66, 67, 204}) carry(item, 2);
-    state.foundScripts.clear();
-    presenter.paused = false;
-    presenter.lines.clear();
-    leftTheMap = false;
-    const int id = MapInterpreter::getScriptIdByString(listed.key);
-    const int x = static_cast<int>(listed.tile.x), y = static_cast<int>(listed.tile.y);
-    // A script listed in solid rock is only ever run by id, never by a search.
-    const bool inRock = collisionAt(listed.tile) == 1 && std::all_of(kBeside.begin(), kBeside.end(), [&](auto d) {
-                          return collisionAt(listed.tile + d) == 1;
-                        });
-    if (inRock) continue;
-    if (collisionAt(listed.tile) == 0) {
-      arriveAt(x, y);
-      ASSERT_TRUE(playOn()) << listed.key << tail();
-    }
-    if (!leftTheMap) {
-      const engine::Vec2 beside = floorBeside(listed.tile);
-      arriveAt(static_cast<int>(beside.x), static_cast<int>(beside.y));
-      ASSERT_TRUE(playOn()) << listed.key << tail();
-    }
-    // Its buttons, and those of the tile's scripts that lie over them, until it ends or rests.
-    for (int tap = 0; tap < 12 && !leftTheMap; ++tap) {
-      const int tapped = tapOn(x, y);
-      if (tapped < 0) break;
-      ASSERT_TRUE(playOn()) << listed.key << tail();
-      if (tapped == id && !waitingOn(x, y).empty() && waitingOn(x, y).back() != id) break;
-    }
-    EXPECT_TRUE(leftTheMap || !presenter.paused) << listed.key << tail();
-  }
+  EXPECT_GT(playEveryListedScript(0, 1107, {17, 60, 66, 67, 204}), 400);
 }

@@ -8,38 +8,32 @@
 
 #include "engine/store/Store.h"
 #include "tests/map/DemoLevelFixture.h"
-#include "tests/map/FloorFixture.h"
 
-// The second map's stories through the real interpreter and the real tables, on open floor with
-// each script listed on the tile its keys name.
+// The second map's stories through the real interpreter and the real tables, on the second map's
+// demo level.
 
 namespace map_test {
 namespace {
 
 class SecondMapStoryTest : public DemoLevelTest {
  protected:
+  SecondMapStoryTest() : DemoLevelTest("map2") {}
   void SetUp() override {
     DemoLevelTest::SetUp();
-    state.mapName = "map2";
-    state.mapWidth = 180;
-    state.mapHeight = 99;
-    state.mapTiles = floorGrid(180, 99);
+    level = state.mapTiles;
   }
 
-  // Empty stores and nothing waiting; the scripts stay where they were placed.
+  // Empty stores, the level as loaded and nothing waiting.
   void startAfresh() {
     engine::Store::closeAll();
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
+    state.mapTiles = level;
     state.foundScripts.clear();
     presenter.paused = false;
     presenter.lines.clear();
     state.props = state.emptyPropList;
     setParty({1, 2});
-  }
-  void place(int id, int column, int row) {
-    state.mapTiles[static_cast<size_t>(row)][static_cast<size_t>(column)].scriptIds.push_back(
-        std::to_string(column) + "_" + std::to_string(row) + "_" + std::to_string(id));
   }
   // The lead steps on the tile and whatever runs there is played through.
   void stepOn(int column, int row) {
@@ -53,12 +47,12 @@ class SecondMapStoryTest : public DemoLevelTest {
     ASSERT_EQ(visitAndTap(id), id);
     ASSERT_TRUE(playOn(answer)) << id << testing::PrintToString(presenter.lines);
   }
-  int completions(const std::string& key) {
-    return engine::Store::select("map2_UserDefault.xml").getInt("map2_script_" + key + "_complete");
-  }
+  int completions(const std::string& key) { return completionsOf(key); }
   int count(const std::string& line) const {
     return static_cast<int>(std::count(presenter.lines.begin(), presenter.lines.end(), line));
   }
+
+  MapGrid level;
 };
 
 constexpr const char* kPlates[] = {"map2_switch_5_32_jiguan", "map2_switch_8_34_jiguan", "map2_switch_8_32_jiguan",
@@ -67,10 +61,6 @@ constexpr std::pair<int, int> kPlateTiles[] = {{5, 32}, {8, 34}, {8, 32}, {5, 34
 
 class PlatesTest : public SecondMapStoryTest {
  protected:
-  void SetUp() override {
-    SecondMapStoryTest::SetUp();
-    for (int i = 0; i < 4; ++i) place(5014 + i, kPlateTiles[i].first, kPlateTiles[i].second);
-  }
   void plate(int n) { stepOn(kPlateTiles[n].first, kPlateTiles[n].second); }
 };
 
@@ -114,12 +104,8 @@ TEST_F(PlatesTest, OutOfOrderThePuzzleStartsAgain) {
 }
 
 TEST_F(SecondMapStoryTest, TheFourOfferingsOpenTheGateAndTheGateTheHiddenDoor) {
-  const std::pair<int, int> places[] = {{63, 50}, {84, 50}, {63, 58}, {84, 58}};
-  for (int i = 0; i < 4; ++i) place(5018 + i, places[i].first, places[i].second);
-  place(5022, 63, 54);
-  place(5023, 70, 54);
   search(5023);
-  EXPECT_EQ(completions("70_54_5023"), 0);
+  EXPECT_EQ(completions("73_64_5023"), 0);
   for (int i = 0; i < 3; ++i) search(5018 + i);
   presenter.lines.clear();
   arriveAt(63, 55);
@@ -130,17 +116,15 @@ TEST_F(SecondMapStoryTest, TheFourOfferingsOpenTheGateAndTheGateTheHiddenDoor) {
   EXPECT_EQ(completions("63_54_5022"), 1);
   EXPECT_NE(engine::Store::select("map2_UserDefault.xml").getString("map2_update_tiles_can_move").find("73,62,0"),
             std::string::npos);
-  stepOn(70, 55);
-  EXPECT_EQ(completions("70_54_5023"), 1);
+  EXPECT_EQ(collisionAt({73, 62}), 0);
+  stepOn(73, 63);
+  EXPECT_EQ(completions("73_64_5023"), 1);
   // An offering searched again replays its own animation.
   search(5019);
   EXPECT_EQ(count("layout res/gc/cj2.csb"), 1);
 }
 
 TEST_F(SecondMapStoryTest, ThePilesSearchedChooseTheGuardianAndItsWinCountsOnce) {
-  for (int i = 0; i < 4; ++i) place(5036 + i, 10 + 4 * i, 80);
-  place(5040, 9, 87);
-  place(5041, 20, 87);
   struct Case {
     int piles;
     int group;
@@ -157,7 +141,7 @@ TEST_F(SecondMapStoryTest, ThePilesSearchedChooseTheGuardianAndItsWinCountsOnce)
     EXPECT_EQ(state.battleEvent.battle.battleId, c.group) << c.piles;
     EXPECT_TRUE(switchSet("map2_switch_oskarn_guai"));
     EXPECT_EQ(count("achievement 40"), 1) << c.piles;
-    EXPECT_EQ(completions("20_87_5041"), 1);
+    EXPECT_EQ(completions("15_87_5041"), 1);
     // The owner's coffin opens without a fight now, and with the seal tells its story to the end.
     carry(231, 1);
     search(5040);
@@ -170,18 +154,7 @@ TEST_F(SecondMapStoryTest, ThePilesSearchedChooseTheGuardianAndItsWinCountsOnce)
 constexpr const char* kStages[] = {"map2_switch_huanjing_1", "map2_switch_huanjing_2", "map2_switch_huanjing_3",
                                    "map2_switch_huanjing_4"};
 
-class IllusionTest : public SecondMapStoryTest {
- protected:
-  void SetUp() override {
-    SecondMapStoryTest::SetUp();
-    place(5031, 142, 28);
-    place(5032, 146, 28);
-    place(5033, 142, 22);
-    place(5034, 146, 22);
-    place(5035, 142, 25);
-    place(5030, 150, 25);
-  }
-};
+using IllusionTest = SecondMapStoryTest;
 
 TEST_F(IllusionTest, TheStagesRunInTurnAndTheTrapUndoesThemButKeepsThePartySetAside) {
   search(5031);
@@ -189,7 +162,7 @@ TEST_F(IllusionTest, TheStagesRunInTurnAndTheTrapUndoesThemButKeepsThePartySetAs
   EXPECT_EQ(engine::Store::select().getString("HUANJ_List"), "1_2");
   search(5032);
   EXPECT_TRUE(switchSet(kStages[1]));
-  stepOn(150, 25);
+  stepOn(147, 25);
   for (const char* stage : kStages) EXPECT_FALSE(switchSet(stage)) << stage;
   EXPECT_EQ(completions("142_28_5031"), 0);
   EXPECT_EQ(state.leadPoint, engine::Vec2(144, 25));
@@ -206,8 +179,8 @@ TEST_F(IllusionTest, TheStagesRunInTurnAndTheTrapUndoesThemButKeepsThePartySetAs
   EXPECT_EQ(completions("142_25_5035"), 1);
   EXPECT_EQ(count("achievement 38"), 1);
   EXPECT_EQ(state.leadPoint, engine::Vec2(10, 58));
-  stepOn(150, 25);
-  EXPECT_EQ(completions("150_25_5030"), 1);
+  stepOn(147, 25);
+  EXPECT_EQ(completions("147_25_5030"), 1);
   EXPECT_TRUE(switchSet(kStages[0]));
 }
 
@@ -227,10 +200,6 @@ TEST_F(SecondMapStoryTest, TheHiddenDoorsCompanionJoinsLeavesComesBackAndParts) 
     startAfresh();
     setParty({1, 2});
     engine::Store::select().setInt("RW_1_DeDao", c.known);
-    place(5043, 61, 15);
-    place(5046, 61, 20);
-    place(5044, 61, 22);
-    place(5047, 61, 30);
     auto inParty = [&] {
       for (const auto& m : state.peoples) {
         if (m->id == c.companion) return true;
@@ -241,19 +210,25 @@ TEST_F(SecondMapStoryTest, TheHiddenDoorsCompanionJoinsLeavesComesBackAndParts) 
     EXPECT_TRUE(switchSet("map2_switch_story_velmir"));
     EXPECT_TRUE(switchSet("map2_switch_boss_velmir"));
     EXPECT_TRUE(inParty()) << c.companion;
-    EXPECT_EQ(completions("61_15_5043"), 1);
-    stepOn(61, 20);
+    EXPECT_EQ(completions("60_15_5043"), 1);
+    stepOn(56, 23);
     EXPECT_FALSE(inParty());
     EXPECT_FALSE(switchSet("map2_switch_anmen_velmir"));
-    stepOn(61, 22);
+    stepOn(56, 27);
     EXPECT_TRUE(inParty());
-    stepOn(61, 22);
+    stepOn(56, 27);
     EXPECT_EQ(state.peoples.size(), 3u) << "the join tile does not fire while the door switch is set";
-    stepOn(61, 30);
+    stepOn(71, 18);
     EXPECT_FALSE(inParty());
     EXPECT_TRUE(switchSet("map2_switch_finish_velmir"));
     EXPECT_EQ(switchSet("map2_switch_story_velmir"), c.known != 1);
   }
+}
+
+// Every second-map script the demo level lists ends or rests, each from a fresh save carrying the
+// tools, keys and seals the scripts ask for.
+TEST_F(SecondMapStoryTest, EveryScriptOfTheSecondMapEndsOrRestsOnTheDemoLevel) {
+  EXPECT_GT(playEveryListedScript(5000, 5069, {17, 66, 141, 231}), 60);
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -20,18 +22,38 @@
 
 namespace {
 
-engine::Value::Map levelFile(const char* name) {
-  std::ifstream file(std::string(GRAVELIGHT_ASSETS) + "/map/map1/" + name);
+// A demo level and the table whose ids it lists: the first map the first table's, the second map
+// the second table's own.
+struct DemoMap {
+  std::string name;
+  Script (*table)(int, int);
+  int first, last;
+  size_t fewestKeys, backgrounds;
+  std::set<std::string> walked;           // shut cells that the walks from the start take open
+  std::set<std::string> opensWhatItShut;  // shut by another script first
+  int storyFirst;                         // the ids from which on scripts open what starts shut
+  int fewestOpened, fewestFrameRanges;
+  std::set<int> listedOnAnotherLevel = {};  // ids of the table whose keys name another map's tiles
+};
+
+const DemoMap kDemoMaps[] = {
+    {"map1", ScriptList::getScriptById, 0, 1107, 30, 6, {"34_14", "51_14", "98_12"}, {"21_79", "98_25"}, 300, 20, 100},
+    {"map2", ScriptListForKW::getScriptById, 5000, 5069, 100, 8, {}, {}, 5000, 7, 20},
+    {"map2", ScriptListForTQ::getScriptById, 8000, 8535, 15, 4, {}, {}, 8000, 20, 10, {8490, 8491, 8492, 8493, 8530}},
+};
+
+engine::Value::Map levelFile(const DemoMap& map, const std::string& suffix) {
+  std::ifstream file(std::string(GRAVELIGHT_ASSETS) + "/map/" + map.name + "/" + map.name + suffix);
   std::stringstream text;
   text << file.rdbuf();
   return engine::readPropertyList(text.str());
 }
 
 // Each tile's script list, "x_y" to its keys.
-std::map<std::string, std::vector<std::string>> tileLists() {
+std::map<std::string, std::vector<std::string>> tileLists(const DemoMap& map) {
   std::map<std::string, std::vector<std::string>> lists;
-  engine::Value::Map level = levelFile("map1_scripts.xml");
-  for (const auto& [cell, ids] : level.at("map1").asMap()) {
+  engine::Value::Map level = levelFile(map, "_scripts.xml");
+  for (const auto& [cell, ids] : level.at(map.name).asMap()) {
     if (!cell.ends_with("_s")) continue;
     std::stringstream list(ids.asString());
     for (std::string key; std::getline(list, key, ',');) lists[cell.substr(0, cell.size() - 2)].push_back(key);
@@ -39,9 +61,9 @@ std::map<std::string, std::vector<std::string>> tileLists() {
   return lists;
 }
 
-std::vector<std::string> listedKeys() {
+std::vector<std::string> listedKeys(const DemoMap& map) {
   std::vector<std::string> keys;
-  for (const auto& [tile, list] : tileLists()) keys.insert(keys.end(), list.begin(), list.end());
+  for (const auto& [tile, list] : tileLists(map)) keys.insert(keys.end(), list.begin(), list.end());
   return keys;
 }
 
@@ -49,23 +71,26 @@ int idOf(const std::string& key) {
   return std::stoi(key.substr(key.rfind('_') + 1));
 }
 
-// The interpreter keeps a script's progress under its x_y_id key, so each first-table script is
-// listed under one, and every listed id of the first table's range has a row.
-TEST(DemoLevelListingTest, TheDemoLevelListsEveryFirstTableIdAsAKeyAndOnlyIdsWithARow) {
-  std::vector<std::string> keys = listedKeys();
-  ASSERT_FALSE(keys.empty());
-  std::set<int> listed;
-  for (const std::string& key : keys) {
-    EXPECT_EQ(std::ranges::count(key, '_'), 2) << key << " is no x_y_id key";
-    int id = idOf(key);
-    listed.insert(id);
-    if (id >= 0 && id <= 1107) {
-      EXPECT_FALSE(ScriptList::getScriptById(-1, id).notFound) << key;
+// The interpreter keeps a script's progress under its x_y_id key, so each script of the map's
+// table is listed under one, and every listed id of the table's range has a row.
+TEST(DemoLevelListingTest, EachDemoLevelListsEveryIdOfItsTableAsAKeyAndOnlyIdsWithARow) {
+  for (const DemoMap& map : kDemoMaps) {
+    SCOPED_TRACE(map.name);
+    std::vector<std::string> keys = listedKeys(map);
+    ASSERT_FALSE(keys.empty());
+    std::set<int> listed;
+    for (const std::string& key : keys) {
+      EXPECT_EQ(std::ranges::count(key, '_'), 2) << key << " is no x_y_id key";
+      int id = idOf(key);
+      listed.insert(id);
+      if (id >= map.first && id <= map.last) {
+        EXPECT_FALSE(map.table(-1, id).notFound) << key;
+      }
     }
-  }
-  for (int id = 0; id <= 1107; ++id) {
-    if (!ScriptList::getScriptById(-1, id).notFound) {
-      EXPECT_TRUE(listed.contains(id)) << id;
+    for (int id = map.first; id <= map.last; ++id) {
+      if (!map.table(-1, id).notFound) {
+        EXPECT_NE(listed.contains(id), map.listedOnAnotherLevel.contains(id)) << id;
+      }
     }
   }
 }
@@ -115,14 +140,7 @@ TEST(DemoLevelListingTest, EveryTextKeyTipBackgroundAndPortraitOfTheTablesIsAnAs
   std::stringstream text;
   text << file.rdbuf();
   engine::Value::Map texts = engine::readPropertyList(text.str());
-  struct Case {
-    Script (*table)(int, int);
-    int first, last;
-    size_t fewestKeys, backgrounds;
-  };
-  for (const Case& c :
-       {Case{ScriptList::getScriptById, 0, 1107, 30, 6}, Case{ScriptListForKW::getScriptById, 5000, 5069, 100, 8},
-        Case{ScriptListForTQ::getScriptById, 8000, 8535, 15, 4}}) {
+  for (const DemoMap& c : kDemoMaps) {
     SCOPED_TRACE(c.first);
     const NamedAssets named = assetsNamedBy(c.table, c.first, c.last);
     EXPECT_GT(named.keys.size(), c.fewestKeys);
@@ -141,9 +159,9 @@ std::string cellOf(engine::Vec2 tile) {
 }
 
 // Each cell's movement state as the level starts, "x_y" to it.
-std::map<std::string, int> startingStates() {
+std::map<std::string, int> startingStates(const DemoMap& map) {
   std::map<std::string, int> states;
-  std::stringstream records(levelFile("map1.xml").at("map1").asMap().at("MAP").asString());
+  std::stringstream records(levelFile(map, ".xml").at(map.name).asMap().at("MAP").asString());
   for (std::string record; std::getline(records, record, '#');) {
     std::vector<std::string> f;
     std::stringstream fields(record);
@@ -156,42 +174,46 @@ std::map<std::string, int> startingStates() {
 // What a script makes passable is shut when the level starts, and what it makes a teleport
 // point's target is open floor; the cells the walks from the start take stay open.
 TEST(DemoLevelListingTest, ScriptsOpenOnlyWhatStartsShutAndTeleportOntoFloor) {
-  std::map<std::string, int> states = startingStates();
-  const std::set<std::string> walked = {"34_14", "51_14", "98_12"};
-  const std::set<std::string> opensWhatItShut = {"21_79", "98_25"};  // shut by another script first
-  int opened = 0;
-  for (const auto& [tile, keys] : tileLists()) {
-    for (const std::string& key : keys) {
-      int id = idOf(key);
-      if (id < 300 || id > 1107) continue;  // the story scripts
-      for (int step = 0; step < 100; ++step) {
-        Script script = ScriptList::getScriptById(step, id);
-        if (script.steps.empty()) continue;
-        for (const MyEvent& event : script.steps[0]) {
-          if (event.eventType == EventType::ListTransfer) {
-            for (const MyEventListTransferItem& item : event.listTransfer.items)
-              EXPECT_EQ(states[cellOf(item.tile)], 0) << key << " sends the party into " << cellOf(item.tile);
-          }
-          if (event.eventType != EventType::UpdateTilesCanMove || event.updateTilesCanMove.value != 0) continue;
-          std::vector<engine::Vec2> cells = event.updateTilesCanMove.tiles;
-          if (cells.empty()) cells.push_back({-1, -1});
-          for (engine::Vec2 cell : cells) {
-            std::string at = cell == engine::Vec2(-1, -1) ? tile : cellOf(cell);
-            if (walked.contains(at) || opensWhatItShut.contains(at)) continue;
-            ++opened;
-            EXPECT_NE(states[at], 0) << key << " opens " << at << ", which is open already";
+  for (const DemoMap& map : kDemoMaps) {
+    SCOPED_TRACE(map.name);
+    std::map<std::string, int> states = startingStates(map);
+    int opened = 0, targets = 0;
+    for (const auto& [tile, keys] : tileLists(map)) {
+      for (const std::string& key : keys) {
+        int id = idOf(key);
+        if (id < map.storyFirst || id > map.last) continue;
+        for (int step = 0; step < 100; ++step) {
+          Script script = map.table(step, id);
+          if (script.steps.empty()) continue;
+          for (const MyEvent& event : script.steps[0]) {
+            if (event.eventType == EventType::ListTransfer) {
+              for (const MyEventListTransferItem& item : event.listTransfer.items) {
+                ++targets;
+                EXPECT_EQ(states[cellOf(item.tile)], 0) << key << " sends the party into " << cellOf(item.tile);
+              }
+            }
+            if (event.eventType != EventType::UpdateTilesCanMove || event.updateTilesCanMove.value != 0) continue;
+            std::vector<engine::Vec2> cells = event.updateTilesCanMove.tiles;
+            if (cells.empty()) cells.push_back({-1, -1});
+            for (engine::Vec2 cell : cells) {
+              std::string at = cell == engine::Vec2(-1, -1) ? tile : cellOf(cell);
+              if (map.walked.contains(at) || map.opensWhatItShut.contains(at)) continue;
+              ++opened;
+              EXPECT_NE(states[at], 0) << key << " opens " << at << ", which is open already";
+            }
           }
         }
       }
     }
+    EXPECT_GT(opened, map.fewestOpened);
+    EXPECT_GT(targets, 5);
   }
-  EXPECT_GT(opened, 20);
 }
 
 // The decoration kind on each tile of the first layer, "x_y" to its animation file.
-std::map<std::string, std::string> decorationKinds(int mapHeight) {
+std::map<std::string, std::string> decorationKinds(const DemoMap& map, int mapHeight) {
   std::map<std::string, std::string> kinds;
-  std::stringstream records(levelFile("map1_mapskin.xml").at("skin").asString());
+  std::stringstream records(levelFile(map, "_mapskin.xml").at("skin").asString());
   for (std::string record; std::getline(records, record, '#');) {
     std::vector<std::string> f;
     std::stringstream fields(record);
@@ -226,42 +248,64 @@ std::vector<std::string> framedCells(const MyEventReplaceImg& change, const std:
   return {change.tile == engine::Vec2(-1, -1) ? scriptCell : cellOf(change.tile)};
 }
 
+// The cell whose decoration an action animates: a named decoration sprite's, or for an empty
+// name the script's own; none for the lead and the map's other nodes.
+std::optional<std::string> animatedCell(const std::string& target, const std::string& scriptCell) {
+  if (target.empty()) return scriptCell;
+  int x = 0, y = 0;
+  if (std::sscanf(target.c_str(), "d_sprite_%d_%d", &x, &y) != 2) return std::nullopt;
+  return std::to_string(x / 66) + "_" + std::to_string(y / 66);
+}
+
 // Every decoration a script plays frames on stands on its tile, with a kind whose timeline
-// reaches the last frame played.
+// reaches the last frame played, and every decoration an action animates is there.
 TEST_F(DemoLevelDecorationTest, EveryFrameRangeAScriptPlaysIsInItsDecorationsTimeline) {
-  engine::Value::Map level = levelFile("map1_scripts.xml");
-  const int mapHeight = level.at("map1").asMap().at("MAPheight").asInt();
-  std::map<std::string, std::string> kinds = decorationKinds(mapHeight);
-  int ranges = 0;
-  for (const auto& [tile, keys] : tileLists()) {
-    for (const std::string& key : keys) {
-      int id = std::stoi(key.substr(key.rfind('_') + 1));
-      if (id < 0 || id > 1107) continue;
-      Script header = ScriptList::getScriptById(-1, id);
-      if (header.notFound) continue;
-      // Frames without a tile of their own play on the header tile's decoration, or the own tile's.
-      std::string at = header.tile == engine::Vec2(-1, -1) ? tile : cellOf(header.tile);
-      for (int step = 0; step < 100; ++step) {
-        Script script = ScriptList::getScriptById(step, id);
-        if (script.steps.empty()) continue;
-        for (const MyEvent& event : script.steps[0]) {
-          if (event.eventType != EventType::ReplaceImg || event.replaceImg.tileSprite) continue;
-          for (const std::string& cell : framedCells(event.replaceImg, at)) {
-            ++ranges;
-            if (!kinds.contains(cell)) {
-              ADD_FAILURE() << key << " plays frames on " << cell << ", which has no decoration";
-              continue;
+  for (const DemoMap& map : kDemoMaps) {
+    SCOPED_TRACE(map.name);
+    engine::Value::Map level = levelFile(map, "_scripts.xml");
+    const int mapHeight = level.at(map.name).asMap().at("MAPheight").asInt();
+    std::map<std::string, std::string> kinds = decorationKinds(map, mapHeight);
+    int ranges = 0, actions = 0;
+    for (const auto& [tile, keys] : tileLists(map)) {
+      for (const std::string& key : keys) {
+        int id = idOf(key);
+        if (id < map.first || id > map.last) continue;
+        Script header = map.table(-1, id);
+        if (header.notFound) continue;
+        // Frames without a tile of their own play on the header tile's decoration, or the own tile's.
+        std::string at = header.tile == engine::Vec2(-1, -1) ? tile : cellOf(header.tile);
+        for (int step = 0; step < 100; ++step) {
+          Script script = map.table(step, id);
+          if (script.steps.empty()) continue;
+          for (const MyEvent& event : script.steps[0]) {
+            if (event.eventType == EventType::Action) {
+              for (const MyEventAction& action : event.actions) {
+                const std::optional<std::string> cell = animatedCell(action.spriteName, at);
+                if (!cell) continue;
+                ++actions;
+                EXPECT_TRUE(kinds.contains(*cell))
+                    << key << " at " << step << " animates " << *cell << ", which has no decoration";
+              }
             }
-            ASSERT_TRUE(std::filesystem::exists(std::string(GRAVELIGHT_ASSETS) + "/" + kinds[cell])) << kinds[cell];
-            engine::ActionTimeline* timeline = engine::LayoutLoader::getInstance().createTimeline(kinds[cell]);
-            EXPECT_GE(timeline->getDuration(), std::max(event.replaceImg.toImage, event.replaceImg.secondTo))
-                << key << " at " << step << " on " << cell << " in " << kinds[cell];
+            if (event.eventType != EventType::ReplaceImg || event.replaceImg.tileSprite) continue;
+            for (const std::string& cell : framedCells(event.replaceImg, at)) {
+              ++ranges;
+              if (!kinds.contains(cell)) {
+                ADD_FAILURE() << key << " plays frames on " << cell << ", which has no decoration";
+                continue;
+              }
+              ASSERT_TRUE(std::filesystem::exists(std::string(GRAVELIGHT_ASSETS) + "/" + kinds[cell])) << kinds[cell];
+              engine::ActionTimeline* timeline = engine::LayoutLoader::getInstance().createTimeline(kinds[cell]);
+              EXPECT_GE(timeline->getDuration(), std::max(event.replaceImg.toImage, event.replaceImg.secondTo))
+                  << key << " at " << step << " on " << cell << " in " << kinds[cell];
+            }
           }
         }
       }
     }
+    EXPECT_GT(ranges, map.fewestFrameRanges);
+    EXPECT_GT(actions, 10);
   }
-  EXPECT_GT(ranges, 100);
 }
 
 }  // namespace
