@@ -5,6 +5,7 @@
 
 #include "scripts/ScriptListForTQ.h"
 #include "scripts/TempletProtocol.h"
+#include "scripts/TogglePaths.h"
 
 namespace {
 
@@ -47,34 +48,15 @@ void flipBlocks(std::vector<StepBlock>& blocks, int s, const RingTile& t, bool s
   blocks.push_back({s + 2, [&t, set] { return frames(mirrorOf(t.tile), set); }});
 }
 
-// A press flips the tile, its predecessor and its successor on the ring, once each: the set path
-// is blocks 0 to 11, the clear path 12 to 23, and each neighbour's delay crosses to the other
-// path's flip when that neighbour already holds the state this path would give it.
+// A press flips the tile, its predecessor and its successor on the ring, once each.
 Script ringPress(int step, int id, int index) {
-  constexpr int kClearPath = 12;
   const RingTile* flipped[] = {&kRing[index], &kRing[(index + 7) % 8], &kRing[(index + 1) % 8]};
-  std::vector<StepBlock> blocks;
-  for (bool set : {true, false}) {
-    const int path = set ? 0 : kClearPath;
-    const int otherPath = set ? kClearPath : 0;
-    for (int j = 0; j < 3; ++j) {
-      const int s = path + 4 * j;
-      if (j == 0) {
-        blocks.push_back({s, [] { return TQ::addEventDelay(0.5f); }});
-      } else {
-        const char* key = flipped[j]->key;
-        const int fallback = otherPath + 4 * j + 1;
-        blocks.push_back({s,
-                          [] { return TQ::addEventDelay(0.005f); },
-                          {},
-                          [key, set, fallback] { return oneGroup({withFallback(switchIs(key, !set), fallback)}); }});
-      }
-      flipBlocks(blocks, s + 1, *flipped[j], set);
-    }
-    blocks.back().flags = kRunEnds;
-  }
-  EventConditionGroups trigger = oneGroup({steppedOn(), withFallback(switchIs(kRing[index].key, false), kClearPath)});
-  return buildSteps(step, templetHeader(id, kOneShot, kOwnTile, std::move(trigger)), blocks);
+  TogglePaths paths = togglePaths(
+      {flipped[0]->key, flipped[1]->key, flipped[2]->key}, 4,
+      [&](std::vector<StepBlock>& blocks, int s, int j, bool set) { flipBlocks(blocks, s + 1, *flipped[j], set); });
+  EventConditionGroups trigger =
+      oneGroup({steppedOn(), withFallback(switchIs(kRing[index].key, false), paths.clearPath)});
+  return buildSteps(step, templetHeader(id, kOneShot, kOwnTile, std::move(trigger)), paths.blocks);
 }
 
 constexpr const char* kTombSwitch = "map2_53_77_pellas_switch";

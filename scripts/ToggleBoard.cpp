@@ -4,6 +4,7 @@
 
 #include "scripts/ScriptListForTQ.h"
 #include "scripts/TempletProtocol.h"
+#include "scripts/TogglePaths.h"
 
 namespace {
 
@@ -54,36 +55,18 @@ void toggleBlocks(std::vector<StepBlock>& blocks, int s, const BoardTile& t, boo
       {s + 4, [&t, set, clearFirst] { return set ? frames(t.gate, 1799, 1800) : frames(t.gate, clearFirst, 3); }});
 }
 
-// The press of a tile with n neighbours: a set path and a clear path of n+1 sections each. The
-// pressed tile's key picks the path; each neighbour's section checks that neighbour's key and
-// crosses to the other path's section when it holds the other state, so every tile toggles once.
+// A press toggles the tile and its neighbours in the block, in the board's order.
 Script press(int step, int id, int index) {
   const BoardTile& pressed = board()[index];
-  const int sections = static_cast<int>(pressed.neighbours.size()) + 1;
-  const int clearPath = kSection * sections;
-  std::vector<StepBlock> blocks;
-  for (bool set : {true, false}) {
-    const int path = set ? 0 : clearPath;
-    const int otherPath = set ? clearPath : 0;
-    for (int j = 0; j < sections; ++j) {
-      const int s = path + kSection * j;
-      if (j == 0) {
-        blocks.push_back({s, [] { return TQ::addEventDelay(0.5f); }});
-      } else {
-        const char* key = board()[pressed.neighbours[j - 1]].key;
-        const int fallback = otherPath + kSection * j + 1;
-        blocks.push_back({s,
-                          [] { return TQ::addEventDelay(0.005f); },
-                          {},
-                          [key, set, fallback] { return oneGroup({withFallback(switchIs(key, !set), fallback)}); }});
-      }
-      const BoardTile& t = j == 0 ? pressed : board()[pressed.neighbours[j - 1]];
-      toggleBlocks(blocks, s, t, set, 0);
-    }
-    blocks.back().flags = kPressEnds;
-  }
-  EventConditionGroups trigger = oneGroup({steppedOn(), withFallback(switchIs(pressed.key, false), clearPath)});
-  return buildSteps(step, templetHeader(id, kOneShot, kOwnTile, std::move(trigger)), blocks);
+  std::vector<const BoardTile*> toggled{&pressed};
+  for (int neighbour : pressed.neighbours) toggled.push_back(&board()[neighbour]);
+  std::vector<const char*> keys;
+  for (const BoardTile* t : toggled) keys.push_back(t->key);
+  TogglePaths paths = togglePaths(keys, kSection, [&](std::vector<StepBlock>& blocks, int s, int j, bool set) {
+    toggleBlocks(blocks, s, *toggled[j], set, 0);
+  });
+  EventConditionGroups trigger = oneGroup({steppedOn(), withFallback(switchIs(pressed.key, false), paths.clearPath)});
+  return buildSteps(step, templetHeader(id, kOneShot, kOwnTile, std::move(trigger)), paths.blocks);
 }
 
 }  // namespace
