@@ -1,5 +1,8 @@
 """The cell grid that the demo levels' builders fill: rooms, corridors, walls, the dug way to a
 named tile, and the level files' records of cells and decorations."""
+import os
+
+from assetlib import plist
 
 CELL = 66
 DOOR_SHUT = 3  # the movement state a shut door or gate has (a gate shut again gets it too)
@@ -101,3 +104,30 @@ def decoration(grid, x, y, anim="0", picture="0", size=CELL, last="0", colour="0
     (the z-order less 2, or 1 for a sprite shown from anywhere)."""
     ex, ey = grid.editor_position(x, y)
     return "%d$%d$%s$%s$0$%s$%d$%d$%s" % (ex, ey, colour, anim, picture, size, size, last)
+
+
+def floor_decorations(grid, items):
+    """Second-layer pictures (x, y, picture, z) on floor cells; the last field is the z-order less
+    2, where a 1 would mark the sprite always shown."""
+    records = []
+    for x, y, picture, z in items:
+        assert grid.collision[y][x] == 0
+        records.append(decoration(grid, x, y, picture=picture, last=str(z)))
+    return records
+
+
+def write_level(folder, name, grid, start, tile_lists, first, second, monster_groups):
+    """The five level files of map `name`: cells, script lists by tile, both decoration layers and
+    the encounter groups."""
+    os.makedirs(folder, exist_ok=True)
+    size = {"MAPwidth": str(grid.width), "MAPheight": str(grid.height)}
+    level = dict(size, lead_initial_p="%d,%d" % start, MAP=grid.compact_cells())
+    plist.write(os.path.join(folder, name + ".xml"), {name: level})
+    scripts = dict(size)
+    for (x, y), keys in sorted(tile_lists.items()):
+        scripts["%d_%d_s" % (x, y)] = ",".join(keys)
+    plist.write(os.path.join(folder, name + "_scripts.xml"), {name: scripts})
+    plist.write(os.path.join(folder, name + "_mapskin.xml"), {"skin": "#".join(first)})
+    plist.write(os.path.join(folder, name + "_mapskin2.xml"), {"newskin": "#".join(second)})
+    guai = {"ID_%d" % i: g for i, g in enumerate(monster_groups)}
+    plist.write(os.path.join(folder, name + "_guai.xml"), {name: guai})

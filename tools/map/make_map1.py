@@ -14,8 +14,6 @@ import random
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from assetlib import plist  # noqa: E402
-
 import first_table  # noqa: E402
 import level_grid  # noqa: E402
 
@@ -121,18 +119,13 @@ def decorations(grid, objects):
     first += [deco(grid, x, y, anim="donghua/031.csb") for x, y in CRACKED]
     for (x, y), kind in sorted(objects.items()):
         first.append(deco(grid, x, y, anim=KINDS[kind], size=132 if kind == "cooking" else 66))
-    # The last field is the z-order less 2; a 1 there would mark the sprite always shown.
-    second = []
-    for x, y, pic, z in [(18, 12, "map/deco/bones.png", 2), (50, 10, "map/deco/bones.png", 3),
-                         (30, 50, "map/deco/moss.png", 2), (66, 52, "map/deco/bones.png", 3),
-                         (12, 86, "map/deco/moss.png", 4)]:
-        assert grid.collision[y][x] == 0
-        second.append(deco(grid, x, y, picture=pic, last=str(z)))
-    return "#".join(first), "#".join(second)
+    second = level_grid.floor_decorations(grid, [(18, 12, "map/deco/bones.png", 2), (50, 10, "map/deco/bones.png", 3),
+                                                 (30, 50, "map/deco/moss.png", 2), (66, 52, "map/deco/bones.png", 3),
+                                                 (12, 86, "map/deco/moss.png", 4)])
+    return first, second
 
 
 def main():
-    os.makedirs(OUT, exist_ok=True)
     grid = build()
     collision = grid.collision
     cells = free_cells(collision)
@@ -148,19 +141,8 @@ def main():
         if (x, y) not in walked:
             collision[y][x] = DOOR_SHUT
     assert all(collision[y][x] == 0 for x, y in route), "the demo route is blocked"
-    level = {"MAPwidth": str(W), "MAPheight": str(H), "lead_initial_p": "%d,%d" % START,
-             "MAP": grid.compact_cells()}
-    plist.write(os.path.join(OUT, "map1.xml"), {"map1": level})
-    scripts = {"MAPwidth": str(W), "MAPheight": str(H)}
-    for (x, y), keys in sorted(first_table.tile_lists(cells).items()):
-        scripts["%d_%d_s" % (x, y)] = ",".join(keys)
-    plist.write(os.path.join(OUT, "map1_scripts.xml"), {"map1": scripts})
     first, second = decorations(grid, objects)
-    plist.write(os.path.join(OUT, "map1_mapskin.xml"), {"skin": first})
-    plist.write(os.path.join(OUT, "map1_mapskin2.xml"), {"newskin": second})
-    guai = {"ID_%d" % i: g for i, g in enumerate(MONSTER_GROUPS)}
-    plist.write(os.path.join(OUT, "map1_guai.xml"), {"map1": guai})
-
+    level_grid.write_level(OUT, "map1", grid, START, first_table.tile_lists(cells), first, second, MONSTER_GROUPS)
 
 if __name__ == "__main__":
     main()

@@ -12,7 +12,6 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from assetlib import plist  # noqa: E402
 
 import level_grid  # noqa: E402
 import map2_third_table  # noqa: E402
@@ -48,6 +47,7 @@ CORRIDORS = [
     (24, 20, 47, 48, False), (25, 10, 61, 79, False), (26, 50, 34, 41, False), (27, 49, 43, 64, False),
     (28, 58, 31, 41, False), (29, 60, 16, 18, False), (30, 60, 14, 14, False), (31, 75, 14, 15, False),
     (32, 95, 21, 41, False), (33, 76, 43, 52, False), (34, 144, 31, 41, False), (35, 73, 62, 65, False),
+    (36, 6, 43, 48, False),  # the vault's hidden door to the coffin column
 ]
 
 
@@ -74,29 +74,16 @@ def decorations(grid):
     first += [deco(grid, x, y, picture=picture) for (x, y), picture in sorted(second_table.OFFERINGS.items())]
     first += [deco(grid, x, y, anim=anim, picture=picture) for x, y, anim, picture in map2_third_table.DECORATIONS]
     # Bones and moss on the floor, below the lead.
-    second = []
-    for x, y, picture, z in [(20, 44, "map/deco/bones.png", 2), (66, 58, "map/deco/moss.png", 2),
-                             (145, 29, "map/deco/bones.png", 3), (12, 90, "map/deco/moss.png", 2)]:
-        assert grid.collision[y][x] == 0
-        second.append(deco(grid, x, y, picture=picture, last=str(z)))
-    return "#".join(first), "#".join(second)
+    second = level_grid.floor_decorations(grid, [(20, 44, "map/deco/bones.png", 2), (66, 58, "map/deco/moss.png", 2),
+                                                 (145, 29, "map/deco/bones.png", 3), (12, 90, "map/deco/moss.png", 2)])
+    return first, second
 
 
 def main():
-    os.makedirs(OUT, exist_ok=True)
     grid = build()
-    level = {"MAPwidth": str(W), "MAPheight": str(H), "lead_initial_p": "%d,%d" % START, "MAP": grid.compact_cells()}
-    plist.write(os.path.join(OUT, "map2.xml"), {"map2": level})
-    scripts = {"MAPwidth": str(W), "MAPheight": str(H)}
-    for (x, y), keys in sorted(second_table.tile_lists().items()):
-        scripts["%d_%d_s" % (x, y)] = ",".join(keys)
-    plist.write(os.path.join(OUT, "map2_scripts.xml"), {"map2": scripts})
     first, second = decorations(grid)
-    plist.write(os.path.join(OUT, "map2_mapskin.xml"), {"skin": first})
-    plist.write(os.path.join(OUT, "map2_mapskin2.xml"), {"newskin": second})
     # No cell has an encounter group: the chapter's fights are its scripts'.
-    plist.write(os.path.join(OUT, "map2_guai.xml"), {"map2": {}})
-
+    level_grid.write_level(OUT, "map2", grid, START, second_table.tile_lists(), first, second, [])
 
 if __name__ == "__main__":
     main()
