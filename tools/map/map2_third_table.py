@@ -5,7 +5,7 @@ The puzzles stand on the tiles their keys and tables name, in halls of their own
 CORRIDORS); every other id of 8000 to 8535 takes a cell of the two store halls in id order. A grid
 script is listed on every tile of its grid under its home tile's key (LISTED_ON). SHUT holds what
 starts blocked: the corridor doors, the board's gates (every board key starts clear), the plates a fresh set does not point at
-and the doors on the store halls' cells.
+and the doors and dig spots on the store halls' cells.
 """
 
 # --- The puzzles' tiles.
@@ -127,7 +127,7 @@ LISTED_ON = ([(x, y, 109, 32, 8368) for x, y in GRID_A if (x, y) != GRID_HOMES[8
 
 SHUT = (list(CORRIDOR_DOORS.values()) + BOARD_GATES
         + [p for centre in CENTRES for p in plates(centre)[1:]]
-        + [STORE[i] for i in DOORS])
+        + [STORE[i] for i in DOORS + DIG_SPOTS])
 
 _ANIM = "donghua/script_%s.csb"
 # (x, y, animation file, picture): the grids and the ring light on 6 to 8 and go dark on 0 to 3
@@ -139,5 +139,6 @@ DECORATIONS = (
     + [(x, y, _ANIM % "door", "0") for centre in CENTRES for x, y in plates(centre)]
     + [(TOMB[0], TOMB[1], _ANIM % "coffin", "0")]
     + [(x, y, _ANIM % "statue", "0") for x, y in CENTRES]
+    + [(TEST_TILE[0], TEST_TILE[1], _ANIM % "chest", "0")]
     + [(x, y, _ANIM % KINDS[i], "0") for i, (x, y) in sorted(STORE.items()) if i in KINDS]
 )
