@@ -110,7 +110,9 @@ PLACED = {1039: UNSEARCHED[0], 1042: (21, 79)}
 # --- Third script table: the second map's notes and door that the first map lists, on the tiles
 # their keys name, with the kind of object each stands for.
 OUTER = {8490: [(70, 35)], 8491: [(43, 49)], 8492: [(46, 79)], 8493: [(98, 76)], 8530: [(67, 33), (60, 75)]}
-OUTER_KINDS = {8490: "note", 8491: "note", 8492: "note", 8493: "note", 8530: "door"}
+# The door 8530 stands in corridors that the encounter walks take, so its tiles stay open floor
+# without a door's picture.
+OUTER_KINDS = {8490: "note", 8491: "note", 8492: "note", 8493: "note"}
 
 
 def outer_tiles():
@@ -189,7 +191,8 @@ def objects(free_cells):
                 found.setdefault(t, kind)
     for i, tiles in OUTER.items():
         for t in tiles:
-            found.setdefault(t, OUTER_KINDS[i])
+            if i in OUTER_KINDS:
+                found.setdefault(t, OUTER_KINDS[i])
     # The coffin at (4, 92) holds the chest listed there too.
     found.update(FRAMED)
     return found
