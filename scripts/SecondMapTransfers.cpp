@@ -104,7 +104,9 @@ Script ScriptListForKW::getScriptTemplet1036(int step, int id, int kind, int bat
                                                           buffChance);
                       },
                       {.commitState = true}},
-                     {1, [] { return addEventDelay(0.5f); }},
+                     // The loot is kept at step 0's end: a run cut off after it takes up here, so it
+                     // is not found twice.
+                     {1, [] { return addEventDelay(0.5f); }, kRestHere},
                      {2, [] { return addEventShowSpecialMessage("script_2116_text_1"); }, kEndsScript},
                      {5, [] { return addEventSpecialTips("script_28_text_1", 1, 1); }, kRestsAtStart,
                       buttonGroup(TriggerButton::Breaking)}});

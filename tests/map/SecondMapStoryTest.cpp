@@ -225,6 +225,21 @@ TEST_F(SecondMapStoryTest, TheHiddenDoorsCompanionJoinsLeavesComesBackAndParts) 
   }
 }
 
+// The broken-open chest keeps its loot as soon as it is found: a run cut off after that takes up
+// after the loot, ends with the closing message and gives nothing twice.
+TEST_F(SecondMapStoryTest, ABrokenChestCutOffAfterItsLootGivesItOnce) {
+  carry(17, 1);
+  mapStore().setInt("map2_script_51_70_5058_step", 1);
+  const engine::Vec2 beside = floorBeside(listedOn(5058));
+  arriveAt(static_cast<int>(beside.x), static_cast<int>(beside.y));
+  ASSERT_TRUE(playOn()) << tail();
+  EXPECT_EQ(completions("51_70_5058"), 1) << tail();
+  EXPECT_EQ(std::count_if(presenter.lines.begin(), presenter.lines.end(),
+                          [](const std::string& line) { return line.rfind("settlement", 0) == 0; }),
+            0)
+      << tail();
+}
+
 // Every second-map script the demo level lists ends or rests, each from a fresh save carrying the
 // tools, keys and seals the scripts ask for.
 TEST_F(SecondMapStoryTest, EveryScriptOfTheSecondMapEndsOrRestsOnTheDemoLevel) {
