@@ -5,43 +5,40 @@
 #include "bench/FrameBudget.h"
 #include "scripts/ScriptList.h"
 #include "scripts/ScriptListForKW.h"
+#include "scripts/ScriptListForTQ.h"
 
 namespace {
 
-// Every id of the first table that has a script.
-std::vector<int> firstTableIds() {
-  std::vector<int> ids;
-  for (int id = 0; id <= 1107; ++id) {
-    if (!ScriptList::getScriptById(-1, id).notFound) ids.push_back(id);
-  }
-  return ids;
-}
-
 // One header request, as the interpreter makes one for every script key of the five tiles it
-// searches; the ids are taken in turn.
-void FirstTableHeader(benchmark::State& state) {
-  std::vector<int> ids = firstTableIds();
+// searches: the ids from first to last that the table answers, taken in turn. A header builds no
+// step block.
+void headersInTurn(benchmark::State& state, Script (*table)(int, int), int first, int last) {
+  std::vector<int> ids;
+  for (int id = first; id <= last; ++id) {
+    if (!table(-1, id).notFound) ids.push_back(id);
+  }
   size_t next = 0;
   bench::runAgainstFrameBudget(state, [&] {
-    benchmark::DoNotOptimize(ScriptList::getScriptById(-1, ids[next]));
+    benchmark::DoNotOptimize(table(-1, ids[next]));
     next = (next + 1) % ids.size();
   });
+}
+
+void FirstTableHeader(benchmark::State& state) {
+  headersInTurn(state, ScriptList::getScriptById, 0, 1107);
 }
 BENCHMARK(FirstTableHeader);
 
-// The same through the second table, whose ids the first table is asked for first: the second
-// map's ids in turn. A header builds no step block.
+// Through the second table, whose ids the first table is asked for first: the second map's ids.
 void SecondTableHeader(benchmark::State& state) {
-  std::vector<int> ids;
-  for (int id = 5000; id <= 5069; ++id) {
-    if (!ScriptListForKW::getScriptById(-1, id).notFound) ids.push_back(id);
-  }
-  size_t next = 0;
-  bench::runAgainstFrameBudget(state, [&] {
-    benchmark::DoNotOptimize(ScriptListForKW::getScriptById(-1, ids[next]));
-    next = (next + 1) % ids.size();
-  });
+  headersInTurn(state, ScriptListForKW::getScriptById, 5000, 5069);
 }
 BENCHMARK(SecondTableHeader);
+
+// Through the third table, behind both inner ones: the second map's ids of the third table.
+void ThirdTableHeader(benchmark::State& state) {
+  headersInTurn(state, ScriptListForTQ::getScriptById, 8000, 8535);
+}
+BENCHMARK(ThirdTableHeader);
 
 }  // namespace

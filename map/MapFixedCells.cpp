@@ -1,10 +1,12 @@
 #include "map/MapFixedCells.h"
 
+#include "scripts/SecondMapPuzzleCells.h"
 #include "scripts/StoryKeys.h"
 
 namespace {
 
 using engine::Vec2;
+namespace Cells = SecondMapPuzzleCells;
 
 std::vector<Vec2> columnsOfRows(std::initializer_list<std::pair<int, std::vector<int>>> columns) {
   std::vector<Vec2> cells;
@@ -23,54 +25,30 @@ const std::vector<GridGame>& gridGames() {
                       {10, {81, 80, 79, 78, 77}},
                       {11, {81, 80, 79, 78, 77}},
                       {12, {81, 80, 79, 78, 77, 76}}})},
-      {"map2", "map2_109_32_grid_game_switch",
-       columnsOfRows({{109, {32, 31, 30, 29, 28, 27}},
-                      {110, {32, 30, 29, 27}},
-                      {111, {32, 31, 30, 29, 28, 27}},
-                      {112, {32, 31, 30, 29, 28, 27}},
-                      {113, {32, 30, 29, 27}},
-                      {114, {32, 31, 30, 29, 28, 27}}})},
-      {"map2", "map2_98_30_grid_game_switch", columnsOfRows({{98, {30, 29}}, {99, {30, 29}}, {100, {29}}})},
+      {"map2", Cells::kGridASwitch, {Cells::kGridA.begin(), Cells::kGridA.end()}},
+      {"map2", Cells::kGridBSwitch, {Cells::kGridB.begin(), Cells::kGridB.end()}},
   };
   return games;
 }
 
 const std::vector<FarDecorationCell>& farDecorationCells() {
-  static const std::vector<FarDecorationCell> cells{
-      {"map2", Vec2(64, 76), nullptr},
-      {"map2", Vec2(64, 75), nullptr},
-      {"map2", Vec2(64, 74), nullptr},
-      {"map2", Vec2(63, 76), nullptr},
-      {"map2", Vec2(63, 75), nullptr},
-      {"map2", Vec2(63, 74), nullptr},
-      {"map2", Vec2(66, 78), nullptr},
-      {"map2", Vec2(69, 75), nullptr},
-      {"map2", Vec2(61, 78), nullptr},
-      {"map2", Vec2(66, 72), nullptr},
-      {"map2", Vec2(61, 72), nullptr},
-      {"map2", Vec2(59, 75), nullptr},
-      {"map2", Vec2(51, 76), nullptr},
-      {"map2", Vec2(51, 75), nullptr},
-      {"map2", Vec2(51, 74), nullptr},
-      {"map2", Vec2(50, 74), nullptr},
-      {"map2", Vec2(49, 74), nullptr},
-      {"map2", Vec2(49, 75), nullptr},
-      {"map2", Vec2(49, 76), nullptr},
-      {"map2", Vec2(50, 76), nullptr},
-      {"map2", Vec2(100, 64), "map2_script_100_64_8025_complete"},
-      {"map2", Vec2(97, 67), "map2_script_97_67_8025_complete"},
-      {"map2", Vec2(100, 70), "map2_script_100_70_8025_complete"},
-      {"map2", Vec2(103, 67), "map2_script_103_67_8025_complete"},
-      {"map2", Vec2(114, 64), "map2_script_114_64_8025_complete"},
-      {"map2", Vec2(111, 67), "map2_script_111_67_8025_complete"},
-      {"map2", Vec2(114, 70), "map2_script_114_70_8025_complete"},
-      {"map2", Vec2(117, 67), "map2_script_117_67_8025_complete"},
-      {"map2", Vec2(131, 64), "map2_script_131_64_8025_complete"},
-      {"map2", Vec2(128, 67), "map2_script_128_67_8025_complete"},
-      {"map2", Vec2(131, 70), "map2_script_131_70_8025_complete"},
-      {"map2", Vec2(134, 67), "map2_script_134_67_8025_complete"},
-      {"map1", Vec2(98, 12), nullptr},
-  };
+  static const std::vector<FarDecorationCell> cells = [] {
+    std::vector<FarDecorationCell> all{
+        {"map2", Vec2(64, 76), nullptr}, {"map2", Vec2(64, 75), nullptr}, {"map2", Vec2(64, 74), nullptr},
+        {"map2", Vec2(63, 76), nullptr}, {"map2", Vec2(63, 75), nullptr}, {"map2", Vec2(63, 74), nullptr},
+        {"map2", Vec2(66, 78), nullptr}, {"map2", Vec2(69, 75), nullptr}, {"map2", Vec2(61, 78), nullptr},
+        {"map2", Vec2(66, 72), nullptr}, {"map2", Vec2(61, 72), nullptr}, {"map2", Vec2(59, 75), nullptr},
+        {"map2", Vec2(51, 76), nullptr}, {"map2", Vec2(51, 75), nullptr}, {"map2", Vec2(51, 74), nullptr},
+        {"map2", Vec2(50, 74), nullptr}, {"map2", Vec2(49, 74), nullptr}, {"map2", Vec2(49, 75), nullptr},
+        {"map2", Vec2(49, 76), nullptr}, {"map2", Vec2(50, 76), nullptr},
+    };
+    // Each plate of the turning sets is built from afar until its marker is set.
+    for (const Cells::FourPlateSet& set : Cells::kFourPlateSets) {
+      for (size_t i = 0; i < set.plates.size(); ++i) all.push_back({"map2", set.plates[i], set.markers[i]});
+    }
+    all.push_back({"map1", Vec2(98, 12), nullptr});
+    return all;
+  }();
   return cells;
 }
 

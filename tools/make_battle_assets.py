@@ -160,6 +160,10 @@ MONSTERS = [
     ("jiangling", (0, 50), 1.25, (110, 110, 130)),
     ("shirenhua", (60, 80), 1.25, (190, 60, 110)),
     ("shugui", (-120, -370), 1.65, (90, 110, 60)),
+    # fought in the second map's containers, its tomb and its guarded gates
+    ("renmianniao", (50, 30), 1.3, (150, 140, 90)),
+    ("kouzhonghou", (0, -30), 1.2, (120, 130, 110)),
+    ("mojiang", (-10, -150), 1.7, (100, 40, 40)),
 ]
 # Where a figure's body stands on the battle root.
 FIGURE_CENTRE = (360, 790)

@@ -34,7 +34,10 @@ struct MapBattles {
 const MapBattles kMapBattles[] = {
     {"map1", {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16,
               17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31}},
-    {"map2", {4, 150, 151, 152, 153, 154, 155, 156, 157, 158, 159, 160, 161, 162, 201}},
+    {"map2",
+     {4, 150, 151, 152, 153, 154, 155, 156, 157, 158, 159, 160, 161, 162, 201,
+      // the third table's: containers, the tomb, the guarded gates
+      101, 102, 103, 104, 163, 202, 203, 204}},
 };
 
 // The battle's own words, whatever the party and the monster.

@@ -17,12 +17,13 @@
 #include "engine/layout/LayoutLoader.h"
 #include "scripts/ScriptList.h"
 #include "scripts/ScriptListForKW.h"
+#include "scripts/ScriptListForTQ.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
 
 // A demo level and the table whose ids it lists: the first map the first table's, the second map
-// the second table's own.
+// the second table's own and the third table's.
 struct DemoMap {
   std::string name;
   Script (*table)(int, int);
@@ -32,7 +33,9 @@ struct DemoMap {
   std::set<std::string> opensWhatItShut;  // shut by another script first
   int storyFirst;                         // the ids from which on scripts open what starts shut
   int fewestOpened, fewestFrameRanges;
-  int fewestActions;  // on decorations; the first map lists a few actions on tiles it leaves bare
+  int fewestActions;                        // on decorations; the first map lists a few actions on tiles it leaves bare
+  std::set<int> listedOnAnotherLevel = {};  // ids of the table whose keys name another map's tiles
+  int fewestTargets = 5;                    // teleport targets its scripts offer
 };
 
 const DemoMap kDemoMaps[] = {
@@ -49,6 +52,21 @@ const DemoMap kDemoMaps[] = {
      100,
      0},
     {"map2", ScriptListForKW::getScriptById, 5000, 5069, 100, 8, {}, {}, 5000, 7, 20, 10},
+    // The turning sets' first plates start open; the route back to them opens them after another shut them.
+    {"map2",
+     ScriptListForTQ::getScriptById,
+     8000,
+     8535,
+     15,
+     4,
+     {},
+     {"100_64", "114_64", "131_64"},
+     8000,
+     20,
+     10,
+     10,
+     {8490, 8491, 8492, 8493, 8530},
+     -1},
 };
 
 engine::Value::Map levelFile(const DemoMap& map, const std::string& suffix) {
@@ -98,7 +116,7 @@ TEST(DemoLevelListingTest, EachDemoLevelListsEveryIdOfItsTableAsAKeyAndOnlyIdsWi
     }
     for (int id = map.first; id <= map.last; ++id) {
       if (!map.table(-1, id).notFound) {
-        EXPECT_TRUE(listed.contains(id)) << id;
+        EXPECT_NE(listed.contains(id), map.listedOnAnotherLevel.contains(id)) << id;
       }
     }
   }
@@ -215,7 +233,7 @@ TEST(DemoLevelListingTest, ScriptsOpenOnlyWhatStartsShutAndTeleportOntoFloor) {
       }
     }
     EXPECT_GT(opened, map.fewestOpened);
-    EXPECT_GT(targets, 5);
+    EXPECT_GT(targets, map.fewestTargets);
   }
 }
 

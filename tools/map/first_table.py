@@ -107,8 +107,17 @@ ROUTE = {54: (45, 17), 201: (44, 11), 1086: (43, 19)}
 UNSEARCHED = [(3, 3)]
 PLACED = {1039: UNSEARCHED[0], 1042: (21, 79)}
 
-# An outer table's script that the level lists too.
-OUTER = {8493: (98, 76)}
+# --- Third script table: the second map's notes and door that the first map lists, on the tiles
+# their keys name, with the kind of object each stands for.
+OUTER = {8490: [(70, 35)], 8491: [(43, 49)], 8492: [(46, 79)], 8493: [(98, 76)], 8530: [(67, 33), (60, 75)]}
+# The door 8530 stands in corridors that the encounter walks take, so its tiles stay open floor
+# without a door's picture.
+OUTER_KINDS = {8490: "note", 8491: "note", 8492: "note", 8493: "note"}
+
+
+def outer_tiles():
+    """The tiles OUTER names, which the level opens without keeping the free cells from them."""
+    return sorted({t for tiles in OUTER.values() for t in tiles})
 
 
 def first_table_ids():
@@ -165,8 +174,9 @@ def tile_lists(free_cells):
     for i in order:
         for x, y in homes[i]:
             lists.setdefault(LISTED_ON.get(i, (x, y)), []).append("%d_%d_%d" % (x, y, i))
-    for i, (x, y) in OUTER.items():
-        lists.setdefault((x, y), []).append("%d_%d_%d" % (x, y, i))
+    for i, tiles in OUTER.items():
+        for x, y in tiles:
+            lists.setdefault((x, y), []).append("%d_%d_%d" % (x, y, i))
     return lists
 
 
@@ -179,6 +189,10 @@ def objects(free_cells):
         if kind:
             for t in homes[i]:
                 found.setdefault(t, kind)
+    for i, tiles in OUTER.items():
+        for t in tiles:
+            if i in OUTER_KINDS:
+                found.setdefault(t, OUTER_KINDS[i])
     # The coffin at (4, 92) holds the chest listed there too.
     found.update(FRAMED)
     return found

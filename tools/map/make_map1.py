@@ -73,7 +73,7 @@ def build():
         grid.collision[y][x], grid.picture[y][x] = 2, RUBBLE
     for x, y in DOORS:
         grid.floor(x, y, 100, DOOR)
-    for x, y in first_table.fixed_tiles():
+    for x, y in first_table.fixed_tiles() + first_table.outer_tiles():
         grid.open_towards_floor(x, y, keep_rock=CRACKED)
     grid.draw_walls()
     for x, y in CRACKED:

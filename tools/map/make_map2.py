@@ -53,14 +53,14 @@ CORRIDORS = [
 
 def build():
     grid = level_grid.Grid(W, H, "m2_floor", "m2_wall")
-    grid.rooms(ROOMS)
-    for number, fixed, a, b, horizontal in CORRIDORS:
+    grid.rooms(ROOMS + map2_third_table.ROOMS)
+    for number, fixed, a, b, horizontal in CORRIDORS + map2_third_table.CORRIDORS:
         for x, y in grid.corridor_cells(fixed, a, b, horizontal):
             grid.floor(x, y, number)
     for x, y in second_table.fixed_tiles():
         grid.open_towards_floor(x, y)
     grid.draw_walls()
-    for x, y in second_table.SHUT:
+    for x, y in second_table.SHUT + map2_third_table.SHUT:
         grid.collision[y][x] = level_grid.DOOR_SHUT
         grid.picture[y][x] = "m2_door"
     assert grid.collision[START[1]][START[0]] == 0

@@ -83,10 +83,14 @@ def tile_lists():
     lists = {}
     for x, y, i in sorted(placements(), key=lambda p: p not in LISTED_FIRST):
         lists.setdefault((x, y), []).append("%d_%d_%d" % (x, y, i))
+    # The third table's grids: every tile runs the grid script kept under its home tile's key.
+    for x, y, home_x, home_y, i in map2_third_table.LISTED_ON:
+        lists.setdefault((x, y), []).append("%d_%d_%d" % (home_x, home_y, i))
     return lists
 
 
 def fixed_tiles():
     """Every tile the level holds as floor or as a shut object: the scripts', what they act on and
     where they send the party."""
-    return sorted(set([(x, y) for x, y, _ in placements()] + list(OBJECTS) + SHUT + TARGETS))
+    third = [(x, y) for x, y, *_ in map2_third_table.LISTED_ON] + map2_third_table.SHUT + map2_third_table.FLOOR
+    return sorted(set([(x, y) for x, y, _ in placements()] + list(OBJECTS) + SHUT + TARGETS + third))

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+#include <span>
+
+#include "engine/base/Geometry.h"
+#include "model/Script.h"
+
+// One id of the third table: its template and the values of the template's own arguments; each
+// template reads only the members it takes.
+struct OuterRow;
+using OuterTemplet = Script (*)(int step, int id, const OuterRow& row);
+
+struct OuterRow {
+  int id = 0;
+  OuterTemplet templet = nullptr;
+  std::array<int, 8> n{};
+  engine::Vec2 tile{};
+  const char* text = "";  // map name, board tile or picture
+  std::array<const char*, 2> pages{};
+  const char* memorandum = "";
+  const char* switchKey = "";
+};
+
+// The rows of one map's id block, sorted by id.
+struct OuterBlock {
+  int firstId;
+  int lastId;
+  std::span<const OuterRow> rows;
+};
+
+// The second map's ids, 8000 to 8535.
+OuterBlock secondMapOuterRows();
