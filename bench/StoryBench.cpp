@@ -25,7 +25,7 @@ void StoryOpeningFirstTick(benchmark::State& state) {
   const auto rewind = [&] {
     home->state.JQ_step = 0;
     home->state.isOpenUI = false;
-    HomeSave::setDefaultString(StoryRunner::kTakenKey, "");
+    HomeSave::removeDefault(StoryRunner::kTakenKey);
   };
   rewind();
   bench::runAgainstFrameBudget(
