@@ -78,7 +78,7 @@ struct NamedAssets {
 NamedAssets assetsNamedBy(Script (*table)(int, int), int first, int last) {
   NamedAssets named;
   for (int id = first; id <= last; ++id) {
-    for (int step = 0; step < 100; ++step) {
+    for (int step = 0; step <= 150; ++step) {
       Script script = table(step, id);
       if (script.steps.empty()) continue;
       for (const MyEvent& event : script.steps[0]) {
@@ -120,7 +120,8 @@ TEST(DemoLevelListingTest, EveryTextKeyTipBackgroundAndPortraitOfTheTablesIsAnAs
     size_t fewestKeys, backgrounds;
   };
   for (const Case& c :
-       {Case{ScriptList::getScriptById, 0, 1107, 30, 6}, Case{ScriptListForKW::getScriptById, 5000, 5069, 100, 8}}) {
+       {Case{ScriptList::getScriptById, 0, 1107, 30, 6}, Case{ScriptListForKW::getScriptById, 5000, 5069, 100, 8},
+        Case{ScriptListForKW::getScriptById, 6000, 6213, 280, 17}}) {
     SCOPED_TRACE(c.first);
     const NamedAssets named = assetsNamedBy(c.table, c.first, c.last);
     EXPECT_GT(named.keys.size(), c.fewestKeys);

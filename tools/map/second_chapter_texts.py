@@ -162,9 +162,10 @@ def memo_page(text):
     return "".join(line.ljust(CELLS_PER_LINE) for line in lines).rstrip()
 
 
-def main():
+def write(texts):
+    """Writes the keys into the dictionary, each replacing a key of its name."""
     text = DICTIONARY.read_text(encoding="utf-8")
-    for key, value in TEXTS.items():
+    for key, value in texts.items():
         if key.startswith("bwl_str_"):
             value = memo_page(value)
         entry = "  <key>%s</key>\n  <string>%s</string>\n" % (key, escape(value))
@@ -174,6 +175,10 @@ def main():
         else:
             text = text.replace("</dict>", entry + "</dict>", 1)
     DICTIONARY.write_text(text, encoding="utf-8")
+
+
+def main():
+    write(TEXTS)
 
 
 if __name__ == "__main__":
