@@ -19,18 +19,18 @@
 
 namespace {
 
-engine::Value::Map levelFile(const char* name) {
-  std::ifstream file(std::string(GRAVELIGHT_ASSETS) + "/map/map1/" + name);
+engine::Value::Map levelFile(const char* name, const std::string& map = "map1") {
+  std::ifstream file(std::string(GRAVELIGHT_ASSETS) + "/map/" + map + "/" + map + name);
   std::stringstream text;
   text << file.rdbuf();
   return engine::readPropertyList(text.str());
 }
 
 // Each tile's script list, "x_y" to its keys.
-std::map<std::string, std::vector<std::string>> tileLists() {
+std::map<std::string, std::vector<std::string>> tileLists(const std::string& map = "map1") {
   std::map<std::string, std::vector<std::string>> lists;
-  engine::Value::Map level = levelFile("map1_scripts.xml");
-  for (const auto& [cell, ids] : level.at("map1").asMap()) {
+  engine::Value::Map level = levelFile("_scripts.xml", map);
+  for (const auto& [cell, ids] : level.at(map).asMap()) {
     if (!cell.ends_with("_s")) continue;
     std::stringstream list(ids.asString());
     for (std::string key; std::getline(list, key, ',');) lists[cell.substr(0, cell.size() - 2)].push_back(key);
@@ -38,9 +38,9 @@ std::map<std::string, std::vector<std::string>> tileLists() {
   return lists;
 }
 
-std::vector<std::string> listedKeys() {
+std::vector<std::string> listedKeys(const std::string& map = "map1") {
   std::vector<std::string> keys;
-  for (const auto& [tile, list] : tileLists()) keys.insert(keys.end(), list.begin(), list.end());
+  for (const auto& [tile, list] : tileLists(map)) keys.insert(keys.end(), list.begin(), list.end());
   return keys;
 }
 
@@ -140,9 +140,9 @@ std::string cellOf(engine::Vec2 tile) {
 }
 
 // Each cell's movement state as the level starts, "x_y" to it.
-std::map<std::string, int> startingStates() {
+std::map<std::string, int> startingStates(const std::string& map = "map1") {
   std::map<std::string, int> states;
-  std::stringstream records(levelFile("map1.xml").at("map1").asMap().at("MAP").asString());
+  std::stringstream records(levelFile(".xml", map).at(map).asMap().at("MAP").asString());
   for (std::string record; std::getline(records, record, '#');) {
     std::vector<std::string> f;
     std::stringstream fields(record);
@@ -188,9 +188,9 @@ TEST(DemoLevelListingTest, ScriptsOpenOnlyWhatStartsShutAndTeleportOntoFloor) {
 }
 
 // The decoration kind on each tile of the first layer, "x_y" to its animation file.
-std::map<std::string, std::string> decorationKinds(int mapHeight) {
+std::map<std::string, std::string> decorationKinds(int mapHeight, const std::string& map = "map1") {
   std::map<std::string, std::string> kinds;
-  std::stringstream records(levelFile("map1_mapskin.xml").at("skin").asString());
+  std::stringstream records(levelFile("_mapskin.xml", map).at("skin").asString());
   for (std::string record; std::getline(records, record, '#');) {
     std::vector<std::string> f;
     std::stringstream fields(record);
@@ -228,7 +228,7 @@ std::vector<std::string> framedCells(const MyEventReplaceImg& change, const std:
 // Every decoration a script plays frames on stands on its tile, with a kind whose timeline
 // reaches the last frame played.
 TEST_F(DemoLevelDecorationTest, EveryFrameRangeAScriptPlaysIsInItsDecorationsTimeline) {
-  engine::Value::Map level = levelFile("map1_scripts.xml");
+  engine::Value::Map level = levelFile("_scripts.xml");
   const int mapHeight = level.at("map1").asMap().at("MAPheight").asInt();
   std::map<std::string, std::string> kinds = decorationKinds(mapHeight);
   int ranges = 0;
@@ -261,6 +261,90 @@ TEST_F(DemoLevelDecorationTest, EveryFrameRangeAScriptPlaysIsInItsDecorationsTim
     }
   }
   EXPECT_GT(ranges, 100);
+}
+
+// --- The third map's demo level.
+
+// Every id 6000 to 6213 is listed under an x_y_id key, the mechanisms the passages wait for on the
+// tiles their completion keys name, the statue script on its six statues.
+TEST(DemoLevelListingTest, TheThirdMapListsEveryIdOfItsRangeOnItsHomeTiles) {
+  std::map<int, std::set<std::string>> tilesOf;
+  for (const auto& [tile, keys] : tileLists("map3")) {
+    for (const std::string& key : keys) {
+      ASSERT_EQ(std::ranges::count(key, '_'), 2) << key << " is no x_y_id key";
+      EXPECT_EQ(key.substr(0, key.rfind('_')), tile) << key;
+      tilesOf[idOf(key)].insert(tile);
+    }
+  }
+  for (int id = 6000; id <= 6213; ++id) {
+    EXPECT_TRUE(tilesOf.contains(id)) << id;
+    EXPECT_FALSE(ScriptListForKW::getScriptById(-1, id).notFound) << id;
+  }
+  EXPECT_EQ(tilesOf[6013], (std::set<std::string>{"105_21", "105_25", "106_20", "110_20", "111_21", "111_25"}));
+  const std::map<int, std::string> homes = {{6014, "108_16"}, {6035, "94_72"},  {6064, "41_47"}, {6105, "39_12"},
+                                            {6111, "129_61"}, {6119, "125_78"}, {6168, "27_18"}, {6170, "27_6"},
+                                            {6206, "229_18"}, {6211, "60_73"},  {6086, "33_66"}, {6150, "142_84"}};
+  for (const auto& [id, tile] : homes) EXPECT_EQ(tilesOf[id], std::set<std::string>{tile}) << id;
+}
+
+// What the third map's scripts make passable starts shut; what they move the party onto is floor.
+TEST(DemoLevelListingTest, TheThirdMapsScriptsOpenOnlyWhatStartsShutAndMoveOntoFloor) {
+  std::map<std::string, int> states = startingStates("map3");
+  int opened = 0;
+  for (const auto& [tile, keys] : tileLists("map3")) {
+    for (const std::string& key : keys) {
+      const int id = idOf(key);
+      for (int step = 0; step <= 150; ++step) {
+        Script script = ScriptListForKW::getScriptById(step, id);
+        if (script.steps.empty()) continue;
+        for (const MyEvent& event : script.steps[0]) {
+          if (event.eventType == EventType::Transfer && event.transfer.mapName == "map3") {
+            EXPECT_EQ(states[cellOf(event.transfer.tile)], 0) << key << " moves the party into a wall";
+          }
+          if (event.eventType != EventType::UpdateTilesCanMove || event.updateTilesCanMove.value != 0) continue;
+          std::vector<engine::Vec2> cells = event.updateTilesCanMove.tiles;
+          if (cells.empty()) cells.push_back({-1, -1});
+          for (engine::Vec2 cell : cells) {
+            const std::string at = cell == engine::Vec2(-1, -1) ? tile : cellOf(cell);
+            ++opened;
+            EXPECT_NE(states[at], 0) << key << " opens " << at << ", which is open already";
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(opened, 60);
+}
+
+// Every decoration a third-map script plays frames on stands on its tile, with a timeline that
+// reaches the last frame played.
+TEST_F(DemoLevelDecorationTest, EveryFrameRangeAThirdMapScriptPlaysIsInItsDecorationsTimeline) {
+  const int mapHeight = levelFile("_scripts.xml", "map3").at("map3").asMap().at("MAPheight").asInt();
+  std::map<std::string, std::string> kinds = decorationKinds(mapHeight, "map3");
+  int ranges = 0;
+  for (const auto& [tile, keys] : tileLists("map3")) {
+    for (const std::string& key : keys) {
+      const int id = idOf(key);
+      for (int step = 0; step <= 150; ++step) {
+        Script script = ScriptListForKW::getScriptById(step, id);
+        if (script.steps.empty()) continue;
+        for (const MyEvent& event : script.steps[0]) {
+          if (event.eventType != EventType::ReplaceImg || event.replaceImg.tileSprite) continue;
+          for (const std::string& cell : framedCells(event.replaceImg, tile)) {
+            ++ranges;
+            if (!kinds.contains(cell)) {
+              ADD_FAILURE() << key << " plays frames on " << cell << ", which has no decoration";
+              continue;
+            }
+            engine::ActionTimeline* timeline = engine::LayoutLoader::getInstance().createTimeline(kinds[cell]);
+            EXPECT_GE(timeline->getDuration(), std::max(event.replaceImg.toImage, event.replaceImg.secondTo))
+                << key << " at " << step << " on " << cell;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(ranges, 60);
 }
 
 }  // namespace
