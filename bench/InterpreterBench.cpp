@@ -32,16 +32,26 @@ engine::Vec2 busiestCell(const MapState& state) {
 
 // One search around that cell: headers, roll-backs, condition tests and the buttons of what waits.
 // Budget: under 0.3 % of a frame.
-void InterpreterBusiestSearch(benchmark::State& state) {
+void busiestSearchOn(benchmark::State& state, const char* mapName) {
   bench::MapBenchWorld world(std::make_unique<engine::HeadlessBackend>());
-  MapScene* map = world.openMap();
+  MapScene* map = world.openMap(mapName);
   map->state.leadPoint = busiestCell(map->state);
   bench::runAgainstFrameBudget(state, [&] {
     map->interpreter.seekScript();
     map->resumeSceneTouch();
   });
 }
+
+void InterpreterBusiestSearch(benchmark::State& state) {
+  busiestSearchOn(state, "map1");
+}
 BENCHMARK(InterpreterBusiestSearch);
+
+// The same on the third map's demo level.
+void InterpreterBusiestSearchThirdMap(benchmark::State& state) {
+  busiestSearchOn(state, "map3");
+}
+BENCHMARK(InterpreterBusiestSearchThirdMap);
 
 // One full commit of a step end: the repeating script, every decoration, the carried items, a
 // passability change, the party and the memorandum. No file is read.

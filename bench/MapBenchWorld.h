@@ -42,7 +42,9 @@ class MapBenchWorld {
     std::filesystem::remove_all(folder_);
   }
 
-  MapScene* openMap() {
+  // The map chosen at the start, or another demo level.
+  MapScene* openMap(const std::string& mapName = "map1") {
+    engine::Store::select().setString("current_map_name", mapName);
     engine::Scene* scene = MapScene::createScene();
     director->replaceScene(scene);
     director->mainLoop();

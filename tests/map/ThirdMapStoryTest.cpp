@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/store/Store.h"
+#include "scripts/ScriptChain.h"
 #include "tests/map/DemoLevelFixture.h"
 
 // The third map's mechanisms through the real interpreter and the real tables, on its demo level.
@@ -208,6 +209,22 @@ TEST_F(ThirdMapStoryTest, ASoldiersLostFightGoesOnAtItsRetryTip) {
   std::string key;
   listedOn(6150, &key);
   EXPECT_EQ(engine::Store::select("map3_UserDefault.xml").getInt("map3_script_" + key + "_step"), 30);
+}
+
+// The mechanism sound plays once for each tray laid and once for the door, never for the looks
+// and walks back the searches make.
+TEST_F(ThirdMapStoryTest, TheTraysAndTheirDoorPlayTheMechanismOncePerUse) {
+  std::vector<int> sounds;
+  ScriptSideEffects::setSoundPlayer([&](int effect) { sounds.push_back(effect); });
+  for (int item = 270; item <= 274; ++item) carry(item, 1);
+  for (int tray = 6114; tray <= 6118; ++tray) {
+    search(tray);
+    EXPECT_EQ(std::ranges::count(sounds, 18), tray - 6113) << tray;
+  }
+  standBeside(6119);
+  EXPECT_EQ(sounds, std::vector<int>(6, 18));
+  EXPECT_EQ(collisionAt({129, 80}), 0);
+  ScriptSideEffects::setSoundPlayer(nullptr);
 }
 
 }  // namespace

@@ -225,23 +225,22 @@ std::vector<std::string> framedCells(const MyEventReplaceImg& change, const std:
   return {change.tile == engine::Vec2(-1, -1) ? scriptCell : cellOf(change.tile)};
 }
 
-// Every decoration a script plays frames on stands on its tile, with a kind whose timeline
-// reaches the last frame played.
-TEST_F(DemoLevelDecorationTest, EveryFrameRangeAScriptPlaysIsInItsDecorationsTimeline) {
-  engine::Value::Map level = levelFile("_scripts.xml");
-  const int mapHeight = level.at("map1").asMap().at("MAPheight").asInt();
-  std::map<std::string, std::string> kinds = decorationKinds(mapHeight);
+// Every decoration a script of the table's ids first to last plays frames on stands on its tile,
+// with a kind whose timeline reaches the last frame played; the number of ranges checked.
+int expectFramesInTimelines(const std::string& map, Script (*table)(int, int), int first, int last) {
+  const int mapHeight = levelFile("_scripts.xml", map).at(map).asMap().at("MAPheight").asInt();
+  std::map<std::string, std::string> kinds = decorationKinds(mapHeight, map);
   int ranges = 0;
-  for (const auto& [tile, keys] : tileLists()) {
+  for (const auto& [tile, keys] : tileLists(map)) {
     for (const std::string& key : keys) {
-      int id = std::stoi(key.substr(key.rfind('_') + 1));
-      if (id < 0 || id > 1107) continue;
-      Script header = ScriptList::getScriptById(-1, id);
+      int id = idOf(key);
+      if (id < first || id > last) continue;
+      Script header = table(-1, id);
       if (header.notFound) continue;
       // Frames without a tile of their own play on the header tile's decoration, or the own tile's.
       std::string at = header.tile == engine::Vec2(-1, -1) ? tile : cellOf(header.tile);
-      for (int step = 0; step < 100; ++step) {
-        Script script = ScriptList::getScriptById(step, id);
+      for (int step = 0; step <= 150; ++step) {
+        Script script = table(step, id);
         if (script.steps.empty()) continue;
         for (const MyEvent& event : script.steps[0]) {
           if (event.eventType != EventType::ReplaceImg || event.replaceImg.tileSprite) continue;
@@ -251,7 +250,7 @@ TEST_F(DemoLevelDecorationTest, EveryFrameRangeAScriptPlaysIsInItsDecorationsTim
               ADD_FAILURE() << key << " plays frames on " << cell << ", which has no decoration";
               continue;
             }
-            ASSERT_TRUE(std::filesystem::exists(std::string(GRAVELIGHT_ASSETS) + "/" + kinds[cell])) << kinds[cell];
+            EXPECT_TRUE(std::filesystem::exists(std::string(GRAVELIGHT_ASSETS) + "/" + kinds[cell])) << kinds[cell];
             engine::ActionTimeline* timeline = engine::LayoutLoader::getInstance().createTimeline(kinds[cell]);
             EXPECT_GE(timeline->getDuration(), std::max(event.replaceImg.toImage, event.replaceImg.secondTo))
                 << key << " at " << step << " on " << cell << " in " << kinds[cell];
@@ -260,7 +259,11 @@ TEST_F(DemoLevelDecorationTest, EveryFrameRangeAScriptPlaysIsInItsDecorationsTim
       }
     }
   }
-  EXPECT_GT(ranges, 100);
+  return ranges;
+}
+
+TEST_F(DemoLevelDecorationTest, EveryFrameRangeAScriptPlaysIsInItsDecorationsTimeline) {
+  EXPECT_GT(expectFramesInTimelines("map1", ScriptList::getScriptById, 0, 1107), 100);
 }
 
 // --- The third map's demo level.
@@ -316,35 +319,8 @@ TEST(DemoLevelListingTest, TheThirdMapsScriptsOpenOnlyWhatStartsShutAndMoveOntoF
   EXPECT_GT(opened, 60);
 }
 
-// Every decoration a third-map script plays frames on stands on its tile, with a timeline that
-// reaches the last frame played.
 TEST_F(DemoLevelDecorationTest, EveryFrameRangeAThirdMapScriptPlaysIsInItsDecorationsTimeline) {
-  const int mapHeight = levelFile("_scripts.xml", "map3").at("map3").asMap().at("MAPheight").asInt();
-  std::map<std::string, std::string> kinds = decorationKinds(mapHeight, "map3");
-  int ranges = 0;
-  for (const auto& [tile, keys] : tileLists("map3")) {
-    for (const std::string& key : keys) {
-      const int id = idOf(key);
-      for (int step = 0; step <= 150; ++step) {
-        Script script = ScriptListForKW::getScriptById(step, id);
-        if (script.steps.empty()) continue;
-        for (const MyEvent& event : script.steps[0]) {
-          if (event.eventType != EventType::ReplaceImg || event.replaceImg.tileSprite) continue;
-          for (const std::string& cell : framedCells(event.replaceImg, tile)) {
-            ++ranges;
-            if (!kinds.contains(cell)) {
-              ADD_FAILURE() << key << " plays frames on " << cell << ", which has no decoration";
-              continue;
-            }
-            engine::ActionTimeline* timeline = engine::LayoutLoader::getInstance().createTimeline(kinds[cell]);
-            EXPECT_GE(timeline->getDuration(), std::max(event.replaceImg.toImage, event.replaceImg.secondTo))
-                << key << " at " << step << " on " << cell;
-          }
-        }
-      }
-    }
-  }
-  EXPECT_GT(ranges, 60);
+  EXPECT_GT(expectFramesInTimelines("map3", ScriptListForKW::getScriptById, 6000, 6213), 60);
 }
 
 }  // namespace
