@@ -211,6 +211,31 @@ TEST_F(ThirdMapStoryTest, ASoldiersLostFightGoesOnAtItsRetryTip) {
   EXPECT_EQ(engine::Store::select("map3_UserDefault.xml").getInt("map3_script_" + key + "_step"), 30);
 }
 
+// Every listed script, searched or stepped on from a fresh start, runs to where it waits or ends
+// without the run waiting for something no panel answers.
+TEST_F(ThirdMapStoryTest, EveryListedScriptRunsFromAFreshStart) {
+  for (int id = 6000; id <= 6213; ++id) {
+    SCOPED_TRACE(id);
+    engine::Store::closeAll();
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    state.foundScripts.clear();
+    presenter.paused = false;
+    presenter.lines.clear();
+    leftTheMap = false;
+    const engine::Vec2 tile = listedOn(id);
+    const engine::Vec2 beside = floorBeside(tile);
+    arriveAt(static_cast<int>(beside.x), static_cast<int>(beside.y));
+    ASSERT_TRUE(playOn()) << testing::PrintToString(presenter.lines);
+    tapOn(static_cast<int>(tile.x), static_cast<int>(tile.y));
+    ASSERT_TRUE(playOn()) << testing::PrintToString(presenter.lines);
+    if (collisionAt(tile) == 0) {
+      arriveAt(static_cast<int>(tile.x), static_cast<int>(tile.y));
+      ASSERT_TRUE(playOn()) << testing::PrintToString(presenter.lines);
+    }
+  }
+}
+
 // The mechanism sound plays once for each tray laid and once for the door, never for the looks
 // and walks back the searches make.
 TEST_F(ThirdMapStoryTest, TheTraysAndTheirDoorPlayTheMechanismOncePerUse) {
