@@ -236,6 +236,24 @@ TEST_F(ThirdMapStoryTest, EveryListedScriptRunsFromAFreshStart) {
   }
 }
 
+// Character 11's blood opens the altar after its story; the choice of a sixth member, for whom the
+// altar has no step, stops the run and leaves the altar shut.
+TEST_F(ThirdMapStoryTest, TheAltarOpensForCharacterElevenAndStopsForASixthMember) {
+  setParty({1, 2, 3, 4, 5, 6});
+  search(6190, 5);
+  EXPECT_TRUE(switchSet("map3_switch_ScriptTemplet3050"));
+  EXPECT_FALSE(switchSet("map3_switch_dixue_select_blood"));
+  EXPECT_NE(collisionAt({116, 53}), 0);
+
+  setParty({1, 2, 11});
+  search(6190, 2);
+  EXPECT_EQ(std::ranges::count(presenter.lines, "story 8"), 1) << testing::PrintToString(presenter.lines);
+  EXPECT_TRUE(switchSet("map3_switch_dixue_select_blood"));
+  EXPECT_EQ(collisionAt({116, 53}), 0);
+  search(6190);
+  EXPECT_TRUE(shown("script_3201_text_1"));
+}
+
 // The mechanism sound plays once for each tray laid and once for the door, never for the looks
 // and walks back the searches make.
 TEST_F(ThirdMapStoryTest, TheTraysAndTheirDoorPlayTheMechanismOncePerUse) {
