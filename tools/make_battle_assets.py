@@ -154,6 +154,14 @@ MONSTERS = [
     ("qingyanhushi", (70, 150), 1.4, (80, 170, 120)),
     ("xueshi", (0, 20), 1.2, (170, 40, 50)),
     ("honghou", (0, 30), 1.3, (210, 90, 60)),
+    # The third map's soldiers, golden men and its dragon.
+    ("jianbing", (20, 100), 1.6, (170, 120, 80)),
+    ("dunbing", (20, 100), 1.7, (150, 110, 80)),
+    ("gebing", (20, 100), 1.65, (160, 115, 75)),
+    ("nubing", (20, 100), 1.6, (140, 105, 85)),
+    ("jiangling", (20, 90), 1.9, (180, 130, 70)),
+    ("jinren", (20, 90), 1.8, (230, 190, 70)),
+    ("qianzuyouyanlong", (60, 60), 2.6, (90, 140, 110)),
 ]
 # Where a figure's body stands on the battle root.
 FIGURE_CENTRE = (360, 790)

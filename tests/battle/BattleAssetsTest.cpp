@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,10 @@ using engine::format;
 // The first map's battle groups: its chests, traps, doors and story fights.
 constexpr int kFirstMapGroups[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16,
                                    17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31};
+
+// The third map's: its golden men, soldiers, coffin and the four-beast guardians.
+constexpr int kThirdMapGroups[] = {350, 352, 353, 356, 358, 359, 366, 367, 368,
+                                   369, 370, 372, 374, 375, 376, 377, 378, 379};
 
 // The battle's own words, whatever the party and the monster.
 constexpr const char* kBattleWords[] = {
@@ -87,11 +92,12 @@ class BattleAssetsTest : public testing_support::EngineTest {
     }
   }
 
-  static std::set<MonsterName> firstMapMonsters() {
+  // The monsters of the groups and of the map's walking encounters.
+  static std::set<MonsterName> monstersOf(std::span<const int> groups, const std::string& mapName) {
     std::vector<std::string> strings;
-    for (int group : kFirstMapGroups) strings.push_back(MonsterGroupList::getPropByGroupId(group).monsters);
-    const engine::ValueMap walks = engine::readPropertyListFile("map/map1/map1_guai.xml");
-    if (const engine::Value* map = walks.find("map1")) {
+    for (int group : groups) strings.push_back(MonsterGroupList::getPropByGroupId(group).monsters);
+    const engine::ValueMap walks = engine::readPropertyListFile("map/" + mapName + "/" + mapName + "_guai.xml");
+    if (const engine::Value* map = walks.find(mapName)) {
       for (const auto& [key, monsters] : map->asMap()) strings.push_back(monsters.asString());
     }
     std::set<MonsterName> ids;
@@ -142,15 +148,19 @@ TEST_F(BattleAssetsTest, EveryRosterMemberHasItsPortraitSkillNamesNameArtAndToas
   }
 }
 
-TEST_F(BattleAssetsTest, EveryFirstMapMonsterHasItsFigureMovesTextsAndSkillPictures) {
-  const std::set<MonsterName> ids = firstMapMonsters();
+TEST_F(BattleAssetsTest, EveryFirstAndThirdMapMonsterHasItsFigureMovesTextsAndSkillPictures) {
+  std::set<MonsterName> ids = monstersOf(kFirstMapGroups, "map1");
   ASSERT_GT(ids.size(), 6u);
+  ids.merge(monstersOf(kThirdMapGroups, "map3"));
   auto* figures = engine::FigureDataManager::getInstance();
   for (MonsterName id : ids) {
     const std::unique_ptr<Monster> m = MonsterList::getMonsterByName(id);
     const std::string who = format("monster %d", id);
     const std::string folder = "battle/monster_action/" + m->animKey + "/" + m->animKey;
-    ASSERT_TRUE(figures->addFigureFileInfo(folder + "0.png", folder + "0.plist", folder + ".ExportJson")) << who;
+    if (!figures->addFigureFileInfo(folder + "0.png", folder + "0.plist", folder + ".ExportJson")) {
+      ADD_FAILURE() << who << " has no figure " << m->animKey;
+      continue;
+    }
     const auto figure = figures->getFigureData(m->animKey);
     ASSERT_NE(figure, nullptr) << who;
     for (int move : {m->idleAnim, m->attackAnim, m->hitAnim, deathAnimation(id)}) {
