@@ -7,9 +7,12 @@
 int walkRollBack(int savedStep, int stepCount, const std::function<std::optional<int>(int step)>& rollBackAt) {
   if (savedStep == 0) return 0;
   int step = savedStep > 0 && savedStep < stepCount ? savedStep : 0;
-  // A walk without a cycle looks at each step at most once; the step it reaches, 0 included, is
-  // looked at too.
-  for (int looked = 0; looked < stepCount; ++looked) {
+  // The step it reaches, 0 included, is looked at too. Steps that send the walk to each other
+  // would hold it for ever: meeting a step again sends it to the start.
+  std::vector<int> met;
+  for (;;) {
+    if (std::find(met.begin(), met.end(), step) != met.end()) step = 0;
+    met.push_back(step);
     std::optional<int> rollBack = rollBackAt(step);
     if (!rollBack || step == 0) break;
     if (*rollBack == -2) {

@@ -15,8 +15,8 @@
 // no events. From the saved step (0 when it is not a step of the script): -2 goes one step back
 // and looks again, the step's own number or another negative value stays, any other value jumps
 // there and looks again; step 0 is looked at and stops. A saved step of 0 looks at nothing. The walk stops at a step
-// without events, treats a jump out of the script as step 0, and looks at no more steps than the script has, so a cycle
-// of jumps ends where the count runs out.
+// without events, treats a jump out of the script as step 0, and ends at step 0 when it meets a step
+// it has already looked at.
 int walkRollBack(int savedStep, int stepCount, const std::function<std::optional<int>(int step)>& rollBackAt);
 
 // What one condition's test does to its group's running result. Chained (10) with the flag clear

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "model/Script.h"
 #include "model/ScriptListBuilders.h"
@@ -66,4 +67,88 @@ class ScriptListForKW : public ScriptListBuilders {
   static Script getScriptTemplet1038(int step, int id);
   static Script getScriptTemplet1039(int step, int id);
   static Script getScriptTemplet1040(int step, int id);
+
+  // --- The third map (and two passages of the fourth).
+  // Doors, passages and inspect tips.
+  static Script getScriptTemplet3001(int step, int id);
+  static Script getScriptTemplet3002(int step, int id);
+  static Script getScriptTemplet3009(int step, int id);
+  static Script getScriptTemplet3012(int step, int id);
+  static Script getScriptTemplet3034(int step, int id, std::string key);
+  static Script getScriptTemplet3037(int step, int id, std::string key, std::vector<std::string> textKeys);
+  static Script getScriptTemplet3038(int step, int id);
+  static Script getScriptTemplet3039(int step, int id);
+  static Script getScriptTemplet3040(int step, int id);
+  static Script getScriptTemplet3041(int step, int id);
+  static Script getScriptTemplet3052(int step, int id, std::string key);
+  static Script getScriptTemplet3053(int step, int id, std::string key);
+  static Script getScriptTemplet3065(int step, int id);
+  static Script getScriptTemplet3066(int step, int id);
+  static Script getScriptTemplet3077(int step, int id);
+
+  // Loot spots.
+  static Script getScriptTemplet3005(int step, int id);
+  static Script getScriptTemplet3007(int step, int id);
+  static Script getScriptTemplet3008(int step, int id);
+  static Script getScriptTemplet3010(int step, int id);
+  static Script getScriptTemplet3014(int step, int id);
+  static Script getScriptTemplet3018(int step, int id, std::string key, int lootGroup);
+  static Script getScriptTemplet3026(int step, int id);
+  static Script getScriptTemplet3028(int step, int id);
+  static Script getScriptTemplet3031(int step, int id);
+  static Script getScriptTemplet3032(int step, int id);
+  static Script getScriptTemplet3049(int step, int id);
+
+  // Guarded objects, traps and the boulder riddle.
+  static Script getScriptTemplet3011(int step, int id);
+  static Script getScriptTemplet3015(int step, int id, BuffId buff);
+  static Script getScriptTemplet3016(int step, int id, std::string key, Tile tile, int battleGroup);
+  static Script getScriptTemplet3017(int step, int id);
+  static Script getScriptTemplet3033(int step, int id, std::string key, int battleGroup);
+  static Script getScriptTemplet3035(int step, int id);
+  static Script getScriptTemplet3036(int step, int id);
+  static Script getScriptTemplet3042(int step, int id, std::string key, Tile destination);
+  static Script getScriptTemplet3048(int step, int id);
+  static Script getScriptTemplet3051(int step, int id);
+
+  // Folding screens with the sliding-block board.
+  static Script getScriptTemplet3004(int step, int id);
+  static Script getScriptTemplet3006(int step, int id);
+  static Script getScriptTemplet3013(int step, int id);
+  static Script getScriptTemplet3025(int step, int id);
+  static Script getScriptTemplet3027(int step, int id);
+
+  // Box-and-lock mechanisms and the immortal path.
+  static Script getScriptTemplet3019(int step, int id);
+  static Script getScriptTemplet3020(int step, int id);
+  static Script getScriptTemplet3021(int step, int id);
+  static Script getScriptTemplet3022(int step, int id);
+  static Script getScriptTemplet3023(int step, int id);
+  static Script getScriptTemplet3043(int step, int id);
+  static Script getScriptTemplet3044(int step, int id);
+  static Script getScriptTemplet3063(int step, int id);
+
+  // Rotating statues, tea trays, the octagonal plate and the blood-drop altar.
+  static Script getScriptTemplet3003(int step, int id, Tile tile);
+  static Script getScriptTemplet3029(int step, int id, std::string key);
+  static Script getScriptTemplet3030(int step, int id);
+  static Script getScriptTemplet3045(int step, int id, int item);
+  static Script getScriptTemplet3046(int step, int id);
+  static Script getScriptTemplet3047(int step, int id);
+  static Script getScriptTemplet3050(int step, int id);
+
+  // The nine-yin palace and its exit.
+  static Script getScriptTemplet3024(int step, int id);
+  static Script getScriptTemplet3062(int step, int id);
+
+  // The four-beast hall and the final hall.
+  static Script getScriptTemplet3054(int step, int id);
+  static Script getScriptTemplet3055(int step, int id);
+  static Script getScriptTemplet3056(int step, int id);
+  static Script getScriptTemplet3057(int step, int id);
+  static Script getScriptTemplet3058(int step, int id);
+  static Script getScriptTemplet3059(int step, int id, std::string key, std::vector<std::string> textKeys);
+  static Script getScriptTemplet3060(int step, int id);
+  static Script getScriptTemplet3061(int step, int id);
+  static Script getScriptTemplet3064(int step, int id);
 };

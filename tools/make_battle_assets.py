@@ -164,6 +164,13 @@ MONSTERS = [
     ("renmianniao", (50, 30), 1.3, (150, 140, 90)),
     ("kouzhonghou", (0, -30), 1.2, (120, 130, 110)),
     ("mojiang", (-10, -150), 1.7, (100, 40, 40)),
+    # The third map's soldiers, golden men and its dragon.
+    ("jianbing", (20, 100), 1.6, (170, 120, 80)),
+    ("dunbing", (20, 100), 1.7, (150, 110, 80)),
+    ("gebing", (20, 100), 1.65, (160, 115, 75)),
+    ("nubing", (20, 100), 1.6, (140, 105, 85)),
+    ("jinren", (20, 90), 1.8, (230, 190, 70)),
+    ("qianzuyouyanlong", (60, 60), 2.6, (90, 140, 110)),
 ]
 # Where a figure's body stands on the battle root.
 FIGURE_CENTRE = (360, 790)

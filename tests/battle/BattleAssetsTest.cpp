@@ -1,9 +1,10 @@
-// The pack holds every picture, font and text a battle of the roster against the first two maps'
+// The pack holds every picture, font and text a battle of the roster against the demo maps'
 // monsters asks for, so none of them shows as a placeholder or as its key.
 
 #include <gtest/gtest.h>
 
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,8 @@ const MapBattles kMapBattles[] = {
      {4, 150, 151, 152, 153, 154, 155, 156, 157, 158, 159, 160, 161, 162, 201,
       // the third table's: containers, the tomb, the guarded gates
       101, 102, 103, 104, 163, 202, 203, 204}},
+    // the golden men, soldiers, coffin and the four-beast guardians
+    {"map3", {350, 352, 353, 356, 358, 359, 366, 367, 368, 369, 370, 372, 374, 375, 376, 377, 378, 379}},
 };
 
 // The battle's own words, whatever the party and the monster.
@@ -165,7 +168,10 @@ TEST_F(BattleAssetsTest, EveryDemoMapMonsterHasItsFigureMovesTextsAndSkillPictur
     const std::unique_ptr<Monster> m = MonsterList::getMonsterByName(id);
     const std::string who = format("monster %d", id);
     const std::string folder = "battle/monster_action/" + m->animKey + "/" + m->animKey;
-    ASSERT_TRUE(figures->addFigureFileInfo(folder + "0.png", folder + "0.plist", folder + ".ExportJson")) << who;
+    if (!figures->addFigureFileInfo(folder + "0.png", folder + "0.plist", folder + ".ExportJson")) {
+      ADD_FAILURE() << who << " has no figure " << m->animKey;
+      continue;
+    }
     const auto figure = figures->getFigureData(m->animKey);
     ASSERT_NE(figure, nullptr) << who;
     for (int move : {m->idleAnim, m->attackAnim, m->hitAnim, deathAnimation(id)}) {

@@ -146,6 +146,8 @@ class DemoLevelTest : public ::testing::Test {
         interpreter.eventLensTransferCallBack3();
       } else if (startsWith(last, "minimap")) {
         interpreter.eventListTransferCallBack(0);
+      } else if (startsWith(last, "game")) {
+        interpreter.eventHRDCallBack(solveBoards);
       } else if (startsWith(last, "scene")) {
         leftTheMap = true;
         return true;
@@ -161,7 +163,7 @@ class DemoLevelTest : public ::testing::Test {
   std::string lastWait() const {
     static const char* const kWaits[] = {"actions", "prompt", "veil",    "speech",     "picture", "tips",
                                          "story",   "choice", "battle",  "settlement", "gifts",   "special item",
-                                         "turn",    "lens",   "minimap", "scene",      "tip "};
+                                         "turn",    "lens",   "minimap", "scene",      "tip ",    "game"};
     for (size_t i = presenter.lines.size(); i-- > 0;) {
       const std::string& line = presenter.lines[i];
       if (line == "answered") break;
@@ -302,6 +304,7 @@ class DemoLevelTest : public ::testing::Test {
   bool escapeBattles = false;  // the party flees every scripted battle instead of winning it
   bool loseBattles = false;    // it loses them, carried on by their loss results as with the revival buff
   bool leftTheMap = false;     // a step changed the scene
+  bool solveBoards = true;     // the sliding-block boards a step opens are solved, else closed unsolved
   MapState state;
   DemoPresenter presenter;
   MapInterpreter interpreter{state, presenter};

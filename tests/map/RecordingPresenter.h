@@ -62,13 +62,19 @@ class RecordingPresenter : public MapPresenter {
   }
   void showStory(const std::vector<MyEventSpecialTipsItem>& pages) override {
     lines.push_back(engine::format("story %zu", pages.size()));
+    noteKeys(pages);
   }
   void showSpecialTips(const std::vector<MyEventSpecialTipsItem>& tips, bool endsStep) override {
     lines.push_back(engine::format("tips %zu%s", tips.size(), endsStep ? "" : " alone"));
+    noteKeys(tips);
   }
   void showTipLine(const std::string& words) override { lines.push_back("tip " + words); }
   void showSpecialTipsBG(const std::string& picture, const std::vector<MyEventSpecialTipsItem>& pages) override {
     lines.push_back(engine::format("picture %s %zu", picture.c_str(), pages.size()));
+    noteKeys(pages);
+  }
+  void noteKeys(const std::vector<MyEventSpecialTipsItem>& pages) {
+    for (const MyEventSpecialTipsItem& page : pages) shownKeys.push_back(page.text);
   }
   void showSpecialTipsCSB(const std::string& layout) override { lines.push_back("layout " + layout); }
   void showMsgbox(const std::string& words) override { lines.push_back("message " + words); }
@@ -181,6 +187,7 @@ class RecordingPresenter : public MapPresenter {
   }
 
   std::vector<std::string> lines;
+  std::vector<std::string> shownKeys;  // the text keys of every tip, picture and story page shown
   std::vector<ConditionButton> buttons;
   std::vector<Prop> settlementLoot;
   std::vector<SpeechLine> spoken;

@@ -74,12 +74,23 @@ TEST(RollBackWalk, LooksAtEveryStepItPassesDownToTheOneItReaches) {
   }
 }
 
-TEST(RollBackWalk, ACycleOfJumpsEndsWithinTheStepCount) {
+TEST(RollBackWalk, ACycleOfJumpsEndsAtTheStart) {
   std::vector<int> looked;
-  const std::vector<std::optional<int>> cycle = {-2, 2, 1};
-  int result = walk(cycle, 1, &looked);
-  EXPECT_LE(looked.size(), 3u);
-  EXPECT_TRUE(result == 1 || result == 2) << result;
+  struct Case {
+    const char* name;
+    std::vector<std::optional<int>> steps;
+    int saved;
+    std::vector<int> looked;
+  };
+  const Case cases[] = {
+      {"two steps that send the walk to each other", {-2, 2, 1}, 1, {1, 2, 0}},
+      {"a jump forward whose step walks back onto it", {-2, -2, 3, -2}, 3, {3, 2, 0}},
+      {"a cycle met after a few steps down", {-2, 3, -2, 2, -2}, 4, {4, 3, 2, 1, 0}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(walk(c.steps, c.saved, &looked), 0) << c.name;
+    EXPECT_EQ(looked, c.looked) << c.name;
+  }
 
   // The longest walk without a cycle still reaches its end.
   const std::vector<std::optional<int>> chain = {-2, -2, -2, -2, -2, -2};

@@ -67,6 +67,7 @@ const DemoMap kDemoMaps[] = {
      10,
      {8490, 8491, 8492, 8493, 8530},
      -1},
+    {"map3", ScriptListForKW::getScriptById, 6000, 6213, 280, 17, {}, {}, 6000, 60, 60, 0, {}, -1},
 };
 
 engine::Value::Map levelFile(const DemoMap& map, const std::string& suffix) {
@@ -122,6 +123,24 @@ TEST(DemoLevelListingTest, EachDemoLevelListsEveryIdOfItsTableAsAKeyAndOnlyIdsWi
   }
 }
 
+// The mechanisms the passages wait for on the
+// tiles their completion keys name, the statue script on its six statues.
+TEST(DemoLevelListingTest, TheThirdMapListsItsKeyedIdsOnTheirHomeTiles) {
+  const DemoMap& thirdMap = kDemoMaps[3];
+  std::map<int, std::set<std::string>> tilesOf;
+  for (const auto& [tile, keys] : tileLists(thirdMap)) {
+    for (const std::string& key : keys) {
+      EXPECT_EQ(key.substr(0, key.rfind('_')), tile) << key;
+      tilesOf[idOf(key)].insert(tile);
+    }
+  }
+  EXPECT_EQ(tilesOf[6013], (std::set<std::string>{"105_21", "105_25", "106_20", "110_20", "111_21", "111_25"}));
+  const std::map<int, std::string> homes = {{6014, "108_16"}, {6035, "94_72"},  {6064, "41_47"}, {6105, "39_12"},
+                                            {6111, "129_61"}, {6119, "125_78"}, {6168, "27_18"}, {6170, "27_6"},
+                                            {6206, "229_18"}, {6211, "60_73"},  {6086, "33_66"}, {6150, "142_84"}};
+  for (const auto& [id, tile] : homes) EXPECT_EQ(tilesOf[id], std::set<std::string>{tile}) << id;
+}
+
 // The texts, tip backgrounds, portraits and animation files that a table's scripts name, over the
 // ids first to last.
 struct NamedAssets {
@@ -131,7 +150,7 @@ struct NamedAssets {
 NamedAssets assetsNamedBy(Script (*table)(int, int), int first, int last) {
   NamedAssets named;
   for (int id = first; id <= last; ++id) {
-    for (int step = 0; step < 100; ++step) {
+    for (int step = 0; step <= 150; ++step) {
       Script script = table(step, id);
       if (script.steps.empty()) continue;
       for (const MyEvent& event : script.steps[0]) {
@@ -209,10 +228,13 @@ TEST(DemoLevelListingTest, ScriptsOpenOnlyWhatStartsShutAndTeleportOntoFloor) {
       for (const std::string& key : keys) {
         int id = idOf(key);
         if (id < map.storyFirst || id > map.last) continue;
-        for (int step = 0; step < 100; ++step) {
+        for (int step = 0; step <= 150; ++step) {
           Script script = map.table(step, id);
           if (script.steps.empty()) continue;
           for (const MyEvent& event : script.steps[0]) {
+            if (event.eventType == EventType::Transfer && event.transfer.mapName == map.name) {
+              EXPECT_EQ(states[cellOf(event.transfer.tile)], 0) << key << " moves the party into a wall";
+            }
             if (event.eventType == EventType::ListTransfer) {
               for (const MyEventListTransferItem& item : event.listTransfer.items) {
                 ++targets;
@@ -301,7 +323,7 @@ TEST_F(DemoLevelDecorationTest, EveryFrameRangeAScriptPlaysIsInItsDecorationsTim
         if (header.notFound) continue;
         // Frames without a tile of their own play on the header tile's decoration, or the own tile's.
         std::string at = header.tile == engine::Vec2(-1, -1) ? tile : cellOf(header.tile);
-        for (int step = 0; step < 100; ++step) {
+        for (int step = 0; step <= 150; ++step) {
           Script script = map.table(step, id);
           if (script.steps.empty()) continue;
           for (const MyEvent& event : script.steps[0]) {

@@ -13,11 +13,11 @@
 
 namespace {
 
-constexpr int kHighestStep = 99;  // no template of the table numbers a block above this
+constexpr int kHighestStep = 150;  // no template of the table numbers a block above this
 
-// The second map's ids: 5000 to 5069 but 5056.
+// The second map's ids: 5000 to 5069 but 5056; the third map's: 6000 to 6213.
 bool secondMapId(int id) {
-  return id >= 5000 && id <= 5069 && id != 5056;
+  return (id >= 5000 && id <= 5069 && id != 5056) || (id >= 6000 && id <= 6213);
 }
 
 bool pending(int id) {
@@ -26,17 +26,17 @@ bool pending(int id) {
 
 std::vector<int> ownIds() {
   std::vector<int> ids;
-  for (int id = 5000; id <= 5069; ++id) {
+  for (int id = 5000; id <= 6213; ++id) {
     if (secondMapId(id) && !pending(id)) ids.push_back(id);
   }
   return ids;
 }
 
 // Targets that lie on no block: the interpreter's walk takes such a step back to the start.
+// The fifth guardian's retry tip would go on to 31, which it lacks, and the altar's sixth member to
+// 16: the interpreter stops a run at a step without a block.
 bool knownGap(int id, int step) {
-  (void)id;
-  (void)step;
-  return false;
+  return (id == 6090 && step == 31) || (id == 6190 && step == 16);
 }
 
 TEST(SecondTableTest, EveryIdAnswersAsTheFirstTableTheRowsOrNotFound) {
@@ -76,7 +76,8 @@ TEST(SecondTableTest, AHeaderCountsTheBlocksAndBuildsNoEvent) {
       ASSERT_FALSE(script.steps[0].empty()) << id << " at " << step;
       ++built;
     }
-    EXPECT_EQ(built, header.stepCount) << id;
+    // The palace counts its 76 blocks and then sets 150, so that every stage step is kept.
+    EXPECT_EQ(built, id == 6100 ? 76 : header.stepCount) << id;
     for (int step : {-7, kHighestStep + 1, 1 << 30}) {
       EXPECT_EQ(ScriptListForKW::getScriptById(step, id), header) << id;
     }

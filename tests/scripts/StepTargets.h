@@ -7,16 +7,20 @@
 #include "model/Script.h"
 
 // Every target a step can hand the interpreter: the next step after one that goes on, fall-back
-// steps, battle results, choices, delay jumps and the steps the random and crowbar events pick.
+// steps, battle results, choices, delay jumps and the steps the random and crowbar events pick, puzzles solved
+// and the blood-drop choice.
 inline std::set<int> targetsOf(int step, const std::vector<MyEvent>& events) {
   std::set<int> targets;
   auto jump = [&](int target) {
     if (target >= 0) targets.insert(target);
   };
   const MyEvent& first = events.front();
-  // A delay with a step of its own goes on there instead, a choice where its answer leads.
+  // A delay with a step of its own goes on there instead, a choice where its answer leads, a battle
+  // where its outcome leads unless an outcome goes on with the next step.
+  const MyEventBattle& fight = first.battle;
   bool jumpsElsewhere =
-      (first.eventType == EventType::Delay && first.delayStep > 0) || first.eventType == EventType::SelectBox;
+      (first.eventType == EventType::Delay && first.delayStep > 0) || first.eventType == EventType::SelectBox ||
+      (first.eventType == EventType::Battle && fight.winStep != -1 && fight.loseStep != -1 && fight.escapeStep != -1);
   if (first.goOn && !first.endsScript && !jumpsElsewhere) jump(step + 1);
   jump(first.rollBackStep == step ? -1 : first.rollBackStep);
   for (const EventConditionGroup& group : first.conditionGroups) {
@@ -35,6 +39,13 @@ inline std::set<int> targetsOf(int step, const std::vector<MyEvent>& events) {
         break;
       case EventType::Delay:
         if (event.delayStep > 0) jump(event.delayStep + 1);
+        break;
+      case EventType::HRD:
+        jump(event.param4);
+        break;
+      case EventType::DixueSelectBox:
+        // One answer per member, at 11 plus the member's place in a party of up to six.
+        for (int place = 0; place < 6; ++place) jump(11 + place);
         break;
       case EventType::NeedCrowbar:
         jump(event.param3);

@@ -6,31 +6,11 @@
 #include "engine/base/Random.h"
 #include "model/BuffList.h"
 #include "scripts/ScriptList.h"
+#include "tests/scripts/ExpectedScript.h"
 
 namespace {
 
-using SL = ScriptList;
-using Cond = EventConditionType;
-using engine::Vec2;
-
-const char* kSearch = "map/event/event_condition_button_search.png";
-const char* kBreaking = "map/event/event_condition_button_breaking.png";
-const char* kWatch = "map/event/event_condition_button_watch.png";
-const char* kExcavate = "map/event/event_condition_button_excavate.png";
-const char* kKick = "map/event/event_condition_button_kick.png";
-
-EventCondition buttonOf(const char* picture) {
-  return SL::addEventConditionAdjacentButton(picture);
-}
-
-EventCondition carrying(int item, int fallback) {
-  Prop prop;
-  prop.id = item;
-  prop.count = 1;
-  EventCondition condition = SL::addEventConditionCarryItem(prop);
-  condition.fallbackStep = fallback;
-  return condition;
-}
+using namespace expected_script;
 
 EventCondition companion(int fallback) {
   EventCondition condition = SL::addEventConditionPerson(2);
@@ -43,71 +23,6 @@ EventCondition finishedKeys(std::vector<std::string> keys) {
   condition.conditionType = Cond::OtherEventFinished;
   if (!keys.empty()) condition.finishedGroups.push_back(keys);
   return condition;
-}
-
-struct Flags {
-  int rollBack = -2;
-  bool ends = false;
-  bool commit = false;
-  bool goOn = true;
-};
-
-std::vector<MyEvent> flagged(std::vector<MyEvent> events, Flags flags, EventConditionGroups own = {}) {
-  MyEvent& first = events.front();
-  for (EventConditionGroup& group : own) first.conditionGroups.push_back(group);
-  first.rollBackStep = flags.rollBack;
-  first.endsScript = flags.ends;
-  first.commitState = flags.commit;
-  first.goOn = flags.goOn;
-  return events;
-}
-
-std::vector<MyEvent> with(std::vector<MyEvent> events, MyEvent single) {
-  events.push_back(single);
-  return events;
-}
-
-std::vector<MyEventAction> acts(std::vector<std::pair<int, std::string>> steps) {
-  std::vector<MyEventAction> actions;
-  for (auto& [id, sprite] : steps) actions.push_back(MyEventAction::creatWithInit(id, false, sprite));
-  return actions;
-}
-
-std::vector<MyEvent> frames(int first, int last) {
-  return SL::addEventReplacImg(Cond::Chained, MyEventReplaceImg::createWithInit(first, last));
-}
-
-std::vector<MyEvent> ownTile(int state) {
-  return SL::addEventUpdateTilesCanMove(Cond::Chained, Vec2{-1, -1}, state);
-}
-
-Flags ends() {
-  return {.ends = true};
-}
-
-Flags tip() {
-  return {.rollBack = 0, .goOn = false};
-}
-
-// The script a Part describes: its header and its steps by number.
-struct Expected {
-  int id;
-  int repeatLimit;
-  Vec2 tile;
-  EventConditionGroups trigger;
-  std::vector<std::pair<int, std::vector<MyEvent>>> steps;
-};
-
-void expectWhole(const Expected& e, const std::function<Script(int)>& templet) {
-  Script header = SL::createWithInit(e.id, e.repeatLimit, 1, e.tile);
-  header.triggerGroups = e.trigger;
-  header.stepCount = static_cast<int>(e.steps.size());
-  EXPECT_EQ(templet(-1), header) << e.id;
-  for (const auto& [step, events] : e.steps) {
-    Script built = header;
-    built.steps.push_back(events);
-    EXPECT_EQ(templet(step), built) << e.id << " at " << step;
-  }
 }
 
 TEST(TempletFamiliesTest, LootContainerOfKindZeroInFullAndKindTwoBehindTheBreakingTool) {

@@ -278,12 +278,80 @@ def bed(dx, dy):
     return 20 if (abs(abs(dy) - 120) < 10 and abs(dx) < 260) or (abs(abs(dx) - 250) < 10 and abs(dy) < 130) else 0
 
 
+# --- The third map's tips.
+def iron_door(dx, dy):
+    inside = abs(dx) < 180 and abs(dy) < 300
+    return 24 if inside and (abs(abs(dx) - 170) < 10 or int(dy + 300) % 60 < 8 or abs(dx) < 6) else 0
+
+
+def folding_screen(dx, dy):
+    inside = abs(dx) < 240 and abs(dy) < 260
+    return 22 if inside and (int(dx + 240) % 120 < 8 or abs(abs(dy) - 250) < 10) else 0
+
+
+def coiled_dragon(dx, dy):
+    r = math.hypot(dx, dy)
+    return 24 if r < 260 and abs(math.sin(r / 30.0 + math.atan2(dy, dx))) > 0.92 else 0
+
+
+def boulder(dx, dy):
+    r = math.hypot(dx * 0.9, dy * 1.2)
+    return 24 if 200 < r < 220 or (r < 200 and abs(dx + dy * 0.5) < 6) else 0
+
+
+def winding_path(dx, dy):
+    return 22 if abs(dx - 120 * math.sin(dy / 90.0)) < 14 and abs(dy) < 330 else 0
+
+
+def octagon(dx, dy):
+    r = max(abs(dx), abs(dy), (abs(dx) + abs(dy)) / 1.414)
+    return 24 if 200 < r < 216 or 90 < r < 100 else 0
+
+
+def altar(dx, dy):
+    return 22 if (abs(dy - 60) < 12 and abs(dx) < 200) or (abs(abs(dx) - 150) < 12 and 60 < dy < 260) or (
+        math.hypot(dx, dy + 60) < 40) else 0
+
+
+def mechanism_disc(dx, dy):
+    r = math.hypot(dx, dy)
+    return 24 if 210 < r < 224 or (r < 210 and abs(math.sin(math.atan2(dy, dx) * 4)) < 0.08) else 0
+
+
+def kneeling_figure(dx, dy):
+    head = math.hypot(dx, dy + 150) < 50
+    return 20 if head or (abs(dx) < 110 and -100 < dy < 200 and abs(abs(dx) - 100) < 12) else 0
+
+
+def skull(dx, dy):
+    r = math.hypot(dx, dy * 0.9)
+    eye = math.hypot(abs(dx) - 60, dy + 30) < 30
+    return 24 if 170 < r < 186 or eye else 0
+
+
+def stele(dx, dy):
+    inside = abs(dx) < 150 and -320 < dy < 300
+    return 20 if inside and (abs(abs(dx) - 140) < 10 or abs(dy + 310) < 10 or int(dy) % 50 < 4) else 0
+
+
+def chariot(dx, dy):
+    wheel = abs(math.hypot(dx + 120, dy - 120) - 90) < 10 or abs(math.hypot(dx - 120, dy - 120) - 90) < 10
+    return 22 if wheel or (abs(dy + 20) < 10 and abs(dx) < 240) else 0
+
+
+THIRD_MAP_BACKGROUNDS = (("tiemen", iron_door), ("pingfeng", folding_screen), ("longxingdiaoxiang", coiled_dragon),
+                         ("jushi", boulder), ("xiandao", winding_path), ("bajiaopan", octagon),
+                         ("heshizhutai", altar), ("xuanjipan", mechanism_disc), ("guirenyong", kneeling_figure),
+                         ("tougu", skull), ("mubei", stele), ("chema", chariot))
+# --- End of the third map's tips.
+
+
 def backgrounds():
     for name, motif in (("di", ground), ("ding", cauldron), ("shizhuo", stone_table), ("zitiao", paper),
                         ("guancai", coffin_lid), ("men", door_arch),
                         # The second map's tips.
                         ("xiangyaxi", ivory_box), ("shixiang", statue_outline), ("yizi", chair), ("zhuozi", table_top),
-                        ("chuang", bed)):
+                        ("chuang", bed)) + THIRD_MAP_BACKGROUNDS:
         w, h, pixel = background(motif)
         png.write(out("map/event/special_tips_bg/special_tips_bg_%s.jpg" % name), w, h, pixel)
 
@@ -295,7 +363,9 @@ PORTRAITS = {"event_speak_baiyuan.png": (230, 230, 220), "event_speak_shiwang.jp
              "event_speak_guaiying.png": (90, 60, 110), "belmorath.png": (150, 120, 160),
              # The second map's speakers.
              "event_speak_tandrel.jpg": (170, 140, 90), "event_speak_dorezez.jpg": (90, 110, 150),
-             "event_speak_oskarn.jpg": (140, 60, 70)}
+             "event_speak_oskarn.jpg": (140, 60, 70),
+             # The third map's speaker.
+             "kaltheron_touxiang.jpg": (120, 100, 140)}
 
 
 def portraits():
