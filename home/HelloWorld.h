@@ -13,12 +13,15 @@
 #include "home/economy/EconomyOwner.h"
 #include "home/economy/JiaoYiPanel.h"
 #include "home/expeditions/ExpeditionOwner.h"
+#include "home/story/StoryPresenter.h"
+#include "home/story/StoryRunner.h"
 #include "screens/ItemScreenOwner.h"
 #include "screens/OptionsOwner.h"
 #include "screens/RMBShopOwner.h"
 
 namespace engine {
 class ActionTimeline;
+class FiniteTimeAction;
 class Label;
 class Sprite;
 class Touch;
@@ -54,7 +57,8 @@ class HelloWorld : public engine::Layer,
                    public EconomyOwner,
                    public JiaoYiPanel::Events,
                    public RMBShopOwner,
-                   public OptionsOwner {
+                   public OptionsOwner,
+                   public StoryPresenter {
  public:
   HelloWorld();
   ~HelloWorld() override;
@@ -141,8 +145,8 @@ class HelloWorld : public engine::Layer,
   // Pastimes (HelloWorld_pastimes.cpp).
   void Opensuangua(float dt);
   void Opendiaoyu(float dt);
-  bool addAchievement(int id, int amount) override;
-  DiaoYuPanel* diaoyuUI = nullptr;  // the open fishing panel, or null
+  bool addAchievement(int id, int amount) override;  // also the story's
+  DiaoYuPanel* diaoyuUI = nullptr;                   // the open fishing panel, or null
 
   // Speech bubbles (HelloWorld_speech.cpp).
   void ShuoHua(const std::string& text, engine::Node* speaker, int figureIndex, int mode, float seconds);
@@ -240,13 +244,51 @@ class HelloWorld : public engine::Layer,
 
   // Neighbouring subsystems in their least forms (HelloWorld_neighbours.cpp).
   void ChenMiTimer(float dt);
+  void logOpener(const char* name);
+
+  // The home story (story/HelloWorld_story*.cpp): the runner's ticks, the choice box, the
+  // ghost-child story and the figures the episodes move.
+  StoryRunner story{state, *this};
+  engine::Node* selectBox = nullptr;
+  int storyFigureEntry = 0;  // the model entry of the story figure in LF_Node, 0 none
   void startEpisode(int id, int startStep);
-  void runEpisode(int id);
+  void scheduleEpisode(int id);  // every 0.1 s, named "JuQing_<id>"
   void eventStory();
+  void eventStoryCallBack(engine::Node* item);
   void eventSelectBox(const std::string& key, int items) override;
+  void eventSelectBoxCallBack(engine::Node* item);
   void JuQing_zuo_add(float dt);
   void JuQing_WP_to_cangku();
-  void logOpener(const char* name);
+  void JuQing_CallBack_zhanli(engine::Node* figure);
+  void JuQing_CallBack_zou(engine::Node* figure);
+  void JuQing_CallBack_beibaozou(engine::Node* figure);
+  void JuQing_CallBack_beibaozhanli(engine::Node* figure);
+  void JuQing_CallBack_beibaozhizuo(engine::Node* figure);
+  void JuQing_CallBack_beibaofx(engine::Node* figure);
+  void CallBacktemp(engine::Node* node);
+  bool hasFigure(int figure) const override;
+  bool placeFigure(const StoryRow& row) override;
+  void loopFigure(int figure, int range, int lastFrame, bool restart) override;
+  void runMoves(int figure, const std::vector<MoveStep>& steps) override;
+  void runNodeMoves(const std::string& node, const std::vector<MoveStep>& steps) override;
+  void stopFigure(int figure) override;
+  void pauseFigures(const std::vector<int>& figures, bool overlay, bool paused) override;
+  void speak(const std::string& key, int figure, int index, int mode, float seconds) override;
+  void banner(const std::string& key) override;
+  void openItemsGained(const std::array<JiaoYiDATA, 5>& list, int titleKind, bool grant) override;
+  void itemsChanged() override;
+  void walkResident(int character, int code) override;
+  void openChoice(const std::string& prefix, int items) override;
+  void showMenu(bool shown) override;
+  void fadeTradeButton(bool shown) override;
+  void addSparkle(const std::string& node) override;
+  void removeChildren(const std::string& node) override;
+  void showNode(const std::string& node, int opacity) override;
+  void revealButton(const std::string& word, bool sparkle) override;
+  void showRedDot(const std::string& name, bool blinking) override;
+  void memo(const std::string& key, bool done, bool create) override;
+  void achievementToast(float delay) override;
+  void unscheduleEpisode(int number) override;
 
  private:
   // What the carried items did, kept from the items' step of start-up to its notices' step.
@@ -261,7 +303,13 @@ class HelloWorld : public engine::Layer,
   void walkTo(int id, int code);
   void pressButton(const char* name);
   void staffPost(int post, bool& autoAssign);
-  void showItemPopup(const std::array<JiaoYiDATA, 5>& list, const std::string& title, bool lose);
+  enum class PopupBooking { Grant, Lose, Shown };
+  void showItemPopup(const std::array<JiaoYiDATA, 5>& list, const std::string& title, PopupBooking booking);
+  void fadeMenuIn();
+  engine::Node* figureNode(int figure) const;
+  const RW_ActionDATA* figureModel(int figure) const;
+  engine::ActionTimeline* freshTimeline(int figure);
+  engine::FiniteTimeAction* storyAction(int figure, const MoveStep& step);
   void showBanner(const std::string& text);
   void showQueuedMessage();
 };

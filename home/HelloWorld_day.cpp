@@ -28,7 +28,7 @@ void HelloWorld::update(float) {
     unschedule("JuQing_1");
     state.JQ_pause = false;
     state.JQ_step = 0;
-    schedule([this](float) { runEpisode(3); }, 0.1f, "JuQing_3");
+    scheduleEpisode(3);
   }
   if (tick.nightfall) TianHei();
   if (state.RW_YardWait > 0) --state.RW_YardWait;

@@ -246,12 +246,8 @@ void HelloWorld::CallBack_DaoDa(engine::Node* figure) {
       state.JQ_pause = false;
       return;
     }
-    // Its walk stops; its timeline, which stopping the actions would free, goes on standing.
-    engine::RefPtr<engine::ActionTimeline> timeline(RW_Timeline[id]);
     figure->stopAllActions();
-    if (timeline) figure->runAction(timeline.get());
-    playRange(RW_Timeline[id], r.model, 2, true);
-    state.DayHold = false;
+    JuQing_CallBack_zhanli(figure);
   }
   if (state.isOpenUI || state.JuQing_ID > 0) {
     // A blocked arrival waits for the panels to close; the queue never drops one.

@@ -233,7 +233,10 @@ void HelloWorld::startTimers() {
 }
 
 void HelloWorld::ShowHomeAn(float) {
-  if (state.JQ_run) return;
+  if (!state.JQ_run) fadeMenuIn();
+}
+
+void HelloWorld::fadeMenuIn() {
   engine::Node* menu = homeNode("an_Node");
   if (!menu) return;
   menu->setCascadeOpacityEnabled(true);

@@ -165,15 +165,15 @@ void HelloWorld::CallBack_help(engine::Node*) {
 void HelloWorld::OpenHuoDe(const std::array<JiaoYiDATA, 5>& list, int titleMode) {
   OpenUI_Edit(11, true);
   Callsound(2);
-  showItemPopup(list, Loadtext(titleMode == 1 ? "HuoDeWP1" : "HuoDeWP2"), false);
+  showItemPopup(list, Loadtext(titleMode == 1 ? "HuoDeWP1" : "HuoDeWP2"), PopupBooking::Grant);
 }
 
 void HelloWorld::OpenShiQu(const std::array<JiaoYiDATA, 5>& list) {
   OpenUI_Edit(11, true);
-  showItemPopup(list, Loadtext("ShiQuWuPin"), true);
+  showItemPopup(list, Loadtext("ShiQuWuPin"), PopupBooking::Lose);
 }
 
-void HelloWorld::showItemPopup(const std::array<JiaoYiDATA, 5>& list, const std::string& title, bool lose) {
+void HelloWorld::showItemPopup(const std::array<JiaoYiDATA, 5>& list, const std::string& title, PopupBooking booking) {
   engine::Node* popup = homeNode("huo_de");
   if (popup) {
     if (auto* heading = dynamic_cast<engine::Text*>(engine::seekNodeByName(popup, "Text_1"))) {
@@ -191,7 +191,8 @@ void HelloWorld::showItemPopup(const std::array<JiaoYiDATA, 5>& list, const std:
     const JiaoYiDATA& item = list[entry];
     if (item.id == -1) continue;
     const int amount = static_cast<int>(item.amount);
-    SetWuPins(item.id, lose ? -amount : amount, lose ? "ZhanSun" : "ShiJian");
+    if (booking == PopupBooking::Grant) SetWuPins(item.id, amount, "ShiJian");
+    if (booking == PopupBooking::Lose) SetWuPins(item.id, -amount, "ZhanSun");
     if (!slots || item.id < 0 || item.id >= kHomeItemRows) continue;
     const float x = static_cast<float>((shown++ % 5) * 110 + 100);
     const WuPinDATA& data = state.WP_DATA[item.id];

@@ -7,6 +7,7 @@
 #include "common/TextSplit.h"
 #include "engine/base/Log.h"
 #include "home/HomeSave.h"
+#include "home/story/StoryRunner.h"
 
 namespace {
 
@@ -120,7 +121,7 @@ void HomeState::restoreSites() {
     TS_RenShu[n] = static_cast<float>(HomeSave::firstStartTanSuoInt(engine::format("TS_RenShu%d", n), 0));
     TS_gongju[n] = static_cast<float>(HomeSave::firstStartTanSuoInt(engine::format("TS_gongju%d", n), 0));
   }
-  Over_JQ = HomeSave::defaultString("Over_JQ");
+  Over_JQ = finishedEpisodes(HomeSave::defaultString("Over_JQ"));
   for (int s = 0; s < kToolSlots; ++s) {
     for (int n = 0; n < kSites; ++n) {
       TS_WP[n][s].secondsLeft = static_cast<float>(HomeSave::defaultInt(engine::format("TS_%d_WPs_%d", n, s)));

@@ -52,8 +52,9 @@ DayTick HomeState::advanceDay() {
   tick.writeMarks = DayInt % kTicksPerMark == 0;
   timeint = 0;
   if (JuQing_ID <= 0) ++DayInt;
-  tick.startEpisode3 =
-      JuQing_ID == -1 && (SheShi_dengji[3] > 0 || DayInt > kEpisode3Tick) && RW_DATA[10].place == 0 && !isOpenUI;
+  // Not while an episode runs: a start that has not reached its first row yet still has -1.
+  tick.startEpisode3 = JuQing_ID == -1 && !JQ_run && (SheShi_dengji[3] > 0 || DayInt > kEpisode3Tick) &&
+                       RW_DATA[10].place == 0 && !isOpenUI;
   if (DayInt == kNightfallTick) {
     if (DayHold) {
       DayInt = kNightfallTick - 1;

@@ -49,7 +49,7 @@ void HelloWorld::LaiFangAdd(float) {
   const merchants::VisitorFrame frame = merchants::LaiFangAdd(state, gameRandomDraw);
   if (frame.specialVisitor) {
     // The special visitor is a story episode.
-    schedule([this](float) { runEpisode(8); }, 0.1f, engine::format("JuQing_%d", 8));
+    startEpisode(8, -12);
     return;
   }
   if (frame.arrives > 0) {

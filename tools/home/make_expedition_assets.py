@@ -6,7 +6,6 @@ the pictures of their frames, bars, badges and site views; the party places' par
 "du_img/mjf.plist"; and their texts in "text.xml". Buttons that act on a touch's end report
 touches, the others one click per tap. Deterministic."""
 import os
-import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -15,6 +14,7 @@ from assetlib import particle, png  # noqa: E402
 from assetlib.draw import disc, rounded_box, solid  # noqa: E402
 from assetlib.layout import button, image, node, sprite, text, write  # noqa: E402
 from assetlib.paths import asset  # noqa: E402
+from assetlib.texts import add_texts  # noqa: E402
 
 FULL = (720, 1280)
 BUTTON = "du_img/home/home_anniu_ok.png"
@@ -390,17 +390,7 @@ TEXTS = dict(
 
 
 def texts():
-    """Adds the keys above to "text.xml" where they are missing; entries already there stay."""
-    path = asset("text.xml")
-    with open(path, encoding="utf-8") as f:
-        content = f.read()
-    present = set(re.findall(r"<key>([^<]*)</key>", content))
-    added = "".join("  <key>%s</key>\n  <string>%s</string>\n" % (key, value)
-                    for key, value in TEXTS.items() if key not in present)
-    if added:
-        content = content.replace("</dict>\n</plist>", added + "</dict>\n</plist>")
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(content)
+    add_texts(TEXTS)
 
 
 if __name__ == "__main__":

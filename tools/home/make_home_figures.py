@@ -23,6 +23,10 @@ WALK, WORK, STAND, PACK_WALK, TALK, PACK_STAND = range(6)
 WITH_PACK = (PACK_WALK, PACK_STAND)
 PICTURES = "renwudongzuo/home_%s.png"
 
+# The home story's fixed frames, beyond the models' ranges: character 10 walks in at the opening
+# and in episode 2 (with a pack), character 0 works with its pack in episode 2.
+STORY_FRAMES = {"renwu10": [(WALK, 342, 371), (PACK_WALK, 5810, 5841)], "renwu0": [(WORK, 1022, 1056)]}
+
 
 def models():
     """(file stem, ranges, look) of every model; characters 26 and 38 share the old man's."""
@@ -112,7 +116,10 @@ def figure(stem, ranges, look):
     for kind, span in enumerate(ranges):
         if span:
             animate(keys, kind, *span)
-    duration = max(last for span in ranges if span for last in span[1:])
+    for kind, first, last in STORY_FRAMES.get(stem, []):
+        animate(keys, kind, first, last)
+    duration = max([last for span in ranges if span for last in span[1:]] +
+                   [last for _, _, last in STORY_FRAMES.get(stem, [])])
     # The game scales the root, so the model's own size sits on the node under it.
     tracks = [Track("figure/" + ("body/pack" if t.path == "pack" else t.path), t.prop, t.keys) for t in keys.tracks()]
     root = node("Node", stem, children=[node("Node", "figure", scale=(size, size), children=parts)])

@@ -1,0 +1,32 @@
+// The choice box on the home scene: the episodes' questions and the fifth map's starting level.
+#include "common/MyClass.h"
+#include "engine/audio/AudioEngine.h"
+#include "home/HelloWorld.h"
+#include "home/HomeSave.h"
+#include "home/story/ChoiceBox.h"
+
+void HelloWorld::eventSelectBox(const std::string& key, int items) {
+  if (selectBox) selectBox->removeFromParent();
+  selectBox = ChoiceBox::create(
+      key, items, [this](const std::string& k) { return Loadtext(k); },
+      [this](engine::Node* item) { eventSelectBoxCallBack(item); });
+  if (homeUI) {
+    homeUI->addChild(selectBox);
+  } else {
+    addChild(selectBox);
+  }
+}
+
+void HelloWorld::eventSelectBoxCallBack(engine::Node* item) {
+  const int choice = item->getTag() - ChoiceBox::kItemTag;
+  story.answerChoice(choice);
+  if (selectBox) {
+    selectBox->removeFromParent();
+    selectBox = nullptr;
+  }
+  if (story.choiceServesDescent()) {
+    HomeSave::setMapInt("map5", "begin_level", 5 * choice);
+    OpenXiaMu_XuanRen(0);
+  }
+  engine::AudioEngine::instance().playEffect("yx/anniu/anniu.mp3", false, 1, 0, 1);
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "home/story/StoryRow.h"
+
+// The home story's episodes, each a table of its own (Episode_<name>.cpp).
+const StoryEpisode& episodeOpening();
+const StoryEpisode& episode2();
+const StoryEpisode& episode3();
+const StoryEpisode& episode5();
+const StoryEpisode& episode6();
+const StoryEpisode& episode7();
+const StoryEpisode& episode8();

@@ -1,0 +1,308 @@
+#include "home/story/StoryRunner.h"
+
+#include <cctype>
+#include <cstdlib>
+
+#include "engine/base/Log.h"
+#include "home/HomeSave.h"
+#include "home/HomeState.h"
+#include "home/story/StoryPresenter.h"
+
+namespace {
+
+constexpr int kDescentPanel = 15;
+
+}  // namespace
+
+std::string finishedEpisodes(const std::string& stored) {
+  // Blocks of a comma, digits and a comma, one after another.
+  size_t at = 0;
+  while (at < stored.size()) {
+    if (stored[at] != ',') return {};
+    size_t digits = at + 1;
+    while (digits < stored.size() && std::isdigit(static_cast<unsigned char>(stored[digits]))) ++digits;
+    if (digits == at + 1 || digits >= stored.size() || stored[digits] != ',') return {};
+    at = digits + 1;
+  }
+  return stored;
+}
+
+StoryRunner::StoryRunner(HomeState& state, StoryPresenter& presenter) : state(state), presenter(presenter) {}
+
+void StoryRunner::start(int number, int firstStep) {
+  // A visit that is not played again after an interruption starts with nothing taken.
+  const StoryEpisode* episode = storyEpisode(number);
+  if (episode && !episode->replays) HomeSave::setDefaultString(kTakenKey, "");
+  state.JQ_pause = false;
+  state.JQ_step = firstStep;
+  state.JQ_run = true;
+}
+
+void StoryRunner::tick(int number) {
+  if (const StoryEpisode* episode = storyEpisode(number)) tick(*episode);
+}
+
+void StoryRunner::tick(const StoryEpisode& episode) {
+  if (episode.gate == StoryGate::B && state.JQ_pause) return;
+  if (!state.isOpenUI) ++state.JQ_step;
+  // Each row meets the counter as the rows before it left it.
+  for (size_t i = 0; i < episode.rows.size(); ++i) {
+    const StoryRow& row = episode.rows[i];
+    if (row.step != state.JQ_step || !holds(row.when) || !figureReady(row)) continue;
+    run(episode, static_cast<int>(i), row);
+  }
+}
+
+void StoryRunner::answerChoice(int choice) {
+  // Episodes 5 and 8 both wait under the id 5.
+  if (state.JuQing_ID != 5) return;
+  if (choice != 0) state.JQ_step = 999;
+  state.JQ_pause = false;
+}
+
+bool StoryRunner::choiceServesDescent() const {
+  return state.OpenUI_ID == kDescentPanel && state.JuQing_ID < 1;
+}
+
+bool StoryRunner::holds(const RowCondition& condition) const {
+  int value = 0;
+  switch (condition.source) {
+    case RowCondition::Source::Always:
+      return true;
+    case RowCondition::Source::KeyInt:
+      value = HomeSave::defaultInt(condition.key, 0);
+      break;
+    case RowCondition::Source::ItemCount:
+      value = static_cast<int>(state.count(condition.item));
+      break;
+  }
+  switch (condition.test) {
+    case RowCondition::Test::Equals:
+      return value == condition.value;
+    case RowCondition::Test::NotEquals:
+      return value != condition.value;
+    case RowCondition::Test::Below:
+      return value < condition.value;
+    case RowCondition::Test::AtLeast:
+      return value >= condition.value;
+  }
+  return false;
+}
+
+// Rows that act on a figure act only on one that stands on the map.
+bool StoryRunner::figureReady(const StoryRow& row) {
+  switch (row.kind) {
+    case RowKind::Speech:
+    case RowKind::Loop:
+    case RowKind::StopActions:
+      break;
+    case RowKind::Moves:
+      if (row.figure < 0) return true;
+      break;
+    default:
+      return true;
+  }
+  if (presenter.hasFigure(row.figure)) return true;
+  engine::logOnce(engine::LogLevel::Warning, engine::format("story figure %d", row.figure),
+                  "home: story figure %d is not on the map; its rows are skipped", row.figure);
+  return false;
+}
+
+bool StoryRunner::taken(int number, int index) const {
+  const std::string list = HomeSave::defaultString(kTakenKey);
+  const std::string head = engine::format("%d:", number);
+  if (list.compare(0, head.size(), head) != 0) return false;
+  return list.find(engine::format(",%d,", index), head.size() - 1) != std::string::npos;
+}
+
+void StoryRunner::markTaken(int number, int index) {
+  std::string list = HomeSave::defaultString(kTakenKey);
+  const std::string head = engine::format("%d:", number);
+  if (list.compare(0, head.size(), head) != 0) list = head + ",";
+  list += engine::format("%d,", index);
+  HomeSave::setDefaultString(kTakenKey, list);
+}
+
+void StoryRunner::setMember(StoryMember member, int value) {
+  switch (member) {
+    case StoryMember::JuQingId:
+      state.JuQing_ID = value;
+      break;
+    case StoryMember::Run:
+      state.JQ_run = value != 0;
+      break;
+    case StoryMember::Target:
+      state.JQ_target = value;
+      break;
+    case StoryMember::DayHold:
+      state.DayHold = value != 0;
+      break;
+    case StoryMember::DayTick:
+      state.DayInt = value;
+      break;
+    case StoryMember::ProductionHighlights:
+      state.ZZ_fx.fill(value != 0);
+      break;
+    case StoryMember::MapProgress:
+      state.Map_JD = value;
+      break;
+  }
+}
+
+void StoryRunner::run(const StoryEpisode& episode, int index, const StoryRow& row) {
+  switch (row.kind) {
+    case RowKind::Speech:
+      presenter.speak(row.key, row.figure, row.value, row.amount, row.seconds);
+      break;
+    case RowKind::Banner:
+      presenter.banner(row.key);
+      break;
+    case RowKind::Place:
+      if (!presenter.placeFigure(row)) {
+        engine::logOnce(engine::LogLevel::Warning, engine::format("story figure %d", row.figure),
+                        "home: story figure %d cannot be made; its rows are skipped", row.figure);
+      }
+      break;
+    case RowKind::Loop:
+      presenter.loopFigure(row.figure, row.range, row.lastFrame, row.flag);
+      if (row.flag && !isStoryFigure(row.figure)) state.RW_DATA[row.figure].state = 6;
+      break;
+    case RowKind::Moves:
+      if (row.figure < 0) {
+        presenter.runNodeMoves(row.key, row.moves);
+      } else {
+        presenter.runMoves(row.figure, row.moves);
+      }
+      break;
+    case RowKind::StopActions:
+      presenter.stopFigure(row.figure);
+      break;
+    case RowKind::Pause:
+    case RowKind::Resume:
+      presenter.pauseFigures(row.figures, row.flag, row.kind == RowKind::Pause);
+      break;
+    case RowKind::Grant:
+      if (taken(episode.number, index)) break;
+      markTaken(episode.number, index);
+      if (state.SetWuPins(row.item, row.amount, row.key)) presenter.itemsChanged();
+      break;
+    case RowKind::ItemsGained: {
+      ++state.JQ_step;
+      for (JiaoYiDATA& entry : state.HuoDe_list) entry = {-1, 0};
+      for (size_t k = 0; k < row.items.size() && k < state.HuoDe_list.size(); ++k) state.HuoDe_list[k] = row.items[k];
+      const bool grant = !taken(episode.number, index);
+      if (grant) markTaken(episode.number, index);
+      presenter.openItemsGained(state.HuoDe_list, row.value, grant);
+      break;
+    }
+    case RowKind::SetCount:
+      if (row.item >= 0 && row.item < static_cast<int>(state.WP_DATA.size())) {
+        state.WP_DATA[row.item].count = static_cast<float>(row.amount);
+      }
+      break;
+    case RowKind::KeyInt:
+      HomeSave::setDefaultInt(row.key, row.value);
+      break;
+    case RowKind::KeyAdd:
+      if (taken(episode.number, index)) break;
+      markTaken(episode.number, index);
+      HomeSave::setDefaultInt(row.key, HomeSave::defaultInt(row.key, 0) + row.value);
+      break;
+    case RowKind::KeyFloat:
+      HomeSave::setDefaultFloat(row.key, row.seconds);
+      break;
+    case RowKind::KeyBool:
+      HomeSave::setDefaultBool(row.key, row.flag);
+      break;
+    case RowKind::KeyString:
+      HomeSave::setDefaultString(row.key, row.tag);
+      break;
+    case RowKind::Member:
+      setMember(row.member, row.value);
+      break;
+    case RowKind::Obtain:
+      if (row.figure < 0 || row.figure >= static_cast<int>(state.RW_DATA.size())) break;
+      state.RW_DATA[row.figure].obtained = 1;
+      HomeSave::setDefaultInt(engine::format("RW_%d_DeDao", row.figure), 1);
+      if (row.value > 0) {
+        state.RW_DATA[row.figure].level = row.value;
+        HomeSave::setDefaultInt(engine::format("RW_%d_DengJi", row.figure), row.value);
+      }
+      break;
+    case RowKind::Recipe:
+      HomeSave::setDefaultFloat(engine::format("ZhiZao_OK_%d", row.item), 1.0f);
+      if (row.item >= 0 && row.item < static_cast<int>(state.ZZ_list.size())) state.ZZ_list[row.item].state = 1;
+      break;
+    case RowKind::Station:
+      state.RW_DATA[row.figure].place = row.value;
+      state.RW_DATA[row.figure].post = row.value;
+      break;
+    case RowKind::Resident:
+      presenter.walkResident(row.figure, row.value);
+      break;
+    case RowKind::Counter:
+      state.JQ_step = row.value;
+      break;
+    case RowKind::Advance:
+      ++state.JQ_step;
+      break;
+    case RowKind::Wait:
+      state.JQ_pause = true;
+      state.JQ_step = row.value;
+      break;
+    case RowKind::Choice:
+      state.JQ_pause = true;
+      state.JQ_step = row.value;
+      presenter.openChoice(row.key, row.amount);
+      break;
+    case RowKind::Menu:
+      presenter.showMenu(row.flag);
+      break;
+    case RowKind::TradeButton:
+      presenter.fadeTradeButton(row.flag);
+      break;
+    case RowKind::Particle:
+      presenter.addSparkle(row.key);
+      break;
+    case RowKind::Unparent:
+      presenter.removeChildren(row.key);
+      break;
+    case RowKind::ShowNode:
+      presenter.showNode(row.key, row.value);
+      break;
+    case RowKind::Reveal:
+      HomeSave::setDefaultInt("home_" + row.key + "_ok", 1);
+      presenter.revealButton(row.key, row.flag);
+      break;
+    case RowKind::RedDot:
+      presenter.showRedDot(row.key, row.flag);
+      break;
+    case RowKind::Memo:
+      presenter.memo(row.key, row.flag, row.amount != 0);
+      break;
+    case RowKind::Achievement:
+      if (taken(episode.number, index)) break;
+      markTaken(episode.number, index);
+      if (presenter.addAchievement(row.item, row.amount) && row.seconds >= 0) presenter.achievementToast(row.seconds);
+      break;
+    case RowKind::End:
+      end(episode, row);
+      break;
+  }
+}
+
+void StoryRunner::end(const StoryEpisode& episode, const StoryRow& row) {
+  state.JuQing_ID = row.value;
+  if (row.flag) HomeSave::setDefaultInt("JuQing_ID", row.value);
+  state.JQ_run = false;
+  HomeSave::setDefaultString(kTakenKey, "");
+  if (row.amount == 1) {
+    state.Over_JQ += engine::format(",%d,", episode.number);
+    HomeSave::setDefaultString("Over_JQ", state.Over_JQ);
+  }
+  // The opening stays scheduled until the frame update hands over to episode 3.
+  if (row.value == -1) return;
+  presenter.showMenu(true);
+  presenter.unscheduleEpisode(episode.number);
+  state.JQ_target = -1;
+}

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include "common/MyClass.h"
+#include "engine/ui/MenuItem.h"
+#include "home/story/ChoiceBox.h"
+#include "home/story/GhostChildStory.h"
+#include "tests/home/HomeSceneFixture.h"
+
+namespace {
+
+constexpr int kMapLayerTag = 14785;
+
+class StorySceneTest : public testing_support::HomeSceneFixture {
+ protected:
+  void SetUp() override {
+    HomeSceneFixture::SetUp();
+    defaults().setInt("JuQing_ID", 0);  // no episode runs unless a test starts one
+  }
+  // The choice item of tag 100 + `choice` in the open box, tapped.
+  static void choose(HelloWorld* home, int choice) {
+    ASSERT_NE(home->selectBox, nullptr);
+    auto* item = dynamic_cast<engine::MenuItem*>(findByTag(home->selectBox, ChoiceBox::kItemTag + choice));
+    ASSERT_NE(item, nullptr) << choice;
+    item->activate();
+  }
+  static engine::Node* findByTag(engine::Node* root, int tag) {
+    if (root->getTag() == tag) return root;
+    for (engine::Node* child : root->getChildren()) {
+      if (engine::Node* found = findByTag(child, tag)) return found;
+    }
+    return nullptr;
+  }
+  static engine::MenuItem* firstMenuItem(engine::Node* root) {
+    if (auto* item = dynamic_cast<engine::MenuItem*>(root)) return item;
+    for (engine::Node* child : root->getChildren()) {
+      if (engine::MenuItem* found = firstMenuItem(child)) return found;
+    }
+    return nullptr;
+  }
+  static int figuresTagged(HelloWorld* home, int tag) {
+    int n = 0;
+    for (engine::Node* child : home->homeUI->getChildByTag(kMapLayerTag)->getChildren()) n += child->getTag() == tag;
+    return n;
+  }
+};
+
+TEST_F(StorySceneTest, TheChoiceBoxIsLaidOutForItsItems) {
+  HelloWorld* home = openHome();
+  home->eventSelectBox("juqing5_xz", 2);
+  ASSERT_NE(home->selectBox, nullptr);
+  engine::Node* panel = home->selectBox->getChildByName("select_node");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->getContentSize(), (engine::Size{640, 387}));
+  EXPECT_EQ(panel->getPosition(), (engine::Vec2{360, 690}));
+  // The items' top edges lie 230 and 301 points below the panel's top.
+  EXPECT_EQ(findByTag(home->selectBox, 100)->getPositionY(), 387 - 230);
+  EXPECT_EQ(findByTag(home->selectBox, 101)->getPositionY(), 387 - 301);
+  EXPECT_EQ(findByTag(home->selectBox, 102), nullptr);
+}
+
+TEST_F(StorySceneTest, ASecondChoiceTurnsAWaitingVisitorAwayAndTheBoxGoes) {
+  HelloWorld* home = openHome();
+  home->state.JuQing_ID = 5;
+  home->state.JQ_step = 336;
+  home->state.JQ_pause = true;
+  home->eventSelectBox("juqing5_xz", 2);
+  choose(home, 1);
+  EXPECT_EQ(home->state.JQ_step, 999);
+  EXPECT_FALSE(home->state.JQ_pause);
+  EXPECT_EQ(home->selectBox, nullptr);
+  EXPECT_EQ(findByTag(home->homeUI, 101), nullptr);
+}
+
+TEST_F(StorySceneTest, TheDescentChoiceStoresTheFifthMapsStartingLevel) {
+  HelloWorld* home = openHome();
+  home->state.OpenUI_ID = 15;
+  home->state.isOpenUI = true;
+  home->eventSelectBox("xm_map5", 3);
+  choose(home, 2);
+  EXPECT_EQ(engine::Store::select("map5_UserDefault.xml").getInt("begin_level", -1), 10);
+}
+
+TEST_F(StorySceneTest, TheGhostChildsStoryWaitsItsTimeThenGrantsTheSeal) {
+  HelloWorld* home = openHome();
+  home->eventStory();
+  engine::Node* shown = home->getChildByName(GhostChildStory::kName);
+  ASSERT_NE(shown, nullptr);
+  EXPECT_TRUE(home->state.isOpenUI);
+  engine::MenuItem* catcher = firstMenuItem(shown);
+  ASSERT_NE(catcher, nullptr);
+  EXPECT_EQ(defaults().getString("map1_ghost_child_finish"), "");
+
+  catcher->activate();  // too early: the lines are still coming
+  EXPECT_EQ(home->getChildByName(GhostChildStory::kName), shown);
+  runFrames(18 * 30 + 5);
+  catcher->activate();
+  runFrames(1);
+  EXPECT_EQ(home->getChildByName(GhostChildStory::kName), nullptr);
+  EXPECT_EQ(home->state.count(200), 1);
+  EXPECT_EQ(home->state.OpenUI_ID, 11);
+  EXPECT_EQ(defaults().getString("map1_ghost_child_finish"), "a");
+}
+
+TEST_F(StorySceneTest, AFigureMadeAnewReplacesTheOldOneUnderItsOwnTag) {
+  HelloWorld* home = openHome();
+  home->RenWu_Run(18, 102);
+  engine::Node* old = home->RW_Node[18];
+  ASSERT_NE(old, nullptr);
+  home->SetWuPins(103, 1, "ShiJian");
+  home->startEpisode(5, -12);
+  runFrames(60);  // past step 1
+  EXPECT_EQ(home->state.JuQing_ID, 5);
+  EXPECT_NE(home->RW_Node[18], old);
+  EXPECT_EQ(figuresTagged(home, 6018), 1);
+  EXPECT_EQ(figuresTagged(home, 6039), 0);
+}
+
+}  // namespace
