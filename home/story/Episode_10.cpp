@@ -66,11 +66,12 @@ StoryEpisode build() {
       moves(305, kCook, {spline(7, toTheGate({{529, 931}, {448, 885}}))}),
       banner(315, "JuQing_10_s_12"),
       redDot(315, "hongdian_xm", true),
-      end(330, false),
       obtain(330, kCook, 2),
       obtain(330, kHerbalist, 2),
       achievement(330, 13, 2, 3),
       keyInt(330, "Map_JD", 3),
+      // Last, so that what the step takes is forgotten with the run.
+      end(330, false),
   };
   return e;
 }

@@ -60,8 +60,9 @@ StoryEpisode build() {
       {hunterSays(630, 15, 2), hunterSays(655, 16, 2.5f), tapToGoOn(675, "JuQing_11_s_17")},
       walks(680, kHunter, 3, {{342, 447}, {378, 369}, {459, 323}, {566, 344}}, 0),
       walks(690, kPorter, 3, {{339, 518}, {348, 429}, {388, 357}, {466, 321}, {566, 344}}, 0),
-      {end(690, true), grant(690, 10294, 0, "shijian"), memo(690, "bwl_str_101", true, true), station(690, kPorter, 0),
-       grant(690, 401, 1, "shijian")},
+      // The end comes last, so that what the step gives is forgotten with the run.
+      {grant(690, 10294, 0, "shijian"), memo(690, "bwl_str_101", true, true), station(690, kPorter, 0),
+       grant(690, 401, 1, "shijian"), end(690, true)},
   });
   return e;
 }

@@ -27,7 +27,8 @@ StoryEpisode build() {
        resume(310, {kEnvoy, kPorter}), says(310, 4, 3), says(350, 5, 3), says(390, 6, 3)},
       leaves(410, kEnvoy, kToTheTop),
       porterGoesHome(420),
-      {end(420, true), grant(420, 10070, 5)},
+      // The gift of the popup is overwritten: five lamps are kept whatever was held.
+      {grant(420, 10070, 5), end(420, true)},
   });
   return e;
 }
