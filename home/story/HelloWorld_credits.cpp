@@ -16,6 +16,7 @@ namespace {
 constexpr const char* kCreditsFolder = "qzr_donghua/new_combat/pianwei/";
 constexpr const char* kBlack = "qzr_donghua/new_combat/black_bg.png";
 const engine::Vec2 kCentre{360, 640};
+const engine::Size kScreen{720, 1280};
 constexpr int kPages = 14;
 constexpr float kPageSeconds = 8;
 
@@ -57,6 +58,9 @@ void HelloWorld::jieju() {
     if (!sprite) return static_cast<engine::Sprite*>(nullptr);
     sprite->setPosition(kCentre);
     sprite->setOpacity(opacity);
+    // The covers hide the whole home map whatever the pictures' own size.
+    const engine::Size size = sprite->getContentSize();
+    if (size.width > 0 && size.height > 0) sprite->setScale(kScreen.width / size.width, kScreen.height / size.height);
     addChild(sprite, z, name);
     return sprite;
   };
