@@ -6,7 +6,6 @@ every text the episodes look up, added to "text.xml" where missing.
 Run from anywhere; the output is deterministic."""
 import math
 import os
-import re
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
@@ -15,6 +14,7 @@ from assetlib.draw import disc, noise, rounded_box  # noqa: E402
 from assetlib.layout import button, node, sprite, text, write  # noqa: E402
 from assetlib.lettering import BRUSH, lettered  # noqa: E402
 from assetlib.paths import asset  # noqa: E402
+from assetlib.texts import add_texts  # noqa: E402
 
 CREDITS = "qzr_donghua/new_combat/pianwei/"
 PARCHMENT = (205, 185, 145)
@@ -214,22 +214,8 @@ TEXTS = {
 }
 
 
-def texts():
-    """Adds the keys above to "text.xml" where they are missing; entries already there stay."""
-    path = asset("text.xml")
-    with open(path, encoding="utf-8") as f:
-        content = f.read()
-    present = set(re.findall(r"<key>([^<]*)</key>", content))
-    added = "".join("  <key>%s</key>\n  <string>%s</string>\n" % (key, value)
-                    for key, value in TEXTS.items() if key not in present)
-    if added:
-        content = content.replace("</dict>\n</plist>", added + "</dict>\n</plist>")
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(content)
-
-
 if __name__ == "__main__":
     pictures()
     backdrops()
     tongguan()
-    texts()
+    add_texts(TEXTS)
