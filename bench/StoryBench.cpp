@@ -25,7 +25,7 @@ void tickFrom(benchmark::State& state, const StoryEpisode& episode, int before) 
     home->state.JQ_step = before;
     home->state.JQ_pause = false;
     home->state.isOpenUI = false;
-    HomeSave::setDefaultString(StoryRunner::kTakenKey, "");
+    HomeSave::removeDefault(StoryRunner::kTakenKey);
   };
   rewind();
   bench::runAgainstFrameBudget(

@@ -33,13 +33,14 @@ void HelloWorld::ShuoHua(const std::string& text, engine::Node* speaker, int fig
   tail->setAnchorPoint({0.5f, 1});
   tail->setPosition(0, 5);
   shuohuaNode->addChild(tail, 10);
-  const SpeechBubbleLayout layout = speechBubbleLayout(speaker->getPositionX(), text.size());
+  engine::Text* words = engine::Text::create(text, UploadUserdata::getInstance()->getFontname(), 26);
+  // The bubble is as wide as the text, whatever script it is written in.
+  const SpeechBubbleLayout layout = speechBubbleLayout(speaker->getPositionX(), words->getContentSize().width);
   engine::Sprite* background = engine::Sprite::create("du_img/shuohua_beijing.png");
   background->setAnchorPoint({0.5f, 0});
   background->setPosition(layout.shift, 0);
   background->setScaleX(layout.width / kBackgroundWidth);
   shuohuaNode->addChild(background, 10);
-  engine::Text* words = engine::Text::create(text, UploadUserdata::getInstance()->getFontname(), 26);
   words->setTextColor({255, 255, 255, 180});
   words->setAnchorPoint({0.5f, 0});
   words->setPosition(layout.shift, 2);

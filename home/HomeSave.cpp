@@ -63,6 +63,10 @@ bool HomeSave::hasDefault(const std::string& key) {
   return defaults().hasKey(key);
 }
 
+void HomeSave::removeDefault(const std::string& key) {
+  defaults().removeKey(key);
+}
+
 int HomeSave::firstStartInt(const std::string& key, int first) {
   return firstStart(defaults(), key, first);
 }

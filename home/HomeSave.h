@@ -17,6 +17,7 @@ class HomeSave {
   static std::string defaultString(const std::string& key, const std::string& fallback = "");
   static void setDefaultString(const std::string& key, const std::string& value);
   static bool hasDefault(const std::string& key);
+  static void removeDefault(const std::string& key);
   // A key with a first-start value: missing or -100 writes `first` and gives it.
   static int firstStartInt(const std::string& key, int first);
 

@@ -6,9 +6,9 @@ constexpr float kScreenWidth = 720;
 
 }  // namespace
 
-SpeechBubbleLayout speechBubbleLayout(float speakerX, size_t textBytes) {
+SpeechBubbleLayout speechBubbleLayout(float speakerX, float textWidth) {
   SpeechBubbleLayout layout;
-  layout.width = 9 * static_cast<float>(textBytes) + 20;
+  layout.width = textWidth + 20;
   const float half = layout.width / 2;
   if (speakerX + half > kScreenWidth) layout.shift = kScreenWidth - (speakerX + half);
   if (speakerX - half < 0) layout.shift = half - speakerX;

@@ -1,14 +1,12 @@
 #pragma once
 
-#include <cstddef>
-
-// Where the speech bubble's background and text go: 9 points a byte of text plus 20, shifted back
-// inside the 720-point width over a speaker near either edge (the left edge wins).
+// Where the speech bubble's background and text go: the text's width plus 20, shifted back inside
+// the 720-point width over a speaker near either edge (the left edge wins).
 struct SpeechBubbleLayout {
   float width = 0;
   float shift = 0;
 };
-SpeechBubbleLayout speechBubbleLayout(float speakerX, size_t textBytes);
+SpeechBubbleLayout speechBubbleLayout(float speakerX, float textWidth);
 
 // The speech mode in which a merchant speaks: its figure plays its talking range meanwhile.
 inline constexpr int kMerchantSpeech = 2;

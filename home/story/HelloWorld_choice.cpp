@@ -5,15 +5,22 @@
 #include "home/HomeSave.h"
 #include "home/story/ChoiceBox.h"
 
+namespace {
+
+// Over the figures' map layer and the layout's popups.
+constexpr int kChoiceBoxZ = 60;
+
+}  // namespace
+
 void HelloWorld::eventSelectBox(const std::string& key, int items) {
   if (selectBox) selectBox->removeFromParent();
   selectBox = ChoiceBox::create(
       key, items, [this](const std::string& k) { return Loadtext(k); },
       [this](engine::Node* item) { eventSelectBoxCallBack(item); });
   if (homeUI) {
-    homeUI->addChild(selectBox);
+    homeUI->addChild(selectBox, kChoiceBoxZ);
   } else {
-    addChild(selectBox);
+    addChild(selectBox, kChoiceBoxZ);
   }
 }
 

@@ -13,6 +13,10 @@ constexpr int kStoryFigureTag = 7000;
 }  // namespace
 
 void HelloWorld::startEpisode(int id, int startStep) {
+  if (!storyEpisode(id)) {
+    engine::log(engine::LogLevel::Warning, "home: no episode %d to start", id);
+    return;
+  }
   story.start(id, startStep);
   scheduleEpisode(id);
 }

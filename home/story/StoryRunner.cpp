@@ -32,7 +32,7 @@ StoryRunner::StoryRunner(HomeState& state, StoryPresenter& presenter) : state(st
 void StoryRunner::start(int number, int firstStep) {
   // A visit that is not played again after an interruption starts with nothing taken.
   const StoryEpisode* episode = storyEpisode(number);
-  if (episode && !episode->replays) HomeSave::setDefaultString(kTakenKey, "");
+  if (episode && !episode->replays) HomeSave::removeDefault(kTakenKey);
   state.JQ_pause = false;
   state.JQ_step = firstStep;
   state.JQ_run = true;
@@ -318,7 +318,7 @@ void StoryRunner::end(const StoryEpisode& episode, const StoryRow& row) {
   state.JuQing_ID = row.value;
   if (row.flag) HomeSave::setDefaultInt("JuQing_ID", row.value);
   state.JQ_run = false;
-  HomeSave::setDefaultString(kTakenKey, "");
+  HomeSave::removeDefault(kTakenKey);
   if (row.amount == 1) {
     state.Over_JQ += engine::format(",%d,", episode.number);
     HomeSave::setDefaultString("Over_JQ", state.Over_JQ);

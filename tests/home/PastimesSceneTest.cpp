@@ -189,22 +189,22 @@ TEST_F(PastimesSceneTest, ANewSpeechReplacesTheOneShowing) {
   EXPECT_EQ(home->shuohuaNode->getPosition(), (engine::Vec2{300, 240}));
 }
 
-TEST(SpeechBubbleLayoutTest, WidthByBytesAndShiftBackInsideTheScreen) {
+TEST(SpeechBubbleLayoutTest, WidthOfTheTextAndShiftBackInsideTheScreen) {
   const struct {
     float x;
-    size_t bytes;
+    float textWidth;
     float width, shift;
   } cases[] = {
-      {360, 10, 110, 0},      //
-      {600, 100, 920, -340},  // past the right edge only
-      {700, 10, 110, -35},    //
-      {20, 10, 110, 35},      // past the left edge
-      {300, 100, 920, 160},   // past both: the left edge wins
+      {360, 90, 110, 0},      //
+      {600, 900, 920, -340},  // past the right edge only
+      {700, 90, 110, -35},    //
+      {20, 90, 110, 35},      // past the left edge
+      {300, 900, 920, 160},   // past both: the left edge wins
   };
   for (const auto& c : cases) {
-    const SpeechBubbleLayout layout = speechBubbleLayout(c.x, c.bytes);
-    EXPECT_FLOAT_EQ(layout.width, c.width) << c.x << " " << c.bytes;
-    EXPECT_FLOAT_EQ(layout.shift, c.shift) << c.x << " " << c.bytes;
+    const SpeechBubbleLayout layout = speechBubbleLayout(c.x, c.textWidth);
+    EXPECT_FLOAT_EQ(layout.width, c.width) << c.x << " " << c.textWidth;
+    EXPECT_FLOAT_EQ(layout.shift, c.shift) << c.x << " " << c.textWidth;
   }
 }
 

@@ -48,7 +48,11 @@ class RecordingStoryPresenter : public StoryPresenter {
     }
   }
   void itemsChanged() override {}
-  void walkResident(int character, int code) override { record(engine::format("resident %d %d", character, code)); }
+  // A resident's walk puts its figure on the map, as the scene's does.
+  void walkResident(int character, int code) override {
+    onMap.insert(character);
+    record(engine::format("resident %d %d", character, code));
+  }
   void openChoice(const std::string& prefix, int items) override {
     record(engine::format("choice %s %d", prefix.c_str(), items));
   }

@@ -184,7 +184,7 @@ TEST_F(StoryRunnerTest, TheOpeningGrantsHighlightsAndLeavesTheIdAtMinusOne) {
     EXPECT_EQ(state.count(c.item), c.count) << c.item;
   }
   EXPECT_EQ(shown.count("popup"), 1);
-  EXPECT_EQ(defaults().getString(StoryRunner::kTakenKey), "");
+  EXPECT_FALSE(defaults().hasKey(StoryRunner::kTakenKey));
 }
 
 TEST_F(StoryRunnerTest, AnInterruptedOpeningPlaysAgainButGrantsOnce) {
@@ -214,7 +214,7 @@ TEST_F(StoryRunnerTest, AnInterruptedOpeningPlaysAgainButGrantsOnce) {
   EXPECT_EQ(shownAgain.count("popup shown"), 1);
   EXPECT_EQ(shownAgain.count("popup"), 0);
   EXPECT_EQ(again.JuQing_ID, -1);
-  EXPECT_EQ(defaults().getString(StoryRunner::kTakenKey), "");
+  EXPECT_FALSE(defaults().hasKey(StoryRunner::kTakenKey));
 }
 
 TEST_F(StoryRunnerTest, ThePopupRowOpensOnceWhileThePanelHoldsTheCounter) {
