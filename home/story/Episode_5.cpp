@@ -1,4 +1,5 @@
 #include "home/story/StoryEpisodes.h"
+#include "home/story/VisitorRows.h"
 
 using namespace story;
 
@@ -11,21 +12,8 @@ StoryEpisode build() {
   using Test = RowCondition::Test;
   StoryEpisode e = episode(5, -12, StoryGate::B);
   const RowCondition keptIt = countIs(kAskedFor, Test::NotEquals, 0);
-  e.rows = {
-      member(1, StoryMember::Run, 1),
-      member(1, StoryMember::JuQingId, 5),
-      menu(1, false),
-      placeAt(1, kVisitor, 0, {0, 0}, 180, true),
-      moves(1, kVisitor, {delay(0.5f), spline(4, {{549, 1273}, {560, 1131}, {570, 997}, {576, 870}}), loopCall(2)}),
-      loop(45, kVisitor, 4),
-      speech(45, "JuQing_5_s_1", kVisitor, 6, 1.5f),
-      loop(63, kVisitor, 2),
-      wait(63, 131),
-      tradeButton(63, true),
-      tradeButton(201, false),
-      stopActions(201, 10),
-      loop(201, 10, 2),
-      moves(201, kVisitor, {rotateTo(0.3f, 270)}),
+  e.rows = visitorArrives(kVisitor, "JuQing_5_s_1");
+  const StoryRow talk[] = {
       speech(205, "JuQing_5_s_2", kVisitor, 6, 3),
       speech(239, "JuQing_5_s_3", kVisitor, 6, 3),
       speech(275, "JuQing_5_s_4", kVisitor, 6, 3),
@@ -51,6 +39,7 @@ StoryEpisode build() {
       station(1040, 10, 0),
       end(1050, true, false),
   };
+  e.rows.insert(e.rows.end(), std::begin(talk), std::end(talk));
   // A player who kept the item is counted, at either end.
   for (int step : {430, 1050}) {
     e.rows.push_back(when(keptIt, achievement(step, 13, 1, 1)));

@@ -1,4 +1,5 @@
 #include "home/story/StoryEpisodes.h"
+#include "home/story/VisitorRows.h"
 
 using namespace story;
 
@@ -23,23 +24,10 @@ StoryEpisode build() {
   e.replays = false;
   const RowCondition firstMeeting = keyIs(kVisits, Test::Equals, 0);
   const RowCondition metBefore = keyIs(kVisits, Test::NotEquals, 0);
+  // It runs under the id 5, which the trade post's guidance and the choice box serve.
   std::vector<StoryRow>& r = e.rows;
-  r = {
-      // It runs under the id 5, which the trade post's guidance and the choice box serve.
-      member(1, StoryMember::Run, 1),
-      member(1, StoryMember::JuQingId, 5),
-      menu(1, false),
-      placeAt(1, kVisitor, 0, {0, 0}, 180, true),
-      moves(1, kVisitor, {delay(0.5f), spline(4, {{549, 1273}, {560, 1131}, {570, 997}, {576, 870}}), loopCall(2)}),
-      loop(45, kVisitor, 4),
-      speech(45, "JuQing_8_s_1", kVisitor, 6, 1.5f),
-      loop(63, kVisitor, 2),
-      wait(63, 131),
-      tradeButton(63, true),
-      tradeButton(201, false),
-      stopActions(201, 10),
-      loop(201, 10, 2),
-      moves(201, kVisitor, {rotateTo(0.3f, 270)}),
+  r = visitorArrives(kVisitor, "JuQing_8_s_1");
+  const StoryRow talk[] = {
       when(firstMeeting, speech(205, "JuQing_8_s_2", kVisitor, 6, 2)),
       when(metBefore, speech(205, "JuQing_8_s_5", kVisitor, 6, 2)),
       when(firstMeeting, speech(230, "JuQing_8_s_3", kVisitor, 6, 2)),
@@ -53,6 +41,7 @@ StoryEpisode build() {
       // The payment made when five had been paid before wins the visitor over.
       when(keyIs(kVisits, Test::AtLeast, 6), counter(340, 2000)),
   };
+  r.insert(r.end(), std::begin(talk), std::end(talk));
   leave(r, 365);
   r.push_back(end(400, false, false));
   r.push_back(when(keyIs(kVisits, Test::Below, 2), speech(1000, "JuQing_8_s_13", kVisitor, 6, 3)));
