@@ -52,4 +52,22 @@ void StoryLongestEpisodeTick(benchmark::State& state) {
 }
 BENCHMARK(StoryLongestEpisodeTick)->Unit(benchmark::kMillisecond);
 
+// The busiest tick of the longest later episode: episode 11's change of visitors, which removes
+// one figure, makes the next anew and starts its walk, through a table of about 150 rows.
+void StoryFarewellVisitorTick(benchmark::State& state) {
+  bench::MapBenchWorld world(std::make_unique<engine::HeadlessBackend>());
+  HelloWorld* home = storyHome(world);
+  const StoryEpisode& farewell = episode11();
+  const auto rewind = [&] {
+    home->state.JQ_step = 269;
+    home->state.JQ_pause = false;
+    home->state.isOpenUI = false;
+    HomeSave::removeDefault(StoryRunner::kTakenKey);
+  };
+  rewind();
+  bench::runAgainstFrameBudget(
+      state, [&] { home->story.tick(farewell); }, rewind);
+}
+BENCHMARK(StoryFarewellVisitorTick)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/base/Color.h"
 #include "engine/core/Scene.h"
 #include "engine/input/KeyCode.h"
+#include "engine/ui/Widget.h"
 #include "home/HomeState.h"
 #include "home/economy/EconomyOwner.h"
 #include "home/economy/JiaoYiPanel.h"
@@ -241,6 +242,36 @@ class HelloWorld : public engine::Layer,
   RenWuPanel* renwuUI = nullptr;
   TanSuoPanel* tansuoUI = nullptr;
   TanSuoXuanRenPanel* tansuoXuanRenUI = nullptr;
+
+  // Home story, the later episodes (story/HelloWorld_storyLate.cpp): the second visitor beside
+  // LF_Node, the full-screen tap, the paper note and the panels of the ending and the epilogue.
+  engine::Node* companionNode = nullptr;
+  int companionEntry = 0;  // the model entry of the figure in companionNode, 0 none
+  void setFigureNode(int figure, engine::Node* node);
+  void juqingButton(engine::Ref* sender, engine::Widget::TouchEventType type);
+  void dropNote(int figure);
+  bool figurePosition(int figure, engine::Vec2& at) const override;
+  void playFramesOnce(int figure, int first, int last) override;
+  void removeFigure(int figure) override;
+  void blackout(bool shown) override;
+  void caption(const std::string& key) override;
+  void showTapButton(const std::string& key) override;
+  void startCredits() override;
+  void openEndingPanel() override;
+  void removeNote() override;
+  void showNote() override;
+  void openCodePanel() override;
+  // The end credits (story/HelloWorld_credits.cpp): the backdrops' start and end scales and the
+  // pages' positions, written when the pages start.
+  std::array<float, 4> pianwei_lizi{};
+  std::array<engine::Vec2, 14> pianwei_pos{};
+  void jieju();
+  void step_1(engine::Node* sender, void* data);
+  void showBackPictures();
+  void addCreditPage(int k);
+  void addCreditBackdrop(int k);
+  void creditTransition(int k);
+  void endCredits();
 
   // Neighbouring subsystems in their least forms (HelloWorld_neighbours.cpp).
   void ChenMiTimer(float dt);

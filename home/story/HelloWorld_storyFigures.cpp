@@ -29,6 +29,7 @@ int storyEntry(int figure) {
 
 engine::Node* HelloWorld::figureNode(int figure) const {
   if (isRoster(figure)) return RW_Node[figure];
+  if (isCompanionFigure(figure)) return storyEntry(figure) == companionEntry ? companionNode : nullptr;
   if (isStoryFigure(figure) && storyEntry(figure) == storyFigureEntry) return LF_Node;
   return nullptr;
 }
@@ -37,7 +38,24 @@ const RW_ActionDATA* HelloWorld::figureModel(int figure) const {
   if (isRoster(figure)) return &state.RW_DATA[figure].model;
   const int entry = storyEntry(figure);
   if (isStoryFigure(figure) && entry < kVisitorRecords) return &state.LF_DATA[entry].model;
+  // The later episodes' visitors: one in a roster character's model, one beside the visitor.
+  const int borrowed = figure - kBorrowedFigure;
+  if (borrowed >= 0 && borrowed < kRosterRecords) return &state.RW_DATA[borrowed].model;
+  const int companion = figure - kCompanionFigure;
+  if (companion >= 0 && companion < kVisitorRecords) return &state.LF_DATA[companion].model;
   return nullptr;
+}
+
+void HelloWorld::setFigureNode(int figure, engine::Node* node) {
+  if (isRoster(figure)) {
+    RW_Node[figure] = node;
+  } else if (isCompanionFigure(figure)) {
+    companionNode = node;
+    companionEntry = node ? storyEntry(figure) : 0;
+  } else {
+    LF_Node = node;
+    storyFigureEntry = node ? storyEntry(figure) : 0;
+  }
 }
 
 bool HelloWorld::hasFigure(int figure) const {
@@ -65,17 +83,12 @@ bool HelloWorld::placeFigure(const StoryRow& row) {
   const int figure = row.figure;
   const RW_ActionDATA* model = figureModel(figure);
   if (!model) return false;
-  engine::Node* old = isRoster(figure) ? RW_Node[figure] : LF_Node;
+  engine::Node* old = isRoster(figure) ? RW_Node[figure] : isCompanionFigure(figure) ? companionNode : LF_Node;
   // A figure made anew takes the place of the old one, which must not stay behind on the map.
   if (old && (row.flag || !isRoster(figure))) {
     old->removeFromParent();
     old = nullptr;
-    if (isRoster(figure)) {
-      RW_Node[figure] = nullptr;
-    } else {
-      LF_Node = nullptr;
-      storyFigureEntry = 0;
-    }
+    setFigureNode(figure, nullptr);
   }
   engine::Node* node = old;
   if (!node) {
@@ -84,15 +97,10 @@ bool HelloWorld::placeFigure(const StoryRow& row) {
     node->setScale(kFigureScale);
     addToHomeMap(node);
     node->setPosition(row.points.empty() ? engine::Vec2{0, 0} : row.points.front());
-    if (isRoster(figure)) {
-      node->setTag(kFigureTag + figure);
-      RW_Node[figure] = node;
-    } else {
-      node->setTag(kStoryFigureTag + storyEntry(figure));
-      LF_Node = node;
-      storyFigureEntry = storyEntry(figure);
-    }
-    if (row.flag) node->setRotation(static_cast<float>(row.value));
+    node->setTag(isRoster(figure) ? kFigureTag + figure : kStoryFigureTag + storyEntry(figure));
+    setFigureNode(figure, node);
+    // Made at a given point, a figure also takes the row's turn.
+    if (row.flag || !row.points.empty()) node->setRotation(static_cast<float>(row.value));
     if (row.amount == 1) node->setColor({200, 200, 200});
   }
   node->stopAllActions();
@@ -161,6 +169,8 @@ engine::FiniteTimeAction* HelloWorld::storyAction(int figure, const MoveStep& st
         return JuQing_CallBack_beibaofx(node);
       case FigureCall::LoopRange:
         return loopFigure(figure, range, -1, false);
+      case FigureCall::DropNote:
+        return dropNote(figure);
     }
   });
 }

@@ -43,4 +43,22 @@ class StoryPresenter {
   virtual void achievementToast(float delay) = 0;
   // The episode's step function stops being called.
   virtual void unscheduleEpisode(int number) = 0;
+
+  // The later episodes.
+  // Where the figure stands; false when it is not on the map.
+  virtual bool figurePosition(int figure, engine::Vec2& at) const = 0;
+  virtual void playFramesOnce(int figure, int first, int last) = 0;
+  virtual void removeFigure(int figure) = 0;
+  // The dark cover over the home map fades in or out.
+  virtual void blackout(bool shown) = 0;
+  virtual void caption(const std::string& key) = 0;
+  // The full-screen button whose tap ends the wait (StoryRunner::tapToGoOn), with its caption.
+  virtual void showTapButton(const std::string& key) = 0;
+  // The end credits; they clear the open-panel flag when they end.
+  virtual void startCredits() = 0;
+  virtual void openEndingPanel() = 0;
+  virtual void removeNote() = 0;
+  // The paper note full screen; its tap goes on from step 998.
+  virtual void showNote() = 0;
+  virtual void openCodePanel() = 0;
 };

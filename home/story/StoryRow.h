@@ -21,6 +21,20 @@ constexpr bool isStoryFigure(int figure) {
   return figure >= kStoryFigure;
 }
 
+// The later episodes' figures: a visitor drawn with a roster character's model (that character
+// itself is not touched), and a second visitor beside the one visitor node.
+inline constexpr int kBorrowedFigure = 200;
+inline constexpr int kCompanionFigure = 300;
+constexpr int borrowedFigure(int character) {
+  return kBorrowedFigure + character;
+}
+constexpr int companionFigure(int entry) {
+  return kCompanionFigure + entry;
+}
+constexpr bool isCompanionFigure(int figure) {
+  return figure >= kCompanionFigure;
+}
+
 // The walk-end callbacks a figure's action sequence can end a leg with.
 enum class FigureCall {
   Zhanli,        // stand (range 2); nightfall is no longer held
@@ -30,6 +44,8 @@ enum class FigureCall {
   Beibaozhizuo,  // work with a pack, then the facility guidance
   Beibaofx,      // work at the ruins, then the facility guidance
   LoopRange,     // loop `range` from a fresh timeline of the figure's own model
+  // The later episodes' callbacks.
+  DropNote,  // work (range 1) and leave the paper note on the map
 };
 
 // One action of a sequence run on a figure or a layout node.
@@ -55,7 +71,18 @@ struct RowCondition {
 };
 
 // The members of the home state a row may set.
-enum class StoryMember { JuQingId, Run, Target, DayHold, DayTick, ProductionHighlights, MapProgress };
+enum class StoryMember {
+  JuQingId,
+  Run,
+  Target,
+  DayHold,
+  DayTick,
+  ProductionHighlights,
+  MapProgress,
+  // The later episodes' members.
+  MarketClock,  // the market's clock in seconds (above 3600 restocks at the next second)
+  PathLength,   // the walk time of the residents' route home
+};
 
 enum class RowKind {
   Speech,       // `key` spoken by `figure` (story-figure index `value`, mode `amount`) for `seconds`
@@ -99,6 +126,23 @@ enum class RowKind {
                 // is negative (once per run)
   End,          // the episode ends: id and key `value` (key written with `flag`), "Over_JQ" gains
                 // the episode with `amount` == 1, the step function unscheduled unless it is -1
+  // The later episodes' rows.
+  SongGift,      // the courier's gift by "JQ_Song" in the items-gained popup (counter advanced,
+                 // "JQ_Song" raised by one, granted once)
+  FigureWindow,  // on every step from `step` to `until`: when `figure` stands with x in (0, `value`)
+                 // (`range` 0) or y below `value` (`range` 1), counter = `amount` (and, unless
+                 // `lastFrame` is -1, the figure stops and loops range `lastFrame`); with `flag`
+                 // the counter holds at `until` until then
+  PlayOnce,      // `figure` plays frames `range` to `lastFrame` once from a fresh timeline
+  RemoveFigure,  // `figure` leaves the map
+  Blackout,      // the dark cover fades in (`flag`) or out
+  Caption,       // the caption `key` fades in, holds and fades out
+  TapToGoOn,     // pause set; the full-screen button with the caption `key` waits for a tap
+  Credits,       // a panel held open, counter = `value`, the end credits start
+  EndingPanel,   // the ending panel opens
+  RemoveNote,    // the paper note leaves the map
+  ShowNote,      // pause set; the paper note shown full screen until it is tapped
+  CodePanel,     // the code plate opens
 };
 
 struct StoryRow {
@@ -120,6 +164,7 @@ struct StoryRow {
   std::vector<JiaoYiDATA> items;
   std::vector<int> figures;
   RowCondition when;
+  int until = 0;  // a window row's last step
 };
 
 // The gate of an episode's tick: A advances unless a panel is open; B also waits while paused.

@@ -48,7 +48,7 @@ void StoryRunner::tick(const StoryEpisode& episode) {
   // Each row meets the counter as the rows before it left it.
   for (size_t i = 0; i < episode.rows.size(); ++i) {
     const StoryRow& row = episode.rows[i];
-    if (row.step != state.JQ_step || !holds(row.when) || !figureReady(row)) continue;
+    if (!reached(row) || !holds(row.when) || !figureReady(row)) continue;
     run(episode, static_cast<int>(i), row);
   }
 }
@@ -95,6 +95,7 @@ bool StoryRunner::figureReady(const StoryRow& row) {
     case RowKind::Speech:
     case RowKind::Loop:
     case RowKind::StopActions:
+    case RowKind::PlayOnce:
       break;
     case RowKind::Moves:
       if (row.figure < 0) return true;
@@ -145,6 +146,13 @@ void StoryRunner::setMember(StoryMember member, int value) {
       break;
     case StoryMember::MapProgress:
       state.Map_JD = value;
+      break;
+    // The later episodes' members.
+    case StoryMember::MarketClock:
+      state.JiShi_time = value;
+      break;
+    case StoryMember::PathLength:
+      state.RW_PathLen = value;
       break;
   }
 }
@@ -287,6 +295,21 @@ void StoryRunner::run(const StoryEpisode& episode, int index, const StoryRow& ro
       break;
     case RowKind::End:
       end(episode, row);
+      break;
+    // The later episodes' rows.
+    case RowKind::SongGift:
+    case RowKind::FigureWindow:
+    case RowKind::PlayOnce:
+    case RowKind::RemoveFigure:
+    case RowKind::Blackout:
+    case RowKind::Caption:
+    case RowKind::TapToGoOn:
+    case RowKind::Credits:
+    case RowKind::EndingPanel:
+    case RowKind::RemoveNote:
+    case RowKind::ShowNote:
+    case RowKind::CodePanel:
+      runLate(episode, index, row);
       break;
   }
 }

@@ -30,6 +30,10 @@ class StoryRunner {
   // The choice box serves the tomb descent: its panel is open and no episode is pending.
   bool choiceServesDescent() const;
 
+  // The later episodes (StoryRunner_late.cpp). The full-screen tap of the cook's farewell ends
+  // its wait; while episode 11 runs she also leaves the roster and true asks the scene to say so.
+  bool tapToGoOn();
+
   // The key of our own that holds the grant and cost rows an episode run has already taken, so
   // that an episode played again after an interruption gives and takes them once.
   static constexpr const char* kTakenKey = "JuQing_once";
@@ -45,4 +49,7 @@ class StoryRunner {
   void markTaken(int number, int index);
   void setMember(StoryMember member, int value);
   void end(const StoryEpisode& episode, const StoryRow& row);
+  // The later episodes' rows and the steps a row is reached on (StoryRunner_late.cpp).
+  bool reached(const StoryRow& row) const;
+  void runLate(const StoryEpisode& episode, int index, const StoryRow& row);
 };

@@ -27,8 +27,10 @@ WITH_PACK = (PACK_WALK, PACK_STAND)
 PICTURES = "renwudongzuo/home_%s.png"
 
 # The home story's fixed frames, beyond the models' ranges: character 10 walks in at the opening
-# and in episode 2 (with a pack), character 0 works with its pack in episode 2.
-STORY_FRAMES = {"renwu10": [(WALK, 342, 371), (PACK_WALK, 5810, 5841)], "renwu0": [(WORK, 1022, 1056)]}
+# and in episode 2 (with a pack), character 0 works with its pack in episode 2, character 10
+# picks up the epilogue's note.
+STORY_FRAMES = {"renwu10": [(WALK, 342, 371), (PACK_WALK, 5810, 5841), (WORK, 1106, 1191)],
+                "renwu0": [(WORK, 1022, 1056)]}
 
 
 def models():

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -72,6 +73,29 @@ class RecordingStoryPresenter : public StoryPresenter {
   void achievementToast(float) override { record("toast"); }
   void unscheduleEpisode(int number) override { record(engine::format("unscheduled %d", number)); }
 
+  // The later episodes. A figure stands where `positions` puts it, else at (0, 0).
+  bool figurePosition(int figure, engine::Vec2& at) const override {
+    if (!hasFigure(figure)) return false;
+    const auto found = positions.find(figure);
+    at = found == positions.end() ? engine::Vec2{0, 0} : found->second;
+    return true;
+  }
+  void playFramesOnce(int figure, int first, int last) override {
+    record(engine::format("once %d %d %d", figure, first, last));
+  }
+  void removeFigure(int figure) override {
+    onMap.erase(figure);
+    record(engine::format("removed %d", figure));
+  }
+  void blackout(bool shown) override { record(shown ? "blackout" : "blackout lifts"); }
+  void caption(const std::string& key) override { record("caption " + key); }
+  void showTapButton(const std::string& key) override { record("tap " + key); }
+  void startCredits() override { record("credits"); }
+  void openEndingPanel() override { record("ending panel"); }
+  void removeNote() override { record("note taken"); }
+  void showNote() override { record("note shown"); }
+  void openCodePanel() override { record("code panel"); }
+
   int count(const std::string& line) const {
     int n = 0;
     for (const std::string& l : lines) n += l == line ? 1 : 0;
@@ -81,6 +105,7 @@ class RecordingStoryPresenter : public StoryPresenter {
   std::vector<std::string> lines;
   std::set<int> onMap;
   std::set<int> unmakeable;
+  std::map<int, engine::Vec2> positions;
   bool levelReached = false;
 
  private:

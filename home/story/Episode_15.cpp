@@ -1,0 +1,69 @@
+#include "engine/base/Log.h"
+#include "home/story/LateStoryRows.h"
+#include "home/story/StoryEpisodes.h"
+
+using namespace story;
+
+namespace {
+
+// The ending: the four companions talk, leave one by one, and the credits play.
+constexpr int kRobber = 0;
+constexpr int kHunter = 6;
+constexpr int kPorter = 10;
+constexpr int kWeaver = 29;
+
+StoryRow says(int step, int line, int figure, float seconds) {
+  return speech(step, engine::format("JuQing_15_s_%d", line), figure, 6, seconds);
+}
+
+// All four paths end at the same point by the camp's gate.
+std::vector<StoryRow> leaves(int step, int figure, float seconds, std::vector<engine::Vec2> route) {
+  route.insert(route.end(), {{395, 353}, {466, 321}, {558, 342}});
+  return {restart(step, figure, 0), moves(step, figure, {rotateTo(0, 0), spline(seconds, std::move(route))})};
+}
+
+StoryEpisode build() {
+  StoryEpisode e = episode(15, -10, StoryGate::A);
+  e.rows = {
+      member(-9, StoryMember::Run, 1),
+      member(-9, StoryMember::JuQingId, 15),
+      menu(-9, false),
+      member(-9, StoryMember::Target, -1),
+      member(-9, StoryMember::DayHold, 0),
+      placeAt(-9, kWeaver, 2, {376, 504}, 200),
+      placeAt(-9, kPorter, 2, {410, 470}, 270),
+      placeAt(-9, kRobber, 2, {355, 429}, 0),
+      placeAt(-9, kHunter, 2, {315, 480}, 100),
+      says(1, 1, kHunter, 4),
+      moves(45, kRobber, {rotateTo(0.2f, -20)}),
+      says(50, 2, kRobber, 3),
+      says(90, 3, kRobber, 2),
+      says(120, 4, kHunter, 2),
+      says(150, 5, kWeaver, 2.5f),
+      moves(160, kRobber, {rotateTo(0.3f, 0)}),
+      says(185, 6, kWeaver, 3),
+      says(225, 7, kRobber, 1),
+      says(245, 8, kRobber, 2.5f),
+  };
+  const std::vector<StoryRow> departures[] = {
+      leaves(255, kRobber, 2.5f, {{355, 429}}),          {says(275, 9, kWeaver, 1)},
+      leaves(280, kWeaver, 3, {{376, 504}, {374, 425}}), leaves(300, kHunter, 4, {{315, 480}, {348, 414}}),
+      leaves(315, kPorter, 4, {{410, 470}, {355, 429}}),
+  };
+  for (const std::vector<StoryRow>& part : departures) e.rows.insert(e.rows.end(), part.begin(), part.end());
+  const StoryRow closing[] = {
+      credits(315, 317),        banner(320, "JuQing_15_s_10"),
+      endingPanel(350),         keyString(350, "map1_switch_zuzhou", ""),
+      keyInt(350, "Map_JD", 5), redDot(350, "hongdian_xm", true),
+      end(350, true),
+  };
+  e.rows.insert(e.rows.end(), std::begin(closing), std::end(closing));
+  return e;
+}
+
+}  // namespace
+
+const StoryEpisode& episode15() {
+  static const StoryEpisode episode = build();
+  return episode;
+}
