@@ -5,9 +5,11 @@
 namespace engine {
 
 void StoreWriteQueue::push(StoreWriteJob job) {
-  // The stores waiting behind the last file of another kind, kept in the order of their names.
+  // The stores waiting behind the last file of another kind and behind those the writer has begun
+  // on, kept in the order of their names.
   auto waiting =
-      std::find_if(jobs_.rbegin(), jobs_.rend(), [](const StoreWriteJob& j) { return j.name.empty(); }).base();
+      std::max(std::find_if(jobs_.rbegin(), jobs_.rend(), [](const StoreWriteJob& j) { return j.name.empty(); }).base(),
+               jobs_.begin() + static_cast<std::ptrdiff_t>(begun_));
   if (job.name.empty()) {
     if (waiting == jobs_.end() && !jobs_.empty() && jobs_.back().path == job.path)
       jobs_.back() = std::move(job);
@@ -30,6 +32,14 @@ std::optional<StoreWriteJob> StoreWriteQueue::pop() {
   if (jobs_.empty()) return std::nullopt;
   StoreWriteJob job = std::move(jobs_.front());
   jobs_.pop_front();
+  if (begun_ > 0) {
+    --begun_;
+  } else if (!job.name.empty()) {
+    // The writer begins on the stores waiting with this one, up to the next file of another kind.
+    begun_ = static_cast<size_t>(
+        std::find_if(jobs_.begin(), jobs_.end(), [](const StoreWriteJob& j) { return j.name.empty(); }) -
+        jobs_.begin());
+  }
   return job;
 }
 

@@ -24,7 +24,9 @@ struct StoreWriteJob {
 // stores' names (the order a frame hands them over in). So a kill between two writes leaves what
 // a kill between two stores of one frame would: the loot a screen moves from the map's store into
 // the default store is never in neither. A file of another kind keeps its place: the stores handed
-// over after it wait behind it.
+// over after it wait behind it. Once the writer has begun on the stores waiting together, they
+// wait as they are: a store handed over again goes behind them, so none is overtaken for ever by
+// one that changes every frame.
 class StoreWriteQueue {
  public:
   void push(StoreWriteJob job);
@@ -36,6 +38,8 @@ class StoreWriteQueue {
 
  private:
   std::deque<StoreWriteJob> jobs_;
+  // The leading jobs the writer has begun on: no newer text joins or passes them.
+  size_t begun_ = 0;
 };
 
 }  // namespace engine

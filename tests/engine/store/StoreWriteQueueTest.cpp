@@ -102,4 +102,18 @@ TEST(StoreWriteQueue, EachStoreEndsWithItsNewestTextAndAStoreWaitsOnceBetweenSna
   EXPECT_FALSE(queue.holds(kMap));
 }
 
+// The default store changes every frame while the writer writes it: the map's store, waiting since
+// before, is written next, not after every newer text of the default store.
+TEST(StoreWriteQueue, AStoreChangedEveryFrameDoesNotOvertakeOneWaitingSinceBefore) {
+  StoreWriteQueue queue;
+  for (StoreWriteJob& job : jobsOf({"d1", "m1"})) queue.push(std::move(job));
+  std::vector<std::string> written;
+  for (const char* text : {"d2", "d3", "d4"}) {
+    written.push_back(queue.pop()->text);
+    for (StoreWriteJob& job : jobsOf({text, ""})) queue.push(std::move(job));
+  }
+  while (std::optional<StoreWriteJob> job = queue.pop()) written.push_back(job->text);
+  EXPECT_EQ(written, (std::vector<std::string>{"d1", "m1", "d3", "d4"}));
+}
+
 }  // namespace
