@@ -1,7 +1,7 @@
 #pragma once
 
-// Where the speech bubble's background and text go: the text's width plus 20, shifted back inside
-// the 720-point width over a speaker near either edge (the left edge wins).
+// Where the speech bubble's background and text go: the text's width plus room for the rounded ends, shifted back
+// inside the 720-point width over a speaker near either edge (the left edge wins).
 struct SpeechBubbleLayout {
   float width = 0;
   float shift = 0;

@@ -116,12 +116,9 @@ def full_screen(name, top, bottom, grain=0.12, overlay=None, words=None):
 
 
 def title_pictures():
-    # A shadow: black in the middle, its edges fading out, so that the scaled-down shades are soft.
-    def shadow(x, y):
-        edge = min(x, 719 - x, y, 1279 - y) / 180.0
-        return (0, 0, 0, 255 * min(1.0, edge) ** 1.5)
-
-    png.write(os.path.join(ROOT, "qzr_donghua/new_combat/black_bg.png"), 720, 1280, shadow)
+    # The screen-wide cover of the title's fade, the ending panel and the credits: opaque to its
+    # edges, so nothing behind it shows at the sides.
+    png.write(os.path.join(ROOT, "qzr_donghua/new_combat/black_bg.png"), 720, 1280, lambda x, y: (0, 0, 0, 255))
     # Scaled 50 times on the title: 15 x 26 covers the whole screen.
     png.write(os.path.join(ROOT, "du_img/keng1.png"), 15, 26, lambda x, y: (34 + 6 * noise(x, y) - y * 0.4, 25 + 4 * noise(y, x) - y * 0.3, 20 - y * 0.2, 255))
 

@@ -195,11 +195,11 @@ TEST(SpeechBubbleLayoutTest, WidthOfTheTextAndShiftBackInsideTheScreen) {
     float textWidth;
     float width, shift;
   } cases[] = {
-      {360, 90, 110, 0},      //
-      {600, 900, 920, -340},  // past the right edge only
-      {700, 90, 110, -35},    //
-      {20, 90, 110, 35},      // past the left edge
-      {300, 900, 920, 160},   // past both: the left edge wins
+      {360, 90, 130, 0},      //
+      {600, 900, 940, -350},  // past the right edge only
+      {700, 90, 130, -45},    //
+      {20, 90, 130, 45},      // past the left edge
+      {300, 900, 940, 170},   // past both: the left edge wins
   };
   for (const auto& c : cases) {
     const SpeechBubbleLayout layout = speechBubbleLayout(c.x, c.textWidth);
