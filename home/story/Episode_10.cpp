@@ -1,4 +1,3 @@
-#include "engine/base/Log.h"
 #include "home/story/StoryEpisodes.h"
 #include "home/story/VisitorScenes.h"
 
@@ -13,9 +12,7 @@ constexpr int kCook = 20;
 constexpr int kHerbalist = 28;
 constexpr int kIndex = 4;
 
-StoryRow says(int step, int line, float seconds) {
-  return speech(step, engine::format("JuQing_10_s_%d", line), kCourier, kIndex, seconds);
-}
+constexpr EpisodeSpeaker says{10, kCourier, kIndex};
 
 // The newcomers walk the long way down after the porter, to the corner by the gate.
 std::vector<engine::Vec2> toTheGate(std::initializer_list<engine::Vec2> lead) {

@@ -1,4 +1,3 @@
-#include "engine/base/Log.h"
 #include "home/story/StoryEpisodes.h"
 #include "home/story/VisitorScenes.h"
 
@@ -12,15 +11,9 @@ constexpr int kCourier = storyFigure(5);
 constexpr int kEnvoy = storyFigure(6);
 constexpr int kHunter = 6;
 
-StoryRow courierSays(int step, int line, float seconds) {
-  return speech(step, engine::format("JuQing_11_s_%d", line), kCourier, 4, seconds);
-}
-StoryRow envoySays(int step, int line, float seconds) {
-  return speech(step, engine::format("JuQing_11_s_%d", line), kEnvoy, 6, seconds);
-}
-StoryRow hunterSays(int step, int line, float seconds) {
-  return speech(step, engine::format("JuQing_11_s_%d", line), kHunter, 6, seconds);
-}
+constexpr EpisodeSpeaker courierSays{11, kCourier, 4};
+constexpr EpisodeSpeaker envoySays{11, kEnvoy, 6};
+constexpr EpisodeSpeaker hunterSays{11, kHunter, 6};
 
 // All actions stopped, walking, range 0, then the walk to `last` facing `facing`, standing after.
 std::vector<StoryRow> walks(int step, int figure, float seconds, std::vector<engine::Vec2> route, float facing) {

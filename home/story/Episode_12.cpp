@@ -1,4 +1,3 @@
-#include "engine/base/Log.h"
 #include "home/story/StoryEpisodes.h"
 #include "home/story/VisitorScenes.h"
 
@@ -10,9 +9,7 @@ namespace {
 // The envoy brings the lamps that burn without oil (item 70): one shown, five kept.
 constexpr int kEnvoy = storyFigure(6);
 
-StoryRow says(int step, int line, float seconds) {
-  return speech(step, engine::format("JuQing_12_s_%d", line), kEnvoy, 6, seconds);
-}
+constexpr EpisodeSpeaker says{12, kEnvoy, 6};
 
 StoryEpisode build() {
   StoryEpisode e = episode(12, 0, StoryGate::B);

@@ -1,4 +1,3 @@
-#include "engine/base/Log.h"
 #include "home/story/StoryEpisodes.h"
 #include "home/story/VisitorScenes.h"
 
@@ -10,9 +9,7 @@ namespace {
 // The envoy warns of the lord of the fourth tomb and leaves a charm (item 39).
 constexpr int kEnvoy = storyFigure(6);
 
-StoryRow says(int step, int line, float seconds) {
-  return speech(step, engine::format("JuQing_13_s_%d", line), kEnvoy, 6, seconds);
-}
+constexpr EpisodeSpeaker says{13, kEnvoy, 6};
 
 // The envoy works its hands (range 1) and stands again.
 std::vector<StoryRow> gestures(int step, int until) {

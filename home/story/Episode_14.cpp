@@ -1,4 +1,3 @@
-#include "engine/base/Log.h"
 #include "home/story/StoryEpisodes.h"
 #include "home/story/VisitorScenes.h"
 
@@ -11,9 +10,8 @@ namespace {
 constexpr int kEnvoy = storyFigure(6);
 constexpr int kCourier = companionFigure(5);
 
-StoryRow says(int step, int line, int figure, float seconds) {
-  return speech(step, engine::format("JuQing_14_s_%d", line), figure, 6, seconds);
-}
+constexpr EpisodeSpeaker courierSays{14, kCourier, 6};
+constexpr EpisodeSpeaker envoySays{14, kEnvoy, 6};
 
 const std::vector<engine::Vec2> kEnvoysWay = {{497, 1287}, {500, 1187}, {505, 1087}, {520, 997}, {540, 910}};
 
@@ -23,7 +21,7 @@ StoryEpisode build() {
       opens(1, 12),
       arrives(1, kEnvoy, 0.7f, kEnvoysWay, true),
       arrives(1, kCourier, 0.5f, kFromTheTop, true),
-      {says(35, 1, kCourier, 2.5f)},
+      {courierSays(35, 1, 2.5f)},
       waitsForThePorter(45, kEnvoy),
       {tradeButton(201, false),
        stopActions(201, kPorter),
@@ -31,20 +29,20 @@ StoryEpisode build() {
        loop(201, kPorter, 2),
        moves(201, kEnvoy, {rotateTo(0.2f, 240)}),
        moves(201, kCourier, {rotateTo(0.3f, 270)}),
-       says(205, 2, kCourier, 3),
-       says(240, 3, kCourier, 3),
-       says(275, 4, kCourier, 3),
-       says(310, 5, kEnvoy, 3),
-       says(345, 6, kEnvoy, 3),
-       says(380, 7, kEnvoy, 3),
-       says(415, 8, kEnvoy, 3),
+       courierSays(205, 2, 3),
+       courierSays(240, 3, 3),
+       courierSays(275, 4, 3),
+       envoySays(310, 5, 3),
+       envoySays(345, 6, 3),
+       envoySays(380, 7, 3),
+       envoySays(415, 8, 3),
        stopActions(435, kEnvoy),
        loop(435, kEnvoy, 1),
        stopActions(440, kEnvoy),
        loop(440, kEnvoy, 2),
        pause(442, {kEnvoy, kPorter}),
        itemsGained(442, {{177, 2}}, 1),
-       says(450, 9, kEnvoy, 4),
+       envoySays(450, 9, 4),
        resume(466, {kEnvoy, kPorter})},
       leaves(470, kEnvoy, {kEnvoysWay.rbegin(), kEnvoysWay.rend()}),
       leaves(475, kCourier, kToTheTop),

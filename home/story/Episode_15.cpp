@@ -1,4 +1,3 @@
-#include "engine/base/Log.h"
 #include "home/story/LateStoryRows.h"
 #include "home/story/StoryEpisodes.h"
 
@@ -12,9 +11,9 @@ constexpr int kHunter = 6;
 constexpr int kPorter = 10;
 constexpr int kWeaver = 29;
 
-StoryRow says(int step, int line, int figure, float seconds) {
-  return speech(step, engine::format("JuQing_15_s_%d", line), figure, 6, seconds);
-}
+constexpr EpisodeSpeaker hunterSays{15, kHunter, 6};
+constexpr EpisodeSpeaker weaverSays{15, kWeaver, 6};
+constexpr EpisodeSpeaker robberSays{15, kRobber, 6};
 
 // All four paths end at the same point by the camp's gate.
 std::vector<StoryRow> leaves(int step, int figure, float seconds, std::vector<engine::Vec2> route) {
@@ -34,19 +33,19 @@ StoryEpisode build() {
       placeAt(-9, kPorter, 2, {410, 470}, 270),
       placeAt(-9, kRobber, 2, {355, 429}, 0),
       placeAt(-9, kHunter, 2, {315, 480}, 100),
-      says(1, 1, kHunter, 4),
+      hunterSays(1, 1, 4),
       moves(45, kRobber, {rotateTo(0.2f, -20)}),
-      says(50, 2, kRobber, 3),
-      says(90, 3, kRobber, 2),
-      says(120, 4, kHunter, 2),
-      says(150, 5, kWeaver, 2.5f),
+      robberSays(50, 2, 3),
+      robberSays(90, 3, 2),
+      hunterSays(120, 4, 2),
+      weaverSays(150, 5, 2.5f),
       moves(160, kRobber, {rotateTo(0.3f, 0)}),
-      says(185, 6, kWeaver, 3),
-      says(225, 7, kRobber, 1),
-      says(245, 8, kRobber, 2.5f),
+      weaverSays(185, 6, 3),
+      robberSays(225, 7, 1),
+      robberSays(245, 8, 2.5f),
   };
   const std::vector<StoryRow> departures[] = {
-      leaves(255, kRobber, 2.5f, {{355, 429}}),          {says(275, 9, kWeaver, 1)},
+      leaves(255, kRobber, 2.5f, {{355, 429}}),          {weaverSays(275, 9, 1)},
       leaves(280, kWeaver, 3, {{376, 504}, {374, 425}}), leaves(300, kHunter, 4, {{315, 480}, {348, 414}}),
       leaves(315, kPorter, 4, {{410, 470}, {355, 429}}),
   };

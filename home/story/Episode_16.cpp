@@ -1,4 +1,3 @@
-#include "engine/base/Log.h"
 #include "home/story/StoryEpisodes.h"
 #include "home/story/VisitorScenes.h"
 
@@ -12,9 +11,7 @@ namespace {
 constexpr int kCook = 20;
 constexpr int kMerchant = storyFigure(1);
 
-StoryRow says(int step, int line, float seconds) {
-  return speech(step, engine::format("JuQing_16_s_%d", line), kMerchant, 6, seconds);
-}
+constexpr EpisodeSpeaker says{16, kMerchant, 6};
 
 StoryEpisode build() {
   StoryEpisode e = episode(16, 0, StoryGate::B);

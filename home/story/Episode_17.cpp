@@ -1,4 +1,3 @@
-#include "engine/base/Log.h"
 #include "home/story/StoryEpisodes.h"
 #include "home/story/VisitorScenes.h"
 
@@ -11,9 +10,7 @@ namespace {
 constexpr int kSeer = borrowedFigure(3);
 constexpr int kIndex = 6;
 
-StoryRow says(int step, int line, float seconds) {
-  return speech(step, engine::format("JuQing_17_s_%d", line), kSeer, kIndex, seconds);
-}
+constexpr EpisodeSpeaker says{17, kSeer, kIndex};
 
 StoryEpisode build() {
   StoryEpisode e = episode(17, -2, StoryGate::B);

@@ -1,4 +1,3 @@
-#include "engine/base/Log.h"
 #include "home/story/StoryEpisodes.h"
 #include "home/story/VisitorScenes.h"
 
@@ -21,9 +20,9 @@ StoryRow secondVisit(StoryRow r, int song) {
 
 // Speech of the first visit's key, or of the second visit's (ten on).
 std::vector<StoryRow> says(int step, int line, float seconds, int songOfFirstVisit) {
-  return {firstVisit(speech(step, engine::format("JuQing_9_s_%d", line), kCourier, kIndex, seconds), songOfFirstVisit),
-          secondVisit(speech(step, engine::format("JuQing_9_s_%d", line + 10), kCourier, kIndex, seconds),
-                      songOfFirstVisit)};
+  constexpr EpisodeSpeaker courier{9, kCourier, kIndex};
+  return {firstVisit(courier(step, line, seconds), songOfFirstVisit),
+          secondVisit(courier(step, line + 10, seconds), songOfFirstVisit)};
 }
 
 StoryEpisode build() {

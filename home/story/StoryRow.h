@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/Geometry.h"
+#include "engine/base/Log.h"
 #include "home/HomeRecords.h"
 
 // The vocabulary of the home story's step tables: an episode is a list of rows, each run on the
@@ -265,6 +266,15 @@ inline StoryRow speech(int step, std::string key, int figure, int index, float s
   r.seconds = seconds;
   return r;
 }
+// One figure's lines in one episode: line k is the text of "JuQing_<episode>_s_<k>".
+struct EpisodeSpeaker {
+  int episode;
+  int figure;
+  int index;  // the figure's entry among the story figures
+  StoryRow operator()(int step, int line, float seconds) const {
+    return speech(step, engine::format("JuQing_%d_s_%d", episode, line), figure, index, seconds);
+  }
+};
 inline StoryRow banner(int step, std::string key) {
   StoryRow r = row(step, RowKind::Banner);
   r.key = std::move(key);
