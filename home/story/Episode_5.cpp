@@ -1,5 +1,5 @@
 #include "home/story/StoryEpisodes.h"
-#include "home/story/VisitorRows.h"
+#include "home/story/VisitorScenes.h"
 
 using namespace story;
 
@@ -12,7 +12,7 @@ StoryEpisode build() {
   using Test = RowCondition::Test;
   StoryEpisode e = episode(5, -12, StoryGate::B);
   const RowCondition keptIt = countIs(kAskedFor, Test::NotEquals, 0);
-  e.rows = visitorArrives(kVisitor, "JuQing_5_s_1");
+  e.rows = story_visits::visitorArrives(kVisitor, "JuQing_5_s_1");
   const StoryRow talk[] = {
       speech(205, "JuQing_5_s_2", kVisitor, 6, 3),
       speech(239, "JuQing_5_s_3", kVisitor, 6, 3),

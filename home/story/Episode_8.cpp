@@ -1,5 +1,5 @@
 #include "home/story/StoryEpisodes.h"
-#include "home/story/VisitorRows.h"
+#include "home/story/VisitorScenes.h"
 
 using namespace story;
 
@@ -26,7 +26,7 @@ StoryEpisode build() {
   const RowCondition metBefore = keyIs(kVisits, Test::NotEquals, 0);
   // It runs under the id 5, which the trade post's guidance and the choice box serve.
   std::vector<StoryRow>& r = e.rows;
-  r = visitorArrives(kVisitor, "JuQing_8_s_1");
+  r = story_visits::visitorArrives(kVisitor, "JuQing_8_s_1");
   const StoryRow talk[] = {
       when(firstMeeting, speech(205, "JuQing_8_s_2", kVisitor, 6, 2)),
       when(metBefore, speech(205, "JuQing_8_s_5", kVisitor, 6, 2)),

@@ -30,4 +30,12 @@ std::vector<StoryRow> porterGoesHome(int step) {
   return {resident(step, kPorter, 1040), station(step, kPorter, 0)};
 }
 
+std::vector<StoryRow> visitorArrives(int visitor, const std::string& firstLine) {
+  return join({opens(1, 5),
+               arrives(1, visitor, 0.5f, kFromTheTop, true),
+               {loop(45, visitor, 4), speech(45, firstLine, visitor, 6, 1.5f)},
+               waitsForThePorter(63, visitor),
+               meetsThePorter(201, visitor)});
+}
+
 }  // namespace story_visits

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "home/story/LateStoryRows.h"
@@ -28,5 +29,8 @@ std::vector<StoryRow> meetsThePorter(int step, int figure);
 std::vector<StoryRow> leaves(int step, int figure, const std::vector<engine::Vec2>& route);
 // The porter walks home along the resident route and leaves his post.
 std::vector<StoryRow> porterGoesHome(int step);
+// The coming of a visitor who waits under the id 5: it walks in to the counter, says its first
+// line, and waits until the porter has been sent to the trade post (step 200).
+std::vector<StoryRow> visitorArrives(int visitor, const std::string& firstLine);
 
 }  // namespace story_visits
