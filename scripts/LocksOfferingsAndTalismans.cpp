@@ -54,7 +54,7 @@ TQ::Events exchangeLoot() {
 }
 
 TQ::Events offeringTurns() {
-  return framesOnTiles({kOfferingTile}, 0, 3);
+  return framesOnTile(kOfferingTile, 0, 3);
 }
 
 }  // namespace
