@@ -324,18 +324,32 @@ TEST(ThirdMapHall, TheRepeatTipGoesOnToTheHallCheckOnce) {
 }
 
 TEST(ThirdMapTalismans, OnlyTheSetsOwnTalismansCheckTheSetAndAddItsEntry) {
-  const std::vector<MyEventSpecialTipsItem> tips;
-  std::vector<EventCondition> set;
-  for (int n = 4; n <= 7; ++n) set.push_back(switchOf("map3_switch_yaopai_" + std::to_string(n), true, 21));
+  const std::vector<MyEventSpecialTipsItem> tips{MyEventSpecialTipsItem::create("script_5110_text_1", 1, 1)};
+  auto setTaken = [](std::vector<EventCondition> conditions) {
+    for (int n = 4; n <= 7; ++n) conditions.push_back(switchOf("map3_switch_yaopai_" + std::to_string(n), true, 21));
+    return group(conditions);
+  };
+  const std::vector<MyEvent> stop = flagged(SL::addEventDelay(0.01f), {.goOn = false});
   for (int n = 1; n <= 7; ++n) {
     const std::string key = "map3_switch_yaopai_" + std::to_string(n);
-    const bool inSet = n >= 4;
-    EXPECT_EQ(TQ::getScriptTemplet9048(3, 9075, tips, key).steps.at(0),
-              flagged(SL::addEventDelay(0.01f), {}, inSet ? group(set) : EventConditionGroups{}))
+    auto talisman = [&](int s) { return TQ::getScriptTemplet9048(s, 9075, tips, key).steps.at(0); };
+    EXPECT_EQ(TQ::getScriptTemplet9048(-1, 9075, tips, key).stepCount, 7) << key;
+    if (n < 4) {
+      EXPECT_EQ(talisman(3), SL::addEventDelay(0.01f)) << key;
+      EXPECT_EQ(talisman(4), stop) << key;
+      EXPECT_EQ(talisman(14),
+                flagged(SL::addEventSpecialTips(Cond::Chained, tips), {.goOn = false}, group({buttonOf(kSearch)})))
+          << key;
+      EXPECT_EQ(talisman(21), stop) << key;
+      continue;
+    }
+    EXPECT_EQ(talisman(3), flagged(SL::addEventDelay(0.01f), {}, setTaken({}))) << key;
+    EXPECT_EQ(talisman(4), with(stop, SL::addEventUpdateBwl("bwl_str_137", true, true))) << key;
+    // Taken before: the entry is added if the set is complete without it, else the pages again.
+    EXPECT_EQ(talisman(14), flagged(SL::addEventDelay(0.01f, 4), {},
+                                    setTaken({buttonOf(kSearch), switchOf("bwl_str_137", false, 21)})))
         << key;
-    std::vector<MyEvent> entry = flagged(SL::addEventDelay(0.01f), {.goOn = false});
-    if (inSet) entry.push_back(SL::addEventUpdateBwl("bwl_str_137", true, true));
-    EXPECT_EQ(TQ::getScriptTemplet9048(4, 9075, tips, key).steps.at(0), entry) << key;
+    EXPECT_EQ(talisman(21), flagged(SL::addEventSpecialTips(tips), {.goOn = false}, group({buttonOf(kSearch)}))) << key;
   }
 }
 
