@@ -28,6 +28,13 @@ inline ScriptListBuilders::Events framesOnTiles(std::vector<engine::Vec2> tiles,
                  : ScriptListBuilders::addEventReplacImg(std::move(change));
 }
 
+// The same on one tile.
+inline ScriptListBuilders::Events framesOnTile(engine::Vec2 tile, int first, int last, bool chained = true) {
+  MyEventReplaceImg change = MyEventReplaceImg::createWithInit(tile, first, last);
+  return chained ? ScriptListBuilders::addEventReplacImg(EventConditionType::Chained, std::move(change))
+                 : ScriptListBuilders::addEventReplacImg(std::move(change));
+}
+
 // A tile made passable (or given another movement state) straight on from the step before.
 inline ScriptListBuilders::Events chainedTileState(engine::Vec2 tile, int state) {
   return ScriptListBuilders::addEventUpdateTilesCanMove(EventConditionType::Chained, tile, state);
@@ -37,4 +44,18 @@ inline ScriptListBuilders::Events chainedTileState(engine::Vec2 tile, int state)
 inline ScriptListBuilders::Events takingOne(ScriptListBuilders::Events events, int itemId) {
   events.push_back(ScriptListBuilders::addEventLoseItem(itemId, 1));
   return events;
+}
+
+// A coffin's lid opens with that animation, keeping its last frame, while the lead bends over it.
+inline ScriptListBuilders::Events coffinOpening(int lidAction) {
+  return ScriptListBuilders::addEventAction(
+      {MyEventAction::creatWithInit(lidAction, false, "", true), MyEventAction::creatWithInit(4, false, "lead")});
+}
+
+// The lines of a speech, each with the speaker's portrait.
+inline std::vector<MyEventSpeakItem> linesWithPortrait(const std::vector<std::string>& textKeys,
+                                                       const std::string& portrait) {
+  std::vector<MyEventSpeakItem> lines;
+  for (const std::string& key : textKeys) lines.push_back(MyEventSpeakItem::createWithInit(key, portrait, false));
+  return lines;
 }
