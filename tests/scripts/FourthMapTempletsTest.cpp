@@ -16,18 +16,6 @@ using KW = ScriptListForKW;
 
 const char* kMubei = "map/event/special_tips_bg/special_tips_bg_mubei.jpg";
 
-EventCondition switchCondition(const std::string& key, bool set, int fallback = -1) {
-  EventCondition condition = SL::addEventConditionSwitch(key, set);
-  condition.fallbackStep = fallback;
-  return condition;
-}
-
-std::vector<MyEvent> tipsOf(std::vector<std::string> keys, Cond condition = Cond::None) {
-  std::vector<MyEventSpecialTipsItem> items;
-  for (const std::string& key : keys) items.push_back(MyEventSpecialTipsItem::create(key, 1, 1));
-  return condition == Cond::Chained ? SL::addEventSpecialTips(Cond::Chained, items) : SL::addEventSpecialTips(items);
-}
-
 std::vector<MyEvent> framesAt(Vec2 tile, int first, int last, Cond condition = Cond::None) {
   MyEventReplaceImg change = MyEventReplaceImg::createWithInit(tile, first, last);
   return condition == Cond::Chained ? SL::addEventReplacImg(Cond::Chained, change) : SL::addEventReplacImg(change);
