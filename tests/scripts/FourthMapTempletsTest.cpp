@@ -206,15 +206,15 @@ TEST(FourthMapTempletsTest, TheGhostSpokenToBeforeTheTrapLiftsACurseLaidSince) {
   EXPECT_EQ(ghost(20).steps[0],
             flagged(SL::addEventSpeak("script_3411_text_1", -1, "map/event/speak/4_bagong_belvor.jpg", false), {},
                     {{buttonOf(kSearch)}}));
-  EXPECT_EQ(ghost(21).steps[0], lifted);
-  EXPECT_EQ(ghost(22).steps[0], flagged(SL::addEventDelay(0.1f), tip()));
+  EXPECT_EQ(ghost(-1).stepCount, 8);
+  EXPECT_EQ(ghost(21).steps[0], flagged(lifted, tip()));
   // A talk cut off at any of his later steps starts over at his search.
   auto rollBackAt = [&](int step) -> std::optional<int> {
     Script script = ghost(step);
     if (script.steps.empty()) script = ghost(0);
     return script.steps[0].front().rollBackStep;
   };
-  for (int stored : {20, 21, 22}) EXPECT_EQ(walkRollBack(stored, ghost(-1).stepCount, rollBackAt), 0) << stored;
+  for (int stored : {20, 21}) EXPECT_EQ(walkRollBack(stored, ghost(-1).stepCount, rollBackAt), 0) << stored;
 }
 
 TEST(FourthMapTempletsTest, TheMelodyAlternatesItsSixMusicStepsWithThePluckedStrings) {
