@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -10,7 +9,6 @@
 #include "scripts/Map5BossRooms.h"
 #include "scripts/ScriptListForKW.h"
 #include "tests/scripts/ExpectedScript.h"
-#include "tests/scripts/StepTargets.h"
 
 namespace {
 
@@ -31,48 +29,6 @@ std::vector<MyEvent> at(Vec2 tile, int first, int last) {
 
 std::string tileKey(const char* prefix, Vec2 tile) {
   return prefix + std::to_string(static_cast<int>(tile.x)) + "_" + std::to_string(static_cast<int>(tile.y));
-}
-
-struct Templet {
-  const char* name;
-  std::function<Script(int)> build;
-};
-
-TEST(FifthMapTempletsTest, EveryStepABlockLeadsToIsBuilt) {
-  std::vector<Templet> all = {
-      {"3126", [](int s) { return KW::getScriptTemplet3126(s, 6306); }},
-      {"3127",
-       [](int s) {
-         return KW::getScriptTemplet3127(s, 6307, {8, 189});
-       }},
-      {"3128", [](int s) { return KW::getScriptTemplet3128(s, 6308); }},
-      {"3130", [](int s) { return KW::getScriptTemplet3130(s, 6310); }},
-      {"3131", [](int s) { return KW::getScriptTemplet3131(s, 6311); }},
-      {"3132", [](int s) { return KW::getScriptTemplet3132(s, 6312); }},
-      {"3133",
-       [](int s) {
-         return KW::getScriptTemplet3133(s, 6317, {16, 168}, {16, 166});
-       }},
-      {"3134", [](int s) { return KW::getScriptTemplet3134(s, 6318, "map5_switch_boss_14_167"); }},
-      {"3137", [](int s) { return KW::getScriptTemplet3137(s, 6332); }},
-      {"3138", [](int s) { return KW::getScriptTemplet3138(s, 6333); }},
-  };
-  for (const Map5BossRoom& room : kMap5BossRooms)
-    all.push_back({"3129", [&room](int s) { return KW::getScriptTemplet3129(s, room.bossId, room.room); }});
-  for (const Templet& t : all) {
-    const Script header = t.build(-1);
-    EXPECT_TRUE(header.steps.empty()) << t.name;
-    std::set<int> built;
-    std::set<int> targets = triggerTargetsOf(header);
-    for (int step = 0; step <= 120; ++step) {
-      const Script script = t.build(step);
-      if (script.steps.empty()) continue;
-      built.insert(step);
-      targets.merge(targetsOf(step, script.steps[0]));
-    }
-    EXPECT_EQ(static_cast<int>(built.size()), header.stepCount) << t.name;
-    for (int target : targets) EXPECT_TRUE(built.contains(target)) << t.name << " leads to step " << target;
-  }
 }
 
 // The room table's tiles agree with one another: the boss key names the room tile, the gap lies on

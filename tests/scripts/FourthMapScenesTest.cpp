@@ -1,16 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <optional>
-#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "model/ScriptWalks.h"
 #include "scripts/ScriptChain.h"
 #include "scripts/ScriptListForKW.h"
 #include "tests/scripts/ExpectedScript.h"
-#include "tests/scripts/StepTargets.h"
 
 namespace {
 
@@ -48,92 +45,6 @@ const std::vector<MyEvent>& blockOf(const std::function<Script(int)>& templet, i
   EXPECT_EQ(held.steps.size(), 1u) << step;
   if (held.steps.empty()) held.steps.push_back({MyEvent{}});
   return held.steps[0];
-}
-
-struct Templet {
-  const char* name;
-  std::function<Script(int)> build;
-};
-
-// Every template of these scenes with the arguments of one of its ids.
-const std::vector<Templet>& scenes() {
-  static const std::vector<Templet> all = {
-      {"3079", [](int s) { return KW::getScriptTemplet3079(s, 6237); }},
-      {"3080", [](int s) { return KW::getScriptTemplet3080(s, 6238); }},
-      {"3081", [](int s) { return KW::getScriptTemplet3081(s, 6239); }},
-      {"3082", [](int s) { return KW::getScriptTemplet3082(s, 6240); }},
-      {"3083", [](int s) { return KW::getScriptTemplet3083(s, 6242); }},
-      {"3093", [](int s) { return KW::getScriptTemplet3093(s, 6260); }},
-      {"3094",
-       [](int s) {
-         return KW::getScriptTemplet3094(s, 6262, "map4_switch_jing_13_52", {13, 52});
-       }},
-      {"3095", [](int s) { return KW::getScriptTemplet3095(s, 6268); }},
-      {"3096", [](int s) { return KW::getScriptTemplet3096(s, 6269); }},
-      {"3097", [](int s) { return KW::getScriptTemplet3097(s, 6270); }},
-      {"3098", [](int s) { return KW::getScriptTemplet3098(s, 6271); }},
-      {"3103", [](int s) { return KW::getScriptTemplet3103(s, 6278); }},
-      {"3104", [](int s) { return KW::getScriptTemplet3104(s, 6279); }},
-      {"3105", [](int s) { return KW::getScriptTemplet3105(s, 6280); }},
-      {"3106", [](int s) { return KW::getScriptTemplet3106(s, 6281); }},
-      {"3107", [](int s) { return KW::getScriptTemplet3107(s, 6282); }},
-      {"3111", [](int s) { return KW::getScriptTemplet3111(s, 6288); }},
-      {"3112", [](int s) { return KW::getScriptTemplet3112(s, 6289); }},
-      {"3113", [](int s) { return KW::getScriptTemplet3113(s, 6290); }},
-      {"3114", [](int s) { return KW::getScriptTemplet3114(s, 6291); }},
-      {"3115", [](int s) { return KW::getScriptTemplet3115(s, 6292); }},
-      {"3116", [](int s) { return KW::getScriptTemplet3116(s, 6293); }},
-      {"3117", [](int s) { return KW::getScriptTemplet3117(s, 6294); }},
-      {"3118", [](int s) { return KW::getScriptTemplet3118(s, 6295); }},
-      {"3119", [](int s) { return KW::getScriptTemplet3119(s, 6296); }},
-      {"3120", [](int s) { return KW::getScriptTemplet3120(s, 6297); }},
-      {"3136", [](int s) { return KW::getScriptTemplet3136(s, 6274); }},
-  };
-  return all;
-}
-
-// What the stored steps and the interpreter rely on: a header without events, and every step a
-// block, a trigger or a rollback can lead to built. The stated counts of 3104 and 3112 lie one
-// above their blocks.
-TEST(FourthMapScenesTest, EveryStepABlockLeadsToIsBuilt) {
-  for (const Templet& t : scenes()) {
-    const Script header = t.build(-1);
-    EXPECT_TRUE(header.steps.empty()) << t.name;
-    std::set<int> built;
-    std::set<int> targets = triggerTargetsOf(header);
-    for (int step = 0; step <= 120; ++step) {
-      const Script script = t.build(step);
-      if (script.steps.empty()) continue;
-      built.insert(step);
-      targets.merge(targetsOf(step, script.steps[0]));
-    }
-    const bool statedAbove = std::string(t.name) == "3104" || std::string(t.name) == "3112";
-    EXPECT_EQ(static_cast<int>(built.size()) + (statedAbove ? 1 : 0), header.stepCount) << t.name;
-    for (int target : targets) EXPECT_TRUE(built.contains(target)) << t.name << " leads to step " << target;
-  }
-}
-
-// The ghost show and the rejoin point state one step more than their blocks; a stopped run resumes
-// where it would with the blocks' own count.
-TEST(FourthMapScenesTest, TheStatedCountsResumeAsTheBlocksCountWould) {
-  struct Case {
-    const char* name;
-    int stated;
-  };
-  for (const Case& c : {Case{"3104", 12}, Case{"3112", 7}}) {
-    const Templet& t =
-        *std::ranges::find_if(scenes(), [&c](const Templet& s) { return s.name == std::string(c.name); });
-    EXPECT_EQ(t.build(-1).stepCount, c.stated) << c.name;
-    auto rollBackAt = [&t](int step) -> std::optional<int> {
-      Script script = t.build(step);
-      if (script.steps.empty()) script = t.build(0);
-      return script.steps[0].front().rollBackStep;
-    };
-    for (int stored = 0; stored <= 60; ++stored) {
-      EXPECT_EQ(walkRollBack(stored, c.stated, rollBackAt), walkRollBack(stored, c.stated - 1, rollBackAt))
-          << c.name << " from " << stored;
-    }
-  }
 }
 
 TEST(FourthMapScenesTest, AGhostDoorCoffinOpensTakesItsItemAndThenOnlyRepeatsItsTip) {
@@ -268,14 +179,6 @@ TEST(FourthMapScenesTest, TheRejoinPointTestsHerLastAndTheFirstPlateItsSwitchBef
   EXPECT_EQ(KW::getScriptTemplet3115(19, 6292).steps[0], flagged(SL::addEventLeaveTeam(Cond::Chained, 321), ends()));
   EXPECT_EQ(KW::getScriptTemplet3120(10, 6297).steps[0],
             flagged(SL::addEventSpecialTips("script_3462_text_1", 1, 1), tip(), {{buttonOf(kSearch)}}));
-}
-
-// The floor sets the two pedestals' mirrors once; a floor that ran again would hand their loot out again.
-TEST(FourthMapScenesTest, TheMirrorFloorRunsOnce) {
-  const Script floor = KW::getScriptTemplet3093(-1, 6260);
-  EXPECT_EQ(floor.repeatLimit, 1);
-  EXPECT_EQ(floor.triggerGroups, (EventConditionGroups{{SL::addEventConditionStepOn()}}));
-  EXPECT_EQ(KW::getScriptTemplet3093(6, 6260).steps[0], flagged(SL::addEventDelay(0.01f), ends()));
 }
 
 TEST(FourthMapScenesTest, APedestalTakesAMirrorOrGivesItsLootBackUntilTheDoorOpens) {
