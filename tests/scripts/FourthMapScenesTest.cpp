@@ -177,6 +177,10 @@ TEST(FourthMapScenesTest, TheRejoinPointTestsHerLastAndTheFirstPlateItsSwitchBef
                 {SL::addEventConditionStepOn(), switchOf("map4_switch_ScriptTemplet3115", false, 9), her}}));
   EXPECT_EQ(KW::getScriptTemplet3112(4, 6289).steps[0], SL::addEventTempJoinTeam(Cond::Chained, 321));
   EXPECT_EQ(KW::getScriptTemplet3115(19, 6292).steps[0], flagged(SL::addEventLeaveTeam(Cond::Chained, 321), ends()));
+  // Arriving beside the second and the final plate closes the tile behind the party.
+  EXPECT_EQ(KW::getScriptTemplet3117(4, 6294).steps[0], SL::addEventUpdateTilesCanMove(Vec2{58, 55}, 2));
+  EXPECT_EQ(KW::getScriptTemplet3119(4, 6296).steps[0], SL::addEventUpdateTilesCanMove(Vec2{75, 55}, 2));
+  EXPECT_EQ(KW::getScriptTemplet3119(5, 6296).steps[0], SL::addEventAction(Cond::Chained, acts({{10019, ""}})));
   EXPECT_EQ(KW::getScriptTemplet3120(10, 6297).steps[0],
             flagged(SL::addEventSpecialTips("script_3462_text_1", 1, 1), tip(), {{buttonOf(kSearch)}}));
 }
