@@ -256,25 +256,29 @@ TEST(DemoLevelListingTest, ScriptsOpenOnlyWhatStartsShutAndTeleportOntoFloor) {
   }
 }
 
-// What the third map's scripts move the party onto is floor.
-TEST(DemoLevelListingTest, TheThirdMapsScriptsMoveThePartyOntoFloor) {
-  const DemoMap& thirdMap = kDemoMaps[3];
-  std::map<std::string, int> states = startingStates(thirdMap);
-  int moves = 0;
-  for (const auto& [tile, keys] : tileLists(thirdMap)) {
-    for (const std::string& key : keys) {
-      for (int step = 0; step <= 150; ++step) {
-        Script script = thirdMap.table(step, idOf(key));
-        if (script.steps.empty()) continue;
-        for (const MyEvent& event : script.steps[0]) {
-          if (event.eventType != EventType::Transfer || event.transfer.mapName != thirdMap.name) continue;
-          ++moves;
-          EXPECT_EQ(states[cellOf(event.transfer.tile)], 0) << key << " moves the party into a wall";
+// What the scripts move the party onto within their own map is floor.
+TEST(DemoLevelListingTest, ScriptsMoveThePartyOntoFloor) {
+  for (const DemoMap& map : kDemoMaps) {
+    SCOPED_TRACE(map.name);
+    std::map<std::string, int> states = startingStates(map);
+    int moves = 0;
+    for (const auto& [tile, keys] : tileLists(map)) {
+      for (const std::string& key : keys) {
+        int id = idOf(key);
+        if (id < map.first || id > map.last) continue;
+        for (int step = 0; step <= 150; ++step) {
+          Script script = map.table(step, id);
+          if (script.steps.empty()) continue;
+          for (const MyEvent& event : script.steps[0]) {
+            if (event.eventType != EventType::Transfer || event.transfer.mapName != map.name) continue;
+            ++moves;
+            EXPECT_EQ(states[cellOf(event.transfer.tile)], 0) << key << " moves the party into a wall";
+          }
         }
       }
     }
+    EXPECT_GT(moves, 0);
   }
-  EXPECT_GT(moves, 0);
 }
 
 // The decoration kind on each tile of the first layer, "x_y" to its animation file.
