@@ -7,6 +7,7 @@
 #include "map/MapState.h"
 #include "map/interpreter/EventHandlers.h"
 #include "map/interpreter/MapInterpreter.h"
+#include "model/ScriptWalks.h"
 
 // Events that change the map: animations, decorations, passability, moves, the view, going home.
 
@@ -218,7 +219,9 @@ StepAnswer eventListTransfer(MapInterpreter& in, const MyEvent& event) {
   state.listTransferTargets.clear();
   for (const MyEventListTransferItem& target : event.listTransfer.items) {
     const bool open = target.caption == "rukou" || !MapSave::defaultString(target.caption).empty();
-    const bool here = target.mapName == state.mapName && target.tile == state.currentScript.foundAt;
+    // A point's own target lies beside it: the list never offers the point the party stands on.
+    const bool here = target.mapName == state.mapName && (target.tile == state.currentScript.foundAt ||
+                                                          isAdjacentTile(target.tile, state.currentScript.foundAt));
     if (open && !here) state.listTransferTargets.push_back(target);
   }
   in.presenter.openListTransfer(state.listTransferTargets);

@@ -145,7 +145,11 @@ class DemoLevelTest : public ::testing::Test {
       } else if (startsWith(last, "lens")) {
         interpreter.eventLensTransferCallBack3();
       } else if (startsWith(last, "minimap")) {
-        interpreter.eventListTransferCallBack(0);
+        // An empty list leaves only its close button, which ends the step as the scene does.
+        if (state.listTransferTargets.empty())
+          interpreter.SingleEventFinsh(false, state.currentScript.currentStep + 1);
+        else
+          interpreter.eventListTransferCallBack(0);
       } else if (startsWith(last, "game")) {
         interpreter.eventHRDCallBack(solveBoards);
       } else if (startsWith(last, "scene")) {

@@ -225,6 +225,34 @@ TEST_F(SecondMapStoryTest, TheHiddenDoorsCompanionJoinsLeavesComesBackAndParts) 
   }
 }
 
+// Each point's target lies beside the point, so the list taken from a point leaves out that one
+// and offers every other point found.
+TEST_F(SecondMapStoryTest, TheTransferListOffersEveryFoundPointButTheOneSteppedOn) {
+  struct Point {
+    int column, row;
+    const char* key;
+  };
+  constexpr Point kPoints[] = {{11, 15, "map2_transfer_11_15"},
+                               {50, 33, "map2_transfer_50_33"},
+                               {41, 70, "map2_transfer_41_70"},
+                               {8, 73, "map2_transfer_8_73"},
+                               {75, 45, "map2_transfer_75_45"}};
+  for (const Point& on : kPoints) {
+    startAfresh();
+    for (const Point& found : kPoints) engine::Store::select().setString(found.key, "a");
+    arriveAt(on.column, on.row);
+    while (!presenter.later.empty()) presenter.runTimer(presenter.later.begin()->first);
+    std::vector<std::string> offered;
+    for (const MyEventListTransferItem& target : state.listTransferTargets) offered.push_back(target.caption);
+    std::vector<std::string> others;
+    for (const Point& found : kPoints) {
+      if (found.key != on.key) others.push_back(found.key);
+    }
+    EXPECT_EQ(offered, others) << on.key;
+    interpreter.SingleEventFinsh(false, state.currentScript.currentStep + 1);
+  }
+}
+
 // The broken-open chest keeps its loot as soon as it is found: a run cut off after that takes up
 // after the loot, ends with the closing message and gives nothing twice.
 TEST_F(SecondMapStoryTest, ABrokenChestCutOffAfterItsLootGivesItOnce) {

@@ -254,6 +254,25 @@ TEST_F(ThirdMapStoryTest, TheAltarOpensForCharacterElevenAndStopsForASixthMember
   EXPECT_TRUE(shown("script_3201_text_1"));
 }
 
+// With five members the choice reaches the last block of blood: a fourth member other than
+// character 11 gives a fifth of its blood for nothing, character 11 as the fifth opens the altar.
+TEST_F(ThirdMapStoryTest, TheAltarOfAFivefoldPartyTakesBloodUpToItsFifthMember) {
+  setParty({1, 2, 3, 4, 11});
+  People& fourth = *state.peoples[3];
+  const int blood = fourth.blood;
+  search(6190, 3);
+  EXPECT_EQ(fourth.blood, blood - static_cast<int>(fourth.maxBlood * 0.2f));
+  EXPECT_TRUE(shown("script_3202_text_1")) << testing::PrintToString(presenter.lines);
+  EXPECT_FALSE(switchSet("map3_switch_dixue_select_blood"));
+  EXPECT_NE(collisionAt({116, 53}), 0);
+
+  search(6190, 4);
+  EXPECT_EQ(std::ranges::count(presenter.lines, "story 8"), 1) << testing::PrintToString(presenter.lines);
+  EXPECT_TRUE(switchSet("map3_switch_dixue_select_blood"));
+  EXPECT_EQ(collisionAt({116, 53}), 0);
+  EXPECT_EQ(fourth.blood, blood - static_cast<int>(fourth.maxBlood * 0.2f));
+}
+
 // The mechanism sound plays once for each tray laid and once for the door, never for the looks
 // and walks back the searches make.
 TEST_F(ThirdMapStoryTest, TheTraysAndTheirDoorPlayTheMechanismOncePerUse) {

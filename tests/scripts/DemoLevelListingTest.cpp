@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -275,6 +276,23 @@ std::map<std::string, int> startingStates(const DemoMap& map) {
   return states;
 }
 
+// Every event of every step a listed script of ids `from` to the map's last builds, with the
+// tile it is listed on and its key.
+void forEachListedEvent(const DemoMap& map, int from,
+                        const std::function<void(const std::string&, const std::string&, const MyEvent&)>& visit) {
+  for (const auto& [tile, keys] : tileLists(map)) {
+    for (const std::string& key : keys) {
+      const int id = idOf(key);
+      if (id < from || id > map.last) continue;
+      for (int step = 0; step <= 150; ++step) {
+        Script script = map.table(step, id);
+        if (script.steps.empty()) continue;
+        for (const MyEvent& event : script.steps[0]) visit(tile, key, event);
+      }
+    }
+  }
+}
+
 // What a script makes passable is shut when the level starts, and what it makes a teleport
 // point's target is open floor; the cells the walks from the start take stay open.
 TEST(DemoLevelListingTest, ScriptsOpenOnlyWhatStartsShutAndTeleportOntoFloor) {
@@ -282,57 +300,41 @@ TEST(DemoLevelListingTest, ScriptsOpenOnlyWhatStartsShutAndTeleportOntoFloor) {
     SCOPED_TRACE(map.name);
     std::map<std::string, int> states = startingStates(map);
     int opened = 0, targets = 0;
-    for (const auto& [tile, keys] : tileLists(map)) {
-      for (const std::string& key : keys) {
-        int id = idOf(key);
-        if (id < map.storyFirst || id > map.last) continue;
-        for (int step = 0; step <= 150; ++step) {
-          Script script = map.table(step, id);
-          if (script.steps.empty()) continue;
-          for (const MyEvent& event : script.steps[0]) {
-            if (event.eventType == EventType::ListTransfer) {
-              for (const MyEventListTransferItem& item : event.listTransfer.items) {
-                ++targets;
-                EXPECT_EQ(states[cellOf(item.tile)], 0) << key << " sends the party into " << cellOf(item.tile);
-              }
-            }
-            if (event.eventType != EventType::UpdateTilesCanMove || event.updateTilesCanMove.value != 0) continue;
-            std::vector<engine::Vec2> cells = event.updateTilesCanMove.tiles;
-            if (cells.empty()) cells.push_back({-1, -1});
-            for (engine::Vec2 cell : cells) {
-              std::string at = cell == engine::Vec2(-1, -1) ? tile : cellOf(cell);
-              if (map.walked.contains(at) || map.opensWhatItShut.contains(at)) continue;
-              ++opened;
-              EXPECT_NE(states[at], 0) << key << " opens " << at << ", which is open already";
-            }
-          }
+    forEachListedEvent(map, map.storyFirst, [&](const std::string& tile, const std::string& key, const MyEvent& event) {
+      if (event.eventType == EventType::ListTransfer) {
+        for (const MyEventListTransferItem& item : event.listTransfer.items) {
+          ++targets;
+          EXPECT_EQ(states[cellOf(item.tile)], 0) << key << " sends the party into " << cellOf(item.tile);
         }
       }
-    }
+      if (event.eventType != EventType::UpdateTilesCanMove || event.updateTilesCanMove.value != 0) return;
+      std::vector<engine::Vec2> cells = event.updateTilesCanMove.tiles;
+      if (cells.empty()) cells.push_back({-1, -1});
+      for (engine::Vec2 cell : cells) {
+        std::string at = cell == engine::Vec2(-1, -1) ? tile : cellOf(cell);
+        if (map.walked.contains(at) || map.opensWhatItShut.contains(at)) continue;
+        ++opened;
+        EXPECT_NE(states[at], 0) << key << " opens " << at << ", which is open already";
+      }
+    });
     EXPECT_GT(opened, map.fewestOpened);
     EXPECT_GT(targets, map.fewestTargets);
   }
 }
 
-// What the third map's scripts move the party onto is floor.
-TEST(DemoLevelListingTest, TheThirdMapsScriptsMoveThePartyOntoFloor) {
-  const DemoMap& thirdMap = kDemoMaps[3];
-  std::map<std::string, int> states = startingStates(thirdMap);
-  int moves = 0;
-  for (const auto& [tile, keys] : tileLists(thirdMap)) {
-    for (const std::string& key : keys) {
-      for (int step = 0; step <= 150; ++step) {
-        Script script = thirdMap.table(step, idOf(key));
-        if (script.steps.empty()) continue;
-        for (const MyEvent& event : script.steps[0]) {
-          if (event.eventType != EventType::Transfer || event.transfer.mapName != thirdMap.name) continue;
-          ++moves;
-          EXPECT_EQ(states[cellOf(event.transfer.tile)], 0) << key << " moves the party into a wall";
-        }
-      }
-    }
+// What the scripts move the party onto within their own map is floor.
+TEST(DemoLevelListingTest, ScriptsMoveThePartyOntoFloor) {
+  for (const DemoMap& map : kDemoMaps) {
+    SCOPED_TRACE(map.name);
+    std::map<std::string, int> states = startingStates(map);
+    int moves = 0;
+    forEachListedEvent(map, map.first, [&](const std::string&, const std::string& key, const MyEvent& event) {
+      if (event.eventType != EventType::Transfer || event.transfer.mapName != map.name) return;
+      ++moves;
+      EXPECT_EQ(states[cellOf(event.transfer.tile)], 0) << key << " moves the party into a wall";
+    });
+    EXPECT_GT(moves, 0);
   }
-  EXPECT_GT(moves, 0);
 }
 
 // The decoration kind on each tile of the first layer, "x_y" to its animation file.

@@ -32,7 +32,7 @@ ROOMS = [
     (7, 88, 10, 100, 20),   # the hall the pits fall into
     (8, 43, 65, 56, 76),    # the hall of tips and search spots
     (9, 44, 78, 46, 80),    # closets behind its doors
-    (10, 52, 78, 54, 80),
+    (10, 48, 78, 50, 80),
     (11, 62, 53, 85, 61),   # the offerings
     (12, 70, 66, 77, 71),   # the coffin pair
     (13, 140, 20, 148, 30),  # the illusion

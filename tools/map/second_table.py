@@ -14,7 +14,7 @@ TILES = {
     # pits and the fall's trap, the way back to the entrance, all stepped on in the side hall
     5001: (8, 17), 5002: (14, 17), 5003: (17, 13), 5004: (11, 12),
     # tips
-    5005: (89, 18), 5006: (93, 12), 5007: (99, 12), 5008: (45, 74), 5009: (49, 74), 5010: (53, 74),
+    5005: (89, 18), 5006: (93, 12), 5007: (99, 12), 5008: (45, 74), 5009: (47, 74), 5010: (45, 72),
     5011: (55, 68), 5061: (89, 12), 5062: (97, 18), 5063: (99, 16), 5064: (89, 15), 5065: (55, 72),
     # the plates, their vault door and the question in the vault
     5014: (5, 32), 5015: (8, 34), 5016: (8, 32), 5017: (5, 34), 5012: (6, 42), 5013: (8, 39),
@@ -29,7 +29,7 @@ TILES = {
     # the tomb owner's coffin and the coffin with the key item
     5040: (9, 87), 5041: (15, 87),
     # two doors of the side rooms
-    5042: (45, 77), 5045: (53, 77),
+    5042: (45, 77), 5045: (48, 77),
     # the hidden-door story: door, join and leave tiles, parting tile, coffin
     5043: (60, 15), 5044: (56, 27), 5046: (56, 23), 5047: (71, 18), 5048: (77, 20),
     # the transfer points, each on its key's tile
@@ -44,7 +44,7 @@ TILES = {
 OBJECTS = dict(
     [(t, "trap") for t in [(5, 32), (8, 34), (8, 32), (5, 34), (8, 17), (14, 17), (11, 12)]]
     + [(t, "gate") for t in [(6, 36), (73, 62)]]
-    + [(t, "door") for t in [(6, 42), (73, 64), (45, 77), (53, 77), (61, 8)]]
+    + [(t, "door") for t in [(6, 42), (73, 64), (45, 77), (48, 77), (61, 8)]]
     + [(t, "coffin") for t in [(73, 68), (74, 67), (16, 57), (16, 54), (16, 51), (142, 25), (10, 58), (9, 87),
                                (15, 87), (77, 20)]]
     + [(t, "dig") for t in [(142, 28), (146, 28), (142, 22), (146, 22), (71, 66), (47, 70), (91, 20), (97, 10),
@@ -62,7 +62,7 @@ OFFERINGS = {(63, 54): "res/gc/cj1_offering.png", (84, 54): "res/gc/cj2_offering
              (63, 62): "res/gc/cj3_offering.png", (84, 62): "res/gc/cj4_offering.png"}
 
 # Tiles shut until a script opens them: the plates' and the offerings' gates, the doors.
-SHUT = [(6, 36), (73, 62), (6, 42), (73, 64), (45, 77), (53, 77), (61, 8), (60, 15)]
+SHUT = [(6, 36), (73, 62), (6, 42), (73, 64), (45, 77), (48, 77), (61, 8), (60, 15)]
 
 # Targets of the transfer points and of the transfers and falls that the scripts make.
 TARGETS = [(10, 15), (50, 34), (42, 70), (9, 73), (75, 46), (94, 16), (94, 15), (17, 40), (144, 25), (10, 58)]
