@@ -47,7 +47,8 @@ struct StepBlock {
 };
 
 // Header words of the templates.
-inline constexpr engine::Vec2 kOwnTile{-1, -1};  // the tile whose list names the script
+inline constexpr engine::Vec2 kOwnTile{-1, -1};       // the tile whose list names the script
+inline constexpr engine::Vec2 kLeadTile{-100, -100};  // for image changes: where the lead stands
 inline constexpr int kOneShot = 1;
 
 // The script header: id, repeat limit, priority 1, tile and trigger groups.
