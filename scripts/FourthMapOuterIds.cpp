@@ -69,6 +69,14 @@ Script t9000(int s, int id, const OuterRow& r) {
   return TQ::getScriptTemplet9000(s, id, pages(r));
 }
 
+Script t9010(int s, int id, const OuterRow& r) {
+  return TQ::getScriptTemplet9010(s, id, pages(r), r.switchKey);
+}
+
+Script t9023(int s, int id, const OuterRow& r) {
+  return TQ::getScriptTemplet9023(s, id, r.n[0]);
+}
+
 Script t10007(int s, int id, const OuterRow& r) {
   return TQ::getScriptTemplet10007(s, id, r.switchKey);
 }
@@ -358,7 +366,8 @@ constexpr BareRun kBare[] = {
     {{10303, 10303}, bare<&SL::getScriptTemplet9>},     {{10108, 10116}, bare<&SL::getScriptTemplet32>},
     {{10237, 10250}, bare<&SL::getScriptTemplet38>},    {{10283, 10285}, bare<&SL::getScriptTemplet38>},
     {{11017, 11017}, bare<&SL::getScriptTemplet38>},    {{10304, 10307}, bare<&TQ::getScriptTemplet8028>},
-    {{11018, 11018}, bare<&TQ::getScriptTemplet10050>},
+    {{11018, 11018}, bare<&TQ::getScriptTemplet10050>}, {{10083, 10084}, bare<&TQ::getScriptTemplet9026>},
+    {{10087, 10087}, bare<&TQ::getScriptTemplet9026>},  {{10099, 10107}, bare<&TQ::getScriptTemplet9026>},
 };
 
 struct PitRun {
@@ -405,7 +414,29 @@ static_assert(closes(kBigRing) && closes(kSmallRing));
 
 // --- Single rows: tips, coffins, elders, altars and censers.
 
+// The coffins that open once: eight of the servants' hall, two of the last gallery, and nine there
+// named after the tiles x 156 to 164 of row 26 that share one page.
+struct CoffinRow {
+  int id;
+  const char* page;
+  const char* switchKey;
+};
+
+constexpr CoffinRow kCoffins[] = {
+    {10019, "script_5164_text_1", "map4_switch_guancai_1"}, {10020, "script_5164_text_2", "map4_switch_guancai_2"},
+    {10021, "script_5164_text_3", "map4_switch_guancai_3"}, {10022, "script_5164_text_4", "map4_switch_guancai_4"},
+    {10023, "script_5164_text_5", "map4_switch_guancai_5"}, {10024, "script_5164_text_6", "map4_switch_guancai_6"},
+    {10025, "script_5164_text_7", "map4_switch_guancai_7"}, {10026, "script_5164_text_8", "map4_switch_guancai_8"},
+    {10328, "script_5180_text_1", "map4_167_28_switch"},    {10329, "script_5180_text_2", "map4_157_28_switch"},
+    {10330, "script_5180_text_3", "map4_156_26_switch"},    {10331, "script_5180_text_3", "map4_157_26_switch"},
+    {10332, "script_5180_text_3", "map4_158_26_switch"},    {10333, "script_5180_text_3", "map4_159_26_switch"},
+    {10334, "script_5180_text_3", "map4_160_26_switch"},    {10335, "script_5180_text_3", "map4_161_26_switch"},
+    {10336, "script_5180_text_3", "map4_162_26_switch"},    {10337, "script_5180_text_3", "map4_163_26_switch"},
+    {10338, "script_5180_text_3", "map4_164_26_switch"},
+};
+
 constexpr OuterRow kSingles[] = {
+    {.id = 11019, .templet = t9023, .n = {134}},
     {.id = 10007, .templet = t9000, .pages = {"script_5148_text_1"}},
     {.id = 10011, .templet = t9000, .pages = {"script_5155_text_1"}},
     {.id = 10014, .templet = t10007, .switchKey = "map4_switch_bagong"},
@@ -457,8 +488,8 @@ constexpr OuterRow kSingles[] = {
 
 constexpr int kFirstId = 10001;
 constexpr int kLastId = 11019;
-// 352 live ids of the map and the block's 20, less the rows still waiting for their templates.
-constexpr size_t kLiveIds = 352 + 20 - 32;
+// 352 live ids of the map and the block's 20.
+constexpr size_t kLiveIds = 352 + 20;
 
 constexpr std::array<OuterRow, kLiveIds> buildRows() {
   std::array<OuterRow, kLiveIds> rows{};
@@ -510,6 +541,7 @@ constexpr std::array<OuterRow, kLiveIds> buildRows() {
   addRing(kBigRing, ring<&TQ::getScriptTemplet10046>);
   addRing(kSmallRing, ring<&TQ::getScriptTemplet10049>);
   for (int node = 1; node <= 10; ++node) add({.id = 10072 + node, .templet = t10044, .n = {(node + 1) / 2, node}});
+  for (const CoffinRow& c : kCoffins) add({.id = c.id, .templet = t9010, .pages = {c.page}, .switchKey = c.switchKey});
   for (const OuterRow& row : kSingles) add(row);
   if (next != rows.size()) throw "the fourth map's rows do not add up";
   std::ranges::sort(rows, {}, &OuterRow::id);
@@ -522,8 +554,7 @@ static_assert(std::ranges::adjacent_find(kRows, [](const OuterRow& a, const Oute
               kRows.end());
 static_assert(kRows.front().id >= kFirstId && kRows.back().id <= kLastId);
 static_assert(std::ranges::none_of(kRows, [](const OuterRow& r) { return r.id == 10009; }), "10009 is a gap");
-static_assert(std::ranges::count_if(kRows, [](const OuterRow& r) { return r.id >= 11000; }) == 19,
-              "the block's twenty less the step-on trap still waiting");
+static_assert(std::ranges::count_if(kRows, [](const OuterRow& r) { return r.id >= 11000; }) == 20);
 
 }  // namespace
 

@@ -88,6 +88,11 @@ const std::vector<TempletIds>& templetIds() {
       {"38", 17 + 1, idsOf({{10237, 10250}, {10283, 10285}, {11017, 11017}}),
        [](int s, int id) { return SL::getScriptTemplet38(s, id); }},
       {"8028", 4, idsOf({{10304, 10307}}), [](int s, int id) { return TQ::getScriptTemplet8028(s, id); }},
+      {"9026", 12, idsOf({{10083, 10084}, {10087, 10087}, {10099, 10107}}),
+       [](int s, int id) { return TQ::getScriptTemplet9026(s, id); }},
+      {"9010", 19, idsOf({{10019, 10026}, {10328, 10338}}),
+       [](int s, int id) { return TQ::getScriptTemplet9010(s, id, {"a"}, "k"); }},
+      {"9023", 1, {11019}, [](int s, int id) { return TQ::getScriptTemplet9023(s, id, 1); }},
       {"10045", 32, idsOf({{10251, 10282}}), [](int s, int id) { return TQ::getScriptTemplet10045(s, id, t, 1); }},
       {"10016", 3, idsOf({{10032, 10034}}),
        [](int s, int id) { return TQ::getScriptTemplet10016(s, id, tips({"a"}), "k", 1); }},
@@ -117,7 +122,9 @@ struct OneTemplet {
 
 const std::vector<OneTemplet>& boardAndSingleIds() {
   using Board = Script (*)(int, int, TQ::Tiles, Keys, std::string, int);
-  static const auto board = [](Board b) { return [b](int s, int id) { return b(s, id, {{1, 2}}, {"k"}, "c", 0); }; };
+  static const auto board = [](Board b) {
+    return [b](int s, int id) { return b(s, id, {{1, 2}, {1, 3}, {1, 4}, {1, 5}}, {"a", "b", "c", "d"}, "e", 0); };
+  };
   static const std::vector<OneTemplet> all{
       {{10001}, TQ::getScriptTemplet10001},
       {{10002}, TQ::getScriptTemplet10002},
@@ -163,7 +170,7 @@ const std::vector<OneTemplet>& boardAndSingleIds() {
 TEST(FourthTableTest, TheFourthMapsBlockHasItsLiveIdsAndTheGap) {
   const std::vector<int> live = fourthMapLiveIds();
   const std::set<int> liveSet(live.begin(), live.end());
-  EXPECT_EQ(live.size() + kPendingThirdTableIds.size(), 352u + 20u);
+  EXPECT_EQ(live.size(), 352u + 20u);
   for (int id = 9995; id <= 11030; ++id) {
     for (int step : {-1, 0, 4}) {
       Script answer = TQ::getScriptById(step, id);

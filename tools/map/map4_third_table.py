@@ -89,8 +89,10 @@ NAMED = {
 NAMED.update({10019 + i: (96 + 2 * i, 74) for i in range(8)})
 NAMED.update({10328: (167, 28), 10329: (157, 28)})
 NAMED.update({10330 + i: (156 + i, 26) for i in range(9)})
-# The line-link nodes: pairs one above the other.
-NAMED.update({10073 + k: (60 + 4 * (k // 2), 14 + 4 * (k % 2)) for k in range(10)})
+# The line-link nodes on the ten lights of the puzzle's two rows: the first of each pair on row 21
+# from the west, the second on row 27 from the east, so that the links cross.
+NAMED.update({10073 + 2 * k: (96 + 2 * k, 21) for k in range(5)})
+NAMED.update({10074 + 2 * k: (104 - 2 * k, 27) for k in range(5)})
 # The pits: one row for each landing.
 NAMED.update({10251 + i: (44 + i, 64) for i in range(17)})
 NAMED.update({10268 + i: (62 + i, 68) for i in range(15)})
@@ -140,5 +142,9 @@ SHUT = sorted(set([STORE[i] for i in DOORS + DIG_SPOTS] + SET_AT_START + FINAL_H
 # Where the scripts send the party: the five-elements fall and the line-link puzzle's way out.
 FLOOR = [(64, 32), (96, 9)]
 
-DECORATIONS = [(x, y, ANIM, "0") for x, y in sorted(set(HOMES.values()) | set(FRAMED) | set(BOARD_GATES))]
+# The stored cells take the kinds whose timelines their templates play; every other tile the map's own.
+KINDS = dict([(i, "chest") for i in CHESTS] + [(i, "door") for i in DOORS] + [(i, "dig") for i in DIG_SPOTS])
+DECORATIONS = ([(x, y, "donghua/script_%s.csb" % KINDS[i], "0") for i, (x, y) in sorted(STORE.items())]
+               + [(x, y, ANIM, "0") for x, y in sorted((set(HOMES.values()) | set(FRAMED) | set(BOARD_GATES))
+                                                       - set(STORE.values()))])
 assert (0, 0) not in {(x, y) for x, y, _, _ in DECORATIONS}
