@@ -3,7 +3,7 @@
 field to "fonts/string.xml", where a key is missing; the dictionary keeps every other line.
 Run from anywhere: python3 tools/make_fourth_map_monster_texts.py.
 """
-from make_memo_assets import append_missing
+from make_memo_assets import append_monster_texts
 
 SEER = ("Valley Seer", "One of the ghost valley's elders, still reading the king's stars.")
 SHADE = ("Lord's Shade", "The shade of a lord walled in with his king, cold and faithful.")
@@ -30,13 +30,7 @@ SKILLS = {
 
 
 def main():
-    texts = {}
-    for number, (name, description) in MONSTERS.items():
-        texts["monster_name_%d" % number] = name
-        texts["monster_miaoshu_%d" % number] = description
-    for number, name in SKILLS.items():
-        texts["skill_id_%d" % number] = name
-    append_missing("fonts/string.xml", texts)
+    append_monster_texts(MONSTERS, SKILLS)
 
 
 if __name__ == "__main__":

@@ -9,53 +9,21 @@
 #include "scripts/ScriptList.h"
 #include "scripts/ScriptListForTQ.h"
 #include "tests/scripts/FourthMapIds.h"
+#include "tests/scripts/TableShapes.h"
 
 namespace {
 
+using namespace table_test;
 using SL = ScriptList;
 using TQ = ScriptListForTQ;
 using engine::Vec2;
 using Keys = std::vector<std::string>;
-
-constexpr int kHighestStep = 99;  // no template of the table numbers a block above this
-
-struct Run {
-  int first;
-  int last;
-};
-
-std::vector<int> idsOf(std::initializer_list<Run> runs) {
-  std::vector<int> ids;
-  for (Run run : runs) {
-    for (int id = run.first; id <= run.last; ++id) ids.push_back(id);
-  }
-  return ids;
-}
 
 std::vector<MyEventSpecialTipsItem> tips(const Keys& keys) {
   std::vector<MyEventSpecialTipsItem> pages;
   for (const std::string& key : keys) pages.push_back(MyEventSpecialTipsItem::create(key, 1, 1));
   return pages;
 }
-
-// What a template builds whatever its arguments: the step count, the repeat limit and the event
-// types of every block.
-std::vector<int> shapeOf(const std::function<Script(int step)>& build) {
-  const Script header = build(-1);
-  std::vector<int> shape{header.stepCount, header.repeatLimit};
-  for (int step = 0; step <= kHighestStep; ++step) {
-    Script script = build(step);
-    shape.push_back(script.steps.empty() ? -1 : static_cast<int>(script.steps[0].front().eventType));
-  }
-  return shape;
-}
-
-struct TempletIds {
-  const char* name;
-  size_t count;  // as the map's list sums them up
-  std::vector<int> ids;
-  std::function<Script(int step, int id)> sample;  // the template with some arguments
-};
 
 const std::vector<TempletIds>& templetIds() {
   static const Vec2 t{1, 2};

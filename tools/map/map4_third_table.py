@@ -98,7 +98,8 @@ NAMED.update({10251 + i: (44 + i, 64) for i in range(17)})
 NAMED.update({10268 + i: (62 + i, 68) for i in range(15)})
 
 LORDS = [(x, y) for x in range(129, 133) for y in (16, 17)]
-FINAL_HALL = [(x, y) for x in range(159, 162) for y in range(20, 23)]
+# The final hall's nine tiles, which the altars' ways share, opened after the final battle.
+FINAL_HALL = [(160, 22), (158, 21), (159, 21), (161, 21), (162, 21), (158, 20), (159, 20), (161, 20), (162, 20)]
 ALTAR_WAYS = [(158, 20), (162, 20), (158, 21), (162, 21)]
 # Tiles the scripts play frames on besides their own.
 FRAMED = ([(129, 16), (132, 37), (150, 29), (159, 32), (161, 32), (159, 31), (161, 31), (159, 30), (161, 30),
