@@ -21,12 +21,6 @@ using namespace expected_script;
 using TQ = ScriptListForTQ;
 using engine::Store;
 
-EventCondition switchIs(const std::string& key, bool set, int fallback = -1) {
-  EventCondition condition = SL::addEventConditionSwitch(key, set);
-  condition.fallbackStep = fallback;
-  return condition;
-}
-
 const Flags kHalt{.goOn = false};
 
 class FourthMapChainsTest : public ::testing::Test {
@@ -62,7 +56,7 @@ TEST(FourthMapChainsTemplets, AnAltarFightsItsOwnGroupAndOpensItsOwnTiles) {
   expectWhole({10339,
                1,
                {-1, -1},
-               {{buttonOf(kSearch), switchIs("map4_jitan_1_switch", false, 70)}},
+               {{buttonOf(kSearch), keyIs("map4_jitan_1_switch", false, 70)}},
                {{0, flagged(SL::addEventSelectBox(Cond::Chained, "script_5181_text_1",
                                                   {MyEventSelectBoxItem::create("script_5181_text_2", 1),
                                                    MyEventSelectBoxItem::create("script_1315_text_1", 21)}),
@@ -89,8 +83,8 @@ TEST_F(FourthMapChainsTest, TheFinalBattleReadsTheAltarsEachTimeItsBattleStepIsB
   const Script header = templet(-1);
   EXPECT_EQ(header.stepCount, 24);
   EXPECT_EQ(header.triggerGroups,
-            (EventConditionGroups{{SL::addEventConditionStepOn(), switchIs("map4_dravik_si_switch", false, 40),
-                                   switchIs("map4_dravik_1_switch", false, 19)}}));
+            (EventConditionGroups{{SL::addEventConditionStepOn(), keyIs("map4_dravik_si_switch", false, 40),
+                                   keyIs("map4_dravik_1_switch", false, 19)}}));
   EXPECT_EQ(templet(2).steps[0], SL::addEventBattle(Cond::Chained, 517, 3, -2, -2));
   defaults().setString("map4_jitan_1_switch", "a");
   EXPECT_EQ(templet(20).steps[0], SL::addEventBattle(Cond::Chained, 519, 21, -2, -2));
@@ -135,7 +129,7 @@ TEST_F(FourthMapChainsTest, ANodeChoosesLinksOrResetsByTheStoredPair) {
 
   // Step 24 needs all five pairs; step 42 puts the puzzle out.
   std::vector<EventCondition> linked;
-  for (int n = 1; n <= 5; ++n) linked.push_back(switchIs("map4_lianxian_zu_" + std::to_string(n), true, 33));
+  for (int n = 1; n <= 5; ++n) linked.push_back(keyIs("map4_lianxian_zu_" + std::to_string(n), true, 33));
   EXPECT_EQ(node(24).steps[0], flagged(SL::addEventDelay(0.01f), {}, {linked}));
   defaults().setInt("lianxianpanduan", 4);
   defaults().setString("map4_lianxian_zu_4", "a");
@@ -175,14 +169,14 @@ TEST_F(FourthMapChainsTest, AFirstRingTileFlipsItsThreeAndTellsWhetherTheRingIsW
         steps.push_back({s, flagged(SL::addEventDelay(0.5f), {})});
       } else {
         const int crossing = (lit ? 15 : 0) + 3 * j + 1;
-        steps.push_back({s, flagged(SL::addEventDelay(0.005f), {}, {{switchIs(keys[j], !lit, crossing)}})});
+        steps.push_back({s, flagged(SL::addEventDelay(0.005f), {}, {{keyIs(keys[j], !lit, crossing)}})});
       }
       steps.push_back({s + 1, flagged(lit ? SL::addEventSwitch(keys[j]) : SL::addEventRemoveSwitch(keys[j]), {})});
       steps.push_back({s + 2, flagged(flip(tiles[j], lit), {})});
     }
     steps.push_back({side + 9, flagged(SL::addEventDelay(0.005f), kHalt)});
   }
-  expectWhole({10309, 1, {-1, -1}, {{SL::addEventConditionStepOn(), switchIs(keys[0], false, 15)}}, steps}, ring);
+  expectWhole({10309, 1, {-1, -1}, {{SL::addEventConditionStepOn(), keyIs(keys[0], false, 15)}}, steps}, ring);
 
   // Steps 9 and 24 tell the mirror hall's door, when fetched to run.
   for (const std::string& key : ringKeys({{5, 48},
@@ -230,16 +224,16 @@ TEST(FourthMapChainsTemplets, ASecondRingTileOpensOrClosesThePassageAfterEveryRu
                                      ringKeys({{150, 64}, {150, 65}, {150, 63}}));
   };
   EXPECT_EQ(ring(-1).stepCount, 28);
-  EXPECT_EQ(ring(-1).triggerGroups[0][1], switchIs("map4_150_64_switch", false, 25));
+  EXPECT_EQ(ring(-1).triggerGroups[0][1], keyIs("map4_150_64_switch", false, 25));
   EXPECT_EQ(ring(3).steps[0].front().conditionGroups.back(),
-            (EventConditionGroup{switchIs("map4_150_65_switch", false, 29)}));
+            (EventConditionGroup{keyIs("map4_150_65_switch", false, 29)}));
   EXPECT_EQ(ring(28).steps[0].front().conditionGroups.back(),
-            (EventConditionGroup{switchIs("map4_150_65_switch", true, 4)}));
+            (EventConditionGroup{keyIs("map4_150_65_switch", true, 4)}));
   for (int test : {9, 34}) {
     std::vector<EventCondition> lit;
     for (const std::string& key :
          ringKeys({{148, 65}, {148, 64}, {148, 63}, {149, 65}, {149, 63}, {150, 65}, {150, 64}, {150, 63}})) {
-      lit.push_back(switchIs(key, true, test + 5));
+      lit.push_back(keyIs(key, true, test + 5));
     }
     EXPECT_EQ(ring(test).steps[0], flagged(SL::addEventDelay(0.01f), {}, {lit})) << test;
     EXPECT_EQ(ring(test + 1).steps[0], SL::addEventReplacImg(MyEventReplaceImg::createWithInit(Vec2{152, 64}, 0, 3)));
@@ -253,7 +247,7 @@ TEST(FourthMapChainsTemplets, ASecondRingTileOpensOrClosesThePassageAfterEveryRu
 
 std::vector<EventCondition> allSet(std::vector<std::string> keys, int fallback) {
   std::vector<EventCondition> conditions;
-  for (const std::string& key : keys) conditions.push_back(switchIs(key, true, fallback));
+  for (const std::string& key : keys) conditions.push_back(keyIs(key, true, fallback));
   return conditions;
 }
 
@@ -266,7 +260,7 @@ TEST(FourthMapChainsTemplets, ACenserOrElderFoundAlreadyWonStillMakesItsSetCheck
   auto censer = [](int s) { return TQ::getScriptTemplet10009(s, 10324, "mp4_xianglu_2_switch", {134, 17}); };
   EXPECT_EQ(censer(5).steps[0], flagged(SL::addEventDelay(0.01f), {}, {allSet(kCensers, 13)}));
   std::vector<EventCondition> censerCheck = allSet(kCensers, 8);
-  censerCheck.push_back(switchIs("map4_heshizhutai_2_switch", false, 8));
+  censerCheck.push_back(keyIs("map4_heshizhutai_2_switch", false, 8));
   EXPECT_EQ(censer(70).steps[0], flagged(SL::addEventDelay(0.1f, 6), ends(), {censerCheck}));
   EXPECT_EQ(censer(8).steps[0], flagged(SL::addEventDelay(0.5f), ends()));
 
@@ -274,7 +268,7 @@ TEST(FourthMapChainsTemplets, ACenserOrElderFoundAlreadyWonStillMakesItsSetCheck
   EXPECT_EQ(elder(1).steps[0], SL::addEventBattle(Cond::Chained, 406, 2, -2, 20));
   EXPECT_EQ(elder(3).steps[0], flagged(SL::addEventDelay(0.01f), {}, {allSet(kElders, 21)}));
   std::vector<EventCondition> elderCheck = allSet(kElders, 7);
-  elderCheck.push_back(switchIs("map4_switch_xuhuanlaozhe_1", false, 7));
+  elderCheck.push_back(keyIs("map4_switch_xuhuanlaozhe_1", false, 7));
   EXPECT_EQ(elder(31).steps[0], flagged(SL::addEventDelay(0.5f, 4), ends(), {elderCheck}));
   EXPECT_EQ(elder(7).steps[0], flagged(SL::addEventDelay(0.5f), ends()));
 }
@@ -283,7 +277,7 @@ TEST(FourthMapChainsTemplets, ALootCoffinSetsItsKeyAfterItsLoot) {
   const std::vector<MyEventSpecialTipsItem> tips{MyEventSpecialTipsItem::create("script_5168_text_1", 1, 1)};
   auto coffin = [&](int s) { return TQ::getScriptTemplet10016(s, 10032, tips, "map4_switch_shufangguancai_1", 3517); };
   EXPECT_EQ(coffin(-1).triggerGroups,
-            (EventConditionGroups{{buttonOf(kSearch), switchIs("map4_switch_shufangguancai_1", false, 5)}}));
+            (EventConditionGroups{{buttonOf(kSearch), keyIs("map4_switch_shufangguancai_1", false, 5)}}));
   EXPECT_EQ(coffin(1).steps[0], SL::addEventSpecialTips(tips));
   EXPECT_EQ(coffin(2).steps[0], SL::addEventGetItemsAndPrompt(Cond::Chained, 3517));
   EXPECT_EQ(coffin(3).steps[0], flagged(SL::addEventSwitch("map4_switch_shufangguancai_1"), tip()));
