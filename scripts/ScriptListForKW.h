@@ -151,4 +151,48 @@ class ScriptListForKW : public ScriptListBuilders {
   static Script getScriptTemplet3060(int step, int id);
   static Script getScriptTemplet3061(int step, int id);
   static Script getScriptTemplet3064(int step, int id);
+
+  // --- The fourth and fifth maps.
+  // Doors, small objects, traps and transfer points of the fourth map, and later doors.
+  static Script getScriptTemplet3067(int step, int id);
+  static Script getScriptTemplet3069(int step, int id);
+  static Script getScriptTemplet3070(int step, int id);
+  static Script getScriptTemplet3087(int step, int id);
+  static Script getScriptTemplet3099(int step, int id, std::string key);
+  static Script getScriptTemplet3102(int step, int id);
+  static Script getScriptTemplet3121(int step, int id, std::string key);
+  static Script getScriptTemplet3122(int step, int id);
+  static Script getScriptTemplet3123(int step, int id);
+  static Script getScriptTemplet3124(int step, int id);
+  static Script getScriptTemplet3125(int step, int id);
+  static Script getScriptTemplet3139(int step, int id);
+  static Script getScriptTemplet3140(int step, int id);
+  static Script getScriptTemplet3141(int step, int id);
+  static Script getScriptTemplet3142(int step, int id, std::string key);
+  // The steles and the lords' ghosts.
+  static Script getScriptTemplet3068(int step, int id);
+  static Script getScriptTemplet3071(int step, int id);
+  static Script getScriptTemplet3072(int step, int id);
+  static Script getScriptTemplet3073(int step, int id);
+  static Script getScriptTemplet3074(int step, int id);
+  static Script getScriptTemplet3075(int step, int id);
+  static Script getScriptTemplet3078(int step, int id);
+  static Script getScriptTemplet3086(int step, int id);
+  static Script getScriptTemplet3101(int step, int id);
+  // Box-and-lock mechanisms of the fourth and fifth maps.
+  static Script getScriptTemplet3076(int step, int id);
+  static Script getScriptTemplet3090(int step, int id);
+  static Script getScriptTemplet3091(int step, int id);
+  static Script getScriptTemplet3092(int step, int id);
+  static Script getScriptTemplet3100(int step, int id);
+  static Script getScriptTemplet3135(int step, int id);
+  // The cauldron and the curse.
+  static Script getScriptTemplet3084(int step, int id);
+  static Script getScriptTemplet3085(int step, int id);
+  static Script getScriptTemplet3088(int step, int id);
+  static Script getScriptTemplet3089(int step, int id);
+  // The zither room.
+  static Script getScriptTemplet3108(int step, int id);
+  static Script getScriptTemplet3109(int step, int id);
+  static Script getScriptTemplet3110(int step, int id, Tile tile);
 };

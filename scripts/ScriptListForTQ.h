@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "model/Buff.h"
 #include "model/Script.h"
 #include "model/ScriptListBuilders.h"
 
@@ -163,6 +164,69 @@ class ScriptListForTQ : public ScriptListBuilders {
   static Script getScriptTemplet8028(int step, int id);
   static Script getScriptTemplet8030(int step, int id, int kind, int battleGroup, int battleChance, int lootGroup,
                                      int lootChance, int trapBuff, int trapChance, int secondLootGroup);
+
+  // --- The third map.
+
+  // The five-instrument mechanism: two inspect spots that give instruments, the door, the five
+  // stands, and the check that sets the mechanism key once all five stands hold theirs.
+  static Script getScriptTemplet9001(int step, int id);
+  static Script getScriptTemplet9002(int step, int id);
+  static Script getScriptTemplet9004(int step, int id);
+  static Script getScriptTemplet9005(int step, int id, std::string titleKey, std::string optionKey,
+                                     std::string placedTipKey, std::string standKey, int instrument);
+  static bool getgewujiguantype();
+
+  // The assassin story: the stone table, the guarded coffin and the story's coffin.
+  static Script getScriptTemplet9012(int step, int id);
+  static Script getScriptTemplet9013(int step, int id);
+  static Script getScriptTemplet9014(int step, int id);
+
+  // Coffins and story halls.
+  static Script getScriptTemplet9006(int step, int id);
+  static Script getScriptTemplet9007(int step, int id);
+  static Script getScriptTemplet9010(int step, int id, std::vector<std::string> textKeys, std::string coffinKey);
+  static Script getScriptTemplet9020(int step, int id, std::vector<std::string> textKeys, std::string coffinKey,
+                                     std::vector<MyEventSpecialTipsItem> tips);
+  static Script getScriptTemplet9022(int step, int id, std::vector<std::string> textKeys);
+  static Script getScriptTemplet9045(int step, int id, std::vector<std::string> textKeys, std::string coffinKey);
+  static Script getScriptTemplet9049(int step, int id, std::vector<std::string> textKeys, std::string coffinKey,
+                                     std::vector<MyEventSpecialTipsItem> tips);
+
+  // Loot spots, the lock, the offering and the talismans.
+  static Script getScriptTemplet9015(int step, int id, std::vector<MyEventSpecialTipsItem> tips);
+  static Script getScriptTemplet9017(int step, int id, std::vector<MyEventSpecialTipsItem> tips);
+  static Script getScriptTemplet9019(int step, int id);
+  static Script getScriptTemplet9021(int step, int id, std::vector<std::string> textKeys);
+  static Script getScriptTemplet9043(int step, int id);
+  static Script getScriptTemplet9048(int step, int id, std::vector<MyEventSpecialTipsItem> tips,
+                                     std::string talismanKey);
+
+  // Traps, transfers, doors and floor plates.
+  static Script getScriptTemplet9016(int step, int id, std::vector<MyEventSpecialTipsItem> tips);
+  static Script getScriptTemplet9023(int step, int id, BuffId buff);
+  static Script getScriptTemplet9024(int step, int id, Tile destination);
+  static Script getScriptTemplet9025(int step, int id, Tile destination);
+  static Script getScriptTemplet9026(int step, int id);
+  static Script getScriptTemplet9040(int step, int id);
+  static Script getScriptTemplet9041(int step, int id, Tile plate, Tile gate, std::string key);
+  static Script getScriptTemplet9042(int step, int id, std::string key, int monsterGroup, std::string doneKey,
+                                     std::string retryKey);
+  static Script getScriptTemplet9044(int step, int id, Tile destination, BuffId buff);
+  static Script getScriptTemplet9047(int step, int id);
+
+  // The four-beast grid games: the floors, the beast doors and the passage doors.
+  static Script getScriptTemplet9028(int step, int id);
+  static Script getScriptTemplet9029(int step, int id);
+  static Script getScriptTemplet9030(int step, int id);
+  static Script getScriptTemplet9031(int step, int id);
+  static Script getScriptTemplet9032(int step, int id);
+  static Script getScriptTemplet9033(int step, int id);
+  static Script getScriptTemplet9034(int step, int id);
+  static Script getScriptTemplet9035(int step, int id);
+  static Script getScriptTemplet9036(int step, int id);
+  static Script getScriptTemplet9037(int step, int id);
+  static Script getScriptTemplet9038(int step, int id);
+  static Script getScriptTemplet9039(int step, int id);
 
   // --- Shared by the later maps' tables.
 

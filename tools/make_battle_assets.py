@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the least battle assets into assets/: panels, bars, buttons, portraits, backgrounds, the
 plain slash layout, the victory and defeat pictures and particles, the pool's refusal flash, the
-light of a cast on itself and a figure per monster of the first two maps.
+light of a cast on itself and a figure per monster of the demo maps' fights.
 
 Run from anywhere: python3 tools/make_battle_assets.py
 The output is deterministic, so running it again changes no file.
@@ -171,6 +171,17 @@ MONSTERS = [
     ("nubing", (20, 100), 1.6, (140, 105, 85)),
     ("jinren", (20, 90), 1.8, (230, 190, 70)),
     ("qianzuyouyanlong", (60, 60), 2.6, (90, 140, 110)),
+    # The fourth map's stele guardian and zither ghost, and the bosses of the fifth map's deep levels.
+    ("vrewvr23123", (60, 120), 1.3, (180, 150, 200)),
+    ("tongren", (90, 180), 1.0, (190, 140, 60)),
+    ("duyanlangwang", (45, 150), 1.1, (120, 120, 130)),
+    ("fangshi", (60, 170), 1.7, (150, 60, 150)),
+    ("hsbsc", (0, -100), 1.3, (200, 60, 40)),
+    ("jiutoushe", (-20, 0), 1.3, (60, 140, 60)),
+    ("juxie", (30, 130), 1.5, (200, 90, 50)),
+    ("muzhu", (-10, -60), 1.7, (70, 60, 50)),
+    # The shades of the lords walled in with the fourth map's king.
+    ("yinhun", (60, 170), 1.7, (150, 170, 200)),
 ]
 # Where a figure's body stands on the battle root.
 FIGURE_CENTRE = (360, 790)

@@ -31,6 +31,7 @@ using engine::format;
 struct MapBattles {
   const char* map;
   std::vector<int> groups;
+  size_t fewestMonsters = 7;
 };
 const MapBattles kMapBattles[] = {
     {"map1", {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16,
@@ -41,6 +42,10 @@ const MapBattles kMapBattles[] = {
       101, 102, 103, 104, 163, 202, 203, 204}},
     // the golden men, soldiers, coffin and the four-beast guardians
     {"map3", {350, 352, 353, 356, 358, 359, 366, 367, 368, 369, 370, 372, 374, 375, 376, 377, 378, 379}},
+    // the stele guardian and the zither ghost; the guarded chests and coffins, the censers, the elders, the
+    // altars and the final battle's four forms; the deep levels' bosses
+    {"map4", {400, 403, 401, 402, 405, 406, 407, 408, 409, 451, 452, 454, 515, 516, 517, 518, 519, 520}},
+    {"map5", {502}, 12},
 };
 
 // The battle's own words, whatever the party and the monster.
@@ -160,7 +165,7 @@ TEST_F(BattleAssetsTest, EveryDemoMapMonsterHasItsFigureMovesTextsAndSkillPictur
   std::set<MonsterName> ids;
   for (const MapBattles& battles : kMapBattles) {
     const std::set<MonsterName> met = monstersOf(battles);
-    EXPECT_GT(met.size(), 6u) << battles.map;
+    EXPECT_GE(met.size(), battles.fewestMonsters) << battles.map;
     ids.insert(met.begin(), met.end());
   }
   auto* figures = engine::FigureDataManager::getInstance();

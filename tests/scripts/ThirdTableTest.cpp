@@ -11,6 +11,7 @@
 #include "scripts/ScriptList.h"
 #include "scripts/ScriptListForKW.h"
 #include "scripts/ScriptListForTQ.h"
+#include "tests/scripts/FourthMapIds.h"
 #include "tests/scripts/StepTargets.h"
 
 namespace {
@@ -53,6 +54,14 @@ std::vector<int> liveIds() {
   for (int id = 8000; id <= 8535; ++id) {
     if (!kGaps.contains(id)) ids.push_back(id);
   }
+  return ids;
+}
+
+// Every id the table answers from its own rows.
+std::vector<int> tableIds() {
+  std::vector<int> ids = liveIds();
+  std::vector<int> fourth = fourthMapLiveIds();
+  ids.insert(ids.end(), fourth.begin(), fourth.end());
   return ids;
 }
 
@@ -284,7 +293,7 @@ TEST(ThirdTableTest, RowsPassTheArgumentsTheMapListsFor) {
 // Step -1 and any step that names no block give the header; a block gives one list; the inner
 // tables' ids pass through whole.
 TEST(ThirdTableTest, AnyStepGivesTheHeaderOrOneBlockAndInnerIdsPassThrough) {
-  for (int id : liveIds()) {
+  for (int id : tableIds()) {
     engine::seedRandom(3);
     const Script header = TQ::getScriptById(-1, id);
     EXPECT_TRUE(header.steps.empty()) << id;
@@ -317,7 +326,7 @@ TEST(ThirdTableTest, AnyStepGivesTheHeaderOrOneBlockAndInnerIdsPassThrough) {
 }
 
 TEST(ThirdTableTest, EveryStepABlockLeadsToIsBuilt) {
-  for (int id : liveIds()) {
+  for (int id : tableIds()) {
     Script header = TQ::getScriptById(-1, id);
     std::set<int> built;
     std::set<int> targets = triggerTargetsOf(header);
@@ -334,7 +343,7 @@ TEST(ThirdTableTest, EveryStepABlockLeadsToIsBuilt) {
 
 // From any stored step, a few beyond the count and far beyond too, the walk back ends on a block.
 TEST(ThirdTableTest, TheWalkBackEndsOnABlockFromEveryStoredStep) {
-  for (int id : liveIds()) {
+  for (int id : tableIds()) {
     const int count = TQ::getScriptById(-1, id).stepCount;
     auto rollBackAt = [id](int step) -> std::optional<int> {
       Script script = TQ::getScriptById(step, id);

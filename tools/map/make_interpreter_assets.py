@@ -75,18 +75,14 @@ def rat():
 """)
 
 
-def offerings():
-    png.write(out("res/gc/cj_bg.png"), 600, 400, sheet(600, 400, (70, 58, 46)))
-    png.write(out("res/gc/cj_button.png"), 200, 64, sheet(200, 64, (150, 120, 70), 4))
-    for n in range(1, 5):
-        glint = (200, 170 - 20 * n, 60 + 30 * n)
-        png.write(out("res/gc/cj%d_offering.png" % n), 120, 120, dot(120, glint))
-        layout("res/gc/cj%d.csb" % n, """  <node type="Node" name="cj%d" class="MyClass" size="720,1280">
+def fading_tip(name, picture):
+    """res/gc/<name>.csb: the tip's background, its picture fading in and the close button."""
+    layout("res/gc/%s.csb" % name, """  <node type="Node" name="%s" class="MyClass" size="720,1280">
     <node type="Sprite" name="bg" position="360,640">
       <picture role="normal" path="res/gc/cj_bg.png"/>
     </node>
     <node type="Sprite" name="offering" position="360,680" opacity="0">
-      <picture role="normal" path="res/gc/cj%d_offering.png"/>
+      <picture role="normal" path="%s"/>
     </node>
     <node type="Button" name="close" position="360,500" callbackType="touch" callbackName="close">
       <picture role="normal" path="res/gc/cj_button.png"/>
@@ -98,7 +94,19 @@ def offerings():
       <frame index="30" value="255"/>
     </track>
   </timeline>
-""" % (n, n))
+""" % (name, picture))
+
+
+def offerings():
+    png.write(out("res/gc/cj_bg.png"), 600, 400, sheet(600, 400, (70, 58, 46)))
+    png.write(out("res/gc/cj_button.png"), 200, 64, sheet(200, 64, (150, 120, 70), 4))
+    for n in range(1, 5):
+        glint = (200, 170 - 20 * n, 60 + 30 * n)
+        png.write(out("res/gc/cj%d_offering.png" % n), 120, 120, dot(120, glint))
+        fading_tip("cj%d" % n, "res/gc/cj%d_offering.png" % n)
+    # The fourth map's animated tip: a pale glow rising over the dark.
+    png.write(out("res/gc/cj5_glow.png"), 160, 160, dot(160, (220, 230, 255)))
+    fading_tip("cj5", "res/gc/cj5_glow.png")
 
 
 def main():

@@ -98,6 +98,21 @@ TARGETS = [(94, 66), (98, 44), (46, 47), (94, 52), (45, 12), (89, 50), (108, 33)
            (94, 47), (300, 93), (300, 85), (301, 93), (301, 85), (116, 42)]
 
 
+# --- Later additions of the second table on this map: the hidden door that sets
+# "map3_switch_anmen_135_90", and the doors behind the four golden men that open beside their
+# guardians' switches. Listed after the placements above, so they move no other id.
+LATER_DOORS = {6396: (135, 90), 6399: (33, 69), 6400: (42, 69), 6401: (33, 25), 6402: (42, 25)}
+
+
+def add_later_doors(collision, picture, placed):
+    taken = {tile for tiles in placed.values() for tile in tiles}
+    for script_id, (x, y) in LATER_DOORS.items():
+        assert collision[y][x] == 0 and (x, y) not in taken, (x, y)
+        collision[y][x], picture[y][x] = SHUT, DOOR
+        placed[script_id] = [(x, y)]
+# --- End of the later additions.
+
+
 def build():
     collision = [[1] * W for _ in range(H)]
     room = [[-1] * W for _ in range(H)]
@@ -174,7 +189,7 @@ def mechanism_kind():
 
 
 def decorations(placed):
-    tiles = set(FRAMED)
+    tiles = set(FRAMED) | set(LATER_DOORS.values())
     for script_id in OWN_FRAMES:
         tiles.update(placed[script_id])
     records = []
@@ -206,6 +221,7 @@ def main():
     for script_id in OPEN_OWN:
         for x, y in placed[script_id]:
             collision[y][x], picture[y][x] = SHUT, DOOR
+    add_later_doors(collision, picture, placed)
     level = {"MAPwidth": str(W), "MAPheight": str(H), "lead_initial_p": "%d,%d" % START,
              "MAP": compact_cells(collision, room, picture)}
     plist.write(os.path.join(OUT, "map3.xml"), {"map3": level})

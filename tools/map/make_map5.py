@@ -1,0 +1,141 @@
+#!/usr/bin/env python3
+"""Builds the demo level of the fifth map: assets/map/map5/*.xml and its tile sheet
+assets/map/map5.png with assets/map/map5.plist.
+
+One 298 x 200 grid holds all twenty regions of the random levels (make_map5_fixture.py's region
+table, which the game's level builder shares). From each region's start a corridor runs to its bet
+room, its furnace and its two passages, each a shut door the level builder opens; behind the boss
+passage a corridor leads through the gates to the boss room, whose boss stands on the room tile
+and whose gap tile, shut until the boss falls, holds the exit. The entrance's row leads east past
+the sealed door to the rescue. Every id of fifth_table.py is listed under its "x_y_id" key; every
+tile a script or the level builder plays frames on carries a decoration whose timeline holds
+every frame range played there. Run from anywhere; the output is checked in.
+"""
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, ".."))
+sys.path.insert(0, HERE)
+
+import fifth_table  # noqa: E402
+import level_grid  # noqa: E402
+import make_map_pictures  # noqa: E402
+import make_script_pictures  # noqa: E402
+from make_map5_fixture import CLOSED_BY_REGION_12, ENTRANCE, HEIGHT, REGIONS, WIDTH  # noqa: E402
+
+OUT = os.path.join(HERE, "..", "..", "assets", "map", "map5")
+FLOOR, WALL, DOOR = "m5_floor", "m5_wall", "m5_door"
+ANIMATION = "donghua/script_map5.csb"
+# Every frame range the fifth map's scripts and its level builder play, first to last.
+FRAME_RANGES = [(0, 3), (6, 8), (6, 75), (10, 50), (11, 13), (48, 49), (73, 74), (99, 100), (999, 1000),
+                (1799, 1800), (1999, 2000)]
+REGION_ROOM, CORRIDOR_ROOM, BOSS_ROOM = 1, 50, 70
+FURNACE = 11018
+
+
+def path(a, b):
+    """Cells from a to b: along the row of a, then along the column of b."""
+    (ax, ay), (bx, by) = a, b
+    step = 1 if bx >= ax else -1
+    cells = [(x, ay) for x in range(ax, bx + step, step)]
+    step = 1 if by >= ay else -1
+    return cells + [(bx, y) for y in range(ay, by + step, step)]
+
+
+def beside(door, towards):
+    """The floor cell next to a door on the side facing `towards`."""
+    dx, dy = door[0] - towards[0], door[1] - towards[1]
+    if abs(dx) >= abs(dy):
+        return (door[0] - (dx > 0) + (dx < 0), door[1])
+    return (door[0], door[1] - (dy > 0) + (dy < 0))
+
+
+def nearest_room(passage):
+    return min(zip(fifth_table.BOSS_ROOMS, fifth_table.GATE_AND_EXIT_IDS),
+               key=lambda r: abs(r[0][1][0] - passage[0]) + abs(r[0][1][1] - passage[1]))[0]
+
+
+def dig(grid, cells, number):
+    for x, y in cells:
+        if grid.collision[y][x] == 1 and grid.room[y][x] != BOSS_ROOM:
+            grid.floor(x, y, number)
+
+
+def build():
+    grid = level_grid.Grid(WIDTH, HEIGHT, FLOOR, WALL)
+    doors = set()
+    for index, (start, bet, boss_passage, second, furnace) in enumerate(REGIONS):
+        grid.rooms([(REGION_ROOM + index, start[0] - 1, start[1] - 1, start[0] + 1, start[1] + 1)])
+        for door in (bet, boss_passage, second, furnace):
+            dig(grid, path(start, beside(door, start)), REGION_ROOM + index)
+            doors.add(door)
+        room = nearest_room(boss_passage)
+        boss, middle, gate = fifth_table.boss_tiles(room)
+        dig(grid, path(boss_passage, gate) + [middle, boss], CORRIDOR_ROOM + index)
+        _, r, a, b, c, d, corner = room
+        dig(grid, [cell for cell in path(boss, d) if cell not in (r, d)] + fifth_table.square(corner),
+            BOSS_ROOM)
+        for x, y in (r, d):
+            grid.floor(x, y, BOSS_ROOM)
+            doors.add((x, y))
+    # The entrance's row east to the rescue, and the cells of the single scripts beside it.
+    dig(grid, path(ENTRANCE, (fifth_table.TILES[6306][0] + 1, fifth_table.RESCUE_ROW)), REGION_ROOM + len(REGIONS))
+    for script_id in fifth_table.OPEN_OWN:
+        x, y = fifth_table.TILES[script_id]
+        dig(grid, [(x, y)] + path((x, y), beside((x, y), (x, fifth_table.RESCUE_ROW))), REGION_ROOM + len(REGIONS))
+    for x, y in [fifth_table.TILES[i] for i in (6308, 6397, 6398)] + [CLOSED_BY_REGION_12]:
+        dig(grid, [(x, y)], REGION_ROOM + len(REGIONS))
+    grid.draw_walls()
+    # The gates, the image tiles and the captive stand in rock, drawn so that they stay rock.
+    for room in fifth_table.BOSS_ROOMS:
+        for x, y in (room[2], room[3], room[4]):
+            grid.collision[y][x], grid.picture[y][x] = 1, WALL
+    shut = doors | set(fifth_table.OPENED) | {fifth_table.TILES[i] for i in fifth_table.OPEN_OWN}
+    for x, y in sorted(shut):
+        grid.collision[y][x], grid.picture[y][x] = level_grid.DOOR_SHUT, DOOR
+    return grid, sorted(shut)
+
+
+def tile_lists():
+    lists = {}
+    for x, y, i in fifth_table.placements():
+        lists.setdefault((x, y), []).append("%d_%d_%d" % (x, y, i))
+    # The third table's alchemy furnace on every region's furnace tile; the level builder marks it done
+    # on the regions whose furnace it leaves out.
+    for *_, (x, y) in REGIONS:
+        lists.setdefault((x, y), []).append("%d_%d_%d" % (x, y, FURNACE))
+    return lists
+
+
+def decorations(grid, shut):
+    tiles = set(shut) | set(fifth_table.FRAMED) | {(x, y) for x, y, _ in fifth_table.placements()}
+    for room in fifth_table.BOSS_ROOMS:
+        tiles.update(room[1:6])
+    return [level_grid.decoration(grid, x, y, anim=ANIMATION) for x, y in sorted(tiles)]
+
+
+def animation():
+    """donghua/script_map5.csb: shut at each range's first frame, open at its last."""
+    keys = {0: "door_shut"}
+    for first, last in FRAME_RANGES:
+        keys.setdefault(first, "door_shut")
+        keys[last] = "door_open"
+    make_script_pictures.kind("map5", level_grid.CELL,
+                              [(index, "donghua/script/%s.png" % name) for index, name in sorted(keys.items())],
+                              max(last for _, last in FRAME_RANGES))
+
+
+def main():
+    grid, shut = build()
+    # Start (0, 0): the game begins a run of random levels, or enters at the fixed entrance.
+    level_grid.write_level(OUT, "map5", grid, (0, 0), tile_lists(), decorations(grid, shut), [], [])
+    animation()
+    tint = (0.8, 0.85, 1.0)
+    make_map_pictures.tile_sheet("map5", [(FLOOR, make_map_pictures.tinted(make_map_pictures.floor, tint)),
+                                          (WALL, make_map_pictures.tinted(make_map_pictures.wall, tint)),
+                                          (DOOR, make_map_pictures.door)])
+
+
+if __name__ == "__main__":
+    main()
