@@ -25,11 +25,6 @@ TQ::Events pressedLook(TQ::Tile tile) {
   return TQ::addEventReplacImg(MyEventReplaceImg::createWithInit(tile, 6, 8));
 }
 
-// The trap's buff 181 changes no member: the trap only plays its action toward the party.
-TQ::Events harmlessTrap() {
-  return TQ::addEventProbabilityTrigger(0, 0, 0, 0, 0, 181, 100);
-}
-
 // Clears the five element keys in order, then the run key, from block `first` on.
 void clearAllKeys(std::vector<StepBlock>& blocks, int first) {
   for (int i = 0; i < 5; ++i) {

@@ -37,11 +37,6 @@ TQ::Events lit(Cond condition = Cond::None) {
   return condition == Cond::Chained ? TQ::addEventReplacImg(Cond::Chained, own) : TQ::addEventReplacImg(own);
 }
 
-// The pit traps' buff 181, which changes no member.
-TQ::Events harmlessTrap() {
-  return TQ::addEventProbabilityTrigger(0, 0, 0, 0, 0, 181, 100);
-}
-
 constexpr int kChoose = 1;
 constexpr int kLink = 21;
 constexpr int kReset = 41;

@@ -95,6 +95,8 @@ ScriptListBuilders::Events chainedOwnTileState(int state);
 
 // What the settlement screen left lying on the own tile (no loot group rolled).
 inline constexpr int kLeftOverItems = -1;
+// The trap's action toward the party with buff 181, which changes no member.
+ScriptListBuilders::Events harmlessTrap();
 // A floating message of a text key.
 ScriptListBuilders::Events promptOf(const std::string& textKey);
 

@@ -22,12 +22,6 @@ namespace {
 using namespace expected_script;
 using TQ = ScriptListForTQ;
 
-EventCondition switchIs(const std::string& key, bool set, int fallback = -1) {
-  EventCondition condition = SL::addEventConditionSwitch(key, set);
-  condition.fallbackStep = fallback;
-  return condition;
-}
-
 std::vector<MyEvent> on(Vec2 tile, int first, int last, Cond condition = Cond::None) {
   MyEventReplaceImg change = MyEventReplaceImg::createWithInit(tile, first, last);
   return condition == Cond::Chained ? SL::addEventReplacImg(Cond::Chained, change) : SL::addEventReplacImg(change);
@@ -62,7 +56,7 @@ TEST(FourthMapTempletsTest, TheMetalPlateStartsContinuesOrDropsTheParty) {
       {4, flagged(SL::addEventWuxingSteal("map4_switch_laoshu_open"), {})},
       {5, flagged(delay(0.5f), kStop)},
       {6, flagged(delay(0.5f), {})},
-      {7, flagged(delay(0.5f), {}, {{switchIs(keys[4], false, 21)}})},
+      {7, flagged(delay(0.5f), {}, {{keyIs(keys[4], false, 21)}})},
   };
   for (int i = 0; i < 5; ++i) steps.push_back({8 + i, flagged(SL::addEventRemoveSwitch(keys[i]), {})});
   const std::vector<std::pair<int, std::vector<MyEvent>>> rest{
@@ -81,7 +75,7 @@ TEST(FourthMapTempletsTest, TheMetalPlateStartsContinuesOrDropsTheParty) {
       {25, flagged(delay(0.5f), kStop)},
   };
   steps.insert(steps.end(), rest.begin(), rest.end());
-  expectWhole({10001, 1, {-1, -1}, {{SL::addEventConditionStepOn(), switchIs("map4_wuxing_game", false, 6)}}, steps},
+  expectWhole({10001, 1, {-1, -1}, {{SL::addEventConditionStepOn(), keyIs("map4_wuxing_game", false, 6)}}, steps},
               [](int s) { return TQ::getScriptTemplet10001(s, 10001); });
 
   // The others differ in their own key, the key before them, and the earth plate's short wait.
@@ -96,7 +90,7 @@ TEST(FourthMapTempletsTest, TheMetalPlateStartsContinuesOrDropsTheParty) {
     const char* before = keys[m.own - 1];
     EXPECT_EQ(stepOf(templet, 2), flagged(SL::addEventSwitch(keys[m.own]), {})) << m.own;
     EXPECT_EQ(stepOf(templet, 21), flagged(SL::addEventSwitch(keys[m.own]), {})) << m.own;
-    EXPECT_EQ(stepOf(templet, 7), flagged(delay(m.wait), {}, {{switchIs(before, false, 21)}})) << m.own;
+    EXPECT_EQ(stepOf(templet, 7), flagged(delay(m.wait), {}, {{keyIs(before, false, 21)}})) << m.own;
     EXPECT_EQ(stepOf(templet, 23), flagged(SL::addEventRemoveSwitch(before), {})) << m.own;
     EXPECT_EQ(stepOf(templet, 8), flagged(SL::addEventRemoveSwitch(keys[0]), {})) << "every plate clears from metal";
     EXPECT_EQ(templet(-1).stepCount, 26);
@@ -112,7 +106,7 @@ TEST(FourthMapTempletsTest, TheFloorsResetTileClearsTheSixKeysWithoutAFall) {
   }
   steps.push_back({13, flagged(SL::addEventwuxing("map4_wuxing_game"), {})});
   steps.push_back({14, flagged(delay(0.1f), kStop)});
-  expectWhole({10006, 1, {-1, -1}, {{SL::addEventConditionStepOn(), switchIs("map4_wuxing_game", false, 5)}}, steps},
+  expectWhole({10006, 1, {-1, -1}, {{SL::addEventConditionStepOn(), keyIs("map4_wuxing_game", false, 5)}}, steps},
               [](int s) { return TQ::getScriptTemplet10006(s, 10006); });
 }
 
@@ -124,9 +118,9 @@ std::vector<EventCondition> allFallingBackTo(std::vector<EventCondition> conditi
 }
 
 std::vector<EventCondition> secondDoorPattern(int fallback) {
-  return allFallingBackTo({switchIs("map4_switch_128_39_hong", true), switchIs("map4_switch_136_39_lan", true),
-                           switchIs("map4_switch_136_35_lan", true), switchIs("map4_switch_128_35_hong", true),
-                           switchIs("map4_switch_138_37_men", false), switchIs("map4_switch_132_37_huo", true)},
+  return allFallingBackTo({keyIs("map4_switch_128_39_hong", true), keyIs("map4_switch_136_39_lan", true),
+                           keyIs("map4_switch_136_35_lan", true), keyIs("map4_switch_128_35_hong", true),
+                           keyIs("map4_switch_138_37_men", false), keyIs("map4_switch_132_37_huo", true)},
                           fallback);
 }
 
@@ -145,9 +139,9 @@ TEST(FourthMapTempletsTest, ALampTurnsOneColourOnAndTestsTheDoorsAfterTheChanges
       {11, flagged(SL::addEventSwitch("map4_switch_128_39_lv"), {})},
       {12, flagged(SL::addEventRemoveSwitch("map4_switch_128_39_hong"), {})},
       {13, flagged(delay(0.01f), {},
-                   {allFallingBackTo({switchIs("map4_switch_128_39_lv", true), switchIs("map4_switch_136_39_lv", true),
-                                      switchIs("map4_switch_136_35_lv", true), switchIs("map4_switch_128_35_lv", true),
-                                      switchIs("map4_switch_132_37_huo", false)},
+                   {allFallingBackTo({keyIs("map4_switch_128_39_lv", true), keyIs("map4_switch_136_39_lv", true),
+                                      keyIs("map4_switch_136_35_lv", true), keyIs("map4_switch_128_35_lv", true),
+                                      keyIs("map4_switch_132_37_huo", false)},
                                      21)})},
       {14, flagged(on({132, 37}, 6, 75), {})},
       {15, flagged(SL::addEventSwitch("map4_switch_132_37_huo"), {})},
@@ -172,22 +166,22 @@ TEST(FourthMapTempletsTest, ALampTurnsOneColourOnAndTestsTheDoorsAfterTheChanges
   expectWhole({10037,
                1,
                {-1, -1},
-               {{buttonOf(kSearch), switchIs("map4_switch_128_39_hong", false, 10),
-                 switchIs("map4_switch_128_39_lv", false, 31), switchIs("map4_switch_128_39_lan", false, 41)}},
+               {{buttonOf(kSearch), keyIs("map4_switch_128_39_hong", false, 10),
+                 keyIs("map4_switch_128_39_lv", false, 31), keyIs("map4_switch_128_39_lan", false, 41)}},
                steps},
               [](int s) { return TQ::getScriptTemplet10019(s, 10037); });
 
   // Column 136 completes the pattern by turning blue: its test follows green to blue.
   auto lamp = [](int s) { return TQ::getScriptTemplet10022(s, 10040); };
   EXPECT_EQ(lamp(-1).stepCount, 25);
-  EXPECT_EQ(lamp(-1).triggerGroups[0][1], switchIs("map4_switch_136_35_hong", false, 10));
+  EXPECT_EQ(lamp(-1).triggerGroups[0][1], keyIs("map4_switch_136_35_hong", false, 10));
   EXPECT_EQ(stepOf(lamp, 32), flagged(SL::addEventSwitch("map4_switch_136_35_lan"), {}));
   EXPECT_EQ(stepOf(lamp, 34), flagged(delay(0.01f), {}, {secondDoorPattern(39)}));
   EXPECT_EQ(stepOf(lamp, 38), flagged(on({138, 37}, 1799, 1800, Cond::Chained), kStop));
   EXPECT_EQ(stepOf(lamp, 39), flagged(delay(0.5f), kStop));
   EXPECT_EQ(stepOf(lamp, 44), flagged(delay(0.5f), kHalt));
   EXPECT_TRUE(lamp(54).steps.empty());
-  EXPECT_EQ(TQ::getScriptTemplet10020(-1, 10038).triggerGroups[0][3], switchIs("map4_switch_128_35_lan", false, 41));
+  EXPECT_EQ(TQ::getScriptTemplet10020(-1, 10038).triggerGroups[0][3], keyIs("map4_switch_128_35_lan", false, 41));
   EXPECT_EQ(TQ::getScriptTemplet10020(44, 10038).steps[0], flagged(delay(0.01f), {}, {secondDoorPattern(54)}));
 }
 
@@ -215,7 +209,7 @@ std::vector<std::pair<int, std::vector<MyEvent>>> pressSteps(const std::string& 
   for (int i = 0; i < n; ++i) {
     const BoardSlot& s = slots[i];
     const bool last = i == n - 1;
-    steps.push_back({5 + 4 * i, flagged(delay(0.005f), {}, {{switchIs(key(s.gate), false, 31 + 4 * i)}})});
+    steps.push_back({5 + 4 * i, flagged(delay(0.005f), {}, {{keyIs(key(s.gate), false, 31 + 4 * i)}})});
     steps.push_back({6 + 4 * i, flagged(SL::addEventSwitch(key(s.gate)), {})});
     steps.push_back({7 + 4 * i, flagged(on(s.gate, s.closedAtStart ? 0 : 6, s.closedAtStart ? 3 : 8), {})});
     steps.push_back(
@@ -224,7 +218,7 @@ std::vector<std::pair<int, std::vector<MyEvent>>> pressSteps(const std::string& 
   for (int i = 0; i < n; ++i) {
     const BoardSlot& s = slots[i];
     const bool last = i == n - 1;
-    if (i > 0) steps.push_back({30 + 4 * i, flagged(delay(0.005f), {}, {{switchIs(key(s.gate), true, 6 + 4 * i)}})});
+    if (i > 0) steps.push_back({30 + 4 * i, flagged(delay(0.005f), {}, {{keyIs(key(s.gate), true, 6 + 4 * i)}})});
     steps.push_back({31 + 4 * i, flagged(SL::addEventRemoveSwitch(key(s.gate)), {})});
     steps.push_back({32 + 4 * i, flagged(on(s.gate, s.closedAtStart ? 6 : 0, s.closedAtStart ? 8 : 3), {})});
     steps.push_back(
@@ -297,13 +291,13 @@ TEST_F(FourthMapBoardsTest, EachShapeHasAClosingAndAnOpeningBranchPerGate) {
     const std::string pressed = SteppingBoards::pressedKey(c.tile);
     auto steps = pressSteps(pressed, {0, 0}, c.slots, false);
     ASSERT_EQ(static_cast<int>(steps.size()), c.count);
-    expectWhole({c.id, 1, {-1, -1}, {{SL::addEventConditionStepOn(), switchIs(pressed, false, 70)}}, steps}, c.templet);
+    expectWhole({c.id, 1, {-1, -1}, {{SL::addEventConditionStepOn(), keyIs(pressed, false, 70)}}, steps}, c.templet);
   }
   // The one member whose release of the tile pressed before waits for the chained mark.
   auto steps =
       pressSteps("map4_switch_106_60_dian", {0, 0}, {{{106, 61}, true}, {{107, 60}, true}, {{106, 59}, true}}, true);
   expectWhole(
-      {10046, 1, {-1, -1}, {{SL::addEventConditionStepOn(), switchIs("map4_switch_106_60_dian", false, 70)}}, steps},
+      {10046, 1, {-1, -1}, {{SL::addEventConditionStepOn(), keyIs("map4_switch_106_60_dian", false, 70)}}, steps},
       [](int s) { return TQ::getScriptTemplet10026(s, 10046); });
 }
 
