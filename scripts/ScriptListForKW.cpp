@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "scripts/Map5BossRooms.h"
 #include "scripts/ScriptList.h"
 
 namespace {
@@ -148,6 +150,31 @@ constexpr const char* kMubei = "map/event/special_tips_bg/special_tips_bg_mubei.
 constexpr const char* kChema = "map/event/special_tips_bg/special_tips_bg_chema.jpg";
 // --- End of the third map's adapters.
 
+// --- The fourth and fifth maps' adapters.
+Script pedestal3094(int s, int id, const Row& r) {
+  return KW::getScriptTemplet3094(s, id, r.text, r.tile);
+}
+
+Script zitherFloor3110(int s, int id, const Row& r) {
+  return KW::getScriptTemplet3110(s, id, r.tile);
+}
+
+Script betRoom3127(int s, int id, const Row& r) {
+  return KW::getScriptTemplet3127(s, id, r.tile);
+}
+
+// The ids of a boss room's group: its boss, gate, exit and, from the sixth room on, bet room.
+std::optional<Script> bossRoomGroupScript(int s, int id) {
+  for (const Map5BossRoom& room : kMap5BossRooms) {
+    if (id == room.bossId) return KW::getScriptTemplet3129(s, id, room.room);
+    if (id == room.gateId) return KW::getScriptTemplet3133(s, id, room.gateA, room.gateB);
+    if (id == room.exitId) return KW::getScriptTemplet3134(s, id, room.bossKey);
+    if (id == room.betId) return KW::getScriptTemplet3127(s, id, room.betTile);
+  }
+  return std::nullopt;
+}
+// --- End of the fourth and fifth maps' adapters.
+
 constexpr const char* kXiangyaxi = "map/event/special_tips_bg/special_tips_bg_xiangyaxi.jpg";
 constexpr const char* kShizhuo = "map/event/special_tips_bg/special_tips_bg_shizhuo.jpg";
 constexpr const char* kShixiang = "map/event/special_tips_bg/special_tips_bg_shixiang.jpg";
@@ -155,7 +182,8 @@ constexpr const char* kYizi = "map/event/special_tips_bg/special_tips_bg_yizi.jp
 constexpr const char* kZhuozi = "map/event/special_tips_bg/special_tips_bg_zhuozi.jpg";
 constexpr const char* kChuang = "map/event/special_tips_bg/special_tips_bg_chuang.jpg";
 
-// Sorted by id, one row per id; 5056 and 5070 to 5999 have none.
+// Sorted by id, one row per id; 5056 and 5070 to 5999 have none, and the fifth map's boss rooms'
+// groups answer from the boss-room table.
 constexpr Row kRows[] = {
     {.id = 5000, .templet = bare<&KW::getScriptTempletTest>},
     {.id = 5001, .templet = t155, .tile = {94, 16}},
@@ -442,6 +470,126 @@ constexpr Row kRows[] = {
     {.id = 6212, .templet = bare<&KW::getScriptTemplet3064>},
     {.id = 6213, .templet = byTexts<&SL::getScriptTemplet160>, .n = {3297}},
     // --- End of the third map.
+    // --- The fourth map: every id 6214 to 6305.
+    {.id = 6214, .templet = byKey1001, .text = "map4_script_83_8_6215_complete"},
+    {.id = 6215, .templet = bare<&KW::getScriptTemplet3066>},
+    {.id = 6216, .templet = t110, .text = "script_3304_text_1", .picture = kMubei},
+    {.id = 6217, .templet = bare<&KW::getScriptTemplet3067>},
+    {.id = 6218, .templet = bare<&KW::getScriptTemplet3068>},
+    {.id = 6219, .templet = bare<&KW::getScriptTemplet3069>},
+    {.id = 6220, .templet = bare<&KW::getScriptTemplet3070>},
+    {.id = 6221, .templet = door1033, .tile = {52, 38}},
+    {.id = 6222, .templet = door1033, .tile = {52, 26}},
+    {.id = 6223, .templet = door1033, .tile = {45, 20}},
+    {.id = 6224, .templet = door1033, .tile = {37, 29}},
+    {.id = 6225, .templet = bare<&KW::getScriptTemplet3071>},
+    {.id = 6226, .templet = bare<&KW::getScriptTemplet3072>},
+    {.id = 6227, .templet = bare<&KW::getScriptTemplet3073>},
+    {.id = 6228, .templet = bare<&KW::getScriptTemplet3074>},
+    {.id = 6229, .templet = bare<&KW::getScriptTemplet3075>},
+    {.id = 6230, .templet = bare<&KW::getScriptTemplet3076>},
+    {.id = 6231, .templet = byKey1001, .text = "map4_script_108_24_6232_complete"},
+    {.id = 6232, .templet = bare<&KW::getScriptTemplet3077>},
+    {.id = 6233, .templet = bare<&KW::getScriptTemplet3078>},
+    {.id = 6234, .templet = t110, .text = "script_3356_text_1", .picture = kMubei},
+    {.id = 6235, .templet = t110, .text = "script_3357_text_1", .picture = kMubei},
+    {.id = 6236, .templet = t110, .text = "script_3358_text_1", .picture = kMubei},
+    {.id = 6237, .templet = bare<&KW::getScriptTemplet3079>},
+    {.id = 6238, .templet = bare<&KW::getScriptTemplet3080>},
+    {.id = 6239, .templet = bare<&KW::getScriptTemplet3081>},
+    {.id = 6240, .templet = bare<&KW::getScriptTemplet3082>},
+    {.id = 6241, .templet = byKey1001, .text = "map4_script_49_54_6242_complete"},
+    {.id = 6242, .templet = bare<&KW::getScriptTemplet3083>},
+    {.id = 6243, .templet = t110, .text = "script_3397_text_1", .picture = kDi},
+    {.id = 6244, .templet = byTexts<&SL::getScriptTemplet106>, .n = {3398}},
+    {.id = 6245, .templet = bare<&KW::getScriptTemplet3084>},
+    {.id = 6246, .templet = bare<&KW::getScriptTemplet3085>},
+    {.id = 6247, .templet = byTexts<&SL::getScriptTemplet106>, .n = {3401}},
+    {.id = 6248, .templet = t110, .text = "script_3402_text_1", .picture = kMubei},
+    {.id = 6249, .templet = bare<&KW::getScriptTemplet3086>},
+    {.id = 6250, .templet = bare<&KW::getScriptTemplet3087>},
+    {.id = 6251, .templet = byKey1001, .text = "map4_script_18_56_6268_complete"},
+    {.id = 6252, .templet = bare<&KW::getScriptTemplet3088>},
+    {.id = 6253, .templet = bare<&KW::getScriptTemplet3089>},
+    {.id = 6254, .templet = bare<&KW::getScriptTemplet3090>},
+    {.id = 6255, .templet = bare<&KW::getScriptTemplet3091>},
+    {.id = 6256, .templet = bare<&KW::getScriptTemplet3092>},
+    {.id = 6257, .templet = t156, .n = {4}, .tile = {168, 54}, .text = "map4"},
+    {.id = 6258, .templet = t156, .n = {2}, .tile = {123, 37}, .text = "map4"},
+    {.id = 6259, .templet = t156, .n = {2}, .tile = {82, 8}, .text = "map4"},
+    {.id = 6260, .templet = bare<&KW::getScriptTemplet3093>},
+    {.id = 6261, .templet = byTexts<&SL::getScriptTemplet160>, .n = {3413}},
+    {.id = 6262, .templet = pedestal3094, .tile = {13, 52}, .text = "map4_switch_jing_13_52"},
+    {.id = 6263, .templet = pedestal3094, .tile = {13, 51}, .text = "map4_switch_jing_13_51"},
+    {.id = 6264, .templet = pedestal3094, .tile = {13, 50}, .text = "map4_switch_jing_13_50"},
+    {.id = 6265, .templet = pedestal3094, .tile = {13, 49}, .text = "map4_switch_jing_13_49"},
+    {.id = 6266, .templet = pedestal3094, .tile = {35, 52}, .text = "map4_switch_jing_35_52"},
+    {.id = 6267, .templet = pedestal3094, .tile = {35, 51}, .text = "map4_switch_jing_35_51"},
+    {.id = 6268, .templet = bare<&KW::getScriptTemplet3095>},
+    {.id = 6269, .templet = bare<&KW::getScriptTemplet3096>},
+    {.id = 6270, .templet = bare<&KW::getScriptTemplet3097>},
+    {.id = 6271, .templet = bare<&KW::getScriptTemplet3098>},
+    {.id = 6272, .templet = byKey<&KW::getScriptTemplet3099>, .text = "map4_switch_jing_25_42"},
+    {.id = 6273, .templet = byKey<&KW::getScriptTemplet3099>, .text = "map4_switch_jing_26_42"},
+    {.id = 6274, .templet = bare<&KW::getScriptTemplet3136>},
+    {.id = 6275, .templet = bare<&KW::getScriptTemplet3100>},
+    {.id = 6276, .templet = bare<&KW::getScriptTemplet3101>},
+    {.id = 6277, .templet = bare<&KW::getScriptTemplet3102>},
+    {.id = 6278, .templet = bare<&KW::getScriptTemplet3103>},
+    {.id = 6279, .templet = bare<&KW::getScriptTemplet3104>},
+    {.id = 6280, .templet = bare<&KW::getScriptTemplet3105>},
+    {.id = 6281, .templet = bare<&KW::getScriptTemplet3106>},
+    {.id = 6282, .templet = bare<&KW::getScriptTemplet3107>},
+    {.id = 6283, .templet = bare<&KW::getScriptTemplet3108>},
+    {.id = 6284, .templet = bare<&KW::getScriptTemplet3109>},
+    {.id = 6285, .templet = zitherFloor3110, .tile = {88, 88}},
+    {.id = 6286, .templet = zitherFloor3110, .tile = {87, 87}},
+    {.id = 6287, .templet = zitherFloor3110, .tile = {88, 86}},
+    {.id = 6288, .templet = bare<&KW::getScriptTemplet3111>},
+    {.id = 6289, .templet = bare<&KW::getScriptTemplet3112>},
+    {.id = 6290, .templet = bare<&KW::getScriptTemplet3113>},
+    {.id = 6291, .templet = bare<&KW::getScriptTemplet3114>},
+    {.id = 6292, .templet = bare<&KW::getScriptTemplet3115>},
+    {.id = 6293, .templet = bare<&KW::getScriptTemplet3116>},
+    {.id = 6294, .templet = bare<&KW::getScriptTemplet3117>},
+    {.id = 6295, .templet = bare<&KW::getScriptTemplet3118>},
+    {.id = 6296, .templet = bare<&KW::getScriptTemplet3119>},
+    {.id = 6297, .templet = bare<&KW::getScriptTemplet3120>},
+    {.id = 6298, .templet = byKey<&KW::getScriptTemplet3121>, .text = "map4_transfer_88_8"},
+    {.id = 6299, .templet = byKey<&KW::getScriptTemplet3121>, .text = "map4_transfer_14_29"},
+    {.id = 6300, .templet = byKey<&KW::getScriptTemplet3121>, .text = "map4_transfer_70_66"},
+    {.id = 6301, .templet = byKey<&KW::getScriptTemplet3121>, .text = "map4_transfer_166_45"},
+    {.id = 6302, .templet = bare<&KW::getScriptTemplet3122>},
+    {.id = 6303, .templet = bare<&KW::getScriptTemplet3123>},
+    {.id = 6304, .templet = bare<&KW::getScriptTemplet3124>},
+    {.id = 6305, .templet = bare<&KW::getScriptTemplet3125>},
+    // --- The fifth map: the rescue, the first five bet rooms and the single scripts; the boss rooms'
+    // groups of ids answer from the boss-room table.
+    {.id = 6306, .templet = bare<&KW::getScriptTemplet3126>},
+    {.id = 6307, .templet = betRoom3127, .tile = {8, 189}},
+    {.id = 6308, .templet = bare<&KW::getScriptTemplet3128>},
+    {.id = 6310, .templet = bare<&KW::getScriptTemplet3130>},
+    {.id = 6311, .templet = bare<&KW::getScriptTemplet3131>},
+    {.id = 6312, .templet = bare<&KW::getScriptTemplet3132>},
+    {.id = 6313, .templet = betRoom3127, .tile = {12, 143}},
+    {.id = 6314, .templet = betRoom3127, .tile = {71, 96}},
+    {.id = 6315, .templet = betRoom3127, .tile = {57, 39}},
+    {.id = 6316, .templet = betRoom3127, .tile = {78, 191}},
+    {.id = 6319, .templet = bare<&KW::getScriptTemplet3135>},
+    {.id = 6332, .templet = bare<&KW::getScriptTemplet3137>},
+    {.id = 6333, .templet = bare<&KW::getScriptTemplet3138>},
+    // --- Later additions on the third, fourth and fifth maps.
+    {.id = 6394, .templet = bare<&KW::getScriptTemplet3139>},
+    {.id = 6395, .templet = bare<&KW::getScriptTemplet3140>},
+    {.id = 6396, .templet = bare<&KW::getScriptTemplet3141>},
+    {.id = 6397, .templet = t156, .n = {3}, .tile = {184, 194}, .text = "map5"},
+    {.id = 6398, .templet = t156, .n = {2}, .tile = {191, 196}, .text = "map5"},
+    {.id = 6399, .templet = byKey<&KW::getScriptTemplet3142>, .text = "map3_switch_33_66_jinren"},
+    {.id = 6400, .templet = byKey<&KW::getScriptTemplet3142>, .text = "map3_switch_42_66_jinren"},
+    {.id = 6401, .templet = byKey<&KW::getScriptTemplet3142>, .text = "map3_switch_33_28_jinren"},
+    {.id = 6402, .templet = byKey<&KW::getScriptTemplet3142>, .text = "map3_switch_42_28_jinren"},
+    {.id = 6403, .templet = byKey<&KW::getScriptTemplet3142>, .text = "map4_switch_85_40_open"},
+    {.id = 6404, .templet = byKey<&KW::getScriptTemplet3142>, .text = "map4_switch_85_39_open"},
 };
 
 static_assert(std::ranges::adjacent_find(kRows, [](const Row& a, const Row& b) { return a.id >= b.id; }) ==
@@ -458,6 +606,6 @@ Script ScriptListForKW::getScriptById(int step, int id) {
   if (!answer.notFound) return answer;
   if (static_cast<unsigned>(id) - kFirstId > kLastOffset) return answer;
   const Row* row = std::ranges::lower_bound(kRows, id, {}, &Row::id);
-  if (row == std::end(kRows) || row->id != id) return answer;
-  return row->templet(step, id, *row);
+  if (row != std::end(kRows) && row->id == id) return row->templet(step, id, *row);
+  return bossRoomGroupScript(step, id).value_or(answer);
 }

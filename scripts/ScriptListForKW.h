@@ -195,4 +195,48 @@ class ScriptListForKW : public ScriptListBuilders {
   static Script getScriptTemplet3108(int step, int id);
   static Script getScriptTemplet3109(int step, int id);
   static Script getScriptTemplet3110(int step, int id, Tile tile);
+  // --- The fourth map's ghost door, escort, mirror hall and gambler, and the fifth map.
+  // Ghost-door coffins and the ghost show.
+  static Script getScriptTemplet3079(int step, int id);
+  static Script getScriptTemplet3080(int step, int id);
+  static Script getScriptTemplet3081(int step, int id);
+  static Script getScriptTemplet3082(int step, int id);
+  static Script getScriptTemplet3083(int step, int id);
+  // Mirror hall.
+  static Script getScriptTemplet3093(int step, int id);
+  static Script getScriptTemplet3094(int step, int id, std::string key, Tile tile);
+  static Script getScriptTemplet3095(int step, int id);
+  static Script getScriptTemplet3096(int step, int id);
+  static Script getScriptTemplet3097(int step, int id);
+  static Script getScriptTemplet3098(int step, int id);
+  // The ghost show, a single coffin, the gambler and a coffin with loot.
+  static Script getScriptTemplet3103(int step, int id);
+  static Script getScriptTemplet3104(int step, int id);
+  static Script getScriptTemplet3105(int step, int id);
+  static Script getScriptTemplet3106(int step, int id);
+  static Script getScriptTemplet3107(int step, int id);
+  static Script getScriptTemplet3111(int step, int id);
+  // Companion escort over the plates.
+  static Script getScriptTemplet3112(int step, int id);
+  static Script getScriptTemplet3113(int step, int id);
+  static Script getScriptTemplet3114(int step, int id);
+  static Script getScriptTemplet3115(int step, int id);
+  static Script getScriptTemplet3116(int step, int id);
+  static Script getScriptTemplet3117(int step, int id);
+  static Script getScriptTemplet3118(int step, int id);
+  static Script getScriptTemplet3119(int step, int id);
+  static Script getScriptTemplet3120(int step, int id);
+  // Fifth map: rescue, bet rooms, boss rooms, gates and exits.
+  static Script getScriptTemplet3126(int step, int id);
+  static Script getScriptTemplet3127(int step, int id, Tile tile);
+  static Script getScriptTemplet3128(int step, int id);
+  static Script getScriptTemplet3129(int step, int id, Tile roomTile);
+  static Script getScriptTemplet3130(int step, int id);
+  static Script getScriptTemplet3131(int step, int id);
+  static Script getScriptTemplet3132(int step, int id);
+  static Script getScriptTemplet3133(int step, int id, Tile firstTile, Tile secondTile);
+  static Script getScriptTemplet3134(int step, int id, std::string key);
+  static Script getScriptTemplet3136(int step, int id);
+  static Script getScriptTemplet3137(int step, int id);
+  static Script getScriptTemplet3138(int step, int id);
 };

@@ -187,22 +187,24 @@ MONSTERS = [
 FIGURE_CENTRE = (360, 790)
 
 FIGURE = """<?xml version="1.0" encoding="UTF-8"?>
-<!-- "{key}": idle "1" and "3", attack "2" and "4", cast "0" and "5", deaths "10", "11", "100", "200". -->
+<!-- "{key}": idle "1", "3", "101" and "201", attack "2", "4", "102" and "202", cast "0", "5", "105" and
+     "205", deaths "10", "11", "100", "200" and "201". -->
 <figure name="{key}" frameRate="30">
   <sheet plist="{key}0.plist" image="{key}0.png"/>
   <bone name="body" picture="{key}_body.png" x="{x:.1f}" y="{y:.1f}" z="1"/>
   <bone name="head" parent="body" picture="{key}_head.png" y="70" z="2"/>
 {animations}{deaths}</figure>
 """
-# The idle, attack and cast moves; a monster's record names one of two numbers for each.
-MOVES = [(("1", "3"), """  <animation name="{name}" duration="40" loop="true">
+# The idle, attack and cast moves; a monster's record names one of four numbers for each (the
+# deep levels' monsters the last two).
+MOVES = [(("1", "3", "101", "201"), """  <animation name="{name}" duration="40" loop="true">
     <track bone="body"><frame at="0" y="{y:.1f}"/><frame at="20" y="{y6:.1f}"/><frame at="40" y="{y:.1f}"/></track>
   </animation>
-"""), (("2", "4"), """  <animation name="{name}" duration="20">
+"""), (("2", "4", "102", "202"), """  <animation name="{name}" duration="20">
     <track bone="body"><frame at="0" scaleX="1" scaleY="1"/><frame at="6" scaleX="1.2" scaleY="0.85"/><frame at="20" scaleX="1" scaleY="1"/></track>
     <track bone="head"><frame at="0" y="70"/><frame at="6" y="50"/><frame at="20" y="70"/></track>
   </animation>
-"""), (("0", "5"), """  <animation name="{name}" duration="20">
+"""), (("0", "5", "105", "205"), """  <animation name="{name}" duration="20">
     <track bone="head"><frame at="0" rotation="0"/><frame at="10" rotation="20"/><frame at="20" rotation="0"/></track>
   </animation>
 """)]

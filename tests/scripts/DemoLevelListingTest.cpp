@@ -39,6 +39,18 @@ struct DemoMap {
   std::set<std::string> framedBare = {};    // cells frames are played on that the level leaves bare
 };
 
+std::set<int> idsBut(int first, int last, std::set<int> but) {
+  std::set<int> ids;
+  for (int id = first; id <= last; ++id) {
+    if (!but.contains(id)) ids.insert(id);
+  }
+  return ids;
+}
+
+const std::set<int> kOffMap3 = idsBut(6214, 6404, {6396, 6399, 6400, 6401, 6402});
+const std::set<int> kOffMap4 = idsBut(6306, 6404, {6394, 6395, 6403, 6404});
+const std::set<int> kOffMap5 = idsBut(6394, 6404, {6397, 6398});
+
 const DemoMap kDemoMaps[] = {
     {"map1",
      ScriptList::getScriptById,
@@ -68,7 +80,10 @@ const DemoMap kDemoMaps[] = {
      10,
      {8490, 8491, 8492, 8493, 8530},
      -1},
-    {"map3", ScriptListForKW::getScriptById, 6000, 6213, 280, 17, {}, {}, 6000, 60, 60, 0, {}, -1},
+    // The later additions 6394 to 6404 stand on the third, fourth and fifth maps.
+    {"map3", ScriptListForKW::getScriptById, 6000, 6404, 280, 17, {}, {}, 6000, 60, 60, 0, kOffMap3, -1},
+    {"map4", ScriptListForKW::getScriptById, 6214, 6404, 150, 6, {}, {}, 6214, 20, 40, 1, kOffMap4, 10},
+    {"map5", ScriptListForKW::getScriptById, 6306, 6404, 30, 1, {}, {}, 6306, 20, 40, 1, kOffMap5, -1},
     // The boards' gates that start clear are blocked by their board first, the lords' tiles by their door; a
     // board's first press plays the frames of no previous centre on (0, 0).
     {"map4",
@@ -162,6 +177,40 @@ TEST(DemoLevelListingTest, TheThirdMapListsItsKeyedIdsOnTheirHomeTiles) {
   for (const auto& [id, tile] : homes) EXPECT_EQ(tilesOf[id], std::set<std::string>{tile}) << id;
 }
 
+// A trigger that waits for another script of the same map names it by the key the interpreter
+// keeps its completions under: its "x_y_id" key is listed on that tile.
+TEST(DemoLevelListingTest, EveryCompletionKeyATriggerWaitsForNamesAListedScript) {
+  int named = 0;
+  for (const DemoMap& map : kDemoMaps) {
+    SCOPED_TRACE(map.name);
+    std::set<std::string> listed;
+    for (const std::string& key : listedKeys(map)) listed.insert(key);
+    const std::string prefix = map.name + "_script_", suffix = "_complete";
+    for (const std::string& key : listed) {
+      if (idOf(key) < map.first || idOf(key) > map.last) continue;
+      for (const EventConditionGroup& group : map.table(-1, idOf(key)).triggerGroups) {
+        for (const EventCondition& condition : group) {
+          for (const std::vector<std::string>& keys : condition.finishedGroups) {
+            for (const std::string& completion : keys) {
+              if (!completion.starts_with(prefix) || !completion.ends_with(suffix)) continue;
+              const std::string scriptKey =
+                  completion.substr(prefix.size(), completion.size() - prefix.size() - suffix.size());
+              // Marks with words in them name no tile's script.
+              if (std::ranges::count(scriptKey, '_') != 2 ||
+                  !std::ranges::all_of(scriptKey, [](char c) { return c == '_' || (c >= '0' && c <= '9'); })) {
+                continue;
+              }
+              ++named;
+              EXPECT_TRUE(listed.contains(scriptKey)) << key << " waits for " << completion;
+            }
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GE(named, 4);
+}
+
 // The texts, tip backgrounds, portraits and animation files that a table's scripts name, over the
 // ids first to last.
 struct NamedAssets {
@@ -202,11 +251,20 @@ NamedAssets assetsNamedBy(Script (*table)(int, int), int first, int last) {
   return named;
 }
 
+// The map's texts: the game's words with the script texts over them, as the map scene reads them.
+engine::Value::Map mapTexts() {
+  engine::Value::Map texts;
+  for (const char* name : {"/fonts/string.xml", "/fonts/script_string.xml"}) {
+    std::ifstream file(std::string(GRAVELIGHT_ASSETS) + name);
+    std::stringstream text;
+    text << file.rdbuf();
+    for (const auto& [key, value] : engine::readPropertyList(text.str())) texts.set(key, value);
+  }
+  return texts;
+}
+
 TEST(DemoLevelListingTest, EveryTextKeyTipBackgroundAndPortraitOfTheTablesIsAnAsset) {
-  std::ifstream file(std::string(GRAVELIGHT_ASSETS) + "/fonts/script_string.xml");
-  std::stringstream text;
-  text << file.rdbuf();
-  engine::Value::Map texts = engine::readPropertyList(text.str());
+  const engine::Value::Map texts = mapTexts();
   for (const DemoMap& c : kDemoMaps) {
     SCOPED_TRACE(c.first);
     const NamedAssets named = assetsNamedBy(c.table, c.first, c.last);

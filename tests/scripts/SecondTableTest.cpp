@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "model/ScriptWalks.h"
@@ -15,9 +17,25 @@ namespace {
 
 constexpr int kHighestStep = 150;  // no template of the table numbers a block above this
 
-// The second map's ids: 5000 to 5069 but 5056; the third map's: 6000 to 6213.
+// The second map's ids: 5000 to 5069 but 5056; the third to fifth maps': 6000 to 6404.
 bool secondMapId(int id) {
-  return (id >= 5000 && id <= 5069 && id != 5056) || (id >= 6000 && id <= 6213);
+  return (id >= 5000 && id <= 5069 && id != 5056) || (id >= 6000 && id <= 6404);
+}
+
+// Scripts whose header states more steps than they build blocks: the palace counts 150 so that
+// every stage step is kept, the ghost show states 12 for its 11 blocks and the escort's join
+// point 7 for its 6.
+int blocksBuiltBy(int id, int stepCount) {
+  switch (id) {
+    case 6100:
+      return 76;
+    case 6279:
+      return 11;
+    case 6289:
+      return 6;
+    default:
+      return stepCount;
+  }
 }
 
 bool pending(int id) {
@@ -26,7 +44,7 @@ bool pending(int id) {
 
 std::vector<int> ownIds() {
   std::vector<int> ids;
-  for (int id = 5000; id <= 6213; ++id) {
+  for (int id = 5000; id <= 6404; ++id) {
     if (secondMapId(id) && !pending(id)) ids.push_back(id);
   }
   return ids;
@@ -76,8 +94,7 @@ TEST(SecondTableTest, AHeaderCountsTheBlocksAndBuildsNoEvent) {
       ASSERT_FALSE(script.steps[0].empty()) << id << " at " << step;
       ++built;
     }
-    // The palace counts its 76 blocks and then sets 150, so that every stage step is kept.
-    EXPECT_EQ(built, id == 6100 ? 76 : header.stepCount) << id;
+    EXPECT_EQ(built, blocksBuiltBy(id, header.stepCount)) << id;
     for (int step : {-7, kHighestStep + 1, 1 << 30}) {
       EXPECT_EQ(ScriptListForKW::getScriptById(step, id), header) << id;
     }
@@ -102,18 +119,36 @@ TEST(SecondTableTest, EveryStepABlockLeadsToIsBuilt) {
   }
 }
 
+// The roll-back step of each block of script `id`, block 0's for a step without one.
+std::function<std::optional<int>(int)> rollBacksOf(int id) {
+  return [id](int step) -> std::optional<int> {
+    Script script = ScriptListForKW::getScriptById(step, id);
+    if (script.steps.empty()) script = ScriptListForKW::getScriptById(0, id);
+    return script.steps[0].front().rollBackStep;
+  };
+}
+
 // From any stored step, a few beyond the count too, the roll-back walk ends on a built block.
 TEST(SecondTableTest, TheWalkBackEndsOnABlockFromEveryStoredStep) {
   for (int id : ownIds()) {
     const int count = ScriptListForKW::getScriptById(-1, id).stepCount;
-    auto rollBackAt = [id](int step) -> std::optional<int> {
-      Script script = ScriptListForKW::getScriptById(step, id);
-      if (script.steps.empty()) script = ScriptListForKW::getScriptById(0, id);
-      return script.steps[0].front().rollBackStep;
-    };
     for (int stored = 0; stored <= count + 5; ++stored) {
-      const int resumed = walkRollBack(stored, count, rollBackAt);
+      const int resumed = walkRollBack(stored, count, rollBacksOf(id));
       EXPECT_FALSE(ScriptListForKW::getScriptById(resumed, id).steps.empty()) << id << " from " << stored;
+    }
+  }
+}
+
+// The ghost show and the escort's join point state one step more than they build blocks; a
+// stored step resumes where it would with the count of their blocks.
+TEST(SecondTableTest, TheStatedCountsResumeAsTheCountOfBlocksWould) {
+  for (auto [id, stated] : {std::pair{6279, 12}, std::pair{6289, 7}}) {
+    const int count = ScriptListForKW::getScriptById(-1, id).stepCount;
+    ASSERT_EQ(count, stated) << id;
+    for (int stored = 0; stored <= count + 60; ++stored) {
+      EXPECT_EQ(walkRollBack(stored, count, rollBacksOf(id)),
+                walkRollBack(stored, blocksBuiltBy(id, count), rollBacksOf(id)))
+          << id << " from " << stored;
     }
   }
 }

@@ -39,10 +39,11 @@ BET_ROOMS = {6307: (8, 189), 6313: (12, 143), 6314: (71, 96), 6315: (57, 39), 63
              6378: (256, 141), 6382: (287, 114), 6386: (216, 57), 6390: (249, 18)}
 
 # By the entrance, east along its row: the sealed door's plate before (64, 149), the rescue door
-# (91, 149) with the captive beside it and the transfer behind it; the single scripts' cells.
+# (91, 149) with the captive beside it and the transfer behind it; the single scripts' cells. The
+# two step-on transfers stand in dead ends beside the bet room of region 12, off its way in.
 RESCUE_ROW = 149
 TILES = {6310: (63, 149), 6311: (91, 149), 6312: (90, 150), 6306: (93, 149),
-         6308: (55, 151), 6319: (58, 151), 6332: (70, 151), 6333: (76, 151), 6397: (198, 170), 6398: (195, 170)}
+         6308: (55, 151), 6319: (58, 151), 6332: (70, 151), 6333: (76, 151), 6397: (197, 167), 6398: (198, 168)}
 # Scripts that open their own tile: they start shut.
 OPEN_OWN = [6311, 6319, 6332, 6333]
 # Other tiles the scripts open, shut at the start; tiles they play frames on.

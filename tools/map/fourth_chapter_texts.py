@@ -145,6 +145,7 @@ TEXTS.update(numbered(3384, [
     "In the quiet, you hear a zither, very faint.",
 ]))
 # The cauldron and its mechanism.
+TEXTS["empty_string"] = "Something lies at the bottom of the cauldron."
 TEXTS["script_3399_text_1"] = "A great bronze cauldron, cold for centuries. Its legs are lion's paws."
 TEXTS["script_3400_text_1"] = "Something turns inside the cauldron's base with a grinding sound."
 # Belvor, who opens a way and lifts the curse.
