@@ -44,6 +44,8 @@ void InterpreterBusiestSearch(benchmark::State& state, const char* mapName) {
 BENCHMARK_CAPTURE(InterpreterBusiestSearch, map1, "map1");
 BENCHMARK_CAPTURE(InterpreterBusiestSearch, map2, "map2");
 BENCHMARK_CAPTURE(InterpreterBusiestSearch, map3, "map3");
+BENCHMARK_CAPTURE(InterpreterBusiestSearch, map4, "map4");
+BENCHMARK_CAPTURE(InterpreterBusiestSearch, map5, "map5");
 
 // One full commit of a step end: the repeating script, every decoration, the carried items, a
 // passability change, the party and the memorandum. No file is read.

@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "map/Cell.h"
+#include "scripts/SteppingBoards.h"
 
 namespace {
 
@@ -65,14 +66,6 @@ constexpr CellFrames kCellFrames[] = {
     {"map4", 30, 44, kMechanism, nullptr},
     {"map4", 150, 65, kMechanism, "map4_150_65_switch"},
     {"map4", 152, 64, kMechanism, nullptr},
-};
-
-// Map-4 cells whose animated decoration sets the switch "map4_<column>_<row>_switch" when placed.
-constexpr Cell kMap4SwitchCells[] = {
-    {106, 57}, {107, 58}, {107, 59}, {109, 59}, {107, 60}, {108, 61}, {106, 61}, {106, 59}, {110, 61},
-    {107, 62}, {106, 63}, {107, 66}, {126, 57}, {127, 57}, {130, 57}, {125, 58}, {129, 58}, {131, 58},
-    {124, 60}, {132, 60}, {125, 61}, {128, 61}, {131, 61}, {124, 63}, {132, 63}, {128, 64}, {146, 57},
-    {146, 59}, {146, 60}, {142, 60}, {145, 61}, {142, 61}, {139, 62}, {145, 63}, {141, 64}, {141, 68},
 };
 
 struct KindNumber {
@@ -166,8 +159,9 @@ std::vector<std::string> switchesSetOnPlacement(const std::string& mapName, engi
       switches.emplace_back(rule.switchKey);
   }
   if (mapName == "map4") {
-    for (const Cell& c : kMap4SwitchCells) {
-      if (onCell(cell, c.column, c.row)) switches.push_back(engine::format("map4_%d_%d_switch", c.column, c.row));
+    for (engine::Vec2 gate : SteppingBoards::keysSetAtStart()) {
+      if (onCell(cell, static_cast<int>(gate.x), static_cast<int>(gate.y)))
+        switches.push_back(SteppingBoards::gateKey(gate));
     }
   }
   return switches;

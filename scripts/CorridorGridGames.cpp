@@ -11,7 +11,6 @@ using TQ = ScriptListForTQ;
 using Cond = EventConditionType;
 namespace Cells = SecondMapPuzzleCells;
 
-constexpr engine::Vec2 kLeadTile{-100, -100};
 constexpr int kMechanismSound = 18;  // "yx/donghua/men/jiguan.mp3"
 constexpr const char* kMechanismTip = "script_1106_text_1";
 constexpr const char* kClosedDoorTip = "script_1105_text_1";

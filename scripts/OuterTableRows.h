@@ -31,3 +31,6 @@ struct OuterBlock {
 
 // The second map's ids, 8000 to 8535.
 OuterBlock secondMapOuterRows();
+
+// The fourth map's ids, 10001 to 10353, and the block 11000 to 11019 beside them.
+OuterBlock fourthMapOuterRows();

@@ -16,6 +16,105 @@ class ScriptListForTQ : public ScriptListBuilders {
   // the header alone; an id that no table knows gives a script with notFound set and nothing else.
   static Script getScriptById(int step, int id);
 
+  // --- The fourth map's puzzles, fights and story pages.
+
+  // The five-elements floor: the five plates in the order metal, wood, water, fire, earth, and
+  // the reset tile.
+  static Script getScriptTemplet10001(int step, int id);
+  static Script getScriptTemplet10002(int step, int id);
+  static Script getScriptTemplet10003(int step, int id);
+  static Script getScriptTemplet10004(int step, int id);
+  static Script getScriptTemplet10005(int step, int id);
+  static Script getScriptTemplet10006(int step, int id);
+
+  // The coloured lamps: the tile that lights them, then the lamps (128,39), (128,35), (136,39),
+  // (136,35).
+  static Script getScriptTemplet10018(int step, int id);
+  static Script getScriptTemplet10019(int step, int id);
+  static Script getScriptTemplet10020(int step, int id);
+  static Script getScriptTemplet10021(int step, int id);
+  static Script getScriptTemplet10022(int step, int id);
+
+  // The stepping-tile boards. The array form takes the gates in slot order (the arrays may be
+  // longer than the tile's gates), the tile's pressed key and its index on its board; the fixed
+  // form knows its tile.
+  static Script getScriptTemplet10023(int step, int id, Tiles gates, std::vector<std::string> gateKeys,
+                                      std::string pressedKey, int index);
+  static Script getScriptTemplet10024(int step, int id, Tiles gates, std::vector<std::string> gateKeys,
+                                      std::string pressedKey, int index);
+  static Script getScriptTemplet10025(int step, int id, Tiles gates, std::vector<std::string> gateKeys,
+                                      std::string pressedKey, int index);
+  static Script getScriptTemplet10026(int step, int id);
+  static Script getScriptTemplet10027(int step, int id, Tiles gates, std::vector<std::string> gateKeys,
+                                      std::string pressedKey, int index);
+  static Script getScriptTemplet10030(int step, int id, Tiles gates, std::vector<std::string> gateKeys,
+                                      std::string pressedKey, int index);
+  static Script getScriptTemplet10031(int step, int id, Tiles gates, std::vector<std::string> gateKeys,
+                                      std::string pressedKey, int index);
+  static Script getScriptTemplet10032(int step, int id, Tiles gates, std::vector<std::string> gateKeys,
+                                      std::string pressedKey, int index);
+  static Script getScriptTemplet10033(int step, int id);
+  static Script getScriptTemplet10034(int step, int id);
+  static Script getScriptTemplet10035(int step, int id);
+  static Script getScriptTemplet10036(int step, int id, Tiles gates, std::vector<std::string> gateKeys,
+                                      std::string pressedKey, int index);
+  static Script getScriptTemplet10037(int step, int id, Tiles gates, std::vector<std::string> gateKeys,
+                                      std::string pressedKey, int index);
+  static Script getScriptTemplet10038(int step, int id, Tiles gates, std::vector<std::string> gateKeys,
+                                      std::string pressedKey, int index);
+  static Script getScriptTemplet10039(int step, int id, Tiles gates, std::vector<std::string> gateKeys,
+                                      std::string pressedKey, int index);
+  // Each board's pair: the tile of the board's pressed tile other than `index` ((0,0) when none),
+  // and the clearing of every other pressed key of the board.
+  static Tile huanyuanzhoubiancaita1(int index);
+  static Tile huanyuanzhoubiancaita2(int index);
+  static Tile huanyuanzhoubiancaita3(int index);
+  static void huanyuanzhoubiancaitaa1(int index);
+  static void huanyuanzhoubiancaitaa2(int index);
+  static void huanyuanzhoubiancaitaa3(int index);
+
+  // The eight lords' door and ghosts, dravik's words, the approach tiles, the altars, the final
+  // battle and the spot by the final hall.
+  static Script getScriptTemplet10010(int step, int id);
+  static Script getScriptTemplet10040(int step, int id);
+  static Script getScriptTemplet10041(int step, int id);
+  static Script getScriptTemplet10042(int step, int id, std::vector<MyEventSpecialTipsItem> tips, Tile first,
+                                      Tile second, int n);
+  static Script getScriptTemplet10043(int step, int id);
+  static Script getScriptTemplet10047(int step, int id, std::string key, int group, Tile a, Tile b, Tile c);
+  static Script getScriptTemplet10048(int step, int id);
+  // The final battle's monster group, by the altars won.
+  static int getdravikid();
+
+  // The line-link puzzle's node, and the chosen pair number it keeps.
+  static Script getScriptTemplet10044(int step, int id, int pair, std::string nodeKey, std::string pairKey);
+  static int getlianxianjiguan();
+  static void setlianxianjiguan(int value);
+  static void chongzhilianxian();
+
+  // The ring boards: a first-ring tile, a second-ring tile (each with its tile and its two ring
+  // neighbours, and their keys), the first ring's reset tile and its completion key.
+  static Script getScriptTemplet10046(int step, int id, Tiles tiles, std::vector<std::string> keys);
+  static Script getScriptTemplet10049(int step, int id, Tiles tiles, std::vector<std::string> keys);
+  static Script getScriptTemplet10051(int step, int id);
+  static void getyuanquanjiguan();
+
+  // Closed-door tips, the censer hall's scene, the censers, the two coffin tables, the story
+  // page and the loot coffins.
+  static Script getScriptTemplet10007(int step, int id, std::string doorKey);
+  static Script getScriptTemplet10008(int step, int id);
+  static Script getScriptTemplet10009(int step, int id, std::string censerKey, Tile censer);
+  static Script getScriptTemplet10011(int step, int id);
+  static Script getScriptTemplet10012(int step, int id);
+  static Script getScriptTemplet10013(int step, int id, std::vector<MyEventSpecialTipsItem> pages);
+  static Script getScriptTemplet10016(int step, int id, std::vector<MyEventSpecialTipsItem> tips, std::string coffinKey,
+                                      int lootGroup);
+
+  // The ghost-valley elders: one of the four, the illusion elder's coffin, the fifth.
+  static Script getScriptTemplet10014(int step, int id, std::string elderKey, int battle);
+  static Script getScriptTemplet10015(int step, int id);
+  static Script getScriptTemplet10017(int step, int id, std::string elderKey, int battle);
+
   // --- The second map.
 
   // Search spot that hands out what was left on its tile once the tile's first script is done.

@@ -107,6 +107,10 @@ ScriptListBuilders::Events chainedOwnTileState(int state) {
   return ScriptListBuilders::addEventUpdateTilesCanMove(EventConditionType::Chained, kOwnTile, state);
 }
 
+ScriptListBuilders::Events harmlessTrap() {
+  return ScriptListBuilders::addEventProbabilityTrigger(0, 0, 0, 0, 0, 181, 100);
+}
+
 ScriptListBuilders::Events promptOf(const std::string& textKey) {
   return ScriptListBuilders::addEventPrompt("", textKey, false);
 }

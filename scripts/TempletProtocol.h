@@ -47,7 +47,8 @@ struct StepBlock {
 };
 
 // Header words of the templates.
-inline constexpr engine::Vec2 kOwnTile{-1, -1};  // the tile whose list names the script
+inline constexpr engine::Vec2 kOwnTile{-1, -1};       // the tile whose list names the script
+inline constexpr engine::Vec2 kLeadTile{-100, -100};  // for image changes: where the lead stands
 inline constexpr int kOneShot = 1;
 
 // The script header: id, repeat limit, priority 1, tile and trigger groups.
@@ -94,6 +95,8 @@ ScriptListBuilders::Events chainedOwnTileState(int state);
 
 // What the settlement screen left lying on the own tile (no loot group rolled).
 inline constexpr int kLeftOverItems = -1;
+// The trap's action toward the party with buff 181, which changes no member.
+ScriptListBuilders::Events harmlessTrap();
 // A floating message of a text key.
 ScriptListBuilders::Events promptOf(const std::string& textKey);
 

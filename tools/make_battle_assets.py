@@ -180,6 +180,8 @@ MONSTERS = [
     ("jiutoushe", (-20, 0), 1.3, (60, 140, 60)),
     ("juxie", (30, 130), 1.5, (200, 90, 50)),
     ("muzhu", (-10, -60), 1.7, (70, 60, 50)),
+    # The shades of the lords walled in with the fourth map's king.
+    ("yinhun", (60, 170), 1.7, (150, 170, 200)),
 ]
 # Where a figure's body stands on the battle root.
 FIGURE_CENTRE = (360, 790)

@@ -148,6 +148,18 @@ def append_missing(name, texts):
         f.write(content[:end] + lines + content[end:])
 
 
+def append_monster_texts(monsters, skills):
+    """Adds the monsters' names and descriptions (number to (name, description)) and the skills'
+    names (number to name) to "fonts/string.xml" where a key is missing."""
+    texts = {}
+    for number, (name, description) in monsters.items():
+        texts["monster_name_%d" % number] = name
+        texts["monster_miaoshu_%d" % number] = description
+    for number, name in skills.items():
+        texts["skill_id_%d" % number] = name
+    append_missing("fonts/string.xml", texts)
+
+
 def main():
     write_pictures()
     write_herbs()

@@ -3,7 +3,7 @@
 field to "fonts/string.xml", where a key is missing; the dictionary keeps every other line.
 Run from anywhere: python3 tools/make_third_map_monster_texts.py.
 """
-from make_memo_assets import append_missing
+from make_memo_assets import append_monster_texts
 
 SWORDSMAN = ("Clay Swordsman", "A terracotta soldier with a bronze sword, woken from its rank.")
 SHIELDMAN = ("Clay Shieldbearer", "A terracotta soldier behind a shield of lacquered hide.")
@@ -30,13 +30,7 @@ SKILLS = {
 
 
 def main():
-    texts = {}
-    for number, (name, description) in MONSTERS.items():
-        texts["monster_name_%d" % number] = name
-        texts["monster_miaoshu_%d" % number] = description
-    for number, name in SKILLS.items():
-        texts["skill_id_%d" % number] = name
-    append_missing("fonts/string.xml", texts)
+    append_monster_texts(MONSTERS, SKILLS)
 
 
 if __name__ == "__main__":

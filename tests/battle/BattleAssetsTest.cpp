@@ -42,8 +42,9 @@ const MapBattles kMapBattles[] = {
       101, 102, 103, 104, 163, 202, 203, 204}},
     // the golden men, soldiers, coffin and the four-beast guardians
     {"map3", {350, 352, 353, 356, 358, 359, 366, 367, 368, 369, 370, 372, 374, 375, 376, 377, 378, 379}},
-    // the stele guardian and the zither ghost; the deep levels' bosses
-    {"map4", {400, 403}, 2},
+    // the stele guardian and the zither ghost; the guarded chests and coffins, the censers, the elders, the
+    // altars and the final battle's four forms; the deep levels' bosses
+    {"map4", {400, 403, 401, 402, 405, 406, 407, 408, 409, 451, 452, 454, 515, 516, 517, 518, 519, 520}},
     {"map5", {502}, 12},
 };
 

@@ -37,6 +37,7 @@ struct DemoMap {
   int fewestActions;                        // on decorations; the first map lists a few actions on tiles it leaves bare
   std::set<int> listedOnAnotherLevel = {};  // ids of the table whose keys name another map's tiles
   int fewestTargets = 5;                    // teleport targets its scripts offer
+  std::set<std::string> framedBare = {};    // cells frames are played on that the level leaves bare
 };
 
 std::set<int> idsBut(int first, int last, std::set<int> but) {
@@ -84,6 +85,26 @@ const DemoMap kDemoMaps[] = {
     {"map3", ScriptListForKW::getScriptById, 6000, 6404, 280, 17, {}, {}, 6000, 60, 60, 0, kOffMap3, -1},
     {"map4", ScriptListForKW::getScriptById, 6214, 6404, 150, 6, {}, {}, 6214, 20, 40, 1, kOffMap4, 10},
     {"map5", ScriptListForKW::getScriptById, 6306, 6404, 30, 1, {}, {}, 6306, 20, 40, 1, kOffMap5, -1},
+    // The boards' gates that start clear are blocked by their board first, the lords' tiles by their door; a
+    // board's first press plays the frames of no previous centre on (0, 0).
+    {"map4",
+     ScriptListForTQ::getScriptById,
+     10001,
+     10353,
+     110,
+     3,
+     {},
+     {"107_56", "107_64", "108_57", "108_58", "108_65", "109_60", "109_62", "125_62", "125_64", "126_59",
+      "126_60", "127_58", "127_60", "128_58", "128_59", "129_57", "129_63", "130_59", "130_60", "131_59",
+      "131_62", "131_64", "139_64", "140_61", "141_62", "142_67", "143_62", "144_60", "144_62", "145_59",
+      "129_16", "129_17", "130_16", "130_17", "131_16", "131_17", "132_16", "132_17"},
+     10001,
+     140,
+     650,
+     90,
+     {},
+     -1,
+     {"0_0"}},
 };
 
 engine::Value::Map levelFile(const DemoMap& map, const std::string& suffix) {
@@ -416,6 +437,7 @@ TEST_F(DemoLevelDecorationTest, EveryFrameRangeAScriptPlaysIsInItsDecorationsTim
             }
             if (event.eventType != EventType::ReplaceImg || event.replaceImg.tileSprite) continue;
             for (const std::string& cell : framedCells(event.replaceImg, at)) {
+              if (map.framedBare.contains(cell)) continue;
               ++ranges;
               if (!kinds.contains(cell)) {
                 ADD_FAILURE() << key << " plays frames on " << cell << ", which has no decoration";

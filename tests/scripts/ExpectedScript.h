@@ -35,6 +35,7 @@ inline EventCondition carrying(int item, int fallback) {
   return condition;
 }
 
+// A switch condition, with the step it falls back to.
 inline EventCondition switchCondition(const std::string& key, bool set, int fallback = -1) {
   EventCondition condition = SL::addEventConditionSwitch(key, set);
   condition.fallbackStep = fallback;

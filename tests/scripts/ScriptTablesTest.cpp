@@ -13,7 +13,7 @@ TEST(ScriptTablesTest, UnknownIdsComeBackNotFoundFromEveryTable) {
     int step;
     int id;
   };
-  for (Case c : {Case{-1, 1095}, Case{0, 1095}, Case{3, 5056}, Case{0, 5070}, Case{-1, 6405}, Case{10, 10087},
+  for (Case c : {Case{-1, 1095}, Case{0, 1095}, Case{3, 5056}, Case{0, 5070}, Case{-1, 6405}, Case{10, 10354},
                  Case{-1, 2}, Case{0, -7}}) {
     for (Script answer : {ScriptList::getScriptById(c.step, c.id), ScriptListForKW::getScriptById(c.step, c.id),
                           ScriptListForTQ::getScriptById(c.step, c.id)}) {

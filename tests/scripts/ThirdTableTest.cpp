@@ -11,28 +11,16 @@
 #include "scripts/ScriptList.h"
 #include "scripts/ScriptListForKW.h"
 #include "scripts/ScriptListForTQ.h"
+#include "tests/scripts/FourthMapIds.h"
 #include "tests/scripts/StepTargets.h"
+#include "tests/scripts/TableShapes.h"
 
 namespace {
 
+using namespace table_test;
 using SL = ScriptList;
 using TQ = ScriptListForTQ;
 using engine::Vec2;
-
-constexpr int kHighestStep = 99;  // no template of the table numbers a block above this
-
-struct Run {
-  int first;
-  int last;
-};
-
-std::vector<int> idsOf(std::initializer_list<Run> runs) {
-  std::vector<int> ids;
-  for (Run run : runs) {
-    for (int id = run.first; id <= run.last; ++id) ids.push_back(id);
-  }
-  return ids;
-}
 
 // The gaps of the second map's block, as the map's list gives them.
 const std::set<int> kGaps = [] {
@@ -56,24 +44,13 @@ std::vector<int> liveIds() {
   return ids;
 }
 
-// What a template builds whatever its arguments: the step count, the repeat limit and the event
-// types of every block.
-std::vector<int> shapeOf(const std::function<Script(int step)>& build) {
-  const Script header = build(-1);
-  std::vector<int> shape{header.stepCount, header.repeatLimit};
-  for (int step = 0; step <= kHighestStep; ++step) {
-    Script script = build(step);
-    shape.push_back(script.steps.empty() ? -1 : static_cast<int>(script.steps[0].front().eventType));
-  }
-  return shape;
+// Every id the table answers from its own rows.
+std::vector<int> tableIds() {
+  std::vector<int> ids = liveIds();
+  std::vector<int> fourth = fourthMapLiveIds();
+  ids.insert(ids.end(), fourth.begin(), fourth.end());
+  return ids;
 }
-
-struct TempletIds {
-  const char* name;
-  size_t count;  // as the map's list sums them up
-  std::vector<int> ids;
-  std::function<Script(int step, int id)> sample;  // the template with some arguments
-};
 
 const std::vector<TempletIds>& templetIds() {
   static const Vec2 t{1, 2};
@@ -284,7 +261,7 @@ TEST(ThirdTableTest, RowsPassTheArgumentsTheMapListsFor) {
 // Step -1 and any step that names no block give the header; a block gives one list; the inner
 // tables' ids pass through whole.
 TEST(ThirdTableTest, AnyStepGivesTheHeaderOrOneBlockAndInnerIdsPassThrough) {
-  for (int id : liveIds()) {
+  for (int id : tableIds()) {
     engine::seedRandom(3);
     const Script header = TQ::getScriptById(-1, id);
     EXPECT_TRUE(header.steps.empty()) << id;
@@ -317,7 +294,7 @@ TEST(ThirdTableTest, AnyStepGivesTheHeaderOrOneBlockAndInnerIdsPassThrough) {
 }
 
 TEST(ThirdTableTest, EveryStepABlockLeadsToIsBuilt) {
-  for (int id : liveIds()) {
+  for (int id : tableIds()) {
     Script header = TQ::getScriptById(-1, id);
     std::set<int> built;
     std::set<int> targets = triggerTargetsOf(header);
@@ -334,7 +311,7 @@ TEST(ThirdTableTest, EveryStepABlockLeadsToIsBuilt) {
 
 // From any stored step, a few beyond the count and far beyond too, the walk back ends on a block.
 TEST(ThirdTableTest, TheWalkBackEndsOnABlockFromEveryStoredStep) {
-  for (int id : liveIds()) {
+  for (int id : tableIds()) {
     const int count = TQ::getScriptById(-1, id).stepCount;
     auto rollBackAt = [id](int step) -> std::optional<int> {
       Script script = TQ::getScriptById(step, id);

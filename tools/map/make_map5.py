@@ -31,6 +31,7 @@ ANIMATION = "donghua/script_map5.csb"
 FRAME_RANGES = [(0, 3), (6, 8), (6, 75), (10, 50), (11, 13), (48, 49), (73, 74), (99, 100), (999, 1000),
                 (1799, 1800), (1999, 2000)]
 REGION_ROOM, CORRIDOR_ROOM, BOSS_ROOM = 1, 50, 70
+FURNACE = 11018
 
 
 def path(a, b):
@@ -100,6 +101,10 @@ def tile_lists():
     lists = {}
     for x, y, i in fifth_table.placements():
         lists.setdefault((x, y), []).append("%d_%d_%d" % (x, y, i))
+    # The third table's alchemy furnace on every region's furnace tile; the level builder marks it done
+    # on the regions whose furnace it leaves out.
+    for *_, (x, y) in REGIONS:
+        lists.setdefault((x, y), []).append("%d_%d_%d" % (x, y, FURNACE))
     return lists
 
 
