@@ -29,15 +29,16 @@ SKILLS = {
 }
 
 
-def main():
+def add_monster_texts(monsters, skills):
+    """Each monster's name and description and each skill's name, where the dictionary lacks them."""
     texts = {}
-    for number, (name, description) in MONSTERS.items():
+    for number, (name, description) in monsters.items():
         texts["monster_name_%d" % number] = name
         texts["monster_miaoshu_%d" % number] = description
-    for number, name in SKILLS.items():
+    for number, name in skills.items():
         texts["skill_id_%d" % number] = name
     append_missing("fonts/string.xml", texts)
 
 
 if __name__ == "__main__":
-    main()
+    add_monster_texts(MONSTERS, SKILLS)

@@ -89,17 +89,6 @@ def tile_lists(placed):
     return lists
 
 
-def animation():
-    """donghua/script_map4.csb: shut at each range's first frame, open at its last."""
-    keys = {0: "door_shut"}
-    for first, last in FRAME_RANGES:
-        keys.setdefault(first, "door_shut")
-        keys[last] = "door_open"
-    make_script_pictures.kind("map4", level_grid.CELL,
-                              [(index, "donghua/script/%s.png" % name) for index, name in sorted(keys.items())],
-                              max(last for _, last in FRAME_RANGES))
-
-
 def decorations(grid, placed):
     """Every home tile and every tile a script plays frames on carries the map's decoration."""
     tiles = set(fourth_table.FRAMED)
@@ -116,7 +105,7 @@ def main():
     shut(grid, placed)
     # No cell has an encounter group: the chapter's fights are its scripts'.
     level_grid.write_level(OUT, "map4", grid, START, tile_lists(placed), decorations(grid, placed), [], [])
-    animation()
+    make_script_pictures.frame_kind("map4", FRAME_RANGES)
     tint = (1.0, 0.9, 0.8)
     make_map_pictures.tile_sheet("map4", [(FLOOR, make_map_pictures.tinted(make_map_pictures.floor, tint)),
                                           (WALL, make_map_pictures.tinted(make_map_pictures.wall, tint)),
