@@ -23,6 +23,13 @@ class FourthMapStoryTest : public DemoLevelTest {
     ASSERT_EQ(visitAndTap(id), id) << tail();
     ASSERT_TRUE(playOn(answer)) << id << tail();
   }
+  // The lead comes beside the script, which runs without a button; the run is played through.
+  void standBeside(int id) {
+    presenter.lines.clear();
+    const engine::Vec2 beside = floorBeside(listedOn(id));
+    arriveAt(static_cast<int>(beside.x), static_cast<int>(beside.y));
+    ASSERT_TRUE(playOn()) << id << tail();
+  }
   bool shown(const std::string& key) const {
     return std::ranges::find(presenter.shownKeys, key) != presenter.shownKeys.end();
   }
@@ -74,6 +81,86 @@ TEST_F(FourthMapStoryTest, TheCurseIsLiftedBeforeAndAfterTheTrap) {
     search(6253);
     EXPECT_FALSE(switchSet("map4_switch_zuzhou")) << tail();
     EXPECT_FALSE(anyoneCursed()) << tail();
+  }
+}
+
+// The three coffins each take their part; the door opens beside them once all three lie there,
+// the hall behind it tells its story and opens its far side, and the door that waits for that
+// story's completion opens.
+TEST_F(FourthMapStoryTest, TheGhostDoorOpensOnceTheThreeCoffinsHoldTheirParts) {
+  for (int item : {368, 369, 370}) carry(item, 1);
+  for (int coffin : {6237, 6238, 6239}) search(coffin);
+  for (const char* key :
+       {"map4_switch_ScriptTemplet3079", "map4_switch_ScriptTemplet3080", "map4_switch_ScriptTemplet3081"})
+    EXPECT_TRUE(switchSet(key)) << key;
+  for (int item : {368, 369, 370}) EXPECT_EQ(state.props[static_cast<size_t>(item)].count, 0) << item;
+  standBeside(6240);
+  EXPECT_TRUE(switchSet("map4_switch_guihun_open_49_54")) << tail();
+  search(6242);
+  EXPECT_TRUE(switchSet("map4_switch_guihun_close_49_54")) << tail();
+  EXPECT_EQ(collisionAt({49, 54}), 0);
+  EXPECT_EQ(collisionAt({51, 54}), 0);
+  standBeside(6241);
+  EXPECT_EQ(collisionAt({52, 54}), 0) << tail();
+}
+
+// After his first words the gambler offers his five bets in turn; the fifth won ends his script.
+TEST_F(FourthMapStoryTest, TheGamblersFiveBetsWonInTurnEndHisGame) {
+  carry(63, 200000);
+  search(6282);
+  EXPECT_TRUE(switchSet("map4_switch_dubo_speak"));
+  for (int bet = 1; bet <= 5; ++bet) {
+    search(6282);
+    EXPECT_TRUE(switchSet("map4_switch_dubo_show_" + std::to_string(bet))) << bet << tail();
+  }
+  EXPECT_EQ(visitAndTap(6282), -1);
+}
+
+// Two mirrors laid, the colour mirrors turned to red and green, both switch objects and the mirror
+// switch searched (the statues and the ring stand done): the door opens as the lead comes beside
+// it, and the door that waits for it opens.
+TEST_F(FourthMapStoryTest, TheMirrorHallDoorOpensOnceItsNineSwitchesAreSet) {
+  engine::Store::select().setString("map4_switch_jing_diaoxiang", "a");
+  engine::Store::select().setString("map4_yuanquancaita_switch", "a");
+  carry(378, 2);
+  for (int pedestal : {6264, 6265}) search(pedestal);
+  EXPECT_EQ(state.props[378].count, 0);
+  for (int turn : {6270, 6271, 6271}) search(turn);
+  EXPECT_TRUE(switchSet("map4_switch_jing_24_51_r"));
+  EXPECT_TRUE(switchSet("map4_switch_jing_34_41_g"));
+  EXPECT_FALSE(switchSet("map4_switch_jing_34_41_r"));
+  for (int other : {6272, 6273, 6274}) search(other);
+  EXPECT_NE(collisionAt({18, 56}), 0);
+  standBeside(6268);
+  EXPECT_TRUE(switchSet("map4_switch_ScriptTemplet3095")) << tail();
+  EXPECT_EQ(collisionAt({18, 56}), 0);
+  standBeside(6251);
+  EXPECT_EQ(collisionAt({18, 58}), 0) << tail();
+}
+
+// The second zither's melody plays on by its timers while the party may walk: left alone it ends
+// with the ghost's thanks and the lead set down at (88, 86); a step onto the zither floor
+// breaks it off and starts the fight, whose win finishes the room as well.
+TEST_F(FourthMapStoryTest, TheZitherMelodyEndsOnItsOwnOrBrokenOffByTheFloor) {
+  for (bool brokenOff : {false, true}) {
+    SCOPED_TRACE(brokenOff);
+    testing_support::emptyStoreFolder(folder);
+    search(6284);
+    EXPECT_TRUE(switchSet("map4_switch_tanqin_playing")) << tail();
+    if (brokenOff) {
+      arriveAt(88, 88);
+      ASSERT_TRUE(playOn()) << tail();
+      EXPECT_EQ(state.battleEvent.battle.battleId, 403);
+    }
+    for (int turn = 0; turn < 40 && !presenter.later.empty(); ++turn) {
+      presenter.runTimer(presenter.later.begin()->first);
+      ASSERT_TRUE(playOn()) << tail();
+    }
+    EXPECT_TRUE(switchSet("map4_switch_tanqin_finish")) << tail();
+    EXPECT_FALSE(switchSet("map4_switch_tanqin_playing"));
+    if (!brokenOff) {
+      EXPECT_EQ(state.leadPoint, engine::Vec2(88, 86));
+    }
   }
 }
 
