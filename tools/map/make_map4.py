@@ -106,10 +106,7 @@ def main():
     # No cell has an encounter group: the chapter's fights are its scripts'.
     level_grid.write_level(OUT, "map4", grid, START, tile_lists(placed), decorations(grid, placed), [], [])
     make_script_pictures.frame_kind("map4", FRAME_RANGES)
-    tint = (1.0, 0.9, 0.8)
-    make_map_pictures.tile_sheet("map4", [(FLOOR, make_map_pictures.tinted(make_map_pictures.floor, tint)),
-                                          (WALL, make_map_pictures.tinted(make_map_pictures.wall, tint)),
-                                          (DOOR, make_map_pictures.door)])
+    make_map_pictures.tinted_sheet("map4", FLOOR, WALL, DOOR, (1.0, 0.9, 0.8))
 
 
 if __name__ == "__main__":

@@ -115,10 +115,7 @@ def main():
     # Start (0, 0): the game begins a run of random levels, or enters at the fixed entrance.
     level_grid.write_level(OUT, "map5", grid, (0, 0), tile_lists(), decorations(grid, shut), [], [])
     make_script_pictures.frame_kind("map5", FRAME_RANGES)
-    tint = (0.8, 0.85, 1.0)
-    make_map_pictures.tile_sheet("map5", [(FLOOR, make_map_pictures.tinted(make_map_pictures.floor, tint)),
-                                          (WALL, make_map_pictures.tinted(make_map_pictures.wall, tint)),
-                                          (DOOR, make_map_pictures.door)])
+    make_map_pictures.tinted_sheet("map5", FLOOR, WALL, DOOR, (0.8, 0.85, 1.0))
 
 
 if __name__ == "__main__":
