@@ -85,6 +85,5 @@ Script ScriptListForKW::getScriptTemplet3089(int step, int id) {
                       {},
                       buttonGroup(TriggerButton::Search)},
                      // Spoken to before the trap, he still lifts a curse laid since.
-                     {21, curseLifted},
-                     {22, [] { return addEventDelay(0.1f); }, kRestsAtStart}});
+                     {21, curseLifted, kRestsAtStart}});
 }

@@ -37,21 +37,10 @@ Events boardSolvedAt(int solvedStep) {
   return KW::addEventHRDM(drawnBoard(), kUntimedBoard, solvedStep);
 }
 
-MyEventListTransfer fourthMapPoints() {
-  struct Point {
-    engine::Vec2 target;
-    const char* key;
-    int direction;
-  };
-  static constexpr Point kPoints[] = {{{87, 8}, "map4_transfer_88_8", 4},
-                                      {{15, 29}, "map4_transfer_14_29", 2},
-                                      {{71, 66}, "map4_transfer_70_66", 2},
-                                      {{167, 45}, "map4_transfer_166_45", 2}};
-  MyEventListTransfer list;
-  for (const Point& point : kPoints)
-    list.items.push_back(MyEventListTransferItem::create("map4", point.target, point.key, point.direction));
-  return list;
-}
+constexpr TransferPoint kTransferPoints[] = {{{87, 8}, "map4_transfer_88_8", 4},
+                                             {{15, 29}, "map4_transfer_14_29", 2},
+                                             {{71, 66}, "map4_transfer_70_66", 2},
+                                             {{167, 45}, "map4_transfer_166_45", 2}};
 
 // A pressure plate that drops the party onto another tile until the escort has pressed it down.
 Script plateTrap(int step, int id, const char* pressedKey, engine::Vec2 destination) {
@@ -166,11 +155,7 @@ Script ScriptListForKW::getScriptTemplet3102(int step, int id) {
 }
 
 Script ScriptListForKW::getScriptTemplet3121(int step, int id, std::string key) {
-  return buildSteps(step, templetHeader(id, kAgainAndAgain, kOwnTile, oneGroup({steppedOn()})),
-                    {{0, [key] { return addEventSwitch(key); }},
-                     {1, [] { return addEventDelay(Cond::Chained, 0.5f); }},
-                     {2, [] { return addEventListTransfer(Cond::Chained, fourthMapPoints()); }},
-                     {3, [] { return addEventDelay(Cond::Chained, 1.0f); }, kRestsAtStart}});
+  return transferPoint(step, id, kAgainAndAgain, key, "map4", kTransferPoints);
 }
 
 Script ScriptListForKW::getScriptTemplet3122(int step, int id) {

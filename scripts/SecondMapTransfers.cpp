@@ -18,32 +18,16 @@ constexpr int kKey = 66;
 constexpr int kBreakingTool = 17;
 constexpr int kBreakable = 2;
 
-struct TransferPoint {
-  engine::Vec2 target;
-  const char* key;
-  int direction;
-};
 constexpr TransferPoint kPoints[] = {{{10, 15}, "map2_transfer_11_15", 4},
                                      {{50, 34}, "map2_transfer_50_33", 1},
                                      {{42, 70}, "map2_transfer_41_70", 2},
                                      {{9, 73}, "map2_transfer_8_73", 2},
                                      {{75, 46}, "map2_transfer_75_45", 1}};
 
-MyEventListTransfer secondMapPoints() {
-  MyEventListTransfer list;
-  for (const TransferPoint& point : kPoints)
-    list.items.push_back(MyEventListTransferItem::create("map2", point.target, point.key, point.direction));
-  return list;
-}
-
 }  // namespace
 
 Script ScriptListForKW::getScriptTemplet1031(int step, int id, std::string pointKey) {
-  return buildSteps(step, templetHeader(id, kEveryVisit, kOwnTile, oneGroup({steppedOn()})),
-                    {{0, [pointKey] { return addEventSwitch(pointKey); }},
-                     {1, [] { return addEventDelay(Cond::Chained, 0.5f); }},
-                     {2, [] { return addEventListTransfer(Cond::Chained, secondMapPoints()); }},
-                     {3, [] { return addEventDelay(Cond::Chained, 1.0f); }, kRestsAtStart}});
+  return transferPoint(step, id, kEveryVisit, pointKey, "map2", kPoints);
 }
 
 Script ScriptListForKW::getScriptTemplet1032(int step, int id) {

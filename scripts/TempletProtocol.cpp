@@ -155,3 +155,16 @@ std::vector<std::string> textPagesOf(int n, int first, int last) {
   for (int i = first; i <= last; ++i) keys.push_back("script_" + std::to_string(n) + "_text_" + std::to_string(i));
   return keys;
 }
+
+Script transferPoint(int step, int id, int repeatLimit, const std::string& key, const char* mapName,
+                     std::span<const TransferPoint> points) {
+  MyEventListTransfer list;
+  for (const TransferPoint& point : points)
+    list.items.push_back(MyEventListTransferItem::create(mapName, point.target, point.key, point.direction));
+  return buildSteps(
+      step, templetHeader(id, repeatLimit, kOwnTile, oneGroup({steppedOn()})),
+      {{0, [key] { return ScriptListBuilders::addEventSwitch(key); }},
+       {1, [] { return ScriptListBuilders::addEventDelay(EventConditionType::Chained, 0.5f); }},
+       {2, [list] { return ScriptListBuilders::addEventListTransfer(EventConditionType::Chained, list); }},
+       {3, [] { return ScriptListBuilders::addEventDelay(EventConditionType::Chained, 1.0f); }, kRestsAtStart}});
+}

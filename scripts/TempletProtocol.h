@@ -124,3 +124,14 @@ struct Answer {
   int step = -1;
 };
 std::vector<MyEventSelectBoxItem> answers(std::initializer_list<Answer> items);
+
+// One destination of a list of transfer points; its key is also the caption and is set once the
+// point has been found.
+struct TransferPoint {
+  engine::Vec2 target;
+  const char* key;
+  int direction;
+};
+// A found point's script: stepping on it registers it, then the list of registered points opens.
+Script transferPoint(int step, int id, int repeatLimit, const std::string& key, const char* mapName,
+                     std::span<const TransferPoint> points);

@@ -35,6 +35,19 @@ inline EventCondition carrying(int item, int fallback) {
   return condition;
 }
 
+inline EventCondition switchCondition(const std::string& key, bool set, int fallback = -1) {
+  EventCondition condition = SL::addEventConditionSwitch(key, set);
+  condition.fallbackStep = fallback;
+  return condition;
+}
+
+// Tip pages of the given keys, each with the values 1 and 1.
+inline std::vector<MyEvent> tipsOf(std::vector<std::string> keys, Cond condition = Cond::None) {
+  std::vector<MyEventSpecialTipsItem> items;
+  for (const std::string& key : keys) items.push_back(MyEventSpecialTipsItem::create(key, 1, 1));
+  return condition == Cond::Chained ? SL::addEventSpecialTips(Cond::Chained, items) : SL::addEventSpecialTips(items);
+}
+
 struct Flags {
   int rollBack = -2;
   bool ends = false;

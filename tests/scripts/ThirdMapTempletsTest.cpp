@@ -28,12 +28,6 @@ const std::vector<MyEvent>& stepOf(int id, int step) {
   return held.steps[0];
 }
 
-EventCondition switchCondition(const std::string& key, bool set, int fallback = -1) {
-  EventCondition condition = SL::addEventConditionSwitch(key, set);
-  condition.fallbackStep = fallback;
-  return condition;
-}
-
 EventCondition carryingNone(int item, int fallback) {
   Prop prop;
   prop.id = item;
@@ -41,12 +35,6 @@ EventCondition carryingNone(int item, int fallback) {
   EventCondition condition = SL::addEventConditionCarryItem(prop, false);
   condition.fallbackStep = fallback;
   return condition;
-}
-
-std::vector<MyEvent> tipsOf(std::vector<std::string> keys, Cond condition = Cond::None) {
-  std::vector<MyEventSpecialTipsItem> items;
-  for (const std::string& key : keys) items.push_back(MyEventSpecialTipsItem::create(key, 1, 1));
-  return condition == Cond::Chained ? SL::addEventSpecialTips(Cond::Chained, items) : SL::addEventSpecialTips(items);
 }
 
 std::vector<MyEvent> framesOn(std::vector<Vec2> tiles, int first, int last) {
