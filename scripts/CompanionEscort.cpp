@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "scripts/LaterMapWords.h"
 #include "scripts/ScriptListForKW.h"
@@ -47,6 +48,19 @@ Events delay(float seconds) {
 
 Events pass(engine::Vec2 tile, int state) {
   return KW::addEventUpdateTilesCanMove(tile, state);
+}
+
+// She and the party arrive on a plate's far side: the tip, the lead's start, and the tile beside
+// the plate closed behind them.
+std::vector<StepBlock> arrivalBeside(engine::Vec2 beside) {
+  return {{0, [] { return delay(0.5f); }},
+          {1, [] { return KW::addEventSpecialTips("script_3459_text_1", 1, 1); }},
+          {2,
+           [] {
+             return KW::addEventAction(actionList({{10054, "lead"}}));
+           }},
+          {3, [] { return delay(0.5f); }},
+          {4, [beside] { return pass(beside, 2); }}};
 }
 
 }  // namespace
@@ -131,24 +145,18 @@ Script ScriptListForKW::getScriptTemplet3116(int step, int id) {
 }
 
 Script ScriptListForKW::getScriptTemplet3117(int step, int id) {
-  return buildSteps(step, templetHeader(id, kOneShot, kOwnTile, oneGroup({steppedOn()})),
-                    {{0, [] { return delay(0.5f); }},
-                     {1, [] { return addEventSpecialTips("script_3459_text_1", 1, 1); }},
-                     {2,
-                      [] {
-                        return addEventAction(actionList({{10054, "lead"}}));
-                      }},
-                     {3, [] { return delay(0.5f); }},
-                     {4, [] { return pass(kBesideFirstPlate, 2); }},
-                     {5,
-                      [] {
-                        return addEventUpdateTilesCanMove(Cond::Chained, Tiles{{62, 56}, {63, 55}, {62, 54}}, 0);
-                      }},
-                     {6, [] { return framesAt(kBesideFirstPlate, 50, 124); }},
-                     {7, [] { return delay(2.5f); }},
-                     {8, sheJoins},
-                     {9, [] { return addEventRemoveSwitch(kOnPlate); }},
-                     {10, [] { return framesAt(kBesideFirstPlate, 0, 3); }, kEndsScript}});
+  std::vector<StepBlock> blocks = arrivalBeside(kBesideFirstPlate);
+  blocks.insert(blocks.end(),
+                {{5,
+                  [] {
+                    return addEventUpdateTilesCanMove(Cond::Chained, Tiles{{62, 56}, {63, 55}, {62, 54}}, 0);
+                  }},
+                 {6, [] { return framesAt(kBesideFirstPlate, 50, 124); }},
+                 {7, [] { return delay(2.5f); }},
+                 {8, sheJoins},
+                 {9, [] { return addEventRemoveSwitch(kOnPlate); }},
+                 {10, [] { return framesAt(kBesideFirstPlate, 0, 3); }, kEndsScript}});
+  return buildSteps(step, templetHeader(id, kOneShot, kOwnTile, oneGroup({steppedOn()})), blocks);
 }
 
 Script ScriptListForKW::getScriptTemplet3118(int step, int id) {
@@ -170,29 +178,23 @@ Script ScriptListForKW::getScriptTemplet3118(int step, int id) {
 }
 
 Script ScriptListForKW::getScriptTemplet3119(int step, int id) {
-  return buildSteps(step, templetHeader(id, kOneShot, kOwnTile, oneGroup({steppedOn()})),
-                    {{0, [] { return delay(0.5f); }},
-                     {1, [] { return addEventSpecialTips("script_3459_text_1", 1, 1); }},
-                     {2,
-                      [] {
-                        return addEventAction(actionList({{10054, "lead"}}));
-                      }},
-                     {3, [] { return delay(0.5f); }},
-                     {4, [] { return pass(kBesideSecondPlate, 2); }},
-                     {5,
-                      [] {
-                        return addEventAction(Cond::Chained, actionList({{10019, ""}}));
-                      }},
-                     {6, [] { return addEventSwitch(kEnded); }},
-                     {7, [] { return framesAt(kBesideSecondPlate, 20, 44); }},
-                     {8, [] { return delay(1.5f); }},
-                     {9, [] { return framesAt(kBesideSecondPlate, 41, 43); }},
-                     {10, [] { return framesAt(kHerPlace, 6, 8); }},
-                     {11,
-                      [] {
-                        return addEventUpdateTilesCanMove(Cond::Chained, Tiles{{78, 56}, {79, 55}, {78, 54}}, 0);
-                      }},
-                     {12, [] { return delay(0.5f); }, kEndsScript}});
+  std::vector<StepBlock> blocks = arrivalBeside(kBesideSecondPlate);
+  blocks.insert(blocks.end(),
+                {{5,
+                  [] {
+                    return addEventAction(Cond::Chained, actionList({{10019, ""}}));
+                  }},
+                 {6, [] { return addEventSwitch(kEnded); }},
+                 {7, [] { return framesAt(kBesideSecondPlate, 20, 44); }},
+                 {8, [] { return delay(1.5f); }},
+                 {9, [] { return framesAt(kBesideSecondPlate, 41, 43); }},
+                 {10, [] { return framesAt(kHerPlace, 6, 8); }},
+                 {11,
+                  [] {
+                    return addEventUpdateTilesCanMove(Cond::Chained, Tiles{{78, 56}, {79, 55}, {78, 54}}, 0);
+                  }},
+                 {12, [] { return delay(0.5f); }, kEndsScript}});
+  return buildSteps(step, templetHeader(id, kOneShot, kOwnTile, oneGroup({steppedOn()})), blocks);
 }
 
 Script ScriptListForKW::getScriptTemplet3120(int step, int id) {

@@ -7,8 +7,8 @@
 #include "model/Script.h"
 
 // Every target a step can hand the interpreter: the next step after one that goes on, fall-back
-// steps, battle results, choices, delay jumps and the steps the random and crowbar events pick, puzzles solved
-// and the blood-drop choice.
+// steps, battle results, choices, delay jumps and the steps the random and crowbar events pick, puzzles solved,
+// the blood-drop choice and the card game's lost and won rounds.
 inline std::set<int> targetsOf(int step, const std::vector<MyEvent>& events) {
   std::set<int> targets;
   auto jump = [&](int target) {
@@ -16,10 +16,12 @@ inline std::set<int> targetsOf(int step, const std::vector<MyEvent>& events) {
   };
   const MyEvent& first = events.front();
   // A delay with a step of its own goes on there instead, a choice where its answer leads, a battle
-  // where its outcome leads unless an outcome goes on with the next step.
+  // where its outcome leads unless an outcome goes on with the next step, the card game where its round
+  // ended.
   const MyEventBattle& fight = first.battle;
   bool jumpsElsewhere =
       (first.eventType == EventType::Delay && first.delayStep > 0) || first.eventType == EventType::SelectBox ||
+      first.eventType == EventType::PAI ||
       (first.eventType == EventType::Battle && fight.winStep != -1 && fight.loseStep != -1 && fight.escapeStep != -1);
   if (first.goOn && !first.endsScript && !jumpsElsewhere) jump(step + 1);
   jump(first.rollBackStep == step ? -1 : first.rollBackStep);
@@ -41,6 +43,10 @@ inline std::set<int> targetsOf(int step, const std::vector<MyEvent>& events) {
         if (event.delayStep > 0) jump(event.delayStep + 1);
         break;
       case EventType::HRD:
+        jump(event.param4);
+        break;
+      case EventType::PAI:
+        jump(event.param3);
         jump(event.param4);
         break;
       case EventType::DixueSelectBox:
