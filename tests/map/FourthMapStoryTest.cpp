@@ -30,6 +30,17 @@ class FourthMapStoryTest : public DemoLevelTest {
     arriveAt(static_cast<int>(beside.x), static_cast<int>(beside.y));
     ASSERT_TRUE(playOn()) << id << tail();
   }
+  // The lead steps onto the script's tile; the run is played through.
+  void stepOn(int id) {
+    presenter.lines.clear();
+    const engine::Vec2 tile = listedOn(id);
+    arriveAt(static_cast<int>(tile.x), static_cast<int>(tile.y));
+    ASSERT_TRUE(playOn()) << id << tail();
+  }
+  // The companion, 321, walks in the party.
+  bool withHer() const {
+    return std::ranges::any_of(state.peoples, [](const auto& member) { return member->id == 321; });
+  }
   bool shown(const std::string& key) const {
     return std::ranges::find(presenter.shownKeys, key) != presenter.shownKeys.end();
   }
@@ -162,6 +173,45 @@ TEST_F(FourthMapStoryTest, TheZitherMelodyEndsOnItsOwnOrBrokenOffByTheFloor) {
       EXPECT_EQ(state.leadPoint, engine::Vec2(88, 86));
     }
   }
+}
+
+// She joins at her place, leaves at the parting point and rejoins at the rejoin point; over the
+// plates she stays behind and comes back, and after the final plate the reward is given once.
+TEST_F(FourthMapStoryTest, TheEscortCrossesThePlatesToHerReward) {
+  search(6290);
+  EXPECT_TRUE(withHer()) << tail();
+  stepOn(6291);
+  EXPECT_FALSE(withHer()) << tail();
+  stepOn(6289);
+  EXPECT_TRUE(withHer()) << tail();
+  stepOn(6292);
+  EXPECT_TRUE(switchSet("map4_switch_ScriptTemplet3115"));
+  stepOn(6292);
+  EXPECT_TRUE(switchSet("map4_switch_caita_60_55")) << tail();
+  EXPECT_EQ(state.leadPoint, engine::Vec2(59, 55));
+  EXPECT_FALSE(withHer());
+  EXPECT_EQ(collisionAt({61, 55}), 0);
+  stepOn(6294);
+  for (int turn = 0; turn < 5 && !presenter.later.empty(); ++turn) {
+    presenter.runTimer(presenter.later.begin()->first);
+    ASSERT_TRUE(playOn()) << tail();
+  }
+  EXPECT_TRUE(withHer()) << tail();
+  for (engine::Vec2 opened : {engine::Vec2(62, 56), engine::Vec2(63, 55), engine::Vec2(62, 54)})
+    EXPECT_EQ(collisionAt(opened), 0);
+  stepOn(6295);
+  EXPECT_TRUE(switchSet("map4_switch_caita_75_55")) << tail();
+  EXPECT_EQ(state.leadPoint, engine::Vec2(76, 55));
+  EXPECT_FALSE(withHer());
+  stepOn(6296);
+  for (int turn = 0; turn < 5 && !presenter.later.empty(); ++turn) {
+    presenter.runTimer(presenter.later.begin()->first);
+    ASSERT_TRUE(playOn()) << tail();
+  }
+  EXPECT_TRUE(switchSet("map4_switch_tervin_end")) << tail();
+  EXPECT_EQ(collisionAt({79, 55}), 0);
+  search(6297);
+  EXPECT_TRUE(switchSet("map4_switch_tervin_note")) << tail();
 }
 
 }  // namespace
