@@ -4,7 +4,7 @@ fights field (the stele guardian, the zither ghost and the deep levels' bosses) 
 "fonts/string.xml", where a key is missing; the dictionary keeps every other line.
 Run from anywhere: python3 tools/make_deep_monster_texts.py.
 """
-from make_memo_assets import append_missing
+from make_memo_assets import append_monster_texts
 
 MONSTERS = {
     322: ("Oath Guardian", "A corpse in bronze armour, raised by the eight lords' oath to punish its breakers."),
@@ -34,15 +34,5 @@ SKILLS = {
 }
 
 
-def main():
-    texts = {}
-    for number, (name, description) in MONSTERS.items():
-        texts["monster_name_%d" % number] = name
-        texts["monster_miaoshu_%d" % number] = description
-    for number, name in SKILLS.items():
-        texts["skill_id_%d" % number] = name
-    append_missing("fonts/string.xml", texts)
-
-
 if __name__ == "__main__":
-    main()
+    append_monster_texts(MONSTERS, SKILLS)

@@ -34,7 +34,7 @@ ROOMS = [(1, 1, 1, 39, 97), (2, 41, 1, 113, 97), (3, 115, 1, 178, 97)]
 DOORWAYS = [(40, 10), (114, 10)]
 # Every frame range the fourth map's scripts play, first to last.
 FRAME_RANGES = [(0, 3), (5, 45), (6, 8), (6, 9), (10, 50), (11, 14), (11, 52), (16, 19), (20, 44), (41, 43),
-                (49, 50), (50, 51), (50, 124), (59, 60), (100, 140), (150, 190), (549, 550), (999, 1000),
+                (49, 50), (50, 51), (50, 90), (50, 124), (59, 60), (100, 140), (150, 190), (549, 550), (999, 1000),
                 (1799, 1800)]
 
 
@@ -89,17 +89,6 @@ def tile_lists(placed):
     return lists
 
 
-def animation():
-    """donghua/script_map4.csb: shut at each range's first frame, open at its last."""
-    keys = {0: "door_shut"}
-    for first, last in FRAME_RANGES:
-        keys.setdefault(first, "door_shut")
-        keys[last] = "door_open"
-    make_script_pictures.kind("map4", level_grid.CELL,
-                              [(index, "donghua/script/%s.png" % name) for index, name in sorted(keys.items())],
-                              max(last for _, last in FRAME_RANGES))
-
-
 def decorations(grid, placed):
     """Every home tile and every tile a script plays frames on carries the map's decoration."""
     tiles = set(fourth_table.FRAMED)
@@ -116,11 +105,8 @@ def main():
     shut(grid, placed)
     # No cell has an encounter group: the chapter's fights are its scripts'.
     level_grid.write_level(OUT, "map4", grid, START, tile_lists(placed), decorations(grid, placed), [], [])
-    animation()
-    tint = (1.0, 0.9, 0.8)
-    make_map_pictures.tile_sheet("map4", [(FLOOR, make_map_pictures.tinted(make_map_pictures.floor, tint)),
-                                          (WALL, make_map_pictures.tinted(make_map_pictures.wall, tint)),
-                                          (DOOR, make_map_pictures.door)])
+    make_script_pictures.frame_kind("map4", FRAME_RANGES)
+    make_map_pictures.tinted_sheet("map4", FLOOR, WALL, DOOR, (1.0, 0.9, 0.8))
 
 
 if __name__ == "__main__":

@@ -115,26 +115,12 @@ def decorations(grid, shut):
     return [level_grid.decoration(grid, x, y, anim=ANIMATION) for x, y in sorted(tiles)]
 
 
-def animation():
-    """donghua/script_map5.csb: shut at each range's first frame, open at its last."""
-    keys = {0: "door_shut"}
-    for first, last in FRAME_RANGES:
-        keys.setdefault(first, "door_shut")
-        keys[last] = "door_open"
-    make_script_pictures.kind("map5", level_grid.CELL,
-                              [(index, "donghua/script/%s.png" % name) for index, name in sorted(keys.items())],
-                              max(last for _, last in FRAME_RANGES))
-
-
 def main():
     grid, shut = build()
     # Start (0, 0): the game begins a run of random levels, or enters at the fixed entrance.
     level_grid.write_level(OUT, "map5", grid, (0, 0), tile_lists(), decorations(grid, shut), [], [])
-    animation()
-    tint = (0.8, 0.85, 1.0)
-    make_map_pictures.tile_sheet("map5", [(FLOOR, make_map_pictures.tinted(make_map_pictures.floor, tint)),
-                                          (WALL, make_map_pictures.tinted(make_map_pictures.wall, tint)),
-                                          (DOOR, make_map_pictures.door)])
+    make_script_pictures.frame_kind("map5", FRAME_RANGES)
+    make_map_pictures.tinted_sheet("map5", FLOOR, WALL, DOOR, (0.8, 0.85, 1.0))
 
 
 if __name__ == "__main__":

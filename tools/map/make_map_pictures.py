@@ -62,6 +62,11 @@ SHEETS = {"map1": [("m1_floor", floor), ("m1_wall", wall), ("m1_door", door), ("
                    ("m2_door", door)]}
 
 
+def tinted_sheet(name, floor_name, wall_name, door_name, tint):
+    """A map's tile sheet of floor and wall in its own stone, with the plain door."""
+    tile_sheet(name, [(floor_name, tinted(floor, tint)), (wall_name, tinted(wall, tint)), (door_name, door)])
+
+
 def tile_sheet(name, tiles):
     width = CELL * len(tiles)
 

@@ -171,6 +171,17 @@ def kind(name, size, keys, duration):
                           "frames": frames})
 
 
+def frame_kind(name, ranges):
+    """donghua/script_<name>.csb for a map's scripts: shut at each (first, last) range's first
+    frame, open at its last."""
+    keys = {0: "door_shut"}
+    for first, last in ranges:
+        keys.setdefault(first, "door_shut")
+        keys[last] = "door_open"
+    kind(name, CELL, [(index, "donghua/script/%s.png" % picture) for index, picture in sorted(keys.items())],
+         max(last for _, last in ranges))
+
+
 def kinds():
     pictures = "donghua/script/%s.png"
     for name, pixel in [("chest_shut", chest(False)), ("chest_open", chest(True)), ("door_shut", door(False)),
