@@ -95,7 +95,10 @@ Script ScriptListForTQ::getScriptTemplet10009(int step, int id, std::string cens
        {7, [] { return addEventSpecialTips(Cond::Chained, "script_5152_text_1", 1, 1); }},
        {8, [] { return addEventDelay(0.5f); }, kEndsScript},
        {13, [] { return addEventDelay(0.5f); }, kRestsAtStart},
-       {70, [] { return addEventDelay(0.1f, 6); }, kEndsScript,
+       // Ends through step 8 when the check fails; a step that ends the script could not go on.
+       {70,
+        [] { return addEventDelay(0.1f, 6); },
+        {},
         [] {
           EventConditionGroups groups = lastCenserLit(8)();
           groups.front().push_back(withFallback(switchIs(kAllCensersLitKey, false), 8));

@@ -81,7 +81,8 @@ Script ScriptListForTQ::getScriptTemplet10014(int step, int id, std::string elde
        }},
       {7, [] { return addEventDelay(0.5f); }, kEndsScript},
       {21, [] { return addEventDelay(0.5f); }, {.goOn = false}},
-      {31, [] { return addEventDelay(0.5f, 4); }, kEndsScript, fourBeaten(7, true)},
+      // Ends through step 7 when the check fails; a step that ends the script could not go on.
+      {31, [] { return addEventDelay(0.5f, 4); }, {}, fourBeaten(7, true)},
   };
   blocks.insert(blocks.end(), rest.begin(), rest.end());
   return buildSteps(step, templetHeader(id, kOneShot, kOwnTile, elderTrigger(elderKey)), blocks);

@@ -176,8 +176,7 @@ TEST_F(FourthMapChainsTest, AFirstRingTileFlipsItsThreeAndTellsWhetherTheRingIsW
     }
     steps.push_back({side + 9, flagged(SL::addEventDelay(0.005f), kHalt)});
   }
-  expectWhole({10309, 1, {-1, -1}, {{SL::addEventConditionStepOn(), switchCondition(keys[0], false, 15)}}, steps},
-              ring);
+  expectWhole({10309, 1, {-1, -1}, {{SL::addEventConditionStepOn(), switchCondition(keys[0], false, 15)}}, steps}, ring);
 
   // Steps 9 and 24 tell the mirror hall's door, when fetched to run.
   for (const std::string& key : ringKeys({{5, 48},
@@ -262,7 +261,7 @@ TEST(FourthMapChainsTemplets, ACenserOrElderFoundAlreadyWonStillMakesItsSetCheck
   EXPECT_EQ(censer(5).steps[0], flagged(SL::addEventDelay(0.01f), {}, {allSet(kCensers, 13)}));
   std::vector<EventCondition> censerCheck = allSet(kCensers, 8);
   censerCheck.push_back(switchCondition("map4_heshizhutai_2_switch", false, 8));
-  EXPECT_EQ(censer(70).steps[0], flagged(SL::addEventDelay(0.1f, 6), ends(), {censerCheck}));
+  EXPECT_EQ(censer(70).steps[0], flagged(SL::addEventDelay(0.1f, 6), {}, {censerCheck}));
   EXPECT_EQ(censer(8).steps[0], flagged(SL::addEventDelay(0.5f), ends()));
 
   auto elder = [](int s) { return TQ::getScriptTemplet10014(s, 10028, "map4_switch_guigushushi_2", 406); };
@@ -270,7 +269,7 @@ TEST(FourthMapChainsTemplets, ACenserOrElderFoundAlreadyWonStillMakesItsSetCheck
   EXPECT_EQ(elder(3).steps[0], flagged(SL::addEventDelay(0.01f), {}, {allSet(kElders, 21)}));
   std::vector<EventCondition> elderCheck = allSet(kElders, 7);
   elderCheck.push_back(switchCondition("map4_switch_xuhuanlaozhe_1", false, 7));
-  EXPECT_EQ(elder(31).steps[0], flagged(SL::addEventDelay(0.5f, 4), ends(), {elderCheck}));
+  EXPECT_EQ(elder(31).steps[0], flagged(SL::addEventDelay(0.5f, 4), {}, {elderCheck}));
   EXPECT_EQ(elder(7).steps[0], flagged(SL::addEventDelay(0.5f), ends()));
 }
 
