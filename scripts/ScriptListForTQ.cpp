@@ -9,8 +9,8 @@
 namespace {
 
 // The maps' id blocks, in rising order of their ids.
-const std::array<OuterBlock, 1>& blocks() {
-  static const std::array<OuterBlock, 1> all{secondMapOuterRows()};
+const std::array<OuterBlock, 2>& blocks() {
+  static const std::array<OuterBlock, 2> all{secondMapOuterRows(), thirdMapOuterRows()};
   return all;
 }
 

@@ -11,6 +11,7 @@
 #include "scripts/ScriptList.h"
 #include "scripts/ScriptListForKW.h"
 #include "scripts/ScriptListForTQ.h"
+#include "tests/scripts/OuterBlockCases.h"
 #include "tests/scripts/StepTargets.h"
 
 namespace {
@@ -18,21 +19,6 @@ namespace {
 using SL = ScriptList;
 using TQ = ScriptListForTQ;
 using engine::Vec2;
-
-constexpr int kHighestStep = 99;  // no template of the table numbers a block above this
-
-struct Run {
-  int first;
-  int last;
-};
-
-std::vector<int> idsOf(std::initializer_list<Run> runs) {
-  std::vector<int> ids;
-  for (Run run : runs) {
-    for (int id = run.first; id <= run.last; ++id) ids.push_back(id);
-  }
-  return ids;
-}
 
 // The gaps of the second map's block, as the map's list gives them.
 const std::set<int> kGaps = [] {
@@ -48,7 +34,7 @@ const std::set<int> kGaps = [] {
   return std::set<int>(ids.begin(), ids.end());
 }();
 
-std::vector<int> liveIds() {
+std::vector<int> secondMapIds() {
   std::vector<int> ids;
   for (int id = 8000; id <= 8535; ++id) {
     if (!kGaps.contains(id)) ids.push_back(id);
@@ -56,24 +42,13 @@ std::vector<int> liveIds() {
   return ids;
 }
 
-// What a template builds whatever its arguments: the step count, the repeat limit and the event
-// types of every block.
-std::vector<int> shapeOf(const std::function<Script(int step)>& build) {
-  const Script header = build(-1);
-  std::vector<int> shape{header.stepCount, header.repeatLimit};
-  for (int step = 0; step <= kHighestStep; ++step) {
-    Script script = build(step);
-    shape.push_back(script.steps.empty() ? -1 : static_cast<int>(script.steps[0].front().eventType));
-  }
-  return shape;
+// Every id the table answers itself, both maps.
+std::vector<int> liveIds() {
+  std::vector<int> ids = secondMapIds();
+  std::vector<int> third = thirdMapAnsweredIds();
+  ids.insert(ids.end(), third.begin(), third.end());
+  return ids;
 }
-
-struct TempletIds {
-  const char* name;
-  size_t count;  // as the map's list sums them up
-  std::vector<int> ids;
-  std::function<Script(int step, int id)> sample;  // the template with some arguments
-};
 
 const std::vector<TempletIds>& templetIds() {
   static const Vec2 t{1, 2};
@@ -185,7 +160,7 @@ TEST(ThirdTableTest, TheSecondMapsBlockHasItsLiveIdsAndGaps) {
       }
     }
   }
-  EXPECT_EQ(liveIds().size(), 508u);
+  EXPECT_EQ(secondMapIds().size(), 508u);
 }
 
 TEST(ThirdTableTest, EachTemplateAnswersTheIdsTheMapListsForIt) {
@@ -200,7 +175,7 @@ TEST(ThirdTableTest, EachTemplateAnswersTheIdsTheMapListsForIt) {
           << id << " should be built by template " << templet.name;
     }
   }
-  const std::vector<int> live = liveIds();
+  const std::vector<int> live = secondMapIds();
   EXPECT_EQ(covered, std::set<int>(live.begin(), live.end()));
 }
 
