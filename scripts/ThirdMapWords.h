@@ -38,3 +38,17 @@ inline ScriptListBuilders::Events takingOne(ScriptListBuilders::Events events, i
   events.push_back(ScriptListBuilders::addEventLoseItem(itemId, 1));
   return events;
 }
+
+// A coffin's lid opens with that animation, keeping its last frame, while the lead bends over it.
+inline ScriptListBuilders::Events coffinOpening(int lidAction) {
+  return ScriptListBuilders::addEventAction(
+      {MyEventAction::creatWithInit(lidAction, false, "", true), MyEventAction::creatWithInit(4, false, "lead")});
+}
+
+// The lines of a speech, each with the speaker's portrait.
+inline std::vector<MyEventSpeakItem> linesWithPortrait(const std::vector<std::string>& textKeys,
+                                                       const std::string& portrait) {
+  std::vector<MyEventSpeakItem> lines;
+  for (const std::string& key : textKeys) lines.push_back(MyEventSpeakItem::createWithInit(key, portrait, false));
+  return lines;
+}
