@@ -68,6 +68,7 @@ const DemoMap kDemoMaps[] = {
      {8490, 8491, 8492, 8493, 8530},
      -1},
     {"map3", ScriptListForKW::getScriptById, 6000, 6213, 280, 17, {}, {}, 6000, 60, 60, 0, {}, -1},
+    {"map3", ScriptListForTQ::getScriptById, 9001, 9610, 200, 8, {}, {}, 9001, 60, 150, 0, {}, -1},
 };
 
 engine::Value::Map levelFile(const DemoMap& map, const std::string& suffix) {
@@ -123,17 +124,31 @@ TEST(DemoLevelListingTest, EachDemoLevelListsEveryIdOfItsTableAsAKeyAndOnlyIdsWi
   }
 }
 
-// The mechanisms the passages wait for on the
-// tiles their completion keys name, the statue script on its six statues.
+// The mechanisms the passages wait for on the tiles their completion keys name, the statue script
+// on its six statues, the third table's fixed scripts on theirs and each grid floor on every cell
+// of its floor under its home tile's key.
 TEST(DemoLevelListingTest, TheThirdMapListsItsKeyedIdsOnTheirHomeTiles) {
   const DemoMap& thirdMap = kDemoMaps[3];
+  const std::map<int, std::pair<std::string, size_t>> gridFloors = {{9495, {"203_57", 27}}, {9497, {"219_57", 25}},
+                                                                    {9499, {"239_57", 25}}, {9501, {"253_57", 25}},
+                                                                    {9503, {"213_37", 28}}, {9505, {"240_37", 24}}};
   std::map<int, std::set<std::string>> tilesOf;
   for (const auto& [tile, keys] : tileLists(thirdMap)) {
     for (const std::string& key : keys) {
-      EXPECT_EQ(key.substr(0, key.rfind('_')), tile) << key;
-      tilesOf[idOf(key)].insert(tile);
+      const int id = idOf(key);
+      const std::string home = key.substr(0, key.rfind('_'));
+      EXPECT_EQ(home, gridFloors.contains(id) ? gridFloors.at(id).first : tile) << key;
+      tilesOf[id].insert(tile);
     }
   }
+  for (const auto& [id, floor] : gridFloors) {
+    EXPECT_EQ(tilesOf[id].size(), floor.second) << id;
+    EXPECT_TRUE(tilesOf[id].contains(floor.first)) << id;
+  }
+  const std::map<int, std::string> thirdTableHomes = {
+      {9005, "157_58"}, {9019, "167_48"}, {9063, "71_8"},   {9097, "158_15"}, {9496, "205_61"},
+      {9498, "219_61"}, {9500, "239_61"}, {9502, "253_61"}, {9392, "189_58"}, {9390, "269_58"}};
+  for (const auto& [id, tile] : thirdTableHomes) EXPECT_EQ(tilesOf[id], std::set<std::string>{tile}) << id;
   EXPECT_EQ(tilesOf[6013], (std::set<std::string>{"105_21", "105_25", "106_20", "110_20", "111_21", "111_25"}));
   const std::map<int, std::string> homes = {{6014, "108_16"}, {6035, "94_72"},  {6064, "41_47"}, {6105, "39_12"},
                                             {6111, "129_61"}, {6119, "125_78"}, {6168, "27_18"}, {6170, "27_6"},
@@ -256,25 +271,29 @@ TEST(DemoLevelListingTest, ScriptsOpenOnlyWhatStartsShutAndTeleportOntoFloor) {
   }
 }
 
-// What the third map's scripts move the party onto is floor.
+// What the third map's scripts, both tables', move the party onto is floor.
 TEST(DemoLevelListingTest, TheThirdMapsScriptsMoveThePartyOntoFloor) {
-  const DemoMap& thirdMap = kDemoMaps[3];
-  std::map<std::string, int> states = startingStates(thirdMap);
-  int moves = 0;
-  for (const auto& [tile, keys] : tileLists(thirdMap)) {
-    for (const std::string& key : keys) {
-      for (int step = 0; step <= 150; ++step) {
-        Script script = thirdMap.table(step, idOf(key));
-        if (script.steps.empty()) continue;
-        for (const MyEvent& event : script.steps[0]) {
-          if (event.eventType != EventType::Transfer || event.transfer.mapName != thirdMap.name) continue;
-          ++moves;
-          EXPECT_EQ(states[cellOf(event.transfer.tile)], 0) << key << " moves the party into a wall";
+  for (const DemoMap& thirdMap : {kDemoMaps[3], kDemoMaps[4]}) {
+    SCOPED_TRACE(thirdMap.first);
+    std::map<std::string, int> states = startingStates(thirdMap);
+    int moves = 0;
+    for (const auto& [tile, keys] : tileLists(thirdMap)) {
+      for (const std::string& key : keys) {
+        const int id = idOf(key);
+        if (id < thirdMap.first || id > thirdMap.last) continue;
+        for (int step = 0; step <= 150; ++step) {
+          Script script = thirdMap.table(step, id);
+          if (script.steps.empty()) continue;
+          for (const MyEvent& event : script.steps[0]) {
+            if (event.eventType != EventType::Transfer || event.transfer.mapName != thirdMap.name) continue;
+            ++moves;
+            EXPECT_EQ(states[cellOf(event.transfer.tile)], 0) << key << " moves the party into a wall";
+          }
         }
       }
     }
+    EXPECT_GT(moves, 0);
   }
-  EXPECT_GT(moves, 0);
 }
 
 // The decoration kind on each tile of the first layer, "x_y" to its animation file.

@@ -364,8 +364,9 @@ PORTRAITS = {"event_speak_baiyuan.png": (230, 230, 220), "event_speak_shiwang.jp
              # The second map's speakers.
              "event_speak_tandrel.jpg": (170, 140, 90), "event_speak_dorezez.jpg": (90, 110, 150),
              "event_speak_oskarn.jpg": (140, 60, 70),
-             # The third map's speaker.
-             "kaltheron_touxiang.jpg": (120, 100, 140)}
+             # The third map's speakers: its lord, the assassin and the guarded coffin's sleeper.
+             "kaltheron_touxiang.jpg": (120, 100, 140), "teskor_touxiang.jpg": (70, 80, 70),
+             "vorhal_touxiang.jpg": (160, 110, 80)}
 
 
 def portraits():
