@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <span>
 #include <string>
 #include <vector>
@@ -81,5 +83,27 @@ struct BareRun {
   IdRun ids;
   OuterTemplet templet;
 };
+
+// A map's rows as its block builds them; `sorted` stops the build when the count is not the map's.
+template <size_t N>
+struct RowList {
+  std::array<OuterRow, N> rows{};
+  size_t added = 0;
+
+  constexpr void add(const OuterRow& row) {
+    if (added < N) rows[added] = row;
+    ++added;
+  }
+  constexpr std::array<OuterRow, N> sorted() {
+    if (added != N) throw "the block adds another number of rows than its map's live ids";
+    std::ranges::sort(rows, {}, &OuterRow::id);
+    return rows;
+  }
+};
+
+constexpr bool idsRise(std::span<const OuterRow> rows) {
+  return std::ranges::adjacent_find(rows, [](const OuterRow& a, const OuterRow& b) { return a.id >= b.id; }) ==
+         rows.end();
+}
 
 }  // namespace outer_rows

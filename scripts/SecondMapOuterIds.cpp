@@ -105,10 +105,6 @@ constexpr GroupRun kLootGroups[] = {
     {8494, 8503, 1151}, {8509, 8526, 1161}, {8531, 8534, 229},
 };
 
-constexpr int lootGroupOf(int id) {
-  return groupOf(kLootGroups, id);
-}
-
 // Two-press containers: the seven numbers, then the loot of the second search.
 struct TwoPressRow {
   int id;
@@ -249,18 +245,15 @@ constexpr int kLastId = 8535;
 constexpr size_t kLiveIds = 508;
 
 constexpr std::array<OuterRow, kLiveIds> buildRows() {
-  std::array<OuterRow, kLiveIds> rows{};
-  size_t next = 0;
-  auto add = [&](OuterRow row) {
-    if (next < rows.size()) rows[next] = row;
-    ++next;
-  };
+  RowList<kLiveIds> rows;
+  auto add = [&](const OuterRow& row) { rows.add(row); };
   for (const ChestPattern& p : kChestPatterns) {
     for (const IdRun& run : p.ids) {
       for (int id = run.first; id <= run.last; ++id)
         add({.id = id,
              .templet = t88,
-             .n = {p.kind, p.battleGroup, p.battleChance, lootGroupOf(id), p.lootChance, p.trapBuff, p.trapChance}});
+             .n = {p.kind, p.battleGroup, p.battleChance, groupOf(kLootGroups, id), p.lootChance, p.trapBuff,
+                   p.trapChance}});
     }
   }
   for (const TwoPressRow& r : kTwoPress) {
@@ -287,15 +280,12 @@ constexpr std::array<OuterRow, kLiveIds> buildRows() {
     for (int id = run.ids.first; id <= run.ids.last; ++id) add({.id = id, .templet = run.templet});
   }
   for (const OuterRow& row : kSingles) add(row);
-  if (next != rows.size()) throw "the second map's live ids are 508";
-  std::ranges::sort(rows, {}, &OuterRow::id);
-  return rows;
+  return rows.sorted();
 }
 
 constexpr std::array<OuterRow, kLiveIds> kRows = buildRows();
 
-static_assert(std::ranges::adjacent_find(kRows, [](const OuterRow& a, const OuterRow& b) { return a.id >= b.id; }) ==
-              kRows.end());
+static_assert(idsRise(kRows));
 static_assert(kRows.front().id >= kFirstId && kRows.back().id <= kLastId);
 static_assert(std::ranges::none_of(kRows, [](const OuterRow& r) { return r.templet == t88 && r.n[3] < 0; }),
               "every chest has its loot group");

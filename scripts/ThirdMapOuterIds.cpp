@@ -92,9 +92,6 @@ constexpr GroupRun kLootGroups[] = {
     {9569, 9569, 2244}, {9570, 9571, 2619}, {9572, 9572, 2244}, {9573, 9573, 2620}, {9574, 9574, 2244},
     {9589, 9590, 2543}, {9595, 9596, 2054}, {9608, 9608, 2536},
 };
-constexpr int lootGroupOf(int id) {
-  return groupOf(kLootGroups, id);
-}
 
 // Every container but the plain one (no battle, loot at 100, no trap) takes one of these.
 struct ChestForm {
@@ -428,19 +425,16 @@ constexpr int kLastId = 9610;
 constexpr size_t kLiveIds = 579 - kPendingThirdTableIds.size();
 
 constexpr std::array<OuterRow, kLiveIds> buildRows() {
-  std::array<OuterRow, kLiveIds> rows{};
-  size_t next = 0;
-  auto add = [&](OuterRow row) {
-    if (next < rows.size()) rows[next] = row;
-    ++next;
-  };
+  RowList<kLiveIds> rows;
+  auto add = [&](const OuterRow& row) { rows.add(row); };
   for (const IdRun& run : kChests) {
     for (int id = run.first; id <= run.last; ++id) {
       const ChestForm& f = formOf(id);
       const int kind = id >= kBrokenOpen.first && id <= kBrokenOpen.last ? 2 : 0;
       add({.id = id,
            .templet = t88,
-           .n = {kind, f.battleGroup, f.battleChance, lootGroupOf(id), f.lootChance, f.trapBuff, f.trapChance}});
+           .n = {kind, f.battleGroup, f.battleChance, groupOf(kLootGroups, id), f.lootChance, f.trapBuff,
+                 f.trapChance}});
     }
   }
   for (const TwoPressRow& r : kTwoPress) {
@@ -467,15 +461,12 @@ constexpr std::array<OuterRow, kLiveIds> buildRows() {
   }
   for (const TipRow& r : kTips) add({.id = r.id, .templet = r.templet, .pages = r.keys});
   for (const OuterRow& row : kSingles) add(row);
-  if (next != rows.size()) throw "the third map's live ids are 579, less the pending ones";
-  std::ranges::sort(rows, {}, &OuterRow::id);
-  return rows;
+  return rows.sorted();
 }
 
 constexpr std::array<OuterRow, kLiveIds> kRows = buildRows();
 
-static_assert(std::ranges::adjacent_find(kRows, [](const OuterRow& a, const OuterRow& b) { return a.id >= b.id; }) ==
-              kRows.end());
+static_assert(idsRise(kRows));
 static_assert(kRows.front().id >= kFirstId && kRows.back().id <= kLastId);
 static_assert(std::ranges::none_of(kRows, [](const OuterRow& r) { return r.templet == t88 && r.n[3] < 0; }),
               "every container has its loot group");

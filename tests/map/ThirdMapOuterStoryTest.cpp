@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/store/Store.h"
+#include "tests/map/DemoLevelFixture.h"
+
+// The third table's third-map scripts through the real interpreter and the real tables, on the
+// third map's demo level.
+
+namespace map_test {
+namespace {
+
+class ThirdMapOuterStoryTest : public DemoLevelTest {
+ protected:
+  ThirdMapOuterStoryTest() : DemoLevelTest("map3") {}
+
+  // The lead searches beside the script, taps its button and takes the answer; the run is played.
+  void search(int id, int answer = -1) {
+    presenter.lines.clear();
+    ASSERT_EQ(visitAndTap(id), id) << tail();
+    ASSERT_TRUE(playOn(answer)) << id << tail();
+  }
+};
+
+TEST_F(ThirdMapOuterStoryTest, EveryListedScriptRunsFromAFreshStart) {
+  // the breaking and digging tools, the five instruments, the dagger and the offering's pieces
+  EXPECT_GT(playEveryListedScript(9001, 9610, {17, 18, 275, 276, 277, 278, 279, 280, 282, 283}), 550);
+}
+
+// The door opens with the fifth instrument set, whichever stand comes last.
+TEST_F(ThirdMapOuterStoryTest, TheInstrumentDoorOpensOnceAllFiveStandsHoldTheirs) {
+  const engine::Vec2 door(153, 48);
+  for (const std::vector<int>& order :
+       {std::vector<int>{9011, 9012, 9013, 9014, 9015}, {9015, 9013, 9011, 9014, 9012}}) {
+    SCOPED_TRACE(order.front());
+    testing_support::emptyStoreFolder(folder);
+    state.mapTiles = loadMapLevel("map3").mapTiles;
+    for (int item = 275; item <= 279; ++item) carry(item, 1);
+    for (size_t placed = 0; placed < order.size(); ++placed) {
+      EXPECT_FALSE(switchSet("map3_geyongjiguan")) << placed;
+      EXPECT_NE(collisionAt(door), 0) << placed;
+      search(order[placed], 0);
+    }
+    for (int item = 275; item <= 279; ++item) EXPECT_EQ(state.props[static_cast<size_t>(item)].count, 0) << item;
+    EXPECT_TRUE(switchSet("map3_gewujiguanok"));
+    EXPECT_TRUE(switchSet("map3_geyongjiguan"));
+    EXPECT_EQ(collisionAt(door), 0);
+  }
+}
+
+// The hall's story switch is set by whichever of its three coffins is opened last.
+TEST_F(ThirdMapOuterStoryTest, TheHallsStorySwitchIsSetByItsLastCoffinInEitherOrder) {
+  for (const std::vector<int>& order : {std::vector<int>{9097, 9096, 9095}, {9095, 9096, 9097}}) {
+    SCOPED_TRACE(order.front());
+    testing_support::emptyStoreFolder(folder);
+    for (size_t opened = 0; opened < order.size(); ++opened) {
+      EXPECT_FALSE(switchSet("map3_switch_quillan")) << opened;
+      search(order[opened]);
+    }
+    for (const char* coffin :
+         {"map3_switch_158_15_guancai", "map3_switch_159_17_guancai", "map3_switch_158_19_guancai"})
+      EXPECT_TRUE(switchSet(coffin)) << coffin;
+    EXPECT_TRUE(switchSet("map3_switch_quillan"));
+  }
+}
+
+}  // namespace
+}  // namespace map_test
