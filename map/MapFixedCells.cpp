@@ -2,6 +2,7 @@
 
 #include "scripts/SecondMapPuzzleCells.h"
 #include "scripts/StoryKeys.h"
+#include "scripts/ThirdMapPuzzleCells.h"
 
 namespace {
 
@@ -54,8 +55,8 @@ const std::vector<FarDecorationCell>& farDecorationCells() {
 
 const std::vector<FirstVisitReset>& firstVisitResets() {
   static const std::vector<FirstVisitReset> resets{
-      {"map3", "jingtie", "jingtie", "map3_script_189_58_9392_complete", Vec2(189, 58)},
-      {"map3", "xuantie", "xuantie", "map3_script_269_58_9390_complete", Vec2(269, 58)},
+      {"map3", "jingtie", "jingtie", ThirdMapPuzzleCells::kJingtieStatueDone, Vec2(189, 58)},
+      {"map3", "xuantie", "xuantie", ThirdMapPuzzleCells::kXuantieStatueDone, Vec2(269, 58)},
       {"map4", "xiangcao", StoryKeys::kMap4CompanionJoin, nullptr, Vec2(19, 32)},
   };
   return resets;
@@ -63,25 +64,11 @@ const std::vector<FirstVisitReset>& firstVisitResets() {
 
 namespace {
 
-struct GridGameExit {
-  Vec2 firstCell;
-  Vec2 exits[2];
-  const char* solvedSwitch;
-  bool onlyUnsolvedBlocks;  // the xuanwu puzzle: its one exit matters only while unsolved
-};
+using ThirdMapPuzzleCells::GridFloor;
 
-constexpr GridGameExit kGridGameExits[] = {
-    {{203, 57}, {{205, 51}, {205, 58}}, "map3_script_shixiang_zhuque_complete", false},
-    {{217, 57}, {{219, 51}, {219, 58}}, "map3_script_shixiang_qinglong_complete", false},
-    {{237, 57}, {{239, 51}, {239, 58}}, "map3_script_shixiang_baihu_complete", false},
-    {{213, 37}, {{219, 35}, {212, 35}}, "map3_script_209_35_shixiang_complete", false},
-    {{240, 37}, {{239, 35}, {246, 35}}, "map3_script_249_35_shixiang_complete", false},
-    {{251, 57}, {{253, 51}, {253, 51}}, "map3_script_shixiang_xuanwu_complete", true},
-};
-
-const GridGameExit* exitRuleFor(Vec2 firstCell) {
-  for (const GridGameExit& rule : kGridGameExits) {
-    if (rule.firstCell == firstCell) return &rule;
+const GridFloor* exitRuleFor(Vec2 firstCell) {
+  for (const GridFloor& floor : ThirdMapPuzzleCells::gridFloors()) {
+    if (ThirdMapPuzzleCells::firstCell(floor) == firstCell) return &floor;
   }
   return nullptr;
 }
@@ -89,15 +76,15 @@ const GridGameExit* exitRuleFor(Vec2 firstCell) {
 }  // namespace
 
 const char* gridGameSwitch(Vec2 firstCell) {
-  const GridGameExit* rule = exitRuleFor(firstCell);
-  return rule ? rule->solvedSwitch : nullptr;
+  const GridFloor* rule = exitRuleFor(firstCell);
+  return rule ? rule->doorKey : nullptr;
 }
 
 bool gridGameKeepsLead(Vec2 firstCell, Vec2 lead, bool onPuzzle, const std::string& switchValue) {
-  const GridGameExit* rule = exitRuleFor(firstCell);
+  const GridFloor* rule = exitRuleFor(firstCell);
   if (!rule) return onPuzzle;
   const bool solved = switchValue == "a";
   const bool onExit = lead == rule->exits[0] || lead == rule->exits[1];
-  if (rule->onlyUnsolvedBlocks) return solved ? onPuzzle : !onExit;
+  if (rule->exitOnlyWhileUnsolved) return solved ? onPuzzle : !onExit;
   return onExit ? solved : true;
 }

@@ -94,7 +94,7 @@ Script ScriptListForTQ::getScriptTemplet9005(int step, int id, std::string title
                   {kDoorOpensStep, [] { return TQ::addEventSwitch(Cond::Chained, kDoorOpen); }},
                   {11, [] { return TQ::addEventSpecialTips(Cond::Chained, kDoorOpensTip, 1, 1); }},
                   {12, [] { return chainedTileState(kDoorTile, 0); }},
-                  {13, [] { return framesOnTiles({kDoorTile}, 1799, 1800); }, kEndsScript}});
+                  {13, [] { return framesOnTile(kDoorTile, 1799, 1800); }, kEndsScript}});
   if (allPlaced) {
     // The last stand: the key just set fails the step's own test, which sends it on to the door.
     MyEvent& pause = script.steps.front().front();

@@ -90,8 +90,8 @@ Script beastDoor(int step, int id, Cells::GridFloorName name, std::vector<Vec2> 
 Script passageDoor(int step, int id, Cells::GridFloorName name, Vec2 statue, Vec2 passage) {
   const Cells::GridFloor& floor = Cells::gridFloors()[name];
   std::vector<StepBlock> blocks = doorOpening(floor);
-  blocks.push_back({4, [statue] { return framesOnTiles({statue}, 6, 8); }});
-  blocks.push_back({5, [passage] { return framesOnTiles({passage}, 600, 601); }});
+  blocks.push_back({4, [statue] { return framesOnTile(statue, 6, 8); }});
+  blocks.push_back({5, [passage] { return framesOnTile(passage, 600, 601); }});
   blocks.push_back({6, [passage] { return chainedTileState(passage, 0); }, kEndsScript});
   return buildSteps(step, doorHeader(id, floor), blocks);
 }

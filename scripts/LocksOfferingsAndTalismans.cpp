@@ -23,6 +23,8 @@ constexpr engine::Vec2 kOfferingTile{69, 80};
 // The talismans whose set adds one memorandum entry.
 constexpr std::array<const char*, 4> kTalismanSet{"map3_switch_yaopai_4", "map3_switch_yaopai_5",
                                                   "map3_switch_yaopai_6", "map3_switch_yaopai_7"};
+constexpr const char* kSetEntry = "bwl_str_137";
+constexpr int kSetNotYet = 21;
 constexpr float kMoment = 0.01f;
 constexpr StepFlags kStop{.goOn = false};
 constexpr StepFlags kFromStart{.rollBackStep = 0};
@@ -54,7 +56,7 @@ TQ::Events exchangeLoot() {
 }
 
 TQ::Events offeringTurns() {
-  return framesOnTiles({kOfferingTile}, 0, 3);
+  return framesOnTile(kOfferingTile, 0, 3);
 }
 
 }  // namespace
@@ -150,31 +152,46 @@ Script ScriptListForTQ::getScriptTemplet9043(int step, int id) {
 
 Script ScriptListForTQ::getScriptTemplet9048(int step, int id, std::vector<MyEventSpecialTipsItem> tips,
                                              std::string talismanKey) {
-  // Only the set's own talismans look at the set; the others build neither the check nor the entry.
-  const bool inSet = std::ranges::find(kTalismanSet, talismanKey) != kTalismanSet.end();
-  std::function<EventConditionGroups()> setCheck;
-  if (inSet) {
-    setCheck = [] {
-      std::vector<EventCondition> taken;
-      for (const char* key : kTalismanSet) taken.push_back(withFallback(switchIs(key, true), 21));
-      return oneGroup(std::move(taken));
-    };
-  }
-  return buildSteps(
-      step,
+  const auto pages = [&] { return TQ::addEventSpecialTips(Cond::Chained, tips); };
+  const Script header =
       templetHeader(id, kOneShot, kOwnTile,
-                    oneGroup({button(TriggerButton::Search), withFallback(switchIs(talismanKey, false), 14)})),
-      {{0, [&] { return TQ::addEventSpecialTips(Cond::Chained, tips); }},
-       {1, [&] { return TQ::addEventSwitch(talismanKey); }},
-       {2, [] { return TQ::addEventGetItemsAndPrompt(Cond::Chained, 2168); }},
-       {3, moment, {}, setCheck},
+                    oneGroup({button(TriggerButton::Search), withFallback(switchIs(talismanKey, false), 14)}));
+  const std::vector<StepBlock> taking{{0, pages},
+                                      {1, [&] { return TQ::addEventSwitch(talismanKey); }},
+                                      {2, [] { return TQ::addEventGetItemsAndPrompt(Cond::Chained, 2168); }}};
+  // Only the set's own talismans look at the set; the others build neither the check nor the entry.
+  if (std::ranges::find(kTalismanSet, talismanKey) == kTalismanSet.end()) {
+    std::vector<StepBlock> blocks = taking;
+    blocks.insert(
+        blocks.end(),
+        {{3, moment}, {4, moment, kStop}, {14, pages, kStop, buttonGroup(TriggerButton::Search)}, {21, moment, kStop}});
+    return buildSteps(step, header, blocks);
+  }
+  const auto setTaken = [](std::vector<EventCondition> conditions) {
+    for (const char* key : kTalismanSet) conditions.push_back(withFallback(switchIs(key, true), kSetNotYet));
+    return oneGroup(std::move(conditions));
+  };
+  std::vector<StepBlock> blocks = taking;
+  blocks.insert(
+      blocks.end(),
+      {{3, moment, {}, [setTaken] { return setTaken({}); }},
        {4,
-        [inSet] {
+        [] {
           TQ::Events events = moment();
-          if (inSet) events.push_back(TQ::addEventUpdateBwl("bwl_str_137", true, true));
+          events.push_back(TQ::addEventUpdateBwl(kSetEntry, true, true));
           return events;
         },
         kStop},
-       {14, [&] { return TQ::addEventSpecialTips(Cond::Chained, tips); }, kStop, buttonGroup(TriggerButton::Search)},
-       {21, moment, kStop}});
+       // A taken talisman: a run cut off between its key and the entry left the set without its
+       // entry, so the search button adds it (the memorandum's own key tells whether it is there)
+       // and otherwise shows the pages again.
+       {14,
+        [] { return TQ::addEventDelay(kMoment, 4); },
+        {},
+        [setTaken] {
+          return setTaken({button(TriggerButton::Search), withFallback(switchIs(kSetEntry, false), kSetNotYet)});
+        }},
+       // Behind the button only: a first run whose set is not complete waits here, its pages just shown.
+       {kSetNotYet, [&] { return TQ::addEventSpecialTips(tips); }, kStop, buttonGroup(TriggerButton::Search)}});
+  return buildSteps(step, header, blocks);
 }

@@ -56,10 +56,10 @@ Script ScriptListForTQ::getScriptTemplet9016(int step, int id, std::vector<MyEve
   static constexpr Vec2 kDoor{56, 67};
   return buildSteps(step, templetHeader(id, kOneShot, kOwnTile, oneGroup({button(TriggerButton::Search)})),
                     {{0, [&] { return TQ::addEventSpecialTips(Cond::Chained, tips); }},
-                     {1, [] { return framesOnTiles({kDoor}, 15, 87, false); }},
+                     {1, [] { return framesOnTile(kDoor, 15, 87, false); }},
                      {2, [] { return TQ::addEventDelay(3.5f); }},
                      {3, [] { return chainedTileState(kDoor, 0); }},
-                     {4, [] { return framesOnTiles({kDoor}, 1799, 1800); }, kEndsAndStops}});
+                     {4, [] { return framesOnTile(kDoor, 1799, 1800); }, kEndsAndStops}});
 }
 
 Script ScriptListForTQ::getScriptTemplet9023(int step, int id, BuffId buff) {
@@ -103,13 +103,13 @@ Script ScriptListForTQ::getScriptTemplet9041(int step, int id, Tile plate, Tile 
       step, templetHeader(id, kOneShot, kOwnTile, oneGroup({steppedOn(), withFallback(switchIs(key, false), 15)})),
       {{0, [] { return TQ::addEventDelay(0.5f); }},
        {1, [&] { return TQ::addEventSwitch(key); }},
-       {2, [plate] { return framesOnTiles({plate}, 6, 8); }},
-       {3, [gate] { return framesOnTiles({gate}, 15, 30); }},
+       {2, [plate] { return framesOnTile(plate, 6, 8); }},
+       {3, [gate] { return framesOnTile(gate, 15, 30); }},
        {4, [gate] { return chainedTileState(gate, 0); }, kStop},
        {15, [] { return TQ::addEventDelay(0.5f); }},
        {16, [&] { return TQ::addEventRemoveSwitch(key); }},
-       {17, [plate] { return framesOnTiles({plate}, 0, 3); }},
-       {18, [gate] { return framesOnTiles({gate}, 35, 50); }},
+       {17, [plate] { return framesOnTile(plate, 0, 3); }},
+       {18, [gate] { return framesOnTile(gate, 35, 50); }},
        {19, [gate] { return chainedTileState(gate, 2); }, kStop}});
 }
 

@@ -28,6 +28,13 @@ inline ScriptListBuilders::Events framesOnTiles(std::vector<engine::Vec2> tiles,
                  : ScriptListBuilders::addEventReplacImg(std::move(change));
 }
 
+// The same on one tile.
+inline ScriptListBuilders::Events framesOnTile(engine::Vec2 tile, int first, int last, bool chained = true) {
+  MyEventReplaceImg change = MyEventReplaceImg::createWithInit(tile, first, last);
+  return chained ? ScriptListBuilders::addEventReplacImg(EventConditionType::Chained, std::move(change))
+                 : ScriptListBuilders::addEventReplacImg(std::move(change));
+}
+
 // A tile made passable (or given another movement state) straight on from the step before.
 inline ScriptListBuilders::Events chainedTileState(engine::Vec2 tile, int state) {
   return ScriptListBuilders::addEventUpdateTilesCanMove(EventConditionType::Chained, tile, state);
