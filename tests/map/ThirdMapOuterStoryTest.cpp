@@ -45,7 +45,7 @@ TEST_F(ThirdMapOuterStoryTest, TheInstrumentDoorOpensOnceAllFiveStandsHoldTheirs
     }
     for (int item = 275; item <= 279; ++item) EXPECT_EQ(state.props[static_cast<size_t>(item)].count, 0) << item;
     EXPECT_TRUE(switchSet("map3_gewujiguanok"));
-    EXPECT_TRUE(switchSet("map3_geyongjiguan"));
+    EXPECT_TRUE(switchSet("map3_geyongjiguan")) << tail();
     EXPECT_EQ(collisionAt(door), 0);
   }
 }

@@ -103,7 +103,10 @@ const std::vector<TempletIds>& templetIds() {
       {"9048",
        7,
        {9075, 9076, 9077, 9078, 9584, 9586, 9588},
-       [](int s, int id) { return TQ::getScriptTemplet9048(s, id, tipsOf({"a"}), "k"); }},
+       [](int s, int id) {
+         // the set of four adds its entry, which the template builds by the key
+         return TQ::getScriptTemplet9048(s, id, tipsOf({"a"}), id >= 9075 && id <= 9078 ? "map3_switch_yaopai_4" : "k");
+       }},
       {"9005", 5, idsOf({{9011, 9015}}),
        [](int s, int id) { return TQ::getScriptTemplet9005(s, id, "a", "b", "c", "k", 1); }},
       {"106", 5, {9003, 9043, 9065, 9081, 9581}, [](int s, int id) { return SL::getScriptTemplet106(s, id, {"a"}); }},
