@@ -171,6 +171,10 @@ MONSTERS = [
     ("nubing", (20, 100), 1.6, (140, 105, 85)),
     ("jinren", (20, 90), 1.8, (230, 190, 70)),
     ("qianzuyouyanlong", (60, 60), 2.6, (90, 140, 110)),
+    # Fought in the third table's containers and guarded coffins.
+    ("jiutoushe", (0, -30), 1.2, (70, 120, 80)),
+    ("guhuo", (100, 80), 1.3, (180, 150, 90)),
+    ("vrewvr23123", (60, 120), 1.3, (130, 70, 150)),
 ]
 # Where a figure's body stands on the battle root.
 FIGURE_CENTRE = (360, 790)
