@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,12 +18,26 @@ constexpr int kHallCoffin = 9095;
 constexpr const char* kOwnKey = "map3_switch_158_19_guancai";
 constexpr const char* kHallOpened = "map3_switch_quillan";
 
-// The hall coffin at (5, 6), under the lead, answered by the real template.
-class HallCoffinResumeTest : public InterpreterTest {
+// One script at (5, 6), in front of the lead, answered by the real template.
+class RealTempletTest : public InterpreterTest {
+ protected:
+  void answerWith(int id, std::function<Script(int step, int id)> templet) {
+    list(id, 5, 6);
+    realTable.emplace(
+        [id, templet](int step, int asked) { return asked == id ? templet(step, asked) : scriptNotFound(); });
+  }
+
+  std::optional<ScriptChain::Replacement> realTable;
+};
+
+class HallCoffinResumeTest : public RealTempletTest {
  protected:
   void SetUp() override {
-    InterpreterTest::SetUp();
-    list(kHallCoffin, 5, 6);
+    RealTempletTest::SetUp();
+    answerWith(kHallCoffin, [](int step, int id) {
+      return ScriptListForTQ::getScriptTemplet9049(step, id, {"script_5129_text_1"}, kOwnKey,
+                                                   {MyEventSpecialTipsItem::create("script_5130_text_1", 1, 1)});
+    });
   }
 
   // A search of the open coffin, its repeat tip read to the end and every pause waited out.
@@ -35,12 +51,6 @@ class HallCoffinResumeTest : public InterpreterTest {
       presenter.runTimer("eventDelayCallBack");
     }
   }
-
-  ScriptChain::Replacement realTable{[](int step, int id) {
-    if (id != kHallCoffin) return scriptNotFound();
-    return ScriptListForTQ::getScriptTemplet9049(step, id, {"script_5129_text_1"}, kOwnKey,
-                                                 {MyEventSpecialTipsItem::create("script_5130_text_1", 1, 1)});
-  }};
 };
 
 // A run cut off after the coffin set its own key left the hall check undone; the next search does it.
@@ -76,19 +86,16 @@ namespace {
 constexpr int kTalisman = 9078;
 constexpr const char* kSetEntry = "bwl_str_137";
 
-// The last talisman of the set at (5, 6), answered by the real template.
-class TalismanResumeTest : public InterpreterTest {
+// The last talisman of the set.
+class TalismanResumeTest : public RealTempletTest {
  protected:
   void SetUp() override {
-    InterpreterTest::SetUp();
-    list(kTalisman, 5, 6);
+    RealTempletTest::SetUp();
+    answerWith(kTalisman, [](int step, int id) {
+      return ScriptListForTQ::getScriptTemplet9048(
+          step, id, {MyEventSpecialTipsItem::create("script_5110_text_1", 1, 1)}, "map3_switch_yaopai_7");
+    });
   }
-
-  ScriptChain::Replacement realTable{[](int step, int id) {
-    if (id != kTalisman) return scriptNotFound();
-    return ScriptListForTQ::getScriptTemplet9048(step, id, {MyEventSpecialTipsItem::create("script_5110_text_1", 1, 1)},
-                                                 "map3_switch_yaopai_7");
-  }};
 };
 
 // A run cut off after the last talisman set its key left the set without its entry; the next

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -13,6 +12,7 @@
 #include "scripts/ScriptListForTQ.h"
 #include "scripts/ThirdMapPuzzleCells.h"
 #include "tests/scripts/ExpectedScript.h"
+#include "tests/support/StoreFolder.h"
 
 namespace {
 
@@ -45,17 +45,12 @@ Script stand(int step) {
 class ThirdMapMechanismsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder = std::filesystem::temp_directory_path() / ("third_map_mechanisms_" + std::to_string(getpid()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    Store::setFolder(folder.string() + "/");
+    folder = testing_support::freshStoreFolder("third_map_mechanisms");
     ScriptSideEffects::setSoundPlayer([this](int effect) { sounds.push_back(effect); });
   }
   void TearDown() override {
     ScriptSideEffects::setSoundPlayer(nullptr);
-    Store::closeAll();
-    Store::setFolder("");
-    std::filesystem::remove_all(folder);
+    testing_support::dropStoreFolder(folder);
   }
 
   static void placeStands(int count, const std::string& last = "a") {
