@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,22 @@ TEST_F(ThirdMapOuterStoryTest, TheHallsStorySwitchIsSetByItsLastCoffinInEitherOr
       EXPECT_TRUE(switchSet(coffin)) << coffin;
     EXPECT_TRUE(switchSet("map3_switch_quillan"));
   }
+}
+
+// A guard fled from is fought again at the next watch; winning that retry sets its key, and the
+// guard then only tells it is beaten.
+TEST_F(ThirdMapOuterStoryTest, AGuardBeatenInItsRetryBattleStaysBeaten) {
+  escapeBattles = true;
+  search(9520);
+  EXPECT_FALSE(switchSet("map3_147_46_switch"));
+  escapeBattles = false;
+  search(9520);
+  EXPECT_TRUE(switchSet("map3_147_46_switch")) << tail();
+  presenter.shownKeys.clear();
+  search(9520);
+  EXPECT_NE(std::ranges::find(presenter.shownKeys, "script_5133_text_1"), presenter.shownKeys.end()) << tail();
+  EXPECT_TRUE(std::ranges::none_of(presenter.lines, [](const std::string& line) { return startsWith(line, "battle"); }))
+      << tail();
 }
 
 }  // namespace
