@@ -67,6 +67,64 @@ TEST_F(ThirdMapOuterStoryTest, TheHallsStorySwitchIsSetByItsLastCoffinInEitherOr
   }
 }
 
+// The dagger taken from the stone table, laid back and taken again, ends the assassin's story
+// when it is laid into the main coffin; the table only holds it while the story runs.
+TEST_F(ThirdMapOuterStoryTest, TheAssassinsStoryEndsWithTheDaggerLaidInHerCoffin) {
+  const int dagger = 280;
+  search(9064);
+  EXPECT_TRUE(switchSet("map3_switch_87_19_teskar1"));
+  EXPECT_FALSE(switchSet("map3_switch_87_19_teskar"));
+  search(9062, 0);
+  EXPECT_EQ(state.props[dagger].count, 1) << tail();
+  EXPECT_TRUE(switchSet("map3_switch_87_19_tou"));
+  search(9062, 0);
+  EXPECT_EQ(state.props[dagger].count, 0) << tail();
+  EXPECT_FALSE(switchSet("map3_switch_87_19_tou"));
+  search(9062, 0);
+  ASSERT_EQ(state.props[dagger].count, 1) << tail();
+  search(9064, 0);
+  EXPECT_TRUE(switchSet("map3_switch_87_19_teskar")) << tail();
+  EXPECT_EQ(state.props[dagger].count, 0);
+}
+
+// Each beast floor stepped over, every cell once, lights its door, which counts the beasts opened
+// in the order they open.
+TEST_F(ThirdMapOuterStoryTest, EachBeastFloorSolvedOpensItsDoorAndCountsItInTurn) {
+  struct Beast {
+    const char* floorKey;
+    int door;
+    const char* beastKey;
+  };
+  const Beast beasts[] = {{"239_57_9499", 9500, "map3_script_shixiang_baihu_complete"},
+                          {"203_57_9495", 9496, "map3_script_shixiang_zhuque_complete"},
+                          {"253_57_9501", 9502, "map3_script_shixiang_xuanwu_complete"},
+                          {"219_57_9497", 9498, "map3_script_shixiang_qinglong_complete"}};
+  int opened = 0;
+  for (const Beast& beast : beasts) {
+    SCOPED_TRACE(beast.floorKey);
+    int cells = 0;
+    for (const auto& row : state.mapTiles) {
+      for (const MapTile& tile : row) {
+        if (std::ranges::find(tile.scriptIds, beast.floorKey) == tile.scriptIds.end()) continue;
+        ++cells;
+        arriveAt(tile.x, tile.y);
+        ASSERT_TRUE(playOn()) << tail();
+      }
+    }
+    EXPECT_GE(cells, 25);
+    EXPECT_FALSE(switchSet(beast.beastKey));
+    const engine::Vec2 beside = floorBeside(listedOn(beast.door));
+    arriveAt(static_cast<int>(beside.x), static_cast<int>(beside.y));
+    ASSERT_TRUE(playOn()) << tail();
+    EXPECT_TRUE(switchSet(beast.beastKey)) << tail();
+    ++opened;
+    for (int counter = 1; counter <= 4; ++counter) {
+      EXPECT_EQ(switchSet("map3_script_shixiang_" + std::to_string(counter) + "_complete"), counter <= opened)
+          << counter;
+    }
+  }
+}
+
 // A guard fled from is fought again at the next watch; winning that retry sets its key, and the
 // guard then only tells it is beaten.
 TEST_F(ThirdMapOuterStoryTest, AGuardBeatenInItsRetryBattleStaysBeaten) {
