@@ -91,14 +91,21 @@ Script ScriptListForTQ::getScriptTemplet9005(int step, int id, std::string title
                    kEndsScript},
                   {kNoInstrumentStep, [&] { return TQ::addEventSpecialTipsBG(titleKey, 1, 1, doorPicture()); },
                    kRestsAtStart, buttonGroup(TriggerButton::Search)},
-                  {kDoorOpensStep, [] { return TQ::addEventSwitch(Cond::Chained, kDoorOpen); }},
+                  {kDoorOpensStep,
+                   [] {
+                     TQ::Events open = TQ::addEventSwitch(Cond::Chained, kDoorOpen);
+                     TQ::getgewujiguantype();
+                     return open;
+                   }},
                   {11, [] { return TQ::addEventSpecialTips(Cond::Chained, kDoorOpensTip, 1, 1); }},
                   {12, [] { return chainedTileState(kDoorTile, 0); }},
                   {13, [] { return framesOnTile(kDoorTile, 1799, 1800); }, kEndsScript}});
   if (allPlaced) {
-    // The last stand: the key just set fails the step's own test, which sends it on to the door.
+    // The last stand: its own key, set at step 2, fails the step's own test, which sends it on to
+    // the door. The test is a look, which writes nothing, so the door's step records the full set
+    // when it runs.
     MyEvent& pause = script.steps.front().front();
-    for (EventConditionGroup& group : oneGroup({withFallback(switchIs(kAllPlaced, false), kDoorOpensStep)}))
+    for (EventConditionGroup& group : oneGroup({withFallback(switchIs(standKey, false), kDoorOpensStep)}))
       pause.conditionGroups.push_back(std::move(group));
     pause.rollBackStep = 0;
     pause.goOn = false;

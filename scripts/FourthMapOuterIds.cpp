@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "scripts/OuterRowAdapters.h"
 #include "scripts/OuterTableRows.h"
 #include "scripts/ScriptList.h"
 #include "scripts/ScriptListForTQ.h"
@@ -14,6 +15,7 @@ namespace {
 using SL = ScriptList;
 using TQ = ScriptListForTQ;
 using engine::Vec2;
+using outer_rows::t10007;
 using Tiles = ScriptListBuilders::Tiles;
 using Keys = std::vector<std::string>;
 
@@ -75,10 +77,6 @@ Script t9010(int s, int id, const OuterRow& r) {
 
 Script t9023(int s, int id, const OuterRow& r) {
   return TQ::getScriptTemplet9023(s, id, r.n[0]);
-}
-
-Script t10007(int s, int id, const OuterRow& r) {
-  return TQ::getScriptTemplet10007(s, id, r.switchKey);
 }
 
 Script t10009(int s, int id, const OuterRow& r) {

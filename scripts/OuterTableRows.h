@@ -16,8 +16,9 @@ struct OuterRow {
   OuterTemplet templet = nullptr;
   std::array<int, 8> n{};
   engine::Vec2 tile{};
-  const char* text = "";  // map name, board tile or picture
-  std::array<const char*, 2> pages{};
+  engine::Vec2 secondTile{};  // a plate's door
+  const char* text = "";      // map name, board tile, picture or a coffin's first tip
+  std::array<const char*, 4> pages{};
   const char* memorandum = "";
   const char* switchKey = "";
 };
@@ -32,5 +33,7 @@ struct OuterBlock {
 // The second map's ids, 8000 to 8535.
 OuterBlock secondMapOuterRows();
 
+// The third map's ids, 9001 to 9610.
+OuterBlock thirdMapOuterRows();
 // The fourth map's ids, 10001 to 10353, and the block 11000 to 11019 beside them.
 OuterBlock fourthMapOuterRows();

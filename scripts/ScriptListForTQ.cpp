@@ -9,8 +9,8 @@
 namespace {
 
 // The maps' id blocks, in rising order of their ids.
-const std::array<OuterBlock, 2>& blocks() {
-  static const std::array<OuterBlock, 2> all{secondMapOuterRows(), fourthMapOuterRows()};
+const std::array<OuterBlock, 3>& blocks() {
+  static const std::array<OuterBlock, 3> all{secondMapOuterRows(), thirdMapOuterRows(), fourthMapOuterRows()};
   return all;
 }
 

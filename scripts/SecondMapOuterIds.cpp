@@ -4,80 +4,33 @@
 #include <string>
 #include <vector>
 
-#include "scripts/OuterTableRows.h"
-#include "scripts/ScriptList.h"
-#include "scripts/ScriptListForTQ.h"
+#include "scripts/OuterRowAdapters.h"
 
 namespace {
 
 using SL = ScriptList;
 using TQ = ScriptListForTQ;
 using engine::Vec2;
-
-std::vector<std::string> pages(const OuterRow& r) {
-  std::vector<std::string> keys;
-  for (const char* key : r.pages) {
-    if (key) keys.emplace_back(key);
-  }
-  return keys;
-}
-
-// --- One adapter per template.
-
-template <Script (*templet)(int, int)>
-Script bare(int s, int id, const OuterRow&) {
-  return templet(s, id);
-}
-
-template <Script (*templet)(int, int, engine::Vec2)>
-Script onTile(int s, int id, const OuterRow& r) {
-  return templet(s, id, r.tile);
-}
+using namespace outer_rows;
 
 template <Script (*templet)(int, int, int, std::string)>
 Script boardTile(int s, int id, const OuterRow& r) {
   return templet(s, id, r.n[0], r.text);
 }
 
-Script t88(int s, int id, const OuterRow& r) {
-  return SL::getScriptTemplet88(s, id, r.n[0], r.n[1], r.n[2], r.n[3], r.n[4], r.n[5], r.n[6]);
-}
-
-template <Script (*templet)(int, int, int, int, int, int, int, int, int, int)>
-Script twoPress(int s, int id, const OuterRow& r) {
-  return templet(s, id, r.n[0], r.n[1], r.n[2], r.n[3], r.n[4], r.n[5], r.n[6], r.n[7]);
-}
-
 Script t10(int s, int id, const OuterRow& r) {
   return SL::getScriptTemplet10(s, id, r.n[0]);
-}
-
-Script t89(int s, int id, const OuterRow& r) {
-  return SL::getScriptTemplet89(s, id, pages(r));
 }
 
 Script t135(int s, int id, const OuterRow& r) {
   return SL::getScriptTemplet135(s, id, pages(r), r.n[0]);
 }
 
-Script t156(int s, int id, const OuterRow& r) {
-  return SL::getScriptTemplet156(s, id, r.text, r.tile, r.n[0]);
-}
-
 Script t8023(int s, int id, const OuterRow& r) {
   return TQ::getScriptTemplet8023(s, id, r.n[0]);
 }
 
-Script t10052(int s, int id, const OuterRow& r) {
-  return TQ::getScriptTemplet10052(s, id, pages(r), r.text, r.memorandum, r.switchKey);
-}
-
 // --- The table, in the shapes the map's own lists give it.
-
-struct IdRun {
-  int first;
-  int last;
-};
 
 // Template 88's chests: every id with its six fixed numbers by pattern, the loot group by block.
 struct ChestPattern {
@@ -135,13 +88,7 @@ constexpr ChestPattern kChestPatterns[] = {
     {0, 0, 0, 85, 129, 100, k8518},     {0, 0, 0, 85, 170, 100, k8524},
 };
 
-// The containers' loot groups run along the ids in blocks, one group more for each id more.
-struct GroupRun {
-  int first;
-  int last;
-  int firstGroup;
-};
-
+// The containers' loot groups, by blocks.
 constexpr GroupRun kLootGroups[] = {
     {8001, 8001, 1024}, {8002, 8003, 1020}, {8008, 8011, 1001}, {8024, 8024, 1027}, {8027, 8027, 1025},
     {8028, 8028, 1028}, {8029, 8033, 1005}, {8034, 8034, 1019}, {8035, 8035, 1026}, {8039, 8040, 1022},
@@ -157,13 +104,6 @@ constexpr GroupRun kLootGroups[] = {
     {8483, 8484, 1148}, {8485, 8485, 1147}, {8487, 8487, 1056}, {8488, 8488, 97},   {8489, 8489, 30},
     {8494, 8503, 1151}, {8509, 8526, 1161}, {8531, 8534, 229},
 };
-
-constexpr int lootGroupOf(int id) {
-  for (const GroupRun& run : kLootGroups) {
-    if (id >= run.first && id <= run.last) return run.firstGroup + (id - run.first);
-  }
-  return -1;
-}
 
 // Two-press containers: the seven numbers, then the loot of the second search.
 struct TwoPressRow {
@@ -197,11 +137,6 @@ constexpr ColumnRun kFirstAreaPits[] = {
     {8151, 8153, 95, 17},  {8154, 8155, 97, 18},  {8156, 8156, 98, 17},  {8157, 8157, 108, 14},
     {8158, 8161, 109, 14}, {8162, 8166, 112, 18}, {8167, 8170, 113, 16}, {8171, 8171, 114, 18},
     {8173, 8177, 117, 16}, {8178, 8178, 118, 17}, {8179, 8185, 119, 17}, {8186, 8191, 121, 17},
-};
-
-struct TileRow {
-  int id;
-  Vec2 tile;
 };
 
 constexpr TileRow kSecondAreaPits[] = {{8194, {106, 46}}, {8196, {106, 44}}, {8204, {108, 50}}, {8205, {108, 54}},
@@ -239,12 +174,6 @@ constexpr TransferRow kTransfers[] = {
     {8336, 8336, {129, 67}, 2}, {8337, 8337, {10, 73}, 1},  {8338, 8338, {133, 67}, 4}, {8339, 8339, {100, 65}, 1},
     {8340, 8340, {131, 69}, 3}, {8341, 8341, {98, 67}, 2},  {8342, 8342, {116, 67}, 4}, {8343, 8343, {100, 69}, 3},
     {8344, 8344, {131, 65}, 1}, {8473, 8473, {128, 20}, 4}, {8474, 8474, {29, 37}, 1},
-};
-
-// Templates that take nothing but the step and the id, by id runs.
-struct BareRun {
-  IdRun ids;
-  OuterTemplet templet;
 };
 
 constexpr BareRun kBare[] = {
@@ -296,13 +225,13 @@ constexpr OuterRow kSingles[] = {
     {.id = 8431, .templet = onTile<&TQ::getScriptTemplet8025>, .tile = {-1, -1}},
     {.id = 8432, .templet = onTile<&TQ::getScriptTemplet8026>, .tile = {-1, -1}},
     {.id = 8433, .templet = onTile<&TQ::getScriptTemplet8027>, .tile = {-1, -1}},
-    {.id = 8470, .templet = t89, .pages = {"script_4001_text_1"}},
+    {.id = 8470, .templet = keyed<&SL::getScriptTemplet89>, .pages = {"script_4001_text_1"}},
     {.id = 8490, .templet = t135, .n = {234}, .pages = {kNotePage, "script_4006_text_1"}},
     {.id = 8491, .templet = t135, .n = {235}, .pages = {kNotePage, "script_4007_text_1"}},
     {.id = 8492, .templet = t135, .n = {236}, .pages = {kNotePage, "script_4008_text_1"}},
     {.id = 8493, .templet = t135, .n = {97}, .pages = {kNotePage, "script_4009_text_1"}},
     {.id = 8527, .templet = t135, .n = {233}, .pages = {kNotePage, "script_4005_text_1"}},
-    {.id = 8529, .templet = t89, .pages = {"script_4010_text_1"}},
+    {.id = 8529, .templet = keyed<&SL::getScriptTemplet89>, .pages = {"script_4010_text_1"}},
     {.id = 8535,
      .templet = t10052,
      .text = "map/event/special_tips_bg/special_tips_bg_chuang.jpg",
@@ -316,18 +245,15 @@ constexpr int kLastId = 8535;
 constexpr size_t kLiveIds = 508;
 
 constexpr std::array<OuterRow, kLiveIds> buildRows() {
-  std::array<OuterRow, kLiveIds> rows{};
-  size_t next = 0;
-  auto add = [&](OuterRow row) {
-    if (next < rows.size()) rows[next] = row;
-    ++next;
-  };
+  RowList<kLiveIds> rows;
+  auto add = [&](const OuterRow& row) { rows.add(row); };
   for (const ChestPattern& p : kChestPatterns) {
     for (const IdRun& run : p.ids) {
       for (int id = run.first; id <= run.last; ++id)
         add({.id = id,
              .templet = t88,
-             .n = {p.kind, p.battleGroup, p.battleChance, lootGroupOf(id), p.lootChance, p.trapBuff, p.trapChance}});
+             .n = {p.kind, p.battleGroup, p.battleChance, groupOf(kLootGroups, id), p.lootChance, p.trapBuff,
+                   p.trapChance}});
     }
   }
   for (const TwoPressRow& r : kTwoPress) {
@@ -354,15 +280,12 @@ constexpr std::array<OuterRow, kLiveIds> buildRows() {
     for (int id = run.ids.first; id <= run.ids.last; ++id) add({.id = id, .templet = run.templet});
   }
   for (const OuterRow& row : kSingles) add(row);
-  if (next != rows.size()) throw "the second map's live ids are 508";
-  std::ranges::sort(rows, {}, &OuterRow::id);
-  return rows;
+  return rows.sorted();
 }
 
 constexpr std::array<OuterRow, kLiveIds> kRows = buildRows();
 
-static_assert(std::ranges::adjacent_find(kRows, [](const OuterRow& a, const OuterRow& b) { return a.id >= b.id; }) ==
-              kRows.end());
+static_assert(idsRise(kRows));
 static_assert(kRows.front().id >= kFirstId && kRows.back().id <= kLastId);
 static_assert(std::ranges::none_of(kRows, [](const OuterRow& r) { return r.templet == t88 && r.n[3] < 0; }),
               "every chest has its loot group");

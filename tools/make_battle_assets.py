@@ -182,6 +182,8 @@ MONSTERS = [
     ("muzhu", (-10, -60), 1.7, (70, 60, 50)),
     # The shades of the lords walled in with the fourth map's king.
     ("yinhun", (60, 170), 1.7, (150, 170, 200)),
+    # Fought in the third table's containers and guarded coffins.
+    ("guhuo", (100, 80), 1.3, (180, 150, 90)),
 ]
 # Where a figure's body stands on the battle root.
 FIGURE_CENTRE = (360, 790)

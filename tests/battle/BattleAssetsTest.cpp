@@ -41,7 +41,10 @@ const MapBattles kMapBattles[] = {
       // the third table's: containers, the tomb, the guarded gates
       101, 102, 103, 104, 163, 202, 203, 204}},
     // the golden men, soldiers, coffin and the four-beast guardians
-    {"map3", {350, 352, 353, 356, 358, 359, 366, 367, 368, 369, 370, 372, 374, 375, 376, 377, 378, 379}},
+    {"map3",
+     {350, 352, 353, 356, 358, 359, 366, 367, 368, 369, 370, 372, 374, 375, 376, 377, 378, 379,
+      // the third table's: containers, the guarded coffins, the guards
+      301, 302, 303, 304, 354, 355, 360, 361, 371, 373, 380, 381}},
     // the stele guardian and the zither ghost; the guarded chests and coffins, the censers, the elders, the
     // altars and the final battle's four forms; the deep levels' bosses
     {"map4", {400, 403, 401, 402, 405, 406, 407, 408, 409, 451, 452, 454, 515, 516, 517, 518, 519, 520}},

@@ -176,7 +176,8 @@ TEST_F(FourthMapChainsTest, AFirstRingTileFlipsItsThreeAndTellsWhetherTheRingIsW
     }
     steps.push_back({side + 9, flagged(SL::addEventDelay(0.005f), kHalt)});
   }
-  expectWhole({10309, 1, {-1, -1}, {{SL::addEventConditionStepOn(), switchCondition(keys[0], false, 15)}}, steps}, ring);
+  expectWhole({10309, 1, {-1, -1}, {{SL::addEventConditionStepOn(), switchCondition(keys[0], false, 15)}}, steps},
+              ring);
 
   // Steps 9 and 24 tell the mirror hall's door, when fetched to run.
   for (const std::string& key : ringKeys({{5, 48},

@@ -95,15 +95,17 @@ TEST_F(ThirdMapMechanismsTest, AStandBeforeTheLastEndsAtItsPauseAndWritesNothing
   EXPECT_EQ(allPlaced(), "");
 }
 
-TEST_F(ThirdMapMechanismsTest, TheLastStandSetsTheMechanismKeyOnlyWhenItsPauseIsFetchedToRun) {
+TEST_F(ThirdMapMechanismsTest, TheLastStandGoesOnToTheDoorWhoseRunSetsTheMechanismKey) {
   placeStands(5);
   ScriptChain::Replacement table([](int step, int id) { return id == 9011 ? stand(step) : scriptNotFound(); });
+  // The stand's own key, set two steps before, fails the pause's test whether or not the
+  // mechanism key is written yet, since the interpreter tests a step by a look.
   const std::vector<MyEvent> toTheDoor = flagged(SL::addEventDelay(0.2f), {.rollBack = 0, .ends = true, .goOn = false},
-                                                 group({switchOf("map3_gewujiguanok", false, 10)}));
-  // A look decides the block as a run would, but leaves the key clear.
+                                                 group({switchOf("map3_bianzhongok", false, 10)}));
   EXPECT_EQ(ScriptChain::look(5, 9011).steps.at(0), toTheDoor);
+  ScriptChain::look(10, 9011);
   EXPECT_EQ(allPlaced(), "");
-  EXPECT_EQ(ScriptChain::fetchToRun(5, 9011).steps.at(0), toTheDoor);
+  ScriptChain::fetchToRun(10, 9011);
   EXPECT_EQ(allPlaced(), "a");
 }
 

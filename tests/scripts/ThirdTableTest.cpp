@@ -14,6 +14,7 @@
 #include "tests/scripts/FourthMapIds.h"
 #include "tests/scripts/StepTargets.h"
 #include "tests/scripts/TableShapes.h"
+#include "tests/scripts/ThirdMapIds.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ const std::set<int> kGaps = [] {
   return std::set<int>(ids.begin(), ids.end());
 }();
 
-std::vector<int> liveIds() {
+std::vector<int> secondMapIds() {
   std::vector<int> ids;
   for (int id = 8000; id <= 8535; ++id) {
     if (!kGaps.contains(id)) ids.push_back(id);
@@ -44,11 +45,11 @@ std::vector<int> liveIds() {
   return ids;
 }
 
-// Every id the table answers from its own rows.
+// Every id the table answers from its own rows, on every map.
 std::vector<int> tableIds() {
-  std::vector<int> ids = liveIds();
-  std::vector<int> fourth = fourthMapLiveIds();
-  ids.insert(ids.end(), fourth.begin(), fourth.end());
+  std::vector<int> ids = secondMapIds();
+  for (const std::vector<int>& more : {thirdMapAnsweredIds(), fourthMapLiveIds()})
+    ids.insert(ids.end(), more.begin(), more.end());
   return ids;
 }
 
@@ -162,7 +163,7 @@ TEST(ThirdTableTest, TheSecondMapsBlockHasItsLiveIdsAndGaps) {
       }
     }
   }
-  EXPECT_EQ(liveIds().size(), 508u);
+  EXPECT_EQ(secondMapIds().size(), 508u);
 }
 
 TEST(ThirdTableTest, EachTemplateAnswersTheIdsTheMapListsForIt) {
@@ -177,7 +178,7 @@ TEST(ThirdTableTest, EachTemplateAnswersTheIdsTheMapListsForIt) {
           << id << " should be built by template " << templet.name;
     }
   }
-  const std::vector<int> live = liveIds();
+  const std::vector<int> live = secondMapIds();
   EXPECT_EQ(covered, std::set<int>(live.begin(), live.end()));
 }
 
@@ -293,6 +294,13 @@ TEST(ThirdTableTest, AnyStepGivesTheHeaderOrOneBlockAndInnerIdsPassThrough) {
   }
 }
 
+// Targets that lie on no block: the interpreter's walk takes such a step back to the start. The
+// guards' retry battle goes on after a win, so a flight from it (loss -1 with the flight buff)
+// goes on to 32, which they lack: the guard waits at the start again.
+bool knownGap(int id, int step) {
+  return id >= 9520 && id <= 9526 && step == 32;
+}
+
 TEST(ThirdTableTest, EveryStepABlockLeadsToIsBuilt) {
   for (int id : tableIds()) {
     Script header = TQ::getScriptById(-1, id);
@@ -305,7 +313,8 @@ TEST(ThirdTableTest, EveryStepABlockLeadsToIsBuilt) {
       targets.merge(targetsOf(step, script.steps[0]));
     }
     EXPECT_TRUE(built.contains(0)) << id;
-    for (int target : targets) EXPECT_TRUE(built.contains(target)) << id << " leads to step " << target;
+    for (int target : targets)
+      EXPECT_TRUE(built.contains(target) || knownGap(id, target)) << id << " leads to step " << target;
   }
 }
 

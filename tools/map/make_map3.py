@@ -4,9 +4,11 @@ assets/map/map3.png with assets/map/map3.plist.
 
 Four halls in the route's order, west to east, joined by doorways: the golden men's wing, the
 middle halls (statues, screens, the nine-yin palace, tea trays, altar and soldiers), the
-four-beast and final halls, and the pit below. Every id 6000 to 6213 of the second script table
-is listed under its "x_y_id" key on its home tile: the tile its completion key or its switch key
-names, else the tile the events name, else a tile chosen here (map3_route.md lists the choices).
+four-beast and final halls, and the pit below; a fifth hall east of the pit holds the third
+table's scripts that no key places, off the route. Every id 6000 to 6213 of the second script
+table and every live id 9001 to 9610 of the third is listed under its "x_y_id" key on its home
+tile: the tile its completion key or its switch key names, else the tile the events name, else a
+tile chosen here (map3_route.md lists the choices).
 What a script opens starts shut; every tile a script plays frames on carries the mechanism
 decoration, whose timeline holds every frame range. Run from anywhere; the output is checked in.
 """
@@ -20,8 +22,9 @@ from assetlib import plist, png  # noqa: E402
 
 import make_map_pictures  # noqa: E402
 import make_script_pictures  # noqa: E402
+import map3_third_table as outer  # noqa: E402
 
-W, H = 310, 99
+W, H = 372, 99
 START = (8, 50)
 ASSETS = os.path.join(HERE, "..", "..", "assets")
 OUT = os.path.join(ASSETS, "map", "map3")
@@ -32,6 +35,9 @@ CELL = 66
 # (room, x0, y0, x1, y1) inclusive floor rectangles, in the route's order.
 ROOMS = [(1, 2, 2, 61, 96), (2, 63, 2, 160, 96), (3, 162, 2, 260, 96), (4, 262, 2, 307, 96)]
 DOORWAYS = [(x, 50) for x in (62, 161, 261)]
+# The third table's hall, beyond the pit.
+OUTER_HALL = (5, 309, 2, 369, 96)
+OUTER_DOORWAY = (308, 50)
 
 
 def ids(first, last):
@@ -92,7 +98,7 @@ OWN_FRAMES = [6000, 6001, 6086, 6087, 6088, 6089, 6114, 6115, 6116, 6117, 6118, 
     [6012, 6015, 6036, 6065, 6104, 6110, 6113, 6167, 6169, 6210]
 # Every frame range the third map's scripts play, first to last.
 FRAME_RANGES = [(6, 8), (7, 63), (10, 50), (11, 13), (11, 72), (49, 50), (70, 74), (71, 72), (185, 365),
-                (800, 801), (999, 1000), (1000, 1003), (1799, 1800), (1999, 2000)]
+                (800, 801), (999, 1000), (1000, 1003), (1799, 1800), (1999, 2000)] + outer.FRAME_RANGES
 # The step-on transfers' targets and the pit's landing tiles must be floor.
 TARGETS = [(94, 66), (98, 44), (46, 47), (94, 52), (45, 12), (89, 50), (108, 33), (89, 46), (129, 56), (98, 52),
            (94, 47), (300, 93), (300, 85), (301, 93), (301, 85), (116, 42)]
@@ -121,7 +127,11 @@ def build():
         for y in range(y0, y1 + 1):
             for x in range(x0, x1 + 1):
                 collision[y][x], room[y][x], picture[y][x] = 0, number, FLOOR
-    for x, y in DOORWAYS:
+    _, x0, y0, x1, y1 = OUTER_HALL
+    for y in range(y0, y1 + 1):
+        for x in range(x0, x1 + 1):
+            collision[y][x], room[y][x], picture[y][x] = 0, OUTER_HALL[0], FLOOR
+    for x, y in DOORWAYS + [OUTER_DOORWAY]:
         collision[y][x], room[y][x], picture[y][x] = 0, 100, DOOR
     for y in range(H):
         for x in range(W):
@@ -160,6 +170,24 @@ def homes(collision):
     return placed
 
 
+def outer_homes():
+    """The third table's ids: each on its named tile, else on the next cell of the outer hall."""
+    _, x0, y0, x1, y1 = OUTER_HALL
+    cells = iter([(x, y) for y in range(y0 + 2, y1 - 1, 3) for x in range(x0 + 2, x1 - 1, 3)])
+    placed = {}
+    for script_id in outer.LIVE:
+        if script_id in outer.GRIDS:
+            placed[script_id] = outer.GRIDS[script_id][1]
+        else:
+            placed[script_id] = [outer.HOMES[script_id] if script_id in outer.HOMES else next(cells)]
+    return placed
+
+
+def key_home(script_id, tile):
+    """The tile an entry's key names: a grid floor's cells all carry its home tile's key."""
+    return outer.GRIDS[script_id][0] if script_id in outer.GRIDS else tile
+
+
 def compact_cells(collision, room, picture):
     records = []
     for y in range(H):
@@ -189,8 +217,8 @@ def mechanism_kind():
 
 
 def decorations(placed):
-    tiles = set(FRAMED) | set(LATER_DOORS.values())
-    for script_id in OWN_FRAMES:
+    tiles = set(FRAMED + outer.FRAMED) | set(LATER_DOORS.values())
+    for script_id in OWN_FRAMES + outer.LIVE:
         tiles.update(placed[script_id])
     records = []
     for x, y in sorted(tiles):
@@ -218,7 +246,12 @@ def main():
     os.makedirs(OUT, exist_ok=True)
     collision, room, picture = build()
     placed = homes(collision)
-    for script_id in OPEN_OWN:
+    second_table_tiles = {tile for tiles in placed.values() for tile in tiles}
+    placed.update(outer_homes())
+    for x, y in outer.SHUT:
+        assert collision[y][x] == 0 and (x, y) not in second_table_tiles, (x, y)
+        collision[y][x], picture[y][x] = SHUT, DOOR
+    for script_id in OPEN_OWN + outer.OPEN_OWN:
         for x, y in placed[script_id]:
             collision[y][x], picture[y][x] = SHUT, DOOR
     add_later_doors(collision, picture, placed)
@@ -227,8 +260,8 @@ def main():
     plist.write(os.path.join(OUT, "map3.xml"), {"map3": level})
     lists = {}
     for script_id, tiles in placed.items():
-        for x, y in tiles:
-            lists.setdefault((x, y), []).append("%d_%d_%d" % (x, y, script_id))
+        for tile in tiles:
+            lists.setdefault(tile, []).append("%d_%d_%d" % (key_home(script_id, tile) + (script_id,)))
     scripts = {"MAPwidth": str(W), "MAPheight": str(H)}
     for (x, y), keys in sorted(lists.items()):
         scripts["%d_%d_s" % (x, y)] = ",".join(keys)

@@ -375,19 +375,14 @@ PORTRAITS = {"event_speak_baiyuan.png": (230, 230, 220), "event_speak_shiwang.jp
              # The second map's speakers.
              "event_speak_tandrel.jpg": (170, 140, 90), "event_speak_dorezez.jpg": (90, 110, 150),
              "event_speak_oskarn.jpg": (140, 60, 70),
-             # The third map's speaker.
-             "kaltheron_touxiang.jpg": (120, 100, 140),
+             # The third map's speakers: its lord, the assassin and the guarded coffin's sleeper.
+             "kaltheron_touxiang.jpg": (120, 100, 140), "teskor_touxiang.jpg": (70, 80, 70),
+             "vorhal_touxiang.jpg": (160, 110, 80),
              # The fourth map's lords, its woman ghost and the gambler.
              "4_bagong_fendar.jpg": (150, 130, 80), "4_bagong_gilvan.jpg": (90, 140, 110),
              "4_bagong_hadrum.jpg": (160, 90, 60), "4_bagong_belvor.jpg": (100, 100, 150),
              "4_bagong_corsen.jpg": (140, 140, 140), "4_bagong_jorrick.jpg": (170, 110, 130),
-             "nvgui_touxiang.jpg": (220, 220, 235), "dugui_touxiang.jpg": (120, 150, 70),
-             # The third table's fourth-map speakers: the woman at the lords' door, the old elder, dravik and
-             # the other lords who speak.
-             "nvren_touxiang.jpg": (200, 150, 160), "laotou_touxiang.jpg": (170, 170, 150),
-             "dravik_touxiang.jpg": (100, 40, 40), "4_bagong_ostrel.jpg": (150, 130, 80),
-             "4_bagong_brevan.jpg": (80, 130, 150), "4_bagong_corwick.jpg": (130, 80, 150),
-             "4_bagong_dunmar.jpg": (90, 140, 90), "4_bagong_elwyth.jpg": (160, 100, 70)}
+             "nvgui_touxiang.jpg": (220, 220, 235), "dugui_touxiang.jpg": (120, 150, 70)}
 
 
 def portraits():
