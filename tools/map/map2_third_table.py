@@ -8,6 +8,8 @@ starts blocked: the corridor doors, the board's gates (every board key starts cl
 and the doors and dig spots on the store halls' cells.
 """
 
+from assetlib.ids import runs
+
 # --- The puzzles' tiles.
 
 GRID_A = [(x, y) for x in range(109, 115) for y in range(32, 26, -1)
@@ -66,14 +68,6 @@ CORRIDORS = [
 ]
 
 # --- Every other id, on the store halls' cells, with the object it stands for.
-
-
-def runs(*pairs):
-    ids = []
-    for p in pairs:
-        a, b = p if isinstance(p, tuple) else (p, p)
-        ids += list(range(a, b + 1))
-    return ids
 
 
 CHESTS = runs((8001, 8003), (8008, 8011), 8024, (8027, 8035), (8039, 8047), (8049, 8057), (8060, 8072),

@@ -8,14 +8,7 @@ open, the plates' doors and the mechanism door the tip opens; the doors on the o
 open their own tile (OPEN_OWN).
 """
 
-
-def runs(*pairs):
-    ids = []
-    for p in pairs:
-        a, b = p if isinstance(p, tuple) else (p, p)
-        ids += list(range(a, b + 1))
-    return ids
-
+from assetlib.ids import runs
 
 GAPS = runs((9304, 9321), 9328, 9332, 9335, 9339, (9511, 9519))
 PALACE_DOORS = runs((9597, 9606))

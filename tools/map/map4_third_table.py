@@ -10,16 +10,9 @@ board's first press plays the previous centre's frames there.
 """
 
 import fourth_table
+from assetlib.ids import runs
 
 ANIM = "donghua/script_map4.csb"
-
-
-def runs(*pairs):
-    ids = []
-    for p in pairs:
-        a, b = p if isinstance(p, tuple) else (p, p)
-        ids += list(range(a, b + 1))
-    return ids
 
 
 # --- The stepping-tile boards: id to (centre, neighbours, how many lead set at placement).
