@@ -128,18 +128,22 @@ Script ring(int s, int id, const OuterRow& r) {
 
 using BoardTemplet = Script (*)(int, int, Tiles, Keys, std::string, int);
 
-// What a board template is made for: its board and how many neighbours it reads.
+// What a board template is made for: its board and how many neighbours it reads. The cases name
+// their template by number: function addresses do not compare in a constant expression everywhere.
 struct BoardShape {
+  int number;
   BoardTemplet templet;
   int board;
   size_t neighbours;
 };
 
 constexpr BoardShape kBoardShapes[] = {
-    {&TQ::getScriptTemplet10023, 1, 4}, {&TQ::getScriptTemplet10024, 1, 3}, {&TQ::getScriptTemplet10025, 1, 2},
-    {&TQ::getScriptTemplet10027, 1, 3}, {&TQ::getScriptTemplet10030, 2, 3}, {&TQ::getScriptTemplet10031, 2, 3},
-    {&TQ::getScriptTemplet10032, 2, 4}, {&TQ::getScriptTemplet10036, 3, 4}, {&TQ::getScriptTemplet10037, 3, 3},
-    {&TQ::getScriptTemplet10038, 3, 3}, {&TQ::getScriptTemplet10039, 3, 2},
+    {10023, &TQ::getScriptTemplet10023, 1, 4}, {10024, &TQ::getScriptTemplet10024, 1, 3},
+    {10025, &TQ::getScriptTemplet10025, 1, 2}, {10027, &TQ::getScriptTemplet10027, 1, 3},
+    {10030, &TQ::getScriptTemplet10030, 2, 3}, {10031, &TQ::getScriptTemplet10031, 2, 3},
+    {10032, &TQ::getScriptTemplet10032, 2, 4}, {10036, &TQ::getScriptTemplet10036, 3, 4},
+    {10037, &TQ::getScriptTemplet10037, 3, 3}, {10038, &TQ::getScriptTemplet10038, 3, 3},
+    {10039, &TQ::getScriptTemplet10039, 3, 2},
 };
 
 // The boards' centres in index order.
@@ -158,7 +162,7 @@ constexpr std::span<const Vec2> centresOf(int board) {
 
 struct BoardCase {
   int id;
-  BoardTemplet templet;
+  int shape;  // the template's number
   int board;
   Vec2 centre;
   int index;
@@ -167,46 +171,50 @@ struct BoardCase {
 };
 
 constexpr BoardCase kBoards[] = {
-    {10043, &TQ::getScriptTemplet10023, 1, {107, 57}, 0, {{{106, 57}, {107, 58}, {108, 57}, {107, 56}}}, 4},
-    {10044, &TQ::getScriptTemplet10024, 1, {108, 59}, 1, {{{107, 59}, {109, 59}, {108, 58}}}, 3},
-    {10045, &TQ::getScriptTemplet10025, 1, {108, 60}, 2, {{{107, 60}, {109, 60}}}, 2},
-    {10047, &TQ::getScriptTemplet10027, 1, {109, 61}, 4, {{{110, 61}, {109, 62}, {109, 60}}}, 3},
-    {10048, &TQ::getScriptTemplet10025, 1, {108, 62}, 5, {{{107, 62}, {109, 62}}}, 2},
-    {10049, &TQ::getScriptTemplet10025, 1, {107, 63}, 6, {{{107, 62}, {107, 64}}}, 2},
-    {10050, &TQ::getScriptTemplet10027, 1, {107, 65}, 7, {{{107, 66}, {108, 65}, {107, 64}}}, 3},
-    {10051, &TQ::getScriptTemplet10031, 2, {128, 57}, 0, {{{127, 57}, {128, 58}, {129, 57}}}, 3},
-    {10052, &TQ::getScriptTemplet10032, 2, {126, 58}, 1, {{{125, 58}, {126, 57}, {126, 59}, {127, 58}}}, 4},
-    {10053, &TQ::getScriptTemplet10030, 2, {125, 60}, 3, {{{124, 60}, {125, 61}, {126, 60}}}, 3},
-    {10055, &TQ::getScriptTemplet10031, 2, {128, 60}, 4, {{{128, 61}, {127, 60}, {128, 59}}}, 3},
-    {10056, &TQ::getScriptTemplet10032, 2, {131, 60}, 5, {{{131, 61}, {132, 60}, {130, 60}, {131, 59}}}, 4},
-    {10057, &TQ::getScriptTemplet10031, 2, {125, 63}, 6, {{{124, 63}, {125, 64}, {125, 62}}}, 3},
-    {10058, &TQ::getScriptTemplet10031, 2, {131, 63}, 8, {{{132, 63}, {131, 64}, {131, 62}}}, 3},
-    {10061, &TQ::getScriptTemplet10036, 3, {145, 60}, 1, {{{145, 61}, {146, 60}, {144, 60}, {145, 59}}}, 4},
-    {10062, &TQ::getScriptTemplet10039, 3, {143, 60}, 2, {{{142, 60}, {144, 60}}}, 2},
-    {10063, &TQ::getScriptTemplet10037, 3, {145, 62}, 3, {{{145, 63}, {145, 61}, {144, 62}}}, 3},
-    {10064, &TQ::getScriptTemplet10038, 3, {142, 62}, 4, {{{142, 61}, {141, 62}, {143, 62}}}, 3},
-    {10065, &TQ::getScriptTemplet10038, 3, {140, 62}, 5, {{{139, 62}, {141, 62}, {140, 61}}}, 3},
-    {10066, &TQ::getScriptTemplet10039, 3, {140, 64}, 6, {{{141, 64}, {139, 64}}}, 2},
-    {10067, &TQ::getScriptTemplet10039, 3, {141, 67}, 7, {{{141, 68}, {142, 67}}}, 2},
+    {10043, 10023, 1, {107, 57}, 0, {{{106, 57}, {107, 58}, {108, 57}, {107, 56}}}, 4},
+    {10044, 10024, 1, {108, 59}, 1, {{{107, 59}, {109, 59}, {108, 58}}}, 3},
+    {10045, 10025, 1, {108, 60}, 2, {{{107, 60}, {109, 60}}}, 2},
+    {10047, 10027, 1, {109, 61}, 4, {{{110, 61}, {109, 62}, {109, 60}}}, 3},
+    {10048, 10025, 1, {108, 62}, 5, {{{107, 62}, {109, 62}}}, 2},
+    {10049, 10025, 1, {107, 63}, 6, {{{107, 62}, {107, 64}}}, 2},
+    {10050, 10027, 1, {107, 65}, 7, {{{107, 66}, {108, 65}, {107, 64}}}, 3},
+    {10051, 10031, 2, {128, 57}, 0, {{{127, 57}, {128, 58}, {129, 57}}}, 3},
+    {10052, 10032, 2, {126, 58}, 1, {{{125, 58}, {126, 57}, {126, 59}, {127, 58}}}, 4},
+    {10053, 10030, 2, {125, 60}, 3, {{{124, 60}, {125, 61}, {126, 60}}}, 3},
+    {10055, 10031, 2, {128, 60}, 4, {{{128, 61}, {127, 60}, {128, 59}}}, 3},
+    {10056, 10032, 2, {131, 60}, 5, {{{131, 61}, {132, 60}, {130, 60}, {131, 59}}}, 4},
+    {10057, 10031, 2, {125, 63}, 6, {{{124, 63}, {125, 64}, {125, 62}}}, 3},
+    {10058, 10031, 2, {131, 63}, 8, {{{132, 63}, {131, 64}, {131, 62}}}, 3},
+    {10061, 10036, 3, {145, 60}, 1, {{{145, 61}, {146, 60}, {144, 60}, {145, 59}}}, 4},
+    {10062, 10039, 3, {143, 60}, 2, {{{142, 60}, {144, 60}}}, 2},
+    {10063, 10037, 3, {145, 62}, 3, {{{145, 63}, {145, 61}, {144, 62}}}, 3},
+    {10064, 10038, 3, {142, 62}, 4, {{{142, 61}, {141, 62}, {143, 62}}}, 3},
+    {10065, 10038, 3, {140, 62}, 5, {{{139, 62}, {141, 62}, {140, 61}}}, 3},
+    {10066, 10039, 3, {140, 64}, 6, {{{141, 64}, {139, 64}}}, 2},
+    {10067, 10039, 3, {141, 67}, 7, {{{141, 68}, {142, 67}}}, 2},
 };
 
 // The board members with their values built in, and the centres they stand on.
 constexpr std::pair<int, Vec2> kBuiltInBoards[] = {
     {10046, {106, 60}}, {10054, {130, 58}}, {10059, {128, 63}}, {10060, {146, 58}}};
 
+constexpr const BoardShape& shapeOf(int number) {
+  return *std::ranges::find(kBoardShapes, number, &BoardShape::number);
+}
+
 Script board(int s, int id, const OuterRow& r) {
   const BoardCase& c = kBoards[r.n[0]];
   Tiles tiles(c.neighbours.begin(), c.neighbours.end());
   Keys keys;
   for (size_t i = 0; i < tiles.size(); ++i) keys.push_back(i < c.count ? tileKey(tiles[i]) : "");
-  return c.templet(s, id, std::move(tiles), std::move(keys),
-                   engine::format("map4_switch_%d_%d_dian", static_cast<int>(c.centre.x), static_cast<int>(c.centre.y)),
-                   c.index);
+  return shapeOf(c.shape).templet(
+      s, id, std::move(tiles), std::move(keys),
+      engine::format("map4_switch_%d_%d_dian", static_cast<int>(c.centre.x), static_cast<int>(c.centre.y)), c.index);
 }
 
 constexpr bool boardsMatchTheirShapesAndLists() {
   for (const BoardCase& c : kBoards) {
-    const auto shape = std::ranges::find(kBoardShapes, c.templet, &BoardShape::templet);
+    const auto shape = std::ranges::find(kBoardShapes, c.shape, &BoardShape::number);
     if (shape == std::end(kBoardShapes) || shape->board != c.board || shape->neighbours != c.count) return false;
     const std::span<const Vec2> centres = centresOf(c.board);
     if (c.index < 0 || static_cast<size_t>(c.index) >= centres.size() || centres[c.index] != c.centre) return false;

@@ -11,8 +11,11 @@
 #include "scripts/ScriptListForTQ.h"
 
 // What the maps' id blocks share: the adapters that call a template with a row's members, and the
-// shapes the maps' lists give their ids in.
+// shapes the maps' lists give their ids in. Each block's file has its own copies (an unnamed
+// namespace), so that its compile-time checks can compare a row's adapter with one of these: the
+// addresses of functions that could be shared between files are not constant everywhere.
 namespace outer_rows {
+namespace {
 
 inline std::vector<std::string> pages(const OuterRow& r) {
   std::vector<std::string> keys;
@@ -110,4 +113,5 @@ constexpr bool idsRise(std::span<const OuterRow> rows) {
          rows.end();
 }
 
+}  // namespace
 }  // namespace outer_rows
