@@ -15,6 +15,7 @@
 #include "engine/core/Director.h"
 #include "engine/io/SearchPaths.h"
 #include "engine/store/Store.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 

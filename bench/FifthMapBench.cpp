@@ -9,6 +9,7 @@
 #include "engine/io/SearchPaths.h"
 #include "engine/store/Store.h"
 #include "map/MapScene.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "engine/base/Random.h"
 #include "engine/io/SearchPaths.h"
 #include "map/ItemTable.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 

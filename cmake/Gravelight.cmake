@@ -9,9 +9,18 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_G
    AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   target_compile_options(gravelight_settings INTERFACE -Wno-restrict)
 endif()
-target_compile_definitions(gravelight_settings INTERFACE
-  GRAVELIGHT_VERSION="${PROJECT_VERSION}"
-  GRAVELIGHT_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+target_compile_definitions(gravelight_settings INTERFACE GRAVELIGHT_VERSION="${PROJECT_VERSION}")
+
+# The checkout's own folder reaches only the files that name it, so that every other file compiles
+# alike in any checkout and a compiler cache serves one checkout's objects to another.
+function(gravelight_name_source_dir)
+  set_property(SOURCE ${ARGN} APPEND PROPERTY COMPILE_DEFINITIONS GRAVELIGHT_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+endfunction()
+# The tests and benchmarks read the pack's and the fixtures' folders from a generated header, for
+# the same reason.
+configure_file(${PROJECT_SOURCE_DIR}/tests/support/TestPaths.h.in ${PROJECT_BINARY_DIR}/generated/tests/support/TestPaths.h)
+add_library(gravelight_test_paths INTERFACE)
+target_include_directories(gravelight_test_paths INTERFACE ${PROJECT_BINARY_DIR}/generated)
 
 if(GRAVELIGHT_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)

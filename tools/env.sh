@@ -41,5 +41,7 @@ gravelight_build() {
   cmake --build "$dir" --parallel "$(nproc)" "${targets[@]}"
 }
 
-# Lets ccache hit across checkouts in different folders (CI builds a fresh clone).
+# Lets ccache hit across checkouts in different folders (CI builds a fresh clone): paths under the
+# checkout are hashed relative to it, and the build folder, which debug info names, is not hashed.
 export CCACHE_BASEDIR="$GRAVELIGHT_ROOT"
+export CCACHE_NOHASHDIR=1

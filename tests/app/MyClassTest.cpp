@@ -7,6 +7,7 @@
 #include "engine/layout/LayoutLoader.h"
 #include "engine/ui/WidgetFinder.h"
 #include "tests/app/AppTest.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include <SDL.h>
 
 #include "engine/backends/sdl/SdlImage.h"
+#include "tests/support/TestPaths.h"
 #endif
 
 namespace {

@@ -21,6 +21,7 @@
 #include "map/animations/EventActionTable.h"
 #include "map/animations/ObjectActionHost.h"
 #include "screens/WuPin.h"
+#include "tests/support/TestPaths.h"
 
 #ifdef GRAVELIGHT_HAVE_SDL
 #include <SDL.h>

@@ -21,6 +21,7 @@
 #include "model/MonsterGroupList.h"
 #include "model/tables/BuffTable.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 #include "engine/io/SearchPaths.h"
 #include "engine/render/ParticleSystem.h"
 #include "tests/battle/BattleSceneFixture.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "engine/io/SearchPaths.h"
 #include "engine/store/Store.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/TestPaths.h"
 
 namespace testing_support {
 

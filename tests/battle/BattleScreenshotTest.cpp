@@ -17,6 +17,7 @@
 #include "engine/store/Store.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Screenshot.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "catalog/ShenQiTable.h"
 #include "catalog/WuPinTable.h"
 #include "engine/io/SearchPaths.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 

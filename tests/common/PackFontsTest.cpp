@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/GameFonts.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 

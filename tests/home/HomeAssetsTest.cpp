@@ -14,6 +14,7 @@
 #include "engine/layout/LayoutLoader.h"
 #include "engine/ui/Widget.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "screens/OptionsPanel.h"
 #include "screens/RMBShop.h"
 #include "tests/support/ScreenFixtureTest.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "tests/map/FloorFixture.h"
 #include "tests/map/RecordingPresenter.h"
 #include "tests/support/StoreFolder.h"
+#include "tests/support/TestPaths.h"
 
 namespace map_test {
 

@@ -7,6 +7,7 @@
 #include "map/MapStoreState.h"
 #include "map/MapText.h"
 #include "model/ItemCount.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 

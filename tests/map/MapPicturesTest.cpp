@@ -11,6 +11,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "map/MapLevel.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "map/MapRooms.h"
 #include "map/MapSounds.h"
 #include "map/MapStoreState.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 

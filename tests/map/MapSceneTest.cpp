@@ -22,6 +22,7 @@
 #include "screens/SettlementScene.h"
 #include "tests/app/AppTest.h"
 #include "tests/support/MapFixtureTest.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "map/MapScene.h"
 #include "tests/support/MapFixtureTest.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 

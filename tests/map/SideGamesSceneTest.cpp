@@ -15,6 +15,7 @@
 #include "screens/MiniGames.h"
 #include "scripts/ScriptChain.h"
 #include "tests/support/MapFixtureTest.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "engine/store/Store.h"
 #include "model/ChengJiuCounters.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 

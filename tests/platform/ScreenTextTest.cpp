@@ -32,6 +32,7 @@
 #include "screens/SettlementScene.h"
 #include "tests/platform/ReplayFolders.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 

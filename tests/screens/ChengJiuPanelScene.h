@@ -8,6 +8,7 @@
 #include "engine/store/Store.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestPaths.h"
 
 namespace testing_support {
 

@@ -12,6 +12,7 @@
 #include "screens/ChengJiu.h"
 #include "tests/screens/ChengJiuPanelScene.h"
 #include "tests/support/Screenshot.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "engine/ui/MenuItem.h"
 #include "screens/Memorandum.h"
 #include "tests/support/ScreenFixtureTest.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 

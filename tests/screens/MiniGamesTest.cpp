@@ -15,6 +15,7 @@
 #include "model/ChengJiuTable.h"
 #include "screens/MiniGames.h"
 #include "tests/support/ScreenFixtureTest.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 

@@ -21,6 +21,7 @@
 #include "scripts/ScriptListForKW.h"
 #include "scripts/ScriptListForTQ.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 

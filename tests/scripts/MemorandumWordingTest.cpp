@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/io/PropertyList.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/io/SearchPaths.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/TestPaths.h"
 
 namespace testing_support {
 

@@ -16,6 +16,7 @@
 #include "map/MapScene.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/StoreFolder.h"
+#include "tests/support/TestPaths.h"
 
 namespace testing_support {
 

@@ -7,6 +7,7 @@
 #include "engine/store/Store.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/StoreFolder.h"
+#include "tests/support/TestPaths.h"
 
 namespace testing_support {
 

@@ -17,6 +17,7 @@
 #include "engine/ui/TextField.h"
 #include "engine/ui/WidgetFinder.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "engine/render/FontFile.h"
 #include "engine/render/Label.h"
 #include "tests/engine/render/RenderTest.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 

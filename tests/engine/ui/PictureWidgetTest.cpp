@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Widget.h"
 #include "engine/ui/WidgetFinder.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 
