@@ -24,13 +24,13 @@ if(TARGET gravelight_android AND Java_JAVAC_EXECUTABLE)
   add_dependencies(tests_android android_fixture_classes)
   # The library first: what it holds is taken from it, and the static engine fills in only the
   # headless back end.
-  target_link_libraries(tests_android PRIVATE gravelight_android engine_headless GTest::gtest_main ${CMAKE_DL_LIBS})
+  target_link_libraries(tests_android PRIVATE gravelight_android engine_headless GTest::gtest_main gravelight_test_paths
+                                              ${CMAKE_DL_LIBS})
   target_include_directories(tests_android SYSTEM PRIVATE $<TARGET_PROPERTY:engine_jni,INTERFACE_INCLUDE_DIRECTORIES>)
   target_compile_definitions(tests_android PRIVATE
     GRAVELIGHT_JVM_LIBRARY="${JAVA_JVM_LIBRARY}"
     GRAVELIGHT_ANDROID_CLASSES="${android_fixture_classes}"
-    GRAVELIGHT_ANDROID_LIBRARY="$<TARGET_FILE:gravelight_android>"
-    GRAVELIGHT_ASSETS="${PROJECT_SOURCE_DIR}/assets")
+    GRAVELIGHT_ANDROID_LIBRARY="$<TARGET_FILE:gravelight_android>")
 else()
   target_link_libraries(tests_android PRIVATE GTest::gtest_main gravelight_settings)
 endif()
