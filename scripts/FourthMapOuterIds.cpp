@@ -15,7 +15,7 @@ namespace {
 using SL = ScriptList;
 using TQ = ScriptListForTQ;
 using engine::Vec2;
-using outer_rows::t10007;
+using namespace outer_rows;
 using Tiles = ScriptListBuilders::Tiles;
 using Keys = std::vector<std::string>;
 
@@ -35,14 +35,6 @@ std::vector<MyEventSpecialTipsItem> tipPages(std::vector<std::string> keys) {
   return tips;
 }
 
-std::vector<std::string> pages(const OuterRow& r) {
-  std::vector<std::string> keys;
-  for (const char* key : r.pages) {
-    if (key) keys.emplace_back(key);
-  }
-  return keys;
-}
-
 // Pages that run along one script number: `text` ends in "_text_", n[0] and n[1] the first and
 // last page.
 std::vector<std::string> pageRun(const OuterRow& r) {
@@ -53,23 +45,13 @@ std::vector<std::string> pageRun(const OuterRow& r) {
 
 // --- One adapter per argument form.
 
-template <Script (*templet)(int, int)>
-Script bare(int s, int id, const OuterRow&) {
-  return templet(s, id);
-}
-
 template <Script (*templet)(int, int, int, int, int, int, int, int, int)>
 Script sevenNumbers(int s, int id, const OuterRow& r) {
   return templet(s, id, r.n[0], r.n[1], r.n[2], r.n[3], r.n[4], r.n[5], r.n[6]);
 }
 
-Script t9027(int s, int id, const OuterRow& r) {
-  return TQ::getScriptTemplet9027(s, id, r.n[0], r.n[1], r.n[2], r.n[3], r.n[4], r.n[5], r.n[6], r.n[7]);
-}
-
-Script t9000(int s, int id, const OuterRow& r) {
-  return TQ::getScriptTemplet9000(s, id, pages(r));
-}
+constexpr OuterTemplet t9027 = twoPress<&TQ::getScriptTemplet9027>;
+constexpr OuterTemplet t9000 = keyed<&TQ::getScriptTemplet9000>;
 
 Script t9010(int s, int id, const OuterRow& r) {
   return TQ::getScriptTemplet9010(s, id, pages(r), r.switchKey);
@@ -241,11 +223,6 @@ static_assert(everyCentreHasOneCase());
 
 // --- Containers.
 
-struct IdRun {
-  int first;
-  int last;
-};
-
 constexpr bool inRuns(std::span<const IdRun> runs, int id) {
   return std::ranges::any_of(runs, [id](IdRun r) { return id >= r.first && id <= r.last; });
 }
@@ -348,11 +325,6 @@ constexpr int kMessageChests[] = {10131, 10169};
 constexpr int kBlockChestGroups[] = {4023, 4053, 4055, 4011, 4012, 4013, 4014, 4015, 4016, 4017, 4018, 4019, 4016};
 
 // --- Doors, dig spots and pits.
-
-struct BareRun {
-  IdRun ids;
-  OuterTemplet templet;
-};
 
 constexpr BareRun kBare[] = {
     {{10001, 10001}, bare<&TQ::getScriptTemplet10001>}, {{10002, 10002}, bare<&TQ::getScriptTemplet10002>},
@@ -498,26 +470,19 @@ constexpr int kLastId = 11019;
 constexpr size_t kLiveIds = 352 + 20;
 
 constexpr std::array<OuterRow, kLiveIds> buildRows() {
-  std::array<OuterRow, kLiveIds> rows{};
-  size_t next = 0;
-  auto add = [&](OuterRow row) {
-    if (next < rows.size()) rows[next] = row;
-    ++next;
-  };
+  RowList<kLiveIds> rows;
+  auto add = [&](const OuterRow& row) { rows.add(row); };
   for (IdRun run : kChests) {
     for (int id = run.first; id <= run.last; ++id) {
       const ChestVariant& v = variantOf(id);
       add({.id = id,
-           .templet = sevenNumbers<&SL::getScriptTemplet88>,
+           .templet = t88,
            .n = {kindOf(id), v.battleGroup, v.battleChance, chestGroupOf(id), v.lootChance, v.trapBuff, v.trapChance}});
     }
   }
   for (size_t i = 0; i < std::size(kBlockChestGroups); ++i)
-    add({.id = 11001 + static_cast<int>(i),
-         .templet = sevenNumbers<&SL::getScriptTemplet88>,
-         .n = {0, 0, 0, kBlockChestGroups[i], 100, 0, 0}});
-  for (int id = 11014; id <= 11016; ++id)
-    add({.id = id, .templet = sevenNumbers<&SL::getScriptTemplet88>, .n = {0, 501, 100, 0, 0, 0, 0}});
+    add({.id = 11001 + static_cast<int>(i), .templet = t88, .n = {0, 0, 0, kBlockChestGroups[i], 100, 0, 0}});
+  for (int id = 11014; id <= 11016; ++id) add({.id = id, .templet = t88, .n = {0, 501, 100, 0, 0, 0, 0}});
   for (const TwoPressRow& r : kTwoPress)
     add({.id = r.id,
          .templet = t9027,
@@ -549,15 +514,12 @@ constexpr std::array<OuterRow, kLiveIds> buildRows() {
   for (int node = 1; node <= 10; ++node) add({.id = 10072 + node, .templet = t10044, .n = {(node + 1) / 2, node}});
   for (const CoffinRow& c : kCoffins) add({.id = c.id, .templet = t9010, .pages = {c.page}, .switchKey = c.switchKey});
   for (const OuterRow& row : kSingles) add(row);
-  if (next != rows.size()) throw "the fourth map's rows do not add up";
-  std::ranges::sort(rows, {}, &OuterRow::id);
-  return rows;
+  return rows.sorted();
 }
 
 constexpr std::array<OuterRow, kLiveIds> kRows = buildRows();
 
-static_assert(std::ranges::adjacent_find(kRows, [](const OuterRow& a, const OuterRow& b) { return a.id >= b.id; }) ==
-              kRows.end());
+static_assert(idsRise(kRows));
 static_assert(kRows.front().id >= kFirstId && kRows.back().id <= kLastId);
 static_assert(std::ranges::none_of(kRows, [](const OuterRow& r) { return r.id == 10009; }), "10009 is a gap");
 static_assert(std::ranges::count_if(kRows, [](const OuterRow& r) { return r.id >= 11000; }) == 20);

@@ -245,10 +245,12 @@ class DemoLevelTest : public ::testing::Test {
   }
 
   // Every script of ids first to last that the level lists, each from a fresh save carrying the
-  // `items`: the lead steps onto its tile or beside it, its buttons are tapped, first answers
-  // chosen and battles won, until it completes or rests. None may wait for something unknown, run
-  // on without end or keep touch. Returns how many were played.
-  int playEveryListedScript(int first, int last, const std::vector<int>& items) {
+  // `items` and with the `switches` set that the map sets as it places its decorations: the lead
+  // steps onto its tile or beside it, its buttons are tapped, first answers chosen and battles
+  // won, until it completes or rests. None may wait for something unknown, run on without end or
+  // keep touch. Returns how many were played.
+  int playEveryListedScript(int first, int last, const std::vector<int>& items,
+                            const std::vector<std::string>& switches = {}) {
     const engine::Vec2 kBeside[] = {engine::Vec2(-1, 0), engine::Vec2(0, 1), engine::Vec2(0, -1), engine::Vec2(1, 0)};
     struct Listed {
       std::string key;
@@ -271,6 +273,7 @@ class DemoLevelTest : public ::testing::Test {
       state.mapTiles = level;
       state.props = state.emptyPropList;
       for (int item : items) carry(item, 2);
+      for (const std::string& key : switches) engine::Store::select().setString(key, "a");
       state.foundScripts.clear();
       presenter.paused = false;
       presenter.lines.clear();

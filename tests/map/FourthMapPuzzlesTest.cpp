@@ -7,6 +7,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/store/Store.h"
+#include "map/DecorationAnimationSets.h"
 #include "tests/map/DemoLevelFixture.h"
 
 // The fourth map's puzzles of the third table through the real interpreter and the real tables,
@@ -58,11 +59,19 @@ class FourthMapPuzzlesTest : public DemoLevelTest {
   void setSwitch(const std::string& key) { engine::Store::select().setString(key, "a"); }
 };
 
-// The boards' tiles are played in their own test below: a centre stepped on from a fresh save,
-// without the gates the map sets as it places them, closes every side of itself.
+// Each from a fresh save with the switches the map sets as it places the level's decorations: a
+// board's centre stepped on without its gates closed at start would close every side of itself.
 TEST_F(FourthMapPuzzlesTest, EveryListedScriptPlaysThroughOnTheLevel) {
-  const std::vector<int> items{17, 18, 66, 377};
-  EXPECT_EQ(playEveryListedScript(10001, 10042, items) + playEveryListedScript(10068, 10353, items), 352 - 25);
+  std::vector<std::string> setAtStart;
+  for (const auto& row : state.mapTiles) {
+    for (const MapTile& tile : row) {
+      if (tile.decorationIds.empty()) continue;
+      for (std::string& key :
+           switchesSetOnPlacement(mapName, Vec2(static_cast<float>(tile.x), static_cast<float>(tile.y))))
+        setAtStart.push_back(std::move(key));
+    }
+  }
+  EXPECT_EQ(playEveryListedScript(10001, 10353, {17, 18, 66, 377}, setAtStart), 352);
 }
 
 // --- The stepping-tile boards.
@@ -252,6 +261,86 @@ TEST_F(FourthMapPuzzlesTest, TheFourthElderBeatenFreesTheIllusionEldersCoffin) {
   }
   for (int elder = 1; elder <= 4; ++elder) EXPECT_TRUE(switchSet(engine::format("map4_switch_guigushushi_%d", elder)));
   EXPECT_TRUE(switchSet("map4_switch_xuhuanlaozhe_1"));
+}
+
+// --- The coloured lamps: 10036 lights them red, each search of 10037 to 10040 moves its lamp on,
+// red to green to blue.
+
+struct Lamp {
+  int id;
+  const char* colourKeys;  // with "hong", "lv" or "lan" after it
+};
+constexpr Lamp kLamps[] = {{10037, "map4_switch_128_39_"},
+                           {10038, "map4_switch_128_35_"},
+                           {10039, "map4_switch_136_39_"},
+                           {10040, "map4_switch_136_35_"}};
+
+TEST_F(FourthMapPuzzlesTest, TheLampsOpenEachDoorOnTheSearchThatCompletesItsColours) {
+  constexpr Vec2 kFirstDoor{126, 37}, kSecondDoor{138, 37};
+  auto colourOf = [this](const Lamp& lamp) {
+    std::string colour;
+    for (const char* name : {"hong", "lv", "lan"}) {
+      if (switchSet(std::string(lamp.colourKeys) + name)) colour += name;
+    }
+    return colour;
+  };
+  // Red, red for the lamps of column 128 (two searches on), blue for those of column 136 (one):
+  // the door opens on the last search, whichever column it is.
+  const std::vector<std::vector<int>> orders{{10039, 10040, 10037, 10037, 10038, 10038},
+                                             {10037, 10037, 10038, 10038, 10039, 10040}};
+  for (const std::vector<int>& order : orders) {
+    SCOPED_TRACE(order.back());
+    testing_support::emptyStoreFolder(folder);
+    state.mapTiles = loadMapLevel("map4").mapTiles;
+    // Unlit, a search only pauses.
+    ASSERT_TRUE(search(10037));
+    EXPECT_EQ(colourOf(kLamps[0]), "");
+    stepOn(listedOn(10036));
+    for (const Lamp& lamp : kLamps) EXPECT_EQ(colourOf(lamp), "hong") << lamp.id;
+    for (const Lamp& lamp : kLamps) {
+      EXPECT_FALSE(open(kFirstDoor)) << lamp.id;
+      ASSERT_TRUE(search(lamp.id)) << lamp.id;
+      EXPECT_EQ(colourOf(lamp), "lv") << lamp.id;
+    }
+    EXPECT_TRUE(switchSet("map4_switch_132_37_huo"));
+    EXPECT_TRUE(open(kFirstDoor)) << tail();
+    for (int id : order) {
+      EXPECT_FALSE(open(kSecondDoor)) << id;
+      ASSERT_TRUE(search(id)) << id;
+    }
+    for (const Lamp& lamp : kLamps) EXPECT_EQ(colourOf(lamp), lamp.id <= 10038 ? "hong" : "lan") << lamp.id;
+    EXPECT_TRUE(open(kSecondDoor)) << tail();
+    EXPECT_TRUE(switchSet("map4_switch_138_37_men"));
+  }
+}
+
+// --- An elder fled from or lost to keeps its key clear and fights again; the win sets it.
+
+TEST_F(FourthMapPuzzlesTest, AnElderFledFromOrLostToFightsAgainUntilBeaten) {
+  constexpr int kElder = 10027;
+  const Vec2 own = listedOn(kElder);
+  decorate({own});
+  for (bool flee : {true, false}) {
+    SCOPED_TRACE(flee);
+    escapeBattles = flee;
+    loseBattles = !flee;
+    ASSERT_TRUE(search(kElder));
+    EXPECT_EQ(state.battleEvent.battle.battleId, 405);
+    EXPECT_FALSE(switchSet("map4_switch_guigushushi_1"));
+    // Only a flight turns the elder's own picture.
+    const std::string turned = cellKey("frames %d,%d 0-3", own);
+    EXPECT_EQ(std::ranges::any_of(presenter.lines, [&](const std::string& line) { return line.starts_with(turned); }),
+              flee)
+        << tail();
+    EXPECT_EQ(completionsOf(engine::format("%d_%d_%d", static_cast<int>(own.x), static_cast<int>(own.y), kElder)), 0);
+  }
+  escapeBattles = loseBattles = false;
+  state.battleEvent.battle.battleId = 0;
+  ASSERT_TRUE(search(kElder));
+  EXPECT_EQ(state.battleEvent.battle.battleId, 405) << tail();
+  EXPECT_TRUE(switchSet("map4_switch_guigushushi_1"));
+  EXPECT_FALSE(switchSet("map4_switch_xuhuanlaozhe_1"));
+  EXPECT_EQ(visitAndTap(kElder), -1);
 }
 
 // --- The lords' door, their ghosts and the final battle.

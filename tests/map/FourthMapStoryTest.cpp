@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/store/Store.h"
 #include "tests/map/DemoLevelFixture.h"
@@ -212,6 +213,43 @@ TEST_F(FourthMapStoryTest, TheEscortCrossesThePlatesToHerReward) {
   EXPECT_EQ(collisionAt({79, 55}), 0);
   search(6297);
   EXPECT_TRUE(switchSet("map4_switch_tervin_note")) << tail();
+}
+
+// With her in the party, a transfer point offers every point found but itself (its target lies
+// beside it), and the point chosen takes the party there with her.
+TEST_F(FourthMapStoryTest, TheTransferListTakesHerAlongToAnotherFoundPoint) {
+  struct Point {
+    int id;
+    const char* key;
+    engine::Vec2 target;
+  };
+  const Point kPoints[] = {{6298, "map4_transfer_88_8", {87, 8}},
+                           {6299, "map4_transfer_14_29", {15, 29}},
+                           {6300, "map4_transfer_70_66", {71, 66}},
+                           {6301, "map4_transfer_166_45", {167, 45}}};
+  const MapGrid level = state.mapTiles;
+  for (const Point& on : kPoints) {
+    SCOPED_TRACE(on.key);
+    testing_support::emptyStoreFolder(folder);
+    state.mapTiles = level;
+    setParty({1, 2});
+    search(6290);
+    ASSERT_TRUE(withHer()) << tail();
+    for (const Point& found : kPoints) engine::Store::select().setString(found.key, "a");
+    stepOn(on.id);
+    std::vector<std::string> offered;
+    for (const MyEventListTransferItem& target : state.listTransferTargets) offered.push_back(target.caption);
+    std::vector<std::string> others;
+    for (const Point& found : kPoints) {
+      if (found.key != on.key) others.push_back(found.key);
+    }
+    EXPECT_EQ(offered, others);
+    // The first point offered is taken.
+    const Point& chosen = on.id == kPoints[0].id ? kPoints[1] : kPoints[0];
+    EXPECT_EQ(state.leadPoint, chosen.target) << tail();
+    EXPECT_TRUE(withHer()) << tail();
+    EXPECT_FALSE(presenter.paused);
+  }
 }
 
 }  // namespace

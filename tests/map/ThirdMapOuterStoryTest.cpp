@@ -87,35 +87,48 @@ TEST_F(ThirdMapOuterStoryTest, TheAssassinsStoryEndsWithTheDaggerLaidInHerCoffin
   EXPECT_EQ(state.props[dagger].count, 0);
 }
 
-// Each beast floor stepped over, every cell once, lights its door, which counts the beasts opened
-// in the order they open.
-TEST_F(ThirdMapOuterStoryTest, EachBeastFloorSolvedOpensItsDoorAndCountsItInTurn) {
-  struct Beast {
-    const char* floorKey;
-    int door;
-    const char* beastKey;
-  };
-  const Beast beasts[] = {{"239_57_9499", 9500, "map3_script_shixiang_baihu_complete"},
-                          {"203_57_9495", 9496, "map3_script_shixiang_zhuque_complete"},
-                          {"253_57_9501", 9502, "map3_script_shixiang_xuanwu_complete"},
-                          {"219_57_9497", 9498, "map3_script_shixiang_qinglong_complete"}};
-  int opened = 0;
-  for (const Beast& beast : beasts) {
-    SCOPED_TRACE(beast.floorKey);
+struct Beast {
+  const char* floorKey;
+  int door;
+  const char* beastKey;
+};
+constexpr Beast kBeasts[] = {{"239_57_9499", 9500, "map3_script_shixiang_baihu_complete"},
+                             {"203_57_9495", 9496, "map3_script_shixiang_zhuque_complete"},
+                             {"253_57_9501", 9502, "map3_script_shixiang_xuanwu_complete"},
+                             {"219_57_9497", 9498, "map3_script_shixiang_qinglong_complete"}};
+
+class BeastFloorsTest : public ThirdMapOuterStoryTest {
+ protected:
+  // Steps onto every cell of the beast's floor once; returns how many there were.
+  int stepOverFloor(const Beast& beast) {
     int cells = 0;
     for (const auto& row : state.mapTiles) {
       for (const MapTile& tile : row) {
         if (std::ranges::find(tile.scriptIds, beast.floorKey) == tile.scriptIds.end()) continue;
         ++cells;
         arriveAt(tile.x, tile.y);
-        ASSERT_TRUE(playOn()) << tail();
+        EXPECT_TRUE(playOn()) << tail();
       }
     }
-    EXPECT_GE(cells, 25);
-    EXPECT_FALSE(switchSet(beast.beastKey));
+    return cells;
+  }
+  // The lead comes beside the floor's door, which opens by itself once the floor is solved.
+  void passDoor(const Beast& beast) {
     const engine::Vec2 beside = floorBeside(listedOn(beast.door));
     arriveAt(static_cast<int>(beside.x), static_cast<int>(beside.y));
-    ASSERT_TRUE(playOn()) << tail();
+    EXPECT_TRUE(playOn()) << tail();
+  }
+};
+
+// Each beast floor stepped over, every cell once, lights its door, which counts the beasts opened
+// in the order they open.
+TEST_F(BeastFloorsTest, EachBeastFloorSolvedOpensItsDoorAndCountsItInTurn) {
+  int opened = 0;
+  for (const Beast& beast : kBeasts) {
+    SCOPED_TRACE(beast.floorKey);
+    EXPECT_GE(stepOverFloor(beast), 25);
+    EXPECT_FALSE(switchSet(beast.beastKey));
+    passDoor(beast);
     EXPECT_TRUE(switchSet(beast.beastKey)) << tail();
     ++opened;
     for (int counter = 1; counter <= 4; ++counter) {
@@ -123,6 +136,31 @@ TEST_F(ThirdMapOuterStoryTest, EachBeastFloorSolvedOpensItsDoorAndCountsItInTurn
           << counter;
     }
   }
+}
+
+// The statue guardians read the count the beast doors keep: each floor solved calls a stronger
+// group; beaten, they open the hall.
+TEST_F(BeastFloorsTest, TheGuardiansFightAsManyBeastsAsTheFloorsOpenedAndOpenTheHallWhenBeaten) {
+  constexpr int kGuardians = 6202;
+  const engine::Vec2 hall[] = {{229, 48}, {227, 47}, {231, 47}, {227, 45}, {231, 45}};
+  escapeBattles = true;
+  for (int solved = 0; solved <= 4; ++solved) {
+    SCOPED_TRACE(solved);
+    if (solved > 0) {
+      stepOverFloor(kBeasts[solved - 1]);
+      passDoor(kBeasts[solved - 1]);
+    }
+    search(kGuardians);
+    EXPECT_EQ(state.battleEvent.battle.battleId, 375 + solved) << tail();
+    EXPECT_FALSE(switchSet("map3_switch_229_48_guai"));
+    for (engine::Vec2 tile : hall) EXPECT_NE(collisionAt(tile), 0) << tile.x << "," << tile.y;
+  }
+  escapeBattles = false;
+  search(kGuardians);
+  EXPECT_EQ(state.battleEvent.battle.battleId, 379);
+  EXPECT_TRUE(switchSet("map3_switch_229_48_guai")) << tail();
+  for (engine::Vec2 tile : hall) EXPECT_EQ(collisionAt(tile), 0) << tile.x << "," << tile.y;
+  EXPECT_EQ(visitAndTap(kGuardians), -1);
 }
 
 // A guard fled from is fought again at the next watch; winning that retry sets its key, and the
