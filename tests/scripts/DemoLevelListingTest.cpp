@@ -10,7 +10,6 @@
 #include <set>
 #include <sstream>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/io/PropertyList.h"
@@ -360,11 +359,9 @@ TEST(DemoLevelListingTest, ScriptsOpenOnlyWhatStartsShutAndTeleportOntoFloor) {
   }
 }
 
-// What the scripts move the party onto within their own map is floor. Not yet on the fifth map: its
-// two step-on transfers land on tiles the table fixes, where the demo level has a passage door and rock.
+// What the scripts move the party onto within their own map is floor.
 TEST(DemoLevelListingTest, ScriptsMoveThePartyOntoFloor) {
   for (const DemoMap& map : kDemoMaps) {
-    if (std::string_view(map.name) == "map5") continue;
     SCOPED_TRACE(map.name);
     std::map<std::string, int> states = startingStates(map);
     int moves = 0;

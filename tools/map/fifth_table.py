@@ -44,6 +44,9 @@ BET_ROOMS = {6307: (8, 189), 6313: (12, 143), 6314: (71, 96), 6315: (57, 39), 63
 RESCUE_ROW = 149
 TILES = {6310: (63, 149), 6311: (91, 149), 6312: (90, 150), 6306: (93, 149),
          6308: (55, 151), 6319: (58, 151), 6332: (70, 151), 6333: (76, 151), 6397: (197, 167), 6398: (198, 168)}
+# Where the two step-on transfers put the party: region 12's boss passage, beside its gate script,
+# and the tile beside the one its second passage closes, reached from behind that passage.
+LANDINGS = {6397: (184, 194), 6398: (191, 196)}
 # Scripts that open their own tile: they start shut.
 OPEN_OWN = [6311, 6319, 6332, 6333]
 # Other tiles the scripts open, shut at the start; tiles they play frames on.

@@ -86,12 +86,18 @@ def build():
         dig(grid, [(x, y)] + path((x, y), beside((x, y), (x, fifth_table.RESCUE_ROW))), REGION_ROOM + len(REGIONS))
     for x, y in [fifth_table.TILES[i] for i in (6308, 6397, 6398)] + [CLOSED_BY_REGION_12]:
         dig(grid, [(x, y)], REGION_ROOM + len(REGIONS))
+    # The second transfer lands beside the tile region 12 closes, reached from behind that region's
+    # second passage, so that a party put there can walk out; the first lands on the boss corridor.
+    landing = fifth_table.LANDINGS[6398]
+    second = REGIONS[11][3]
+    dig(grid, path(landing, CLOSED_BY_REGION_12) + path(landing, (second[0], second[1] + 1)), REGION_ROOM + 11)
     grid.draw_walls()
     # The gates, the image tiles and the captive stand in rock, drawn so that they stay rock.
     for room in fifth_table.BOSS_ROOMS:
         for x, y in (room[2], room[3], room[4]):
             grid.collision[y][x], grid.picture[y][x] = 1, WALL
-    shut = doors | set(fifth_table.OPENED) | {fifth_table.TILES[i] for i in fifth_table.OPEN_OWN}
+    shut = (doors | set(fifth_table.OPENED) | {fifth_table.TILES[i] for i in fifth_table.OPEN_OWN}) - set(
+        fifth_table.LANDINGS.values())
     for x, y in sorted(shut):
         grid.collision[y][x], grid.picture[y][x] = level_grid.DOOR_SHUT, DOOR
     return grid, sorted(shut)
