@@ -9,7 +9,9 @@
 #include "engine/layout/LayoutLoader.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "map/DecorationAnimationSets.h"
 #include "map/MapLevel.h"
+#include "scripts/StoryKeys.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/TestPaths.h"
 
@@ -141,6 +143,22 @@ TEST_F(MapPicturesTest, EventPicturesAndLayoutsAreThere) {
     auto* offering = dynamic_cast<MyClass*>(loader.createNode(file));
     ASSERT_NE(offering, nullptr) << file;
     EXPECT_NE(offering->getChildByName("close"), nullptr) << file;
+  }
+}
+
+// The second map's story figures: the soldier, or the companion, whose file is named after him.
+TEST_F(MapPicturesTest, TheSecondMapsStoryFiguresHoldEveryFrameTheyPlay) {
+  engine::LayoutLoader& loader = engine::LayoutLoader::getInstance();
+  const std::string companion = engine::format("res/renwudongzuo/%s.csb", StoryKeys::kMap2Companion);
+  struct Figure {
+    std::string file;
+    int lastFrame;  // the end of its walk away
+  };
+  for (const Figure& f : {Figure{kSoldierFigureFile, 9850}, Figure{companion, 10280}}) {
+    engine::Node* node = loader.createNode(f.file);
+    ASSERT_NE(node, nullptr) << f.file;
+    EXPECT_FALSE(node->getChildren().empty()) << f.file;
+    EXPECT_GE(loader.createTimeline(f.file)->getDuration(), f.lastFrame) << f.file;
   }
 }
 

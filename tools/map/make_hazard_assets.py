@@ -37,7 +37,9 @@ for name in CHEST + RUBBLE + JAR + PIT + SPIKES:
     OBJECTS.setdefault(name, [(10, 60)] if name in JAR else [])
 
 FIGURES = {"res/renwudongzuo/junren.csb": [(0, 29), (98, 385), (9800, 9850)],
-           "res/renwudongzuo/renwu2.csb": [(235, 263), (684, 1028), (10000, 10280)]}
+           "res/renwudongzuo/renwu2.csb": [(235, 263), (684, 1028), (10000, 10280)],
+           # The second map's companion, named by his story keys: waiting, then his walk away.
+           "res/renwudongzuo/velmir.csb": [(684, 1028), (10000, 10280)]}
 
 
 def keys_for(ranges, rest, moved):
@@ -144,8 +146,7 @@ NEW_COMBAT = [
     ("Incident33_110", (80, 40, 110), 1.0, 20, 40, -1), ("Incident33_111", (50, 30, 70), 1.5, 10, 60, -1),
     ("Incident33_112", (90, 60, 120), 1.2, 15, 30, -1), ("Incident33_116", (40, 30, 40), 0.6, 60, 20, -1),
     ("Incident33_117", (40, 30, 40), 0.6, 60, 20, -1), ("Incident33_118", (30, 20, 30), 0.8, 50, 26, -1),
-    ("Incident33_119", (30, 20, 30), 0.8, 50, 26, -1), ("AddBlood", (90, 255, 120), 0.5, 50, 16, 0.5),
-    ("AddBlood_light", (200, 255, 200), 0.5, 20, 30, 0.5), ("du2016", (120, 220, 90), 0.5, 40, 24, 0.5),
+    ("Incident33_119", (30, 20, 30), 0.8, 50, 26, -1), ("du2016", (120, 220, 90), 0.5, 40, 24, 0.5),
     ("heiying_2", (30, 20, 40), 0.8, 10, 40, 2), ("qingyan_2", (90, 160, 110), 0.8, 10, 40, 2),
     ("heiying_3", (30, 20, 40), 0.6, 60, 30, 1),
 ]
