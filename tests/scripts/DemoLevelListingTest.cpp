@@ -257,6 +257,13 @@ NamedAssets assetsNamedBy(Script (*table)(int, int), int first, int last) {
           if (!answer.text.empty()) named.keys.insert(answer.text);
         }
         if (event.eventType == EventType::UpdateBwl) named.keys.insert(event.updateBwl.key);
+        // A member who joins or leaves is named by the whole number, grade and all.
+        if (event.eventType == EventType::JoinTeam || event.eventType == EventType::TempJoinTeam) {
+          for (PeopleName member : event.joinTeam.people) named.keys.insert("people_name_" + std::to_string(member));
+        }
+        if (event.eventType == EventType::LeaveTeam) {
+          for (PeopleName member : event.leaveTeam.people) named.keys.insert("people_name_" + std::to_string(member));
+        }
         if (event.eventType == EventType::SpecialTipsBG) {
           named.backgrounds.insert(event.specialTipsBG.background);
           named.pictures.insert(event.specialTipsBG.background);
