@@ -13,6 +13,13 @@ target_compile_definitions(gravelight_settings INTERFACE
   GRAVELIGHT_VERSION="${PROJECT_VERSION}"
   GRAVELIGHT_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 
+# mold links the test executables about ten times faster than the system's linker (tools/env.sh
+# installs it); where it is missing, the system's linker links.
+find_program(GRAVELIGHT_MOLD mold)
+if(GRAVELIGHT_MOLD)
+  add_link_options(-fuse-ld=mold)
+endif()
+
 if(GRAVELIGHT_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
