@@ -22,8 +22,17 @@ configure_file(${PROJECT_SOURCE_DIR}/tests/support/TestPaths.h.in ${PROJECT_BINA
 add_library(gravelight_test_paths INTERFACE)
 target_include_directories(gravelight_test_paths INTERFACE ${PROJECT_BINARY_DIR}/generated)
 
+# mold links the test executables about ten times faster than the system's linker (tools/env.sh
+# installs it); where it is missing, the system's linker links.
+find_program(GRAVELIGHT_MOLD mold)
+if(GRAVELIGHT_MOLD)
+  add_link_options(-fuse-ld=mold)
+endif()
+
 if(GRAVELIGHT_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  # Line tables are all a sanitizer's report needs to name files and lines; fuller debug info only
+  # makes the build slower.
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined -g1)
   add_link_options(-fsanitize=address,undefined)
 endif()
 

@@ -15,24 +15,38 @@ gravelight_build_fuzz() {
   cmake -S "$GRAVELIGHT_ROOT" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DGRAVELIGHT_FUZZ=ON -DGRAVELIGHT_SANITIZE=ON \
     "${launcher[@]}" >/dev/null
-  cmake --build "$build" --target fuzz --parallel 4
+  cmake --build "$build" --target fuzz --parallel "$(nproc)"
 }
 gravelight_build_fuzz
 
 mkdir -p "$build/artifacts"
+# The targets fuzz side by side, a core each, so that each has its whole time to itself.
 status=0
+names=()
+pids=()
+finish_batch() {
+  for i in "${!names[@]}"; do
+    local log="$build/fuzz_${names[$i]}.log"
+    if ! wait "${pids[$i]}"; then
+      echo "fuzz_${names[$i]} failed; the end of $log:"
+      tail -n 40 "$log"
+      status=1
+    fi
+  done
+  names=()
+  pids=()
+}
 for seeds in "$GRAVELIGHT_ROOT"/tests/fixtures/fuzz/*/; do
   name="$(basename "$seeds")"
   # New inputs go to a working corpus, so the seeds in the repository stay as they are.
   corpus="$build/corpus/$name"
   mkdir -p "$corpus"
-  log="$build/fuzz_$name.log"
   echo "fuzz_$name: ${seconds} s"
-  if ! "$build/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-    -artifact_prefix="$build/artifacts/$name-" "$corpus" "$seeds" >"$log" 2>&1; then
-    echo "fuzz_$name failed; the end of $log:"
-    tail -n 40 "$log"
-    status=1
-  fi
+  "$build/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    -artifact_prefix="$build/artifacts/$name-" "$corpus" "$seeds" >"$build/fuzz_$name.log" 2>&1 &
+  names+=("$name")
+  pids+=("$!")
+  [ ${#pids[@]} -lt "$(nproc)" ] || finish_batch
 done
+finish_batch
 exit "$status"
