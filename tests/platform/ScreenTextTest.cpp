@@ -147,8 +147,10 @@ engine::Rect intersection(const engine::Rect& a, const engine::Rect& b) {
 }
 
 // Small pictures drawn beside a text, never over one: the buffs' icons (on the member panel, next
-// to the buff's name; under the portraits; on the battle's cards).
+// to the buff's name; under the portraits; on the battle's cards), known by their folder; and the
+// speech panel's portraits, known by their name, whichever picture the line gives them.
 constexpr const char* kIconsBesideTexts[] = {"battle/buff/"};
+constexpr const char* kNamedPicturesBesideTexts[] = {"people_img_"};
 
 struct ShownIcon {
   engine::Rect box;
@@ -159,9 +161,12 @@ struct ShownIcon {
 bool besideTexts(const engine::Node& node) {
   auto* picture = dynamic_cast<const engine::Sprite*>(&node);
   if (!picture || !picture->getTexture() || picture->getDisplayedOpacity() == 0) return false;
-  const std::string& name = picture->getTexture()->getName();
-  return std::any_of(std::begin(kIconsBesideTexts), std::end(kIconsBesideTexts),
-                     [&](const char* folder) { return name.starts_with(folder); });
+  const std::string& file = picture->getTexture()->getName();
+  const bool inFolder = std::any_of(std::begin(kIconsBesideTexts), std::end(kIconsBesideTexts),
+                                    [&](const char* folder) { return file.starts_with(folder); });
+  const bool named = std::any_of(std::begin(kNamedPicturesBesideTexts), std::end(kNamedPicturesBesideTexts),
+                                 [&](const char* prefix) { return node.getName().starts_with(prefix); });
+  return inFolder || named;
 }
 
 struct Screen {

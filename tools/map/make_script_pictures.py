@@ -382,15 +382,26 @@ PORTRAITS = {"event_speak_baiyuan.png": (230, 230, 220), "event_speak_shiwang.jp
              "4_bagong_fendar.jpg": (150, 130, 80), "4_bagong_gilvan.jpg": (90, 140, 110),
              "4_bagong_hadrum.jpg": (160, 90, 60), "4_bagong_belvor.jpg": (100, 100, 150),
              "4_bagong_corsen.jpg": (140, 140, 140), "4_bagong_jorrick.jpg": (170, 110, 130),
-             "nvgui_touxiang.jpg": (220, 220, 235), "dugui_touxiang.jpg": (120, 150, 70)}
+             "nvgui_touxiang.jpg": (220, 220, 235), "dugui_touxiang.jpg": (120, 150, 70),
+             # The woman at the lords' door, the old elder, dravik and the other lords who speak.
+             "nvren_touxiang.jpg": (200, 150, 160), "laotou_touxiang.jpg": (170, 170, 150),
+             "dravik_touxiang.jpg": (100, 40, 40), "4_bagong_ostrel.jpg": (150, 130, 80),
+             "4_bagong_brevan.jpg": (80, 130, 150), "4_bagong_corwick.jpg": (130, 80, 150),
+             "4_bagong_dunmar.jpg": (90, 140, 90), "4_bagong_elwyth.jpg": (160, 100, 70)}
+
+
+# The speech box puts a portrait's left edge 50 points in and its text 210 points in: a portrait
+# wider than 160 points would lie over the start of every line.
+PORTRAIT_SIZE = 150
 
 
 def portraits():
-    size = 200
+    size = PORTRAIT_SIZE
     for name, (r, g, b) in PORTRAITS.items():
         def pixel(x, y):
-            head = (x - 100) ** 2 + (y - 70) ** 2 < 45 ** 2
-            shoulders = y > 120 and (x - 100) ** 2 / 90.0 ** 2 + (y - 200) ** 2 / 75.0 ** 2 < 1
+            centre, unit = size / 2.0, size / 200.0
+            head = (x - centre) ** 2 + (y - 70 * unit) ** 2 < (45 * unit) ** 2
+            shoulders = y > 120 * unit and (x - centre) ** 2 / (90.0 * unit) ** 2 + (y - size) ** 2 / (75.0 * unit) ** 2 < 1
             return (r, g, b, 255) if head or shoulders else CLEAR
         # A ".jpg" portrait keeps no see-through background: it lies on the speech box's dark.
         png.write(out("map/event/speak/" + name), size, size, pixel, matte=(30, 26, 22))
