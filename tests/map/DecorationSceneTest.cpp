@@ -209,3 +209,27 @@ TEST_F(DecorationKindTest, HiddenAndCentredKinds) {
 }
 
 }  // namespace
+
+namespace {
+
+// The fourth map's demo level opened fresh beside its first stepping board: placing the level's
+// decorations around the lead sets the keys of the tiles the map shuts at start.
+class FourthMapPlacementTest : public testing_support::MapFixtureTest {
+ protected:
+  void SetUp() override {
+    MapFixtureTest::SetUp();
+    useDemoAssets();
+    engine::Store::select().setString("current_map_name", "map4");
+    engine::Store::select("map4_UserDefault.xml").setString("map4_point", "107,60");
+  }
+};
+
+TEST_F(FourthMapPlacementTest, AFreshStoreGetsTheKeysOfTheTilesBesideTheFirstBoard) {
+  ASSERT_NE(openMap(), nullptr);
+  for (const char* key : {"map4_108_61_switch", "map4_106_63_switch", "map4_106_57_switch", "map4_110_61_switch"})
+    EXPECT_EQ(engine::Store::select().getString(key), "a") << key;
+  // An open-at-start gate of the same board stays clear.
+  EXPECT_EQ(engine::Store::select().getString("map4_108_57_switch"), "");
+}
+
+}  // namespace

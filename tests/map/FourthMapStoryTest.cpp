@@ -150,6 +150,18 @@ TEST_F(FourthMapStoryTest, TheMirrorHallDoorOpensOnceItsNineSwitchesAreSet) {
   EXPECT_EQ(collisionAt({18, 58}), 0) << tail();
 }
 
+// The rotating statue stands on four tiles and turns the sprite of whichever is searched: each
+// lists it and carries a decoration.
+TEST_F(FourthMapStoryTest, EachTileOfTheRotatingStatueHasASpriteToTurn) {
+  for (engine::Vec2 at : {engine::Vec2(12, 46), engine::Vec2(2, 46), engine::Vec2(7, 41), engine::Vec2(7, 51)}) {
+    const MapTile& tile = state.mapTiles[static_cast<size_t>(at.y)][static_cast<size_t>(at.x)];
+    EXPECT_TRUE(std::ranges::any_of(
+        tile.scriptIds, [](const std::string& listed) { return MapInterpreter::getScriptIdByString(listed) == 6269; }))
+        << at.x << "," << at.y;
+    EXPECT_FALSE(tile.decorationIds.empty()) << at.x << "," << at.y;
+  }
+}
+
 // The second zither's melody plays on by its timers while the party may walk: left alone it ends
 // with the ghost's thanks and the lead set down at (88, 86); a step onto the zither floor
 // breaks it off and starts the fight, whose win finishes the room as well.

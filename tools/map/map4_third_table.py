@@ -45,8 +45,10 @@ BOARDS = {
     10067: ((141, 67), [(141, 68), (142, 67)], 1),
 }
 BOARD_GATES = sorted({tile for _, gates, _ in BOARDS.values() for tile in gates})
+# Two tiles beside the first board whose keys the map sets as it places them too; no press turns them.
+BESIDE_FIRST_BOARD = [(108, 61), (106, 63)]
 # Gates the map sets as it places their decorations: they start blocked.
-SET_AT_START = sorted({tile for _, gates, k in BOARDS.values() for tile in gates[:k]})
+SET_AT_START = sorted({tile for _, gates, k in BOARDS.values() for tile in gates[:k]} | set(BESIDE_FIRST_BOARD))
 
 # --- The rings: the border of (5, 44) to (9, 48) in id order, the eight tiles around (149, 64).
 
@@ -138,7 +140,7 @@ FLOOR = [(64, 32), (96, 9)]
 
 # The stored cells take the kinds whose timelines their templates play; every other tile the map's own.
 KINDS = dict([(i, "chest") for i in CHESTS] + [(i, "door") for i in DOORS] + [(i, "dig") for i in DIG_SPOTS])
+DECORATED = set(HOMES.values()) | set(FRAMED) | set(BOARD_GATES) | set(BESIDE_FIRST_BOARD)
 DECORATIONS = ([(x, y, "donghua/script_%s.csb" % KINDS[i], "0") for i, (x, y) in sorted(STORE.items())]
-               + [(x, y, ANIM, "0") for x, y in sorted((set(HOMES.values()) | set(FRAMED) | set(BOARD_GATES))
-                                                       - set(STORE.values()))])
+               + [(x, y, ANIM, "0") for x, y in sorted(DECORATED - set(STORE.values()))])
 assert (0, 0) not in {(x, y) for x, y, _, _ in DECORATIONS}
