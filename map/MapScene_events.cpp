@@ -51,6 +51,17 @@ engine::Node* promptContent(const MapScene& scene, const MyEventPrompt& prompt, 
       engine::TextVAlignment::Center);
 }
 
+// Fades a speech line's label and portrait in; the portrait then keeps pulsing while it is shown.
+void fadeInSpeechLine(engine::Node* background, size_t line) {
+  background->getChildByName(engine::format("label_%zu", line))->runAction(engine::FadeTo::create(1, 255));
+  auto* pulse = engine::CallFuncN::create([](engine::Node* portrait) {
+    portrait->runAction(engine::RepeatForever::create(
+        engine::Sequence::create(engine::FadeTo::create(1.5f, 150), engine::FadeTo::create(1.5f, 255))));
+  });
+  background->getChildByName(engine::format("people_img_%zu", line))
+      ->runAction(engine::Sequence::create(engine::FadeTo::create(1, 255), pulse));
+}
+
 }  // namespace
 
 bool MapScene::runActions(const std::vector<MyEventAction>& actions) {
@@ -393,11 +404,8 @@ void MapScene::showSpeech(const std::vector<SpeechLine>& lines, bool goOn, std::
     portrait->setOpacity(0);
     portrait->setName(engine::format("people_img_%zu", k));
     background->addChild(portrait, 1);
-    if (k == 0) {
-      label->runAction(engine::FadeTo::create(1, 255));
-      portrait->runAction(engine::FadeTo::create(1, 255));
-    }
   }
+  fadeInSpeechLine(background, 0);
   const size_t count = lines.size();
   auto* tap = engine::MenuItemImage::create(
       "map/event/speak/people_speak_menu_bg.png", "map/event/speak/people_speak_menu_bg.png",
@@ -411,8 +419,7 @@ void MapScene::showSpeech(const std::vector<SpeechLine>& lines, bool goOn, std::
         if (k + 1 < count) {
           bg->removeChildByName(engine::format("people_img_%zu", k));
           bg->removeChildByName(engine::format("label_%zu", k));
-          bg->getChildByName(engine::format("people_img_%zu", k + 1))->runAction(engine::FadeTo::create(1, 255));
-          bg->getChildByName(engine::format("label_%zu", k + 1))->runAction(engine::FadeTo::create(1, 255));
+          fadeInSpeechLine(bg, k + 1);
           auto* menu = static_cast<engine::Menu*>(shown->getChildByName("menu"));
           menu->setEnabled(false);
           menu->runAction(engine::Sequence::create(engine::DelayTime::create(1), enableMenu()));
@@ -435,9 +442,7 @@ void MapScene::showSpeech(const std::vector<SpeechLine>& lines, bool goOn, std::
   menu->setName("menu");
   menu->setEnabled(false);
   panel->addChild(menu, 10);
-  menu->runAction(engine::Sequence::create(engine::DelayTime::create(1), engine::CallFuncN::create([](engine::Node* n) {
-                                             static_cast<engine::Menu*>(n)->setEnabled(true);
-                                           })));
+  menu->runAction(engine::Sequence::create(engine::DelayTime::create(1), enableMenu()));
 }
 
 void MapScene::showStory(const std::vector<MyEventSpecialTipsItem>& pages) {

@@ -112,15 +112,16 @@ def picture_board(level, rng):
 
 
 def pattern_board(level, rng):
-    """Patterned blockers and a fixed piece around the four picture pieces of a square."""
-    target = empty_board(1, 2, 6, 7)
-    place(target, 30, [(3, 4)])
-    place(target, 31, [(4, 4)])
-    place(target, 32, [(3, 5)])
-    place(target, 33, [(4, 5)])
+    """Patterned blockers and a fixed piece around the four picture pieces of a square, in a free
+    area of 5 by 5 cells: enlarged on the screen, that is what the frame holds below the target picture."""
+    target = empty_board(1, 1, 5, 5)
+    place(target, 30, [(2, 2)])
+    place(target, 31, [(3, 2)])
+    place(target, 32, [(2, 3)])
+    place(target, 33, [(3, 3)])
     start = [row[:] for row in target]
-    place(start, 40, [(1, 8)])
-    blockers = [[(1, 2), (2, 2)], [(5, 2), (5, 3)], [(1, 5), (1, 6)], [(5, 7), (6, 7)], [(2, 8), (3, 8)]]
+    place(start, 40, [(1, 5)])
+    blockers = [[(1, 1), (2, 1)], [(5, 1), (5, 2)], [(1, 3), (1, 4)], [(4, 5), (5, 5)], [(2, 5), (3, 5)]]
     for piece, cells in enumerate(blockers[: 3 + level % 3]):
         place(start, piece, cells)
     # The pattern may stand anywhere, so the target names only the picture pieces.

@@ -150,6 +150,39 @@ TEST_F(InterpreterSceneTest, AMemorandumTapFinishesTheWritingAndTheNextClosesThe
   EXPECT_EQ(engine::Director::getInstance()->getScheduler().getTimeScale(), 1);
 }
 
+TEST_F(InterpreterSceneTest, EachSpokenLinesPortraitFadesInAndThenPulsesUntilThePageTurns) {
+  map->showSpeech({{"first", "battle/people_img/people_img_1.png"}, {"second", "battle/people_img/people_img_2.png"}},
+                  true, [] {});
+  engine::Node* panel = map->eventNode->getChildByName("event_speak_node");
+  ASSERT_NE(panel, nullptr);
+  engine::Node* background = panel->getChildByName("bg");
+  // Seconds after the line appears, and the portrait's opacity then: in over 1 s, then down to
+  // 150 and back up over 1.5 s each, again and again.
+  const std::vector<std::pair<float, int>> pulse = {{0.5f, 128}, {1, 255},    {1.75f, 203}, {2.5f, 150},
+                                                    {4, 255},    {5.5f, 150}, {7, 255}};
+  auto watch = [&](size_t line) {
+    engine::Node* portrait = background->getChildByName(engine::format("people_img_%zu", line));
+    engine::Node* label = background->getChildByName(engine::format("label_%zu", line));
+    ASSERT_NE(portrait, nullptr);
+    int frame = 0;
+    for (auto [seconds, opacity] : pulse) {
+      const int at = static_cast<int>(seconds * 30 + 0.5f);
+      runFrames(at - frame);
+      frame = at;
+      EXPECT_NEAR(portrait->getOpacity(), opacity, 9) << "line " << line << " at " << seconds << " s";
+      if (seconds >= 1) {
+        EXPECT_EQ(label->getOpacity(), 255) << "the text stays once shown";
+      }
+    }
+  };
+  watch(0);
+  EXPECT_EQ(background->getChildByName("people_img_1")->getOpacity(), 0) << "the next line waits for its tap";
+  auto* tap = static_cast<engine::MenuItem*>(panel->getChildByName("menu")->getChildren().front());
+  tap->activate();
+  EXPECT_EQ(background->getChildByName("people_img_0"), nullptr);
+  watch(1);
+}
+
 class DiscussionTest : public InterpreterSceneTest {
  protected:
   engine::Node* box() const { return map->eventNode->getChildByName("select_node"); }
