@@ -503,6 +503,15 @@ std::set<std::string> reachable(const std::map<std::string, int>& states, std::p
   return seen;
 }
 
+// Each region of the fifth map's random levels: its start and its second passage.
+constexpr std::pair<int, int> kFifthMapRegions[][2] = {
+    {{8, 195}, {58, 182}},    {{12, 151}, {83, 114}},   {{71, 100}, {18, 90}},    {{80, 34}, {80, 21}},
+    {{77, 195}, {111, 179}},  {{149, 196}, {167, 191}}, {{129, 152}, {142, 130}}, {{93, 114}, {134, 115}},
+    {{150, 122}, {141, 81}},  {{106, 67}, {131, 39}},   {{86, 26}, {91, 4}},      {{197, 165}, {192, 192}},
+    {{205, 148}, {213, 126}}, {{206, 117}, {187, 101}}, {{153, 60}, {203, 14}},   {{222, 170}, {269, 194}},
+    {{253, 139}, {282, 124}}, {{289, 112}, {247, 75}},  {{212, 55}, {276, 16}},   {{247, 16}, {234, 7}},
+};
+
 // A level that is no boss level opens only its second passage: it parts the way in from a transfer
 // that takes the party down to the next level.
 TEST(DemoLevelListingTest, EveryRegionsSecondPassageLeadsToANextLevelTransfer) {
@@ -520,15 +529,7 @@ TEST(DemoLevelListingTest, EveryRegionsSecondPassageLeadsToANextLevelTransfer) {
     return std::ranges::any_of(reachable(states, from),
                                [&](const std::string& cell) { return transfers.contains(cell); });
   };
-  // Each region's start and second passage.
-  const std::pair<int, int> regions[][2] = {
-      {{8, 195}, {58, 182}},    {{12, 151}, {83, 114}},   {{71, 100}, {18, 90}},    {{80, 34}, {80, 21}},
-      {{77, 195}, {111, 179}},  {{149, 196}, {167, 191}}, {{129, 152}, {142, 130}}, {{93, 114}, {134, 115}},
-      {{150, 122}, {141, 81}},  {{106, 67}, {131, 39}},   {{86, 26}, {91, 4}},      {{197, 165}, {192, 192}},
-      {{205, 148}, {213, 126}}, {{206, 117}, {187, 101}}, {{153, 60}, {203, 14}},   {{222, 170}, {269, 194}},
-      {{253, 139}, {282, 124}}, {{289, 112}, {247, 75}},  {{212, 55}, {276, 16}},   {{247, 16}, {234, 7}},
-  };
-  for (const auto& [start, passage] : regions) {
+  for (const auto& [start, passage] : kFifthMapRegions) {
     const auto [x, y] = passage;
     SCOPED_TRACE(cellName(passage));
     ASSERT_FALSE(isOpen(states, passage)) << "the second passage starts shut";
@@ -542,6 +543,29 @@ TEST(DemoLevelListingTest, EveryRegionsSecondPassageLeadsToANextLevelTransfer) {
     }
     EXPECT_EQ(sides, 2) << "the passage joins two ways";
     EXPECT_EQ(sidesDown, 1) << "one side of the passage, and only one, leads down";
+  }
+}
+
+// Every level has a container: the first table's containers stand in each region's start room, on
+// floor reached from the start.
+TEST(DemoLevelListingTest, EveryRegionsStartRoomHoldsAContainer) {
+  const DemoMap& fifthMap = kDemoMaps[6];
+  const std::map<std::string, int> states = startingStates(fifthMap);
+  const std::map<std::string, std::vector<std::string>> lists = tileLists(fifthMap);
+  for (const auto& [start, passage] : kFifthMapRegions) {
+    SCOPED_TRACE(cellName(start));
+    const std::set<std::string> walked = reachable(states, start);
+    int containers = 0;
+    for (int dx = -1; dx <= 1; ++dx) {
+      for (int dy = -1; dy <= 1; ++dy) {
+        const std::string cell = cellName({start.first + dx, start.second + dy});
+        if (!lists.contains(cell) || !walked.contains(cell)) continue;
+        containers += static_cast<int>(std::ranges::count_if(lists.at(cell), [](const std::string& key) {
+          return idOf(key) >= 1100 && idOf(key) <= 1105 && !ScriptList::getScriptById(-1, idOf(key)).notFound;
+        }));
+      }
+    }
+    EXPECT_EQ(containers, 1);
   }
 }
 
