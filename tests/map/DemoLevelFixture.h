@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -206,11 +207,15 @@ class DemoLevelTest : public ::testing::Test {
     ADD_FAILURE() << "the demo level does not list " << id;
     return {};
   }
-  engine::Vec2 floorBeside(engine::Vec2 tile) const {
+  std::optional<engine::Vec2> floorNextTo(engine::Vec2 tile) const {
     for (engine::Vec2 d : {engine::Vec2(0, -1), engine::Vec2(-1, 0), engine::Vec2(1, 0), engine::Vec2(0, 1)}) {
       const engine::Vec2 next = tile + d;
       if (state.mapTiles[static_cast<size_t>(next.y)][static_cast<size_t>(next.x)].collision == 0) return next;
     }
+    return std::nullopt;
+  }
+  engine::Vec2 floorBeside(engine::Vec2 tile) const {
+    if (const std::optional<engine::Vec2> next = floorNextTo(tile)) return *next;
     ADD_FAILURE() << "no floor beside " << tile.x << "," << tile.y;
     return tile;
   }
@@ -290,7 +295,8 @@ class DemoLevelTest : public ::testing::Test {
         arriveAt(x, y);
         if (!playOn()) ADD_FAILURE() << listed.key << tail();
       }
-      if (!leftTheMap) {
+      // A floor tile in a dead end behind a shut door is stepped on, never searched from beside.
+      if (!leftTheMap && (collisionAt(listed.tile) != 0 || floorNextTo(listed.tile))) {
         const engine::Vec2 beside = floorBeside(listed.tile);
         arriveAt(static_cast<int>(beside.x), static_cast<int>(beside.y));
         if (!playOn()) ADD_FAILURE() << listed.key << tail();

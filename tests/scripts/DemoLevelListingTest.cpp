@@ -480,4 +480,93 @@ TEST_F(DemoLevelDecorationTest, EveryFrameRangeAScriptPlaysIsInItsDecorationsTim
   }
 }
 
+std::string cellName(std::pair<int, int> cell) {
+  return std::to_string(cell.first) + "_" + std::to_string(cell.second);
+}
+
+bool isOpen(const std::map<std::string, int>& states, std::pair<int, int> cell) {
+  const auto state = states.find(cellName(cell));
+  return state != states.end() && state->second == 0;
+}
+
+// The cells reached from `from` over open floor.
+std::set<std::string> reachable(const std::map<std::string, int>& states, std::pair<int, int> from) {
+  std::set<std::string> seen;
+  std::vector<std::pair<int, int>> queue = {from};
+  while (!queue.empty()) {
+    const auto [x, y] = queue.back();
+    queue.pop_back();
+    if (seen.contains(cellName({x, y})) || !isOpen(states, {x, y})) continue;
+    seen.insert(cellName({x, y}));
+    for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) queue.push_back({x + dx, y + dy});
+  }
+  return seen;
+}
+
+// Each region of the fifth map's random levels: its start and its second passage.
+constexpr std::pair<int, int> kFifthMapRegions[][2] = {
+    {{8, 195}, {58, 182}},    {{12, 151}, {83, 114}},   {{71, 100}, {18, 90}},    {{80, 34}, {80, 21}},
+    {{77, 195}, {111, 179}},  {{149, 196}, {167, 191}}, {{129, 152}, {142, 130}}, {{93, 114}, {134, 115}},
+    {{150, 122}, {141, 81}},  {{106, 67}, {131, 39}},   {{86, 26}, {91, 4}},      {{197, 165}, {192, 192}},
+    {{205, 148}, {213, 126}}, {{206, 117}, {187, 101}}, {{153, 60}, {203, 14}},   {{222, 170}, {269, 194}},
+    {{253, 139}, {282, 124}}, {{289, 112}, {247, 75}},  {{212, 55}, {276, 16}},   {{247, 16}, {234, 7}},
+};
+
+// A level that is no boss level opens only its second passage: it parts the way in from a transfer
+// that takes the party down to the next level.
+TEST(DemoLevelListingTest, EveryRegionsSecondPassageLeadsToANextLevelTransfer) {
+  const DemoMap& fifthMap = kDemoMaps[6];
+  ASSERT_EQ(fifthMap.name, "map5");
+  const std::map<std::string, int> states = startingStates(fifthMap);
+  std::set<std::string> transfers;
+  forEachListedEvent(fifthMap, fifthMap.first, [&](const std::string& tile, const std::string&, const MyEvent& event) {
+    if (event.eventType == EventType::Transfer && event.transfer.mapName == "map5" && event.transfer.direction == 99 &&
+        event.transfer.tile == engine::Vec2(0, 0)) {
+      transfers.insert(tile);
+    }
+  });
+  auto leadsDown = [&](std::pair<int, int> from) {
+    return std::ranges::any_of(reachable(states, from),
+                               [&](const std::string& cell) { return transfers.contains(cell); });
+  };
+  for (const auto& [start, passage] : kFifthMapRegions) {
+    const auto [x, y] = passage;
+    SCOPED_TRACE(cellName(passage));
+    ASSERT_FALSE(isOpen(states, passage)) << "the second passage starts shut";
+    EXPECT_FALSE(leadsDown(start)) << "a transfer down is reached with the passage shut";
+    int sidesDown = 0, sides = 0;
+    for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+      const std::pair<int, int> side{x + dx, y + dy};
+      if (!isOpen(states, side)) continue;
+      ++sides;
+      sidesDown += leadsDown(side) ? 1 : 0;
+    }
+    EXPECT_EQ(sides, 2) << "the passage joins two ways";
+    EXPECT_EQ(sidesDown, 1) << "one side of the passage, and only one, leads down";
+  }
+}
+
+// Every level has a container: the first table's containers stand in each region's start room, on
+// floor reached from the start.
+TEST(DemoLevelListingTest, EveryRegionsStartRoomHoldsAContainer) {
+  const DemoMap& fifthMap = kDemoMaps[6];
+  const std::map<std::string, int> states = startingStates(fifthMap);
+  const std::map<std::string, std::vector<std::string>> lists = tileLists(fifthMap);
+  for (const auto& [start, passage] : kFifthMapRegions) {
+    SCOPED_TRACE(cellName(start));
+    const std::set<std::string> walked = reachable(states, start);
+    int containers = 0;
+    for (int dx = -1; dx <= 1; ++dx) {
+      for (int dy = -1; dy <= 1; ++dy) {
+        const std::string cell = cellName({start.first + dx, start.second + dy});
+        if (!lists.contains(cell) || !walked.contains(cell)) continue;
+        containers += static_cast<int>(std::ranges::count_if(lists.at(cell), [](const std::string& key) {
+          return idOf(key) >= 1100 && idOf(key) <= 1105 && !ScriptList::getScriptById(-1, idOf(key)).notFound;
+        }));
+      }
+    }
+    EXPECT_EQ(containers, 1);
+  }
+}
+
 }  // namespace

@@ -43,7 +43,7 @@ TEXTS.update(numbered(3502, [
     "The last guardian of the deep falls, and the levels stop shifting.",
     "For a moment, everything is still.",
     "Then the walls begin to glow, level after level, all the way up.",
-    "You see the eight lords, the singer, the gambler, Kaltheron, all of them.",
+    "You see the eight lords, the singer, the gambler and Kaltheron.",
     "They are not guarding anything any more.",
     "One by one, they turn and walk into the light.",
     "The tomb is empty now. Truly empty.",

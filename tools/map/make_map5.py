@@ -6,10 +6,11 @@ One 298 x 200 grid holds all twenty regions of the random levels (make_map5_fixt
 table, which the game's level builder shares). From each region's start a corridor runs to its bet
 room, its furnace and its two passages, each a shut door the level builder opens; behind the boss
 passage a corridor leads through the gates to the boss room, whose boss stands on the room tile
-and whose gap tile, shut until the boss falls, holds the exit. The entrance's row leads east past
-the sealed door to the rescue. Every id of fifth_table.py is listed under its "x_y_id" key; every
-tile a script or the level builder plays frames on carries a decoration whose timeline holds
-every frame range played there. Run from anywhere; the output is checked in.
+and whose gap tile, shut until the boss falls, holds the exit; behind the second passage stands a
+transfer to the next level, and a container in a corner of the start's room. The entrance's row
+leads east past the sealed door to the rescue. Every id of fifth_table.py is listed under its
+"x_y_id" key; every tile a script or the level builder plays frames on carries a decoration whose
+timeline holds every frame range played there. Run from anywhere; the output is checked in.
 """
 import os
 import sys
@@ -31,7 +32,14 @@ ANIMATION = "donghua/script_map5.csb"
 FRAME_RANGES = [(0, 3), (6, 8), (6, 75), (10, 50), (11, 13), (48, 49), (73, 74), (99, 100), (999, 1000),
                 (1799, 1800), (1999, 2000)]
 REGION_ROOM, CORRIDOR_ROOM, BOSS_ROOM = 1, 50, 70
+REGION_12 = 11  # its index in REGIONS
 FURNACE = 11018
+# The rescue's step-on transfer to the next level: every run of random levels has done the rescue,
+# so behind a region's second passage it takes the party down.
+NEXT_LEVEL = 6306
+# The first table's containers, each raising the random-loot event with its kind; the regions take
+# them in turn.
+CONTAINERS = list(range(1100, 1106))
 
 
 def path(a, b):
@@ -49,6 +57,39 @@ def beside(door, towards):
     if abs(dx) >= abs(dy):
         return (door[0] - (dx > 0) + (dx < 0), door[1])
     return (door[0], door[1] - (dy > 0) + (dy < 0))
+
+
+def behind(door, towards):
+    """The cell on the far side of a door from `towards`."""
+    near = beside(door, towards)
+    return (2 * door[0] - near[0], 2 * door[1] - near[1])
+
+
+def corridors(start, doors):
+    return {cell for door in doors for cell in path(start, beside(door, start))}
+
+
+def container_cell(start, doors):
+    """A corner of the start's room that no corridor from the start crosses and no script holds."""
+    taken = corridors(start, doors) | {(x, y) for x, y, _ in fifth_table.placements()}
+    return next(corner for corner in ((start[0] + dx, start[1] + dy) for dx in (1, -1) for dy in (1, -1))
+                if corner not in taken)
+
+
+def transfer_cell(grid, door, start, behind_landing):
+    """The cell beside a door, away from `start`, that only the door reaches: the one behind it, else
+    one at its side. Region 12's is behind its door, where the landing beside it was dug."""
+    near = beside(door, start)
+    candidates = [behind(door, start)] + [(door[0] + dx, door[1] + dy) for dx, dy in ((0, 1), (0, -1), (1, 0), (-1, 0))]
+    if behind_landing:
+        return candidates[0]
+    for x, y in candidates:
+        if (x, y) == near or grid.collision[y][x] != 1:
+            continue
+        others = [(x + dx, y + dy) for dx, dy in ((0, 1), (0, -1), (1, 0), (-1, 0)) if (x + dx, y + dy) != door]
+        if all(grid.collision[ny][nx] == 1 for nx, ny in others):
+            return (x, y)
+    raise AssertionError("no cell behind %s" % (door,))
 
 
 def nearest_room(passage):
@@ -89,8 +130,14 @@ def build():
     # The second transfer lands beside the tile region 12 closes, reached from behind that region's
     # second passage, so that a party put there can walk out; the first lands on the boss corridor.
     landing = fifth_table.LANDINGS[6398]
-    second = REGIONS[11][3]
-    dig(grid, path(landing, CLOSED_BY_REGION_12) + path(landing, (second[0], second[1] + 1)), REGION_ROOM + 11)
+    second = REGIONS[REGION_12][3]
+    dig(grid, path(landing, CLOSED_BY_REGION_12) + path(landing, (second[0], second[1] + 1)), REGION_ROOM + REGION_12)
+    placed = []
+    for index, (start, *region_doors) in enumerate(REGIONS):
+        transfer = transfer_cell(grid, region_doors[2], start, index == REGION_12)
+        grid.floor(*transfer, REGION_ROOM + index)
+        placed += [container_cell(start, region_doors) + (CONTAINERS[index % len(CONTAINERS)],),
+                   transfer + (NEXT_LEVEL,)]
     grid.draw_walls()
     # The gates, the image tiles and the captive stand in rock, drawn so that they stay rock.
     for room in fifth_table.BOSS_ROOMS:
@@ -100,12 +147,12 @@ def build():
         fifth_table.LANDINGS.values())
     for x, y in sorted(shut):
         grid.collision[y][x], grid.picture[y][x] = level_grid.DOOR_SHUT, DOOR
-    return grid, sorted(shut)
+    return grid, sorted(shut), placed
 
 
-def tile_lists():
+def tile_lists(placed):
     lists = {}
-    for x, y, i in fifth_table.placements():
+    for x, y, i in fifth_table.placements() + placed:
         lists.setdefault((x, y), []).append("%d_%d_%d" % (x, y, i))
     # The third table's alchemy furnace on every region's furnace tile; the level builder marks it done
     # on the regions whose furnace it leaves out.
@@ -114,17 +161,19 @@ def tile_lists():
     return lists
 
 
-def decorations(grid, shut):
+def decorations(grid, shut, placed):
     tiles = set(shut) | set(fifth_table.FRAMED) | {(x, y) for x, y, _ in fifth_table.placements()}
     for room in fifth_table.BOSS_ROOMS:
         tiles.update(room[1:6])
-    return [level_grid.decoration(grid, x, y, anim=ANIMATION) for x, y in sorted(tiles)]
+    chests = [level_grid.decoration(grid, x, y, anim=level_grid.SCRIPT_KINDS["chest"])
+              for x, y, i in placed if i in CONTAINERS]
+    return [level_grid.decoration(grid, x, y, anim=ANIMATION) for x, y in sorted(tiles)] + chests
 
 
 def main():
-    grid, shut = build()
+    grid, shut, placed = build()
     # Start (0, 0): the game begins a run of random levels, or enters at the fixed entrance.
-    level_grid.write_level(OUT, "map5", grid, (0, 0), tile_lists(), decorations(grid, shut), [], [])
+    level_grid.write_level(OUT, "map5", grid, (0, 0), tile_lists(placed), decorations(grid, shut, placed), [], [])
     make_script_pictures.frame_kind("map5", FRAME_RANGES)
     make_map_pictures.tinted_sheet("map5", FLOOR, WALL, DOOR, (0.8, 0.85, 1.0))
 
