@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
@@ -12,10 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Random.h"
 #include "engine/io/PropertyList.h"
 #include "engine/io/SearchPaths.h"
 #include "engine/layout/ActionTimeline.h"
 #include "engine/layout/LayoutLoader.h"
+#include "map/MapState.h"
+#include "scripts/Map5BossRooms.h"
 #include "scripts/ScriptList.h"
 #include "scripts/ScriptListForKW.h"
 #include "scripts/ScriptListForTQ.h"
@@ -303,7 +307,7 @@ TEST(DemoLevelListingTest, EveryTextKeyTipBackgroundAndPortraitOfTheTablesIsAnAs
   }
 }
 
-std::string cellOf(engine::Vec2 tile) {
+std::string cellText(engine::Vec2 tile) {
   return std::to_string(static_cast<int>(tile.x)) + "_" + std::to_string(static_cast<int>(tile.y));
 }
 
@@ -348,14 +352,14 @@ TEST(DemoLevelListingTest, ScriptsOpenOnlyWhatStartsShutAndTeleportOntoFloor) {
       if (event.eventType == EventType::ListTransfer) {
         for (const MyEventListTransferItem& item : event.listTransfer.items) {
           ++targets;
-          EXPECT_EQ(states[cellOf(item.tile)], 0) << key << " sends the party into " << cellOf(item.tile);
+          EXPECT_EQ(states[cellText(item.tile)], 0) << key << " sends the party into " << cellText(item.tile);
         }
       }
       if (event.eventType != EventType::UpdateTilesCanMove || event.updateTilesCanMove.value != 0) return;
       std::vector<engine::Vec2> cells = event.updateTilesCanMove.tiles;
       if (cells.empty()) cells.push_back({-1, -1});
       for (engine::Vec2 cell : cells) {
-        std::string at = cell == engine::Vec2(-1, -1) ? tile : cellOf(cell);
+        std::string at = cell == engine::Vec2(-1, -1) ? tile : cellText(cell);
         if (map.walked.contains(at) || map.opensWhatItShut.contains(at)) continue;
         ++opened;
         EXPECT_NE(states[at], 0) << key << " opens " << at << ", which is open already";
@@ -375,7 +379,7 @@ TEST(DemoLevelListingTest, ScriptsMoveThePartyOntoFloor) {
     forEachListedEvent(map, map.first, [&](const std::string&, const std::string& key, const MyEvent& event) {
       if (event.eventType != EventType::Transfer || event.transfer.mapName != map.name) return;
       ++moves;
-      EXPECT_EQ(states[cellOf(event.transfer.tile)], 0) << key << " moves the party into a wall";
+      EXPECT_EQ(states[cellText(event.transfer.tile)], 0) << key << " moves the party into a wall";
     });
     EXPECT_GT(moves, 0);
   }
@@ -412,11 +416,11 @@ class DemoLevelDecorationTest : public testing_support::EngineTest {
 std::vector<std::string> framedCells(const MyEventReplaceImg& change, const std::string& scriptCell) {
   if (!change.tiles.empty()) {
     std::vector<std::string> cells;
-    for (engine::Vec2 tile : change.tiles) cells.push_back(cellOf(tile));
+    for (engine::Vec2 tile : change.tiles) cells.push_back(cellText(tile));
     return cells;
   }
   if (change.tile == engine::Vec2(-100, -100)) return {};  // wherever the lead stands
-  return {change.tile == engine::Vec2(-1, -1) ? scriptCell : cellOf(change.tile)};
+  return {change.tile == engine::Vec2(-1, -1) ? scriptCell : cellText(change.tile)};
 }
 
 // The cell whose decoration an action animates: a named decoration sprite's, or for an empty
@@ -444,7 +448,7 @@ TEST_F(DemoLevelDecorationTest, EveryFrameRangeAScriptPlaysIsInItsDecorationsTim
         Script header = map.table(-1, id);
         if (header.notFound) continue;
         // Frames without a tile of their own play on the header tile's decoration, or the own tile's.
-        std::string at = header.tile == engine::Vec2(-1, -1) ? tile : cellOf(header.tile);
+        std::string at = header.tile == engine::Vec2(-1, -1) ? tile : cellText(header.tile);
         for (int step = 0; step <= 150; ++step) {
           Script script = map.table(step, id);
           if (script.steps.empty()) continue;
@@ -512,12 +516,8 @@ constexpr std::pair<int, int> kFifthMapRegions[][2] = {
     {{253, 139}, {282, 124}}, {{289, 112}, {247, 75}},  {{212, 55}, {276, 16}},   {{247, 16}, {234, 7}},
 };
 
-// A level that is no boss level opens only its second passage: it parts the way in from a transfer
-// that takes the party down to the next level.
-TEST(DemoLevelListingTest, EveryRegionsSecondPassageLeadsToANextLevelTransfer) {
-  const DemoMap& fifthMap = kDemoMaps[6];
-  ASSERT_EQ(fifthMap.name, "map5");
-  const std::map<std::string, int> states = startingStates(fifthMap);
+// The tiles of the fifth map's transfers down to the next level.
+std::set<std::string> nextLevelTransfers(const DemoMap& fifthMap) {
   std::set<std::string> transfers;
   forEachListedEvent(fifthMap, fifthMap.first, [&](const std::string& tile, const std::string&, const MyEvent& event) {
     if (event.eventType == EventType::Transfer && event.transfer.mapName == "map5" && event.transfer.direction == 99 &&
@@ -525,6 +525,16 @@ TEST(DemoLevelListingTest, EveryRegionsSecondPassageLeadsToANextLevelTransfer) {
       transfers.insert(tile);
     }
   });
+  return transfers;
+}
+
+// A level that is no boss level opens only its second passage: it parts the way in from a transfer
+// that takes the party down to the next level.
+TEST(DemoLevelListingTest, EveryRegionsSecondPassageLeadsToANextLevelTransfer) {
+  const DemoMap& fifthMap = kDemoMaps[6];
+  ASSERT_EQ(fifthMap.name, "map5");
+  const std::map<std::string, int> states = startingStates(fifthMap);
+  const std::set<std::string> transfers = nextLevelTransfers(fifthMap);
   auto leadsDown = [&](std::pair<int, int> from) {
     return std::ranges::any_of(reachable(states, from),
                                [&](const std::string& cell) { return transfers.contains(cell); });
@@ -570,3 +580,123 @@ TEST(DemoLevelListingTest, EveryRegionsStartRoomHoldsAContainer) {
 }
 
 }  // namespace
+
+// The fifth map's cells as a level opens them: the level builder's openings over the level's
+// starting states.
+std::map<std::string, int> openedFor(std::map<std::string, int> states, const LevelContent& content) {
+  for (const TileOpening& opening : content.openings) {
+    if (opening.closesNeighbour) {
+      states[cellName({MapState::kClosedByRegion12[0], MapState::kClosedByRegion12[1]})] = 1;
+    }
+    states[cellName({opening.x, opening.y})] = 0;
+  }
+  return states;
+}
+
+// The cell itself or one beside it was walked: a shut tile is searched and opened from its side.
+bool metBy(const std::set<std::string>& walked, engine::Vec2 tile) {
+  const int x = static_cast<int>(tile.x), y = static_cast<int>(tile.y);
+  for (const auto& [dx, dy] : {std::pair{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+    if (walked.contains(cellName({x + dx, y + dy}))) return true;
+  }
+  return false;
+}
+
+engine::Vec2 tileOf(const std::string& cell) {
+  int x = 0, y = 0;
+  std::sscanf(cell.c_str(), "%d_%d", &x, &y);
+  return {static_cast<float>(x), static_cast<float>(y)};
+}
+
+// Each level is played in one region: from its start, as the level builder opens it, the party
+// reaches the region's bet room, furnace and both passages; on a boss level behind the boss
+// passage its own boss room's gates and room, and on any other level behind the second passage a
+// transfer down; and never another region's start, door or boss room.
+TEST(DemoLevelListingTest, EachRegionsLevelIsWalkedInItsOwnRegion) {
+  const DemoMap& fifthMap = kDemoMaps[6];
+  const std::map<std::string, int> states = startingStates(fifthMap);
+  const std::set<std::string> transfers = nextLevelTransfers(fifthMap);
+  struct Kind {
+    const char* what;
+    int level;
+    bool boss;
+  };
+  // Level 1 opens the furnace and the second passage, level 2 the boss passage only; either opens
+  // the bet room on about half the draws.
+  const Kind kinds[] = {{"a first level", 1, false}, {"a boss level", 2, true}};
+  constexpr unsigned kDraws = 8;
+  for (const auto& [start, passage] : kFifthMapRegions) {
+    SCOPED_TRACE(cellName(start));
+    std::vector<std::pair<const Kind*, LevelContent>> levels;
+    std::set<std::string> bossLevelTiles, firstLevelTiles;
+    for (const Kind& kind : kinds) {
+      for (unsigned seed = 1; seed <= kDraws; ++seed) {
+        engine::seedRandom(seed);
+        levels.emplace_back(&kind, MapState::planLevelContent(kind.level, start.first, start.second));
+        for (const TileOpening& opening : levels.back().second.openings) {
+          (kind.boss ? bossLevelTiles : firstLevelTiles).insert(cellName({opening.x, opening.y}));
+        }
+      }
+    }
+    std::set<std::string> regionTiles = bossLevelTiles;
+    regionTiles.insert(firstLevelTiles.begin(), firstLevelTiles.end());
+    ASSERT_EQ(regionTiles.size(), 4u) << "the bet room, the furnace and the two passages";
+    std::vector<std::string> bossPassage;
+    std::ranges::set_difference(bossLevelTiles, firstLevelTiles, std::back_inserter(bossPassage));
+    ASSERT_EQ(bossPassage.size(), 1u);
+    // Region 12's boss passage is a teleport's landing and stays open: its boss room is reached on
+    // every level.
+    const bool bossRoomAlwaysOpen = states.contains(bossPassage.front()) && states.at(bossPassage.front()) == 0;
+    std::map<int, std::set<size_t>> openingCounts;  // by level
+    for (const auto& [kind, content] : levels) {
+      SCOPED_TRACE(kind->what + std::string(", ") + std::to_string(content.openings.size()) + " tiles opened");
+      openingCounts[kind->level].insert(content.openings.size());
+      const std::map<std::string, int> opened = openedFor(states, content);
+      const std::set<std::string> walked = reachable(opened, start);
+      for (const std::string& tile : regionTiles) EXPECT_TRUE(metBy(walked, tileOf(tile))) << "reaches " << tile;
+      std::vector<const Map5BossRoom*> roomsMet;
+      for (const Map5BossRoom& room : kMap5BossRooms) {
+        if (std::ranges::any_of(
+                std::initializer_list<engine::Vec2>{room.room, room.gateA, room.gateB, room.image, room.gap},
+                [&](engine::Vec2 tile) { return metBy(walked, tile); })) {
+          roomsMet.push_back(&room);
+        }
+      }
+      std::set<std::string> doorsMet;
+      for (const std::string& cell : walked) {
+        const auto x = static_cast<int>(tileOf(cell).x), y = static_cast<int>(tileOf(cell).y);
+        for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+          const std::string side = cellName({x + dx, y + dy});
+          const auto state = opened.find(side);
+          if (state != opened.end() && state->second != 0 && state->second != 1) doorsMet.insert(side);
+        }
+      }
+      if (kind->boss || bossRoomAlwaysOpen) {
+        if (roomsMet.size() != 1) {
+          ADD_FAILURE() << "a boss level leads to one boss room, not " << roomsMet.size();
+          continue;
+        }
+        const Map5BossRoom& room = *roomsMet.front();
+        SCOPED_TRACE(room.bossId);
+        for (engine::Vec2 tile : {room.room, room.gateA, room.gateB})
+          EXPECT_TRUE(metBy(walked, tile)) << cellText(tile);
+        if (room.betId != 0) {
+          EXPECT_TRUE(regionTiles.contains(cellText(room.betTile))) << "the room of its bet room";
+        }
+        doorsMet.erase(cellText(room.room));
+      } else {
+        EXPECT_TRUE(roomsMet.empty()) << "only the boss passage leads to a boss room";
+      }
+      EXPECT_EQ(std::ranges::any_of(walked, [&](const std::string& cell) { return transfers.contains(cell); }),
+                !kind->boss)
+          << "a transfer down stands behind the second passage only";
+      for (const std::string& door : doorsMet) EXPECT_TRUE(regionTiles.contains(door)) << "meets the door " << door;
+      for (const auto& [otherStart, otherPassage] : kFifthMapRegions) {
+        if (otherStart == start) continue;
+        EXPECT_FALSE(walked.contains(cellName(otherStart))) << "reaches " << cellName(otherStart);
+      }
+    }
+    for (const auto& [level, counts] : openingCounts)
+      EXPECT_EQ(counts.size(), 2u) << level << ": the bet room open and shut";
+  }
+}

@@ -4,7 +4,9 @@ assets/map/map5.png with assets/map/map5.plist.
 
 One 298 x 200 grid holds all twenty regions of the random levels (make_map5_fixture.py's region
 table, which the game's level builder shares). From each region's start a corridor runs to its bet
-room, its furnace and its two passages, each a shut door the level builder opens; behind the boss
+room, its furnace and its two passages, each a shut door the level builder opens, keeping clear of
+every other region's cells and of every boss room but its own, so that a level is walked in its
+region only (straight where that keeps clear, else the shortest way that does); behind the boss
 passage a corridor leads through the gates to the boss room, whose boss stands on the room tile
 and whose gap tile, shut until the boss falls, holds the exit; behind the second passage stands a
 transfer to the next level, and a container in a corner of the start's room. The entrance's row
@@ -65,36 +67,97 @@ def behind(door, towards):
     return (2 * door[0] - near[0], 2 * door[1] - near[1])
 
 
-def corridors(start, doors):
-    return {cell for door in doors for cell in path(start, beside(door, start))}
+SIDES = ((0, 1), (0, -1), (1, 0), (-1, 0))
+ENTRANCE_AREA = len(REGIONS)  # the owner of the entrance's row and its scripts' cells
 
 
-def container_cell(start, doors):
+def sides(cell):
+    return [(cell[0] + dx, cell[1] + dy) for dx, dy in SIDES]
+
+
+def container_cell(start, taken):
     """A corner of the start's room that no corridor from the start crosses and no script holds."""
-    taken = corridors(start, doors) | {(x, y) for x, y, _ in fifth_table.placements()}
+    taken = set(taken) | {(x, y) for x, y, _ in fifth_table.placements()}
     return next(corner for corner in ((start[0] + dx, start[1] + dy) for dx in (1, -1) for dy in (1, -1))
                 if corner not in taken)
 
 
-def transfer_cell(grid, door, start, behind_landing):
-    """The cell beside a door, away from `start`, that only the door reaches: the one behind it, else
-    one at its side. Region 12's is behind its door, where the landing beside it was dug."""
-    near = beside(door, start)
-    candidates = [behind(door, start)] + [(door[0] + dx, door[1] + dy) for dx, dy in ((0, 1), (0, -1), (1, 0), (-1, 0))]
-    if behind_landing:
-        return candidates[0]
-    for x, y in candidates:
-        if (x, y) == near or grid.collision[y][x] != 1:
-            continue
-        others = [(x + dx, y + dy) for dx, dy in ((0, 1), (0, -1), (1, 0), (-1, 0)) if (x + dx, y + dy) != door]
-        if all(grid.collision[ny][nx] == 1 for nx, ny in others):
-            return (x, y)
-    raise AssertionError("no cell behind %s" % (door,))
-
-
 def nearest_room(passage):
-    return min(zip(fifth_table.BOSS_ROOMS, fifth_table.GATE_AND_EXIT_IDS),
-               key=lambda r: abs(r[0][1][0] - passage[0]) + abs(r[0][1][1] - passage[1]))[0]
+    return min(fifth_table.BOSS_ROOMS, key=lambda r: abs(r[1][0] - passage[0]) + abs(r[1][1] - passage[1]))
+
+
+def boss_corridor(boss_passage, room):
+    """The cells from the boss passage through the gates to the boss's tile, the passage first."""
+    boss, middle, gate = fifth_table.boss_tiles(room)
+    return [cell for cell in path(boss_passage, gate) if cell != boss_passage] + [middle, boss]
+
+
+def room_cells(room):
+    boss, middle, gate = fifth_table.boss_tiles(room)
+    _, r, a, b, c, d, corner = room
+    return set(path(boss, d)) | set(fifth_table.square(corner)) | {r, a, b, c, d, middle, gate}
+
+
+class Claims:
+    """The owner of every cell a region, the entrance or a boss room keeps, so that no region's
+    corridor runs into or beside another's cells: each level is walked in its own region only."""
+
+    def __init__(self, grid):
+        self.grid, self.owner = grid, {}
+        self.walkable = [set() for _ in REGIONS]  # what a region's corridors from its start may join
+
+    def claim(self, owner, cells):
+        for cell in cells:
+            self.owner.setdefault(cell, owner)
+
+    def usable(self, region, cell, door):
+        if cell in self.walkable[region]:
+            return True
+        x, y = cell
+        if not (0 < x < self.grid.width - 1 and 0 < y < self.grid.height - 1) or cell in self.owner:
+            return False
+        return all(side == door or side not in self.owner or side in self.walkable[region] for side in sides(cell))
+
+    def route(self, region, start, door, near):
+        """The straight way from the start to `near` beside the door when it keeps clear, else the
+        shortest way that does."""
+        straight = [path(start, near), [(x, y) for y, x in path(start[::-1], near[::-1])]]
+        for cells in straight:
+            if all(self.usable(region, cell, door) for cell in cells):
+                return cells
+        came, queue = {start: None}, [start]
+        while near not in came:
+            cell = queue.pop(0)
+            for side in sides(cell):
+                if side not in came and self.usable(region, side, door):
+                    came[side] = cell
+                    queue.append(side)
+        cells, cell = [], near
+        while cell:
+            cells.append(cell)
+            cell = came[cell]
+        return cells[::-1]
+
+
+def near_side(claims, region, start, door, far):
+    """The side of the door that the start's corridor reaches: the one facing the start, unless
+    that is the far side or kept by another; then the free side nearest the start."""
+    facing = beside(door, start)
+    if facing != far and claims.usable(region, facing, door):
+        return facing
+    free = [side for side in sides(door) if side != far and claims.usable(region, side, door)]
+    return min(free, key=lambda side: abs(side[0] - start[0]) + abs(side[1] - start[1]))
+
+
+def transfer_cell(claims, door, start):
+    """The cell beside a door, away from the start, that only the door reaches: the one behind it,
+    else one at its side."""
+    near = beside(door, start)
+    for cell in [behind(door, start)] + sides(door):
+        if cell != near and cell not in claims.owner and all(
+                side == door or side not in claims.owner for side in sides(cell)):
+            return cell
+    raise AssertionError("no cell behind %s" % (door,))
 
 
 def dig(grid, cells, number):
@@ -103,41 +166,72 @@ def dig(grid, cells, number):
             grid.floor(x, y, number)
 
 
+def entrance_area():
+    """The entrance's row east to the rescue, and the cells of the single scripts beside it."""
+    cells = path(ENTRANCE, (fifth_table.TILES[6306][0] + 1, fifth_table.RESCUE_ROW))
+    for script_id in fifth_table.OPEN_OWN:
+        x, y = fifth_table.TILES[script_id]
+        cells += [(x, y)] + path((x, y), beside((x, y), (x, fifth_table.RESCUE_ROW)))
+    return cells + [fifth_table.TILES[6308]]
+
+
 def build():
     grid = level_grid.Grid(WIDTH, HEIGHT, FLOOR, WALL)
+    claims = Claims(grid)
+    rooms = [nearest_room(boss_passage) for _, _, boss_passage, _, _ in REGIONS]
+    # What each region keeps before any corridor is dug: its start's room, its doors, its boss room
+    # with the corridor to it, and behind its second passage the transfer down.
+    for index, (start, *region_doors) in enumerate(REGIONS):
+        start_room = [(start[0] + dx, start[1] + dy) for dx in (-1, 0, 1) for dy in (-1, 0, 1)]
+        claims.claim(index, start_room + region_doors + boss_corridor(region_doors[1], rooms[index]))
+        claims.claim(index, room_cells(rooms[index]))
+        claims.walkable[index].update(start_room)
+    claims.claim(ENTRANCE_AREA, entrance_area() + fifth_table.OPENED + list(fifth_table.TILES.values()))
+    # The second transfer lands beside the tile region 12 closes, reached from behind that region's
+    # second passage, so that a party put there can walk out; the first lands on the boss corridor.
+    # The two step-on transfers stand in dead ends beside region 12's bet room, off its way in.
+    landing = fifth_table.LANDINGS[6398]
+    second = REGIONS[REGION_12][3]
+    landing_way = path(landing, CLOSED_BY_REGION_12) + path(landing, (second[0], second[1] + 1))
+    for cell in landing_way + [fifth_table.TILES[i] for i in (6397, 6398)]:
+        claims.owner[cell] = REGION_12
+    claims.walkable[REGION_12].update(fifth_table.TILES[i] for i in (6397, 6398))
+    transfers = []
+    for index, (start, *region_doors) in enumerate(REGIONS):
+        transfer = landing_way[-1] if index == REGION_12 else transfer_cell(claims, region_doors[2], start)
+        claims.claim(index, [transfer])
+        transfers.append(transfer)
+    corridors = []
+    for index, (start, bet, boss_passage, second, furnace) in enumerate(REGIONS):
+        boss_far = boss_corridor(boss_passage, rooms[index])[0]
+        corridor = set()
+        for door, far in ((bet, None), (boss_passage, boss_far), (second, transfers[index]), (furnace, None)):
+            cells = claims.route(index, start, door, near_side(claims, index, start, door, far))
+            claims.claim(index, cells)
+            claims.walkable[index].update(cells)
+            corridor.update(cells)
+            dig(grid, cells, REGION_ROOM + index)
+        corridors.append(corridor)
+        grid.rooms([(REGION_ROOM + index, start[0] - 1, start[1] - 1, start[0] + 1, start[1] + 1)])
     doors = set()
     for index, (start, bet, boss_passage, second, furnace) in enumerate(REGIONS):
-        grid.rooms([(REGION_ROOM + index, start[0] - 1, start[1] - 1, start[0] + 1, start[1] + 1)])
-        for door in (bet, boss_passage, second, furnace):
-            dig(grid, path(start, beside(door, start)), REGION_ROOM + index)
-            doors.add(door)
-        room = nearest_room(boss_passage)
-        boss, middle, gate = fifth_table.boss_tiles(room)
-        dig(grid, path(boss_passage, gate) + [middle, boss], CORRIDOR_ROOM + index)
+        doors.update((bet, boss_passage, second, furnace))
+        room = rooms[index]
+        dig(grid, [boss_passage] + boss_corridor(boss_passage, room), CORRIDOR_ROOM + index)
+        boss, _, _ = fifth_table.boss_tiles(room)
         _, r, a, b, c, d, corner = room
-        dig(grid, [cell for cell in path(boss, d) if cell not in (r, d)] + fifth_table.square(corner),
-            BOSS_ROOM)
+        dig(grid, [cell for cell in path(boss, d) if cell not in (r, d)] + fifth_table.square(corner), BOSS_ROOM)
         for x, y in (r, d):
             grid.floor(x, y, BOSS_ROOM)
             doors.add((x, y))
-    # The entrance's row east to the rescue, and the cells of the single scripts beside it.
-    dig(grid, path(ENTRANCE, (fifth_table.TILES[6306][0] + 1, fifth_table.RESCUE_ROW)), REGION_ROOM + len(REGIONS))
-    for script_id in fifth_table.OPEN_OWN:
-        x, y = fifth_table.TILES[script_id]
-        dig(grid, [(x, y)] + path((x, y), beside((x, y), (x, fifth_table.RESCUE_ROW))), REGION_ROOM + len(REGIONS))
-    for x, y in [fifth_table.TILES[i] for i in (6308, 6397, 6398)] + [CLOSED_BY_REGION_12]:
-        dig(grid, [(x, y)], REGION_ROOM + len(REGIONS))
-    # The second transfer lands beside the tile region 12 closes, reached from behind that region's
-    # second passage, so that a party put there can walk out; the first lands on the boss corridor.
-    landing = fifth_table.LANDINGS[6398]
-    second = REGIONS[REGION_12][3]
-    dig(grid, path(landing, CLOSED_BY_REGION_12) + path(landing, (second[0], second[1] + 1)), REGION_ROOM + REGION_12)
+    dig(grid, entrance_area(), ENTRANCE_AREA + REGION_ROOM)
+    dig(grid, [CLOSED_BY_REGION_12] + [fifth_table.TILES[i] for i in (6397, 6398)], ENTRANCE_AREA + REGION_ROOM)
+    dig(grid, landing_way, REGION_ROOM + REGION_12)
     placed = []
-    for index, (start, *region_doors) in enumerate(REGIONS):
-        transfer = transfer_cell(grid, region_doors[2], start, index == REGION_12)
-        grid.floor(*transfer, REGION_ROOM + index)
-        placed += [container_cell(start, region_doors) + (CONTAINERS[index % len(CONTAINERS)],),
-                   transfer + (NEXT_LEVEL,)]
+    for index, (start, *_) in enumerate(REGIONS):
+        grid.floor(*transfers[index], REGION_ROOM + index)
+        placed += [container_cell(start, corridors[index]) + (CONTAINERS[index % len(CONTAINERS)],),
+                   transfers[index] + (NEXT_LEVEL,)]
     grid.draw_walls()
     # The gates, the image tiles and the captive stand in rock, drawn so that they stay rock.
     for room in fifth_table.BOSS_ROOMS:
