@@ -5,7 +5,10 @@
 #include "catalog/PeopleList.h"
 #include "engine/base/Log.h"
 #include "engine/io/SearchPaths.h"
+#include "engine/render/Label.h"
 #include "engine/render/ProgressTimer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Menu.h"
 #include "map/MapItems.h"
@@ -123,6 +126,44 @@ TEST_F(MapBarTest, TheBarsButtonsAndKeysStandWhereTheirNamesSay) {
   EXPECT_EQ(map->propBar1->getPercentage(), MapState::openStackFill(map->state.props[kTorchItem]));
   EXPECT_EQ(map->weightLabel->getString(),
             engine::format("%d/%d", map->state.carriedLoad(), map->state.getCurrentMaxWeight()));
+}
+
+// The slot's frame is drawn over the portrait, so the portrait and the name on its lower edge must
+// lie inside it or the frame's border crosses them.
+TEST_F(MapBarTest, EachSlotsFrameHoldsItsPortraitAndName) {
+  MapScene* map = openMap();
+  ASSERT_NE(map, nullptr);
+  auto worldBox = [](const engine::Node& node) {
+    const engine::Rect local = node.getBoundingBox();
+    const engine::Node* parent = node.getParent();
+    const Vec2 low = parent->convertToWorldSpace(Vec2(local.getMinX(), local.getMinY()));
+    const Vec2 high = parent->convertToWorldSpace(Vec2(local.getMaxX(), local.getMaxY()));
+    return engine::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
+  };
+  auto inside = [](const engine::Rect& inner, const engine::Rect& outer) {
+    return inner.getMinX() >= outer.getMinX() && inner.getMaxX() <= outer.getMaxX() &&
+           inner.getMinY() >= outer.getMinY() && inner.getMaxY() <= outer.getMaxY();
+  };
+  for (int k = 0; k < 2; ++k) {
+    engine::Node* button = map->topMenu->getChildByTag(k);
+    engine::Node* slot = map->peopleNode->getChildByName(engine::format("people_node_%d", k));
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(slot, nullptr);
+    const engine::Rect frame = worldBox(*button);
+    int checked = 0;
+    for (engine::Node* child : slot->getChildren()) {
+      auto* picture = dynamic_cast<engine::Sprite*>(child);
+      const bool portrait = picture && picture->getTexture() &&
+                            picture->getTexture()->getName().starts_with("battle/people_img/people_img_") &&
+                            !picture->getTexture()->getName().ends_with("_null.png");
+      if (!portrait && !dynamic_cast<engine::Label*>(child)) continue;
+      ++checked;
+      const engine::Rect box = worldBox(*child);
+      EXPECT_TRUE(inside(box, frame)) << "slot " << k << ": (" << box.getMinY() << " to " << box.getMaxY()
+                                      << ") outside the frame (" << frame.getMinY() << " to " << frame.getMaxY() << ")";
+    }
+    EXPECT_EQ(checked, 2) << "slot " << k << " shows a portrait and a name";
+  }
 }
 
 TEST_F(MapBarTest, ArtefactsJoinTheMenuWithAtMostThreeDotsAndTheirGuideStartsOnce) {

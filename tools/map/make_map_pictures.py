@@ -12,6 +12,9 @@ from assetlib import plist, png  # noqa: E402
 
 ASSETS = os.path.join(os.path.dirname(__file__), "..", "..", "assets")
 CELL = 66
+# A party slot's frame holds the whole portrait (96 x 140, drawn at 0.92 in the slot) and the name
+# on its lower edge inside its border.
+SLOT_FRAME = (108, 136)
 
 
 def out(name):
@@ -99,8 +102,9 @@ def bars():
     png.write(out("map/information/information_top_bg_bg.png"), 1, 150, lambda x, y: (24, 20, 18, 230))
     png.write(out("map/information/blood_bg2.png"), 111, 14,
               lambda x, y: (30, 22, 20, 255) if 2 <= y < 12 and 2 <= x < 109 else (120, 100, 70, 255))
-    png.write(out("battle/people_img/people_img_null.png"), 104, 104,
-              lambda x, y: (60, 52, 44, 255) if 3 <= x < 101 and 3 <= y < 101 else (140, 120, 90, 255))
+    width, height = SLOT_FRAME[0] - 4, SLOT_FRAME[1] - 4
+    png.write(out("battle/people_img/people_img_null.png"), width, height,
+              lambda x, y: (60, 52, 44, 255) if 3 <= x < width - 3 and 3 <= y < height - 3 else (140, 120, 90, 255))
 
 
 def light():
@@ -260,8 +264,9 @@ def top_buttons():
 
 def party_bar():
     """A party slot's button, the name strip under the portrait and the two blood bars."""
-    png.write(out("battle/people_img/people_btn.png"), 108, 108,
-              lambda x, y: (0, 0, 0, 0) if 4 <= x < 104 and 4 <= y < 104 else (170, 140, 96, 200))
+    width, height = SLOT_FRAME
+    png.write(out("battle/people_img/people_btn.png"), width, height,
+              lambda x, y: (0, 0, 0, 0) if 4 <= x < width - 4 and 4 <= y < height - 4 else (170, 140, 96, 200))
     png.write(out("map/information/name_bg.png"), 96, 22,
               lambda x, y: (30, 24, 20, 200) if y > 0 else (150, 122, 84, 220))
     png.write(out("map/information/blood_red_ps.png"), 107, 10,
