@@ -485,7 +485,7 @@ TEST_F(DemoLevelDecorationTest, EveryFrameRangeAScriptPlaysIsInItsDecorationsTim
 }
 
 std::string cellName(std::pair<int, int> cell) {
-  return std::to_string(cell.first) + "_" + std::to_string(cell.second);
+  return cellText({static_cast<float>(cell.first), static_cast<float>(cell.second)});
 }
 
 bool isOpen(const std::map<std::string, int>& states, std::pair<int, int> cell) {
@@ -578,8 +578,6 @@ TEST(DemoLevelListingTest, EveryRegionsStartRoomHoldsAContainer) {
     EXPECT_EQ(containers, 1);
   }
 }
-
-}  // namespace
 
 // The fifth map's cells as a level opens them: the level builder's openings over the level's
 // starting states.
@@ -700,3 +698,5 @@ TEST(DemoLevelListingTest, EachRegionsLevelIsWalkedInItsOwnRegion) {
       EXPECT_EQ(counts.size(), 2u) << level << ": the bet room open and shut";
   }
 }
+
+}  // namespace
