@@ -1,5 +1,6 @@
 """The cell grid that the demo levels' builders fill: rooms, corridors, walls, the dug way to a
 named tile, and the level files' records of cells and decorations."""
+import collections
 import os
 
 from assetlib import plist
@@ -44,27 +45,20 @@ class Grid:
         appears. `keep_rock` cells are never dug through."""
         if self.collision[y][x] != 1:
             return
-        came = {(x, y): None}
-        queue = [(x, y)]
-        reached = None
-        while queue and not reached:
-            cx, cy = queue.pop(0)
-            for dx, dy in ((0, 1), (1, 0), (0, -1), (-1, 0)):
-                nx, ny = cx + dx, cy + dy
-                if not (1 <= nx < self.width - 1 and 1 <= ny < self.height - 1) or (nx, ny) in came:
-                    continue
-                came[(nx, ny)] = (cx, cy)
-                if self.collision[ny][nx] == 0 and self.room[ny][nx] != 100:
-                    reached = (nx, ny)
-                    break
-                if self.collision[ny][nx] == 1 and (nx, ny) not in keep_rock:
-                    queue.append((nx, ny))
-        number = self.room[reached[1]][reached[0]]
-        cell = came[reached]
-        while cell:
-            cx, cy = cell
+
+        def inside(cell):
+            return 1 <= cell[0] < self.width - 1 and 1 <= cell[1] < self.height - 1
+
+        def reached(cell):
+            return inside(cell) and self.collision[cell[1]][cell[0]] == 0 and self.room[cell[1]][cell[0]] != 100
+
+        def diggable(cell):
+            return inside(cell) and self.collision[cell[1]][cell[0]] == 1 and cell not in keep_rock
+
+        cells = shortest_path((x, y), ((0, 1), (1, 0), (0, -1), (-1, 0)), diggable, reached)
+        number = self.room[cells[-1][1]][cells[-1][0]]
+        for cx, cy in cells[:-1]:
             self.floor(cx, cy, number)
-            cell = came[cell]
 
     def draw_walls(self):
         """Every rock cell beside an open one is drawn; rock farther in stays without picture."""
@@ -98,6 +92,29 @@ class Grid:
         """Editor coordinates (from the top left of the map picture) of a decoration on cell (x, y)."""
         return CELL * x, self.height * CELL - CELL * y
 
+
+
+def shortest_path(start, steps, enterable, is_goal):
+    """The cells from `start` to the nearest goal, both ends included, over enterable cells, trying
+    the `steps` in their order; None when no goal is reached."""
+    came, queue = {start: None}, collections.deque([start])
+    while queue:
+        cell = queue.popleft()
+        for dx, dy in steps:
+            side = (cell[0] + dx, cell[1] + dy)
+            if side in came:
+                continue
+            if is_goal(side):
+                came[side] = cell
+                cells = []
+                while side:
+                    cells.append(side)
+                    side = came[side]
+                return cells[::-1]
+            if enterable(side):
+                came[side] = cell
+                queue.append(side)
+    return None
 
 def decoration(grid, x, y, anim="0", picture="0", size=CELL, last="0", colour="0"):
     """One decoration record: position, colour, animation file or picture, size and the last field

@@ -125,18 +125,8 @@ class Claims:
         for cells in straight:
             if all(self.usable(region, cell, door) for cell in cells):
                 return cells
-        came, queue = {start: None}, [start]
-        while near not in came:
-            cell = queue.pop(0)
-            for side in sides(cell):
-                if side not in came and self.usable(region, side, door):
-                    came[side] = cell
-                    queue.append(side)
-        cells, cell = [], near
-        while cell:
-            cells.append(cell)
-            cell = came[cell]
-        return cells[::-1]
+        return level_grid.shortest_path(start, SIDES, lambda cell: self.usable(region, cell, door),
+                                        lambda cell: cell == near and self.usable(region, cell, door))
 
 
 def near_side(claims, region, start, door, far):
