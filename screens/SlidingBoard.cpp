@@ -100,6 +100,10 @@ SlidingBoard::Cell SlidingBoard::pick(Point boardPoint) {
   return {static_cast<int>(column), static_cast<int>(row)};
 }
 
+SlidingBoard::Point SlidingBoard::cellCentre(Cell cell) {
+  return {kCellSize * static_cast<float>(cell.column) + 46, 1060 - kCellSize * static_cast<float>(cell.row)};
+}
+
 bool SlidingBoard::select(Point boardPoint) {
   if (selectedPiece != -1 || isOver) return false;
   bumped = false;

@@ -49,6 +49,8 @@ class SlidingBoard {
 
   // The cell under a board-space point, or (-1, -1).
   static Cell pick(Point boardPoint);
+  // The board-space centre at which a cell's pictures are drawn.
+  static Point cellCentre(Cell cell);
   // Design point to board space: the 960-point wide layout stands 120 points to the right.
   static Point toBoardSpace(Point touch, float visibleWidth, Point boardPosition, float boardScale);
 

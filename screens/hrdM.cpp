@@ -156,7 +156,8 @@ void hrdM::addPiecePictures(int piece) {
       {"hrd/M_kuai22.jpg", "hrd/M_kuai2.jpg", {0.25f, 0.5f}, "hrd/M_ying2.png", {0.27f, 0.5f}, false},
   };
   const Cell first = pieceCells[piece][0];
-  const engine::Vec2 centre(90.0f * first.column + 46, 1060.0f - 90 * first.row);
+  const Point board = cellCentre(first);
+  const engine::Vec2 centre(board.x, board.y);
   auto place = [&](engine::Node* parent, const char* file, engine::Vec2 anchor, float rotation) {
     auto* picture = engine::Sprite::create(file);
     picture->setAnchorPoint(anchor);

@@ -37,7 +37,8 @@ constexpr Nail kNails[] = {
 }  // namespace
 
 void hrd::addCellPictures(int piece, int index, Cell cell) {
-  const engine::Vec2 centre(90.0f * cell.column + 46, 1060.0f - 90 * cell.row);
+  const Point board = cellCentre(cell);
+  const engine::Vec2 centre(board.x, board.y);
   const std::string own = code(piece);
   auto ours = [&](int dc, int dr) { return at(cell.column + dc, cell.row + dr) == own; };
   auto add = [&](engine::Sprite* picture, engine::Vec2 offset) {

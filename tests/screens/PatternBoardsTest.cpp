@@ -25,7 +25,8 @@ class PatternBoardsTest : public testing_support::ScreenFixtureTest {
 
   // Where board cell (column, row) stands on the screen.
   static engine::Rect cellBox(hrd& game, int column, int row) {
-    const engine::Vec2 centre(90.0f * column + 46, 1060.0f - 90 * row);
+    const SlidingBoard::Point board = SlidingBoard::cellCentre({column, row});
+    const engine::Vec2 centre(board.x, board.y);
     const engine::Vec2 low = game.boardNode->convertToWorldSpace(centre - engine::Vec2(45, 45));
     const engine::Vec2 high = game.boardNode->convertToWorldSpace(centre + engine::Vec2(45, 45));
     return engine::Rect(low.x, low.y, high.x - low.x, high.y - low.y);

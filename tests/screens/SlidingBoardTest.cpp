@@ -132,6 +132,16 @@ TEST(SlidingBoardPick, TakesHalfOpenCellsAndTruncatesTowardZero) {
   }
 }
 
+// A piece's pictures stand where a touch picks their own cell.
+TEST(SlidingBoardPick, EveryCellsCentrePicksThatCell) {
+  for (int column = 0; column < SlidingBoard::kColumns; ++column) {
+    for (int row = 0; row < SlidingBoard::kRows; ++row) {
+      EXPECT_EQ(SlidingBoard::pick(SlidingBoard::cellCentre({column, row})), (Cell{column, row}))
+          << column << ", " << row;
+    }
+  }
+}
+
 TEST(SlidingBoardPick, BoardSpaceUndoesTheWideLayoutAndTheBoardsPlace) {
   EXPECT_EQ(SlidingBoard::toBoardSpace({300, 400}, 720, {0, 12}, 1), (Point{300, 388}));
   EXPECT_EQ(SlidingBoard::toBoardSpace({420, 400}, 960, {0, 12}, 1), (Point{300, 388}));
