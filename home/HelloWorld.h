@@ -14,6 +14,7 @@
 #include "home/economy/EconomyOwner.h"
 #include "home/economy/JiaoYiPanel.h"
 #include "home/expeditions/ExpeditionOwner.h"
+#include "home/services/HuoDongPanel.h"
 #include "home/story/StoryPresenter.h"
 #include "home/story/StoryRunner.h"
 #include "screens/ItemScreenOwner.h"
@@ -29,6 +30,7 @@ class Touch;
 class Event;
 }  // namespace engine
 class ChengJiu;
+class DuiHuanMa;
 class DiaoYuPanel;
 class Memorandum;
 class MyClass;
@@ -59,6 +61,7 @@ class HelloWorld : public engine::Layer,
                    public JiaoYiPanel::Events,
                    public RMBShopOwner,
                    public OptionsOwner,
+                   public HuoDongOwner,
                    public StoryPresenter {
  public:
   HelloWorld();
@@ -135,12 +138,25 @@ class HelloWorld : public engine::Layer,
   void OpenRMBShop(float how) override;
   void RMBShopAn(engine::Node* shop);
   int shopMoney() const override;
+  int shopDiamonds() const override;
+  int shopFreeDiamondTime() const override;
   std::string shopMapBuy() const override;
   void storePurchase(RMBShop& shop, const RMBShopPurchase& purchase) override;
+  void storeDiamondGain(const RMBShopDiamondGain& gain) override;
   void OpenChengJiu(float how);
   void CallBack_ChengJiu(engine::Node* node);
   void OpenGongGao(float how);
+  // The events panel (services/HelloWorld_events.cpp).
   void Openhuodong(float how);
+  void closeHuoDong(HuoDongPanel& panel) override;
+  std::array<SignInDay, kSignInWeek> signInDays() const override;
+  void claimSignIn(HuoDongPanel& panel) override;
+  void redeemCode(HuoDongPanel& panel, const std::string& code) override;
+  void tellRedeem(const std::string& key);
+  // Today as the sign-in counts days, "YYYY-MM-DD"; empty when the Java side gives no date.
+  std::string signInToday() const;
+  HuoDongPanel* huodongUI = nullptr;   // the open events panel, or null
+  std::unique_ptr<DuiHuanMa> duihuan;  // made at the first code
   void Openliandong(float how);
 
   // Pastimes (HelloWorld_pastimes.cpp).

@@ -37,6 +37,9 @@ void HelloWorld::showMoney() {
   if (auto* money = dynamic_cast<engine::Text*>(homeNode("Text_qian"))) {
     money->setString(engine::format("%d", static_cast<int>(state.count(61))));
   }
+  if (auto* diamonds = dynamic_cast<engine::Text*>(homeNode("Text_zuan"))) {
+    diamonds->setString(engine::format("%d", HomeSave::zuanNum()));
+  }
 }
 
 void HelloWorld::OpenAC(engine::Node* node) {

@@ -20,6 +20,7 @@
 #include "home/HelloWorld.h"
 #include "home/HomeSave.h"
 #include "home/economy/Market.h"
+#include "home/services/DuiHuanMa.h"
 #include "screens/ChengJiu.h"
 #include "screens/Memorandum.h"
 
@@ -165,9 +166,6 @@ bool HelloWorld::init() {
   state.YinYue = HomeSave::defaultInt("YinYue", 10);
   engine::AudioEngine::instance().setMusicVolume(state.YinYue / 10.0f);
   engine::AudioEngine::instance().setEffectsVolume(state.YinXiao / 10.0f);
-  if (auto* diamonds = dynamic_cast<engine::Text*>(homeNode("Text_zuan"))) {
-    diamonds->setString(engine::format("%d", std::max(0, HomeSave::defaultInt("Zuan_Num", 0))));
-  }
   showMoney();
   showBuildings();
 

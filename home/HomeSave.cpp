@@ -1,10 +1,15 @@
 #include "home/HomeSave.h"
 
+#include <algorithm>
+
 #include "engine/store/Store.h"
+#include "home/services/QianDao.h"
 
 namespace {
 
 constexpr int kUnset = -100;
+// Far more days than a player can sign in; a larger count is damage.
+constexpr int kMostSignInDays = 100000;
 
 engine::Store& defaults() {
   return engine::Store::select();
@@ -90,6 +95,47 @@ void HomeSave::addTongJi(const std::string& key, int amount) {
 
 int HomeSave::tongJi(const std::string& key) {
   return tongJiStore().getInt(key, 0);
+}
+
+QianDaoRecord HomeSave::qianDao() {
+  engine::Store& store = defaults();
+  QianDaoRecord record;
+  record.claimed = std::clamp(store.getInt("qiandao_tianshu", 0), 0, kMostSignInDays);
+  record.lastDate = store.getString("qiandao_riqi", "");
+  const int group = store.getInt("xhqiandaozu", 0);
+  record.group = group >= 0 && group < kSignInGroups ? group : 0;
+  return record;
+}
+
+void HomeSave::setQianDao(const QianDaoRecord& record) {
+  engine::Store& store = defaults();
+  store.setInt("qiandao_tianshu", record.claimed);
+  store.setString("qiandao_riqi", record.lastDate);
+  store.setInt("xhqiandaozu", record.group);
+}
+
+bool HomeSave::codeRedeemed(const std::string& code) {
+  return tongJiStore().getInt("DuiHuan_" + code, 0) > 0;
+}
+
+void HomeSave::markCodeRedeemed(const std::string& code) {
+  tongJiStore().setInt("DuiHuan_" + code, 1);
+}
+
+int HomeSave::zuanNum() {
+  return std::max(0, defaults().getInt("Zuan_Num", 0));
+}
+
+void HomeSave::setZuanNum(int diamonds) {
+  defaults().setInt("Zuan_Num", std::max(0, diamonds));
+}
+
+int HomeSave::zuanFreeTime() {
+  return std::max(0, defaults().getInt("Zuan_FreeTime", 0));
+}
+
+void HomeSave::setZuanFreeTime(int seconds) {
+  defaults().setInt("Zuan_FreeTime", seconds);
 }
 
 void HomeSave::setMapString(const std::string& mapName, const std::string& key, const std::string& value) {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+struct QianDaoRecord;
+
 // Every read and write of the stores the home keeps: the default "UserDefault", the expedition
 // store "tansuo.xml", the statistics store "tongji.xml" and the map stores whose per-visit keys the
 // home resets. Each call selects its store right before it reads or writes.
@@ -29,6 +31,21 @@ class HomeSave {
   // The statistics store "tongji.xml": adds `amount` to the counter.
   static void addTongJi(const std::string& key, int amount);
   static int tongJi(const std::string& key);
+
+  // Sign-in days ("qiandao_tianshu", "qiandao_riqi", "xhqiandaozu"), read within their bounds.
+  static QianDaoRecord qianDao();
+  static void setQianDao(const QianDaoRecord& record);
+
+  // Redeem codes already given, kept in "tongji.xml".
+  static bool codeRedeemed(const std::string& code);
+  static void markCodeRedeemed(const std::string& code);
+
+  // Diamonds ("Zuan_Num", never below 0) and when the shop's free ones were last taken
+  // ("Zuan_FreeTime", seconds since 1970).
+  static int zuanNum();
+  static void setZuanNum(int diamonds);
+  static int zuanFreeTime();
+  static void setZuanFreeTime(int seconds);
 
   // A key of a map's own store ("map1" to "map5").
   static void setMapString(const std::string& mapName, const std::string& key, const std::string& value);

@@ -62,6 +62,13 @@ class MapSave {
   // The maps bought in the shop ("!!!" when never written).
   static std::string mapBuy();
   static void setMapBuy(const std::string& bought);
+  // The diamonds ("Zuan_Num", never below 0), when the shop's free ones were last taken
+  // ("Zuan_FreeTime") and their flows booked in "tongji.xml" by source.
+  static int zuanNum();
+  static void setZuanNum(int diamonds);
+  static int zuanFreeTime();
+  static void setZuanFreeTime(int seconds);
+  static void addZuanFlow(const std::string& source, int amount);
   // A guide's "shown" mark ("DIYICIXIAMU" and its twins), read with the guide's own default.
   static int guideMark(const std::string& key, int fallback);
   static void setGuideMark(const std::string& key);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/base/Log.h"
 #include "map/MapSave.h"
 #include "map/MapSaveStores.h"
@@ -26,6 +28,28 @@ std::string MapSave::mapBuy() {
 
 void MapSave::setMapBuy(const std::string& bought) {
   defaults().setString("Map_Buy", bought);
+}
+
+int MapSave::zuanNum() {
+  return std::max(0, defaults().getInt("Zuan_Num", 0));
+}
+
+void MapSave::setZuanNum(int diamonds) {
+  defaults().setInt("Zuan_Num", std::max(0, diamonds));
+}
+
+int MapSave::zuanFreeTime() {
+  return std::max(0, defaults().getInt("Zuan_FreeTime", 0));
+}
+
+void MapSave::setZuanFreeTime(int seconds) {
+  defaults().setInt("Zuan_FreeTime", seconds);
+}
+
+void MapSave::addZuanFlow(const std::string& source, int amount) {
+  engine::Store& store = engine::Store::select("tongji.xml");
+  const std::string key = engine::format(amount > 0 ? "Zuan_z_%s" : "Zuan_j_%s", source.c_str());
+  store.setInt(key, store.getInt(key, 0) + amount);
 }
 
 int MapSave::guideMark(const std::string& key, int fallback) {

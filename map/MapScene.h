@@ -364,8 +364,11 @@ class MapScene : public engine::Layer,
   void RMBShopAn(engine::Node* sender);
   void refreshQianLabel();
   int shopMoney() const override;
+  int shopDiamonds() const override;
+  int shopFreeDiamondTime() const override;
   std::string shopMapBuy() const override;
   void storePurchase(RMBShop& shop, const RMBShopPurchase& purchase) override;
+  void storeDiamondGain(const RMBShopDiamondGain& gain) override;
   void takeShopRows(const RMBShop& shop);
 
   // The party's information panel and its skill and care buttons (MapScene_peopleinfo.cpp).

@@ -20,6 +20,7 @@ namespace {
 constexpr float kOpenDelay = 0.2f;
 constexpr int kMemoZ = 100000000;
 constexpr int kShopZ = 99999;
+constexpr const char* kShopSource = "shangdian";
 constexpr size_t kArtefactRows = 3;
 constexpr size_t kLevelEntries = 8;
 
@@ -184,6 +185,14 @@ int MapScene::shopMoney() const {
   return state.qian;
 }
 
+int MapScene::shopDiamonds() const {
+  return MapSave::zuanNum();
+}
+
+int MapScene::shopFreeDiamondTime() const {
+  return MapSave::zuanFreeTime();
+}
+
 std::string MapScene::shopMapBuy() const {
   return MapSave::mapBuy();
 }
@@ -191,12 +200,23 @@ std::string MapScene::shopMapBuy() const {
 void MapScene::storePurchase(RMBShop& shop, const RMBShopPurchase& purchase) {
   // The carried items and the money are stored together, so that neither is bought twice.
   takeShopRows(shop);
-  state.qian -= purchase.price;
-  MapSave::setQian(state.qian);
+  if (purchase.inDiamonds) {
+    MapSave::setZuanNum(MapSave::zuanNum() - purchase.price);
+    MapSave::addZuanFlow(kShopSource, -purchase.price);
+  } else {
+    state.qian -= purchase.price;
+    MapSave::setQian(state.qian);
+  }
   updatePropUserDefault();
   if (purchase.itemId < 0) MapSave::setMapBuy(purchase.mapBuy);
   refreshQianLabel();
   showMapProp();
+}
+
+void MapScene::storeDiamondGain(const RMBShopDiamondGain& gain) {
+  MapSave::setZuanNum(MapSave::zuanNum() + gain.diamonds);
+  if (gain.takenAt >= 0) MapSave::setZuanFreeTime(gain.takenAt);
+  MapSave::addZuanFlow(gain.source, gain.diamonds);
 }
 
 void MapScene::RMBShopAn(engine::Node*) {

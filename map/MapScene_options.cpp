@@ -9,10 +9,6 @@ namespace {
 
 constexpr int kOptionsZ = 100;
 
-void hideX(const OptionsPanel& panel, const char* name) {
-  if (engine::Node* node = panel.part(name)) node->setPositionX(2000);
-}
-
 }  // namespace
 
 void MapScene::soundButtonCallback(engine::Ref*) {
@@ -38,13 +34,7 @@ void MapScene::closeOptions(OptionsPanel& panel) {
 }
 
 void MapScene::optionsControl(OptionsPanel& panel, const std::string& name) {
-  // The game reset's boxes.
-  if (name == "c2_t1") hideX(panel, "Panel_c2");
-  if (name == "c3_t1") {
-    hideX(panel, "Panel_c4");
-    CheckChongzhi();
-  }
-  if (name == "c3_t2" || name == "c4_t1") hideX(panel, "Panel_c4");
+  if (panel.resetBoxes(name)) CheckChongzhi();
 }
 
 void MapScene::CheckChongzhi() {

@@ -144,6 +144,15 @@ void OptionsPanel::closeMessageBox() {
   }
 }
 
+bool OptionsPanel::resetBoxes(const std::string& name) const {
+  const auto hide = [this](const char* box) {
+    if (engine::Node* node = part(box)) node->setPositionX(2000);
+  };
+  if (name == "c2_t1") hide("Panel_c2");
+  if (name == "c3_t1" || name == "c3_t2" || name == "c4_t1") hide("Panel_c4");
+  return name == "c3_t1";
+}
+
 void OptionsPanel::CallBack_Options_an(engine::Node* sender) {
   if (sender != root) return;
   const std::string name = root->callbackName;

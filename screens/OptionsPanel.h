@@ -20,6 +20,9 @@ class OptionsPanel : public engine::Node {
   engine::Node* part(const char* name) const;
   void place(const char* name, engine::Vec2 position) const;
   void showMessage(const std::string& title, const std::string& body);
+  // The game reset's boxes after the control `name`: its questions hide as they are answered.
+  // True for the reset's last question, after which the owner shows "Panel_c3".
+  bool resetBoxes(const std::string& name) const;
 
   MyClass* root = nullptr;  // not retained: this node holds it
   OptionsSettings settings;

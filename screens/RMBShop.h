@@ -27,8 +27,9 @@ struct RMBShopItem {
 
 // The diamond shop. The owner fills `items`, opens it and hands it a close callback; the shop
 // calls it with itself when its close button is pressed and leaves its removal to the owner. Its
-// goods come from "rmbshop/shop_goods.xml" and are paid in money; each purchase enters the item
-// rows and is stored by the owner (`setOwner`) at once.
+// goods come from "rmbshop/shop_goods.xml", paid in money or diamonds; each purchase enters the
+// item rows and is stored by the owner (`setOwner`) at once. Diamonds are earned here: free ones
+// every few hours of the game's clock, and a rewarded advert's.
 class RMBShop : public engine::Layer {
  public:
   static RMBShop* create();
@@ -37,8 +38,16 @@ class RMBShop : public engine::Layer {
   void OpenRMBShop(float how);
   void setCallBackFunc(engine::Ref* owner, engine::SelCallFuncN callback);
   void setOwner(RMBShopOwner* owner) { buyer_ = owner; }
-  // "X" closes; "buy_1" onwards buy the goods listed in those rows.
+  // "X" closes; "buy_1" onwards buy the goods listed in those rows; "free_zuan" takes the free
+  // diamonds and "ad_zuan" shows the rewarded advert.
   void RMBShopAn(engine::Node* sender);
+
+  // The advert: shown through the Java side, whose outcome arrives through the native callback
+  // (on any thread; it is handed to the main thread) and is polled every 2 s.
+  void showShopAD();
+  void ShopADCallBack(float dt);
+  static void onShopAdCallback(int code);
+  static int AD_SHOW_RETCODE;
 
   std::vector<RMBShopItem> items;
   MyClass* panelRoot = nullptr;  // not retained: the tree holds it
@@ -47,7 +56,9 @@ class RMBShop : public engine::Layer {
 
  private:
   void buy(size_t row);
+  void takeFreeDiamonds();
   void showList();
+  void showDiamonds();
   void showMessage(const std::string& key);
   std::string text(const std::string& key) const;
 

@@ -22,6 +22,7 @@ std::vector<RMBShopGood> readShopGoods(const engine::Value::Map& file, const std
     good.itemId = row["item"].asInt(-1);
     good.pieces = row["pieces"].asInt();
     good.price = row["price"].asInt();
+    good.inDiamonds = row["currency"].asString() == "zuan";
     good.nameKey = row["name"].asString();
     good.picture = row["picture"].asString();
     const bool known = isMapGood(good.id) || good.id == kMapBundleGood ||

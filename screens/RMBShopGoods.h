@@ -8,7 +8,8 @@
 struct RMBShopItem;
 
 // One row of the goods table "rmbshop/shop_goods.xml": a map (ids 1103 to 1105), the bundle of
-// maps or a number of pieces of a carried item, with its price in money.
+// maps or a number of pieces of a carried item, with its price in money or, where the row's
+// "currency" is "zuan", in diamonds.
 struct RMBShopGood {
   int id = 0;
   int itemId = -1;  // the carried item; -1 for the maps
@@ -16,6 +17,7 @@ struct RMBShopGood {
   int price = 0;
   std::string nameKey;  // "text.xml"
   std::string picture;
+  bool inDiamonds = false;
 };
 
 inline constexpr int kFirstMapGood = 1103;

@@ -7,6 +7,7 @@
 #include "home/HelloWorld.h"
 #include "home/HomeSave.h"
 #include "home/services/HomeServices.h"
+#include "home/services/QianDao.h"
 #include "home/services/ServiceTextPanel.h"
 #include "model/Prop.h"
 #include "screens/ChengJiu.h"
@@ -28,6 +29,7 @@ void HelloWorld::ShowGGHongdian() {
   if (engine::Node* dot = menuButton("hongdian_gg")) dot->setVisible(fresh);
   // Nothing makes an offer of the shop new.
   if (engine::Node* dot = menuButton("hongdian_sd")) dot->setVisible(false);
+  if (engine::Node* dot = menuButton("hongdian_hd")) dot->setVisible(canClaim(HomeSave::qianDao(), signInToday()));
 }
 
 void HelloWorld::OpenOptions(float how) {
@@ -48,7 +50,10 @@ void HelloWorld::closeOptions(OptionsPanel& panel) {
   closeServicePanel(*this, HomeService::Options);
 }
 
-void HelloWorld::optionsControl(OptionsPanel&, const std::string&) {}
+void HelloWorld::optionsControl(OptionsPanel& panel, const std::string& name) {
+  // The game reset asks its questions as the map's does; nothing is reset from here.
+  if (panel.resetBoxes(name)) panel.place("Panel_c3", {0, 0});
+}
 
 void HelloWorld::OpenRMBShop(float how) {
   if (how >= 0 || !openServicePanel(*this, state, HomeService::RMBShop)) return;
@@ -85,6 +90,14 @@ int HelloWorld::shopMoney() const {
   return static_cast<int>(state.count(kMoney));
 }
 
+int HelloWorld::shopDiamonds() const {
+  return HomeSave::zuanNum();
+}
+
+int HelloWorld::shopFreeDiamondTime() const {
+  return HomeSave::zuanFreeTime();
+}
+
 std::string HelloWorld::shopMapBuy() const {
   return HomeSave::defaultString("Map_Buy", "!!!");
 }
@@ -92,12 +105,24 @@ std::string HelloWorld::shopMapBuy() const {
 void HelloWorld::storePurchase(RMBShop&, const RMBShopPurchase& purchase) {
   // Goods go to the warehouse as any other takings do; "WP_List" is the tomb's hand-over and stays
   // as it is.
-  SetWuPins(kMoney, -purchase.price, kShopTag);
+  if (purchase.inDiamonds) {
+    HomeSave::setZuanNum(HomeSave::zuanNum() - purchase.price);
+    HomeSave::addTongJi(engine::format("Zuan_j_%s", kShopTag), -purchase.price);
+  } else {
+    SetWuPins(kMoney, -purchase.price, kShopTag);
+  }
   if (purchase.itemId >= 0) {
     SetWuPins(purchase.itemId, purchase.pieces, kShopTag);
   } else {
     HomeSave::setDefaultString("Map_Buy", purchase.mapBuy);
   }
+  showMoney();
+}
+
+void HelloWorld::storeDiamondGain(const RMBShopDiamondGain& gain) {
+  HomeSave::setZuanNum(HomeSave::zuanNum() + gain.diamonds);
+  if (gain.takenAt >= 0) HomeSave::setZuanFreeTime(gain.takenAt);
+  HomeSave::addTongJi(engine::format("Zuan_z_%s", gain.source), gain.diamonds);
   showMoney();
 }
 
@@ -125,18 +150,6 @@ void HelloWorld::OpenGongGao(float how) {
   OpenAC(panel);
   HomeSave::setDefaultString(kNoticeShown, notice);
   ShowGGHongdian();
-}
-
-void HelloWorld::Openhuodong(float how) {
-  if (how >= 0 || !openServicePanel(*this, state, HomeService::HuoDong)) return;
-  ServiceTextPanel* panel =
-      ServiceTextPanel::create(*this, HomeService::HuoDong, "res/huodong.csb", Loadtext("huodong_wangluo"));
-  if (!panel) {
-    closeServicePanel(*this, HomeService::HuoDong);
-    return;
-  }
-  addChild(panel, kPanelZ);
-  OpenAC(panel);
 }
 
 void HelloWorld::Openliandong(float) {

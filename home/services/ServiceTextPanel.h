@@ -8,8 +8,7 @@
 class HomePanelOwner;
 class MyClass;
 
-// A home panel that shows one text and closes on "X": the notices ("res/gonggao.csb") and the
-// events ("res/huodong.csb"), which need the network and so only say so.
+// A home panel that shows one text and closes on "X": the notices ("res/gonggao.csb").
 class ServiceTextPanel : public engine::Node {
  public:
   static ServiceTextPanel* create(HomePanelOwner& owner, HomeService service, const std::string& layout,

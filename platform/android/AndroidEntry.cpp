@@ -10,6 +10,7 @@
 #include "app/StartScene.h"
 #include "common/JavaWrappers.h"
 #include "engine/java/jni/JniCalls.h"
+#include "screens/RMBShop.h"
 #include "screens/hrd.h"
 
 namespace {
@@ -61,4 +62,9 @@ extern "C" JNIEXPORT void JNICALL Java_org_gravelight_game_AppActivity_onXieYiAg
 // The puzzle advert's outcome; the puzzle takes it over on the main thread.
 extern "C" JNIEXPORT void JNICALL Java_org_gravelight_game_AppActivity_onPuzzleAdCallback(JNIEnv*, jclass, jint code) {
   hrd::onPuzzleAdCallback(code);
+}
+
+// The shop advert's outcome; the shop takes it over on the main thread.
+extern "C" JNIEXPORT void JNICALL Java_org_gravelight_game_AppActivity_onShopAdCallback(JNIEnv*, jclass, jint code) {
+  RMBShop::onShopAdCallback(code);
 }

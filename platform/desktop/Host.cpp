@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "common/ServerAddress.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/backends/sdl/SdlBackend.h"
@@ -99,6 +100,7 @@ int runHost(const HostOptions& options) {
     engine::Clock::setSecondsSinceBoot(0.0);
   }
   installJavaStandIn(options.java);
+  ServerAddress::set(options.server);
   engine::seedRandom(options.seed ? *options.seed : static_cast<unsigned>(engine::Clock::wallSeconds()));
 
   std::unique_ptr<engine::Backend> backend = makeBackend(options);

@@ -118,7 +118,8 @@ const char* hostUsage() {
           "                     <frame> tap|down|move|up <x> <y>, <frame> key back,\n"
           "                     <frame> shot (with --screenshot: that frame as FILE-<frame>.png)\n"
           "  --screenshot FILE  write the last frame as a PNG (offscreen with --headless)\n"
-          "  --log FILE         write the log to FILE instead of stderr\n") +
+          "  --log FILE         write the log to FILE instead of stderr\n"
+          "  --server URL       the web server that redeem codes are sent to (default: none)\n") +
       javaStandInUsage() + "  --help             show this help\n";
   return usage.c_str();
 }
@@ -152,6 +153,8 @@ ParsedOptions parseHostOptions(const std::vector<std::string>& args, const HostD
       text = &r.options.screenshot;
     else if (flag == "--log")
       text = &r.options.logFile;
+    else if (flag == "--server")
+      text = &r.options.server;
     else if (flag != "--frames" && flag != "--seed" && flag != "--clock" && !isJavaStandInFlag(flag))
       return fail("unknown option \"" + flag + "\"");
     if (i + 1 >= args.size() || args[i + 1].empty()) return fail(flag + " needs a value");

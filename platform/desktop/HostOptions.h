@@ -24,6 +24,7 @@ struct HostOptions {
   std::string inputFile;
   std::string screenshot;
   std::string logFile;
+  std::string server;  // the maker's web server for the redeem codes; empty: none
   bool help = false;
   JavaStandInOptions java;
   // For a caller that looks at the scene: called with the frame once each shot frame and the last

@@ -17,6 +17,7 @@
 #include "engine/io/NumberText.h"
 #include "engine/java/JavaAnswers.h"
 #include "engine/store/Store.h"
+#include "screens/RMBShop.h"
 
 namespace host {
 namespace {
@@ -177,9 +178,17 @@ std::vector<StandInAnswer> answers() {
          return whole(0);
        }},
       {JavaWrapperId::GetDateString, [](Args) { return text(today()); }},
-      // No adverts on the desktop.
+      // The shop's advert is watched to the end at once, unless refused; the outcome comes back
+      // through the native callback, as a phone's does.
       {JavaWrapperId::LoadShopRewardAd, [](Args) { return whole(0); }},
-      {JavaWrapperId::ShowShopRewardAd, [](Args) { return whole(0); }},
+      {JavaWrapperId::ShowShopRewardAd,
+       [&s](Args) {
+         if (s.options.adverts != 1) return whole(0);
+         engine::log(engine::LogLevel::Info, "java: the shop's advert is shown and watched");
+         RMBShop::onShopAdCallback(1);
+         return whole(1);
+       }},
+      // No puzzle adverts on the desktop.
       {JavaWrapperId::LoadPuzzleRewardAd, [](Args) { return whole(1); }},
       {JavaWrapperId::ShowPuzzleRewardAd, [](Args) { return whole(0); }},
   };
@@ -196,6 +205,7 @@ constexpr IntFlag kIntFlags[] = {
     {"--minutes", &JavaStandInOptions::remainingMinutes, -100000, 100000},
     {"--login-state", &JavaStandInOptions::loginState, -1000, 1000},
     {"--agreement", &JavaStandInOptions::agreementAnswer, -1000, 1000},
+    {"--adverts", &JavaStandInOptions::adverts, 0, 1},
 };
 
 struct TextFlag {
@@ -243,6 +253,7 @@ const char* javaStandInUsage() {
          "  --minutes N        minutes of play left for a minor (default 60)\n"
          "  --login-state N    the publisher login state (default 1: logged in)\n"
          "  --agreement N      the answer to the user agreement (default 1: accepted)\n"
+         "  --adverts N        1: the shop's rewarded advert shows and is watched (default); 0: none\n"
          "  --openid TEXT      the account id (default: a random id kept in the save folder)\n"
          "  --package NAME     the app's package name (default org.gravelight.game)\n"
          "  --debug-log-dir DIR  folder of the two debug logs (default: the save folder)\n";

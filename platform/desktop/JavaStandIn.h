@@ -14,6 +14,7 @@ struct JavaStandInOptions {
   std::string openid;       // empty: a random id made once and kept in the preference folder
   std::string packageName = "org.gravelight.game";
   std::string debugLogFolder;  // empty: the preference folder
+  int adverts = 1;             // 1: the shop's rewarded advert shows and is watched; 0: none shows
 };
 
 bool isJavaStandInFlag(const std::string& flag);

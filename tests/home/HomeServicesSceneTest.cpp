@@ -22,9 +22,10 @@ class HomeServicesSceneTest : public testing_support::ScreenFixtureTest {
     engine::SearchPaths::instance().addSearchPath(std::string(GRAVELIGHT_ASSETS) + "/rmbshop");
   }
 
-  // The home with `money` in the warehouse and none carried home.
-  HelloWorld* openHome(int money) {
+  // The home with `money` in the warehouse and none carried home, and `diamonds`.
+  HelloWorld* openHome(int money, int diamonds = 0) {
     defaults().setInt("JuQing_ID", -1);
+    defaults().setInt("Zuan_Num", diamonds);
     defaults().setInt("Qian", -1);
     std::string counts;
     for (int id = 0; id < 61; ++id) counts += "0,";
@@ -61,29 +62,37 @@ class HomeServicesSceneTest : public testing_support::ScreenFixtureTest {
 };
 
 TEST_F(HomeServicesSceneTest, ShopPurchasesGoToTheWarehouseAndTheMapsBoughtButNeverToTheTombHandOver) {
-  HelloWorld* home = openHome(3440);
+  HelloWorld* home = openHome(3440, 520);
   RMBShop* shop = openShop(home);
   ASSERT_NE(shop, nullptr);
   EXPECT_EQ(home->state.OpenUI_ID, 16);
   const std::string handOver = defaults().getString("WP_List", "(none)");
+  EXPECT_EQ(shown(shop->panelRoot, "Text_zuan"), "Diamonds: 520");
 
+  // A map costs diamonds, not money.
   buy(shop, 1103);
   EXPECT_EQ(defaults().getString("Map_Buy"), "3,");
-  EXPECT_FLOAT_EQ(home->state.count(61), 2940);
-  EXPECT_EQ(tongji("shangdian_j_61"), -500);
+  EXPECT_EQ(defaults().getInt("Zuan_Num"), 420);
+  EXPECT_FLOAT_EQ(home->state.count(61), 3440);
+  EXPECT_EQ(tongji("Zuan_j_shangdian"), -100);
+  EXPECT_EQ(shown(shop->panelRoot, "Text_zuan"), "Diamonds: 420");
   for (const RMBShopGood* good : shop->offered) EXPECT_NE(good->id, 1103);
 
+  // Torches cost money.
   const float torches = home->state.count(16);
   buy(shop, 1016);
   EXPECT_FLOAT_EQ(home->state.count(16), torches + 50);
   EXPECT_EQ(tongji("shangdian_z_16"), 50);
-  EXPECT_FLOAT_EQ(home->state.count(61), 2880);
+  EXPECT_EQ(tongji("shangdian_j_61"), -60);
+  EXPECT_FLOAT_EQ(home->state.count(61), 3380);
+  EXPECT_EQ(defaults().getInt("Zuan_Num"), 420);
   EXPECT_EQ(defaults().getString("WP_List", "(none)"), handOver);
 
   buy(shop, kMapBundleGood);
   EXPECT_EQ(defaults().getString("Map_Buy"), "3,4,5,");
-  EXPECT_FLOAT_EQ(home->state.count(61), 880);
-  EXPECT_EQ(shown(home->homeUI, "Text_qian"), "880");
+  EXPECT_EQ(defaults().getInt("Zuan_Num"), 20);
+  EXPECT_EQ(shown(home->homeUI, "Text_zuan"), "20");
+  EXPECT_EQ(shown(home->homeUI, "Text_qian"), "3380");
 
   tapButton(shop->panelRoot, "X");
   runFrames(2);
@@ -92,15 +101,29 @@ TEST_F(HomeServicesSceneTest, ShopPurchasesGoToTheWarehouseAndTheMapsBoughtButNe
   EXPECT_EQ(home->getChildByName("rmb_node"), nullptr);
 }
 
-TEST_F(HomeServicesSceneTest, APurchaseWithoutTheMoneyChangesNothingAndSaysSo) {
-  HelloWorld* home = openHome(100);
-  RMBShop* shop = openShop(home);
-  ASSERT_NE(shop, nullptr);
-  buy(shop, 1103);
-  EXPECT_FALSE(defaults().hasKey("Map_Buy"));
-  EXPECT_FLOAT_EQ(home->state.count(61), 100);
-  EXPECT_EQ(tongji("shangdian_j_61"), 0);
-  EXPECT_EQ(shown(shop->panelRoot, "Text_msg"), "Not enough money.");
+TEST_F(HomeServicesSceneTest, APurchaseWithoutTheMoneyOrTheDiamondsChangesNothingAndSaysSo) {
+  struct Case {
+    int money, diamonds, good;
+    const char* message;
+  } cases[] = {
+      {5000, 99, 1103, "Not enough diamonds."},
+      {100, 5000, 1017, "Not enough money."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.good);
+    HelloWorld* home = openHome(c.money, c.diamonds);
+    RMBShop* shop = openShop(home);
+    ASSERT_NE(shop, nullptr);
+    const float crowbars = home->state.count(17);
+    buy(shop, c.good);
+    EXPECT_FALSE(defaults().hasKey("Map_Buy"));
+    EXPECT_FLOAT_EQ(home->state.count(61), c.money);
+    EXPECT_FLOAT_EQ(home->state.count(17), crowbars);
+    EXPECT_EQ(defaults().getInt("Zuan_Num"), c.diamonds);
+    EXPECT_EQ(tongji("shangdian_j_61"), 0);
+    EXPECT_EQ(tongji("Zuan_j_shangdian"), 0);
+    EXPECT_EQ(shown(shop->panelRoot, "Text_msg"), c.message);
+  }
 }
 
 TEST_F(HomeServicesSceneTest, TheNoticesPanelShowsTheStoredNoticeOnceAndItsDotGoes) {
@@ -154,22 +177,6 @@ TEST_F(HomeServicesSceneTest, TheSettingsWriteTheMusicAndCloseAsTwentyOne) {
   runFrames(2);
   tapButton(home->homeUI, "Button_yxg");
   EXPECT_EQ(shown(home, "Text_yinyue"), "8");
-}
-
-TEST_F(HomeServicesSceneTest, TheEventsPanelSaysItNeedsTheNetworkAndCloses) {
-  HelloWorld* home = openHome(0);
-  tapButton(home->homeUI, "Button_hd");
-  EXPECT_EQ(home->state.OpenUI_ID, 20);
-  engine::Node* panel = engine::seekNodeByName(home, "huodong");
-  ASSERT_NE(panel, nullptr);
-  EXPECT_EQ(shown(panel, "Text_nr"), home->Loadtext("huodong_wangluo"));
-  EXPECT_FALSE(shown(panel, "Text_nr").empty());
-  runFrames(20);
-  tapButton(panel, "X");
-  runFrames(2);
-  EXPECT_FALSE(home->state.isOpenUI);
-  EXPECT_EQ(home->state.OpenUI_ID, 20);
-  EXPECT_EQ(engine::seekNodeByName(home, "huodong"), nullptr);
 }
 
 }  // namespace

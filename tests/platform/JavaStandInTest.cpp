@@ -50,7 +50,7 @@ TEST_F(JavaStandInTest, AnswersLikeALoggedInAdultWithTime) {
   EXPECT_EQ(WeiXinShare::GetRemainingTimeInMinutes(), 60);
   EXPECT_EQ(WeiXinShare::GetVersionName(), GRAVELIGHT_VERSION);
   EXPECT_EQ(WeiXinShare::GetLoginContent("nickname"), "");
-  EXPECT_EQ(WeiXinShare::ShowShopRewardAd(), 0);
+  EXPECT_EQ(WeiXinShare::ShowShopRewardAd(), 1);
   EXPECT_NE(WeiXinShare::LoadPuzzleRewardAd(), 0);
   EXPECT_NE(WeiXinShare::ShowPuzzleRewardAd(), 1);
   WeiXinShare::MorvaneLogout();
@@ -140,7 +140,9 @@ TEST(JavaStandInFlagsTest, FlagsSetTheAnswers) {
   EXPECT_TRUE(host::parseJavaStandInFlag("--agreement", "0", options, error));
   EXPECT_TRUE(host::parseJavaStandInFlag("--openid", "abc", options, error));
   EXPECT_TRUE(host::parseJavaStandInFlag("--debug-log-dir", "/tmp/x", options, error));
+  EXPECT_TRUE(host::parseJavaStandInFlag("--adverts", "0", options, error));
   EXPECT_EQ(error, "");
+  EXPECT_EQ(options.adverts, 0);
   EXPECT_EQ(options.ageBand, 16);
   EXPECT_EQ(options.remainingMinutes, 0);
   EXPECT_EQ(options.loginState, 0);
@@ -150,6 +152,15 @@ TEST(JavaStandInFlagsTest, FlagsSetTheAnswers) {
   EXPECT_TRUE(host::parseJavaStandInFlag("--age-band", "adult", options, error));
   EXPECT_NE(error.find("--age-band needs a whole number"), std::string::npos);
   EXPECT_FALSE(host::parseJavaStandInFlag("--frames", "3", options, error));
+  error.clear();
+  EXPECT_TRUE(host::parseJavaStandInFlag("--adverts", "2", options, error));
+  EXPECT_NE(error.find("--adverts needs a whole number from 0 to 1"), std::string::npos);
+}
+
+TEST_F(JavaStandInTest, RefusedAdvertsAreNeverShown) {
+  options.adverts = 0;
+  restart();
+  EXPECT_EQ(WeiXinShare::ShowShopRewardAd(), 0);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the home services' assets: the shop's panel "rmbshop/shop.csb" with its rows of goods,
-its goods table "rmbshop/shop_goods.xml" and pictures, and the notices and events panels
-"res/gonggao.csb" and "res/huodong.csb". Run from anywhere; the output is deterministic."""
+"""Writes the home services' assets: the shop's panel "rmbshop/shop.csb" with its rows of goods and
+its diamonds to earn, its goods table "rmbshop/shop_goods.xml" and pictures, the notices panel
+"res/gonggao.csb" and the events panel "res/huodong.csb" with its sign-in days and redeem box.
+Run from anywhere; the output is deterministic."""
 import os
 import sys
 
@@ -16,17 +17,20 @@ LIST_ROWS = 7
 ROW_TOP, ROW_STEP = 950, 115
 CLOSE = "memorandum/memorandum_close.png"
 
-# The goods, top first: (shop id, carried item or None, pieces, price, name key, picture). Maps
-# 3 to 5 are 1103 to 1105; 1110 is the bundle of the three.
+# The goods, top first: (shop id, carried item or None, pieces, price, currency, name key,
+# picture). Maps 3 to 5 are 1103 to 1105; 1110 is the bundle of the three. The maps and the bundle
+# cost diamonds ("zuan"), the tomb's supplies money (None).
 GOODS = [
-    (1103, None, 0, 500, "shop_map3", "rmbshop/shop_map.png"),
-    (1104, None, 0, 800, "shop_map4", "rmbshop/shop_map.png"),
-    (1105, None, 0, 1200, "shop_map5", "rmbshop/shop_map.png"),
-    (1110, None, 0, 2000, "shop_maps", "rmbshop/shop_maps.png"),
-    (1016, 16, 50, 60, "shop_huoba", "prop/C016.png"),
-    (1017, 17, 1, 120, "shop_qiaogun", "prop/C017.png"),
-    (1022, 22, 6, 40, "shop_zao", "prop/C022.png"),
+    (1103, None, 0, 100, "zuan", "shop_map3", "rmbshop/shop_map.png"),
+    (1104, None, 0, 160, "zuan", "shop_map4", "rmbshop/shop_map.png"),
+    (1105, None, 0, 240, "zuan", "shop_map5", "rmbshop/shop_map.png"),
+    (1110, None, 0, 400, "zuan", "shop_maps", "rmbshop/shop_maps.png"),
+    (1016, 16, 50, 60, None, "shop_huoba", "prop/C016.png"),
+    (1017, 17, 1, 120, None, "shop_qiaogun", "prop/C017.png"),
+    (1022, 22, 6, 40, None, "shop_zao", "prop/C022.png"),
 ]
+# The sign-in calendar's seven days: four in the upper row, three below.
+DAY_PLACES = [(150, 860), (290, 860), (430, 860), (570, 860), (220, 690), (360, 690), (500, 690)]
 
 
 def good_row(index):
@@ -48,8 +52,15 @@ def shop():
         image("shop_bg", "rmbshop/shop_bg.png", position=(360, 640)),
         text("shop_title", "Diamond shop", 36, (220, 230, 255), position=(360, 1080)),
         button("X", "X", CLOSE, position=(620, 1100)),
-        text("Text_money", "", 24, (255, 230, 150), position=(360, 1025)),
+        text("Text_money", "", 24, (255, 230, 150), position=(230, 1025)),
+        text("Text_zuan", "", 24, (170, 220, 255), position=(490, 1025)),
         text("Text_msg", "", 24, (255, 200, 160), position=(360, 175)),
+        # Diamonds to earn, on a strip under the list.
+        image("shop_earn_bg", "rmbshop/shop_earn_bg.png", position=(360, 78)),
+        button("free_zuan", "free_zuan", "rmbshop/shop_earn.png", position=(205, 78), title="", titleSize=22,
+               titleColor=(235, 245, 255)),
+        button("ad_zuan", "ad_zuan", "rmbshop/shop_earn.png", position=(515, 78), title="Advert +10 diamonds",
+               titleSize=22, titleColor=(235, 245, 255)),
     ])
     root.add(*[good_row(k) for k in range(LIST_ROWS)])
     write(asset("rmbshop/shop.csb"), root,
@@ -59,10 +70,12 @@ def shop():
 
 def goods_table():
     rows = []
-    for good, item, pieces, price, name, picture in GOODS:
+    for good, item, pieces, price, currency, name, picture in GOODS:
         row = {"id": good, "price": price, "name": name, "picture": picture}
         if item is not None:
             row.update(item=item, pieces=pieces)
+        if currency is not None:
+            row.update(currency=currency)
         rows.append(row)
     plist.write(asset("rmbshop/shop_goods.xml"), {"goods": rows})
 
@@ -80,6 +93,45 @@ def text_panel(name, file, title, comment):
     write(asset(file), root, comment=comment + " Made by tools/home/make_home_services.py.")
 
 
+def day_cell(index):
+    number = index + 1
+    return node("Node", "day_%d" % number, position=DAY_PLACES[index], children=[
+        image("day_bg", "res/img/qiandao_day.png"),
+        text("day_title", "Day %d" % number, 20, (255, 230, 170), position=(0, 58)),
+        text("day_reward", "", 18, (235, 225, 205), position=(0, 16), areaSize=(124, 48), hAlign="center",
+             vAlign="center"),
+        text("day_count", "", 20, (255, 220, 120), position=(0, -24)),
+        text("day_state", "", 18, (170, 230, 150), position=(0, -56)),
+    ])
+
+
+def events():
+    root = node("Node", "huodong", cls="MyClass", size=FULL_SCREEN, children=[
+        node("Panel", "huodong_cover", size=FULL_SCREEN, backgroundColor=(0, 0, 0), backgroundOpacity=160,
+             touchEnabled=True),
+        image("huodong_bg", "res/img/huodong_bg.png", position=(360, 640)),
+        text("Text_title", "Events", 34, (255, 230, 170), position=(360, 1040)),
+        button("X", "X", CLOSE, position=(625, 1050)),
+        text("Text_qiandao", "Sign-in days", 26, (235, 225, 205), position=(360, 975)),
+    ])
+    root.add(*[day_cell(k) for k in range(7)])
+    root.add(
+        button("qiandao", "qiandao", "res/img/huodong_button.png", position=(360, 570), title="Claim today",
+               titleSize=24, titleColor=(255, 245, 220)),
+        text("Text_duihuan", "Redeem a code", 26, (235, 225, 205), position=(360, 480)),
+        image("code_bg", "res/img/huodong_field.png", position=(280, 410)),
+        node("TextField", "TextField_code", placeholder="", fontSize=24, maxLength=32, textColor=(255, 250, 235),
+             position=(280, 410)),
+        button("duihuan", "duihuan", "res/img/huodong_button_small.png", position=(555, 410), title="Redeem",
+               titleSize=24, titleColor=(255, 245, 220)),
+        text("Text_msg", "", 22, (255, 200, 160), position=(360, 300), areaSize=(560, 90), hAlign="center",
+             vAlign="center"),
+    )
+    write(asset("res/huodong.csb"), root,
+          comment="The events panel: a week of sign-in days with today's claim, the redeem-code box and a "
+                  "message line. Made by tools/home/make_home_services.py.")
+
+
 def pictures():
     png.write(asset("rmbshop/shop_row.png"), 580, 110,
               rounded_box(580, 110, 14, (58, 62, 84), (120, 140, 200)))
@@ -87,14 +139,23 @@ def pictures():
     png.write(asset("rmbshop/shop_map.png"), 84, 84, rounded_box(84, 84, 8, (170, 150, 110), (110, 85, 55)))
     png.write(asset("rmbshop/shop_maps.png"), 84, 84, rounded_box(84, 84, 8, (200, 170, 90), (140, 100, 40)))
     png.write(asset("res/img/gonggao_bg.png"), 600, 700, rounded_box(600, 700, 20, (40, 34, 30), (190, 160, 110)))
+    png.write(asset("rmbshop/shop_earn_bg.png"), 640, 110, rounded_box(640, 110, 16, (40, 44, 60), (140, 160, 220)))
+    png.write(asset("rmbshop/shop_earn.png"), 290, 64, rounded_box(290, 64, 12, (50, 80, 130), (130, 170, 230)))
+    png.write(asset("res/img/huodong_bg.png"), 640, 900, rounded_box(640, 900, 20, (40, 34, 30), (190, 160, 110)))
+    png.write(asset("res/img/qiandao_day.png"), 130, 160, rounded_box(130, 160, 12, (62, 52, 44), (150, 125, 90)))
+    png.write(asset("res/img/qiandao_today.png"), 130, 160, rounded_box(130, 160, 12, (110, 84, 40), (250, 210, 110)))
+    png.write(asset("res/img/qiandao_done.png"), 130, 160, rounded_box(130, 160, 12, (40, 58, 40), (110, 160, 100)))
+    png.write(asset("res/img/huodong_button.png"), 240, 64, rounded_box(240, 64, 12, (70, 110, 60), (150, 200, 120)))
+    png.write(asset("res/img/huodong_button_small.png"), 150, 60,
+              rounded_box(150, 60, 12, (70, 110, 60), (150, 200, 120)))
+    png.write(asset("res/img/huodong_field.png"), 380, 60, rounded_box(380, 60, 10, (25, 22, 20), (150, 125, 90)))
 
 
 def main():
     shop()
     goods_table()
     text_panel("gonggao", "res/gonggao.csb", "Notice", "The notices panel: the stored notice and a close button.")
-    text_panel("huodong", "res/huodong.csb", "Events", "The events panel: what the events need, and a close "
-               "button.")
+    events()
     pictures()
 
 

@@ -8,7 +8,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -19,10 +21,14 @@ namespace net_test {
 //   /echo...    200 with the request's path and query as the body
 //   /missing    404 with a short body
 //   /slow       no answer until the client gives up (or the server stops)
+// or, given a handler, whatever it answers for a request's path and query: 200 with its body, or
+// nothing until the client gives up when it returns no body.
 // It serves only while the test runs and for at most a few seconds per connection.
 class LoopbackServer {
  public:
-  LoopbackServer() {
+  using Handler = std::function<std::optional<std::string>(const std::string& target)>;
+
+  explicit LoopbackServer(Handler handler = nullptr) : handler_(std::move(handler)) {
     listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -98,20 +104,23 @@ class LoopbackServer {
     }
     std::string target = line.substr(line.find(' ') + 1);
     target = target.substr(0, target.find(' '));
-    if (target.starts_with("/slow")) {
+    std::optional<std::string> handled;
+    if (handler_) handled = handler_(target);
+    if ((handler_ && !handled) || (!handler_ && target.starts_with("/slow"))) {
       // Hold the connection until the client hangs up.
       while (readable(connection, std::chrono::seconds(3)) && ::recv(connection, buffer, sizeof buffer, 0) > 0) {
       }
       return;
     }
-    bool found = target.starts_with("/echo");
-    std::string body = found ? target : "no such page";
+    bool found = handler_ || target.starts_with("/echo");
+    std::string body = handled ? *handled : found ? target : "no such page";
     std::string reply = std::string(found ? "HTTP/1.1 200 OK" : "HTTP/1.1 404 Not Found") +
                         "\r\nContent-Type: text/plain\r\nContent-Length: " + std::to_string(body.size()) +
                         "\r\nConnection: close\r\n\r\n" + body;
     ::send(connection, reply.data(), reply.size(), MSG_NOSIGNAL);
   }
 
+  Handler handler_;
   int listener_ = -1;
   int port_ = 0;
   std::atomic<bool> stop_{false};

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/MD5.h"
+#include "common/MD5.h"
 
 namespace {
 

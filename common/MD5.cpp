@@ -1,4 +1,4 @@
-#include "app/MD5.h"
+#include "common/MD5.h"
 
 #include <cstring>
 
