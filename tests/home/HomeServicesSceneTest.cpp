@@ -1,15 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
+#include "common/JavaWrappers.h"
 #include "common/MyClass.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/java/JavaAnswers.h"
 #include "engine/io/SearchPaths.h"
 #include "engine/render/Label.h"
 #include "engine/store/Store.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetFinder.h"
 #include "home/HelloWorld.h"
 #include "screens/OptionsPanel.h"
 #include "screens/RMBShop.h"
+#include "screens/RMBShopDiamonds.h"
 #include "tests/support/ScreenFixtureTest.h"
 #include "tests/support/TestPaths.h"
 
@@ -55,6 +62,12 @@ class HomeServicesSceneTest : public testing_support::ScreenFixtureTest {
   static std::string shown(engine::Node* root, const char* name) {
     auto* text = dynamic_cast<engine::Text*>(engine::seekNodeByName(root, name));
     return text ? text->getString() : "(none)";
+  }
+
+  // The options panel the home has open.
+  static OptionsPanel* optionsOf(HelloWorld* home) {
+    engine::Node* root = engine::seekNodeByName(home, "options");
+    return dynamic_cast<OptionsPanel*>(root ? root->getParent() : nullptr);
   }
 
   static engine::Store& defaults() { return engine::Store::select(); }
@@ -177,6 +190,154 @@ TEST_F(HomeServicesSceneTest, TheSettingsWriteTheMusicAndCloseAsTwentyOne) {
   runFrames(2);
   tapButton(home->homeUI, "Button_yxg");
   EXPECT_EQ(shown(home, "Text_yinyue"), "8");
+}
+
+TEST_F(HomeServicesSceneTest, TheGameResetAsksAsTheMapsDoesAndChangesNoStore) {
+  HelloWorld* home = openHome(500);
+  tapButton(home->homeUI, "Button_yxg");
+  OptionsPanel* panel = optionsOf(home);
+  ASSERT_NE(panel, nullptr);
+  const std::string counts = defaults().getString("WP_Sum");
+  panel->place("Panel_c4", {0, 0});
+  tapButton(panel->root, "Button_c3_t1");
+  EXPECT_EQ(panel->part("Panel_c3")->getPosition(), engine::Vec2(0, 0));
+  EXPECT_EQ(panel->part("Panel_c4")->getPositionX(), 2000);
+  EXPECT_EQ(defaults().getString("WP_Sum"), counts);
+  EXPECT_FLOAT_EQ(home->state.count(61), 500);
+}
+
+// The home with a Java side whose date and shop advert the test sets.
+class HomeEarningsSceneTest : public HomeServicesSceneTest {
+ protected:
+  void SetUp() override {
+    HomeServicesSceneTest::SetUp();
+    engine::Clock::setWallSeconds(kNewYear);
+    RMBShop::AD_SHOW_RETCODE = 0;
+    answer(JavaWrapperId::GetDateString, [this] { return date + "#" + kDateStringMarker; });
+    answer(JavaWrapperId::ShowShopRewardAd, [this] { return advertShown; });
+  }
+  void TearDown() override {
+    engine::JavaCalls::desktopAnswers().clear();
+    engine::Clock::setWallSeconds(std::nullopt);
+    HomeServicesSceneTest::TearDown();
+  }
+  template <typename Value>
+  static void answer(JavaWrapperId id, Value value) {
+    engine::JavaCalls::desktopAnswers().set(javaMethodOf(id), [value](auto) { return engine::JavaValue{value()}; });
+  }
+  static engine::Node* menuDot(HelloWorld* home, const char* name) {
+    engine::Node* menu = engine::seekNodeByName(home->homeUI, "an_Node");
+    return menu ? menu->getChildByName(name) : nullptr;
+  }
+  std::string freeTitle(RMBShop* shop) {
+    auto* button = dynamic_cast<engine::Button*>(engine::seekNodeByName(shop->panelRoot, "free_zuan"));
+    return button ? button->getTitleText() : "(none)";
+  }
+
+  static constexpr int kNewYear = 1767225600;  // 2026-01-01 00:00 UTC
+  std::string date = "2026-01-01";
+  int advertShown = 1;
+};
+
+TEST_F(HomeEarningsSceneTest, FreeDiamondsComeEveryFourHoursOfTheGameClock) {
+  HelloWorld* home = openHome(0, 5);
+  RMBShop* shop = openShop(home);
+  ASSERT_NE(shop, nullptr);
+  EXPECT_EQ(freeTitle(shop), "Free diamonds +20");
+  tapButton(shop->panelRoot, "free_zuan");
+  EXPECT_EQ(defaults().getInt("Zuan_Num"), 25);
+  EXPECT_EQ(defaults().getInt("Zuan_FreeTime"), kNewYear);
+  EXPECT_EQ(tongji("Zuan_z_ZuanShi_Free"), 20);
+  EXPECT_EQ(shown(home->homeUI, "Text_zuan"), "25");
+  EXPECT_EQ(freeTitle(shop), "Free diamonds in 4:00:00");
+
+  engine::Clock::advance(kFreeDiamondSeconds - 1);
+  runFrames(31);  // the countdown shows each second
+  EXPECT_EQ(freeTitle(shop), "Free diamonds in 0:00:01");
+  tapButton(shop->panelRoot, "free_zuan");
+  EXPECT_EQ(defaults().getInt("Zuan_Num"), 25);
+  EXPECT_EQ(shown(shop->panelRoot, "Text_msg"), "The free diamonds are not ready yet.");
+
+  engine::Clock::advance(1);
+  tapButton(shop->panelRoot, "free_zuan");
+  EXPECT_EQ(defaults().getInt("Zuan_Num"), 45);
+  EXPECT_EQ(tongji("Zuan_z_ZuanShi_Free"), 40);
+}
+
+TEST_F(HomeEarningsSceneTest, AWatchedAdvertGivesDiamondsWhenItsOutcomeArrivesAndNoOtherDoes) {
+  struct Case {
+    int shown;
+    int outcome;  // 0: none reported
+    int diamonds;
+    const char* message;
+  } cases[] = {
+      {1, 1, kAdvertDiamonds, "Advert watched: diamonds added."},
+      {1, 2, 0, "The advert did not play to the end: no diamonds."},
+      {0, 0, 0, "No advert can be shown now."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.outcome);
+    advertShown = c.shown;
+    HelloWorld* home = openHome(0, 0);
+    RMBShop* shop = openShop(home);
+    ASSERT_NE(shop, nullptr);
+    tapButton(shop->panelRoot, "ad_zuan");
+    // The Java side reports on a thread of its own.
+    if (c.outcome) std::thread([&c] { RMBShop::onShopAdCallback(c.outcome); }).join();
+    runFrames(100);
+    EXPECT_EQ(defaults().getInt("Zuan_Num"), c.diamonds);
+    EXPECT_EQ(shown(shop->panelRoot, "Text_msg"), c.message);
+  }
+}
+
+TEST_F(HomeEarningsSceneTest, EachCalendarDayClaimsItsRewardOnceAndTheEventsDotShowsUntilThen) {
+  HelloWorld* home = openHome(0);
+  ASSERT_NE(menuDot(home, "hongdian_hd"), nullptr);
+  EXPECT_TRUE(menuDot(home, "hongdian_hd")->isVisible());
+  tapButton(home->homeUI, "Button_hd");
+  EXPECT_EQ(home->state.OpenUI_ID, 20);
+  HuoDongPanel* panel = home->huodongUI;
+  ASSERT_NE(panel, nullptr);
+  runFrames(20);
+  engine::Node* day1 = engine::seekNodeByName(panel->root, "day_1");
+  EXPECT_EQ(shown(day1, "day_state"), "Today");
+  EXPECT_EQ(shown(day1, "day_count"), "x5");
+
+  tapButton(panel->root, "qiandao");
+  EXPECT_FLOAT_EQ(home->state.count(84), 5);
+  EXPECT_EQ(tongji("QianDao_z_84"), 5);
+  EXPECT_EQ(tongji("QianDao_tianshu"), 1);
+  EXPECT_EQ(defaults().getInt("qiandao_tianshu"), 1);
+  EXPECT_EQ(defaults().getString("qiandao_riqi"), "2026-01-01");
+  EXPECT_EQ(shown(day1, "day_state"), "Claimed");
+  EXPECT_FALSE(menuDot(home, "hongdian_hd")->isVisible());
+
+  tapButton(panel->root, "qiandao");
+  EXPECT_FLOAT_EQ(home->state.count(84), 5);
+  EXPECT_EQ(shown(panel->root, "Text_msg"), "Today's reward is already claimed. Come back tomorrow.");
+
+  // Without a date from the Java side nothing is claimed.
+  date = "";
+  tapButton(panel->root, "qiandao");
+  EXPECT_EQ(defaults().getInt("qiandao_tianshu"), 1);
+  EXPECT_EQ(shown(panel->root, "Text_msg"), "The date is unknown, so no day can be claimed.");
+
+  // A missed day keeps the week where it stood.
+  date = "2026-01-05";
+  panel->showDays();
+  EXPECT_EQ(shown(engine::seekNodeByName(panel->root, "day_2"), "day_state"), "Today");
+  tapButton(panel->root, "qiandao");
+  EXPECT_FLOAT_EQ(home->state.count(206), 3);
+
+  // Redeem codes without a server say so.
+  tapButton(panel->root, "duihuan");
+  EXPECT_EQ(shown(panel->root, "Text_msg"), "Redeem codes need the network, and no server is set.");
+
+  tapButton(panel->root, "X");
+  runFrames(2);
+  EXPECT_FALSE(home->state.isOpenUI);
+  EXPECT_EQ(home->huodongUI, nullptr);
+  EXPECT_EQ(engine::seekNodeByName(home, "huodong"), nullptr);
 }
 
 }  // namespace
