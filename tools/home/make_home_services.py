@@ -57,10 +57,10 @@ def shop():
         text("Text_msg", "", 24, (255, 200, 160), position=(360, 175)),
         # Diamonds to earn, on a strip under the list.
         image("shop_earn_bg", "rmbshop/shop_earn_bg.png", position=(360, 78)),
-        button("free_zuan", "free_zuan", "rmbshop/shop_earn.png", position=(205, 78), title="", titleSize=22,
+        button("free_zuan", "free_zuan", "rmbshop/shop_earn.png", position=(205, 78), title="", titleSize=20,
                titleColor=(235, 245, 255)),
         button("ad_zuan", "ad_zuan", "rmbshop/shop_earn.png", position=(515, 78), title="Advert +10 diamonds",
-               titleSize=22, titleColor=(235, 245, 255)),
+               titleSize=20, titleColor=(235, 245, 255)),
     ])
     root.add(*[good_row(k) for k in range(LIST_ROWS)])
     write(asset("rmbshop/shop.csb"), root,
