@@ -30,7 +30,8 @@ TEST(HostOptions, NoArgumentsGiveTheDefaults) {
 TEST(HostOptions, EveryFlagIsRead) {
   host::ParsedOptions r =
       parseHostOptions({"--assets", "/a", "--save-dir", "/s", "--headless", "--frames", "60", "--seed", "4294967295",
-                        "--input", "in.txt", "--screenshot", "shot.png", "--log", "log.txt", "--clock", "2147483647"},
+                        "--input", "in.txt", "--screenshot", "shot.png", "--log", "log.txt", "--clock", "2147483647",
+                        "--server", "http://127.0.0.1:8080/duihuan"},
                        kDefaults);
   ASSERT_TRUE(r.ok()) << r.error;
   EXPECT_EQ(r.options.assets, "/a");
@@ -42,6 +43,7 @@ TEST(HostOptions, EveryFlagIsRead) {
   EXPECT_EQ(r.options.screenshot, "shot.png");
   EXPECT_EQ(r.options.logFile, "log.txt");
   EXPECT_EQ(r.options.clock, 2147483647);
+  EXPECT_EQ(r.options.server, "http://127.0.0.1:8080/duihuan");
   EXPECT_TRUE(parseHostOptions({"--help"}, kDefaults).options.help);
 }
 

@@ -199,7 +199,7 @@ TEST_F(HostRunTest, ASecondHostOnAFolderInUseExitsTwo) {
 TEST_F(HostRunTest, HelpListsTheFlags) {
   ASSERT_EQ(run("--help"), 0);
   for (const char* flag : {"--assets", "--save-dir", "--headless", "--frames", "--seed", "--clock", "--input",
-                           "--screenshot", "--log", "--help"})
+                           "--screenshot", "--log", "--server", "--adverts", "--help"})
     EXPECT_NE(output().find(flag), std::string::npos) << flag;
 }
 
