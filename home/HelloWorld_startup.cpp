@@ -21,6 +21,7 @@
 #include "home/HomeSave.h"
 #include "home/economy/Market.h"
 #include "home/services/DuiHuanMa.h"
+#include "model/StoryRequests.h"
 #include "screens/ChengJiu.h"
 #include "screens/Memorandum.h"
 
@@ -170,7 +171,7 @@ bool HelloWorld::init() {
   showBuildings();
 
   const std::string party = HomeSave::defaultString("RW_List");
-  state.JuQing_ID = HomeSave::defaultInt("JuQing_ID", 1);
+  state.JuQing_ID = story_requests::takeWaitingEpisode(HomeSave::defaultInt("JuQing_ID", 1));
   if (const HomeState::Episode resumed = state.resumedEpisode(party); resumed.id != 0) {
     startEpisode(resumed.id, resumed.startStep);
   }

@@ -151,6 +151,20 @@ TEST_F(SecondMapStoryTest, ThePilesSearchedChooseTheGuardianAndItsWinCountsOnce)
   }
 }
 
+// The owner's coffin asks the home for episode 10 and the last coffin, opened in the same descent,
+// for episode 7: the first stays asked for and the second waits its turn behind it.
+TEST_F(SecondMapStoryTest, TheLastCoffinsEpisodeWaitsBehindTheOwnersOne) {
+  startAfresh();
+  engine::Store::select().setInt("JuQing_ID", 0);
+  search(5041);
+  carry(231, 1);
+  search(5040);
+  ASSERT_EQ(engine::Store::select().getInt("JuQing_ID"), 10);
+  search(5048);
+  EXPECT_EQ(engine::Store::select().getInt("JuQing_ID"), 10) << testing::PrintToString(presenter.lines);
+  EXPECT_EQ(engine::Store::select().getString("JuQing_wait"), ",7,");
+}
+
 constexpr const char* kStages[] = {"map2_switch_huanjing_1", "map2_switch_huanjing_2", "map2_switch_huanjing_3",
                                    "map2_switch_huanjing_4"};
 
