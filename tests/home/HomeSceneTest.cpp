@@ -2,6 +2,7 @@
 
 #include "common/MyClass.h"
 #include "engine/base/Clock.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/WidgetFinder.h"
 #include "tests/home/HomeSceneFixture.h"
 
@@ -65,6 +66,37 @@ TEST_F(HomeSceneTest, TheDivinationPanelOpensAndItsCloseIsRecorded) {
   EXPECT_FALSE(home->state.isOpenUI);
   EXPECT_EQ(home->state.OpenUI_ID, 22);
   EXPECT_EQ(engine::seekNodeByName(home, "X"), nullptr);
+}
+
+// Each slot of the items-gained popup names its item, readable once the popup has faded in, and a
+// long name stays inside its slot.
+TEST_F(HomeSceneTest, TheItemsGainedPopupNamesEachItemInItsSlot) {
+  defaults().setInt("JuQing_ID", -1);
+  HelloWorld* home = openHome();
+  home->state.WP_DATA[177].name = "A very long name for one small slot";
+  home->OpenHuoDe({JiaoYiDATA{70, 2}, JiaoYiDATA{-1, 0}, JiaoYiDATA{177, 1}, JiaoYiDATA{-1, 0}, JiaoYiDATA{-1, 0}}, 1);
+  runFrames(15);  // the popup fades in
+  engine::Node* slots = engine::seekNodeByName(home->homeUI, "Huo_de_node");
+  ASSERT_NE(slots, nullptr);
+  const struct {
+    int item;
+    float slotX;
+  } shown[] = {{70, 100}, {177, 210}};
+  for (const auto& slot : shown) {
+    const std::string& name = home->state.WP_DATA[static_cast<size_t>(slot.item)].name;
+    const engine::Text* found = nullptr;
+    for (engine::Node* child : slots->getChildren()) {
+      auto* text = dynamic_cast<engine::Text*>(child);
+      if (text && text->getString() == name) found = text;
+    }
+    ASSERT_NE(found, nullptr) << name;
+    EXPECT_TRUE(found->isVisible());
+    EXPECT_EQ(found->getDisplayedOpacity(), 255) << name;
+    const engine::Rect box = found->getBoundingBox();
+    // Its share of the row: the 110 points between slots, centred on the 84-point picture.
+    EXPECT_GE(box.getMinX(), slot.slotX + 42 - 55) << name;
+    EXPECT_LE(box.getMaxX(), slot.slotX + 42 + 55) << name;
+  }
 }
 
 // The home layer hears each phase of a touch on the open map, and two fingers clear the flag.
