@@ -288,5 +288,15 @@ TEST_F(SecondMapStoryTest, EveryScriptOfTheSecondMapEndsOrRestsOnTheDemoLevel) {
   EXPECT_GT(playEveryListedScript(5000, 5069, {17, 66, 141, 231}), 60);
 }
 
+// Every script of the third table the demo level lists on the second map ends or rests, each from
+// a fresh save carrying the breaking and digging tools its chests ask for; the test script stands
+// on the open tile (1, 1) and is played with the rest.
+TEST_F(SecondMapStoryTest, EveryThirdTableScriptOfTheSecondMapEndsOrRestsOnTheDemoLevel) {
+  const std::vector<std::string>& corner = state.mapTiles[1][1].scriptIds;
+  EXPECT_NE(std::ranges::find(corner, "1_1_8000"), corner.end());
+  EXPECT_EQ(collisionAt(engine::Vec2(1, 1)), 0);
+  EXPECT_EQ(playEveryListedScript(8000, 8535, {17, 18}), 538);
+}
+
 }  // namespace
 }  // namespace map_test
