@@ -318,6 +318,9 @@ class HomeState {
 // The character id of a party number (id + 1 + 100 × level); -1 when it names no roster character.
 int characterOfNumber(int number);
 
-// The divination's fees, in money.
+// The divination's fees, in money, and how long a reading lasts.
 inline constexpr int kReadingFee = 100;
+inline constexpr int kReadingSeconds = 7199;
+// A sum of stored seconds and the seconds since, kept where a stored number may go (see HomeSave.h).
+int secondsAfter(int seconds, int64_t elapsed);
 int changeFee(const std::string& choice);  // "gm1" 150, "gm2" 300, "gm3" 500; 0 for anything else

@@ -169,7 +169,7 @@ std::vector<int> HomeState::returningParty(const std::string& list) const {
 
 void HomeState::takeBackMoney() {
   // No key means no tomb visit to come back from: the money stays.
-  const int qian = HomeSave::defaultInt("Qian", -1);
+  const int qian = HomeSave::boundedDefaultInt("Qian", {-1, kMaxStoredCount}, -1);
   if (qian < 0) return;
   HomeSave::setDefaultInt("Qian", -1);
   WP_DATA[61].count = static_cast<float>(qian);

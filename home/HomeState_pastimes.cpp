@@ -4,7 +4,6 @@
 
 namespace {
 
-constexpr int kReadingSeconds = 7199;
 
 }  // namespace
 
