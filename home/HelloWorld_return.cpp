@@ -75,8 +75,8 @@ void HelloWorld::takeInMoneyAndLosses() {
     HomeSave::setDefaultBool("battle_dead", false);
     const int n = static_cast<int>(lastReturn.atRisk.size());
     const int start = static_cast<int>(getARandomNumber(0, static_cast<unsigned>(n)));
-    const std::array<JiaoYiDATA, 5> losses =
-        state.defeatLosses(lastReturn.atRisk, start, HomeSave::boundedDefaultInt("map1_exploration", kStoredPercent, 0));
+    const std::array<JiaoYiDATA, 5> losses = state.defeatLosses(
+        lastReturn.atRisk, start, HomeSave::boundedDefaultInt("map1_exploration", kStoredPercent, 0));
     if (n > 0) OpenShiQu(losses);
   } else if (lastReturn.ghostChild) {
     HomeSave::setDefaultString("map1_ghost_child_finish", "a");

@@ -115,8 +115,7 @@ bool HelloWorld::init() {
   state.JQ_target = -1;
   state.LF_id = -1;
   state.Home_TimeMark[0] = WeiXinShare::GetElapsedRealtime();
-  state.suangua_time = HomeSave::boundedTanSuoInt("suangua_time", {-kMaxStoredSeconds, kReadingSeconds}, 0);
-  state.SuanGua_JieGuo = HomeSave::boundedDefaultInt("Guaxiang", kStoredReadings, 0);
+  state.restoreReading();
   Callsound(1);
   state.SheShi_RWID.fill(-1);
 

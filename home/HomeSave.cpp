@@ -55,7 +55,7 @@ int boundedInt(engine::Store& store, const std::string& key, StoredRange range, 
 }
 
 int boundedFirstStart(engine::Store& store, const std::string& key, StoredRange range, int first) {
-  if (store.getInt(key, kUnset) == kUnset) {
+  if (!store.hasKey(key) || store.getDouble(key) == kUnset) {
     store.setInt(key, first);
     return first;
   }

@@ -155,10 +155,10 @@ void HomeState::restoreSites() {
   for (int n = 0; n < kSites; ++n) {
     TS_Map[n] = HomeSave::firstStartInt(engine::format("TS_Map%d", n), 0);
     TS_JinDu[n] = HomeSave::boundedFirstStartTanSuoInt(engine::format("TS_JinDu%d", n), kStoredSeconds, 0);
-    TS_RenShu[n] = static_cast<float>(
-        HomeSave::boundedFirstStartTanSuoInt(engine::format("TS_RenShu%d", n), kStoredCounts, 0));
-    TS_gongju[n] = static_cast<float>(
-        HomeSave::boundedFirstStartTanSuoInt(engine::format("TS_gongju%d", n), kStoredCounts, 0));
+    TS_RenShu[n] =
+        static_cast<float>(HomeSave::boundedFirstStartTanSuoInt(engine::format("TS_RenShu%d", n), kStoredCounts, 0));
+    TS_gongju[n] =
+        static_cast<float>(HomeSave::boundedFirstStartTanSuoInt(engine::format("TS_gongju%d", n), kStoredCounts, 0));
   }
   Over_JQ = finishedEpisodes(HomeSave::defaultString("Over_JQ"));
   for (int s = 0; s < kToolSlots; ++s) {
@@ -192,7 +192,7 @@ void HomeState::restoreItemLists() {
       if (list.isCount) {
         // A count within bounds keeps its fraction, as the counts are decimals.
         WP_DATA[id].count = number.cause == StoredCause::None ? static_cast<float>(std::atof(entries[id].c_str()))
-                                                               : static_cast<float>(number.value);
+                                                              : static_cast<float>(number.value);
       } else {
         WP_DATA[id].*list.intField = static_cast<int>(number.value);
       }

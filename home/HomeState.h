@@ -302,6 +302,8 @@ class HomeState {
   Episode triggeredEpisode();
 
   // Divination: a new reading, or a change paid for with "gm1" to "gm3"; both store the reading.
+  // restoreReading() reads the stored one and the seconds it has left.
+  void restoreReading();
   int SuanGua(RandomDraw draw);
   int GaiMing(const std::string& choice, RandomDraw draw);
   // The reading's time left in 900-second bands: 8 just after a draw, 1 in its last 900 seconds.

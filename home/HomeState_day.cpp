@@ -18,14 +18,12 @@ int secondsAfter(int seconds, int64_t elapsed) {
 }
 
 bool HomeState::restoreMarketClock() {
-  bool firstMarket = false;
   // A clock below 0 is no clock: the market is rolled afresh.
-  if (HomeSave::tanSuoInt("JiShi_time", -1) < 0) {
-    HomeSave::setTanSuoInt("JiShi_time", 0);
-    firstMarket = true;
-  }
-  JiShi_time = HomeSave::boundedTanSuoInt("JiShi_time", kStoredSeconds, 0);
-  return firstMarket;
+  JiShi_time = HomeSave::boundedTanSuoInt("JiShi_time", {-1, kMaxStoredSeconds}, -1);
+  if (JiShi_time >= 0) return false;
+  JiShi_time = 0;
+  HomeSave::setTanSuoInt("JiShi_time", 0);
+  return true;
 }
 
 bool HomeState::catchUpTimeAway(int elapsedNow, int64_t uptimeNow) {

@@ -48,9 +48,8 @@ bool SuanGuaPanel::build() {
   root->setPosition(0, 0);
   addChild(root);
   root->setCallBackFunc(this, engine::callfuncNSelector(&SuanGuaPanel::CallBack_suangua));
-  state.suangua_time = HomeSave::boundedTanSuoInt("suangua_time", {-kMaxStoredSeconds, kReadingSeconds}, 0);
+  state.restoreReading();
   addFortuneTeller();
-  state.SuanGua_JieGuo = HomeSave::boundedDefaultInt("Guaxiang", kStoredReadings, 0);
   setText("Text_t2", owner.Loadtext(engine::format("sg_k%d", gameRandomDraw(1, 4))));
   if (state.SuanGua_JieGuo != 0) showReading();
   return true;

@@ -70,8 +70,8 @@ VisitorFrame LaiFangAdd(HomeState& state, RandomDraw draw) {
   VisitorFrame frame;
   if (state.JQ_run) return frame;
   if (state.DayInt == kSpecialVisitorTick && state.count(22) >= 20 && state.count(70) < 5 && state.JuQing_ID < 1 &&
-      state.LF_id == -1 && state.RW_DATA[34].obtained != 1 && HomeSave::boundedDefaultInt("Map_JD", kStoredMapProgress, 1) >= 2 &&
-      HomeSave::defaultInt("JQ_DK", 0) <= 9) {
+      state.LF_id == -1 && state.RW_DATA[34].obtained != 1 &&
+      HomeSave::boundedDefaultInt("Map_JD", kStoredMapProgress, 1) >= 2 && HomeSave::defaultInt("JQ_DK", 0) <= 9) {
     state.JQ_pause = false;
     state.JQ_step = -12;
     state.JQ_run = true;

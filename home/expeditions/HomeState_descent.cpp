@@ -334,7 +334,9 @@ void HomeState::depart() {
   HomeSave::setDefaultString("RW_List", party);
   HomeSave::setDefaultString("RW_List_last", party);
   // The map keeps no more money than the home stores; a count of 2^31 and more is no int.
-  HomeSave::setDefaultInt("Qian", static_cast<int>(std::clamp(count(kMoney), 0.0f, static_cast<float>(kMaxStoredCount))));
+  const double money = count(kMoney);
+  HomeSave::setDefaultInt("Qian",
+                          money > 0 ? static_cast<int>(std::min(money, static_cast<double>(kMaxStoredCount))) : 0);
   std::string items;
   for (const JiaoYiDATA& entry : XM_WPList) {
     if (entry.id < 0 || entry.amount <= 0) continue;

@@ -79,12 +79,12 @@ int64_t bootSeconds() {
 // readings never fall below the last one.
 int32_t elapsedRealtime() {
   StandIn& s = standIn();
-  int64_t now = std::max(bootSeconds() + s.elapsedOffset, s.lastElapsed);
+  const int64_t now = std::min<int64_t>(std::max(bootSeconds() + s.elapsedOffset, s.lastElapsed), INT32_MAX);
   if (now != s.lastElapsed) {
     s.lastElapsed = now;
     writeElapsed(now, s.elapsedOffset);
   }
-  return static_cast<int32_t>(std::min<int64_t>(now, INT32_MAX));
+  return static_cast<int32_t>(now);
 }
 
 // The minutes given count down with the boot clock, a whole minute at a time.
@@ -115,9 +115,11 @@ std::string today() {
 
 void removeMapFive() {
   // The open stores are written and forgotten first, so the next use reads the empty store.
+  // Its previous version goes too: a store missing beside one would be read from it.
   engine::Store::closeAll();
+  const std::string file = engine::Store::filePathFor("map5_UserDefault.xml");
   std::error_code ignored;
-  std::filesystem::remove(engine::Store::filePathFor("map5_UserDefault.xml"), ignored);
+  for (const std::string& path : {file, file + ".prev"}) std::filesystem::remove(path, ignored);
 }
 
 using Args = std::span<const engine::JavaArg>;

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <functional>
 #include <mutex>
-#include <thread>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -231,13 +231,12 @@ TEST(StoreWriter, AStoreTextDoesNotWaitForASnapshotsCompression) {
   std::condition_variable changed;
   bool storeWritten = false;
   bool waitedInVain = false;
-  engine::StoreWriter::instance().copyFileLater(Store::filePathFor("UserDefault"), folder / "data0",
-                                                [&](const std::string& text) {
-                                                  std::unique_lock lock(mutex);
-                                                  waitedInVain = !changed.wait_for(lock, std::chrono::seconds(20),
-                                                                                   [&] { return storeWritten; });
-                                                  return "copy of " + text;
-                                                });
+  engine::StoreWriter::instance().copyFileLater(
+      Store::filePathFor("UserDefault"), folder / "data0", [&](const std::string& text) {
+        std::unique_lock lock(mutex);
+        waitedInVain = !changed.wait_for(lock, std::chrono::seconds(20), [&] { return storeWritten; });
+        return "copy of " + text;
+      });
   Store::select().setInt("money", 2);
   Store::flushAll();
   for (int poll = 0; poll < 20000; ++poll) {
