@@ -99,7 +99,8 @@ CarriedItemsReturn HomeState::bringCarriedItemsHome() {
       const std::vector<std::string> fields = splitText(entry, ",");
       int id = 0;
       int amount = 0;
-      if (fields.size() < 2 || !parseInt(fields[0], id) || !parseInt(fields[1], amount) || id < 0 || id >= WuPinNum) {
+      if (fields.size() < 2 || !parseInt(fields[0], id) || !parseInt(fields[1], amount) || id < 0 || id >= WuPinNum ||
+          amount < 0) {
         ++skipped;
         continue;
       }

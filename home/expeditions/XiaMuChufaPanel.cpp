@@ -16,6 +16,9 @@
 
 namespace {
 
+// The deepest floor of the fifth map reached so far: its thirty levels.
+constexpr StoredRange kFifthMapFloors{0, 30};
+
 constexpr const char* kLayout = "xiamu_chufa.csb";
 constexpr int kPanelNumber = 15;
 constexpr int kShopPanel = 18;
@@ -60,7 +63,7 @@ void XiaMuChufaPanel::refresh() {
       if (label) label->setString(engine::format("%d%%", percent));
       scaleBar(bar, percent);
     } else {
-      const int floor = HomeSave::boundedDefaultInt("map5_max_level", kStoredCounts, 0);
+      const int floor = HomeSave::boundedDefaultInt("map5_max_level", kFifthMapFloors, 0);
       if (label) label->setString(engine::format("%d", floor) + owner.Loadtext("XM_ceng"));
       scaleBar(bar, floor * 334 / 100);
     }
@@ -110,7 +113,7 @@ void XiaMuChufaPanel::CallBack_xiamu_chufa(engine::Node*) {
     owner.OpenXiaMu_XuanRen(0);
   } else if (name == "an5") {
     chooseMap("map5");
-    const int k = (HomeSave::boundedDefaultInt("map5_max_level", kStoredCounts, 0) - 1) / 5;
+    const int k = (HomeSave::boundedDefaultInt("map5_max_level", kFifthMapFloors, 0) - 1) / 5;
     if (k < 1) {
       owner.OpenXiaMu_XuanRen(0);
     } else {
