@@ -40,8 +40,9 @@ StoreWriter::~StoreWriter() {
     stopping_ = true;
   }
   wake_.notify_one();
-  wakeFiles_.notify_one();
+  // The stores' thread first: a snapshot it reads last hands its copy to the files' thread.
   if (thread_.joinable()) thread_.join();
+  wakeFiles_.notify_one();
   if (filesThread_.joinable()) filesThread_.join();
 }
 
@@ -133,7 +134,7 @@ void StoreWriter::run() {
 void StoreWriter::runFiles() {
   std::unique_lock lock(mutex_);
   for (;;) {
-    wakeFiles_.wait(lock, [this] { return stopping_ || !fileJobs_.empty(); });
+    wakeFiles_.wait(lock, [this] { return !fileJobs_.empty() || (stopping_ && queue_.empty() && !busy_); });
     if (fileJobs_.empty()) return;
     FileJob job = std::move(fileJobs_.front());
     fileJobs_.pop_front();
@@ -187,7 +188,7 @@ bool StoreWriter::perform(StoreWriteJob& job, StoreFileState& file) {
   const bool keepPrevious = !file.lastGood.empty() && !file.lastGoodKept && file.lastGood != job.text;
   const std::string previousPath = job.path + ".prev";
   // The previous version goes first, so a kill between the two leaves both files whole; but a store
-  // with no file yet goes first, as a previous version alone is never read.
+  // with no file yet goes first, as a previous version alone would be read as the store.
   if (keepPrevious && stored) file.lastGoodKept = Files::writeAtomic(previousPath, file.lastGood);
   if (!Files::writeAtomic(job.path, job.text)) return false;
   if (keepPrevious && !stored) Files::writeAtomic(previousPath, file.lastGood);
