@@ -114,10 +114,6 @@ void HomeSave::setDefaultInt(const std::string& key, int value) {
   defaults().setInt(key, value);
 }
 
-float HomeSave::defaultFloat(const std::string& key, float fallback) {
-  return defaults().getFloat(key, fallback);
-}
-
 void HomeSave::setDefaultFloat(const std::string& key, float value) {
   defaults().setFloat(key, value);
 }
@@ -156,10 +152,6 @@ int HomeSave::tanSuoInt(const std::string& key, int fallback) {
 
 void HomeSave::setTanSuoInt(const std::string& key, int value) {
   tanSuo().setInt(key, value);
-}
-
-int HomeSave::firstStartTanSuoInt(const std::string& key, int first) {
-  return firstStart(tanSuo(), key, first);
 }
 
 void HomeSave::addTongJi(const std::string& key, int amount) {

@@ -51,7 +51,6 @@ class HomeSave {
   // The default store.
   static int defaultInt(const std::string& key, int fallback = 0);
   static void setDefaultInt(const std::string& key, int value);
-  static float defaultFloat(const std::string& key, float fallback = 0);
   static void setDefaultFloat(const std::string& key, float value);
   static bool defaultBool(const std::string& key, bool fallback = false);
   static void setDefaultBool(const std::string& key, bool value);
@@ -65,7 +64,6 @@ class HomeSave {
   // The expedition store "tansuo.xml".
   static int tanSuoInt(const std::string& key, int fallback = 0);
   static void setTanSuoInt(const std::string& key, int value);
-  static int firstStartTanSuoInt(const std::string& key, int first);
 
   // The statistics store "tongji.xml": adds `amount` to the counter.
   static void addTongJi(const std::string& key, int amount);
