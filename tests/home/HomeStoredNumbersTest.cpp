@@ -172,6 +172,24 @@ TEST_F(HomeStoredNumbersTest, EveryStoredNumberIsBoundedLoggedOnceAndWrittenBack
          return 1;
        },
        [](int64_t) { return 1.0; }},
+      // A paid restock counts one more for the hour.
+      {tanSuo,
+       "shuaxin_cishu",
+       {0, kMaxStoredCount - 1},
+       0,
+       [](HomeState& s) {
+         s.WP_DATA[kMoney].count = 1000;
+         market::paidRestock(s, 10, [](int low, int) { return low; });
+         return engine::Store::select("tansuo.xml").getDouble("shuaxin_cishu");
+       },
+       [](int64_t v) { return static_cast<double>(v + 1); },
+       [](int64_t v) { return static_cast<double>(v + 1); }},
+      {"", "map1_exploration", kStoredPercent, 0,
+       [](HomeState& s) {
+         s.triggeredEpisode();
+         return 1;
+       },
+       [](int64_t) { return 1.0; }},
       {"",
        "RW_4_TanSuo_ID",
        {-1, kSites - 1},
