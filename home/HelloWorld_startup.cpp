@@ -111,8 +111,7 @@ bool HelloWorld::init() {
   state.JQ_target = -1;
   state.LF_id = -1;
   state.Home_TimeMark[0] = WeiXinShare::GetElapsedRealtime();
-  state.suangua_time = HomeSave::tanSuoInt("suangua_time", 0);
-  state.SuanGua_JieGuo = HomeSave::defaultInt("Guaxiang", 0);
+  state.restoreReading();
   Callsound(1);
   state.SheShi_RWID.fill(-1);
 
@@ -157,8 +156,8 @@ bool HelloWorld::init() {
   }
   if (engine::Node* full = homeNode("Button_quanping")) full->setPosition(2000, 0);
 
-  state.YinXiao = HomeSave::defaultInt("YinXiao", 10);
-  state.YinYue = HomeSave::defaultInt("YinYue", 10);
+  state.YinXiao = HomeSave::boundedDefaultInt("YinXiao", {0, 10}, 10);
+  state.YinYue = HomeSave::boundedDefaultInt("YinYue", {0, 10}, 10);
   engine::AudioEngine::instance().setMusicVolume(state.YinYue / 10.0f);
   engine::AudioEngine::instance().setEffectsVolume(state.YinXiao / 10.0f);
   showMoney();
@@ -177,7 +176,7 @@ bool HelloWorld::init() {
     memo->setCascadeOpacityEnabled(false);
     if (bwlLayer) bwlLayer->setRemindingNode(memo);
   }
-  state.Map_JD = HomeSave::defaultInt("Map_JD", 1);
+  state.Map_JD = HomeSave::boundedDefaultInt("Map_JD", kStoredMapProgress, 1);
   walkPartyIn();
   ZhiZao_LvDian();
   HomeSave::setDefaultString("RW_List", "");
@@ -199,7 +198,7 @@ void HelloWorld::showBuildings() {
   for (int f = 1; f <= 3; ++f) {
     const std::string key = engine::format("SheShi_dengji%d", f);
     if (!HomeSave::hasDefault(key)) HomeSave::setDefaultInt(key, -1);
-    state.SheShi_dengji[f] = HomeSave::defaultInt(key, -1);
+    state.SheShi_dengji[f] = HomeSave::boundedDefaultInt(key, {-1, kMaxStoredCount}, -1);
   }
   for (int f = 1; f <= 3; ++f) {
     for (int k = 1; k <= 3; ++k) {

@@ -16,7 +16,7 @@ constexpr int kPanelZ = 100;
 }  // namespace
 
 void HelloWorld::OpenXiaMu_Chufa(float mode) {
-  state.Map_JD = HomeSave::defaultInt("Map_JD", 1);
+  state.Map_JD = HomeSave::boundedDefaultInt("Map_JD", kStoredMapProgress, 1);
   if (state.Map_JD == 1 && HomeSave::defaultString("Map_Buy", "!!!") == "!!!") {
     state.XM_MapName = "map1";
     OpenXiaMu_XuanRen(0);

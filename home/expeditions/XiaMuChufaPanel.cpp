@@ -16,6 +16,9 @@
 
 namespace {
 
+// The deepest floor of the fifth map reached so far: its thirty levels.
+constexpr StoredRange kFifthMapFloors{0, 30};
+
 constexpr const char* kLayout = "xiamu_chufa.csb";
 constexpr int kPanelNumber = 15;
 constexpr int kShopPanel = 18;
@@ -43,7 +46,7 @@ bool XiaMuChufaPanel::build(const std::string& resPath) {
 
 void XiaMuChufaPanel::refresh() {
   for (int map : {1, 2}) {
-    const int percent = HomeSave::defaultInt(engine::format("map%d_exploration", map), 0);
+    const int percent = HomeSave::boundedDefaultInt(engine::format("map%d_exploration", map), kStoredPercent, 0);
     setPanelText(root, kLayout, engine::format("Text_tsd%d", map), engine::format("%d%%", percent));
     scaleBar(panelPart(root, kLayout, engine::format("ts_jindutiao_%d", map)), percent);
   }
@@ -56,11 +59,11 @@ void XiaMuChufaPanel::refresh() {
     auto* label = dynamic_cast<engine::Text*>(engine::seekNodeByName(button, "Text_t"));
     engine::Node* bar = engine::seekNodeByName(button, "ts_jindutiao");
     if (map < 5) {
-      const int percent = HomeSave::defaultInt(engine::format("map%d_exploration", map), 0);
+      const int percent = HomeSave::boundedDefaultInt(engine::format("map%d_exploration", map), kStoredPercent, 0);
       if (label) label->setString(engine::format("%d%%", percent));
       scaleBar(bar, percent);
     } else {
-      const int floor = HomeSave::defaultInt("map5_max_level", 0);
+      const int floor = HomeSave::boundedDefaultInt("map5_max_level", kFifthMapFloors, 0);
       if (label) label->setString(engine::format("%d", floor) + owner.Loadtext("XM_ceng"));
       scaleBar(bar, floor * 334 / 100);
     }
@@ -83,7 +86,7 @@ void XiaMuChufaPanel::chooseMap(const char* map) {
 
 void XiaMuChufaPanel::CallBack_xiamu_chufa(engine::Node*) {
   const std::string name = root->callbackName;
-  state.Map_JD = HomeSave::defaultInt("Map_JD", 1);
+  state.Map_JD = HomeSave::boundedDefaultInt("Map_JD", kStoredMapProgress, 1);
   if (state.Map_JD > 4) HomeSave::setDefaultString("map1_switch_zuzhou", "");
   if (name == "wen") {
     owner.Openhelp(400, "xiamu");
@@ -110,7 +113,7 @@ void XiaMuChufaPanel::CallBack_xiamu_chufa(engine::Node*) {
     owner.OpenXiaMu_XuanRen(0);
   } else if (name == "an5") {
     chooseMap("map5");
-    const int k = (HomeSave::defaultInt("map5_max_level", 0) - 1) / 5;
+    const int k = (HomeSave::boundedDefaultInt("map5_max_level", kFifthMapFloors, 0) - 1) / 5;
     if (k < 1) {
       owner.OpenXiaMu_XuanRen(0);
     } else {
