@@ -278,7 +278,8 @@ class Look {
         shown_.back().last = i;
         continue;
       }
-      Shown s{c.drawer, c.holder ? c.holder : c.drawer, i, i, box, clips.back().area, clips.back().clipper, c.quad, label};
+      Shown s{c.drawer,          c.holder ? c.holder : c.drawer, i,      i,    box,
+              clips.back().area, clips.back().clipper,           c.quad, label};
       shown_.push_back(s);
     }
     for (Shown& s : shown_) {
@@ -337,9 +338,8 @@ class Look {
     for (Shown& s : shown_) {
       if (empty(s.seen)) continue;
       s.hidden = covers.hides(s.last, pixelBox(s.seen)) ||
-                 std::any_of(pictures.begin(), pictures.end(), [&](const Shown* p) {
-                   return p->order > s.last && hidesWholly(*p, s.seen);
-                 });
+                 std::any_of(pictures.begin(), pictures.end(),
+                             [&](const Shown* p) { return p->order > s.last && hidesWholly(*p, s.seen); });
     }
   }
 
@@ -350,7 +350,16 @@ class Look {
     return pixels && !pixels->text && !p.quad.sourceRotated && pixels->alpha.opaque(texelsUnder(p.quad, box));
   }
 
-  bool dimmer(const Shown& p) const { return p.quad.color.a < kOpaque && inside(screen_, p.box); }
+  // A veil over the whole screen that lets it show through, darker: it covers nothing.
+  bool dimmer(const Shown& p) const { return inside(screen_, p.box) && !hidesWholly(p, screen_); }
+
+  // An effect passing over the screen while it plays: a slash, a burst, a flying icon.
+  static bool passing(const Shown& p) {
+    int levels = 0;
+    for (const engine::Node* n = p.drawer; n && levels < 4; n = n->getParent(), ++levels)
+      if (n->getNumberOfRunningActions() > 0) return true;
+    return false;
+  }
 
   void add(const char* rule, const Shown& a, const engine::Node* clipper) {
     findings_.push_back({rule, describe(a), clipper ? "cut by " + pathOf(clipper) : "cut by the screen's edge"});
@@ -364,8 +373,7 @@ class Look {
 
   // Copies of one text a point or two apart: a shadow, the shrinking copies of a tip line.
   static bool copies(const Shown& a, const Shown& b) {
-    return a.label->getString() == b.label->getString() &&
-           std::abs(a.ink.getMinX() - b.ink.getMinX()) <= kSlack + 2 &&
+    return a.label->getString() == b.label->getString() && std::abs(a.ink.getMinX() - b.ink.getMinX()) <= kSlack + 2 &&
            std::abs(a.ink.getMinY() - b.ink.getMinY()) <= kSlack + 2;
   }
 
@@ -385,7 +393,7 @@ class Look {
   }
 
   void comparePicture(const Shown& t, const Shown& p) {
-    if (p.hidden || dimmer(p) || flying(t)) return;
+    if (p.hidden || dimmer(p) || passing(p) || flying(t)) return;
     const Rect over = intersection(t.seen, p.seen);
     if (overlap(t.seen, p.seen) <= kSlack || drawsNothingUnder(p.quad, over)) return;
     add(onPanelOver(p, t) ? kSeeThroughPanel : kPictureOverText, t, p);
@@ -408,7 +416,8 @@ class Look {
     }
     for (const auto& [node, button] : buttons) {
       for (const Shown& p : shown_) {
-        if (p.label || p.order <= button.last || p.hidden || dimmer(p) || !onPanelOver(p, button)) continue;
+        if (p.label || p.order <= button.last || p.hidden || dimmer(p) || passing(p) || !onPanelOver(p, button))
+          continue;
         const Rect over = intersection(button.seen, p.seen);
         if (overlap(button.seen, p.seen) <= kSlack || drawsNothingUnder(p.quad, over)) continue;
         add(kSeeThroughPanel, button, p);
@@ -426,7 +435,8 @@ class Look {
   }
 
   static bool pressable(const engine::Node& node) {
-    if (auto* button = dynamic_cast<const engine::Button*>(&node)) return button->isEnabled() && button->isTouchEnabled();
+    if (auto* button = dynamic_cast<const engine::Button*>(&node))
+      return button->isEnabled() && button->isTouchEnabled();
     if (auto* item = dynamic_cast<const engine::MenuItem*>(&node)) return item->isEnabled();
     return false;
   }

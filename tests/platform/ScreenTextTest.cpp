@@ -165,8 +165,8 @@ class Watch {
     for (const Finding& f : screen_sight::lookAt(*last_, *scene, kPanels, kScreen)) {
       if (exempt(f)) continue;
       static const std::regex kAt(R"( at \(-?\d+, -?\d+\)-\(-?\d+, -?\d+\))");
-      const std::string key = f.rule + "|" + std::regex_replace(f.first, kAt, "") + "|" +
-                              std::regex_replace(f.second, kAt, "");
+      const std::string key =
+          f.rule + "|" + std::regex_replace(f.first, kAt, "") + "|" + std::regex_replace(f.second, kAt, "");
       auto [it, added] = seen_.try_emplace(key, Seen{frame, 0, f});
       ++it->second.frames;
     }
