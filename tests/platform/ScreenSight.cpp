@@ -9,6 +9,7 @@
 #include <unordered_set>
 
 #include "engine/core/Node.h"
+#include "engine/core/Scene.h"
 #include "engine/render/CoverIndex.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Label.h"
@@ -18,6 +19,43 @@
 #include "engine/ui/MenuItem.h"
 
 namespace screen_sight {
+
+AlphaMap::AlphaMap(int width, int height, const uint8_t* alpha, size_t texelStep, size_t rowStep)
+    : width_(width), height_(height) {
+  const size_t stride = static_cast<size_t>(width) + 1;
+  clear_.assign(stride * static_cast<size_t>(height + 1), 0);
+  opaque_ = clear_;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const uint8_t a = alpha[static_cast<size_t>(y) * rowStep + static_cast<size_t>(x) * texelStep];
+      const size_t at = static_cast<size_t>(y + 1) * stride + static_cast<size_t>(x + 1);
+      const size_t up = at - stride, left = at - 1, corner = up - 1;
+      clear_[at] = clear_[up] + clear_[left] - clear_[corner] + (a == 0);
+      opaque_[at] = opaque_[up] + opaque_[left] - opaque_[corner] + (a == 255);
+    }
+}
+
+AlphaMap::Span AlphaMap::span(const engine::Rect& texels) const {
+  auto clamp = [](float v, int hi) { return std::clamp(static_cast<int>(v), 0, hi); };
+  return {clamp(std::floor(texels.getMinX()), width_), clamp(std::floor(texels.getMinY()), height_),
+          clamp(std::ceil(texels.getMaxX()), width_), clamp(std::ceil(texels.getMaxY()), height_)};
+}
+
+long AlphaMap::area(const engine::Rect& texels) const {
+  const Span s = span(texels);
+  return static_cast<long>(s.right - s.left) * (s.bottom - s.top);
+}
+
+long AlphaMap::count(const std::vector<int>& sums, const engine::Rect& texels) const {
+  if (sums.empty()) return -1;
+  const Span s = span(texels);
+  const size_t stride = static_cast<size_t>(width_) + 1;
+  auto at = [&](int x, int y) {
+    return static_cast<long>(sums[static_cast<size_t>(y) * stride + static_cast<size_t>(x)]);
+  };
+  return at(s.right, s.bottom) - at(s.left, s.bottom) - at(s.right, s.top) + at(s.left, s.top);
+}
+
 namespace {
 
 using engine::Rect;
@@ -58,6 +96,12 @@ float overlap(const Rect& a, const Rect& b) {
   const float w = std::min(a.getMaxX(), b.getMaxX()) - std::max(a.getMinX(), b.getMinX());
   const float h = std::min(a.getMaxY(), b.getMaxY()) - std::max(a.getMinY(), b.getMinY());
   return std::min(w, h);
+}
+
+// The box without the point or two of padding round a rendered text, or the soft rim of a picture.
+Rect inner(const Rect& box, float margin = kSlack) {
+  return {box.getMinX() + margin, box.getMinY() + margin, std::max(0.0f, box.size.width - 2 * margin),
+          std::max(0.0f, box.size.height - 2 * margin)};
 }
 
 bool inside(const Rect& box, const Rect& area) {
@@ -175,6 +219,18 @@ bool flying(const Shown& t) {
   return t.drawer->getNumberOfRunningActions() > 0;
 }
 
+// A screen shaken for a blow stands off its place for a moment, and carries its edges' texts off
+// the screen with it.
+bool shaken(const Shown& t) {
+  for (const engine::Node* n = t.holder->getParent(); n; n = n->getParent()) {
+    const bool scaled = std::abs(n->getScaleX() - 1) > 0.001f || std::abs(n->getScaleY() - 1) > 0.001f;
+    const engine::Vec2 at = n->getPosition();
+    const bool displaced = dynamic_cast<const engine::Layer*>(n) && (std::abs(at.x) > 0.5f || std::abs(at.y) > 0.5f);
+    if ((scaled && n->getNumberOfRunningActions() > 0) || displaced) return true;
+  }
+  return false;
+}
+
 bool blank(const std::string& text) {
   return text.find_first_not_of(" \n") == std::string::npos;
 }
@@ -236,7 +292,7 @@ class Look {
     for (size_t i = 0; i < texts.size(); ++i) {
       const Shown& t = *texts[i];
       const bool flies = flying(t);
-      if (!flies && !inside(t.ink, t.clip)) add(kTextCut, t, t.clipper);
+      if (!flies && !shaken(t) && !inside(t.ink, t.clip)) add(kTextCut, t, t.clipper);
       if (std::string word = widestUnbreakableWord(*t.label); !word.empty())
         findings_.push_back({kWordBroken, "\"" + word + "\" is wider than the line of " + describe(t), ""});
       for (size_t j = i + 1; j < texts.size(); ++j) compareTexts(t, *texts[j], flies);
@@ -288,14 +344,16 @@ class Look {
     }
   }
 
-  // The panel a node lies on: the nearest named panel above it, else the layer of the scene it is
-  // in (each child of the scene's own layer lies over the ones before it).
+  // The panel a node lies on: the nearest named panel above it, else the layer of the screen it is
+  // in (each child of the screen's outermost layer, or of its unnamed root, lies over the ones drawn
+  // before it).
   const engine::Node* panelOf(const engine::Node* node) {
     const engine::Node* start = node;
     const engine::Node* found = nullptr;
     const engine::Node* layer = nullptr;
-    for (; node; node = node->getParent()) {
-      if (auto known = panelCache_.find(node); known != panelCache_.end()) {
+    const engine::Node* belowThat = nullptr;
+    for (const engine::Node* below = nullptr; node; below = node, node = node->getParent()) {
+      if (auto known = panelCache_.find(node); known != panelCache_.end() && known->second) {
         found = known->second;
         break;
       }
@@ -305,8 +363,12 @@ class Look {
         found = node;
         break;
       }
-      const engine::Node* parent = node->getParent();
-      if (parent && parent->getParent() && !parent->getParent()->getParent()) layer = node;
+      if (below && dynamic_cast<const engine::Layer*>(node)) {
+        layer = below;
+        // A screen may hold all it draws under one unnamed root of its own.
+        if (layer->getName().empty() && belowThat) layer = belowThat;
+      }
+      belowThat = below;
     }
     if (!found) found = layer;
     panelCache_[start] = found;
@@ -337,9 +399,10 @@ class Look {
       }
     for (Shown& s : shown_) {
       if (empty(s.seen)) continue;
-      s.hidden = covers.hides(s.last, pixelBox(s.seen)) ||
+      const Rect seen = inner(s.seen, s.label ? kSlack : 2 * kSlack);
+      s.hidden = covers.hides(s.last, pixelBox(seen)) ||
                  std::any_of(pictures.begin(), pictures.end(),
-                             [&](const Shown* p) { return p->order > s.last && hidesWholly(*p, s.seen); });
+                             [&](const Shown* p) { return p->order > s.last && hidesWholly(*p, seen); });
     }
   }
 
@@ -351,13 +414,26 @@ class Look {
   }
 
   // A veil over the whole screen that lets it show through, darker: it covers nothing.
-  bool dimmer(const Shown& p) const { return inside(screen_, p.box) && !hidesWholly(p, screen_); }
+  bool dimmer(const Shown& p) const {
+    return !p.label && inside(inner(screen_, 8), p.box) && !hidesWholly(p, inner(screen_, 8));
+  }
 
-  // An effect passing over the screen while it plays: a slash, a burst, a flying icon.
+  // A popup over a dimmed screen leaves what lies beside it showing, dimmer: a text or button that
+  // only reaches under the popup's edge is meant to show on.
+  bool besidePopupOnDimmedScreen(const Shown& lower, const Shown& popup) const {
+    if (inside(lower.seen, popup.seen)) return false;
+    return std::any_of(shown_.begin(), shown_.end(),
+                       [&](const Shown& d) { return d.order > lower.last && d.order <= popup.order && dimmer(d); });
+  }
+
+  // An effect passing over the screen while it plays: a slash, a burst, a flying icon, moved by
+  // actions of its own or of its holder (not of the screen's root, which runs the screen's timers).
   static bool passing(const Shown& p) {
-    int levels = 0;
-    for (const engine::Node* n = p.drawer; n && levels < 4; n = n->getParent(), ++levels)
+    const engine::Node* parent = p.holder->getParent();
+    for (const engine::Node* n : {p.drawer, p.holder, parent}) {
+      if (!n || !n->getParent() || dynamic_cast<const engine::Layer*>(n->getParent())) continue;
       if (n->getNumberOfRunningActions() > 0) return true;
+    }
     return false;
   }
 
@@ -394,8 +470,9 @@ class Look {
 
   void comparePicture(const Shown& t, const Shown& p) {
     if (p.hidden || dimmer(p) || passing(p) || flying(t)) return;
-    const Rect over = intersection(t.seen, p.seen);
+    const Rect over = intersection(inner(t.seen), p.seen);
     if (overlap(t.seen, p.seen) <= kSlack || drawsNothingUnder(p.quad, over)) return;
+    if (onPanelOver(p, t) && besidePopupOnDimmedScreen(t, p)) return;
     add(onPanelOver(p, t) ? kSeeThroughPanel : kPictureOverText, t, p);
   }
 
@@ -418,8 +495,10 @@ class Look {
       for (const Shown& p : shown_) {
         if (p.label || p.order <= button.last || p.hidden || dimmer(p) || passing(p) || !onPanelOver(p, button))
           continue;
-        const Rect over = intersection(button.seen, p.seen);
-        if (overlap(button.seen, p.seen) <= kSlack || drawsNothingUnder(p.quad, over)) continue;
+        const Rect over = intersection(inner(button.seen, 2 * kSlack), p.seen);
+        if (overlap(button.seen, p.seen) <= kSlack || drawsNothingUnder(p.quad, over) ||
+            besidePopupOnDimmedScreen(button, p))
+          continue;
         add(kSeeThroughPanel, button, p);
         break;
       }

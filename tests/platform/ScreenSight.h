@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include <cstddef>
+#include <cstdint>
+
 #include "engine/base/Geometry.h"
-#include "engine/render/AlphaBlocks.h"
 
 namespace engine {
 class DrawList;
@@ -16,12 +18,36 @@ class Node;
 
 namespace screen_sight {
 
+// A picture's alpha, texel by texel: whether every texel of a box is clear, or opaque.
+class AlphaMap {
+ public:
+  AlphaMap() = default;
+  // `alpha` points at texel (0, 0)'s alpha byte; the next texel's is `texelStep` bytes on, the
+  // next row's `rowStep` bytes on.
+  AlphaMap(int width, int height, const uint8_t* alpha, size_t texelStep, size_t rowStep);
+  // For a box of texels (top-left origin), cut to the picture.
+  bool clear(const engine::Rect& texels) const { return count(clear_, texels) == area(texels); }
+  bool opaque(const engine::Rect& texels) const { return count(opaque_, texels) == area(texels); }
+
+ private:
+  struct Span {
+    int left, top, right, bottom;
+  };
+  Span span(const engine::Rect& texels) const;
+  long area(const engine::Rect& texels) const;
+  long count(const std::vector<int>& sums, const engine::Rect& texels) const;
+
+  int width_ = 0, height_ = 0;
+  // Sums over the texels above and to the left, one row and column more than the picture.
+  std::vector<int> clear_, opaque_;
+};
+
 // What the check knows of a picture's pixels or of a rendered text, behind a TextureData handle
 // made by the check's own back end.
 struct Pixels {
   bool text = false;
-  engine::AlphaBlocks alpha;  // a picture's
-  engine::Size ink;           // a text's own size, inside a label's box that may be larger
+  AlphaMap alpha;   // a picture's
+  engine::Size ink;  // a text's own size, inside a label's box that may be larger
 };
 
 // Nodes whose subtree is a panel laid over the screen below it (by name, or the node itself).
