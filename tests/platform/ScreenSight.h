@@ -3,11 +3,10 @@
 // What a player sees of one drawn frame, read from the frame's draw list: each text and picture
 // in the box it shows in (after its parents' transforms, its clip and its opacity), and the faults
 // a player would see in them.
-#include <string>
-#include <vector>
-
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "engine/base/Geometry.h"
 
@@ -46,7 +45,7 @@ class AlphaMap {
 // made by the check's own back end.
 struct Pixels {
   bool text = false;
-  AlphaMap alpha;   // a picture's
+  AlphaMap alpha;    // a picture's
   engine::Size ink;  // a text's own size, inside a label's box that may be larger
 };
 
