@@ -125,7 +125,7 @@ const screen_sight::Panels kPanels{
     [](const engine::Node& node) { return dynamic_cast<const SettlementScene*>(&node) != nullptr; }};
 
 // Faults a player is meant to see: a rule (empty: any), what the two nodes' descriptions hold
-// (either order; empty matches all), and why.
+// (either order; empty matches all, a closing "$" matches the end), and why.
 struct Exemption {
   const char* rule;
   const char* first;
@@ -164,8 +164,6 @@ const Exemption kExemptions[] = {
     // Not mended yet: each is a fault a player sees, listed in the issue's note.
     {screen_sight::kTextCrowded, "in /MapScene", "in /MapScene", "open: the map's loot lines set item names too close"},
     {screen_sight::kTextOverText, "in /MapScene", "in /MapScene", "open: the map's loot lines overlap long item names"},
-    {screen_sight::kTextCut, "It guards the tomb", "",
-     "open: the battle's monster line leaves the top edge as the screen shakes"},
     {screen_sight::kSeeThroughPanel, "", "people_attack_ps_",
      "open: a member's attack gauge crosses the buff name on the card"},
     {screen_sight::kSeeThroughPanel, "", "people_automatic",
@@ -199,18 +197,28 @@ const Exemption kExemptions[] = {
 
     {screen_sight::kPictureOverText, "get_items_and_prompt_node", "prop/",
      "open: the map's gift panel sets each name 40 points under its item's centre, over the picture's foot"},
+    {screen_sight::kSeeThroughPanel, "people_node_", "in /$",
+     "open: a buff's name rises over its member's card, across its texts"},
+    {screen_sight::kTextCrowded, "people_node_", "in /$",
+     "open: a buff's name rises over its member's card, across its texts"},
+    {screen_sight::kSeeThroughPanel, "/MapScene/people_node_", "people_btn.png",
+     "open: a long member name, or the curse's banner, runs past its party slot's frame"},
+    {screen_sight::kPictureOverText, "zuzhoubaofa", "people_img",
+     "open: the curse's banner runs under the next party slot"},
+    {"", "jiaoyi/ScrollView_sh/Panel_sh", "jiaoyi/Button_",
+     "open: the merchant's goods list reaches under its top buttons"},
+    {screen_sight::kTextOverText, "jiaoyi/ScrollView_sh/Panel_sh", "jiaoyi/ScrollView_sh/Panel_sh",
+     "open: the merchant's counts lie over the goods' names"},
+    {screen_sight::kPictureOverText, "jiaoyi/UI_", "economy/bubble.png",
+     "open: the trade's count bubbles lie over the counts"},
+    {screen_sight::kPictureOverText, "Panel_jiangjia/s_img", "Panel_jiangjia/i_img",
+     "open: the trader's name lies over his portrait"},
     {"", "renwudongzuo/", "", "open: the home's residents walk over the top menu's buttons and labels"},
     {screen_sight::kSeeThroughPanel, "", "battle/ying.png",
      "open: a cast's shadow ring darkens the map's bar unevenly"},
-    {"", "/people_node_", "", "open: the battle cards' skill names lie over the portraits and the auto-cast marker"},
-    {"", "people_skill_name_label", "", "open: the battle cards' skill names lie over the portraits"},
-    {"", " in / |", "", "open: the battle's buff names and skill banners cross the cards"},
     {screen_sight::kTextOverText, "\"/", "", "open: a six-figure count runs into its limit on the map's top bar"},
-    {screen_sight::kSeeThroughPanel, "du_img/home/home_huode.png", "",
+    {screen_sight::kSeeThroughPanel, "/HelloWorld/MainScene/", "du_img/home/home_huode.png",
      "open: the home's top buttons peek past the stretched board's rounded top corners"},
-    {screen_sight::kSeeThroughPanel, "", "du_img/home/home_huode.png",
-     "open: the home's top buttons peek past the stretched board's rounded top corners"},
-    {"", "jiaoyi/", "", "open: the merchant's counts and bubbles lie over the goods' names"},
     {"", "memorandum/zz.png", "", "open: the memo's herb picture overlaps its entry's text"},
     {"", "diaoyu/", "", "open: the fishing spots' lights shine over their counts"},
     {"", "kuang3/jyText_", "", "open: the trade log's lines reach under the popup's edge"},
@@ -220,7 +228,11 @@ const Exemption kExemptions[] = {
 };
 
 bool matches(const Finding& f, const Exemption& e) {
-  auto has = [](const std::string& text, const char* part) { return text.find(part) != std::string::npos; };
+  // A part ending in "$" ends the description: "in /$" is a node at the screen's own root.
+  auto has = [](const std::string& text, std::string_view part) {
+    if (part.ends_with('$')) return text.ends_with(part.substr(0, part.size() - 1));
+    return text.find(part) != std::string::npos;
+  };
   return (*e.rule == '\0' || f.rule == e.rule) &&
          ((has(f.first, e.first) && has(f.second, e.second)) || (has(f.first, e.second) && has(f.second, e.first)));
 }
