@@ -32,6 +32,13 @@ def track(name):
     return lettered(bar, name, (90, 78), (230, 210, 170), size=15, fit=150)
 
 
+_DOT = disc(28, (240, 132, 0))
+
+
+def corner_dot(x, y):
+    return _DOT(x - 164, y - 114) if 164 <= x < 192 and 114 <= y < 142 else (0, 0, 0, 0)
+
+
 def frame_only(x, y, width, height):
     edge = box(width, height, (0, 0, 0), (240, 132, 0), 8)(x, y)
     inner = 4 <= x < width - 4 and 4 <= y < height - 4
@@ -95,7 +102,9 @@ PICTURES = [
     ("battle/skill_button.png", 1, 1, solid((0, 0, 0), 0)),
     # A frame round the card of a member who casts by himself: clear inside, over the card's texts.
     ("battle/nei.png", 206, 156, lambda x, y: frame_only(x, y, 206, 156)),
-    ("battle/people_automatic.png", 40, 40, disc(40, (240, 132, 0))),
+    # The auto-cast marker stands at the card's centre, where "Down" is written: it is drawn as the
+    # card's size with its dot in the lower right corner, clear of the card's texts.
+    ("battle/people_automatic.png", 200, 150, lambda x, y: corner_dot(x, y)),
     ("battle/ying.png", 64, 64, disc(64, (0, 0, 0), True)),
     ("battle/buff/meitu.png", 30, 30, box(30, 30, (120, 60, 160), (220, 180, 255), 6)),
     ("qzr_donghua/new_combat/miss.png", 90, 40, box(90, 40, (200, 200, 200), (255, 255, 255), 10)),
