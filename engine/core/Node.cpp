@@ -397,6 +397,7 @@ void Node::visit(DrawList& list, const VisitState& parent) {
 
   size_t i = 0;
   for (; i < children_.size() && children_[i]->localZOrder_ < 0; ++i) children_[i]->visit(list, forChildren);
+  list.setDrawer(this);
   draw(list, state);
   for (; i < children_.size(); ++i) children_[i]->visit(list, forChildren);
 }
