@@ -93,11 +93,9 @@ void compose(SDL_Surface* canvas, SDL_Surface* glyphs, int left, int top, Color4
   SDL_FreeSurface(coverage);
 }
 
-void drawLine(SDL_Surface* canvas, TTF_Font* font, const std::string& text, int outline, int x, int y, Color4B color) {
+void drawLine(SDL_Surface* canvas, TTF_Font* font, const std::string& text, int x, int y, Color4B color) {
   if (text.empty() || color.a == 0) return;
-  TTF_SetFontOutline(font, outline);
   SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
-  TTF_SetFontOutline(font, 0);
   if (!glyphs) return;
   compose(canvas, glyphs, x, y, color);
   SDL_FreeSurface(glyphs);
@@ -114,28 +112,33 @@ SdlFontCache::~SdlFontCache() {
     if (font) TTF_CloseFont(font);
 }
 
-TTF_Font* SdlFontCache::open(const std::string& file, int size) {
-  auto key = std::make_pair(file, size);
+TTF_Font* SdlFontCache::open(const std::string& file, int size, int outline) {
+  auto key = std::make_tuple(file, size, outline);
   auto it = fonts_.find(key);
   if (it != fonts_.end()) return it->second;
   TTF_Font* font = TTF_OpenFont(file.c_str(), size);
   if (!font)
     logOnce(LogLevel::Warning, "font:" + file, "sdl: cannot open font \"%s\" (%s)", file.c_str(), TTF_GetError());
+  else if (outline > 0)
+    TTF_SetFontOutline(font, outline);
   fonts_[key] = font;
   return font;
 }
 
-TTF_Font* SdlFontCache::font(const std::string& file, int size) {
+TTF_Font* SdlFontCache::font(const std::string& file, int size, int outline) {
   size = std::clamp(size, 1, 512);
-  TTF_Font* font = file.empty() ? nullptr : open(file, size);
-  return font ? font : open(defaultFontFile(), size);
+  TTF_Font* font = file.empty() ? nullptr : open(file, size, outline);
+  return font ? font : open(defaultFontFile(), size, outline);
 }
 
 SDL_Surface* renderTextSurface(SdlFontCache& fonts, const TextStyle& style, std::string_view text) {
-  TTF_Font* font = fonts.font(style.fontFile, static_cast<int>(std::lround(style.fontSize)));
+  const int size = static_cast<int>(std::lround(style.fontSize));
+  TTF_Font* font = fonts.font(style.fontFile, size);
   if (!font) return nullptr;
   std::vector<std::string> lines = layoutLines(font, text, style.maxLineWidth);
   const int pad = std::max(0, style.outlineWidth);
+  TTF_Font* outlined = pad > 0 ? fonts.font(style.fontFile, size, pad) : font;
+  if (!outlined) outlined = font;
   const int lineSkip = TTF_FontLineSkip(font);
   std::vector<int> widths;
   int widest = 0;
@@ -168,9 +171,9 @@ SDL_Surface* renderTextSurface(SdlFontCache& fonts, const TextStyle& style, std:
     if (style.hAlign == TextStyle::HAlign::Center) left = (areaW - lineW) / 2;
     if (style.hAlign == TextStyle::HAlign::Right) left = areaW - lineW;
     int x = originX + left, y = originY + top + static_cast<int>(i) * lineSkip;
-    if (style.shadow) drawLine(canvas, font, lines[i], pad, x + sx, y + sy, style.shadowColor);
-    if (pad > 0) drawLine(canvas, font, lines[i], pad, x, y, style.outlineColor);
-    drawLine(canvas, font, lines[i], 0, x + pad, y + pad, style.color);
+    if (style.shadow) drawLine(canvas, outlined, lines[i], x + sx, y + sy, style.shadowColor);
+    if (pad > 0) drawLine(canvas, outlined, lines[i], x, y, style.outlineColor);
+    drawLine(canvas, font, lines[i], x + pad, y + pad, style.color);
   }
   return canvas;
 }
