@@ -408,10 +408,14 @@ void SdlBackend::beginClip(const DrawList::Command& command, const View& view) {
     ClipRect box = command.stencil.empty() ? ClipRect{parent.x, parent.y, 0, 0} : windowBox(command.stencil, view);
     area = intersect(parent, box);
   }
+  // A stencil of one upright rectangle lets through just the pixels of its box: the renderer's
+  // clip rectangle does that without layers.
+  const std::optional<ClipRect> box = command.inverted ? std::nullopt : uprightBox(command, view);
+  if (box) area = intersect(parent, *box);
   clips_.push_back({&command, area});
   if (area.empty()) return;
   OpenClip& clip = clips_.back();
-  clip.layered = ensureLayer(clips_.size() - 1);
+  clip.layered = !box && ensureLayer(clips_.size() - 1);
   if (!clip.layered) {
     setTarget(under, area);
     return;
@@ -421,6 +425,18 @@ void SdlBackend::beginClip(const DrawList::Command& command, const View& view) {
   SDL_Rect rect{area.x, area.y, area.w, area.h};
   SDL_SetTextureBlendMode(under, SDL_BLENDMODE_NONE);
   SDL_RenderCopy(ctx_->renderer(), under, &rect, &rect);
+}
+
+std::optional<SdlBackend::ClipRect> SdlBackend::uprightBox(const DrawList::Command& command, const View& view) {
+  if (command.stencil.size() != 1) return std::nullopt;
+  const DrawQuad& piece = command.stencil[0];
+  // A picture's pixels count only at a threshold below 1.
+  if (piece.texture && command.alphaThreshold < 1) return std::nullopt;
+  SDL_Vertex corners[4];
+  windowVertices(piece, {}, view, {}, corners);
+  const std::optional<RectDraw> rect = rectDrawOf(DrawQuad{}, corners, 1, 1);
+  if (!rect) return std::nullopt;
+  return ClipRect{rect->pixels.x, rect->pixels.y, std::max(rect->pixels.w, 0), std::max(rect->pixels.h, 0)};
 }
 
 void SdlBackend::endClip(const View& view) {

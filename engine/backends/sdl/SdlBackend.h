@@ -110,6 +110,8 @@ class SdlBackend : public Backend {
   void drawTriangle(size_t order, const QuadPlan& p, const SDL_Vertex (&v)[3], float texW, float texH,
                     const PixelBox& area);
   void beginClip(const DrawList::Command& command, const View& view);
+  // The pixels a clip lets through when its stencil is one upright rectangle.
+  static std::optional<ClipRect> uprightBox(const DrawList::Command& command, const View& view);
   void endClip(const View& view);
   void drawStencil(SDL_Texture* mask, const OpenClip& clip, bool piecesWhite, const View& view);
   static ClipRect windowBox(const std::vector<DrawQuad>& pieces, const View& view);

@@ -80,6 +80,12 @@ void compose(SDL_Surface* canvas, SDL_Surface* glyphs, int left, int top, Color4
       float sa = (src[x] >> 24) / 255.0f * color.a / 255.0f;
       if (sa <= 0) continue;
       Uint32 d = dst[cx];
+      // Over a clear pixel the colour stays as it is and the coverage is the alpha.
+      if ((d >> 24) == 0) {
+        dst[cx] = (static_cast<Uint32>(std::lround(sa * 255)) << 24) | (static_cast<Uint32>(color.r) << 16) |
+                  (static_cast<Uint32>(color.g) << 8) | color.b;
+        continue;
+      }
       float da = (d >> 24) / 255.0f;
       float outA = sa + da * (1 - sa);
       auto mix = [&](int s, int shift) {
