@@ -223,8 +223,13 @@ Color3B Node::getDisplayedColor() const {
 }
 
 AffineTransform Node::getNodeToParentTransform() const {
-  float radians = rotation_ * std::numbers::pi_v<float> / 180.0f;
-  float c = std::cos(radians), s = std::sin(radians);
+  // Most nodes are not turned, and need no sine or cosine.
+  float c = 1, s = 0;
+  if (rotation_ != 0) {
+    const float radians = rotation_ * std::numbers::pi_v<float> / 180.0f;
+    c = std::cos(radians);
+    s = std::sin(radians);
+  }
   // Clockwise rotation in a y-up space.
   AffineTransform t{c * scaleX_, -s * scaleX_, s * scaleY_, c * scaleY_, 0, 0};
   Vec2 anchor = getAnchorPointInPoints();
