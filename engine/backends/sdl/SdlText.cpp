@@ -67,7 +67,9 @@ std::vector<std::string> layoutLines(TTF_Font* font, std::string_view text, floa
 // Lays glyph coverage over the canvas in one colour, with straight-alpha "over" compositing
 // (the surface blitter would darken the edges of text on a transparent canvas).
 void compose(SDL_Surface* canvas, SDL_Surface* glyphs, int left, int top, Color4B color) {
-  SDL_Surface* coverage = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ARGB8888, 0);
+  // Blended glyphs come as ARGB8888 already; only another format needs converting.
+  const bool converted = glyphs->format->format != SDL_PIXELFORMAT_ARGB8888;
+  SDL_Surface* coverage = converted ? SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ARGB8888, 0) : glyphs;
   if (!coverage) return;
   for (int y = 0; y < coverage->h; ++y) {
     int cy = top + y;
@@ -96,7 +98,7 @@ void compose(SDL_Surface* canvas, SDL_Surface* glyphs, int left, int top, Color4
           (static_cast<Uint32>(std::lround(outA * 255)) << 24) | mix(color.r, 16) | mix(color.g, 8) | mix(color.b, 0);
     }
   }
-  SDL_FreeSurface(coverage);
+  if (converted) SDL_FreeSurface(coverage);
 }
 
 void drawLine(SDL_Surface* canvas, TTF_Font* font, const std::string& text, int x, int y, Color4B color) {
