@@ -410,9 +410,12 @@ VisitState Node::visitStateFor(const VisitState& parent) const {
   VisitState state;
   state.transform = parent.transform * getNodeToParentTransform();
   state.opacity = parent.opacity == 255 ? opacity_ : static_cast<uint8_t>(opacity_ * parent.opacity / 255);
-  state.color = {static_cast<uint8_t>(color_.r * parent.color.r / 255),
-                 static_cast<uint8_t>(color_.g * parent.color.g / 255),
-                 static_cast<uint8_t>(color_.b * parent.color.b / 255)};
+  // Under a white parent (the usual case) the colour is the node's own.
+  const bool whiteParent = parent.color.r == 255 && parent.color.g == 255 && parent.color.b == 255;
+  state.color = whiteParent ? color_
+                            : Color3B{static_cast<uint8_t>(color_.r * parent.color.r / 255),
+                                      static_cast<uint8_t>(color_.g * parent.color.g / 255),
+                                      static_cast<uint8_t>(color_.b * parent.color.b / 255)};
   return state;
 }
 
