@@ -194,7 +194,7 @@ void HomeSave::markCodeRedeemed(const std::string& code) {
 }
 
 int HomeSave::zuanNum() {
-  return std::max(0, defaults().getInt("Zuan_Num", 0));
+  return boundedDefaultInt("Zuan_Num", kStoredCounts);
 }
 
 void HomeSave::setZuanNum(int diamonds) {
