@@ -51,7 +51,7 @@ EPISODE_3 = numbered("JuQing_3_s_", [
     "Ah, you keep the counter now.",
     "Long ago the keepers fished the river and traded the catch.",
     "They went down into the tombs with lamps and ropes.",
-    "One alone should fight only the small beasts, and leave the guarded chests be.",
+    "Alone, fight small beasts; leave guarded chests.",
     "This tray was my father's. Take it, for luck below.",
     "With a tray like that the spirits will know you.",
     "The river is yours to fish now. Mind the current.",
