@@ -102,7 +102,7 @@ TEST_F(ChengJiuTest, UnknownIdsAndOneShotRepeatsWriteNothing) {
   EXPECT_EQ(stored(999), -7);
 
   EXPECT_TRUE(cj.addChengJiu(30, 1));
-  EXPECT_EQ(cj.noticeTexts[0], "Into the Cold Tomb");
+  EXPECT_EQ(cj.noticeTexts[0], "Into the Sunken Gate");
   Store::select("tongji.xml").setInt("CJ_30", 1 * kUnit + 5);
   EXPECT_FALSE(cj.addChengJiu(30, 1));
   EXPECT_EQ(stored(30), 1 * kUnit + 5);
