@@ -167,6 +167,9 @@ PARTICLES = {
         (60, 0.8, 120, 24, 4, 10, 0.6, (1.0, 0.95, 0.6, 1.0), (1.0, 0.6, 0.1, 0.0)),
     ("qzr_donghua", "new_combat", "NewParticle", "Plist", "juling2.plist"):
         (80, 1.0, 160, 20, 2, 6, 0.5, (1.0, 0.9, 0.4, 1.0), (1.0, 0.3, 0.0, 0.0)),
+    # The glow round a building or a bench that asks to be used next.
+    ("res", "du_img", "guangquan.plist"):
+        (40, 1.2, 25, 34, 8, 46, -1, (1.0, 0.85, 0.4, 0.8), (1.0, 0.6, 0.2, 0.0)),
     ("res", "du_img", "juling1.plist"):
         (30, 1.0, 40, 16, 2, 20, 0.8, (0.9, 0.9, 1.0, 0.9), (0.4, 0.6, 1.0, 0.0)),
 }

@@ -143,9 +143,13 @@ GHOST_CHILD = numbered("juqing_xiaohai_", [
     "Tap to go on.",
 ], first=0)
 
+# Shown at a post as soon as a companion is sent there, after the companion's name: the walk
+# takes a few seconds, and the episodes wait for it.
+ON_THE_WAY = {"home_zai_lu": "is on the way."}
+
 
 if __name__ == "__main__":
     texts = {}
-    for part in (OPENING, EPISODE_2, EPISODE_3, EPISODE_5, EPISODE_6, EPISODE_7, EPISODE_8, CHOICES, GHOST_CHILD):
+    for part in (OPENING, EPISODE_2, EPISODE_3, EPISODE_5, EPISODE_6, EPISODE_7, EPISODE_8, CHOICES, GHOST_CHILD, ON_THE_WAY):
         texts.update(part)
     add_texts(texts, replace=True)
