@@ -4,7 +4,7 @@ each: the characters and places of assetlib/names.py (the roster file takes its 
 too) and the item table of tools/map/make_items.py. The join and leave messages look a member up
 by the whole number (202 is character 2 at grade 2), so each number that scripts add to or take
 from the party at a grade carries its character's name as well; the shop's goods are named by the
-item or the tomb they sell.
+item or the tomb they sell, and the achievement notices name the money they pay.
 Run from anywhere: python3 tools/make_names.py.
 """
 import os
@@ -24,6 +24,7 @@ GRADED = (202, 211, 321, 333)
 SHOP_MAPS = {"shop_map3": "map3", "shop_map4": "map4", "shop_map5": "map5"}
 SHOP_BUNDLE = "shop_maps"
 RETURN_HOME_ITEM = 177
+MONEY_ITEM = 61
 
 
 def people_names():
@@ -46,10 +47,12 @@ def shop_names(items):
 
 def main():
     items = [name for name, _ in names_and_lines(COUNT)]
-    add_texts(dict(people_names(), **place_names()), replace=True, name="fonts/string.xml")
+    # The achievement notices say what their reward is paid in.
+    money = {"ChengJiu_qian": items[MONEY_ITEM].lower()}
+    add_texts(dict(people_names(), **place_names(), **money), replace=True, name="fonts/string.xml")
     lost = "The party fell in the deepest tomb: all that was carried is lost, but the %s." % \
         items[RETURN_HOME_ITEM].lower()
-    add_texts(dict(shop_names(items), ERR_9=lost), replace=True)
+    add_texts(dict(shop_names(items), ERR_9=lost, **money), replace=True)
 
 
 if __name__ == "__main__":
