@@ -72,8 +72,10 @@ BY_USE = {
     17: ("Crowbar", "Breaks open sealed chests and doors."),
     18: ("Spade", "Digs where the tomb's floor is soft."),
 }
-# The cooking's two ingredients are food whatever kind their place in the naming gave them.
-KIND_BY_USE = {5: "N", 6: "N"}
+# The cooking's two ingredients are food whatever kind their place in the naming gave them, and
+# the homeward jue is a tool, not a bronze: the descent packs a tool's minimum, one jue, on the
+# first descent too, where a bronze is packed only after a descent that carried it.
+KIND_BY_USE = {5: "N", 6: "N", 177: "J"}
 
 # Each kind's vocabulary: (first words, things, lines): tools, food, bronzes, jades, lacquer and silk,
 # pottery, writings and artefacts. A row's name is the next unused pairing of a first word with a
