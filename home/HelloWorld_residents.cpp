@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <cmath>
 
 #include "engine/actions/InstantActions.h"
@@ -76,8 +75,8 @@ void HelloWorld::showSetOff(int id, int post) {
   if (target && !target->isVisible() && post < 4) target = menuButton(workshop_tables::kFacilityWords[post].site);
   if (!target || !target->getParent()) return;
   const engine::Vec2 at = target->getParent()->convertToWorldSpace(target->getPosition());
-  // Held in from the edges, so that the whole line stays on the screen.
-  const engine::Vec2 above{std::clamp(at.x, 200.0f, 520.0f), at.y + 60};
+  // The line is as wide as the screen: it stands above the post, across the screen.
+  const engine::Vec2 above{360, at.y + 60};
   ERR_Text(std::string(state.RW_DATA[id].name.data()) + " " + Loadtext("home_zai_lu"), above, 0);
 }
 
