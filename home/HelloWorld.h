@@ -112,6 +112,7 @@ class HelloWorld : public engine::Layer,
 
   // Residents (HelloWorld_residents.cpp).
   void RenWu_Run(int id, int code) override;
+  void showSetOff(int id, int post);
   void CallBack_DaoDa(engine::Node* figure);
   void CallBack_DelRW(engine::Node* figure);
   void daodalist_loop(float dt);

@@ -9,6 +9,7 @@
 #include "engine/layout/LayoutLoader.h"
 #include "home/HelloWorld.h"
 #include "home/HomeSave.h"
+#include "home/economy/WorkshopTables.h"
 
 namespace {
 
@@ -67,6 +68,18 @@ constexpr engine::Vec2 kWorkSpots[4] = {{0, 0}, {209, 467}, {230, 682}, {560, 62
 
 }  // namespace
 
+// The walk to a post can take seconds: the post says at once who is coming.
+void HelloWorld::showSetOff(int id, int post) {
+  static constexpr const char* kPosts[5] = {"", "Button_zhizuo", "Button_zhiyao", "Button_pengren", "Button_jiaoyi"};
+  engine::Node* target = post == 4 ? homeNode(kPosts[4]) : menuButton(kPosts[post]);
+  if (target && !target->isVisible() && post < 4) target = menuButton(workshop_tables::kFacilityWords[post].site);
+  if (!target || !target->getParent()) return;
+  const engine::Vec2 at = target->getParent()->convertToWorldSpace(target->getPosition());
+  // The line is as wide as the screen: it stands above the post, across the screen.
+  const engine::Vec2 above{360, at.y + 60};
+  ERR_Text(std::string(state.RW_DATA[id].name.data()) + " " + Loadtext("home_zai_lu"), above, 0);
+}
+
 void HelloWorld::RenWu_Run(int id, int code) {
   if (id < 0 || id >= kRosterRecords) return;
   RenWuDATA& r = state.RW_DATA[id];
@@ -86,6 +99,7 @@ void HelloWorld::RenWu_Run(int id, int code) {
     fresh = true;
   }
   if (code >= 1061 && code <= 1066) code -= 60;
+  if (code >= 1001 && code <= 1004) showSetOff(id, code - 1000);
   figure->stopAllActions();
   RW_Timeline[id] = engine::LayoutLoader::getInstance().createTimeline(r.model.file);
   if (RW_Timeline[id]) {

@@ -115,7 +115,10 @@ void HelloWorld::ChengJiuMsgbox(float delay) {
     engine::Node* holder = engine::Node::create();
     addChild(holder, kToastZ);
     addBannerHalves(holder, delay, [this] { Callsound(28); });
-    bannerText(holder, Loadtext("ChengJiu_text") + chengjiu->noticeTexts[k] + Loadtext("ChengJiu_text1"), delay);
+    bannerText(
+        holder,
+        chengjiu->noticeLine(k, Loadtext("ChengJiu_text"), Loadtext("ChengJiu_text1"), Loadtext("ChengJiu_qian")),
+        delay);
     delay += 3;
     engine::Sprite* coin = engine::Sprite::create("battle/ying.png");
     coin->setPosition(360, 900);

@@ -91,7 +91,8 @@ void MapScene::ChengJiuMsgbox(float delay) {
       box->runAction(engine::Sequence::create(engine::DelayTime::create(d), engine::FadeIn::create(0.5f),
                                               engine::DelayTime::create(2), engine::FadeOut::create(0.2f)));
     }
-    const std::string words = text("ChengJiu_text") + chengJiu->noticeTexts[slot] + text("ChengJiu_text1");
+    const std::string words =
+        chengJiu->noticeLine(slot, text("ChengJiu_text"), text("ChengJiu_text1"), text("ChengJiu_qian"));
     auto* message = engine::Label::createWithTTF(words, kPlainFont, 32);
     message->setTextColor(engine::Color4B(255, 255, 255, 255));
     message->setAlignment(engine::TextHAlignment::Center);

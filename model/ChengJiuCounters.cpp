@@ -40,6 +40,13 @@ ChengJiuPanelLayout ChengJiuCounters::layoutPanel() {
   return layoutChengJiuPanel(records);
 }
 
+std::string ChengJiuCounters::noticeLine(int slot, const std::string& before, const std::string& after,
+                                         const std::string& coins) const {
+  std::string line = before + noticeTexts[slot] + after;
+  if (noticeRewards[slot] > 0) line += " +" + std::to_string(noticeRewards[slot]) + " " + coins;
+  return line;
+}
+
 void ChengJiuCounters::queueNotice(const std::string& text, int reward) {
   auto slot = std::find_if(noticeTexts.begin(), noticeTexts.end(), [](const std::string& t) { return t.empty(); });
   if (slot != noticeTexts.end()) {

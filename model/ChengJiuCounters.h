@@ -20,6 +20,10 @@ class ChengJiuCounters {
   // Returns true when the report reached a new level; the notices are then queued.
   bool addChengJiu(int id, int amount);
 
+  // The words of the notice in `slot` between `before` and `after`, then its reward followed by
+  // `coins`, so that the player sees where the money comes from.
+  std::string noticeLine(int slot, const std::string& before, const std::string& after, const std::string& coins) const;
+
   // What the panel shows, from the counters as they stand in the store now.
   ChengJiuPanelLayout layoutPanel();
 

@@ -10,16 +10,19 @@ import glob
 import math
 import os
 import shutil
+import sys
 
-from assetlib import plist, png
+from assetlib import item_pictures, plist, png
 from assetlib.draw import noise
 from assetlib.lettering import lettered
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "map"))
+import make_items  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 ITEMS = 452
 KIND_COLOURS = {"J": (150, 120, 80), "N": (120, 140, 90), "R": (160, 80, 70), "T": (170, 150, 60),
                 "M": (110, 110, 150), "Q": (90, 140, 150), "L": (180, 160, 120), "S": (200, 170, 70)}
-KINDS = "JNRTMQL"
 INK = (240, 226, 200)
 
 
@@ -78,23 +81,6 @@ def cells_grid(width, height, columns, rows, cell, gap):
     return pixel
 
 
-def icon(kind, index):
-    """A shaded disc. Artefacts are drawn multiplied into what lies under them, so theirs stands
-    on white, which leaves the ground as it is."""
-    base = KIND_COLOURS.get(kind, (130, 130, 130))
-    outside = (255, 255, 255, 255) if kind == "S" else (0, 0, 0, 0)
-
-    def pixel(x, y):
-        d = math.hypot(x - 41.5, y - 41.5)
-        if d > 36:
-            return outside
-        ring = 1.0 if d < 30 else 0.6
-        shade = ring * (1.15 - (d // 6) / 15) + 0.02 * (index % 5)
-        return (base[0] * shade, base[1] * shade, base[2] * shade, 255)
-
-    return pixel
-
-
 def settlement_pictures():
     folder = ("map", "settlement")
     png.write(out(*folder, "settlement_bg.jpg"), 720, 1280, box(720, 1280, (44, 34, 28), (90, 70, 50), 6))
@@ -146,14 +132,19 @@ def item_screen_pictures():
 
 
 def item_icons():
-    """One icon per item of the demo table, coloured by the kind tools/map/make_items.py gives it."""
+    """One picture per item of the demo table: the shape of what the item is, in the colour of the
+    kind tools/map/make_items.py gives it. Artefacts are drawn multiplied into what lies under
+    them, so theirs stand on white, which leaves the ground as it is."""
     folder = out("prop")
     # Only this tool's icons go: the panels' tool writes other pictures into the same folder.
     for stale in glob.glob(os.path.join(folder, "C*.png")):
         os.remove(stale)
-    for i in range(ITEMS):
-        kind = "S" if 180 <= i <= 200 else "Q" if i >= 448 else KINDS[i % len(KINDS)]
-        png.write(os.path.join(folder, "C%03d.png" % i), 84, 84, icon(kind, i))
+    for i, (name, _) in enumerate(make_items.names_and_lines(ITEMS)):
+        kind = make_items.KIND_BY_USE.get(i, make_items.item_kind(i))
+        shape = "map" if i in make_items.SITE_MAPS else item_pictures.shape_of(name)
+        ground = (255, 255, 255, 255) if kind == "S" else (0, 0, 0, 0)
+        png.write(os.path.join(folder, "C%03d.png" % i), 84, 84,
+                  item_pictures.picture(shape, 84, KIND_COLOURS.get(kind, (130, 130, 130)), ground))
 
 
 PARTICLE_BASE = {
@@ -176,6 +167,9 @@ PARTICLES = {
         (60, 0.8, 120, 24, 4, 10, 0.6, (1.0, 0.95, 0.6, 1.0), (1.0, 0.6, 0.1, 0.0)),
     ("qzr_donghua", "new_combat", "NewParticle", "Plist", "juling2.plist"):
         (80, 1.0, 160, 20, 2, 6, 0.5, (1.0, 0.9, 0.4, 1.0), (1.0, 0.3, 0.0, 0.0)),
+    # The glow round a building or a bench that asks to be used next.
+    ("res", "du_img", "guangquan.plist"):
+        (40, 1.2, 25, 34, 8, 46, -1, (1.0, 0.85, 0.4, 0.8), (1.0, 0.6, 0.2, 0.0)),
     ("res", "du_img", "juling1.plist"):
         (30, 1.0, 40, 16, 2, 20, 0.8, (0.9, 0.9, 1.0, 0.9), (0.4, 0.6, 1.0, 0.0)),
 }

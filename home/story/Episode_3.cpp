@@ -25,11 +25,12 @@ StoryEpisode build() {
       speech(80, "JuQing_3_s_3", kGuest, 7, 2),
       loop(110, 6, 4),
       speech(115, "JuQing_3_s_4", 6, 6, 1.5f),
-      // Character 10 is to be sent to the trade post; its arrival goes on at 200.
+      // Character 10 is to be sent to the trade post, which shows itself first; its arrival goes
+      // on at 200.
       loop(130, 6, 5),
-      wait(130, 131),
       tradeButton(130, true),
       particle(130, "Button_jiaoyi"),
+      wait(130, 131),
       tradeButton(201, false),
       unparent(201, "Button_jiaoyi"),
       stopActions(201, 10),

@@ -96,13 +96,22 @@ TEST_F(ChengJiuTest, EveryReportReadsTheStore) {
   EXPECT_EQ(map.noticeRewards[0], 50);
 }
 
+TEST_F(ChengJiuTest, ANoticeLineNamesItsRewardUnderTheAchievement) {
+  ChengJiuCounters cj = demoCounters();
+  ASSERT_TRUE(cj.addChengJiu(15, 1));
+  EXPECT_EQ(cj.noticeLine(0, "Done: ", "!", "coins"),
+            "Done: Angler Lv.1! +" + std::to_string(cj.noticeRewards[0]) + " coins");
+  cj.noticeRewards[0] = 0;
+  EXPECT_EQ(cj.noticeLine(0, "Done: ", "!", "coins"), "Done: Angler Lv.1!");
+}
+
 TEST_F(ChengJiuTest, UnknownIdsAndOneShotRepeatsWriteNothing) {
   ChengJiuCounters cj = demoCounters();
   EXPECT_FALSE(cj.addChengJiu(999, 5));
   EXPECT_EQ(stored(999), -7);
 
   EXPECT_TRUE(cj.addChengJiu(30, 1));
-  EXPECT_EQ(cj.noticeTexts[0], "Into the Cold Tomb");
+  EXPECT_EQ(cj.noticeTexts[0], "Into the Sunken Gate");
   Store::select("tongji.xml").setInt("CJ_30", 1 * kUnit + 5);
   EXPECT_FALSE(cj.addChengJiu(30, 1));
   EXPECT_EQ(stored(30), 1 * kUnit + 5);

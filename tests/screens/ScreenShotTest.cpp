@@ -27,6 +27,11 @@ struct NoOwner : SettlementOwner {
   void closeSettlement(engine::Node*) override {}
 };
 
+// An item's picture is a bright shape on the dark screens.
+bool isBright(Color4B c) {
+  return c.r + c.g + c.b > 200;
+}
+
 class ScreenShotTest : public testing_support::ScreenFixtureTest {
  protected:
   void SetUp() override {
@@ -59,13 +64,16 @@ class ScreenShotTest : public testing_support::ScreenFixtureTest {
     return {row[x * 4], row[x * 4 + 1], row[x * 4 + 2], 255};
   }
 
+  // Whether a picture shows round a design point: the shapes leave their middles open.
+  bool isIcon(int x, int y) const {
+    for (int dy = -20; dy <= 20; dy += 2)
+      for (int dx = -20; dx <= 20; dx += 2)
+        if (isBright(at(x + dx, y + dy))) return true;
+    return false;
+  }
+
   SDL_Surface* shot = nullptr;
 };
-
-// An item icon is a bright disc on the dark screens.
-bool isIcon(Color4B c) {
-  return c.r + c.g + c.b > 200;
-}
 
 TEST_F(ScreenShotTest, TheLootScreenShowsBothGridsOfCells) {
   std::vector<Prop> items = loadItemTable("qzr/wp_new.xml");
@@ -80,9 +88,9 @@ TEST_F(ScreenShotTest, TheLootScreenShowsBothGridsOfCells) {
   scene->addChild(screen);
   runFrames(2);
   shoot("settlement.png");
-  EXPECT_TRUE(isIcon(at(86, 1071))) << "the first loot cell";
-  EXPECT_TRUE(isIcon(at(195, 747))) << "the second backpack cell";
-  EXPECT_FALSE(isIcon(at(630, 747))) << "no sixth backpack cell";
+  EXPECT_TRUE(isIcon(86, 1071)) << "the first loot cell";
+  EXPECT_TRUE(isIcon(195, 747)) << "the second backpack cell";
+  EXPECT_FALSE(isIcon(630, 747)) << "no sixth backpack cell";
 }
 
 TEST_F(ScreenShotTest, TheBagShowsItsGridAndTheFirstItemsDetails) {
@@ -95,7 +103,7 @@ TEST_F(ScreenShotTest, TheBagShowsItsGridAndTheFirstItemsDetails) {
   runFrames(2);
   shoot("bag.png");
   // The first cell's picture sits at the grid's top-left corner: (82 + 18, 764 - 105 + 2) upwards.
-  EXPECT_TRUE(isIcon(at(100 + 42, 661 + 42)));
+  EXPECT_TRUE(isIcon(100 + 42, 661 + 42));
 }
 
 }  // namespace

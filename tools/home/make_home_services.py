@@ -7,7 +7,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from assetlib import plist, png  # noqa: E402
+from assetlib import item_pictures, plist, png  # noqa: E402
 from assetlib.draw import rounded_box  # noqa: E402
 from assetlib.layout import button, image, node, text, write  # noqa: E402
 from assetlib.paths import asset  # noqa: E402
@@ -136,8 +136,8 @@ def pictures():
     png.write(asset("rmbshop/shop_row.png"), 580, 110,
               rounded_box(580, 110, 14, (58, 62, 84), (120, 140, 200)))
     png.write(asset("rmbshop/shop_buy.png"), 130, 60, rounded_box(130, 60, 12, (70, 110, 60), (150, 200, 120)))
-    png.write(asset("rmbshop/shop_map.png"), 84, 84, rounded_box(84, 84, 8, (170, 150, 110), (110, 85, 55)))
-    png.write(asset("rmbshop/shop_maps.png"), 84, 84, rounded_box(84, 84, 8, (200, 170, 90), (140, 100, 40)))
+    png.write(asset("rmbshop/shop_map.png"), 84, 84, item_pictures.picture("map", 84, (170, 150, 110)))
+    png.write(asset("rmbshop/shop_maps.png"), 84, 84, item_pictures.picture("maps", 84, (200, 170, 90)))
     png.write(asset("res/img/gonggao_bg.png"), 600, 700, rounded_box(600, 700, 20, (40, 34, 30), (190, 160, 110)))
     png.write(asset("rmbshop/shop_earn_bg.png"), 640, 110, rounded_box(640, 110, 16, (40, 44, 60), (140, 160, 220)))
     png.write(asset("rmbshop/shop_earn.png"), 290, 64, rounded_box(290, 64, 12, (50, 80, 130), (130, 170, 230)))

@@ -8,6 +8,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from assetlib import plist  # noqa: E402
+from assetlib.names import character  # noqa: E402
 from assetlib.paths import asset  # noqa: E402
 
 ROSTER = 39
@@ -32,21 +33,13 @@ TRADES = ["tomb robber", "lamp maker", "herbalist", "rope weaver", "stone cutter
 SITE_POOL = [2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 22, 50, 83, 84, 108, 125, 126, 128, 206, 240, 241, 242,
              243, 244, 245, 246, 247, 248, 249, 250, 251]
 
-# The roster's names, one a character, short enough for the roster's list cells.
-NAMES = ["Old Zhou", "Lan Ye", "Big Shi", "Mei Ling", "Hu Dao", "Little Qiu", "Widow Xu", "Fan Jun", "Ah Bao",
-         "Tang Yu", "Lu Feng", "Granny Ma", "Kong Ming", "Ye Shan", "Du Heng", "Bai Lu", "Chen Wu", "Ox Gao",
-         "Su Yan", "Pei Ran", "Wen Tao", "Jia Hui", "Mute Li", "Cao Peng", "Liang Qi", "Yun Er", "Elder Han",
-         "Ren Bo", "Xia Mo", "Guo Ping", "Zhao Kun", "Qin Lan", "Lame Wei", "Ding Ke", "Hua Rong", "Yao Jin",
-         "Shen Mu", "Feng Ling", "Uncle Song"]
-
-
 def roster(rng):
     values = {}
     for c in range(ROSTER):
         trade = TRADES[c % len(TRADES)]
-        values["aa%d" % c] = NAMES[c]
+        values["aa%d" % c] = character(c + 1)
         values["ab%d" % c] = "the %s" % trade
-        values["ac%d" % c] = "%s, the %s, came to the camp with little more than a lamp." % (NAMES[c], trade)
+        values["ac%d" % c] = "%s, the %s, came to the camp with little more than a lamp." % (character(c + 1), trade)
         for key in BASE_KEYS:
             values["%s%d" % (key, c)] = rng.randint(1, 20)
         for level, band in enumerate(MATERIAL_BANDS):

@@ -17,8 +17,8 @@ def numbered(prefix, lines, first=1):
 OPENING = numbered("JuQing_1_s_", [
     "Here we are. Tomb keepers lived in this yard once.",
     "Nobody has lived here for years, but the walls still stand.",
-    "Take these to begin with: jars, silk, dates and a torch.",
-    "I found these in the old keeper's chest. They are yours now.",
+    "Take these to begin with: food and a torch.",
+    "The keeper's slips, a tomb pass, a jue to come home.",
     "The slips tell how the keepers made their tools, medicines and meals.",
     "Send your companion to a bench and see what it can make.",
     "Once the stove is lit, travellers will come by to trade.",
@@ -50,12 +50,12 @@ EPISODE_3 = numbered("JuQing_3_s_", [
     "Call your friend to the counter to meet him.",
     "Ah, you keep the counter now.",
     "Long ago the keepers fished the river and traded the catch.",
-    "They went down into the tombs with lamps and ropes.",
+    "They went down with torches and rations.",
     "Alone, fight small beasts; leave guarded chests.",
     "This tray was my father's. Take it, for luck below.",
     "With a tray like that the spirits will know you.",
     "The river is yours to fish now. Mind the current.",
-    "We will see you again when you come up from below.",
+    "Below, the homeward jue in your bag brings you back.",
 ])
 
 # Episode 5: a stranger asks for the celadon bowl and offers to stay.
@@ -143,9 +143,13 @@ GHOST_CHILD = numbered("juqing_xiaohai_", [
     "Tap to go on.",
 ], first=0)
 
+# Shown at a post as soon as a companion is sent there, after the companion's name: the walk
+# takes a few seconds, and the episodes wait for it.
+ON_THE_WAY = {"home_zai_lu": "is on the way."}
+
 
 if __name__ == "__main__":
     texts = {}
-    for part in (OPENING, EPISODE_2, EPISODE_3, EPISODE_5, EPISODE_6, EPISODE_7, EPISODE_8, CHOICES, GHOST_CHILD):
+    for part in (OPENING, EPISODE_2, EPISODE_3, EPISODE_5, EPISODE_6, EPISODE_7, EPISODE_8, CHOICES, GHOST_CHILD, ON_THE_WAY):
         texts.update(part)
     add_texts(texts, replace=True)

@@ -22,7 +22,7 @@ OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "qzr", "wp_n
 NAMED = {
     16: ("Torch", "J", 100, 2),
     17: ("Crowbar", "J", 1, 3),
-    18: ("Rope", "J", 10, 1),
+    18: ("Spade", "J", 10, 1),
     0: ("Dry ration", "N", 10, 1),
     1: ("Water skin", "N", 5, 1),
     181: ("Jade of mending", "S", 1, 0),
@@ -55,12 +55,27 @@ SITE_MAP_NAMES = {
     451: ("Ridge chart", "A chart of the ridge and the tomb doors along it."),
 }
 
-# The fishing baits, named for what they are; they keep their kind's place in the naming.
-BAITS = {
+# Items a player uses for a purpose, named and described by what they do: the fishing baits, the
+# cooking and the food, the money, the party's places, the way home and the tomb tools. They keep
+# their kind's place in the naming.
+BY_USE = {
     84: ("Earthworms", "Fat earthworms dug from the riverbank; fish bite on them."),
     206: ("Grub paste", "A paste of grubs and bran that fish smell from afar."),
     207: ("River shrimp", "Live shrimp in a wet cloth, the best bait there is."),
+    5: ("Raw millet", "Cook it with salt pork into road rations."),
+    6: ("Salt pork", "Cook it with raw millet into road rations."),
+    22: ("Road rations", "The party eats these in the tomb."),
+    61: ("Coins", "Copper coins: the yard's money."),
+    70: ("Tomb pass", "Each one opens one more party place."),
+    177: ("Homeward jue", "A bronze jue; use it to return home."),
+    16: ("Torch", "It lights the way and burns as you walk."),
+    17: ("Crowbar", "Breaks open sealed chests and doors."),
+    18: ("Spade", "Digs where the tomb's floor is soft."),
 }
+# The cooking's two ingredients are food whatever kind their place in the naming gave them, and
+# the homeward jue is a tool, not a bronze: the descent packs a tool's minimum, one jue, on the
+# first descent too, where a bronze is packed only after a descent that carried it.
+KIND_BY_USE = {5: "N", 6: "N", 177: "J"}
 
 # Each kind's vocabulary: (first words, things, lines): tools, food, bronzes, jades, lacquer and silk,
 # pottery, writings and artefacts. A row's name is the next unused pairing of a first word with a
@@ -177,9 +192,9 @@ def names_and_lines(count):
             first, thing = pairings(kind)[used[kind]]
             name = "%s %s" % (first, thing)
             used[kind] += 1
-            if i in BAITS:
-                rows.append(BAITS[i])
-                continue
+        if i in BY_USE:
+            rows.append(BY_USE[i])
+            continue
         lines = VOCABULARY[kind][2]
         subject = name if kind == "N" else with_article(name.lower())  # food is named without an article
         rows.append((name, lines[i % len(lines)] % subject))
@@ -191,7 +206,7 @@ def names_and_lines(count):
 
 def record(i, name, line):
     _, _, units, weight = NAMED.get(i, (None, None, 1 + i % 5, 1 + i % 4))
-    kind = item_kind(i)
+    kind = KIND_BY_USE.get(i, item_kind(i))
     if i in SITE_MAPS:
         units = 1
     fields = [""] * FIELDS

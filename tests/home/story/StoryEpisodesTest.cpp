@@ -144,6 +144,19 @@ TEST_F(StoryEpisodesTest, EachEpisodePlaysToItsEndAndLeavesWhatItGives) {
   }
 }
 
+TEST_F(StoryEpisodesTest, WhileEpisode3WaitsForTheCounterTheCounterIsShownAndSparkles) {
+  EpisodePlay play(3);
+  const StoryEpisode* episode = storyEpisode(3);
+  ASSERT_NE(episode, nullptr);
+  play.runner.start(3, episode->firstStep);
+  play.shown.onMap.insert(10);
+  for (int tick = 0; tick < 1000 && !(play.state.JQ_pause && play.state.JQ_step == 131); ++tick)
+    play.runner.tick(*episode);
+  ASSERT_TRUE(play.state.JQ_pause);
+  EXPECT_EQ(play.shown.count("trade in"), 1);
+  EXPECT_EQ(play.shown.count("sparkle Button_jiaoyi"), 1);
+}
+
 TEST_F(StoryEpisodesTest, TheWanderersVisitsFollowTheCountOfPayments) {
   struct Case {
     int visitsBefore;

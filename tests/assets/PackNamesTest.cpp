@@ -1,0 +1,81 @@
+// A character, an item or a tomb is called by one name on every screen: the pack's texts that
+// name one agree with the table the screens take its name from.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/io/PropertyList.h"
+#include "tests/support/TestPaths.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kRosterCharacters = 39;
+constexpr int kItemFields = 37;
+
+engine::Value::Map readPack(const std::string& name) {
+  std::ifstream in(fs::path(GRAVELIGHT_ASSETS) / name);
+  std::stringstream text;
+  text << in.rdbuf();
+  return engine::readPropertyList(text.str(), name);
+}
+
+std::string textOf(const engine::Value::Map& texts, const std::string& key) {
+  const engine::Value* value = texts.find(key);
+  return value ? value->asString() : "(missing " + key + ")";
+}
+
+// The item table's display names, row by row.
+std::vector<std::string> itemNames() {
+  std::stringstream rows(textOf(readPack("qzr/wp_new.xml"), "a0"));
+  std::vector<std::string> names;
+  std::string field;
+  for (int n = 0; std::getline(rows, field, '@'); ++n)
+    if (n % kItemFields == 1) names.push_back(field);
+  return names;
+}
+
+TEST(PackNamesTest, TheTombScreensCallEachRosterCharacterAsTheHomeDoes) {
+  const engine::Value::Map roster = readPack("qzr/rw.xml");
+  const engine::Value::Map strings = readPack("fonts/string.xml");
+  for (int c = 0; c < kRosterCharacters; ++c) {
+    const std::string name = textOf(roster, "aa" + std::to_string(c));
+    EXPECT_EQ(textOf(strings, "people_name_" + std::to_string(c + 1)), name) << "character " << c;
+    // The members that join at a grade are looked up by the whole number.
+    for (int grade : {2, 3}) {
+      if (const engine::Value* graded = strings.find("people_name_" + std::to_string(grade * 100 + c + 1))) {
+        EXPECT_EQ(graded->asString(), name) << "character " << c << " at grade " << grade;
+      }
+    }
+  }
+}
+
+TEST(PackNamesTest, TheShopNamesTheGoodsAsTheItemTableDoes) {
+  const std::vector<std::string> items = itemNames();
+  ASSERT_GT(items.size(), 22u);
+  const engine::Value::Map texts = readPack("text.xml");
+  struct Good {
+    const char* key;
+    int item;
+  };
+  for (const Good& good : {Good{"shop_huoba", 16}, Good{"shop_qiaogun", 17}, Good{"shop_zao", 22}})
+    EXPECT_EQ(textOf(texts, good.key).rfind(items[good.item], 0), 0u)
+        << good.key << " reads \"" << textOf(texts, good.key) << "\", item " << good.item << " is \""
+        << items[good.item] << "\"";
+}
+
+TEST(PackNamesTest, TheShopsMapsNameTheirTombs) {
+  const engine::Value::Map strings = readPack("fonts/string.xml");
+  const engine::Value::Map texts = readPack("text.xml");
+  for (int map = 3; map <= 5; ++map) {
+    const std::string tomb = textOf(strings, "map" + std::to_string(map) + "_name");
+    EXPECT_NE(textOf(texts, "shop_map" + std::to_string(map)).find(tomb), std::string::npos) << "map " << map;
+  }
+}
+
+}  // namespace
