@@ -23,7 +23,7 @@ constexpr int kHelpZ = 999999;
 constexpr int kMessageWaitFrames = 80;
 // A slot of the item popups: its picture's width and the room a name has below it.
 constexpr float kSlotPictureWidth = 84;
-constexpr float kSlotNameWidth = 104;
+constexpr float kSlotNameWidth = 96;
 const engine::Color4B kSlotOutline{0, 0, 0, 255};
 
 // The two halves of a banner sliding in from both sides, waiting `delay` first.

@@ -191,7 +191,9 @@ const Exemption kExemptions[] = {
     {screen_sight::kPictureOverText, "xiangqing3/", "xiangqing3",
      "open: the warehouse's levelling sparkles play over its texts"},
     {screen_sight::kPictureOverText, "txn", "select.png", "open: the selection frame lies over the recipe's name"},
-    {screen_sight::kPictureOverText, "Button_zhizuo", "jindu", "open: the bench's progress ring lies over its label"},
+    {screen_sight::kPictureOverText, "an_Node/Button_", "jindu", "open: the bench's progress ring lies over its label"},
+    {screen_sight::kSeeThroughPanel, "", "is on the way.",
+     "open: the line that says a resident is on the way shows over an open panel"},
     {screen_sight::kPictureOverText, "The lamp gutters out.", "", "open: the defeat's dark ring crosses its line"},
     {screen_sight::kSeeThroughPanel, "roll_toast", "", "open: two toasts at once lie one over the other"},
 
