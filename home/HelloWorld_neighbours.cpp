@@ -2,13 +2,8 @@
 // features come with them.
 #include "common/PlayTime.h"
 #include "common/SceneRouter.h"
-#include "engine/base/Log.h"
 #include "home/HelloWorld.h"
 #include "home/HomeSave.h"
-
-void HelloWorld::logOpener(const char* name) {
-  engine::log(engine::LogLevel::Info, "home: %s opens nothing yet", name);
-}
 
 void HelloWorld::ChenMiTimer(float) {
   const PlayTimeTick tick = playTimeTick(HomeSave::defaultInt("cm_adult", 1) == 1);

@@ -185,7 +185,7 @@ std::string MapSave::updateTilesCanMove() const {
   return mapStore(mapName).getString(mapName + "_update_tiles_can_move");
 }
 
-std::string MapSave::setTilesCanMove() const {
+std::string MapSave::tilesSetCanMove() const {
   return mapStore(mapName).getString(mapName + "_set_tiles_can_move");
 }
 

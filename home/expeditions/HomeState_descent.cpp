@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "catalog/PeopleList.h"
 #include "engine/base/Log.h"
 #include "home/HomeSave.h"
 #include "home/HomeState.h"
@@ -15,7 +14,6 @@ constexpr int kPartyPlacesItem = 70;
 constexpr int kLamp = 177;
 constexpr int kLoadArtefact = 198;
 constexpr int kLoadArtefactBonus = 80;
-constexpr int kMoney = 61;
 constexpr int kLeader = 10;
 constexpr int kBackpackTags = 1000;
 constexpr int kWarehouseTags = 4000;
@@ -108,16 +106,6 @@ void HomeState::prepareDescent() {
       break;
     }
   }
-}
-
-int HomeState::partyCapacity() const {
-  int total = 0;
-  for (int id : XM_Party) {
-    if (id < 0) continue;
-    const std::unique_ptr<People> member = PeopleList::getPeopleByName(id + 1 + 100 * RW_DATA[id].level);
-    if (member) total += member->carryWeight;
-  }
-  return total;
 }
 
 HomeState::PartyPick HomeState::pickCandidate(int entry) {
@@ -333,7 +321,7 @@ void HomeState::depart() {
   }
   HomeSave::setDefaultString("RW_List", party);
   HomeSave::setDefaultString("RW_List_last", party);
-  HomeSave::setDefaultInt("Qian", static_cast<int>(count(kMoney)));
+  HomeSave::setDefaultInt("Qian", static_cast<int>(count(kMoneyItem)));
   std::string items;
   for (const JiaoYiDATA& entry : XM_WPList) {
     if (entry.id < 0 || entry.amount <= 0) continue;
