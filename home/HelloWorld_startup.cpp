@@ -79,7 +79,44 @@ bool HelloWorld::init() {
   resPath.clear();
   imgPath.clear();
   if (engine::Director::getInstance()->getVisibleSize().width == 960) setPositionX(120);
+  listenForTouchesAndKeys();
+  clearMapHandOver();
+  engine::Sprite* frame = engine::Sprite::create("du_img/ipad.png");
+  frame->setPosition(360, 640);
+  addChild(frame, kFrameZ);
+  startCompanionScreens();
+  loadHomeState();
+  scheduleUpdate();
+  if (HomeSave::defaultInt("cm_adult", 1) != 1) {
+    schedule([this](float dt) { ChenMiTimer(dt); }, 60, "ChenMiTimer");
+  }
+  bringCarriedItemsHome();
+  textDict = engine::readPropertyListFile("text.xml");
+  stringDict = engine::readPropertyListFile("fonts/string.xml");
+  state.timeint = 0;
+  buildHomeLayout();
+  applySoundLevels();
+  showMoney();
+  showBuildings();
+  resumeStory();
+  NextDay(this);
+  if (engine::Node* memo = homeNode("Button_bwl")) {
+    memo->setCascadeOpacityEnabled(false);
+    if (bwlLayer) bwlLayer->setRemindingNode(memo);
+  }
+  welcomePartyHome();
+  takeInMoneyAndLosses();
+  catchUpMarketAndTimeAway();
+  if (engine::Node* menu = homeNode("an_Node")) menu->setVisible(false);
+  addFrameAndCovers();
+  startTimers();
+  showMoney();
+  ShowGGHongdian();
+  UploadUserdata::getInstance()->SaveMapData();
+  return true;
+}
 
+void HelloWorld::listenForTouchesAndKeys() {
   auto* touches = engine::EventListenerTouchOneByOne::create();
   touches->onTouchBegan = [this](engine::Touch*, engine::Event*) {
     singleTouch = true;
@@ -89,7 +126,10 @@ bool HelloWorld::init() {
   auto* keys = engine::EventListenerKeyboard::create();
   keys->onKeyReleased = [this](engine::KeyCode key, engine::Event* e) { onKeyReleased(key, e); };
   engine::Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(keys, this);
+}
 
+// What the last map left for the home to hand back is cleared, so that the next map starts anew.
+void HelloWorld::clearMapHandOver() {
   HomeSave::setDefaultString("peoples_state", "");
   for (const char* map : {"map1", "map2", "map3", "map4"}) {
     HomeSave::setMapString(map, std::string(map) + "_point", "");
@@ -98,21 +138,23 @@ bool HelloWorld::init() {
       engine::Files::exists(HomeSave::fifthMapStoreFile())) {
     WeiXinShare::RemoveMapFive();
   }
-  engine::Sprite* frame = engine::Sprite::create("du_img/ipad.png");
-  frame->setPosition(360, 640);
-  addChild(frame, kFrameZ);
   HomeSave::setMapString("map5", "map5_point", "");
   HomeSave::setDefaultString("map2_switch_anfang_open", "");
   HomeSave::setDefaultInt("eat_step", 0);
   HomeSave::setDefaultInt("continuity_script_id", -1);
   HomeSave::setDefaultInt("continuity_script_info", -1);
   HomeSave::setDefaultInt("hunger", 100);
+}
 
+void HelloWorld::startCompanionScreens() {
   chengjiu = ChengJiu::create();
   if (chengjiu) chengjiu->retain();
   schedule([this](float dt) { TSadd(dt); }, 1, "TSadd");
   bwlLayer = Memorandum::createMemorandum();
+}
 
+// The home's state from its tables and stores, then the tables built on it.
+void HelloWorld::loadHomeState() {
   state.JQ_target = -1;
   state.LF_id = -1;
   state.Home_TimeMark[0] = WeiXinShare::GetElapsedRealtime();
@@ -137,16 +179,9 @@ bool HelloWorld::init() {
   XiaMuWuPin();
   ZhiZuoLieBiao();
   SheShi_UP(10086);
+}
 
-  scheduleUpdate();
-  if (HomeSave::defaultInt("cm_adult", 1) != 1) {
-    schedule([this](float dt) { ChenMiTimer(dt); }, 60, "ChenMiTimer");
-  }
-  bringCarriedItemsHome();
-  textDict = engine::readPropertyListFile("text.xml");
-  stringDict = engine::readPropertyListFile("fonts/string.xml");
-  state.timeint = 0;
-
+void HelloWorld::buildHomeLayout() {
   engine::Sprite* bubble = engine::Sprite::create();
   bubble->setPosition(-2000, -2000);
   bubble->setCascadeOpacityEnabled(true);
@@ -161,14 +196,17 @@ bool HelloWorld::init() {
     homeUI->setCallBackFunc(this, engine::callfuncNSelector(&HelloWorld::CallBackHome));
   }
   if (engine::Node* full = homeNode("Button_quanping")) full->setPosition(2000, 0);
+}
 
+void HelloWorld::applySoundLevels() {
   state.YinXiao = HomeSave::defaultInt("YinXiao", 10);
   state.YinYue = HomeSave::defaultInt("YinYue", 10);
   engine::AudioEngine::instance().setMusicVolume(state.YinYue / 10.0f);
   engine::AudioEngine::instance().setEffectsVolume(state.YinXiao / 10.0f);
-  showMoney();
-  showBuildings();
+}
 
+// An episode the last run left open goes on; then one the home's state now calls for starts.
+void HelloWorld::resumeStory() {
   const std::string party = HomeSave::defaultString("RW_List");
   state.JuQing_ID = HomeSave::defaultInt("JuQing_ID", 1);
   if (const HomeState::Episode resumed = state.resumedEpisode(party); resumed.id != 0) {
@@ -177,24 +215,14 @@ bool HelloWorld::init() {
   if (const HomeState::Episode triggered = state.triggeredEpisode(); triggered.id != 0) {
     startEpisode(triggered.id, triggered.startStep);
   }
-  NextDay(this);
-  if (engine::Node* memo = homeNode("Button_bwl")) {
-    memo->setCascadeOpacityEnabled(false);
-    if (bwlLayer) bwlLayer->setRemindingNode(memo);
-  }
+}
+
+// The party back from a map walks into the yard; the map's party list is spent then.
+void HelloWorld::welcomePartyHome() {
   state.Map_JD = HomeSave::defaultInt("Map_JD", 1);
   walkPartyIn();
   ZhiZao_LvDian();
   HomeSave::setDefaultString("RW_List", "");
-  takeInMoneyAndLosses();
-  catchUpMarketAndTimeAway();
-  if (engine::Node* menu = homeNode("an_Node")) menu->setVisible(false);
-  addFrameAndCovers();
-  startTimers();
-  showMoney();
-  ShowGGHongdian();
-  UploadUserdata::getInstance()->SaveMapData();
-  return true;
 }
 
 void HelloWorld::showBuildings() {
