@@ -112,7 +112,7 @@ CarriedItemsReturn HomeState::bringCarriedItemsHome() {
 
       if (result.fifthMapDefeat) {
         // Only what the fifth map never takes comes home; item 177 loses one piece.
-        const bool kept = id == 61 || id == 103 || typeIn(item.type, "NRSBMLQ");
+        const bool kept = id == kMoneyItem || id == 103 || typeIn(item.type, "NRSBMLQ");
         if (id != 177 && !kept) continue;
         if (rest > 0) SetWuPinNJ(id, rest);
         SetWuPins(id, id == 177 ? whole - 1 : whole, kReturnTag);
@@ -132,8 +132,8 @@ CarriedItemsReturn HomeState::bringCarriedItemsHome() {
       } else {
         SetWuPins(id, whole, kReturnTag);
       }
-      const bool safe =
-          id == 61 || id == 177 || id == 103 || id == 16 || id == 17 || id == 18 || typeIn(item.type, "NRSTBMLQ");
+      const bool safe = id == kMoneyItem || id == 177 || id == 103 || id == 16 || id == 17 || id == 18 ||
+                        typeIn(item.type, "NRSTBMLQ");
       if (safe) continue;
       if (static_cast<int>(result.atRisk.size()) < kAtRiskLimit) {
         result.atRisk.push_back({id, static_cast<float>(whole)});
@@ -172,8 +172,8 @@ void HomeState::takeBackMoney() {
   const int qian = HomeSave::defaultInt("Qian", -1);
   if (qian < 0) return;
   HomeSave::setDefaultInt("Qian", -1);
-  WP_DATA[61].count = static_cast<float>(qian);
-  SetWuPins(61, 0, "XiaMu");
+  WP_DATA[kMoneyItem].count = static_cast<float>(qian);
+  SetWuPins(kMoneyItem, 0, "XiaMu");
 }
 
 std::array<JiaoYiDATA, 5> HomeState::defeatLosses(const std::vector<JiaoYiDATA>& atRisk, int start,

@@ -183,7 +183,7 @@ void SuanGuaPanel::showChange() {
 void SuanGuaPanel::ask(const std::string& choice, const char* question) {
   const int fee = choice.empty() ? kReadingFee : changeFee(choice);
   gaimingChoice = choice;
-  if (state.count(61) < fee) {
+  if (state.count(kMoneyItem) < fee) {
     owner.ERR_Text(owner.Loadtext("heishi_qianbugou"), kMessageAt, 0);
     owner.Callsound(28);
     return;
@@ -201,7 +201,7 @@ void SuanGuaPanel::confirm() {
   const std::string choice = gaimingChoice;
   gaimingChoice.clear();
   const int fee = choice.empty() ? kReadingFee : changeFee(choice);
-  if (state.count(61) < fee) {
+  if (state.count(kMoneyItem) < fee) {
     owner.ERR_Text(owner.Loadtext("heishi_qianbugou"), kMessageAt, 0);
     owner.Callsound(28);
     return;
@@ -210,11 +210,11 @@ void SuanGuaPanel::confirm() {
     if (suanguaArm) suanguaArm->getAnimation()->play("1", engine::FigureAnimation::kOwnSetting, 0);
     if (engine::Node* draw = part("Panel_an1")) draw->setVisible(false);
     state.SuanGua(gameRandomDraw);
-    owner.SetWuPins(61, -fee, "jishi");
+    owner.SetWuPins(kMoneyItem, -fee, "jishi");
     runAction(engine::Sequence::create(engine::DelayTime::create(kRevealDelay),
                                        engine::CallFunc::create([this] { revealReading(); })));
   } else {
-    owner.SetWuPins(61, -fee, "jishi");
+    owner.SetWuPins(kMoneyItem, -fee, "jishi");
     state.GaiMing(choice, gameRandomDraw);
     showChange();
   }

@@ -168,7 +168,7 @@ void JiShiPanel::showClock() {
 void JiShiPanel::CallBack_jishi(engine::Node*) {
   const std::string name = root->callbackName;
   const bool released = root->eventCode == kReleased;
-  setText("Text_qian", engine::format("$%d", static_cast<int>(state.count(market::kMoney))));
+  setText("Text_qian", engine::format("$%d", static_cast<int>(state.count(kMoneyItem))));
   const auto showMoney = [this](bool shown) {
     if (engine::Node* money = part("Text_qian")) money->setVisible(shown);
   };
@@ -390,7 +390,7 @@ void JiShiPanel::showBoxReward(int amount) {
     b->setTitleColor(kDone);
   }
   move("Panel_huode", 0, 0);
-  setText("Text_huode", owner.Loadtext("heishi_goumai") + itemName(market::kMoney) + owner.Loadtext("heishi_goumai1") +
+  setText("Text_huode", owner.Loadtext("heishi_goumai") + itemName(kMoneyItem) + owner.Loadtext("heishi_goumai1") +
                             engine::format("%d", amount));
-  showPicture(part("huode_img"), "prop/" + state.WP_DATA[market::kMoney].key + ".png", {8, 8}, 10);
+  showPicture(part("huode_img"), "prop/" + state.WP_DATA[kMoneyItem].key + ".png", {8, 8}, 10);
 }

@@ -21,12 +21,12 @@ constexpr int kExchangeSlots = 4;
 constexpr int kEpisodeGate = 18;  // hired only once episode 5 is over
 
 float money(const HomeState& state) {
-  return state.WP_DATA[kMoney].count;
+  return state.WP_DATA[kMoneyItem].count;
 }
 
 bool pays(HomeState& state, int64_t amount) {
   if (money(state) < static_cast<float>(amount)) return false;
-  state.SetWuPins(kMoney, -amount, "jishi");
+  state.SetWuPins(kMoneyItem, -amount, "jishi");
   return true;
 }
 
@@ -190,7 +190,7 @@ void rollBoxOffer(HomeState& state, int p, RandomDraw draw) {
     box.givenItem = chosen.item;
     box.givenCount = static_cast<int>(200.0 / ((0.9 - 0.1 * p) * static_cast<double>(chosenWorth)));
   } else {
-    box.givenItem = kMoney;
+    box.givenItem = kMoneyItem;
     box.givenCount = 50;
   }
   if (state.hrd_guan > kHardBoxLevel) box.givenCount *= 3;
@@ -331,7 +331,7 @@ bool paidRestock(HomeState& state, int price, RandomDraw draw) {
   if (money(state) < static_cast<float>(price)) return false;
   HomeSave::setTanSuoInt("shuaxin_cishu", HomeSave::tanSuoInt("shuaxin_cishu", 0) + 1);
   roll(state, draw);
-  state.SetWuPins(kMoney, -price, "jishi");
+  state.SetWuPins(kMoneyItem, -price, "jishi");
   return true;
 }
 
@@ -359,7 +359,7 @@ int rewardBox(HomeState& state, RandomDraw draw) {
   }
   if (state.SuanGua_JieGuo == 11 || state.SuanGua_JieGuo == 13) reward += draw(20, 100);
   if (state.SuanGua_JieGuo == 4 || state.SuanGua_JieGuo == 6) reward -= 50;
-  state.SetWuPins(kMoney, reward, "jishi");
+  state.SetWuPins(kMoneyItem, reward, "jishi");
   return reward;
 }
 

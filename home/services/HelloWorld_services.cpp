@@ -20,7 +20,6 @@ constexpr int kPanelZ = 999;
 constexpr const char* kShopName = "rmb_node";
 constexpr const char* kNoticeShown = "ggcont_shown";  // the notice text the panel last showed
 constexpr const char* kShopTag = "shangdian";
-constexpr int kMoney = 61;
 
 }  // namespace
 
@@ -87,7 +86,7 @@ void HelloWorld::RMBShopAn(engine::Node* shop) {
 }
 
 int HelloWorld::shopMoney() const {
-  return static_cast<int>(state.count(kMoney));
+  return static_cast<int>(state.count(kMoneyItem));
 }
 
 int HelloWorld::shopDiamonds() const {
@@ -109,7 +108,7 @@ void HelloWorld::storePurchase(RMBShop&, const RMBShopPurchase& purchase) {
     HomeSave::setZuanNum(HomeSave::zuanNum() - purchase.price);
     HomeSave::addTongJi(engine::format("Zuan_j_%s", kShopTag), -purchase.price);
   } else {
-    SetWuPins(kMoney, -purchase.price, kShopTag);
+    SetWuPins(kMoneyItem, -purchase.price, kShopTag);
   }
   if (purchase.itemId >= 0) {
     SetWuPins(purchase.itemId, purchase.pieces, kShopTag);
