@@ -125,6 +125,8 @@ class HelloWorld : public engine::Layer,
   void ButtonVisible(const std::string& key, const std::string& button);
   void CallBackbwl(engine::Node* node);
   void onKeyReleased(engine::KeyCode key, engine::Event* event);
+  // Every phase of a touch sequence with the fingers it involves.
+  void onTouches(int touches);
   void menuCallbackclose(engine::Ref* sender);
   void menuCallbackok(engine::Ref* sender);
   void showMoney();
@@ -190,6 +192,8 @@ class HelloWorld : public engine::Layer,
   void Callsound(int id) override;
   static void split(const std::string& text, const std::string& separator, std::vector<std::string>& list);
   static float getARandomNumber(unsigned low, unsigned high);
+  // The wall clock in whole milliseconds (the game's clock, so a fixed clock holds it).
+  static double getMillSecond();
 
   // Home economy (home/economy/HelloWorld_*.cpp): workshop, warehouse, merchants, trade, market.
   WuPin* cangkuLayer = nullptr;

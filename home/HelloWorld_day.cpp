@@ -36,9 +36,12 @@ void HelloWorld::update(float) {
   if (shuohuaNode && shuohuaSpeaker && shuohuaNode->getPositionX() != -2000) {
     shuohuaNode->setPosition(shuohuaSpeaker->getPositionX(), shuohuaSpeaker->getPositionY() + 40);
   }
-  for (int id = 0; id < kRosterRecords; ++id) residentStep(id);
-  // Once a frame, so that gain texts made together rise one second apart.
-  if (state.CangKuText_delay > 0) state.CangKuText_delay -= 1.0f / 30;
+  // The warehouse texts' wait drains on every resident's turn: a backlog of texts made together
+  // keeps them a second apart, and is gone a frame or two later.
+  for (int id = 0; id < kRosterRecords; ++id) {
+    residentStep(id);
+    if (state.CangKuText_delay > 0) state.CangKuText_delay -= 1.0f / 30;
+  }
   if (closeUI) {
     closeUI->removeFromParentAndCleanup(true);
     closeUI = nullptr;

@@ -213,6 +213,10 @@ void HelloWorld::CallBackbwl(engine::Node*) {
   OpenUI_Edit(17, false);
 }
 
+void HelloWorld::onTouches(int touches) {
+  singleTouch = touches < 2;
+}
+
 void HelloWorld::onKeyReleased(engine::KeyCode key, engine::Event*) {
   if (key != engine::KeyCode::Back) return;
   if (exitState == kExitShown) {

@@ -1,6 +1,7 @@
 #include "common/RandomNumber.h"
 #include "common/TextSplit.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "home/HelloWorld.h"
 
@@ -22,4 +23,8 @@ void HelloWorld::split(const std::string& text, const std::string& separator, st
 
 float HelloWorld::getARandomNumber(unsigned low, unsigned high) {
   return randomNumberBetween(low, high);
+}
+
+double HelloWorld::getMillSecond() {
+  return static_cast<double>(engine::Clock::wallMilliseconds());
 }

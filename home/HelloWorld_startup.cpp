@@ -18,9 +18,11 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetFinder.h"
 #include "home/HelloWorld.h"
+#include "home/HomeMenuNames.h"
 #include "home/HomeSave.h"
 #include "home/economy/Market.h"
 #include "home/services/DuiHuanMa.h"
+#include "model/StoryRequests.h"
 #include "screens/ChengJiu.h"
 #include "screens/Memorandum.h"
 
@@ -29,17 +31,6 @@ namespace {
 constexpr int kFrameZ = 10000;
 constexpr int kCoverZ = 9999;
 constexpr int kBubbleZ = 10;
-
-// The building buttons and the unlock keys that show them, in start-up order.
-constexpr const char* kBuildingButtons[][2] = {
-    {"home_zhizuo_ok", "Button_zhizuo"},      {"home_pengren_ok", "Button_pengren"},
-    {"home_zhiyao_ok", "Button_zhiyao"},      {"home_xiamu_ok", "Button_xiamu"},
-    {"home_tansuo_ok", "Button_tansuo"},      {"home_jia_ok", "Button_jia"},
-    {"home_cangku_ok", "Button_cangku"},      {"home_diaoyu_ok", "Button_diaoyu"},
-    {"home_jishi_ok", "Button_jishi"},        {"home_suangua_ok", "Button_suangua"},
-    {"home_liandong_ok", "Button_liandong"},  {"home_zhizuo_fx", "Button_zhizuo_fx"},
-    {"home_pengren_fx", "Button_pengren_fx"}, {"home_zhiyao_fx", "Button_zhiyao_fx"},
-};
 
 // The facility decorations by facility 1 to 3.
 constexpr const char* kDecorations[3] = {"home_gongjutai_%d", "home_zhiyao_%d", "home_zaotai_%d"};
@@ -117,11 +108,15 @@ bool HelloWorld::init() {
 }
 
 void HelloWorld::listenForTouchesAndKeys() {
+  // The engine reports one finger; claiming it without swallowing hands this layer the moves and
+  // the end as well and leaves the touch to the widgets.
   auto* touches = engine::EventListenerTouchOneByOne::create();
   touches->onTouchBegan = [this](engine::Touch*, engine::Event*) {
-    singleTouch = true;
-    return false;
+    onTouches(1);
+    return true;
   };
+  touches->onTouchMoved = [this](engine::Touch*, engine::Event*) { onTouches(1); };
+  touches->onTouchEnded = [this](engine::Touch*, engine::Event*) { onTouches(1); };
   engine::Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(touches, this);
   auto* keys = engine::EventListenerKeyboard::create();
   keys->onKeyReleased = [this](engine::KeyCode key, engine::Event* e) { onKeyReleased(key, e); };
@@ -208,7 +203,7 @@ void HelloWorld::applySoundLevels() {
 // An episode the last run left open goes on; then one the home's state now calls for starts.
 void HelloWorld::resumeStory() {
   const std::string party = HomeSave::defaultString("RW_List");
-  state.JuQing_ID = HomeSave::defaultInt("JuQing_ID", 1);
+  state.JuQing_ID = story_requests::takeWaitingEpisode(HomeSave::defaultInt("JuQing_ID", 1));
   if (const HomeState::Episode resumed = state.resumedEpisode(party); resumed.id != 0) {
     startEpisode(resumed.id, resumed.startStep);
   }

@@ -21,6 +21,10 @@ constexpr int kBannerZ = 9999;
 constexpr int kToastZ = 9999999;
 constexpr int kHelpZ = 999999;
 constexpr int kMessageWaitFrames = 80;
+// A slot of the item popups: its picture's width and the room a name has below it.
+constexpr float kSlotPictureWidth = 84;
+constexpr float kSlotNameWidth = 104;
+const engine::Color4B kSlotOutline{0, 0, 0, 255};
 
 // The two halves of a banner sliding in from both sides, waiting `delay` first.
 void addBannerHalves(engine::Node* holder, float delay, const std::function<void()>& onArrive) {
@@ -207,11 +211,16 @@ void HelloWorld::showItemPopup(const std::array<JiaoYiDATA, 5>& list, const std:
     picture->setAnchorPoint({0, 0});
     picture->setPosition(x, 1250);
     slots->addChild(picture, 10);
+    // The name sits on the picture's lower edge beside the button rather than in it: the button
+    // is a clear touch area, and its opacity would hide it. A long name shrinks to its slot.
     engine::Text* name = engine::Text::create(data.name, UploadUserdata::getInstance()->getFontname(), 18);
-    name->setPosition(42, 5);
-    slot->addChild(name, 1100);
+    name->enableOutline(kSlotOutline, 2);
+    name->setPosition(x + kSlotPictureWidth / 2, 1255);
+    if (name->getContentSize().width > kSlotNameWidth) name->setScale(kSlotNameWidth / name->getContentSize().width);
+    slots->addChild(name, 1100);
     engine::Text* count =
         engine::Text::create(engine::format("%.0f", item.amount), UploadUserdata::getInstance()->getFontname(), 22);
+    count->enableOutline(kSlotOutline, 2);
     count->setAnchorPoint({0, 0});
     count->setPosition(x, 1298);
     count->setTag(10000 + entry);

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "map/MapSaveStores.h"
 #include "map/MapStoreState.h"
+#include "model/StoryRequests.h"
 
 using namespace map_save;
 
@@ -288,9 +289,8 @@ bool MapSave::map5FinalBossKilled() {
 }
 
 void MapSave::setMap5FinalBossKilled(int storyEpisode) {
-  engine::Store& store = defaults();
-  store.setInt("map5_killed_final_boss", 1);
-  store.setInt("JuQing_ID", storyEpisode);
+  defaults().setInt("map5_killed_final_boss", 1);
+  story_requests::requestEpisode(storyEpisode);
 }
 
 int MapSave::map5MaxLevel() {

@@ -46,7 +46,9 @@ std::string vformat(const char* fmt, va_list args) {
   return out;
 }
 
-void emit(LogLevel level, const char* tag, const std::string& text) {
+// A message's own line ends are dropped: each line ends with the one the log writes.
+void emit(LogLevel level, const char* tag, std::string text) {
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
   LogState& s = state();
   std::lock_guard lock(s.mutex);
   if (level < s.minimum) return;
@@ -74,7 +76,7 @@ void log(LogLevel level, const char* fmt, ...) {
   va_start(args, fmt);
   std::string text = vformat(fmt, args);
   va_end(args);
-  emit(level, nullptr, text);
+  emit(level, nullptr, std::move(text));
 }
 
 void logTagged(LogLevel level, const char* tag, const char* fmt, ...) {
@@ -82,7 +84,7 @@ void logTagged(LogLevel level, const char* tag, const char* fmt, ...) {
   va_start(args, fmt);
   std::string text = vformat(fmt, args);
   va_end(args);
-  emit(level, tag, text);
+  emit(level, tag, std::move(text));
 }
 
 void logOnce(LogLevel level, std::string_view key, const char* fmt, ...) {
@@ -95,7 +97,7 @@ void logOnce(LogLevel level, std::string_view key, const char* fmt, ...) {
   va_start(args, fmt);
   std::string text = vformat(fmt, args);
   va_end(args);
-  emit(level, nullptr, text);
+  emit(level, nullptr, std::move(text));
 }
 
 void setLogFile(const std::string& path) {

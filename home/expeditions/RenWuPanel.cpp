@@ -228,9 +228,10 @@ void RenWuPanel::showRecipe(int place) {
   popup->setPositionY(225);
   popup->runAction(engine::Spawn::create(engine::FadeIn::create(0.2f), engine::MoveTo::create(0.2f, {57, 245})));
   if (engine::Node* pointer = part("renwu_jian_1")) pointer->setPositionX(static_cast<float>(100 * place + 90));
-  // The workshop's recipes: a later row of the same product replaces what an earlier one drew.
+  // Every workshop recipe of the item, locked or not, so that the player sees what makes it; a later
+  // row of the same product replaces what an earlier one drew.
   for (const auto& recipe : state.ZZ_list) {
-    if (recipe.product != product || recipe.state == 0) continue;
+    if (recipe.product != product) continue;
     for (int k = 0; k < 4; ++k) {
       engine::Node* cell = part(engine::format("cl_%d", k));
       if (!cell) continue;

@@ -7,6 +7,7 @@
 #include "map/interpreter/EventHandlers.h"
 #include "map/interpreter/MapInterpreter.h"
 #include "model/ContainerRules.h"
+#include "model/StoryRequests.h"
 #include "scripts/SwitchRows.h"
 
 // Events that steer the script: delays, switches, repeats, music, puzzles, the random levels.
@@ -28,7 +29,7 @@ StepAnswer eventDelay(MapInterpreter& in, const MyEvent& event) {
 bool setSwitch(MapInterpreter& in, const std::string& key) {
   if (const int set = switchSnapshotSet(in.state.mapName, key)) in.presenter.writeSnapshotSet(set);
   const SwitchRow row = switchRowFor(key);
-  if (row.storyEpisode) MapSave::setDefaultInt("JuQing_ID", row.storyEpisode);
+  if (row.storyEpisode) story_requests::requestEpisode(row.storyEpisode);
   if (row.mapProgress) MapSave::setDefaultInt("Map_JD", row.mapProgress);
   if (row.alsoSet) MapSave::setStorySwitch(row.alsoSet, kSet);
   const bool wasClear = MapSave::storySwitch(key).empty();

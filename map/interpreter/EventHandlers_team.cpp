@@ -10,6 +10,7 @@
 #include "map/interpreter/MapInterpreter.h"
 #include "model/BuffMath.h"
 #include "model/DialogueRules.h"
+#include "model/StoryRequests.h"
 
 // Events that change the party: members join and leave, the illusion sets the party aside and
 // brings it back.
@@ -76,7 +77,7 @@ StepAnswer eventJoinTeam(MapInterpreter& in, const MyEvent& event) {
       People* member = join(in, id);
       if (!member) continue;
       MapSave::setDefaultInt(engine::format("RW_%d_DeDao", id - 1), 1);
-      if (id == 1) MapSave::setDefaultInt("JuQing_ID", 2);
+      if (id == 1) story_requests::requestEpisode(2);
       likeTheParty(in, *member, true);
       addExtraBlood(in.state, *member);
     }

@@ -10,6 +10,7 @@
 #include "map/interpreter/MapPresenter.h"
 #include "model/ScriptConditions.h"
 #include "model/ScriptWalks.h"
+#include "model/StoryRequests.h"
 #include "screens/Memorandum.h"
 #include "scripts/ScriptChain.h"
 #include "scripts/ScriptCompletions.h"
@@ -245,7 +246,7 @@ void MapInterpreter::compliteCurrentScript() {
         presenter.countAchievement(effect.value, 2);
         break;
       case CompletionEffect::Kind::StoryEpisode:
-        MapSave::setDefaultInt("JuQing_ID", effect.value);
+        story_requests::requestEpisode(effect.value);
         break;
       case CompletionEffect::Kind::StatisticsHook:
         break;  // the statistics report is a hook that sends nothing

@@ -77,6 +77,7 @@ bool writeScreenshot(const std::string& file) {
 }  // namespace
 
 int runHost(const HostOptions& options) {
+  engine::setMinimumLogLevel(options.logLevel);
   if (!options.logFile.empty()) engine::setLogFile(options.logFile);
   if (!std::filesystem::is_directory(options.assets)) {
     std::fprintf(stderr, "gravelight: the asset folder \"%s\" does not exist\n", options.assets.c_str());

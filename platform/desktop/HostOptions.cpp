@@ -19,6 +19,19 @@ bool parseWhole(std::string_view text, T& out) {
   return ec == std::errc() && ptr == end;
 }
 
+bool parseLogLevel(std::string_view text, engine::LogLevel& out) {
+  static constexpr std::pair<std::string_view, engine::LogLevel> kLevels[] = {{"debug", engine::LogLevel::Debug},
+                                                                              {"info", engine::LogLevel::Info},
+                                                                              {"warning", engine::LogLevel::Warning},
+                                                                              {"error", engine::LogLevel::Error}};
+  for (const auto& [name, level] : kLevels) {
+    if (text != name) continue;
+    out = level;
+    return true;
+  }
+  return false;
+}
+
 bool parseCoordinate(std::string_view text, float& out) {
   return parseWhole(text, out) && std::isfinite(out);
 }
@@ -119,7 +132,8 @@ const char* hostUsage() {
           "                     <frame> shot (with --screenshot: that frame as FILE-<frame>.png)\n"
           "  --screenshot FILE  write the last frame as a PNG (offscreen with --headless)\n"
           "  --log FILE         write the log to FILE instead of stderr\n"
-          "  --server URL       the web server that redeem codes are sent to (default: none)\n") +
+          "  --server URL       the web server that redeem codes are sent to (default: none)\n"
+          "  --log-level LEVEL  the least level logged: debug, info (default), warning or error\n") +
       javaStandInUsage() + "  --help             show this help\n";
   return usage.c_str();
 }
@@ -155,7 +169,8 @@ ParsedOptions parseHostOptions(const std::vector<std::string>& args, const HostD
       text = &r.options.logFile;
     else if (flag == "--server")
       text = &r.options.server;
-    else if (flag != "--frames" && flag != "--seed" && flag != "--clock" && !isJavaStandInFlag(flag))
+    else if (flag != "--frames" && flag != "--seed" && flag != "--clock" && flag != "--log-level" &&
+             !isJavaStandInFlag(flag))
       return fail("unknown option \"" + flag + "\"");
     if (i + 1 >= args.size() || args[i + 1].empty()) return fail(flag + " needs a value");
     const std::string& value = args[++i];
@@ -167,6 +182,9 @@ ParsedOptions parseHostOptions(const std::vector<std::string>& args, const HostD
     } else if (flag == "--frames") {
       if (!parseWhole(value, r.options.frames) || r.options.frames == 0)
         return fail("--frames needs a whole number from 1 up, not \"" + value + "\"");
+    } else if (flag == "--log-level") {
+      if (!parseLogLevel(value, r.options.logLevel))
+        return fail("--log-level needs debug, info, warning or error, not \"" + value + "\"");
     } else if (flag == "--clock") {
       int64_t seconds = 0;
       if (!parseWhole(value, seconds) || seconds < 0 || seconds > kLatestClock)

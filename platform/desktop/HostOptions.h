@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/backends/Backend.h"
+#include "engine/base/Log.h"
 #include "platform/desktop/JavaStandIn.h"
 
 namespace host {
@@ -25,6 +26,8 @@ struct HostOptions {
   std::string screenshot;
   std::string logFile;
   std::string server;  // the maker's web server for the redeem codes; empty: none
+  // The least level the log shows; debug lines only when asked for.
+  engine::LogLevel logLevel = engine::LogLevel::Info;
   bool help = false;
   JavaStandInOptions java;
   // For a caller that looks at the scene: called with the frame once each shot frame and the last

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -14,6 +12,7 @@
 #include "engine/store/Store.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/TestPaths.h"
+#include "tests/support/TestTemp.h"
 
 namespace testing_support {
 
@@ -24,7 +23,7 @@ class BattleSceneFixture : public testing_support::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    folder = std::filesystem::temp_directory_path() / ("battle_scene_test_" + std::to_string(getpid()));
+    folder = testing_support::processTempFolder() / "battle_scene_test";
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     Store::closeAll();

@@ -3,7 +3,6 @@
 #if GRAVELIGHT_HAVE_SDL
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -18,6 +17,7 @@
 #include "tests/support/EngineTest.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/TestPaths.h"
+#include "tests/support/TestTemp.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ class BattleScreenshotTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    folder = std::filesystem::temp_directory_path() / ("battle_shot_test_" + std::to_string(getpid()));
+    folder = testing_support::processTempFolder() / "battle_shot_test";
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     engine::Store::closeAll();

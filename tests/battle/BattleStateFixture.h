@@ -1,7 +1,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <deque>
 #include <filesystem>
@@ -13,6 +12,7 @@
 
 #include "battle/BattleState.h"
 #include "engine/store/Store.h"
+#include "tests/support/TestTemp.h"
 
 namespace battle_test {
 
@@ -100,7 +100,7 @@ class RecordingView : public BattleView {
 class BattleStateTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder = std::filesystem::temp_directory_path() / ("battle_state_test_" + std::to_string(getpid()));
+    folder = testing_support::processTempFolder() / "battle_state_test";
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     engine::Store::closeAll();

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "common/MyClass.h"
+#include "engine/base/Log.h"
 #include "engine/figure/FigureData.h"
 #include "engine/figure/FigureDataManager.h"
 #include "engine/io/PropertyList.h"
@@ -13,6 +19,10 @@
 #include "engine/layout/ActionTimeline.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/ui/Widget.h"
+#include "engine/ui/WidgetFinder.h"
+#include "home/HomeMenuNames.h"
+#include "home/economy/WorkshopTables.h"
+#include "home/story/StoryRunner.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/TestPaths.h"
 
@@ -71,21 +81,90 @@ std::vector<std::string> joined(std::vector<std::vector<std::string>> parts) {
   return all;
 }
 
-const std::vector<std::string> kMenuButtons = {
-    "Button_zhizuo",   "Button_pengren",   "Button_zhiyao",     "Button_xiamu",     "Button_tansuo",
-    "Button_jia",      "Button_cangku",    "Button_diaoyu",     "Button_jishi",     "Button_suangua",
-    "Button_liandong", "Button_zhizuo_fx", "Button_pengren_fx", "Button_zhiyao_fx", "hongdian",
-    "hongdian_gj",     "hongdian_zy",      "hongdian_pr",       "hongdian_js"};
+// What the home's code names: the literal names its sources pass to the home map's lookups and
+// the asset files they name, and the names its tables build (menu buttons, facilities, episodes).
+struct CodeNames {
+  std::map<std::string, std::string> nodes;        // anywhere below the home map's root, with a place that names it
+  std::map<std::string, std::string> menuButtons;  // children of "an_Node"
+  std::map<std::string, std::string> files;        // pack files; a bare name may sit in any folder
+};
+
+// Every quoted argument of `call("...")` in the text.
+std::vector<std::string> literalArguments(const std::string& text, const std::string& call) {
+  std::vector<std::string> found;
+  const std::regex pattern(call + "\\(\"([^\"%]+)\"");
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator(); ++it)
+    found.push_back((*it)[1]);
+  return found;
+}
+
+void scanSources(CodeNames& names) {
+  const std::regex file("\"([A-Za-z0-9_./-]+\\.(png|jpg|plist|csb|ExportJson|ttf|fnt))\"");
+  const std::filesystem::path home = std::filesystem::path(GRAVELIGHT_SOURCES) / "home";
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(home)) {
+    if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
+    std::ifstream in(entry.path());
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string where = std::filesystem::relative(entry.path(), GRAVELIGHT_SOURCES).string();
+    for (const std::string& name : literalArguments(text, "homeNode")) names.nodes.try_emplace(name, where);
+    for (const char* call : {"menuButton", "pressButton"})
+      for (const std::string& name : literalArguments(text, call)) names.menuButtons.try_emplace(name, where);
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), file); it != std::sregex_iterator(); ++it)
+      names.files.try_emplace((*it)[1], where);
+  }
+}
+
+void nameEpisodeRows(CodeNames& names) {
+  constexpr int kLastEpisode = 99;
+  int episodes = 0;
+  for (int number = 0; number <= kLastEpisode; ++number) {
+    const StoryEpisode* episode = storyEpisode(number);
+    if (!episode) continue;
+    ++episodes;
+    const std::string where = "episode " + std::to_string(number);
+    for (const StoryRow& row : episode->rows) {
+      switch (row.kind) {
+        case RowKind::Moves:
+          if (row.figure < 0) names.nodes.try_emplace(row.key, where);
+          break;
+        case RowKind::Particle:
+        case RowKind::Unparent:
+        case RowKind::ShowNode:
+          names.nodes.try_emplace(row.key, where);
+          break;
+        case RowKind::Reveal:
+          names.menuButtons.try_emplace("Button_" + row.key, where);
+          break;
+        case RowKind::RedDot:
+          names.menuButtons.try_emplace(row.key, where);
+          break;
+        default:
+          break;
+      }
+    }
+  }
+  EXPECT_GT(episodes, 10) << "the episodes were not walked";
+}
+
+CodeNames codeNames() {
+  CodeNames names;
+  scanSources(names);
+  for (const auto& pair : kBuildingButtons) names.menuButtons.try_emplace(pair[1], "the building buttons");
+  for (int f = 1; f <= kFacilities; ++f) {
+    const workshop_tables::FacilityWords& words = workshop_tables::kFacilityWords[f];
+    for (const char* button : {words.button, words.site, words.redDot})
+      names.menuButtons.try_emplace(button, "facility " + std::to_string(f));
+    for (int level = 1; level <= 3; ++level)
+      names.nodes.try_emplace(engine::format(words.decoration, level), "facility " + std::to_string(f));
+  }
+  nameEpisodeRows(names);
+  return names;
+}
 
 std::vector<LayoutContents> layouts() {
-  std::vector<std::string> mainNodes = {"Button_quanping", "quanping_an",        "Text_zuan", "Text_qian", "Button_bwl",
-                                        "Button_jiaoyi",   "home_feixu_111",     "home_hei",  "Node_text", "huo_de",
-                                        "huo_de/Text_1",   "huo_de/Huo_de_node", "Panel_1",   "an_Node"};
-  for (const std::string& button : kMenuButtons) mainNodes.push_back("an_Node/" + button);
   return {
       {"res/MainScene.csb",
-       joined({mainNodes, numbered("home_gongjutai_", 1, 3), numbered("home_zhiyao_", 1, 3),
-               numbered("home_zaotai_", 1, 3)}),
+       {"huo_de/Text_1", "huo_de/Huo_de_node"},
        {"quanping_an", "quanpingX", "Button_1",     "Button_2",     "an_yxg",        "an_yxk",      "an_sd",
         "an_cj",       "an_phb",    "an_hd",        "an_bwl",       "an_home",       "an_cangku",   "an_tansuo",
         "an_xiamu",    "an_jishi",  "an_diaoyu",    "an_jiaoyi",    "an_suangua",    "an_liandong", "an_zhizuo",
@@ -168,27 +247,34 @@ TEST_F(HomeAssetsTest, TheFortuneTellerHasItsIdleAndDrawMovements) {
   EXPECT_GE(data->animationIndex("2"), 0);
 }
 
-TEST_F(HomeAssetsTest, EveryNamedPictureAndParticleFileIsThere) {
-  std::vector<std::string> files = {"du_img/ipad.png",
-                                    "hei.png",
-                                    "du_img/home_jindu.png",
-                                    "du_img/msgbox.png",
-                                    "battle/ying.png",
-                                    "du_img/shuohua_jian.png",
-                                    "du_img/shuohua_beijing.png",
-                                    "an.png",
-                                    "du_img/exit_bg.png",
-                                    "du_img/exit_an1.jpg",
-                                    "du_img/exit_an2.jpg",
-                                    "du_img/diaoyu_piao.png",
-                                    "du_img/gou.png",
-                                    "du_img/mutou.png",
-                                    "du_img/shui.plist",
-                                    "du_img/shuihua.plist",
-                                    "du_img/shuihua2.plist",
-                                    "res/img/hongdian.png"};
-  for (const std::string& card : numbered("du_img/suangua_z", 1, 13, ".jpg")) files.push_back(card);
-  for (const std::string& file : files) EXPECT_TRUE(engine::SearchPaths::instance().exists(file)) << file;
+TEST_F(HomeAssetsTest, TheHomeMapHoldsEveryNodeTheCodeLooksUp) {
+  const CodeNames names = codeNames();
+  ASSERT_GT(names.menuButtons.size(), 20u) << "the sources were not read";
+  engine::Node* root = engine::LayoutLoader::getInstance().createNode("res/MainScene.csb");
+  ASSERT_NE(root, nullptr);
+  engine::Node* menu = root->getChildByName("an_Node");
+  ASSERT_NE(menu, nullptr);
+  for (const auto& [name, where] : names.nodes)
+    EXPECT_NE(engine::seekNodeByName(root, name), nullptr) << name << " (" << where << ")";
+  for (const auto& [name, where] : names.menuButtons)
+    EXPECT_NE(menu->getChildByName(name), nullptr) << "an_Node/" << name << " (" << where << ")";
+}
+
+// Names with a folder are looked up as the game looks them up; a bare name, which the code joins
+// to a folder of its own, must be somewhere in the pack.
+TEST_F(HomeAssetsTest, EveryFileTheCodeNamesIsInThePack) {
+  const CodeNames names = codeNames();
+  ASSERT_GT(names.files.size(), 40u) << "the sources were not read";
+  std::set<std::string> bareNames;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(GRAVELIGHT_ASSETS))
+    bareNames.insert(entry.path().filename().string());
+  for (const auto& [file, where] : names.files) {
+    const bool found =
+        file.find('/') == std::string::npos ? bareNames.count(file) == 1 : engine::SearchPaths::instance().exists(file);
+    EXPECT_TRUE(found) << file << " (" << where << ")";
+  }
+  for (const std::string& card : numbered("du_img/suangua_z", 1, 13, ".jpg"))
+    EXPECT_TRUE(engine::SearchPaths::instance().exists(card)) << card;
 }
 
 TEST_F(HomeAssetsTest, EveryTextKeyTheHomeLooksUpIsInTheTexts) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "common/MyClass.h"
+#include "engine/base/Clock.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/WidgetFinder.h"
 #include "tests/home/HomeSceneFixture.h"
 
@@ -24,18 +26,19 @@ TEST_F(HomeSceneTest, BuildingsShowByTheirUnlockKeys) {
   EXPECT_FALSE(menu->getChildByName("Button_liandong")->isVisible());
 }
 
-// A gain text made while another waits starts a second after it: the wait drains by a frame's
-// time a frame.
-TEST_F(HomeSceneTest, GainTextsMadeFramesApartStillRiseASecondApart) {
+// Gain texts made together wait 0, 1 and 2 seconds; the wait drains by a frame's time on each of
+// the 40 residents' turns, so a frame later most of the backlog is gone.
+TEST_F(HomeSceneTest, GainTextsMadeTogetherRiseASecondApartAndTheirWaitDrainsFast) {
   defaults().setInt("JuQing_ID", -1);
   HelloWorld* home = openHome();
   home->state.CangKuText_delay = 0;
-  home->CangKuText("first", 1, 0, 0, {255, 255, 255});
+  for (const char* text : {"first", "second", "third"}) home->CangKuText(text, 1, 0, 0, {255, 255, 255});
+  EXPECT_FLOAT_EQ(home->state.CangKuText_delay, 3);
   runFrames(1);
-  home->CangKuText("second", 1, 0, 0, {255, 255, 255});
-  EXPECT_NEAR(home->state.CangKuText_delay, 2 - 1.0f / 30, 1e-4);
-  runFrames(30);
-  EXPECT_NEAR(home->state.CangKuText_delay, 1 - 1.0f / 30, 1e-3);
+  EXPECT_NEAR(home->state.CangKuText_delay, 3 - 40.0f / 30, 1e-4);
+  runFrames(2);
+  EXPECT_LE(home->state.CangKuText_delay, 0);
+  EXPECT_GT(home->state.CangKuText_delay, -1.0f / 30 - 1e-4);
 }
 
 TEST_F(HomeSceneTest, TheBackKeyOpensAndClosesTheExitDialog) {
@@ -63,6 +66,62 @@ TEST_F(HomeSceneTest, TheDivinationPanelOpensAndItsCloseIsRecorded) {
   EXPECT_FALSE(home->state.isOpenUI);
   EXPECT_EQ(home->state.OpenUI_ID, 22);
   EXPECT_EQ(engine::seekNodeByName(home, "X"), nullptr);
+}
+
+// Each slot of the items-gained popup names its item, readable once the popup has faded in, and a
+// long name stays inside its slot.
+TEST_F(HomeSceneTest, TheItemsGainedPopupNamesEachItemInItsSlot) {
+  defaults().setInt("JuQing_ID", -1);
+  HelloWorld* home = openHome();
+  home->state.WP_DATA[177].name = "A very long name for one small slot";
+  home->OpenHuoDe({JiaoYiDATA{70, 2}, JiaoYiDATA{-1, 0}, JiaoYiDATA{177, 1}, JiaoYiDATA{-1, 0}, JiaoYiDATA{-1, 0}}, 1);
+  runFrames(15);  // the popup fades in
+  engine::Node* slots = engine::seekNodeByName(home->homeUI, "Huo_de_node");
+  ASSERT_NE(slots, nullptr);
+  const struct {
+    int item;
+    float slotX;
+  } shown[] = {{70, 100}, {177, 210}};
+  for (const auto& slot : shown) {
+    const std::string& name = home->state.WP_DATA[static_cast<size_t>(slot.item)].name;
+    const engine::Text* found = nullptr;
+    for (engine::Node* child : slots->getChildren()) {
+      auto* text = dynamic_cast<engine::Text*>(child);
+      if (text && text->getString() == name) found = text;
+    }
+    ASSERT_NE(found, nullptr) << name;
+    EXPECT_TRUE(found->isVisible());
+    EXPECT_EQ(found->getDisplayedOpacity(), 255) << name;
+    const engine::Rect box = found->getBoundingBox();
+    // Its share of the row: the 110 points between slots, centred on the 84-point picture.
+    EXPECT_GE(box.getMinX(), slot.slotX + 42 - 55) << name;
+    EXPECT_LE(box.getMaxX(), slot.slotX + 42 + 55) << name;
+  }
+}
+
+// The home layer hears each phase of a touch on the open map, and two fingers clear the flag.
+TEST_F(HomeSceneTest, TheTouchHandlerHearsTheTouchBeginMoveAndEnd) {
+  defaults().setInt("JuQing_ID", -1);
+  HelloWorld* home = openHome();
+  home->onTouches(2);
+  EXPECT_FALSE(home->singleTouch);
+  using Type = engine::InputEvent::Type;
+  const engine::Vec2 open{360, 560};
+  for (Type phase : {Type::TouchDown, Type::TouchMove, Type::TouchUp}) {
+    home->singleTouch = false;
+    director->injectInput(engine::InputEvent::touch(phase, open));
+    runFrames(1);
+    EXPECT_TRUE(home->singleTouch) << static_cast<int>(phase);
+  }
+}
+
+// The clock in milliseconds drops what is finer than a millisecond and follows a fixed clock.
+TEST(HomeClockTest, GetMillSecondReadsTheWallClockInWholeMilliseconds) {
+  engine::Clock::setWallSeconds(1700000000.1237);
+  EXPECT_DOUBLE_EQ(HelloWorld::getMillSecond(), 1700000000123.0);
+  engine::Clock::advance(2.5);
+  EXPECT_DOUBLE_EQ(HelloWorld::getMillSecond(), 1700000002623.0);
+  engine::Clock::setWallSeconds(std::nullopt);
 }
 
 }  // namespace

@@ -228,7 +228,12 @@ TEST(DemoLevel, TheFirstMapIsFullSizeAndPlayable) {
   EXPECT_EQ(level.mapTiles[14][34].scriptIds, (std::vector<std::string>{"34_14_1044"}));
   EXPECT_FALSE(level.decorations.empty());
   EXPECT_FALSE(level.decorations2.empty());
-  EXPECT_EQ(level.monsterGroups, (std::vector<std::string>{"1_2", "3", "2_4", "5_6", "1,2"}));
+  EXPECT_EQ(level.monsterGroups, (std::vector<std::string>{"1_2", "3", "2_4", "5_6", "1,2", "38_39"}));
+  // The two corridors out of the start hall meet only the weakest beasts, the fights a first
+  // descent's one companion can win.
+  const int weakest = static_cast<int>(level.monsterGroups.size()) - 1;
+  for (int x = 30; x <= 40; ++x) EXPECT_EQ(level.mapTiles[14][x].monsterGroup, weakest) << x << ",14";
+  for (int y = 24; y <= 40; ++y) EXPECT_EQ(level.mapTiles[y][22].monsterGroup, weakest) << "22," << y;
   int doorways = 0, floodCells = 0;
   for (const auto& row : level.mapTiles) {
     for (const MapTile& t : row) {

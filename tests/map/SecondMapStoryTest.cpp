@@ -151,6 +151,20 @@ TEST_F(SecondMapStoryTest, ThePilesSearchedChooseTheGuardianAndItsWinCountsOnce)
   }
 }
 
+// The owner's coffin asks the home for episode 10 and the last coffin, opened in the same descent,
+// for episode 7: the first stays asked for and the second waits its turn behind it.
+TEST_F(SecondMapStoryTest, TheLastCoffinsEpisodeWaitsBehindTheOwnersOne) {
+  startAfresh();
+  engine::Store::select().setInt("JuQing_ID", 0);
+  search(5041);
+  carry(231, 1);
+  search(5040);
+  ASSERT_EQ(engine::Store::select().getInt("JuQing_ID"), 10);
+  search(5048);
+  EXPECT_EQ(engine::Store::select().getInt("JuQing_ID"), 10) << testing::PrintToString(presenter.lines);
+  EXPECT_EQ(engine::Store::select().getString("JuQing_wait"), ",7,");
+}
+
 constexpr const char* kStages[] = {"map2_switch_huanjing_1", "map2_switch_huanjing_2", "map2_switch_huanjing_3",
                                    "map2_switch_huanjing_4"};
 
@@ -272,6 +286,16 @@ TEST_F(SecondMapStoryTest, ABrokenChestCutOffAfterItsLootGivesItOnce) {
 // tools, keys and seals the scripts ask for.
 TEST_F(SecondMapStoryTest, EveryScriptOfTheSecondMapEndsOrRestsOnTheDemoLevel) {
   EXPECT_GT(playEveryListedScript(5000, 5069, {17, 66, 141, 231}), 60);
+}
+
+// Every script of the third table the demo level lists on the second map ends or rests, each from
+// a fresh save carrying the breaking and digging tools its chests ask for; the test script stands
+// on the open tile (1, 1) and is played with the rest.
+TEST_F(SecondMapStoryTest, EveryThirdTableScriptOfTheSecondMapEndsOrRestsOnTheDemoLevel) {
+  const std::vector<std::string>& corner = state.mapTiles[1][1].scriptIds;
+  EXPECT_NE(std::ranges::find(corner, "1_1_8000"), corner.end());
+  EXPECT_EQ(collisionAt(engine::Vec2(1, 1)), 0);
+  EXPECT_EQ(playEveryListedScript(8000, 8535, {17, 18}), 538);
 }
 
 }  // namespace

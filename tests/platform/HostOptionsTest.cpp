@@ -25,6 +25,7 @@ TEST(HostOptions, NoArgumentsGiveTheDefaults) {
   EXPECT_FALSE(r.options.seed.has_value());
   EXPECT_FALSE(r.options.clock.has_value());
   EXPECT_TRUE(r.options.screenshot.empty());
+  EXPECT_EQ(r.options.logLevel, engine::LogLevel::Info);
 }
 
 TEST(HostOptions, EveryFlagIsRead) {
@@ -47,6 +48,18 @@ TEST(HostOptions, EveryFlagIsRead) {
   EXPECT_TRUE(parseHostOptions({"--help"}, kDefaults).options.help);
 }
 
+TEST(HostOptions, TheLogLevelIsNamed) {
+  const std::pair<const char*, engine::LogLevel> levels[] = {{"debug", engine::LogLevel::Debug},
+                                                             {"info", engine::LogLevel::Info},
+                                                             {"warning", engine::LogLevel::Warning},
+                                                             {"error", engine::LogLevel::Error}};
+  for (const auto& [name, level] : levels) {
+    host::ParsedOptions r = parseHostOptions({"--log-level", name}, kDefaults);
+    ASSERT_TRUE(r.ok()) << r.error;
+    EXPECT_EQ(r.options.logLevel, level) << name;
+  }
+}
+
 TEST(HostOptions, BadCommandLinesSayWhatIsWrong) {
   struct Case {
     std::vector<std::string> args;
@@ -66,6 +79,8 @@ TEST(HostOptions, BadCommandLinesSayWhatIsWrong) {
       {{"--clock", "2147483648"}, "--clock needs whole seconds"},
       {{"--clock", "1.5"}, "--clock needs whole seconds"},
       {{"--screenshot"}, "--screenshot needs a value"},
+      {{"--log-level", "verbose"}, "--log-level needs debug, info, warning or error"},
+      {{"--log-level", "Debug"}, "--log-level needs debug"},
   };
   for (const Case& c : cases) {
     host::ParsedOptions r = parseHostOptions(c.args, kDefaults);

@@ -118,6 +118,26 @@ std::string play(const fs::path& replay, const fs::path& prefs, const std::vecto
   return keepDebugLogs(prefs);
 }
 
+// The campaign is one save played link by link: "campaign_<k>" for k above 1 starts from what
+// "campaign_<k-1>" ended with, its debug logs apart, byte for byte.
+constexpr const char* kCampaignPrefix = "campaign_";
+
+// The link number of a campaign replay's name, or 0 for any other replay.
+int campaignLink(const std::string& name) {
+  const std::string prefix = kCampaignPrefix;
+  if (name.compare(0, prefix.size(), prefix) != 0 || name.size() == prefix.size()) return 0;
+  const std::string digits = name.substr(prefix.size());
+  if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) return 0;
+  return std::atoi(digits.c_str());
+}
+
+// The previous link's stores as the next one must start from them: its reference without the logs.
+fs::path previousEnd(const fs::path& previous, const fs::path& into) {
+  fs::copy(previous / "expected", into, fs::copy_options::recursive);
+  fs::remove_all(into / kLogs);
+  return into;
+}
+
 class ReplayTest : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(ReplayTest, EndsWithTheReferenceStores) {
@@ -146,10 +166,47 @@ TEST_P(ReplayTest, EndsWithTheReferenceStores) {
   std::printf("recorded %s; its last frame is %s\n", (replay / "expected").c_str(), screenshot.c_str());
   std::string difference = storeFolderDifference(prefs, drawn);
   EXPECT_TRUE(difference.empty()) << "the drawn run ended elsewhere than the headless one:\n" << difference;
+  // The next link of the campaign starts from this end; it is recorded again after.
+  if (const int link = campaignLink(GetParam()); link > 0) {
+    const fs::path next = kReplays / (kCampaignPrefix + std::to_string(link + 1));
+    if (fs::is_directory(next)) {
+      fs::remove_all(next / "start");
+      previousEnd(replay, next / "start");
+      std::printf("%s starts from this end now: record it again\n", next.c_str());
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Recorded, ReplayTest, ::testing::ValuesIn(replayNames()),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+TEST(CampaignReplayTest, EachLinkStartsWhereThePreviousOneEnded) {
+  int links = 0;
+  for (const std::string& name : replayNames()) {
+    const int link = campaignLink(name);
+    if (link == 0) continue;
+    ++links;
+    const fs::path replay = kReplays / name;
+    if (link == 1) {
+      EXPECT_FALSE(fs::exists(replay / "start")) << name << " starts from an empty folder";
+      continue;
+    }
+    const fs::path previous = kReplays / (kCampaignPrefix + std::to_string(link - 1));
+    ASSERT_TRUE(fs::is_directory(previous / "expected")) << name << " has no previous link " << previous;
+    ASSERT_TRUE(fs::is_directory(replay / "start")) << name << " has no start folder";
+    TempFolder work;
+    std::string difference = storeFolderDifference(previousEnd(previous, work / "end"), replay / "start");
+    EXPECT_TRUE(difference.empty()) << name << " does not start where " << previous.filename().string() << " ended:\n"
+                                    << difference;
+  }
+  if (links == 0) GTEST_SKIP() << "no campaign replays";
+}
+
+TEST(CampaignReplayTest, OnlyCampaignNamesWithALinkNumberCount) {
+  const std::pair<const char*, int> cases[] = {{"campaign_1", 1},  {"campaign_12", 12}, {"campaign_", 0},
+                                               {"campaign_2b", 0}, {"map1_chapter", 0}, {"campaign", 0}};
+  for (const auto& [name, link] : cases) EXPECT_EQ(campaignLink(name), link) << name;
+}
 
 // The mixer's output as SDL's disk audio driver writes it: 16-bit stereo at the rate the host asks for.
 constexpr int kSoundRate = 44100;

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "engine/backends/sdl/SdlBackend.h"
+#include "engine/backends/sdl/SdlLog.h"
+#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/View.h"
 #include "engine/render/DrawList.h"
@@ -618,6 +620,23 @@ TEST_F(SdlBackendTest, MouseAndKeysBecomeTouchesAndTheBackKeyInDesignPoints) {
   EXPECT_EQ(events[4].key, engine::KeyCode::Back);
   EXPECT_EQ(events[5].type, Type::TextInput);
   EXPECT_EQ(events[5].text, "ok");
+}
+
+// SDL's own messages come out as the engine's lines, at their level and without a second line end.
+TEST(SdlLog, SdlMessagesGoThroughTheEngineLog) {
+  SDL_LogOutputFunction kept = nullptr;
+  void* keptData = nullptr;
+  SDL_LogGetOutputFunction(&kept, &keptData);
+  std::vector<std::pair<engine::LogLevel, std::string>> lines;
+  engine::setLogSink([&](engine::LogLevel level, std::string_view line) { lines.emplace_back(level, line); });
+  engine::routeSdlLog();
+  SDL_LogCritical(SDL_LOG_CATEGORY_AUDIO, "You are using the disk driver!\n");
+  SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "a warning");
+  engine::setLogSink({});
+  SDL_LogSetOutputFunction(kept, keptData);
+  EXPECT_EQ(lines, (std::vector<std::pair<engine::LogLevel, std::string>>{
+                       {engine::LogLevel::Error, "You are using the disk driver!"},
+                       {engine::LogLevel::Warning, "a warning"}}));
 }
 
 }  // namespace

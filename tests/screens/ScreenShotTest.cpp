@@ -17,6 +17,7 @@
 #include "screens/SettlementScene.h"
 #include "screens/WuPin.h"
 #include "tests/support/ScreenFixtureTest.h"
+#include "tests/support/TestTemp.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ class ScreenShotTest : public testing_support::ScreenFixtureTest {
   }
 
   void shoot(const char* name) {
-    std::string path = ::testing::TempDir() + name;
+    std::string path = (testing_support::processTempFolder() / name).string();
     ASSERT_TRUE(director->getBackend()->saveScreenshot(path));
     std::cout << "screenshot: " << path << "\n";
     SDL_Surface* loaded = IMG_Load(path.c_str());

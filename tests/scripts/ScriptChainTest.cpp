@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -8,6 +7,7 @@
 #include "engine/base/Random.h"
 #include "engine/store/Store.h"
 #include "scripts/ScriptChain.h"
+#include "tests/support/TestTemp.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ using engine::Store;
 class ScriptChainTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder = std::filesystem::temp_directory_path() / ("script_chain_test_" + std::to_string(getpid()));
+    folder = testing_support::processTempFolder() / "script_chain_test";
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     Store::setFolder(folder.string() + "/");

@@ -12,6 +12,7 @@
 
 #include "engine/backends/sdl/SdlBackend.h"
 #include "engine/core/Director.h"
+#include "tests/support/TestTemp.h"
 
 namespace testing_support {
 
@@ -27,13 +28,13 @@ inline bool useOffscreenBackend(engine::Director* director) {
   return true;
 }
 
-// The frame drawn last, saved under the test's temp folder (its path is printed) and read back.
+// The frame drawn last, saved in the test process's temp folder (its path is printed) and read back.
 class Screenshot {
  public:
   ~Screenshot() { release(); }
 
   void take(engine::Director* director, const char* name) {
-    std::string path = ::testing::TempDir() + name;
+    std::string path = (processTempFolder() / name).string();
     ASSERT_TRUE(director->getBackend()->saveScreenshot(path));
     std::cout << "screenshot: " << path << "\n";
     release();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/store/Store.h"
+#include "tests/support/TestTemp.h"
 
 namespace testing_support {
 
@@ -18,13 +19,13 @@ inline void emptyStoreFolder(const std::filesystem::path& folder) {
   std::filesystem::create_directories(folder);
 }
 
-// A fresh preference folder for the running test, named after the test and the process so that
-// tests run at once never share one; the stores write there from now on.
+// A fresh preference folder for the running test, named after it in the process's own temp folder
+// so that tests run at once never share one; the stores write there from now on.
 inline std::filesystem::path freshStoreFolder(const std::string& prefix) {
   const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = prefix + "_" + test->test_suite_name() + "_" + test->name() + "_" + std::to_string(::getpid());
+  std::string name = prefix + "_" + test->test_suite_name() + "_" + test->name();
   std::replace(name.begin(), name.end(), '/', '_');  // parameterised names
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / name;
+  const std::filesystem::path folder = processTempFolder() / name;
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   engine::Store::setFolder(folder.string() + "/");

@@ -24,7 +24,7 @@ SITES = [
 
 # Red dots of the menu group, over the corner of the building they belong to.
 RED_DOTS = [("hongdian", (150, 1160)), ("hongdian_gj", (165, 505)), ("hongdian_zy", (170, 740)),
-            ("hongdian_pr", (700, 660)), ("hongdian_js", (455, 1175))]
+            ("hongdian_pr", (700, 660)), ("hongdian_js", (455, 1175)), ("hongdian_xm", (700, 1060))]
 # Home services: the dots of the events, the notices and the shop, over their corner buttons.
 RED_DOTS += [("hongdian_hd", (360, 1262)), ("hongdian_gg", (440, 1262)), ("hongdian_sd", (600, 1262))]
 

@@ -1,14 +1,15 @@
 #!/usr/bin/env python3
 """Writes the home map's pictures under assets/du_img/: the map itself with its roads, yard, pond
 and wall, the buildings (their labels are the buttons' titles), construction sites, level
-decorations, counters, popup frames, the progress ring and the speech bubble. Deterministic."""
+decorations, counters, popup frames, the progress ring, the speech bubble and the ring of light
+round a newly revealed building ("du_img/guangquan.plist"). Deterministic."""
 import math
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from assetlib import png  # noqa: E402
+from assetlib import particle, png  # noqa: E402
 from assetlib.draw import noise, rounded_box, solid  # noqa: E402
 from assetlib.paths import asset  # noqa: E402
 from home_map import BUILDINGS  # noqa: E402
@@ -268,6 +269,10 @@ def main():
     png.write(out("home/home_hei.png"), 720, 1280, solid((0, 0, 0), 200))
     png.write(out("home_jindu.png"), 100, 100, progress_ring)
     png.write(asset("res/img/hongdian.png"), 24, 24, red_dot)
+    # The ring of light round a newly revealed building; its "spark.png" is the expeditions' one.
+    particle.write(out("guangquan.plist"), particle.effect(
+        36, -1, 1.2, 0, (1.0, 0.9, 0.5, 0.9), emitterType=1, maxRadius=52, maxRadiusVariance=3, minRadius=52,
+        rotatePerSecond=90, rotatePerSecondVariance=10, startParticleSize=18, finishParticleSize=6))
     png.write(out("shuohua_jian.png"), 20, 14, bubble_tail)
     png.write(out("shuohua_beijing.png"), 260, 44, rounded_box(260, 44, 16, (40, 35, 30), (240, 230, 210), 220))
 

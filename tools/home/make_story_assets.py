@@ -51,7 +51,7 @@ EPISODE_3 = numbered("JuQing_3_s_", [
     "Ah, you keep the counter now.",
     "Long ago the keepers fished the river and traded the catch.",
     "They went down into the tombs with lamps and ropes.",
-    "Few came back rich, but some came back.",
+    "Alone, fight small beasts; leave guarded chests.",
     "This tray was my father's. Take it, for luck below.",
     "With a tray like that the spirits will know you.",
     "The river is yours to fish now. Mind the current.",
@@ -148,4 +148,4 @@ if __name__ == "__main__":
     texts = {}
     for part in (OPENING, EPISODE_2, EPISODE_3, EPISODE_5, EPISODE_6, EPISODE_7, EPISODE_8, CHOICES, GHOST_CHILD):
         texts.update(part)
-    add_texts(texts)
+    add_texts(texts, replace=True)

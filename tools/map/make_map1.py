@@ -42,9 +42,12 @@ CAVE = (120, 10, 42, 40, 66)
 CRACKED = [(15, 16), (57, 21), (100, 9)]
 # The first map's scripts live in first_table.py; build() opens the cells they need.
 # The first four are spread over corridors and the cave; the chain lies on one stretch of corridor.
-MONSTER_GROUPS = ["1_2", "3", "2_4", "5_6", "1,2"]
+# The two corridors out of the start hall hold the weakest beasts, which one new companion can
+# beat: a first descent has no one else.
+MONSTER_GROUPS = ["1_2", "3", "2_4", "5_6", "1,2", "38_39"]
 SPREAD_GROUPS = 4
 CHAIN_GROUP, CHAIN_STRETCH = 4, (60, 74, 78)
+NEAR_GROUP, NEAR_CORRIDORS = 5, (2, 6)
 
 
 def build():
@@ -54,7 +57,7 @@ def build():
     for number, fixed, a, b, horizontal in CORRIDORS:
         for i, (x, y) in enumerate(grid.corridor_cells(fixed, a, b, horizontal), a):
             grid.floor(x, y, number)
-            grid.group[y][x] = (i // 4) % SPREAD_GROUPS
+            grid.group[y][x] = NEAR_GROUP if number in NEAR_CORRIDORS else (i // 4) % SPREAD_GROUPS
     number, x0, y0, x1, y1 = CAVE
     for y in range(y0, y1 + 1):
         for x in range(x0, x1 + 1):

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/backends/sdl/SdlLog.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -90,6 +91,7 @@ struct SdlAudio::State {
 };
 
 SdlAudio::SdlAudio() : state_(std::make_unique<State>()) {
+  routeSdlLog();
   if (!soundDeviceMayExist()) {
     log(LogLevel::Warning, "audio: no sound device; the game plays silently");
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");

@@ -4,11 +4,13 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include "engine/backends/sdl/SdlLog.h"
 #include "engine/base/Log.h"
 
 namespace engine {
 
 std::shared_ptr<SdlContext> SdlContext::create(const Options& options) {
+  routeSdlLog();
   std::shared_ptr<SdlContext> ctx(new SdlContext());
   ctx->offscreen_ = options.offscreen;
   if (options.offscreen) {

@@ -8,6 +8,7 @@
 #include "engine/store/Store.h"
 #include "engine/store/StoreWriter.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/TestTemp.h"
 
 namespace {
 
@@ -141,7 +142,7 @@ TEST_F(FrameOrder, StoppedAnimationRunsNoFramesOrTimers) {
 }
 
 TEST_F(FrameOrder, StoreChangedInAFrameGoesToTheWriterWhenTheFrameEnds) {
-  std::string folder = ::testing::TempDir() + "frame_order_store/";
+  std::string folder = (testing_support::processTempFolder() / "frame_order_store").string() + "/";
   engine::Store::setFolder(folder);
   std::remove(engine::Store::filePathFor("frame_test").c_str());
   Node* node = Node::create();

@@ -9,6 +9,7 @@
 #include "engine/base/Random.h"
 #include "engine/ui/WidgetFinder.h"
 #include "home/expeditions/GuaJiPanel.h"
+#include "home/expeditions/RenWuPanel.h"
 #include "home/expeditions/TanSuoPanel.h"
 #include "home/expeditions/TanSuoXuanRenPanel.h"
 #include "tests/home/HomeSceneFixture.h"
@@ -146,6 +147,34 @@ TEST_F(ExpeditionPanelsSceneTest, TheSettlementPanelGrantsEachFindOnceAndListsTh
   EXPECT_FALSE(home->state.isOpenUI);
   runFrames(1);
   EXPECT_FLOAT_EQ(home->state.count(2), 6) << "closing grants nothing more";
+}
+
+// The recipe popup of a cost item lists every recipe that makes it, locked ones too: the player
+// learns what to make before the workshop offers it.
+TEST_F(ExpeditionPanelsSceneTest, TheRecipePopupShowsALockedRecipeOfTheCostItem) {
+  defaults().setInt("home_jia_ok", 1);
+  HelloWorld* home = openHome();
+  tapButton(home->homeUI, "Button_jia");
+  runFrames(20);  // the panel comes in
+  ASSERT_NE(home->renwuUI, nullptr);
+  tapButton(home->renwuUI, "Button_openup");
+  // The pack's cost items are gathered, not made: the first cost place asks for a made item here.
+  constexpr int kMadeItem = 71;
+  home->state.RW_LvCostID[0] = kMadeItem;
+  int locked = 0;
+  for (ZZ_Recipe& recipe : home->state.ZZ_list) {
+    if (recipe.product != kMadeItem) continue;
+    recipe.state = 0;
+    ++locked;
+  }
+  ASSERT_GT(locked, 0);
+  tapButton(home->renwuUI, "Button_wa0");
+  engine::Node* popup = engine::seekNodeByName(home->renwuUI, "Panel_2");
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(popup->isVisible());
+  engine::Node* firstMaterial = engine::seekNodeByName(home->renwuUI, "cl_0");
+  ASSERT_NE(firstMaterial, nullptr);
+  EXPECT_FALSE(firstMaterial->getChildren().empty());
 }
 
 }  // namespace
