@@ -8,6 +8,7 @@
 #include "common/MapNames.h"
 #include "common/RandomNumber.h"
 #include "common/SceneRouter.h"
+#include "common/SharedKeys.h"
 #include "common/Snapshots.h"
 #include "common/TextSplit.h"
 #include "common/UploadUserdata.h"
@@ -92,12 +93,12 @@ void LoadingScene::SaveMapData() {
 
 void LoadingScene::loading(float) {
   Store& store = Store::select();
-  std::string name = store.getString("current_map_name");
+  std::string name = store.getString(shared_keys::kCurrentMapName);
   SpriteFrameCache::getInstance()->removeSpriteFrames();
   if (name.size() > 3) SaveMapData();
   if (name == "Home") {
     name = "home";
-    store.setString("current_map_name", name);
+    store.setString(shared_keys::kCurrentMapName, name);
   }
   if (name != "home" && isSafeMapName(name)) {
     TextureCache* textures = TextureCache::getInstance();
@@ -115,7 +116,7 @@ void LoadingScene::onPreloaded(Ref* texture) {
 }
 
 void LoadingScene::loadedCallBack(Texture*) {
-  std::string name = Store::select().getString("current_map_name", "home");
+  std::string name = Store::select().getString(shared_keys::kCurrentMapName, "home");
   // A name stored empty goes home, like a missing one.
   bool home = name == "home" || name.empty();
   SceneRouter::replaceScene(home ? SceneRouter::Destination::Home : SceneRouter::Destination::Map);

@@ -1,5 +1,6 @@
 #include "app/StartScene.h"
 #include "common/SceneRouter.h"
+#include "common/SharedKeys.h"
 #include "common/WeiXinShare.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
@@ -46,7 +47,7 @@ void StartScene::menuSkillCallback(Ref*) {
   if (band == -1) return;
   // Written either way: the game reads a missing mark as adult and would start no
   // play-time timer, and a minor must not keep the mark of an earlier adult account.
-  Store::select().setInt("cm_adult", band > 16 ? 1 : 0);
+  Store::select().setInt(shared_keys::kCmAdult, band > 16 ? 1 : 0);
   if (band <= 15) {
     ERR_Text(Loadtext("chenmi_err"), {360, 800}, 0);
     return;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "common/SharedKeys.h"
 #include "engine/store/Store.h"
 #include "scripts/StoryKeys.h"
 
@@ -37,11 +38,11 @@ void setZiDongGongJi(bool on) {
 }
 
 std::string currentMapName() {
-  return defaults().getString("current_map_name");
+  return defaults().getString(shared_keys::kCurrentMapName);
 }
 
 std::string shenQiList() {
-  return defaults().getString("SQ_List");
+  return defaults().getString(shared_keys::kSQList);
 }
 
 void setBattleResult(int eventJump) {
@@ -56,8 +57,8 @@ void setBattleFailed() {
 
 void setBattleDead() {
   engine::Store& store = defaults();
-  store.setBool("battle_dead", true);
-  store.setString("current_map_name", "home");
+  store.setBool(shared_keys::kBattleDead, true);
+  store.setString(shared_keys::kCurrentMapName, "home");
 }
 
 bool sqFuhuo() {
@@ -85,7 +86,7 @@ void setOnceMark(const std::string& key) {
 
 bool takeTutorialTurn() {
   engine::Store& store = defaults();
-  if (store.getInt("combat_yindao", -1) != -1 || store.getInt("Map_JD", 1) > 1) return false;
+  if (store.getInt("combat_yindao", -1) != -1 || store.getInt(shared_keys::kMapJD, 1) > 1) return false;
   store.setInt("combat_yindao", 1);
   return true;
 }

@@ -4,6 +4,7 @@
 #include "catalog/WuPinTable.h"
 #include "common/MyClass.h"
 #include "common/SceneRouter.h"
+#include "common/SharedKeys.h"
 #include "common/UploadUserdata.h"
 #include "common/WeiXinShare.h"
 #include "engine/actions/InstantActions.h"
@@ -78,7 +79,7 @@ bool HelloWorld::init() {
   startCompanionScreens();
   loadHomeState();
   scheduleUpdate();
-  if (HomeSave::defaultInt("cm_adult", 1) != 1) {
+  if (HomeSave::defaultInt(shared_keys::kCmAdult, 1) != 1) {
     schedule([this](float dt) { ChenMiTimer(dt); }, 60, "ChenMiTimer");
   }
   bringCarriedItemsHome();
@@ -125,20 +126,20 @@ void HelloWorld::listenForTouchesAndKeys() {
 
 // What the last map left for the home to hand back is cleared, so that the next map starts anew.
 void HelloWorld::clearMapHandOver() {
-  HomeSave::setDefaultString("peoples_state", "");
+  HomeSave::setDefaultString(shared_keys::kPeoplesState, "");
   for (const char* map : {"map1", "map2", "map3", "map4"}) {
     HomeSave::setMapString(map, std::string(map) + "_point", "");
   }
-  if (HomeSave::defaultString("map5_save_random_fly_open") == "a" &&
+  if (HomeSave::defaultString(shared_keys::kMap5SaveRandomFlyOpen) == "a" &&
       engine::Files::exists(HomeSave::fifthMapStoreFile())) {
     WeiXinShare::RemoveMapFive();
   }
   HomeSave::setMapString("map5", "map5_point", "");
   HomeSave::setDefaultString("map2_switch_anfang_open", "");
   HomeSave::setDefaultInt("eat_step", 0);
-  HomeSave::setDefaultInt("continuity_script_id", -1);
-  HomeSave::setDefaultInt("continuity_script_info", -1);
-  HomeSave::setDefaultInt("hunger", 100);
+  HomeSave::setDefaultInt(shared_keys::kContinuityScriptId, -1);
+  HomeSave::setDefaultInt(shared_keys::kContinuityScriptInfo, -1);
+  HomeSave::setDefaultInt(shared_keys::kHunger, 100);
 }
 
 void HelloWorld::startCompanionScreens() {
@@ -154,7 +155,7 @@ void HelloWorld::loadHomeState() {
   state.LF_id = -1;
   state.Home_TimeMark[0] = WeiXinShare::GetElapsedRealtime();
   state.suangua_time = HomeSave::tanSuoInt("suangua_time", 0);
-  state.SuanGua_JieGuo = HomeSave::defaultInt("Guaxiang", 0);
+  state.SuanGua_JieGuo = HomeSave::defaultInt(shared_keys::kGuaxiang, 0);
   Callsound(1);
   state.SheShi_RWID.fill(-1);
 
@@ -194,16 +195,16 @@ void HelloWorld::buildHomeLayout() {
 }
 
 void HelloWorld::applySoundLevels() {
-  state.YinXiao = HomeSave::defaultInt("YinXiao", 10);
-  state.YinYue = HomeSave::defaultInt("YinYue", 10);
+  state.YinXiao = HomeSave::defaultInt(shared_keys::kYinXiao, 10);
+  state.YinYue = HomeSave::defaultInt(shared_keys::kYinYue, 10);
   engine::AudioEngine::instance().setMusicVolume(state.YinYue / 10.0f);
   engine::AudioEngine::instance().setEffectsVolume(state.YinXiao / 10.0f);
 }
 
 // An episode the last run left open goes on; then one the home's state now calls for starts.
 void HelloWorld::resumeStory() {
-  const std::string party = HomeSave::defaultString("RW_List");
-  state.JuQing_ID = story_requests::takeWaitingEpisode(HomeSave::defaultInt("JuQing_ID", 1));
+  const std::string party = HomeSave::defaultString(shared_keys::kRWList);
+  state.JuQing_ID = story_requests::takeWaitingEpisode(HomeSave::defaultInt(shared_keys::kJuQingID, 1));
   if (const HomeState::Episode resumed = state.resumedEpisode(party); resumed.id != 0) {
     startEpisode(resumed.id, resumed.startStep);
   }
@@ -214,10 +215,10 @@ void HelloWorld::resumeStory() {
 
 // The party back from a map walks into the yard; the map's party list is spent then.
 void HelloWorld::welcomePartyHome() {
-  state.Map_JD = HomeSave::defaultInt("Map_JD", 1);
+  state.Map_JD = HomeSave::defaultInt(shared_keys::kMapJD, 1);
   walkPartyIn();
   ZhiZao_LvDian();
-  HomeSave::setDefaultString("RW_List", "");
+  HomeSave::setDefaultString(shared_keys::kRWList, "");
 }
 
 void HelloWorld::showBuildings() {

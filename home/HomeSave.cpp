@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/SharedKeys.h"
 #include "engine/store/Store.h"
 #include "home/services/QianDao.h"
 
@@ -123,19 +124,19 @@ void HomeSave::markCodeRedeemed(const std::string& code) {
 }
 
 int HomeSave::zuanNum() {
-  return std::max(0, defaults().getInt("Zuan_Num", 0));
+  return std::max(0, defaults().getInt(shared_keys::kZuanNum, 0));
 }
 
 void HomeSave::setZuanNum(int diamonds) {
-  defaults().setInt("Zuan_Num", std::max(0, diamonds));
+  defaults().setInt(shared_keys::kZuanNum, std::max(0, diamonds));
 }
 
 int HomeSave::zuanFreeTime() {
-  return std::max(0, defaults().getInt("Zuan_FreeTime", 0));
+  return std::max(0, defaults().getInt(shared_keys::kZuanFreeTime, 0));
 }
 
 void HomeSave::setZuanFreeTime(int seconds) {
-  defaults().setInt("Zuan_FreeTime", seconds);
+  defaults().setInt(shared_keys::kZuanFreeTime, seconds);
 }
 
 void HomeSave::setMapString(const std::string& mapName, const std::string& key, const std::string& value) {

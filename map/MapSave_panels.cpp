@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "common/SharedKeys.h"
 #include "engine/base/Log.h"
 #include "map/MapSave.h"
 #include "map/MapSaveStores.h"
@@ -19,31 +20,31 @@ void MapSave::setPeoplesStateHuanjing(const std::string& state) {
 }
 
 void MapSave::setQian(int qian) {
-  defaults().setInt("Qian", qian);
+  defaults().setInt(shared_keys::kQian, qian);
 }
 
 std::string MapSave::mapBuy() {
-  return defaults().getString("Map_Buy", "!!!");
+  return defaults().getString(shared_keys::kMapBuy, "!!!");
 }
 
 void MapSave::setMapBuy(const std::string& bought) {
-  defaults().setString("Map_Buy", bought);
+  defaults().setString(shared_keys::kMapBuy, bought);
 }
 
 int MapSave::zuanNum() {
-  return std::max(0, defaults().getInt("Zuan_Num", 0));
+  return std::max(0, defaults().getInt(shared_keys::kZuanNum, 0));
 }
 
 void MapSave::setZuanNum(int diamonds) {
-  defaults().setInt("Zuan_Num", std::max(0, diamonds));
+  defaults().setInt(shared_keys::kZuanNum, std::max(0, diamonds));
 }
 
 int MapSave::zuanFreeTime() {
-  return std::max(0, defaults().getInt("Zuan_FreeTime", 0));
+  return std::max(0, defaults().getInt(shared_keys::kZuanFreeTime, 0));
 }
 
 void MapSave::setZuanFreeTime(int seconds) {
-  defaults().setInt("Zuan_FreeTime", seconds);
+  defaults().setInt(shared_keys::kZuanFreeTime, seconds);
 }
 
 void MapSave::addZuanFlow(const std::string& source, int amount) {
@@ -61,7 +62,7 @@ void MapSave::setGuideMark(const std::string& key) {
 }
 
 int MapSave::mapJD() {
-  return defaults().getInt("Map_JD", 1);
+  return defaults().getInt(shared_keys::kMapJD, 1);
 }
 
 void MapSave::setDenglu(const std::string& value) {

@@ -1,3 +1,4 @@
+#include "common/SharedKeys.h"
 #include "engine/base/Log.h"
 #include "map/MapSave.h"
 #include "map/MapSaveStores.h"
@@ -45,8 +46,8 @@ void MapSave::setEventBattleJump(int jump) {
 
 void MapSave::setContinuity(int scriptId, int info) {
   engine::Store& store = defaults();
-  store.setInt("continuity_script_id", scriptId);
-  store.setInt("continuity_script_info", info);
+  store.setInt(shared_keys::kContinuityScriptId, scriptId);
+  store.setInt(shared_keys::kContinuityScriptInfo, info);
 }
 
 std::string MapSave::storySwitch(const std::string& key) {

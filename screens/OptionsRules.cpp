@@ -1,5 +1,6 @@
 #include "screens/OptionsRules.h"
 
+#include "common/SharedKeys.h"
 #include "engine/store/Store.h"
 
 namespace {
@@ -29,8 +30,8 @@ struct StoredSetting {
 };
 
 constexpr StoredSetting kStored[] = {
-    {"YinXiao", &OptionsSettings::yinXiao, OptionsChange::YinXiao},
-    {"YinYue", &OptionsSettings::yinYue, OptionsChange::YinYue},
+    {shared_keys::kYinXiao, &OptionsSettings::yinXiao, OptionsChange::YinXiao},
+    {shared_keys::kYinYue, &OptionsSettings::yinYue, OptionsChange::YinYue},
     {"LiangDu", &OptionsSettings::liangDu, OptionsChange::LiangDu},
     {"TeXiao", &OptionsSettings::teXiao, OptionsChange::TeXiao},
 };

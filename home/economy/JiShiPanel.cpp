@@ -4,6 +4,7 @@
 
 #include "catalog/PeopleList.h"
 #include "common/MyClass.h"
+#include "common/SharedKeys.h"
 #include "common/UploadUserdata.h"
 #include "engine/base/Log.h"
 #include "engine/render/Sprite.h"
@@ -88,7 +89,7 @@ void JiShiPanel::refuse(const std::string& text) {
 }
 
 void JiShiPanel::refresh() {
-  state.Map_JD = HomeSave::defaultInt("Map_JD", 1);
+  state.Map_JD = HomeSave::defaultInt(shared_keys::kMapJD, 1);
   const int stars = std::clamp(state.Map_JD - 1, 0, 4);
   for (int k = 0; k < 2; ++k) {
     const int c = state.js_rwid[k];

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "common/SharedKeys.h"
 #include "engine/base/Log.h"
 #include "home/HomeSave.h"
 #include "home/economy/MarketTables.h"
@@ -257,7 +258,7 @@ int weightedPick(const std::vector<int>& weights, RandomDraw draw) {
 }
 
 void roll(HomeState& state, RandomDraw draw) {
-  state.Map_JD = HomeSave::defaultInt("Map_JD", 1);
+  state.Map_JD = HomeSave::defaultInt(shared_keys::kMapJD, 1);
   const int p = state.Map_JD;
   if (state.Over_JQ.find(",5,") == std::string::npos) state.RW_DATA[kEpisodeGate].js_weight = 0;
   rollHires(state, p, draw);

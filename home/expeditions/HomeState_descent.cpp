@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/SharedKeys.h"
 #include "engine/base/Log.h"
 #include "home/HomeSave.h"
 #include "home/HomeState.h"
@@ -77,7 +78,7 @@ void HomeState::prepareDescent() {
   }
 
   int slot = 0;
-  for (const ShenQiPair& artefact : readShenQiList(HomeSave::defaultString("SQ_List"))) {
+  for (const ShenQiPair& artefact : readShenQiList(HomeSave::defaultString(shared_keys::kSQList))) {
     if (std::find(XM_SQ.begin(), XM_SQ.end(), artefact.itemId) != XM_SQ.end()) continue;
     for (int k = 0; k < row; ++k) {
       if (XM_CKList[k].id != artefact.itemId || XM_CKList[k].amount < 1) continue;
@@ -306,7 +307,7 @@ HomeState::Departure HomeState::checkDeparture(int* artefact) const {
 }
 
 void HomeState::depart() {
-  HomeSave::setDefaultString("SQ_List", artefactText());
+  HomeSave::setDefaultString(shared_keys::kSQList, artefactText());
   HomeSave::setDefaultBool("sq_fuhuo", true);
   deliverAllHauls();
   std::string party;
@@ -319,9 +320,9 @@ void HomeState::depart() {
     HomeSave::setDefaultInt(engine::format("RW_%d_TanSuo_ID", id), -1);
     party += engine::format(party.empty() ? "%d" : "_%d", id + 1 + 100 * r.level);
   }
-  HomeSave::setDefaultString("RW_List", party);
+  HomeSave::setDefaultString(shared_keys::kRWList, party);
   HomeSave::setDefaultString("RW_List_last", party);
-  HomeSave::setDefaultInt("Qian", static_cast<int>(count(kMoneyItem)));
+  HomeSave::setDefaultInt(shared_keys::kQian, static_cast<int>(count(kMoneyItem)));
   std::string items;
   for (const JiaoYiDATA& entry : XM_WPList) {
     if (entry.id < 0 || entry.amount <= 0) continue;
@@ -338,8 +339,8 @@ void HomeState::depart() {
     const double uses = static_cast<double>(entry.amount) * d - spent;
     items += engine::format(items.empty() ? "%d,%.0f" : "_%d,%.0f", entry.id, uses);
   }
-  for (const char* key : {"WP_List", "WP_List_last", "WP_List_old"}) HomeSave::setDefaultString(key, items);
-  HomeSave::setDefaultString("current_map_name", XM_MapName);
+  for (const char* key : {shared_keys::kWPList, "WP_List_last", "WP_List_old"}) HomeSave::setDefaultString(key, items);
+  HomeSave::setDefaultString(shared_keys::kCurrentMapName, XM_MapName);
   HomeSave::setDefaultString("last_map_name", XM_MapName);
   if (XM_MapName == "map2") HomeSave::setDefaultString("map2_switch_anmen_xiaoge", "");
   HomeSave::setDefaultInt("XM_num", HomeSave::defaultInt("XM_num", 0) + 1);

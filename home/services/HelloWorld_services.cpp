@@ -1,6 +1,7 @@
 // The home's service openers: settings, the shop, the achievements, the notices, the events and
 // the cross-promotion panel, with the red dots of the notices and the shop.
 #include "common/MyClass.h"
+#include "common/SharedKeys.h"
 #include "common/UiSounds.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
@@ -98,7 +99,7 @@ int HelloWorld::shopFreeDiamondTime() const {
 }
 
 std::string HelloWorld::shopMapBuy() const {
-  return HomeSave::defaultString("Map_Buy", "!!!");
+  return HomeSave::defaultString(shared_keys::kMapBuy, "!!!");
 }
 
 void HelloWorld::storePurchase(RMBShop&, const RMBShopPurchase& purchase) {
@@ -113,7 +114,7 @@ void HelloWorld::storePurchase(RMBShop&, const RMBShopPurchase& purchase) {
   if (purchase.itemId >= 0) {
     SetWuPins(purchase.itemId, purchase.pieces, kShopTag);
   } else {
-    HomeSave::setDefaultString("Map_Buy", purchase.mapBuy);
+    HomeSave::setDefaultString(shared_keys::kMapBuy, purchase.mapBuy);
   }
   showMoney();
 }
