@@ -15,16 +15,12 @@ std::string storeFilePath(int index) {
 }
 
 void copyStoreFile(const std::string& storePath, const std::string& snapshotPath) {
-  // Read and compressed on the stores' writer thread in its turn, when the store texts handed over
-  // before it are on disk and the later ones not yet: the copy holds the store as it is now, and
-  // the frame waits neither for the disk nor for the compression.
+  // Read on the stores' writer thread in its turn, when the store texts handed over before it are
+  // on disk and the later ones not yet, and compressed after: the copy holds the store as it is
+  // now, and neither the frame nor a later store text waits for the compression.
   UploadScene* encoder = UploadScene::getInstance();
-  engine::StoreWriter::instance().writeFileMadeLater(snapshotPath, [storePath, encoder] {
-    // A store that is not a regular file is reported by the store itself when it is read.
-    if (!engine::Files::isRegularFile(storePath)) return std::string();
-    std::optional<std::string> text = engine::Files::readText(storePath);
-    return text ? encoder->CompressString(*text) : std::string();
-  });
+  engine::StoreWriter::instance().copyFileLater(
+      storePath, snapshotPath, [encoder](const std::string& text) { return encoder->CompressString(text); });
 }
 
 namespace {

@@ -76,8 +76,8 @@ void HelloWorld::takeInMoneyAndLosses() {
     HomeSave::setDefaultBool(shared_keys::kBattleDead, false);
     const int n = static_cast<int>(lastReturn.atRisk.size());
     const int start = static_cast<int>(getARandomNumber(0, static_cast<unsigned>(n)));
-    const std::array<JiaoYiDATA, 5> losses =
-        state.defeatLosses(lastReturn.atRisk, start, HomeSave::defaultInt("map1_exploration", 0));
+    const std::array<JiaoYiDATA, 5> losses = state.defeatLosses(
+        lastReturn.atRisk, start, HomeSave::boundedDefaultInt("map1_exploration", kStoredPercent, 0));
     if (n > 0) OpenShiQu(losses);
   } else if (lastReturn.ghostChild) {
     HomeSave::setDefaultString("map1_ghost_child_finish", "a");
@@ -91,7 +91,7 @@ void HelloWorld::takeInMoneyAndLosses() {
 void HelloWorld::catchUpMarketAndTimeAway() {
   if (state.restoreMarketClock()) {
     initjishi();
-    state.JiShi_time = HomeSave::tanSuoInt("JiShi_time", 0);
+    state.JiShi_time = HomeSave::boundedTanSuoInt("JiShi_time", kStoredSeconds, 0);
   }
   if (state.catchUpTimeAway(WeiXinShare::GetElapsedRealtime(), engine::Clock::wholeSecondsSinceBoot())) {
     schedule([this](float dt) { Open_GuaJi_JieSuan(dt); }, 1, "Open_GuaJi_JieSuan");

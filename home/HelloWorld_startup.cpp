@@ -154,8 +154,7 @@ void HelloWorld::loadHomeState() {
   state.JQ_target = -1;
   state.LF_id = -1;
   state.Home_TimeMark[0] = WeiXinShare::GetElapsedRealtime();
-  state.suangua_time = HomeSave::tanSuoInt("suangua_time", 0);
-  state.SuanGua_JieGuo = HomeSave::defaultInt(shared_keys::kGuaxiang, 0);
+  state.restoreReading();
   Callsound(1);
   state.SheShi_RWID.fill(-1);
 
@@ -195,8 +194,8 @@ void HelloWorld::buildHomeLayout() {
 }
 
 void HelloWorld::applySoundLevels() {
-  state.YinXiao = HomeSave::defaultInt(shared_keys::kYinXiao, 10);
-  state.YinYue = HomeSave::defaultInt(shared_keys::kYinYue, 10);
+  state.YinXiao = HomeSave::boundedDefaultInt(shared_keys::kYinXiao, {0, 10}, 10);
+  state.YinYue = HomeSave::boundedDefaultInt(shared_keys::kYinYue, {0, 10}, 10);
   engine::AudioEngine::instance().setMusicVolume(state.YinYue / 10.0f);
   engine::AudioEngine::instance().setEffectsVolume(state.YinXiao / 10.0f);
 }
@@ -215,7 +214,7 @@ void HelloWorld::resumeStory() {
 
 // The party back from a map walks into the yard; the map's party list is spent then.
 void HelloWorld::welcomePartyHome() {
-  state.Map_JD = HomeSave::defaultInt(shared_keys::kMapJD, 1);
+  state.Map_JD = HomeSave::boundedDefaultInt(shared_keys::kMapJD, kStoredMapProgress, 1);
   walkPartyIn();
   ZhiZao_LvDian();
   HomeSave::setDefaultString(shared_keys::kRWList, "");
@@ -228,7 +227,7 @@ void HelloWorld::showBuildings() {
   for (int f = 1; f <= 3; ++f) {
     const std::string key = engine::format("SheShi_dengji%d", f);
     if (!HomeSave::hasDefault(key)) HomeSave::setDefaultInt(key, -1);
-    state.SheShi_dengji[f] = HomeSave::defaultInt(key, -1);
+    state.SheShi_dengji[f] = HomeSave::boundedDefaultInt(key, {-1, kMaxStoredCount}, -1);
   }
   for (int f = 1; f <= 3; ++f) {
     for (int k = 1; k <= 3; ++k) {

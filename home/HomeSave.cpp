@@ -1,8 +1,12 @@
 #include "home/HomeSave.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
 
 #include "common/SharedKeys.h"
+#include "engine/base/Log.h"
 #include "engine/store/Store.h"
 #include "home/services/QianDao.h"
 
@@ -31,7 +35,80 @@ int firstStart(engine::Store& store, const std::string& key, int first) {
   return first;
 }
 
+enum class Kind { Int, Float };
+
+// The stored number of `key`, bounded, logged and written back as `kind`; nothing for a missing key.
+std::optional<int64_t> bounded(engine::Store& store, const std::string& key, StoredRange range, int64_t fallback,
+                               Kind kind) {
+  if (!store.hasKey(key)) return std::nullopt;
+  const double stored = store.getDouble(key, std::numeric_limits<double>::quiet_NaN());
+  const BoundedNumber number = boundStoredNumber(stored, range, fallback);
+  if (number.cause == StoredCause::None) return number.value;
+  engine::log(engine::LogLevel::Warning, "home: \"%s\" in store %s is %s (%s); it reads as %lld and is written back",
+              key.c_str(), store.selectedName().c_str(), storedCauseText(number.cause, range).c_str(),
+              store.getString(key).c_str(), static_cast<long long>(number.value));
+  if (kind == Kind::Float)
+    store.setFloat(key, static_cast<float>(number.value));
+  else
+    store.setInt(key, static_cast<int>(number.value));
+  return number.value;
+}
+
+int boundedInt(engine::Store& store, const std::string& key, StoredRange range, int fallback) {
+  return static_cast<int>(bounded(store, key, range, fallback, Kind::Int).value_or(fallback));
+}
+
+int boundedFirstStart(engine::Store& store, const std::string& key, StoredRange range, int first) {
+  if (!store.hasKey(key) || store.getDouble(key) == kUnset) {
+    store.setInt(key, first);
+    return first;
+  }
+  return boundedInt(store, key, range, first);
+}
+
 }  // namespace
+
+BoundedNumber boundStoredNumber(double stored, StoredRange range, int64_t fallback) {
+  if (std::isnan(stored)) return {fallback, StoredCause::NotANumber};
+  if (stored < static_cast<double>(range.low)) return {range.low, StoredCause::BelowRange};
+  if (stored > static_cast<double>(range.high)) return {range.high, StoredCause::AboveRange};
+  return {std::clamp(static_cast<int64_t>(stored), range.low, range.high), StoredCause::None};
+}
+
+std::string storedCauseText(StoredCause cause, StoredRange range) {
+  switch (cause) {
+    case StoredCause::NotANumber:
+      return "not a number";
+    case StoredCause::BelowRange:
+      return engine::format("below %lld", static_cast<long long>(range.low));
+    case StoredCause::AboveRange:
+      return engine::format("above %lld", static_cast<long long>(range.high));
+    case StoredCause::None:
+      break;
+  }
+  return "within bounds";
+}
+
+int HomeSave::boundedDefaultInt(const std::string& key, StoredRange range, int fallback) {
+  return boundedInt(defaults(), key, range, fallback);
+}
+
+float HomeSave::boundedDefaultFloat(const std::string& key, StoredRange range, float fallback) {
+  const std::optional<int64_t> value = bounded(defaults(), key, range, static_cast<int64_t>(fallback), Kind::Float);
+  return value ? static_cast<float>(*value) : fallback;
+}
+
+int HomeSave::boundedTanSuoInt(const std::string& key, StoredRange range, int fallback) {
+  return boundedInt(tanSuo(), key, range, fallback);
+}
+
+int HomeSave::boundedFirstStartInt(const std::string& key, StoredRange range, int first) {
+  return boundedFirstStart(defaults(), key, range, first);
+}
+
+int HomeSave::boundedFirstStartTanSuoInt(const std::string& key, StoredRange range, int first) {
+  return boundedFirstStart(tanSuo(), key, range, first);
+}
 
 int HomeSave::defaultInt(const std::string& key, int fallback) {
   return defaults().getInt(key, fallback);
@@ -39,10 +116,6 @@ int HomeSave::defaultInt(const std::string& key, int fallback) {
 
 void HomeSave::setDefaultInt(const std::string& key, int value) {
   defaults().setInt(key, value);
-}
-
-float HomeSave::defaultFloat(const std::string& key, float fallback) {
-  return defaults().getFloat(key, fallback);
 }
 
 void HomeSave::setDefaultFloat(const std::string& key, float value) {
@@ -85,13 +158,11 @@ void HomeSave::setTanSuoInt(const std::string& key, int value) {
   tanSuo().setInt(key, value);
 }
 
-int HomeSave::firstStartTanSuoInt(const std::string& key, int first) {
-  return firstStart(tanSuo(), key, first);
-}
-
 void HomeSave::addTongJi(const std::string& key, int amount) {
   engine::Store& store = tongJiStore();
-  store.setInt(key, store.getInt(key, 0) + amount);
+  // A counter at its limit stays there.
+  const int64_t sum = int64_t{store.getInt(key, 0)} + amount;
+  store.setInt(key, static_cast<int>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX)));
 }
 
 int HomeSave::tongJi(const std::string& key) {

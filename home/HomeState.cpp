@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <type_traits>
 
 #include "common/TextSplit.h"
@@ -38,6 +39,42 @@ struct ItemList {
   const char* key;
   int WuPinDATA::*intField;
   bool isCount;
+};
+
+// The entries of one stored list kept to the stored counts, with one log line for each cause.
+class ListBounds {
+ public:
+  BoundedNumber bound(const std::string& entry, int id) {
+    // An empty entry is 0, as the lists are written; text that is no number is not.
+    char* end = nullptr;
+    const double stored = entry.empty() ? 0 : std::strtod(entry.c_str(), &end);
+    const bool number = entry.empty() || end != entry.c_str();
+    const BoundedNumber bounded =
+        boundStoredNumber(number ? stored : std::numeric_limits<double>::quiet_NaN(), kStoredCounts, 0);
+    Cause& cause = causes_[static_cast<size_t>(bounded.cause)];
+    if (cause.entries++ == 0) cause.firstId = id;
+    return bounded;
+  }
+  // Logs each cause found; true when an entry was bounded, so the list is written back.
+  bool report(const char* key) const {
+    bool bounded = false;
+    for (size_t c = 1; c < causes_.size(); ++c) {
+      if (causes_[c].entries == 0) continue;
+      bounded = true;
+      engine::log(engine::LogLevel::Warning,
+                  "home: %d entries of %s are %s (the first for item %d); they are bounded and written back",
+                  causes_[c].entries, key, storedCauseText(static_cast<StoredCause>(c), kStoredCounts).c_str(),
+                  causes_[c].firstId);
+    }
+    return bounded;
+  }
+
+ private:
+  struct Cause {
+    int entries = 0;
+    int firstId = 0;
+  };
+  std::array<Cause, 4> causes_{};
 };
 
 bool startsAtLevelTen(int id) {
@@ -117,14 +154,17 @@ void HomeState::loadRoster(const engine::Value::Map& file) {
 void HomeState::restoreSites() {
   for (int n = 0; n < kSites; ++n) {
     TS_Map[n] = HomeSave::firstStartInt(engine::format("TS_Map%d", n), 0);
-    TS_JinDu[n] = HomeSave::firstStartTanSuoInt(engine::format("TS_JinDu%d", n), 0);
-    TS_RenShu[n] = static_cast<float>(HomeSave::firstStartTanSuoInt(engine::format("TS_RenShu%d", n), 0));
-    TS_gongju[n] = static_cast<float>(HomeSave::firstStartTanSuoInt(engine::format("TS_gongju%d", n), 0));
+    TS_JinDu[n] = HomeSave::boundedFirstStartTanSuoInt(engine::format("TS_JinDu%d", n), kStoredSeconds, 0);
+    TS_RenShu[n] =
+        static_cast<float>(HomeSave::boundedFirstStartTanSuoInt(engine::format("TS_RenShu%d", n), kStoredCounts, 0));
+    TS_gongju[n] =
+        static_cast<float>(HomeSave::boundedFirstStartTanSuoInt(engine::format("TS_gongju%d", n), kStoredCounts, 0));
   }
   Over_JQ = finishedEpisodes(HomeSave::defaultString("Over_JQ"));
   for (int s = 0; s < kToolSlots; ++s) {
     for (int n = 0; n < kSites; ++n) {
-      TS_WP[n][s].secondsLeft = static_cast<float>(HomeSave::defaultInt(engine::format("TS_%d_WPs_%d", n, s)));
+      TS_WP[n][s].secondsLeft =
+          static_cast<float>(HomeSave::boundedDefaultInt(engine::format("TS_%d_WPs_%d", n, s), kStoredSeconds));
     }
   }
 }
@@ -146,11 +186,26 @@ void HomeState::restoreItemLists() {
       engine::logOnce(engine::LogLevel::Warning, list.key, "home: %s holds %zu of %d items; the rest read 0", list.key,
                       entries.empty() ? 0 : entries.size() - 1, WuPinNum);
     }
+    ListBounds bounds;
     for (int id = 0; id < WuPinNum && id < static_cast<int>(entries.size()); ++id) {
+      const BoundedNumber number = bounds.bound(entries[id], id);
       if (list.isCount) {
-        WP_DATA[id].count = static_cast<float>(std::atof(entries[id].c_str()));
+        // A count within bounds keeps its fraction, as the counts are decimals.
+        WP_DATA[id].count = number.cause == StoredCause::None ? static_cast<float>(std::atof(entries[id].c_str()))
+                                                              : static_cast<float>(number.value);
       } else {
-        WP_DATA[id].*list.intField = std::atoi(entries[id].c_str());
+        WP_DATA[id].*list.intField = static_cast<int>(number.value);
+      }
+    }
+    if (bounds.report(list.key)) {
+      if (list.isCount) {
+        saveCounts();
+      } else if (list.intField == &WuPinDATA::durability) {
+        saveDurabilities();
+      } else {
+        std::string written;
+        for (int id = 0; id < WuPinNum; ++id) written += std::to_string(WP_DATA[id].*list.intField) + ",";
+        HomeSave::setDefaultString(list.key, written);
       }
     }
   }
@@ -162,33 +217,38 @@ void HomeState::restoreRoster() {
   for (int c = 0; c < kRosterRecords; ++c) {
     RenWuDATA& r = RW_DATA[c];
     r.walkLock = false;
-    r.TanSuo_ID = HomeSave::firstStartInt(engine::format("RW_%d_TanSuo_ID", c), -1);
+    r.TanSuo_ID = HomeSave::boundedFirstStartInt(engine::format("RW_%d_TanSuo_ID", c), {-1, kSites - 1}, -1);
     r.place = r.post = r.TanSuo_ID != -1 ? 6 : 0;
-    r.level = HomeSave::firstStartInt(engine::format("RW_%d_DengJi", c), 0);
-    r.obtained = HomeSave::firstStartInt(engine::format("RW_%d_DeDao", c), 0);
+    r.level = HomeSave::boundedFirstStartInt(engine::format("RW_%d_DengJi", c), {0, kTopLevel}, 0);
+    r.obtained = HomeSave::boundedFirstStartInt(engine::format("RW_%d_DeDao", c), {0, 1}, 0);
     r.position = {0, 0};
   }
   for (int f = 1; f <= kFacilities; ++f) ZZ_job[f] = ZZ_Job{};
 }
 
 void HomeState::restoreMarket() {
+  // An empty slot keeps -1 for its id and price; an offer is never free, nor does it pay.
+  const StoredRange items{-1, kHomeItemRows - 1};
+  const StoredRange counts{-1, kMaxStoredCount};
   for (int k = 0; k < 2; ++k) {
-    js_rwid[k] = HomeSave::defaultInt(engine::format("js_rwid_%d", k), -1);
-    js_rwjg[k] = HomeSave::defaultInt(engine::format("js_rwjg_%d", k), -1);
+    js_rwid[k] = HomeSave::boundedDefaultInt(engine::format("js_rwid_%d", k), {-1, kRosterRecords - 1}, -1);
+    const StoredRange price = js_rwid[k] < 0 ? counts : kStoredCounts;
+    js_rwjg[k] = HomeSave::boundedDefaultInt(engine::format("js_rwjg_%d", k), price, -1);
   }
   for (int k = 0; k < 10; ++k) {
-    js_wpid[k] = HomeSave::defaultInt(engine::format("js_wpid_%d", k), -1);
-    js_wpjg[k] = HomeSave::defaultInt(engine::format("js_wpjg_%d", k), -1);
+    js_wpid[k] = HomeSave::boundedDefaultInt(engine::format("js_wpid_%d", k), items, -1);
+    const StoredRange price = js_wpid[k] < 0 ? counts : StoredRange{1, kMaxStoredCount};
+    js_wpjg[k] = HomeSave::boundedDefaultInt(engine::format("js_wpjg_%d", k), price, -1);
   }
   for (int k = 0; k < 5; ++k) {
     JiShiExchange& e = js_sj[k];
-    e.givenItem = HomeSave::defaultInt(engine::format("js_sjxid_%d", k), -1);
-    e.givenCount = HomeSave::defaultInt(engine::format("js_sjxs_%d", k), -1);
-    e.receivedItem = HomeSave::defaultInt(engine::format("js_sjsid_%d", k), -1);
-    e.receivedCount = HomeSave::defaultInt(engine::format("js_sjss_%d", k), -1);
+    e.givenItem = HomeSave::boundedDefaultInt(engine::format("js_sjxid_%d", k), items, -1);
+    e.givenCount = HomeSave::boundedDefaultInt(engine::format("js_sjxs_%d", k), counts, -1);
+    e.receivedItem = HomeSave::boundedDefaultInt(engine::format("js_sjsid_%d", k), items, -1);
+    e.receivedCount = HomeSave::boundedDefaultInt(engine::format("js_sjss_%d", k), counts, -1);
     e.soldOut = HomeSave::defaultBool(engine::format("js_over_%d", k), false);
   }
-  hrd_guan = HomeSave::defaultInt("hrd_guan", 0);
+  hrd_guan = HomeSave::boundedDefaultInt("hrd_guan", kStoredCounts, 0);
   RW_order = home_tables::kListingOrder;
   XiaMu_RenShu = static_cast<int>(WP_DATA[70].count);
   QD_JiangLi = home_tables::kSignInRewards;

@@ -301,6 +301,8 @@ class HomeState {
   Episode triggeredEpisode();
 
   // Divination: a new reading, or a change paid for with "gm1" to "gm3"; both store the reading.
+  // restoreReading() reads the stored one and the seconds it has left.
+  void restoreReading();
   int SuanGua(RandomDraw draw);
   int GaiMing(const std::string& choice, RandomDraw draw);
   // The reading's time left in 900-second bands: 8 just after a draw, 1 in its last 900 seconds.
@@ -317,6 +319,9 @@ class HomeState {
 // The character id of a party number (id + 1 + 100 × level); -1 when it names no roster character.
 int characterOfNumber(int number);
 
-// The divination's fees, in money.
+// The divination's fees, in money, and how long a reading lasts.
 inline constexpr int kReadingFee = 100;
+inline constexpr int kReadingSeconds = 7199;
+// A sum of stored seconds and the seconds since, kept where a stored number may go (see HomeSave.h).
+int secondsAfter(int seconds, int64_t elapsed);
 int changeFee(const std::string& choice);  // "gm1" 150, "gm2" 300, "gm3" 500; 0 for anything else

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "home/HomeSave.h"
 #include "home/HomeState.h"
 
@@ -11,20 +13,22 @@ constexpr int kCatchUpAbove = 6;
 
 }  // namespace
 
+int secondsAfter(int seconds, int64_t elapsed) {
+  return static_cast<int>(std::clamp<int64_t>(seconds + elapsed, -kMaxStoredSeconds, kMaxStoredSeconds));
+}
+
 bool HomeState::restoreMarketClock() {
-  bool firstMarket = false;
   // A clock below 0 is no clock: the market is rolled afresh.
-  if (HomeSave::tanSuoInt("JiShi_time", -1) < 0) {
-    HomeSave::setTanSuoInt("JiShi_time", 0);
-    firstMarket = true;
-  }
-  JiShi_time = HomeSave::tanSuoInt("JiShi_time", 0);
-  return firstMarket;
+  JiShi_time = HomeSave::boundedTanSuoInt("JiShi_time", {-1, kMaxStoredSeconds}, -1);
+  if (JiShi_time >= 0) return false;
+  JiShi_time = 0;
+  HomeSave::setTanSuoInt("JiShi_time", 0);
+  return true;
 }
 
 bool HomeState::catchUpTimeAway(int elapsedNow, int64_t uptimeNow) {
-  const int mark = static_cast<int>(HomeSave::defaultFloat("Home_Time", 0));
-  Home_TimeMark[1] = static_cast<int>(HomeSave::defaultFloat("Home_Time2", 0));
+  const int mark = static_cast<int>(HomeSave::boundedDefaultFloat("Home_Time", kStoredSeconds, 0));
+  Home_TimeMark[1] = static_cast<int>(HomeSave::boundedDefaultFloat("Home_Time2", kStoredSeconds, 0));
   const int up = static_cast<int>(uptimeNow);
   bool settle = false;
   if (mark != 0) {
@@ -32,9 +36,9 @@ bool HomeState::catchUpTimeAway(int elapsedNow, int64_t uptimeNow) {
     const int byUptime = up - Home_TimeMark[1];
     if (byUptime < Home_Time3 && byUptime > 0) Home_Time3 = byUptime;
     if (Home_Time3 > kCatchUpAbove) {
-      JiShi_time += Home_Time3;
+      JiShi_time = secondsAfter(JiShi_time, Home_Time3);
       HomeSave::setTanSuoInt("JiShi_time", JiShi_time);
-      suangua_time -= Home_Time3;
+      suangua_time = secondsAfter(suangua_time, -int64_t{Home_Time3});
       HomeSave::setTanSuoInt("suangua_time", suangua_time);
     }
     settle = true;
@@ -101,7 +105,7 @@ HomeState::Episode HomeState::resumedEpisode(const std::string& party) {
 HomeState::Episode HomeState::triggeredEpisode() {
   if (JQ_run) return {};
   const int song = HomeSave::defaultInt("JQ_Song", 0);
-  const int exploration = HomeSave::defaultInt("map1_exploration", 0);
+  const int exploration = HomeSave::boundedDefaultInt("map1_exploration", kStoredPercent, 0);
   if (song <= 1 && JuQing_ID <= 0) {
     const bool shortOfSupplies = count(22) < 20 || count(16) < 1 || count(17) < 1 || count(18) < 1;
     if (song == 0 && exploration > 10 && exploration < 30 && shortOfSupplies) return {9, -5};

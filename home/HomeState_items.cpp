@@ -100,7 +100,8 @@ CarriedItemsReturn HomeState::bringCarriedItemsHome() {
       const std::vector<std::string> fields = splitText(entry, ",");
       int id = 0;
       int amount = 0;
-      if (fields.size() < 2 || !parseInt(fields[0], id) || !parseInt(fields[1], amount) || id < 0 || id >= WuPinNum) {
+      if (fields.size() < 2 || !parseInt(fields[0], id) || !parseInt(fields[1], amount) || id < 0 || id >= WuPinNum ||
+          amount < 0) {
         ++skipped;
         continue;
       }
@@ -170,7 +171,7 @@ std::vector<int> HomeState::returningParty(const std::string& list) const {
 
 void HomeState::takeBackMoney() {
   // No key means no tomb visit to come back from: the money stays.
-  const int qian = HomeSave::defaultInt(shared_keys::kQian, -1);
+  const int qian = HomeSave::boundedDefaultInt(shared_keys::kQian, {-1, kMaxStoredCount}, -1);
   if (qian < 0) return;
   HomeSave::setDefaultInt(shared_keys::kQian, -1);
   WP_DATA[kMoneyItem].count = static_cast<float>(qian);

@@ -3,12 +3,6 @@
 #include "home/HomeSave.h"
 #include "home/HomeState.h"
 
-namespace {
-
-constexpr int kReadingSeconds = 7199;
-
-}  // namespace
-
 int gameRandomDraw(int low, int high) {
   return static_cast<int>(randomNumberBetween(static_cast<unsigned>(low), static_cast<unsigned>(high)));
 }
@@ -18,6 +12,12 @@ int changeFee(const std::string& choice) {
   if (choice == "gm2") return 300;
   if (choice == "gm3") return 500;
   return 0;
+}
+
+void HomeState::restoreReading() {
+  // Below 0 the reading ran out while the game was closed; the next second ends it.
+  suangua_time = HomeSave::boundedTanSuoInt("suangua_time", {-kMaxStoredSeconds, kReadingSeconds}, 0);
+  SuanGua_JieGuo = HomeSave::boundedDefaultInt(shared_keys::kGuaxiang, kStoredReadings, 0);
 }
 
 int HomeState::SuanGua(RandomDraw draw) {

@@ -13,6 +13,7 @@ inline constexpr int kRosterCount = 39;
 inline constexpr int kVisitorRecords = 20;
 inline constexpr int kSites = 20;
 inline constexpr int kToolSlots = 10;
+inline constexpr int kTopLevel = 10;  // a character's highest level
 inline constexpr int kYieldRows = 100;
 inline constexpr int kPosts = 10;
 inline constexpr int kAtRiskLimit = 100;

@@ -49,9 +49,8 @@ bool SuanGuaPanel::build() {
   root->setPosition(0, 0);
   addChild(root);
   root->setCallBackFunc(this, engine::callfuncNSelector(&SuanGuaPanel::CallBack_suangua));
-  state.suangua_time = HomeSave::tanSuoInt("suangua_time", 0);
+  state.restoreReading();
   addFortuneTeller();
-  state.SuanGua_JieGuo = HomeSave::defaultInt(shared_keys::kGuaxiang, 0);
   setText("Text_t2", owner.Loadtext(engine::format("sg_k%d", gameRandomDraw(1, 4))));
   if (state.SuanGua_JieGuo != 0) showReading();
   return true;
@@ -235,7 +234,7 @@ void SuanGuaPanel::CallBack_suangua(engine::Node*) {
     owner.Openhelp(450, "suangua");
   } else if (name == "fenxiang") {
     // Without a reading there is nothing to share.
-    if (const int reading = HomeSave::defaultInt(shared_keys::kGuaxiang, 0); reading != 0)
+    if (const int reading = HomeSave::boundedDefaultInt(shared_keys::kGuaxiang, kStoredReadings, 0); reading != 0)
       WeiXinShare::sendSuanguaToWeixin(reading);
   } else if (name == "suangua" && released) {
     ask("", "sg_q0");

@@ -12,6 +12,7 @@ class Files {
  public:
   static bool exists(const std::string& path);
   static bool isRegularFile(const std::string& path);
+  static bool isFolder(const std::string& path);
   // The whole file; nothing when it cannot be read or is not a regular file (one log line).
   static std::optional<std::string> readText(const std::string& path);
   static std::optional<std::vector<unsigned char>> readBytes(const std::string& path);

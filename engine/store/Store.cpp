@@ -19,8 +19,9 @@ constexpr const char* kDefaultStore = "UserDefault";
 struct OpenStore {
   StoreText entries;
   bool dirty = false;
-  // The last write failed: the per-frame flush waits for the next change before trying again,
-  // so a full disk costs one log line per change rather than one per frame.
+  // The last write failed: the per-frame flush waits for the next change before trying again, so a
+  // full disk costs one log line per change rather than one per frame; a wait for the writes (on
+  // pause, at exit) tries it at once.
   bool writeFailed = false;
 };
 
@@ -81,10 +82,28 @@ void logRepeatedKeys(const std::string& path, const std::vector<std::string>& ke
           keys.front().c_str());
 }
 
+// A store whose file is gone (deleted by hand, or by a cleaner) but whose previous version is whole
+// is read from that version, which is written back as the store's file: nothing it replaces is lost.
+void readPreviousOfMissing(const std::string& path, OpenStore& store, StoreFileState& file) {
+  const std::string previous = previousPathOf(path);
+  if (!Files::exists(previous)) return;
+  ReadFile kept = readFile(previous);
+  if (!kept.content.problem.empty()) return;
+  store.entries = StoreText(std::move(kept.content.entries));
+  file.lastGood = std::move(kept.text);
+  file.lastGoodKept = true;
+  store.dirty = true;
+  log(LogLevel::Warning, "store %s is missing; its previous version %s is read and written back", path.c_str(),
+      previous.c_str());
+}
+
 // Reads a store's file, or its previous version when it is damaged, into `store`; what the file
 // holds goes to `file` for the writer.
 void read(const std::string& path, OpenStore& store, StoreFileState& file) {
-  if (!Files::exists(path)) return;
+  if (!Files::exists(path)) {
+    readPreviousOfMissing(path, store, file);
+    return;
+  }
   ReadFile main = readFile(path);
   if (main.content.problem.empty()) {
     store.entries = StoreText(std::move(main.content.entries));
@@ -134,6 +153,7 @@ OpenStore& selectedStore() {
 void write(const std::string& name, OpenStore& store) {
   StoreWriter::instance().write(name, Store::filePathFor(name), store.entries.text());
   store.dirty = false;
+  store.writeFailed = false;
 }
 
 // A store whose newest text could not be written stays changed, and waits for its next change
@@ -294,8 +314,17 @@ void Store::flushAll() {
 }
 
 void Store::waitForWrites() {
+  // The app may be killed after this: every store is tried once more, a failed one too, as the
+  // disk may have room again.
+  StoreWriter& writer = StoreWriter::instance();
   writeChanged(false);
-  StoreWriter::instance().drain();
+  writer.drain();
+  writeChanged(true);
+  writer.drain();
+  noteFailedWrites();
+  for (const auto& [name, store] : state().open)
+    if (store.dirty && store.writeFailed)
+      log(LogLevel::Error, "store %s could not be written: its latest changes are not on disk", name.c_str());
 }
 
 void Store::setFolder(const std::string& folder) {

@@ -13,7 +13,8 @@ namespace engine {
 // every frame end), which writes each on its own thread with an atomic replace that first keeps the
 // version it replaces as "<file>.prev" (see StoreWriter.h); the text is joined from lines kept for
 // each entry (see StoreText.h). waitForWrites() also waits until they are on disk: on pause and at
-// exit. A missing file reads as empty. A damaged one (unreadable, cut short, not a regular file) is
+// exit. A missing file reads as empty, or as its "<file>.prev" when that is whole, which is then
+// written back as the file (with one log line). A damaged one (unreadable, cut short, not a regular file) is
 // logged once and read as far as it goes: every whole entry before the damage, less the entries
 // whose values cannot be read; "<file>.prev" is read instead only when it is whole and holds more.
 // The damaged file is left alone until something is set, and then moved aside to "<file>.damaged"
@@ -51,7 +52,8 @@ class Store {
   // Hands the selected store to the writer if it changed; returns at once.
   void flush();
   static void flushAll();
-  // flushAll(), then waits until every store handed over is on disk (or its write failed).
+  // flushAll(), then waits until every store handed over is on disk; a store whose write failed is
+  // tried once more (the disk may have room again), and one that still fails is logged.
   static void waitForWrites();
 
   // The preference folder (ends with "/"); by default $XDG_DATA_HOME/gravelight/shared_prefs/.

@@ -14,9 +14,10 @@ struct StoreWriteJob {
   std::string text;
   // The newest text this one replaced before it was written, if it differs.
   std::optional<std::string> skipped;
-  // For a file that is not a store: makes its bytes on the writer's thread when its turn comes,
-  // in place of `text`; nothing is written when they come out empty.
-  std::function<std::string()> make = {};
+  // For a copy of another file (a snapshot of a store): the file copied, read when its turn comes,
+  // and what makes the copy's bytes from it afterwards, on the thread for files that are no store.
+  std::string source = {};
+  std::function<std::string(const std::string&)> make = {};
 };
 
 // The writes waiting, in the order they reach the disk. The stores' texts waiting together are

@@ -1,5 +1,6 @@
 #include "engine/store/StoreWriter.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/base/Log.h"
@@ -39,7 +40,10 @@ StoreWriter::~StoreWriter() {
     stopping_ = true;
   }
   wake_.notify_one();
+  // The stores' thread first: a snapshot it reads last hands its copy to the files' thread.
   if (thread_.joinable()) thread_.join();
+  wakeFiles_.notify_one();
+  if (filesThread_.joinable()) filesThread_.join();
 }
 
 void StoreWriter::track(const std::string& name, StoreFileState file) {
@@ -48,11 +52,17 @@ void StoreWriter::track(const std::string& name, StoreFileState file) {
 }
 
 void StoreWriter::write(const std::string& name, const std::string& path, std::string text) {
-  enqueue(StoreWriteJob{name, path, std::move(text), std::nullopt, {}});
+  enqueue(StoreWriteJob{name, path, std::move(text), std::nullopt, {}, {}});
 }
 
-void StoreWriter::writeFileMadeLater(const std::string& path, std::function<std::string()> make) {
-  enqueue(StoreWriteJob{"", path, {}, std::nullopt, std::move(make)});
+void StoreWriter::copyFileLater(const std::string& source, const std::string& path,
+                                std::function<std::string(const std::string&)> make) {
+  enqueue(StoreWriteJob{"", path, {}, std::nullopt, source, std::move(make)});
+}
+
+void StoreWriter::writeFile(const std::string& path, std::string bytes) {
+  std::lock_guard lock(mutex_);
+  enqueueFile(FileJob{path, std::move(bytes), {}});
 }
 
 void StoreWriter::enqueue(StoreWriteJob job) {
@@ -64,9 +74,24 @@ void StoreWriter::enqueue(StoreWriteJob job) {
   wake_.notify_one();
 }
 
+// With the lock held.
+void StoreWriter::enqueueFile(FileJob job) {
+  auto waiting = std::find_if(fileJobs_.begin(), fileJobs_.end(), [&](const FileJob& j) { return j.path == job.path; });
+  if (waiting != fileJobs_.end())
+    *waiting = std::move(job);
+  else
+    fileJobs_.push_back(std::move(job));
+  if (!filesThread_.joinable()) filesThread_ = std::thread(&StoreWriter::runFiles, this);
+  wakeFiles_.notify_one();
+}
+
+bool StoreWriter::idle() const {
+  return queue_.empty() && !busy_ && fileJobs_.empty() && !filesBusy_;
+}
+
 void StoreWriter::drain() {
   std::unique_lock lock(mutex_);
-  idle_.wait(lock, [this] { return queue_.empty() && !busy_; });
+  idle_.wait(lock, [this] { return idle(); });
 }
 
 std::vector<std::string> StoreWriter::takeFailures() {
@@ -92,15 +117,34 @@ void StoreWriter::run() {
     StoreWriteJob& job = *next;
     busy_ = true;
     if (job.name.empty()) {
+      // Only the read keeps its place among the stores; the copy is made on the files' thread.
       lock.unlock();
-      if (job.make) job.text = job.make();
-      if (!job.text.empty()) Files::writeAtomic(job.path, job.text);
+      std::optional<std::string> bytes =
+          Files::isRegularFile(job.source) ? Files::readText(job.source) : std::optional<std::string>();
       lock.lock();
+      if (bytes) enqueueFile(FileJob{job.path, std::move(*bytes), std::move(job.make)});
     } else {
       writeStore(job, lock);
     }
     busy_ = false;
-    if (queue_.empty()) idle_.notify_all();
+    if (idle()) idle_.notify_all();
+  }
+}
+
+void StoreWriter::runFiles() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    wakeFiles_.wait(lock, [this] { return !fileJobs_.empty() || (stopping_ && queue_.empty() && !busy_); });
+    if (fileJobs_.empty()) return;
+    FileJob job = std::move(fileJobs_.front());
+    fileJobs_.pop_front();
+    filesBusy_ = true;
+    lock.unlock();
+    const std::string bytes = job.make ? job.make(job.bytes) : std::move(job.bytes);
+    if (!bytes.empty() && folderReady(job.path)) Files::writeAtomic(job.path, bytes);
+    lock.lock();
+    filesBusy_ = false;
+    if (idle()) idle_.notify_all();
   }
 }
 
@@ -117,6 +161,20 @@ void StoreWriter::writeStore(StoreWriteJob& job, std::unique_lock<std::mutex>& l
     failed_.insert(job.name);
 }
 
+bool StoreWriter::folderReady(const std::string& path) {
+  const std::string folder = folderOf(path);
+  std::lock_guard lock(foldersMutex_);
+  if (!folders_.contains(folder)) {
+    if (!Files::makeFolders(folder)) return false;
+    folders_.insert(folder);
+    return true;
+  }
+  if (Files::isFolder(folder)) return true;
+  logOnce(LogLevel::Error, "store-folder-removed:" + folder,
+          "the save folder %s was removed while the game ran; nothing more is written to it", folder.c_str());
+  return false;
+}
+
 bool StoreWriter::perform(StoreWriteJob& job, StoreFileState& file) {
   const bool stored = !file.lastGood.empty();
   // A skipped text ends where its write would have put it: as the version this write keeps.
@@ -124,13 +182,13 @@ bool StoreWriter::perform(StoreWriteJob& job, StoreFileState& file) {
     file.lastGoodKept = file.lastGoodKept && file.lastGood == *job.skipped;
     file.lastGood = std::move(*job.skipped);
   }
-  if (!Files::makeFolders(folderOf(job.path))) return false;
+  if (!folderReady(job.path)) return false;
   if (file.damaged && !keepDamagedFile(job.path)) return false;
   file.damaged = false;
   const bool keepPrevious = !file.lastGood.empty() && !file.lastGoodKept && file.lastGood != job.text;
   const std::string previousPath = job.path + ".prev";
   // The previous version goes first, so a kill between the two leaves both files whole; but a store
-  // with no file yet goes first, as a previous version alone is never read.
+  // with no file yet goes first, as a previous version alone would be read as the store.
   if (keepPrevious && stored) file.lastGoodKept = Files::writeAtomic(previousPath, file.lastGood);
   if (!Files::writeAtomic(job.path, job.text)) return false;
   if (keepPrevious && !stored) Files::writeAtomic(previousPath, file.lastGood);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <deque>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -30,6 +31,14 @@ struct StoreFileState {
 // Coalescing never changes which bytes end on disk: a skipped text still becomes the version the
 // next write keeps as the previous one, as it would have been had it been written.
 //
+// Files that are no store (snapshots, the boot clock) are written on a second thread, so a store
+// text never waits for a compression or for another file's flush: a snapshot holds the bytes its
+// store file had in the snapshot's turn, read on the stores' thread, and is made and written after.
+//
+// A folder is made when its first file is written; one that was there and is gone was removed
+// under the game (by the player or another program, which may hand it to another host): nothing
+// more is written there, with one error line, rather than a new folder that nobody locks.
+//
 // Every call comes from the main thread.
 class StoreWriter {
  public:
@@ -40,11 +49,16 @@ class StoreWriter {
   void track(const std::string& name, StoreFileState file);
   // Hands over a store's newest text, to be written to `path`; returns at once.
   void write(const std::string& name, const std::string& path, std::string text);
-  // Hands over a file of another kind (a snapshot of the stores), replaced whole and atomically in
-  // its turn with the bytes `make` gives on the writer's thread then, after every write handed over
-  // before it is on disk: a copy of store files as the game last handed them over, made without the
-  // frame waiting. Empty bytes write nothing; a failure is logged and not reported.
-  void writeFileMadeLater(const std::string& path, std::function<std::string()> make);
+  // Hands over a copy of file `source` (a snapshot of a store file) to `path`: `source` is read in
+  // its turn, after every store text handed over before is on disk and before any handed over
+  // after; `make` then turns its bytes into the copy's, which replace `path` whole and atomically.
+  // A source that is missing or not a regular file, or empty bytes, write nothing; a failure is
+  // logged and not reported.
+  void copyFileLater(const std::string& source, const std::string& path,
+                     std::function<std::string(const std::string&)> make);
+  // Hands over a file that is no store, replaced whole and atomically; a newer one for the same
+  // path replaces one still waiting. A failure is logged and not reported.
+  void writeFile(const std::string& path, std::string bytes);
   // Waits until everything handed over is written or has failed.
   void drain();
   // The stores whose newest text failed to be written, since the last call.
@@ -53,22 +67,40 @@ class StoreWriter {
   void forgetAll();
 
  private:
+  struct FileJob {
+    std::string path;
+    std::string bytes;
+    std::function<std::string(const std::string&)> make;
+  };
+
   StoreWriter() = default;
   void enqueue(StoreWriteJob job);
+  void enqueueFile(FileJob job);
+  bool idle() const;
   void run();
+  void runFiles();
   // Called and returns with the lock held; writes without it.
   void writeStore(StoreWriteJob& job, std::unique_lock<std::mutex>& lock);
-  static bool perform(StoreWriteJob& job, StoreFileState& file);
+  bool perform(StoreWriteJob& job, StoreFileState& file);
+  // Whether files may be written in the path's folder: made on first use, never after it is gone.
+  bool folderReady(const std::string& path);
 
   std::mutex mutex_;
   std::condition_variable wake_;
+  std::condition_variable wakeFiles_;
   std::condition_variable idle_;
   StoreWriteQueue queue_;
+  std::deque<FileJob> fileJobs_;
   std::map<std::string, StoreFileState, std::less<>> files_;
   std::set<std::string, std::less<>> failed_;
   bool busy_ = false;
+  bool filesBusy_ = false;
   bool stopping_ = false;
   std::thread thread_;
+  std::thread filesThread_;
+  // The folders written in, kept by both threads.
+  std::mutex foldersMutex_;
+  std::set<std::string, std::less<>> folders_;
 };
 
 }  // namespace engine

@@ -89,7 +89,7 @@ void JiShiPanel::refuse(const std::string& text) {
 }
 
 void JiShiPanel::refresh() {
-  state.Map_JD = HomeSave::defaultInt(shared_keys::kMapJD, 1);
+  state.Map_JD = HomeSave::boundedDefaultInt(shared_keys::kMapJD, kStoredMapProgress, 1);
   const int stars = std::clamp(state.Map_JD - 1, 0, 4);
   for (int k = 0; k < 2; ++k) {
     const int c = state.js_rwid[k];

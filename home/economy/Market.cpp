@@ -26,7 +26,8 @@ float money(const HomeState& state) {
 }
 
 bool pays(HomeState& state, int64_t amount) {
-  if (money(state) < static_cast<float>(amount)) return false;
+  // A price below nothing would pay the buyer.
+  if (amount < 0 || money(state) < static_cast<float>(amount)) return false;
   state.SetWuPins(kMoneyItem, -amount, "jishi");
   return true;
 }
@@ -95,7 +96,8 @@ bool explorationAllows(int item, const std::array<int, 4>& explored) {
 void rollGoods(HomeState& state, int p, RandomDraw draw) {
   for (int id = 0; id < state.WuPinNum; ++id) state.WP_DATA[id].js_picked = false;
   std::array<int, 4> explored{};
-  for (int m = 0; m < 4; ++m) explored[m] = HomeSave::defaultInt(engine::format("map%d_exploration", m + 1), 0);
+  for (int m = 0; m < 4; ++m)
+    explored[m] = HomeSave::boundedDefaultInt(engine::format("map%d_exploration", m + 1), kStoredPercent, 0);
   for (int k = 0; k < kGoodsSlots; ++k) {
     const int id = pickOffered(
         [&](auto add) {
@@ -158,7 +160,7 @@ void rollExchanges(HomeState& state, int p, RandomDraw draw) {
 }
 
 void rollBoxLevel(HomeState& state, int p, RandomDraw draw) {
-  if (HomeSave::defaultInt("babaohe", 0) < 10) {
+  if (HomeSave::boundedDefaultInt("babaohe", {0, kMaxStoredCount - 1}) < 10) {
     state.hrd_guan = draw(10, 60);
   } else if (p >= 3 && draw(0, 100) > 100 - 5 * p) {
     state.hrd_guan = draw(130, 210);
@@ -258,7 +260,7 @@ int weightedPick(const std::vector<int>& weights, RandomDraw draw) {
 }
 
 void roll(HomeState& state, RandomDraw draw) {
-  state.Map_JD = HomeSave::defaultInt(shared_keys::kMapJD, 1);
+  state.Map_JD = HomeSave::boundedDefaultInt(shared_keys::kMapJD, kStoredMapProgress, 1);
   const int p = state.Map_JD;
   if (state.Over_JQ.find(",5,") == std::string::npos) state.RW_DATA[kEpisodeGate].js_weight = 0;
   rollHires(state, p, draw);
@@ -330,7 +332,7 @@ bool exchange(HomeState& state, int row) {
 
 bool paidRestock(HomeState& state, int price, RandomDraw draw) {
   if (money(state) < static_cast<float>(price)) return false;
-  HomeSave::setTanSuoInt("shuaxin_cishu", HomeSave::tanSuoInt("shuaxin_cishu", 0) + 1);
+  HomeSave::setTanSuoInt("shuaxin_cishu", HomeSave::boundedTanSuoInt("shuaxin_cishu", {0, kMaxStoredCount - 1}) + 1);
   roll(state, draw);
   state.SetWuPins(kMoneyItem, -price, "jishi");
   return true;
@@ -348,7 +350,7 @@ bool payForBox(HomeState& state) {
 int rewardBox(HomeState& state, RandomDraw draw) {
   state.js_sj[kBoxRow].soldOut = true;
   HomeSave::setDefaultBool("js_over_4", true);
-  state.babaohe = HomeSave::defaultInt("babaohe", 0) + 1;
+  state.babaohe = HomeSave::boundedDefaultInt("babaohe", {0, kMaxStoredCount - 1}) + 1;
   HomeSave::setDefaultInt("babaohe", state.babaohe);
   const bool hard = state.hrd_guan > kHardBoxLevel;
   const int r = draw(0, 1000);

@@ -54,7 +54,8 @@ void fillRecipes(HomeState& state) {
     recipe.product = row.product;
     recipe.yield = row.yield;
     recipe.facility = row.facility;
-    recipe.state = static_cast<int>(HomeSave::defaultFloat(recipeKey(n), 0));
+    // 0 locked, 1 known (2 only while a panel is open, never stored).
+    recipe.state = static_cast<int>(HomeSave::boundedDefaultFloat(recipeKey(n), {0, 2}, 0));
     recipe.materials = row.materials;
     for (const Material& m : recipe.materials) {
       if (m.id >= static_cast<int>(state.WP_DATA.size())) {

@@ -17,7 +17,7 @@ constexpr int kPanelZ = 100;
 }  // namespace
 
 void HelloWorld::OpenXiaMu_Chufa(float mode) {
-  state.Map_JD = HomeSave::defaultInt(shared_keys::kMapJD, 1);
+  state.Map_JD = HomeSave::boundedDefaultInt(shared_keys::kMapJD, kStoredMapProgress, 1);
   if (state.Map_JD == 1 && HomeSave::defaultString(shared_keys::kMapBuy, "!!!") == "!!!") {
     state.XM_MapName = "map1";
     OpenXiaMu_XuanRen(0);

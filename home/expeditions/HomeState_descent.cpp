@@ -322,7 +322,10 @@ void HomeState::depart() {
   }
   HomeSave::setDefaultString(shared_keys::kRWList, party);
   HomeSave::setDefaultString("RW_List_last", party);
-  HomeSave::setDefaultInt(shared_keys::kQian, static_cast<int>(count(kMoneyItem)));
+  // The map keeps no more money than the home stores; a count of 2^31 and more is no int.
+  const double money = count(kMoneyItem);
+  HomeSave::setDefaultInt(shared_keys::kQian,
+                          money > 0 ? static_cast<int>(std::min(money, static_cast<double>(kMaxStoredCount))) : 0);
   std::string items;
   for (const JiaoYiDATA& entry : XM_WPList) {
     if (entry.id < 0 || entry.amount <= 0) continue;
@@ -343,5 +346,5 @@ void HomeState::depart() {
   HomeSave::setDefaultString(shared_keys::kCurrentMapName, XM_MapName);
   HomeSave::setDefaultString("last_map_name", XM_MapName);
   if (XM_MapName == "map2") HomeSave::setDefaultString("map2_switch_anmen_xiaoge", "");
-  HomeSave::setDefaultInt("XM_num", HomeSave::defaultInt("XM_num", 0) + 1);
+  HomeSave::setDefaultInt("XM_num", HomeSave::boundedDefaultInt("XM_num", {0, kMaxStoredCount - 1}) + 1);
 }

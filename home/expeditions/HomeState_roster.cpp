@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr int kTopLevel = 10;
 constexpr int kSharedFrom = 4;
 
 }  // namespace

@@ -30,6 +30,11 @@ float rowFinds(float base, float chance, RandomDraw draw) {
   return static_cast<float>(found);
 }
 
+// A sum kept as a float, as the whole number stored for it.
+int storedWhole(float sum) {
+  return sum >= 0 ? static_cast<int>(std::min(sum, static_cast<float>(kMaxStoredCount))) : 0;
+}
+
 }  // namespace
 
 void HomeState::setSiteTimes() {
@@ -106,8 +111,8 @@ HomeState::Tick HomeState::TSadd(int elapsedNow, int uptimeNow, float interval, 
   const int byUptime = uptimeNow - Home_TimeMark[1];
   if (byUptime > 0 && byUptime < away) away = byUptime;
   if (away > kAwayCatchUp) {
-    JiShi_time += away;
-    suangua_time -= away;
+    JiShi_time = secondsAfter(JiShi_time, away);
+    suangua_time = secondsAfter(suangua_time, -int64_t{away});
   }
   if (away > kAwaySettles) {
     Home_Time3 = away;
@@ -157,12 +162,12 @@ bool HomeState::siteStep(int s, float interval, RandomDraw draw) {
     TS_gongju[s] += static_cast<float>(bonus) / 100;
     if (TS_SaveTurn == s) {
       HomeSave::setTanSuoInt(engine::format("TS_JinDu%d", s), TS_JinDu[s]);
-      HomeSave::setTanSuoInt(engine::format("TS_RenShu%d", s), static_cast<int>(TS_RenShu[s]));
-      HomeSave::setTanSuoInt(engine::format("TS_gongju%d", s), static_cast<int>(TS_gongju[s]));
+      HomeSave::setTanSuoInt(engine::format("TS_RenShu%d", s), storedWhole(TS_RenShu[s]));
+      HomeSave::setTanSuoInt(engine::format("TS_gongju%d", s), storedWhole(TS_gongju[s]));
     }
   }
   if (interval > 10) {
-    TS_JinDu[s] = static_cast<int>(static_cast<float>(TS_JinDu[s]) + interval);
+    TS_JinDu[s] = storedWhole(static_cast<float>(TS_JinDu[s]) + interval);
     TS_RenShu[s] += strength * interval;
   }
   if (TS_JinDu[s] <= TS_Time[s] || TS_Time[s] <= 0 || n == 0 || JuQing_ID >= 1) return n > 0;

@@ -1,5 +1,6 @@
 #include "home/story/StoryRunner.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 
@@ -215,7 +216,9 @@ void StoryRunner::run(const StoryEpisode& episode, int index, const StoryRow& ro
     case RowKind::KeyAdd:
       if (taken(episode.number, index)) break;
       markTaken(episode.number, index);
-      HomeSave::setDefaultInt(row.key, HomeSave::defaultInt(row.key, 0) + row.value);
+      HomeSave::setDefaultInt(
+          row.key, static_cast<int>(std::clamp<int64_t>(int64_t{HomeSave::defaultInt(row.key, 0)} + row.value,
+                                                        INT32_MIN, INT32_MAX)));
       break;
     case RowKind::KeyFloat:
       HomeSave::setDefaultFloat(row.key, row.seconds);

@@ -1,5 +1,6 @@
 #include "platform/desktop/JavaStandIn.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include "engine/io/NumberText.h"
 #include "engine/java/JavaAnswers.h"
 #include "engine/store/Store.h"
+#include "engine/store/StoreWriter.h"
 #include "screens/RMBShop.h"
 
 namespace host {
@@ -38,16 +40,35 @@ std::string elapsedFile() {
   return AppPaths::preferenceFolder() + "elapsed_realtime";
 }
 
+// Readings are 32-bit seconds: a stored reading or offset beyond them (a damaged or edited file)
+// is kept to them, so the sums below cannot overflow.
+int64_t boundedElapsed(int64_t stored, const char* what) {
+  const int64_t bounded = std::clamp<int64_t>(stored, 0, INT32_MAX);
+  if (bounded != stored)
+    engine::log(engine::LogLevel::Warning, "java: the stored boot-clock %s %lld is outside 0 to %d and reads as %lld",
+                what, static_cast<long long>(stored), INT32_MAX, static_cast<long long>(bounded));
+  return bounded;
+}
+
+void writeElapsed(int64_t last, int64_t offset) {
+  engine::StoreWriter::instance().writeFile(
+      elapsedFile(), engine::format("%lld %lld", static_cast<long long>(last), static_cast<long long>(offset)));
+}
+
 // "<last reading> <offset>"; anything unreadable starts from nothing.
 void readElapsed(int64_t& last, int64_t& offset) {
   last = offset = 0;
   std::string path = elapsedFile();
+  engine::StoreWriter::instance().drain();  // the last run's readings, handed over, are on disk
   std::optional<std::string> text = engine::Files::exists(path) ? engine::Files::readText(path) : std::nullopt;
   if (!text) return;
   size_t blank = text->find(' ');
   if (blank == std::string::npos) return;
-  last = std::max<int64_t>(0, engine::parseWholeInteger(text->substr(0, blank)).value_or(0));
-  offset = std::max<int64_t>(0, engine::parseWholeInteger(text->substr(blank + 1)).value_or(0));
+  const int64_t storedLast = engine::parseWholeInteger(text->substr(0, blank)).value_or(0);
+  const int64_t storedOffset = engine::parseWholeInteger(text->substr(blank + 1)).value_or(0);
+  last = boundedElapsed(storedLast, "reading");
+  offset = boundedElapsed(storedOffset, "offset");
+  if (last != storedLast || offset != storedOffset) writeElapsed(last, offset);
 }
 
 int64_t bootSeconds() {
@@ -59,13 +80,12 @@ int64_t bootSeconds() {
 // readings never fall below the last one.
 int32_t elapsedRealtime() {
   StandIn& s = standIn();
-  int64_t now = std::max(bootSeconds() + s.elapsedOffset, s.lastElapsed);
+  const int64_t now = std::min<int64_t>(std::max(bootSeconds() + s.elapsedOffset, s.lastElapsed), INT32_MAX);
   if (now != s.lastElapsed) {
     s.lastElapsed = now;
-    engine::Files::writeAtomic(elapsedFile(), engine::format("%lld %lld", static_cast<long long>(now),
-                                                             static_cast<long long>(s.elapsedOffset)));
+    writeElapsed(now, s.elapsedOffset);
   }
-  return static_cast<int32_t>(std::min<int64_t>(now, INT32_MAX));
+  return static_cast<int32_t>(now);
 }
 
 // The minutes given count down with the boot clock, a whole minute at a time.
@@ -96,9 +116,11 @@ std::string today() {
 
 void removeMapFive() {
   // The open stores are written and forgotten first, so the next use reads the empty store.
+  // Its previous version goes too: a store missing beside one would be read from it.
   engine::Store::closeAll();
+  const std::string file = engine::Store::filePathFor("map5_UserDefault.xml");
   std::error_code ignored;
-  std::filesystem::remove(engine::Store::filePathFor("map5_UserDefault.xml"), ignored);
+  for (const std::string& path : {file, file + ".prev"}) std::filesystem::remove(path, ignored);
 }
 
 using Args = std::span<const engine::JavaArg>;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <climits>
 #include <filesystem>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "engine/io/Gzip.h"
 #include "engine/java/JavaAnswers.h"
 #include "engine/store/Store.h"
+#include "engine/store/StoreWriter.h"
 #include "platform/desktop/JavaStandIn.h"
 #include "tests/support/TempFolder.h"
 
@@ -105,6 +107,34 @@ TEST_F(JavaStandInTest, ElapsedTimeGoesOnAcrossRestartsAndReboots) {
   EXPECT_EQ(WeiXinShare::GetElapsedRealtime(), afterReboot + 70);
 }
 
+TEST_F(JavaStandInTest, StoredBootClockReadingsBeyondThirtyTwoBitsAreBounded) {
+  struct Case {
+    const char* stored;
+    int reading;
+  };
+  const Case cases[] = {
+      {"9223372036854775807 9223372036854775807", INT32_MAX},
+      {"-9223372036854775807 9223372036854775807", INT32_MAX},
+      {"9223372036854775807 -5", INT32_MAX},
+      {"-5 -5", 1000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    prefs.write("elapsed_realtime", c.stored);
+    restart();
+    EXPECT_EQ(WeiXinShare::GetElapsedRealtime(), c.reading);
+    engine::StoreWriter::instance().drain();
+    const std::string kept = testing_support::readFile(prefs / "elapsed_realtime");
+    const size_t blank = kept.find(' ');
+    ASSERT_NE(blank, std::string::npos) << kept;
+    for (const std::string& number : {kept.substr(0, blank), kept.substr(blank + 1)}) {
+      const long long value = std::stoll(number);
+      EXPECT_GE(value, 0) << kept;
+      EXPECT_LE(value, INT32_MAX) << kept;
+    }
+  }
+}
+
 TEST_F(JavaStandInTest, TheAgreementIsAnsweredThroughTheCallback) {
   struct Case {
     int answer;
@@ -123,10 +153,13 @@ TEST_F(JavaStandInTest, TheAgreementIsAnsweredThroughTheCallback) {
 TEST_F(JavaStandInTest, RemovingTheFifthMapDeletesItsStore) {
   engine::Store::select("map5_UserDefault.xml").setInt("seen", 1);
   engine::Store::waitForWrites();
+  engine::Store::select("map5_UserDefault.xml").setInt("seen", 2);
+  engine::Store::waitForWrites();
   std::string file = engine::Store::filePathFor("map5_UserDefault.xml");
-  ASSERT_TRUE(std::filesystem::exists(file));
+  ASSERT_TRUE(std::filesystem::exists(file + ".prev"));
   WeiXinShare::RemoveMapFive();
   EXPECT_FALSE(std::filesystem::exists(file));
+  EXPECT_FALSE(std::filesystem::exists(file + ".prev"));
   EXPECT_EQ(engine::Store::select("map5_UserDefault.xml").getInt("seen"), 0);
   engine::Store::select();
 }

@@ -10,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/io/Files.h"
 #include "engine/store/Store.h"
+#include "engine/store/StoreWriter.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -337,9 +338,45 @@ TEST_F(StoreTest, UnwritableFolderLogsOncePerChangeAndKeepsTheValues) {
   Store& store = Store::select();
   store.setInt("a", 1);
   logLines.clear();
-  for (int frame = 0; frame < 10; ++frame) Store::waitForWrites();
+  for (int frame = 0; frame < 10; ++frame) {
+    Store::flushAll();
+    engine::StoreWriter::instance().drain();
+  }
   EXPECT_EQ(logLines.size(), 1u);
   EXPECT_EQ(store.getInt("a"), 1);
+}
+
+// A missing store file beside a whole previous version (a cleaner, a hand, a file manager took it):
+// the previous version is read, with one log line, and written back as the store's file.
+TEST_F(StoreTest, AMissingStoreReadsItsPreviousVersionAndWritesItBack) {
+  for (const char* name : {"UserDefault", "tansuo.xml"}) {
+    SCOPED_TRACE(name);
+    Store::select(name).setInt("Qian", 5);
+    Store::waitForWrites();
+    Store::select(name).setInt("Qian", 7);
+    Store::closeAll();
+    const std::string path = Store::filePathFor(name);
+    const std::string previous = readFile(path + ".prev");
+    ASSERT_NE(previous.find("\"Qian\" value=\"5\""), std::string::npos);
+    std::filesystem::remove(path);
+    logLines.clear();
+
+    EXPECT_EQ(Store::select(name).getInt("Qian"), 5);
+    EXPECT_EQ(logLines.size(), 1u);
+    Store::flushAll();
+    engine::StoreWriter::instance().drain();
+    EXPECT_EQ(readFile(path), previous);
+    EXPECT_EQ(readFile(path + ".prev"), previous) << "the previous version is not overwritten";
+    Store::closeAll();
+  }
+}
+
+TEST_F(StoreTest, AMissingStoreWithADamagedPreviousVersionReadsAsEmpty) {
+  folder.write("UserDefault.xml.prev", "<map><int name=\"Qian\" va");
+  EXPECT_FALSE(Store::select().hasKey("Qian"));
+  Store::waitForWrites();
+  EXPECT_FALSE(engine::Files::exists(defaultFile())) << "nothing is written before something changes";
+  EXPECT_EQ(readFile(defaultFile() + ".prev"), "<map><int name=\"Qian\" va");
 }
 
 }  // namespace

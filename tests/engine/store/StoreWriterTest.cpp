@@ -1,11 +1,22 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <csignal>
 #include <filesystem>
+#include <functional>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
 #include "engine/io/Files.h"
 #include "engine/store/Store.h"
+#include "engine/store/StoreWriter.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -72,21 +83,175 @@ TEST(StoreWriter, CoalescedWritesLeaveTheSameFilesAsWritingEveryFrame) {
   }
 }
 
+// A frame end hands the changed stores over and goes on; the writer finishes before the next.
+void endFrame() {
+  Store::flushAll();
+  engine::StoreWriter::instance().drain();
+}
+
 TEST(StoreWriter, AFailedWriteIsTriedAgainOnTheNextChange) {
   TempFolder folder;
   std::string blocker = folder.write("prefs", "a file where the folder should be");
   Store::setFolder(blocker);
   Store& store = Store::select();
   store.setInt("a", 1);
-  Store::waitForWrites();
+  endFrame();
   std::filesystem::remove(blocker);
-  for (int frame = 0; frame < 3; ++frame) Store::waitForWrites();
-  EXPECT_FALSE(engine::Files::exists(blocker + "/UserDefault.xml")) << "not before something changes";
+  for (int frame = 0; frame < 3; ++frame) endFrame();
+  EXPECT_FALSE(engine::Files::exists(blocker + "/UserDefault.xml")) << "not at a frame end before something changes";
   store.setInt("b", 2);
-  Store::waitForWrites();
+  endFrame();
   std::string file = readFile(blocker + "/UserDefault.xml");
   EXPECT_NE(file.find("\"a\" value=\"1\""), std::string::npos) << file;
   EXPECT_NE(file.find("\"b\" value=\"2\""), std::string::npos) << file;
+  Store::setFolder("");
+  Store::select();
+}
+
+// A write cut off by a file-size limit fails as one on a full disk does, part-way through.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    std::signal(SIGXFSZ, SIG_IGN);  // the write fails with EFBIG instead of ending the process
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
+    rlimit limit = saved_;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  void lift() { ::setrlimit(RLIMIT_FSIZE, &saved_); }
+  ~FileSizeLimit() { lift(); }
+
+ private:
+  rlimit saved_{};
+};
+
+// The disk fills while the game plays, and room comes back before it ends: whatever way the game
+// ends, every change made while the disk was full is on disk.
+TEST(StoreWriter, AnEndWritesWhatTheFullDiskRefused) {
+  struct Case {
+    const char* what;
+    std::function<void()> end;
+  };
+  const Case cases[] = {
+      {"the host's exit", [] { Store::waitForWrites(); }},
+      {"going to the background", [] { engine::Director::getInstance()->stopAnimation(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder folder;
+    Store::setFolder(folder.path());
+    Store::select().setInt("Qian", 10);
+    Store::select("tansuo.xml").setInt("shuaxin_cishu", 1);
+    endFrame();
+    std::vector<std::string> lines;
+    engine::setLogSink([&](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    FileSizeLimit full(64);
+    for (int frame = 1; frame <= 5; ++frame) {
+      Store::select().setInt("Qian", 10 + frame);
+      Store::select("tansuo.xml").setString("WP_" + std::to_string(frame), std::string(200, 'x'));
+      Store::select("map1_UserDefault.xml").setInt("opened", frame);
+      endFrame();
+    }
+    EXPECT_FALSE(lines.empty()) << "the full disk is logged";
+    full.lift();
+    endFrame();
+    EXPECT_EQ(readFile(folder / "UserDefault.xml").find("value=\"15\""), std::string::npos)
+        << "no change since the disk filled, so a frame end does not try again";
+    lines.clear();
+    c.end();
+    EXPECT_TRUE(lines.empty()) << lines.front();
+    engine::setLogSink({});
+    EXPECT_NE(readFile(folder / "UserDefault.xml").find("\"Qian\" value=\"15\""), std::string::npos);
+    EXPECT_NE(readFile(folder / "tansuo.xml.xml").find("\"WP_5\""), std::string::npos);
+    EXPECT_NE(readFile(folder / "map1_UserDefault.xml.xml").find("\"opened\" value=\"5\""), std::string::npos);
+    engine::Director::destroyInstance();
+    Store::setFolder("");
+  }
+  Store::select();
+}
+
+TEST(StoreWriter, AnEndLogsTheStoresThatStillCannotBeWritten) {
+  TempFolder folder;
+  Store::setFolder(folder.path());
+  std::vector<std::string> lines;
+  engine::setLogSink([&](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+  {
+    FileSizeLimit full(1000);
+    Store::select("tansuo.xml").setString("WP", std::string(2000, 'x'));
+    Store::select().setInt("small", 1);
+    Store::waitForWrites();
+  }
+  engine::setLogSink({});
+  const auto notOnDisk = std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+    return line.find("tansuo.xml could not be written") != std::string::npos;
+  });
+  EXPECT_EQ(notOnDisk, 1);
+  EXPECT_TRUE(engine::Files::exists(folder / "UserDefault.xml")) << "a store that fits is written";
+  Store::setFolder("");
+  Store::select();
+}
+
+// A folder taken away under the game (and perhaps given to another host) is not made again: it
+// would be a save folder nobody locks. One error says so; the other files of the folder alike.
+TEST(StoreWriter, AFolderRemovedWhileTheGameRunsIsNotMadeAgain) {
+  TempFolder folder;
+  const std::string prefs = folder.path() + "prefs/";
+  Store::setFolder(prefs);
+  Store::select().setInt("a", 1);
+  Store::waitForWrites();
+  ASSERT_TRUE(engine::Files::exists(prefs + "UserDefault.xml"));
+  std::filesystem::remove_all(prefs);
+  std::vector<std::string> lines;
+  engine::setLogSink([&](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+  for (int frame = 2; frame < 5; ++frame) {
+    Store::select().setInt("a", frame);
+    Store::select("map1_UserDefault.xml").setInt("b", frame);
+    engine::StoreWriter::instance().writeFile(prefs + "elapsed_realtime", "1 0");
+    endFrame();
+  }
+  Store::waitForWrites();
+  engine::setLogSink({});
+  EXPECT_FALSE(std::filesystem::exists(prefs));
+  const auto removed = std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+    return line.find("was removed while the game ran") != std::string::npos;
+  });
+  EXPECT_EQ(removed, 1);
+  Store::setFolder("");
+  Store::select();
+}
+
+// A snapshot's compression takes long; a store text handed over after it is written meanwhile, and
+// the snapshot still holds the store as it was when it was asked for.
+TEST(StoreWriter, AStoreTextDoesNotWaitForASnapshotsCompression) {
+  TempFolder folder;
+  Store::setFolder(folder.path());
+  Store::select().setInt("money", 1);
+  Store::flushAll();
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool storeWritten = false;
+  bool waitedInVain = false;
+  engine::StoreWriter::instance().copyFileLater(
+      Store::filePathFor("UserDefault"), folder / "data0", [&](const std::string& text) {
+        std::unique_lock lock(mutex);
+        waitedInVain = !changed.wait_for(lock, std::chrono::seconds(20), [&] { return storeWritten; });
+        return "copy of " + text;
+      });
+  Store::select().setInt("money", 2);
+  Store::flushAll();
+  for (int poll = 0; poll < 20000; ++poll) {
+    if (readFile(folder / "UserDefault.xml").find("value=\"2\"") != std::string::npos) {
+      std::lock_guard lock(mutex);
+      storeWritten = true;
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  changed.notify_all();
+  engine::StoreWriter::instance().drain();
+  EXPECT_FALSE(waitedInVain) << "the store text waited behind the compression";
+  const std::string copy = readFile(folder / "data0");
+  EXPECT_NE(copy.find("\"money\" value=\"1\""), std::string::npos) << copy;
   Store::setFolder("");
   Store::select();
 }
