@@ -73,7 +73,7 @@ bool StartScene::init() {
 }
 
 void StartScene::repairStore() {
-  Store& store = Store::select();
+  const NamedStore store = Store::named();
   store.setFloat("Version", 50.0f);
   if (store.getInt(shared_keys::kMapLoadingFailed) > 2) store.setString(shared_keys::kCurrentMapName, "home");
   userId = store.getInt("cur_user_id");

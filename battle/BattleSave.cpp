@@ -9,8 +9,8 @@
 
 namespace {
 
-engine::Store& defaults() {
-  return engine::Store::select();
+engine::NamedStore defaults() {
+  return engine::Store::named();
 }
 
 }  // namespace
@@ -46,7 +46,7 @@ std::string shenQiList() {
 }
 
 void setBattleResult(int eventJump) {
-  engine::Store& store = defaults();
+  const engine::NamedStore store = defaults();
   store.setInt("battle_current_monster", 0);
   store.setInt("event_battle_jump", eventJump);
 }
@@ -56,7 +56,7 @@ void setBattleFailed() {
 }
 
 void setBattleDead() {
-  engine::Store& store = defaults();
+  const engine::NamedStore store = defaults();
   store.setBool(shared_keys::kBattleDead, true);
   store.setString(shared_keys::kCurrentMapName, "home");
 }
@@ -70,7 +70,7 @@ void setSqFuhuo(bool available) {
 }
 
 void closeCompanionHiddenDoor() {
-  engine::Store& store = defaults();
+  const engine::NamedStore store = defaults();
   if (store.getString(StoryKeys::kMap2CompanionBoss).empty()) return;
   if (store.getString(StoryKeys::kMap2CompanionHiddenDoor).empty()) return;
   store.setString(StoryKeys::kMap2CompanionHiddenDoor, "");
@@ -85,14 +85,14 @@ void setOnceMark(const std::string& key) {
 }
 
 bool takeTutorialTurn() {
-  engine::Store& store = defaults();
+  const engine::NamedStore store = defaults();
   if (store.getInt("combat_yindao", -1) != -1 || store.getInt(shared_keys::kMapJD, 1) > 1) return false;
   store.setInt("combat_yindao", 1);
   return true;
 }
 
 void countStat(const std::string& prefix, MonsterName id) {
-  engine::Store& stats = engine::Store::select("tongji.xml");
+  const engine::NamedStore stats = engine::Store::named("tongji.xml");
   const std::string key = prefix + std::to_string(id);
   // A stored count at the top stays there; a negative one counts from 0.
   const int stored = std::max(stats.getInt(key, 0), 0);

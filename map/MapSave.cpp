@@ -29,7 +29,7 @@ void MapSave::setLoadingFailed(int count) {
 }
 
 int64_t MapSave::beginGameTime(int64_t now) {
-  engine::Store& store = defaults();
+  const engine::NamedStore store = defaults();
   int64_t begin = store.getInt("begin_game_time");
   if (begin == 0) {
     begin = now;
@@ -200,7 +200,7 @@ std::string MapSave::decorationsRotate() const {
 }
 
 void MapSave::setDecorations(const std::string& states, const std::string& rotations) const {
-  engine::Store& store = mapStore(mapName);
+  const engine::NamedStore store = mapStore(mapName);
   store.setString(mapName + "_decorations_state", states);
   store.setString(mapName + "_decorations_rotate", rotations);
 }
@@ -218,7 +218,7 @@ int MapSave::mapInt(const std::string& mapName, const std::string& key) {
 }
 
 bool MapSave::takeWaitingItems(std::string* kept) const {
-  engine::Store& store = mapStore(mapName);
+  const engine::NamedStore store = mapStore(mapName);
   if (!store.hasKey("WP_List_event_wait")) return false;
   *kept = store.getString("WP_List_event_wait");
   store.setString("WP_List_event_wait", "");
@@ -255,7 +255,7 @@ void MapSave::setMap5LevelBeginPoint(int level, const std::string& point) {
 
 void MapSave::setMap5LevelLists(const std::string& anlei, const std::string& minglei,
                                 const std::vector<std::pair<std::string, std::string>>& lootLists) {
-  engine::Store& store = mapStore("map5");
+  const engine::NamedStore store = mapStore("map5");
   store.setString("anlei_list", anlei);
   store.setString("minglei_list", minglei);
   for (const auto& [key, list] : lootLists) store.setString(key, list);

@@ -48,7 +48,7 @@ void MapSave::setZuanFreeTime(int seconds) {
 }
 
 void MapSave::addZuanFlow(const std::string& source, int amount) {
-  engine::Store& store = engine::Store::select("tongji.xml");
+  const engine::NamedStore store = engine::Store::named("tongji.xml");
   const std::string key = engine::format(amount > 0 ? "Zuan_z_%s" : "Zuan_j_%s", source.c_str());
   store.setInt(key, store.getInt(key, 0) + amount);
 }
@@ -70,7 +70,7 @@ void MapSave::setDenglu(const std::string& value) {
 }
 
 bool MapSave::markCoffinCounted(int coffin) const {
-  engine::Store& store = engine::Store::select(storeName());
+  const engine::NamedStore store = engine::Store::named(storeName());
   const std::string key = engine::format("guancai_%d_opened", coffin);
   if (store.getInt(key, 0) != 0) return false;
   store.setInt(key, 1);

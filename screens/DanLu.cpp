@@ -259,7 +259,7 @@ void DanLu::updatePropUserDefault() {
     if (!list.empty()) list += "_";
     list += engine::format("%d,%d", static_cast<int>(item), count);
   }
-  engine::Store::select().setString(shared_keys::kWPList, list);
+  engine::Store::named().setString(shared_keys::kWPList, list);
 }
 
 void DanLu::Clickwenhao(engine::Ref*) {

@@ -27,8 +27,8 @@ constexpr int kFoundSlots = 9;
 constexpr int kNotFound = 100;
 const engine::Color3B kInk{50, 8, 8};
 
-engine::Store& defaults() {
-  return engine::Store::select();
+engine::NamedStore defaults() {
+  return engine::Store::named();
 }
 
 // Notes of a picture kind outside 1 to 10 have no picture.

@@ -41,13 +41,13 @@ constexpr StoredSetting kStored[] = {
 OptionsSettings storedOptions() {
   const OptionsSettings defaults;
   OptionsSettings settings;
-  engine::Store& store = engine::Store::select();
+  const engine::NamedStore store = engine::Store::named();
   for (const StoredSetting& s : kStored) settings.*s.value = store.getInt(s.key, defaults.*s.value);
   return settings;
 }
 
 void storeOptions(const OptionsSettings& settings, OptionsChange change) {
-  engine::Store& store = engine::Store::select();
+  const engine::NamedStore store = engine::Store::named();
   for (const StoredSetting& s : kStored) {
     if (change == s.change || change == OptionsChange::All) store.setInt(s.key, settings.*s.value);
   }
