@@ -25,10 +25,7 @@ std::unique_ptr<bench::MapBenchWorld> fifthMapWorld() {
 // grid, the deal of the run's start points and the first window of tiles. Budget: under 5 frames.
 void FifthMapLoadLevel(benchmark::State& state) {
   auto world = fifthMapWorld();
-  bench::runAgainstFrameBudget(state, [&] {
-    benchmark::DoNotOptimize(MapScene::createScene());
-    engine::AutoreleasePool::instance().drain();
-  });
+  bench::runAgainstFrameBudget(state, bench::buildAndDropMapScene);
 }
 BENCHMARK(FifthMapLoadLevel)->Unit(benchmark::kMillisecond);
 

@@ -23,10 +23,7 @@ std::unique_ptr<engine::Backend> headless() {
 // the first window of tiles, the light and the decorations. Budget: under 10 frames.
 void MapLoadFullSizeLevel(benchmark::State& state) {
   bench::MapBenchWorld world(headless());
-  bench::runAgainstFrameBudget(state, [&] {
-    benchmark::DoNotOptimize(MapScene::createScene());
-    engine::AutoreleasePool::instance().drain();  // the scene goes again; its teardown is timed too
-  });
+  bench::runAgainstFrameBudget(state, bench::buildAndDropMapScene);
 }
 BENCHMARK(MapLoadFullSizeLevel)->Unit(benchmark::kMillisecond);
 

@@ -12,6 +12,8 @@
 #include "engine/base/Ref.h"
 #include "engine/core/Director.h"
 #include "engine/io/SearchPaths.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/store/Store.h"
 #include "map/MapScene.h"
 #include "tests/support/TestPaths.h"
@@ -19,10 +21,12 @@
 namespace bench {
 
 // A director on the given back end, the demo assets and an empty preference folder, with the
-// first map chosen.
+// first map chosen. Every world starts with empty picture caches, so each run loads its pictures
+// on its own back end.
 class MapBenchWorld {
  public:
   explicit MapBenchWorld(std::unique_ptr<engine::Backend> backend) {
+    dropCaches();
     std::string pattern = (std::filesystem::temp_directory_path() / "gravelight-mapbench-XXXXXX").string();
     folder_ = ::mkdtemp(pattern.data()) ? pattern : std::string();
     engine::Store::setFolder(folder_ + "/");
@@ -38,6 +42,7 @@ class MapBenchWorld {
   ~MapBenchWorld() {
     engine::Store::closeAll();
     engine::Director::destroyInstance();
+    dropCaches();
     engine::Store::setFolder("");
     engine::SearchPaths::instance().reset();
     std::filesystem::remove_all(folder_);
@@ -56,8 +61,22 @@ class MapBenchWorld {
   engine::Director* director = nullptr;
 
  private:
+  static void dropCaches() {
+    engine::SpriteFrameCache::destroyInstance();
+    engine::TextureCache::destroyInstance();
+  }
+
   std::string folder_;
 };
+
+// Builds the chosen map's scene and lets it go as a replaced scene goes, its actions and timers
+// stopped (the teardown counts too): without the stop the action manager would keep every run's
+// nodes, and each run would cost more than the last.
+inline void buildAndDropMapScene() {
+  engine::Scene* scene = MapScene::createScene();
+  scene->cleanup();
+  engine::AutoreleasePool::instance().drain();
+}
 
 // Whole frames while the lead walks with the pad held, turning round every few steps so that the
 // walk goes on inside the halls.

@@ -10,6 +10,8 @@
 #include "engine/actions/IntervalActions.h"
 #include "engine/actions/Sequence.h"
 #include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/input/EventListener.h"
 #include "engine/render/ProgressTimer.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Menu.h"
@@ -234,6 +236,11 @@ void HelloWorld::onKeyReleased(engine::KeyCode key, engine::Event*) {
   dimmer->setScale(100);
   dimmer->setOpacity(210);
   root->addChild(dimmer);
+  // The dimmer takes every tap that misses the dialog's two buttons: nothing under it is pressed.
+  auto* taps = engine::EventListenerTouchOneByOne::create();
+  taps->setSwallowTouches(true);
+  taps->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
+  engine::Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(taps, dimmer);
   engine::Sprite* dialog = engine::Sprite::create("du_img/" + imgPath + "exit_bg.png");
   dialog->setAnchorPoint({0.5f, 0.5f});
   dialog->setPosition(360, 720);

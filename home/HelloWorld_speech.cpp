@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "common/UploadUserdata.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
@@ -12,7 +14,7 @@
 namespace {
 
 constexpr float kRaise = 40;
-constexpr float kBackgroundWidth = 260;
+constexpr float kBackgroundWidth = 260, kBackgroundHeight = 44;
 constexpr engine::Vec2 kParked{-2000, -2000};
 constexpr int kTalkRange = 4;
 
@@ -34,12 +36,18 @@ void HelloWorld::ShuoHua(const std::string& text, engine::Node* speaker, int fig
   tail->setPosition(0, 5);
   shuohuaNode->addChild(tail, 10);
   engine::Text* words = engine::Text::create(text, UploadUserdata::getInstance()->getFontname(), 26);
+  if (words->getContentSize().width > kWidestSpeechLine) {
+    words->setTextAreaSize({kWidestSpeechLine, 0});
+    words->setTextHorizontalAlignment(engine::TextHAlignment::Center);
+  }
   // The bubble is as wide as the text, whatever script it is written in.
   const SpeechBubbleLayout layout = speechBubbleLayout(speaker->getPositionX(), words->getContentSize().width);
   engine::Sprite* background = engine::Sprite::create("du_img/shuohua_beijing.png");
   background->setAnchorPoint({0.5f, 0});
   background->setPosition(layout.shift, 0);
   background->setScaleX(layout.width / kBackgroundWidth);
+  // Two lines of speech need a taller bubble.
+  background->setScaleY(std::max(1.0f, (words->getContentSize().height + 4) / kBackgroundHeight));
   shuohuaNode->addChild(background, 10);
   words->setTextColor({255, 255, 255, 180});
   words->setAnchorPoint({0.5f, 0});

@@ -8,5 +8,8 @@ struct SpeechBubbleLayout {
 };
 SpeechBubbleLayout speechBubbleLayout(float speakerX, float textWidth);
 
+// The widest a line of speech runs: a longer one wraps, so that the bubble stays on the screen.
+inline constexpr float kWidestSpeechLine = 640;
+
 // The speech mode in which a merchant speaks: its figure plays its talking range meanwhile.
 inline constexpr int kMerchantSpeech = 2;

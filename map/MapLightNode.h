@@ -15,7 +15,7 @@ class MapLightNode : public engine::Node {
   void setFan(engine::Vec2 eye, std::vector<engine::Vec2> hits);
   void clear();
   // Where cell centres lie in design space.
-  void setMapPosition(engine::Vec2 mapPosition) { mapPosition_ = mapPosition; }
+  void setMapPosition(engine::Vec2 mapPosition);
   void setDarkness(uint8_t opacity) { darkness_ = opacity; }
   uint8_t darkness() const { return darkness_; }
   bool isLit(engine::Vec2 designPoint) const;
@@ -24,8 +24,12 @@ class MapLightNode : public engine::Node {
   void draw(engine::DrawList& list, const engine::VisitState& state) override;
 
  private:
+  void findDarkCells();
+
   engine::Vec2 eye_;
   std::vector<engine::Vec2> hits_;
   engine::Vec2 mapPosition_;
   uint8_t darkness_ = 255;
+  std::vector<engine::Vec2> darkCells_;  // centres of the cells the light leaves dark
+  bool darkCellsKnown_ = false;
 };

@@ -8,18 +8,19 @@
 #include "map/Cell.h"
 
 // One cell of a map's grid.
+// The numbers and flags come first and together: a level of 298 x 200 cells holds 59,600 of these.
 struct MapTile {
   int32_t x = 0;
   int32_t y = 0;
-  std::string picture;  // sprite-frame name, "" for a cell without picture
   int32_t r = 0;
   int32_t collision = 0;  // 0 walkable; 1 wall; 2 revealed only from a walkable neighbour
   int32_t monsterGroup = -1;
   int32_t t = 0;
-  bool hasSprite = false;
-  std::vector<std::string> scriptIds;
   int32_t room = -1;  // 0..199, 100 a doorway
+  bool hasSprite = false;
   bool isVisible = false;
+  std::string picture;  // sprite-frame name, "" for a cell without picture
+  std::vector<std::string> scriptIds;
   std::vector<int32_t> decorationIds;
   std::vector<int32_t> decoration2Ids;
 };

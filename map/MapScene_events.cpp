@@ -447,6 +447,9 @@ void MapScene::showStory(const std::vector<MyEventSpecialTipsItem>& pages) {
     for (int layer = 1; layer <= page.value1; ++layer) {
       const std::string key = layer == 1 ? page.text : layer == 2 ? page.text + "_2" : page.text + "_3";
       auto* label = engine::Label::createWithTTF(text(key), kBrushFont, 30);
+      // The lines roll 50 points apart, one line each: a long one is drawn smaller to stay on the screen.
+      constexpr float kWidestLine = 680;
+      if (label->getContentSize().width > kWidestLine) label->setScale(kWidestLine / label->getContentSize().width);
       label->setPosition(360, 740 - 50 * static_cast<float>(p));
       label->setOpacity(0);
       if (layer == 2) label->setColor(engine::Color3B(255, 255, 0));

@@ -96,7 +96,9 @@ void MapScene::showGiftPanel(const std::vector<Prop>& gifts, bool goOn) {
     auto* stacks = engine::Label::createWithTTF(engine::format("%d", propStackCount(gift)), kPlainFont, 16);
     stacks->setPosition(at + engine::Vec2(-30, 34));
     panel->addChild(stacks, 13);
-    auto* name = engine::Label::createWithTTF(gift.name, kPlainFont, 16);
+    // A long name wraps within its own column, 133 points wide, rather than running into the next.
+    auto* name =
+        engine::Label::createWithTTF(gift.name, kPlainFont, 16, engine::Size(126, 0), engine::TextHAlignment::Center);
     name->setPosition(at + engine::Vec2(0, -40));
     panel->addChild(name, 13);
   }

@@ -140,6 +140,10 @@ void WuPin::makeCell(GridCell& gridCell) {
   cell->addChild(picture, 10);
   if (item.type == "S") ShenQiDongHua(picture, item.key);
   auto* name = cellText(item.name, 18, engine::Color4B(177, 171, 152, 255));
+  // A long name wraps inside its own column rather than running into the next cell's.
+  name->setTextAreaSize(engine::Size(104, 46));
+  name->setTextHorizontalAlignment(engine::TextHAlignment::Center);
+  name->setTextVerticalAlignment(engine::TextVAlignment::Center);
   name->setPosition(42, 5);
   cell->addChild(name, 1100);
   auto* count =

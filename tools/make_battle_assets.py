@@ -20,6 +20,31 @@ def box(width, height, fill, edge, radius=6, alpha=255):
     return rounded_box(width, height, radius, fill, edge, alpha)
 
 
+_LAMP = lettered(box(29, 40, (60, 170, 80), (200, 255, 200), 12), "ON", (14, 20), (250, 255, 250), size=13, fit=24)
+
+
+def on_lamp(x, y):
+    return _LAMP(x - 28, y) if 28 <= x < 57 else (0, 0, 0, 0)
+
+
+def track(name):
+    bar = box(180, 90, (50, 40, 34), (170, 140, 90), 22)
+    return lettered(bar, name, (90, 78), (230, 210, 170), size=15, fit=150)
+
+
+_DOT = disc(28, (240, 132, 0))
+
+
+def corner_dot(x, y):
+    return _DOT(x - 164, y - 114) if 164 <= x < 192 and 114 <= y < 142 else (0, 0, 0, 0)
+
+
+def frame_only(x, y, width, height):
+    edge = box(width, height, (0, 0, 0), (240, 132, 0), 8)(x, y)
+    inner = 4 <= x < width - 4 and 4 <= y < height - 4
+    return (0, 0, 0, 0) if inner else edge
+
+
 def background(tone):
     # A tomb hall: dark stone with a lighter floor band, tinted per map.
     def pixel(x, y):
@@ -60,24 +85,26 @@ PICTURES = [
     ("battle/monster_blood_ps.png", 400, 16, solid((200, 30, 30))),
     ("battle/monster_blood_pds.png", 400, 16, solid((250, 220, 200))),
     ("battle/monster_blood_ps_bg.png", 404, 20, solid((20, 14, 12))),
-    # The knobs say the switch's state; each track names its switch in the gap that neither of its
-    # knobs ever covers (x 32 to 80 of the skill track, 92 to 123 of the attack track).
-    ("battle/automatic.png", 60, 40, lettered(box(60, 40, (90, 90, 90), (200, 200, 200), 16), "OFF", (30, 20),
-                                              (235, 235, 235), size=18)),
-    ("battle/cancel_automatic.png", 60, 40, lettered(box(60, 40, (60, 170, 80), (200, 255, 200), 16), "ON", (30, 20),
-                                                     (250, 255, 250), size=18)),
-    ("battle/zidongtiao.png", 180, 50, lettered(box(180, 50, (50, 40, 34), (170, 140, 90), 22), "Auto\nskill",
-                                                (56, 25), (230, 210, 170), size=16, fit=44)),
-    ("battle/zidonggongji.png", 180, 50, lettered(box(180, 50, (50, 40, 34), (170, 140, 90), 22), "Auto\nhit",
-                                                  (107, 25), (230, 210, 170), size=16, fit=30)),
+    # The switches' tracks are 90 tall: the skill's name lies on the middle band, where the knobs
+    # slide, and each track names its switch on its lower band, which nothing covers. The skill's
+    # "off" knob lies under that name, so it carries no word; the "on" knob, at x -28 on the left
+    # and x 663 on the right, shows only on the 29 pixels (28 to 57) that stay on the screen both
+    # times.
+    ("battle/automatic.png", 60, 40, box(60, 40, (70, 70, 70), (150, 150, 150), 16)),
+    ("battle/cancel_automatic.png", 60, 40, lambda x, y: on_lamp(x, y)),
+    ("battle/zidongtiao.png", 180, 90, track("Auto skill")),
+    ("battle/zidonggongji.png", 180, 90, track("Auto hit")),
     ("battle/zidonggongji_an.png", 60, 40, lettered(box(60, 40, (90, 90, 90), (200, 200, 200), 16), "OFF", (30, 20),
                                                     (235, 235, 235), size=18)),
     ("battle/escape.png", 160, 56, lettered(box(160, 56, (110, 50, 40), (230, 170, 120), 12), "Flee", (80, 28),
                                             (250, 230, 200), size=30)),
     ("battle/escape_ps_bg.png", 160, 56, box(160, 56, (230, 120, 80), (255, 220, 180), 12, 160)),
     ("battle/skill_button.png", 1, 1, solid((0, 0, 0), 0)),
-    ("battle/nei.png", 206, 156, box(206, 156, (0, 0, 0), (240, 132, 0), 8, 200)),
-    ("battle/people_automatic.png", 40, 40, disc(40, (240, 132, 0))),
+    # A frame round the card of a member who casts by himself: clear inside, over the card's texts.
+    ("battle/nei.png", 206, 156, lambda x, y: frame_only(x, y, 206, 156)),
+    # The auto-cast marker stands at the card's centre, where "Down" is written: it is drawn as the
+    # card's size with its dot in the lower right corner, clear of the card's texts.
+    ("battle/people_automatic.png", 200, 150, lambda x, y: corner_dot(x, y)),
     ("battle/ying.png", 64, 64, disc(64, (0, 0, 0), True)),
     ("battle/buff/meitu.png", 30, 30, box(30, 30, (120, 60, 160), (220, 180, 255), 6)),
     ("qzr_donghua/new_combat/miss.png", 90, 40, box(90, 40, (200, 200, 200), (255, 255, 255), 10)),

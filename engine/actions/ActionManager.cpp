@@ -38,6 +38,7 @@ void ActionManager::releaseEntry(Running& entry) {
   if (!entry.action) return;
   Action* action = entry.action;
   entry.action = nullptr;
+  released_ = true;
   // Stopping clears the action's target, so a sequence stopped from its own callback runs no
   // further steps.
   action->stop();
@@ -107,7 +108,8 @@ void ActionManager::resumeTarget(const Node* target) {
 }
 
 void ActionManager::compact() {
-  if (iterating_) return;
+  if (iterating_ || !released_) return;
+  released_ = false;
   std::vector<Node*> freedTargets;
   for (Element& element : elements_) {
     std::erase_if(element.actions, [](const Running& r) { return !r.action; });

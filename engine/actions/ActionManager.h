@@ -53,6 +53,7 @@ class ActionManager {
   std::vector<Element> elements_;
   uint64_t currentFrame_ = 0;
   int iterating_ = 0;
+  bool released_ = false;  // an entry was emptied since the last compaction
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -46,7 +47,12 @@ struct TextStyle {
 // back end draws nothing; the SDL back end draws into a window or an offscreen surface.
 class Backend {
  public:
+  Backend() : generation_(nextGeneration()) {}
   virtual ~Backend() = default;
+
+  // Never the same for two back ends, even one made where a destroyed one stood (a phone that
+  // lost its graphics context): what a back end made belongs to its generation alone.
+  uint64_t generation() const { return generation_; }
 
   // The drawable size in pixels, for the view's letterboxing.
   virtual Size frameSize() const = 0;
@@ -64,6 +70,14 @@ class Backend {
   virtual TextureData renderText(const TextStyle& style, std::string_view text) = 0;
   // Writes the last drawn frame as a PNG; false if this back end cannot.
   virtual bool saveScreenshot(const std::string& path) = 0;
+
+ private:
+  static uint64_t nextGeneration() {
+    static std::atomic<uint64_t> last{0};
+    return ++last;
+  }
+
+  uint64_t generation_;
 };
 
 }  // namespace engine

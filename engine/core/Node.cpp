@@ -223,8 +223,13 @@ Color3B Node::getDisplayedColor() const {
 }
 
 AffineTransform Node::getNodeToParentTransform() const {
-  float radians = rotation_ * std::numbers::pi_v<float> / 180.0f;
-  float c = std::cos(radians), s = std::sin(radians);
+  // Most nodes are not turned, and need no sine or cosine.
+  float c = 1, s = 0;
+  if (rotation_ != 0) {
+    const float radians = rotation_ * std::numbers::pi_v<float> / 180.0f;
+    c = std::cos(radians);
+    s = std::sin(radians);
+  }
   // Clockwise rotation in a y-up space.
   AffineTransform t{c * scaleX_, -s * scaleX_, s * scaleY_, c * scaleY_, 0, 0};
   Vec2 anchor = getAnchorPointInPoints();
@@ -397,6 +402,7 @@ void Node::visit(DrawList& list, const VisitState& parent) {
 
   size_t i = 0;
   for (; i < children_.size() && children_[i]->localZOrder_ < 0; ++i) children_[i]->visit(list, forChildren);
+  list.setDrawer(this);
   draw(list, state);
   for (; i < children_.size(); ++i) children_[i]->visit(list, forChildren);
 }
@@ -405,9 +411,12 @@ VisitState Node::visitStateFor(const VisitState& parent) const {
   VisitState state;
   state.transform = parent.transform * getNodeToParentTransform();
   state.opacity = parent.opacity == 255 ? opacity_ : static_cast<uint8_t>(opacity_ * parent.opacity / 255);
-  state.color = {static_cast<uint8_t>(color_.r * parent.color.r / 255),
-                 static_cast<uint8_t>(color_.g * parent.color.g / 255),
-                 static_cast<uint8_t>(color_.b * parent.color.b / 255)};
+  // Under a white parent (the usual case) the colour is the node's own.
+  const bool whiteParent = parent.color.r == 255 && parent.color.g == 255 && parent.color.b == 255;
+  state.color = whiteParent ? color_
+                            : Color3B{static_cast<uint8_t>(color_.r * parent.color.r / 255),
+                                      static_cast<uint8_t>(color_.g * parent.color.g / 255),
+                                      static_cast<uint8_t>(color_.b * parent.color.b / 255)};
   return state;
 }
 

@@ -1,7 +1,9 @@
 #include "engine/io/Value.h"
 
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <utility>
 
 #include "engine/io/NumberText.h"
 
@@ -29,16 +31,25 @@ ValueMap::ValueMap(std::initializer_list<Entry> entries) {
   for (const Entry& entry : entries) append(entry.first, entry.second);
 }
 
+size_t ValueMap::slotFor(std::string_view key) const {
+  const size_t mask = slots_.size() - 1;
+  size_t slot = std::hash<std::string_view>{}(key)&mask;
+  while (slots_[slot] != 0 && entries_[slots_[slot] - 1].first != key) slot = (slot + 1) & mask;
+  return slot;
+}
+
 const Value* ValueMap::find(std::string_view key) const {
+  if (!slots_.empty()) {
+    const uint32_t found = slots_[slotFor(key)];
+    return found ? &entries_[found - 1].second : nullptr;
+  }
   for (const Entry& entry : entries_)
     if (entry.first == key) return &entry.second;
   return nullptr;
 }
 
 Value* ValueMap::find(std::string_view key) {
-  for (Entry& entry : entries_)
-    if (entry.first == key) return &entry.second;
-  return nullptr;
+  return const_cast<Value*>(std::as_const(*this).find(key));
 }
 
 const Value& ValueMap::at(std::string_view key) const {
@@ -56,6 +67,23 @@ void ValueMap::set(std::string key, Value value) {
 
 void ValueMap::append(std::string key, Value value) {
   entries_.emplace_back(std::move(key), std::move(value));
+  // Kept at most half full, so that a search meets a free slot soon.
+  if (entries_.size() >= kIndexedFrom && entries_.size() * 2 > slots_.size())
+    rebuildIndex();
+  else if (!slots_.empty())
+    indexEntry(entries_.size() - 1);
+}
+
+void ValueMap::indexEntry(size_t entry) {
+  const size_t slot = slotFor(entries_[entry].first);
+  if (slots_[slot] == 0) slots_[slot] = static_cast<uint32_t>(entry + 1);
+}
+
+void ValueMap::rebuildIndex() {
+  size_t size = 64;
+  while (size < entries_.size() * 4) size *= 2;
+  slots_.assign(size, 0);
+  for (size_t entry = 0; entry < entries_.size(); ++entry) indexEntry(entry);
 }
 
 bool ValueMap::operator==(const ValueMap& other) const {

@@ -13,7 +13,8 @@ namespace engine {
 class Value;
 
 // A dictionary that keeps its entries in the order they were read, so that every run over the
-// same data visits them alike. Lookups take the first entry of a key.
+// same data visits them alike. Lookups take the first entry of a key; a large dictionary finds it
+// through a hash index of entry numbers rather than a pass over the entries.
 class ValueMap {
  public:
   using Entry = std::pair<std::string, Value>;
@@ -43,7 +44,16 @@ class ValueMap {
   bool operator==(const ValueMap& other) const;
 
  private:
+  // Small dictionaries are searched in order, which is quicker than hashing.
+  static constexpr size_t kIndexedFrom = 16;
+  size_t slotFor(std::string_view key) const;
+  // Enters the entry into the index unless an earlier entry has its key.
+  void indexEntry(size_t entry);
+  void rebuildIndex();
+
   std::vector<Entry> entries_;
+  // Open addressing over entry numbers plus one (0: a free slot); empty while the map is small.
+  std::vector<uint32_t> slots_;
 };
 
 // One value of a property list or a data file: null, boolean, integer, real number, string,

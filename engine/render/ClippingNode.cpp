@@ -56,6 +56,7 @@ void ClippingNode::visit(DrawList& list, const VisitState& parent) {
     for (const DrawList::Command& command : stencilList.commands())
       if (command.kind == DrawList::Kind::Quad) pieces.push_back(command.quad);
   }
+  list.setDrawer(this);
   list.beginClip(std::move(pieces), inverted_, alphaThreshold_);
   Node::visit(list, parent);
   list.endClip();

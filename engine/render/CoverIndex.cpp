@@ -50,23 +50,61 @@ void CoverIndex::add(size_t order, const Vec2 (&c)[4]) {
       PixelBox{std::min(c[0].x, c[3].x), std::min(c[0].y, c[3].y), std::max(c[0].x, c[3].x), std::max(c[0].y, c[3].y)});
 }
 
+CoverIndex::CoverIndex() : tiles_(static_cast<size_t>(kTilesAcross) * kTilesAcross) {}
+
+void CoverIndex::clear() {
+  for (uint32_t tile : filled_) tiles_[tile].clear();
+  filled_.clear();
+  covers_.clear();
+  askedIn_.clear();
+}
+
+bool CoverIndex::tilesUnder(const PixelBox& box, int& firstColumn, int& lastColumn, int& firstRow, int& lastRow) const {
+  auto tileOf = [](float v) { return static_cast<int>(std::floor(v / kTileSize)) - kTilesFrom; };
+  // The right and bottom edges are outside the box.
+  firstColumn = std::max(tileOf(box.left), 0);
+  lastColumn = std::min(tileOf(std::nextafter(box.right, -INFINITY)), kTilesAcross - 1);
+  firstRow = std::max(tileOf(box.top), 0);
+  lastRow = std::min(tileOf(std::nextafter(box.bottom, -INFINITY)), kTilesAcross - 1);
+  return firstColumn <= lastColumn && firstRow <= lastRow;
+}
+
 void CoverIndex::add(size_t order, const PixelBox& box) {
-  if (!box.empty()) covers_.push_back({order, box});
+  int x0, x1, y0, y1;
+  if (box.empty() || !tilesUnder(box, x0, x1, y0, y1)) return;
+  const auto number = static_cast<uint32_t>(covers_.size());
+  covers_.push_back({order, box});
+  askedIn_.push_back(0);
+  for (int y = y0; y <= y1; ++y)
+    for (int x = x0; x <= x1; ++x) {
+      const auto tile = static_cast<uint32_t>(y * kTilesAcross + x);
+      if (tiles_[tile].empty()) filled_.push_back(tile);
+      tiles_[tile].push_back(number);
+    }
 }
 
 bool CoverIndex::hides(size_t order, const PixelBox& pixels) const {
   if (pixels.empty()) return true;
   const PixelBox need = grown(pixels, 1);
-  auto first = std::upper_bound(covers_.begin(), covers_.end(), order,
-                                [](size_t o, const Cover& cover) { return o < cover.order; });
+  int x0, x1, y0, y1;
+  if (!tilesUnder(need, x0, x1, y0, y1)) return false;
+  ++question_;
   near_.clear();
-  for (auto it = first; it != covers_.end(); ++it) {
-    PixelBox part = intersection(it->box, need);
-    if (part.empty()) continue;
-    if (part == need) return true;
-    if (near_.size() == kMostCoversAsked) return false;
-    near_.push_back(part);
-  }
+  for (int y = y0; y <= y1; ++y)
+    for (int x = x0; x <= x1; ++x) {
+      const std::vector<uint32_t>& tile = tiles_[static_cast<size_t>(y * kTilesAcross + x)];
+      auto first = std::upper_bound(tile.begin(), tile.end(), order,
+                                    [&](size_t o, uint32_t number) { return o < covers_[number].order; });
+      for (auto it = first; it != tile.end(); ++it) {
+        if (askedIn_[*it] == question_) continue;  // met on another tile
+        askedIn_[*it] = question_;
+        PixelBox part = intersection(covers_[*it].box, need);
+        if (part.empty()) continue;
+        if (part == need) return true;
+        if (near_.size() == kMostCoversAsked) return false;
+        near_.push_back(part);
+      }
+    }
   if (near_.empty()) return false;
   // The covers' edges cut the box into cells, each wholly inside or outside every cover.
   xs_.assign({need.left, need.right});

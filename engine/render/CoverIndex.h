@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -23,9 +24,12 @@ PixelBox pixelsTouched(std::span<const Vec2> corners, const PixelBox& area);
 // The rectangles a frame paints over entirely, to tell which earlier draws leave no trace. The
 // caller adds a draw only when it sets every pixel under it without reading the frame (an opaque
 // picture or colour drawn over, or a copy) and straight onto the frame, outside any clip.
+// Covers are filed in a grid of tiles, so a question looks only at those round its box. The grid
+// spans a frame of a few thousand pixels; beyond it nothing counts as covered.
 class CoverIndex {
  public:
-  void clear() { covers_.clear(); }
+  CoverIndex();
+  void clear();
   // The draw numbered `order` (numbers increase from call to call) paints the quad with these
   // window corners (bottom-left, bottom-right, top-left, top-right, drawn as the triangles 0-1-2
   // and 2-1-3). Kept only when they make a rectangle along the axes.
@@ -41,7 +45,17 @@ class CoverIndex {
     size_t order;
     PixelBox box;
   };
+  static constexpr int kTileSize = 64;
+  static constexpr int kTilesFrom = -4;  // the first tile's column and row
+  static constexpr int kTilesAcross = 68;
+  // The tiles a box lies on, clamped to the grid; false when it lies off the grid.
+  bool tilesUnder(const PixelBox& box, int& firstColumn, int& lastColumn, int& firstRow, int& lastRow) const;
+
   std::vector<Cover> covers_;
+  std::vector<std::vector<uint32_t>> tiles_;  // cover numbers by tile, in drawing order
+  std::vector<uint32_t> filled_;              // tiles holding covers, to empty them again
+  mutable std::vector<uint64_t> askedIn_;     // by cover: the question that last met it
+  mutable uint64_t question_ = 0;
   // Scratch for one question, kept to spare allocations frame after frame.
   mutable std::vector<PixelBox> near_;
   mutable std::vector<float> xs_, ys_;

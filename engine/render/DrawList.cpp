@@ -24,7 +24,7 @@ void DrawList::beginClip(std::vector<DrawQuad> stencil, bool inverted, float alp
       }
     transformRect(AffineTransform::identity(), {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}, area.corners);
   }
-  commands_.push_back({Kind::ClipBegin, area, inverted, std::move(stencil), alphaThreshold});
+  commands_.push_back({Kind::ClipBegin, area, inverted, std::move(stencil), alphaThreshold, drawer_, holder_});
 }
 
 }  // namespace engine

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class Node;
+
 // Pixels a back end has loaded or rendered (a picture, a line of text). The engine knows only
 // its size; the handle belongs to the back end that made it.
 struct TextureData {
@@ -47,19 +49,35 @@ class DrawList {
     // alphaThreshold (at 1 or above, a piece counts whole, whatever its pixels).
     std::vector<DrawQuad> stencil = {};
     float alphaThreshold = 1;
+    // The node that drew it, and the node of the scene tree it belongs to: a widget draws its
+    // pictures and texts with nodes of its own, outside the tree. For tools that ask what a frame
+    // shows; the back ends ignore them.
+    const Node* drawer = nullptr;
+    const Node* holder = nullptr;
   };
 
-  void addQuad(const DrawQuad& quad) { commands_.push_back({Kind::Quad, quad}); }
+  void addQuad(const DrawQuad& quad) { commands_.push_back({Kind::Quad, quad, false, {}, 1, drawer_, holder_}); }
   // Quads between a clip's begin and end are drawn only inside (or, inverted, outside) the
   // begin quad's area.
   void beginClip(const DrawQuad& area, bool inverted) {
-    commands_.push_back({Kind::ClipBegin, area, inverted, {area}});
+    commands_.push_back({Kind::ClipBegin, area, inverted, {area}, 1, drawer_, holder_});
   }
   // The same with a stencil of several pieces (triangles are quads whose last two corners meet).
   // An empty stencil hides everything, or, inverted, nothing.
   void beginClip(std::vector<DrawQuad> stencil, bool inverted, float alphaThreshold);
   void endClip() { commands_.push_back({Kind::ClipEnd, {}}); }
-  void clear() { commands_.clear(); }
+  void clear() {
+    commands_.clear();
+    drawer_ = holder_ = nullptr;
+    holding_ = 0;
+  }
+  // The node whose commands come next; while a widget holds, its own drawing nodes count as its.
+  void setDrawer(const Node* node) {
+    drawer_ = node;
+    if (holding_ == 0) holder_ = node;
+  }
+  void holdDrawer() { ++holding_; }
+  void releaseDrawer() { --holding_; }
   const std::vector<Command>& commands() const { return commands_; }
 
   // Corners of the rectangle (x, y, w, h) in a node's space, in design space.
@@ -67,6 +85,9 @@ class DrawList {
 
  private:
   std::vector<Command> commands_;
+  const Node* drawer_ = nullptr;
+  const Node* holder_ = nullptr;
+  int holding_ = 0;
 };
 
 }  // namespace engine

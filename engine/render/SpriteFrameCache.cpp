@@ -54,9 +54,11 @@ SpriteFrameCache::~SpriteFrameCache() {
 void SpriteFrameCache::dropIfBackendChanged() {
   Director* director = Director::getInstanceIfAlive();
   Backend* current = director ? director->getBackend() : nullptr;
-  if (current == backend_) return;
+  const uint64_t generation = current ? current->generation() : 0;
+  if (generation == backendGeneration_) return;
   removeSpriteFrames();
   backend_ = current;
+  backendGeneration_ = generation;
 }
 
 void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {

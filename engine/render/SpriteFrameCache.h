@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -45,6 +46,7 @@ class SpriteFrameCache {
   std::unordered_map<std::string, SpriteFrame*> frames_;  // retained
   std::unordered_map<std::string, std::vector<std::string>> framesOfSheet_;
   Backend* backend_ = nullptr;
+  uint64_t backendGeneration_ = 0;  // 0: no back end
 };
 
 }  // namespace engine

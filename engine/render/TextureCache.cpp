@@ -39,9 +39,11 @@ std::string TextureCache::keyFor(const std::string& name, std::string* path) {
 void TextureCache::dropIfBackendChanged() {
   Director* director = Director::getInstanceIfAlive();
   Backend* current = director ? director->getBackend() : nullptr;
-  if (current == backend_) return;
+  const uint64_t generation = current ? current->generation() : 0;
+  if (generation == backendGeneration_) return;
   removeAllTextures();
   backend_ = current;
+  backendGeneration_ = generation;
 }
 
 Texture* TextureCache::addImage(const std::string& name) {

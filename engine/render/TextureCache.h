@@ -57,6 +57,7 @@ class TextureCache {
 
   std::unordered_map<std::string, Texture*> textures_;  // retained
   Backend* backend_ = nullptr;
+  uint64_t backendGeneration_ = 0;  // 0: no back end
   // Asset names found nowhere under these search paths (their generation): a panel of hundreds of
   // items without pictures would otherwise search every folder for each.
   std::unordered_set<std::string> missing_;

@@ -47,6 +47,7 @@ void Layout::visit(DrawList& list, const VisitState& parent) {
   DrawQuad area;
   DrawList::transformRect(visitStateFor(parent).transform, {0, 0, getContentSize().width, getContentSize().height},
                           area.corners);
+  list.setDrawer(this);
   list.beginClip(area, false);
   Widget::visit(list, parent);
   list.endClip();

@@ -244,8 +244,11 @@ void Widget::removeProtectedChild(Node* node) {
 void Widget::visit(DrawList& list, const VisitState& parent) {
   if (!isVisible()) return;
   VisitState state = visitStateFor(parent);
+  list.setDrawer(this);
   drawBackground(list, state);
+  list.holdDrawer();
   for (Node* node : protected_) node->visit(list, state);
+  list.releaseDrawer();
   Node::visit(list, parent);
 }
 

@@ -157,7 +157,9 @@ void JiaoYiPanel::fillColumn(Side side) {
       touchButton(dynamic_cast<engine::Widget*>(sender), static_cast<int>(type));
     });
     b->addChild(picture("prop/" + state.WP_DATA[e.id].key + ".png", {0, 0}), 10);
-    b->addChild(label(state.WP_DATA[e.id].name, 18, kWhite, {46, 5}), 1100);
+    engine::Text* name = label(state.WP_DATA[e.id].name, 18, kWhite, {46, 5});
+    fitItemName(name);
+    b->addChild(name, 1100);
     holder->addChild(b, 1100);
     engine::Text* count = label(engine::format("%.0f", e.count), 22, kWhite, {at.x + 5, at.y - 3});
     count->setAnchorPoint({0, 1});
@@ -198,7 +200,9 @@ void JiaoYiPanel::drawList(Side side) {
     count->setVisible(filled);
     if (filled) {
       b->addChild(picture("prop/" + state.WP_DATA[e.id].key + ".png", {0, 0}), 10);
-      b->addChild(label(state.WP_DATA[e.id].name, 18, kWhite, {46, 5}), 1100);
+      engine::Text* name = label(state.WP_DATA[e.id].name, 18, kWhite, {46, 5});
+      fitItemName(name);
+      b->addChild(name, 1100);
     }
     holder->addChild(b);
     holder->addChild(count, 1, kCountTag + listTag(side) + j);

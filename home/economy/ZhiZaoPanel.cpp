@@ -140,7 +140,8 @@ void ZhiZaoPanel::listRecipes() {
     b->addChild(icon, 10);
     engine::Text* name = engine::Text::create(item.name, UploadUserdata::getInstance()->getFontname(), 20);
     name->setAnchorPoint({0, 0});
-    name->setPosition(3, -10);
+    fitItemName(name);
+    name->setPosition(-4, -33);
     name->setOpacity(stopMode ? 50 : 200);
     name->setName(engine::format("txn%d", k));
     b->addChild(name, 1100);

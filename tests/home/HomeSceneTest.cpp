@@ -53,6 +53,26 @@ TEST_F(HomeSceneTest, TheBackKeyOpensAndClosesTheExitDialog) {
   EXPECT_EQ(home->exitLayer, nullptr);
 }
 
+// The exit dialog's dimmer takes the taps that miss its two buttons: the open panel under it keeps
+// still, and takes taps again once the dialog is gone.
+TEST_F(HomeSceneTest, TheExitDialogTakesEveryTapWhileItIsShown) {
+  defaults().setInt("JuQing_ID", -1);
+  defaults().setInt("home_suangua_ok", 1);
+  HelloWorld* home = openHome();
+  tapButton(home->homeUI, "Button_suangua");
+  ASSERT_TRUE(home->state.isOpenUI);
+  engine::Node* close = engine::seekNodeByName(home, "X");
+  ASSERT_NE(close, nullptr);
+  pressKey(engine::KeyCode::Back);
+  ASSERT_EQ(home->exitState, 80);
+  tapButton(close->getParent(), "X");
+  EXPECT_TRUE(home->state.isOpenUI) << "a tap went through the exit dialog to the panel's close button";
+  EXPECT_EQ(home->exitState, 80);
+  pressKey(engine::KeyCode::Back);
+  tapButton(close->getParent(), "X");
+  EXPECT_FALSE(home->state.isOpenUI);
+}
+
 TEST_F(HomeSceneTest, TheDivinationPanelOpensAndItsCloseIsRecorded) {
   defaults().setInt("JuQing_ID", -1);
   defaults().setInt("home_suangua_ok", 1);

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "engine/io/SearchPaths.h"
+#include "engine/render/DrawList.h"
 #include "map/Cell.h"
 #include "map/Decorations.h"
 #include "map/MapFixedCells.h"
 #include "map/MapFog.h"
 #include "map/MapLevel.h"
 #include "map/MapLight.h"
+#include "map/MapLightNode.h"
 #include "map/MapPad.h"
 #include "map/MapRooms.h"
 #include "map/MapSounds.h"
@@ -248,6 +253,41 @@ TEST_F(MapLightTest, TurningTheLeadTurnsTheReach) {
   EXPECT_TRUE(fanCovers(pass.eye, pass.hits, Vec2(66 * 4, 66 * 4)));
   EXPECT_FALSE(fanCovers(pass.eye, pass.hits, Vec2(66 * 4, 66 * 7)));  // still behind the pillar
   EXPECT_EQ(pass.angles.size(), 2 * pass.vertices.size());
+}
+
+// The dark cells are kept from frame to frame, and found again whenever the light or the place of
+// the map changes.
+TEST(MapLight, TheDarknessFollowsEachNewLightAndTheMapsPlace) {
+  engine::RefPtr<MapLightNode> node(MapLightNode::create());
+  // The lower-left corners of the dark cells drawn.
+  auto darkCells = [&] {
+    engine::DrawList list;
+    node->draw(list, {});
+    std::vector<Vec2> dark;
+    for (const engine::DrawList::Command& command : list.commands())
+      if (command.quad.color.a == 255) dark.push_back(command.quad.corners[0]);
+    return dark;
+  };
+  auto square = [](float half) {
+    return std::vector<Vec2>{Vec2(360 - half, 640 - half), Vec2(360 + half, 640 - half), Vec2(360 + half, 640 + half),
+                             Vec2(360 - half, 640 + half)};
+  };
+  node->setMapPosition(Vec2(0, 0));
+  const std::vector<Vec2> all = darkCells();
+  EXPECT_EQ(darkCells(), all);
+  node->setFan(Vec2(360, 640), square(100));
+  const std::vector<Vec2> small = darkCells();
+  EXPECT_LT(small.size(), all.size());
+  EXPECT_EQ(darkCells(), small);
+  node->setFan(Vec2(360, 640), square(300));
+  EXPECT_LT(darkCells().size(), small.size());
+  node->clear();
+  EXPECT_EQ(darkCells(), all);
+  node->setFan(Vec2(360, 640), square(100));
+  node->setMapPosition(Vec2(33, 33));
+  const std::vector<Vec2> moved = darkCells();
+  ASSERT_FALSE(moved.empty());
+  EXPECT_EQ(std::fmod(moved[0].x - small[0].x, 66.0f), 33.0f);  // the cells moved with the map
 }
 
 TEST(MapLight, NoLightCastsNothing) {

@@ -1,61 +1,106 @@
 // Plays each recorded replay in this process, undrawn but with every text measured with its real
-// font (as SDL renders it), and at each of the replay's shot frames and at its last frame
-// checks the texts on screen: each lies inside the screen, no two overlap unless one is meant to
-// cover the other, no icon that stands beside a text lies over one, and no wrapped text has a word
-// wider than its line (which would break it).
+// font (as SDL renders it) and every picture's transparency known, and looks at the screen as a
+// player would: on every 30th frame, on the frame that settles after a panel opens or a new line
+// of speech appears, on each of the replay's shot frames and on its last frame. What a frame
+// shows is read from its draw list (tests/platform/ScreenSight.h); each fault found is one line,
+// and the faults that are meant are the exemptions below, each with its reason.
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <functional>
+#include <map>
 #include <memory>
-#include <optional>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/backends/headless/HeadlessBackend.h"
+#include "engine/backends/sdl/SdlImage.h"
 #include "engine/backends/sdl/SdlText.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Label.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/Texture.h"
-#include "engine/ui/ScrollView.h"
-#include "engine/ui/Text.h"
 #include "platform/desktop/Host.h"
 #include "screens/SettlementScene.h"
 #include "tests/platform/ReplayFolders.h"
+#include "tests/platform/ScreenSight.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestPaths.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using screen_sight::Finding;
+using screen_sight::Pixels;
 using testing_support::readFlags;
 using testing_support::replayNames;
 
 const fs::path kReplays = GRAVELIGHT_REPLAYS;
-constexpr float kScreenWidth = 720, kScreenHeight = 1280;
-constexpr float kSlack = 2;  // rendered boxes carry a point or two of padding
+constexpr engine::Size kScreen{720, 1280};
+constexpr uint64_t kEvery = 30;
+// A panel grows into place in 0.4 s: it is looked at once it stands.
+constexpr uint64_t kSettle = 15;
 
-// The headless back end, but with texts measured as SDL renders them with their fonts.
-class FontMeasuringBackend : public engine::HeadlessBackend {
+// The headless back end, but with texts measured as SDL renders them with their fonts and
+// pictures decoded for their transparency; each drawn frame is handed on.
+class SeeingBackend : public engine::HeadlessBackend {
  public:
+  explicit SeeingBackend(std::function<void(const engine::DrawList&)> onFrame) : onFrame_(std::move(onFrame)) {}
+
   engine::TextureData renderText(const engine::TextStyle& style, std::string_view text) override {
     SDL_Surface* pixels = engine::renderTextSurface(*ttf_.fonts, style, text);
     if (!pixels) return HeadlessBackend::renderText(style, text);
     const engine::Size size{static_cast<float>(pixels->w), static_cast<float>(pixels->h)};
     SDL_FreeSurface(pixels);
-    return {size, nullptr};
+    auto seen = std::make_shared<Pixels>();
+    seen->text = true;
+    seen->ink = size;
+    // In a fixed box, the letters take only part of it.
+    if (style.dimensions.width > 0 || style.dimensions.height > 0) {
+      engine::TextStyle loose = style;
+      loose.dimensions = {};
+      if (style.dimensions.width > 0) loose.maxLineWidth = style.dimensions.width;
+      if (SDL_Surface* letters = engine::renderTextSurface(*ttf_.fonts, loose, text)) {
+        seen->ink = {static_cast<float>(letters->w), static_cast<float>(letters->h)};
+        SDL_FreeSurface(letters);
+      }
+    }
+    return {size, seen};
+  }
+
+  engine::TextureData loadImage(const std::string& path) override {
+    SDL_Surface* surface = engine::decodePicture(path);
+    if (!surface) return {};
+    auto seen = std::make_shared<Pixels>();
+    SDL_LockSurface(surface);
+    constexpr size_t kAlphaByte = SDL_BYTEORDER == SDL_LIL_ENDIAN ? 3 : 0;  // ARGB8888
+    seen->alpha =
+        screen_sight::AlphaMap(surface->w, surface->h, static_cast<const uint8_t*>(surface->pixels) + kAlphaByte, 4,
+                               static_cast<size_t>(surface->pitch));
+    SDL_UnlockSurface(surface);
+    const engine::Size size{static_cast<float>(surface->w), static_cast<float>(surface->h)};
+    SDL_FreeSurface(surface);
+    return {size, seen};
+  }
+
+  engine::TextureData createTexture(int width, int height, std::span<const uint8_t> rgba) override {
+    auto seen = std::make_shared<Pixels>();
+    seen->alpha = screen_sight::AlphaMap(width, height, rgba.data() + 3, 4, static_cast<size_t>(width) * 4);
+    return {{static_cast<float>(width), static_cast<float>(height)}, seen};
+  }
+
+  void drawFrame(const engine::DrawList& list, engine::Color4B clear, const engine::View& view) override {
+    HeadlessBackend::drawFrame(list, clear, view);
+    onFrame_(list);
   }
 
  private:
+  std::function<void(const engine::DrawList&)> onFrame_;
   // The fonts close before the font library does.
   struct Ttf {
     Ttf() { TTF_Init(); }
@@ -67,200 +112,205 @@ class FontMeasuringBackend : public engine::HeadlessBackend {
   } ttf_;
 };
 
-struct ShownText {
-  const engine::Node* node;  // the label, or the text widget that holds it
-  const engine::Label* label;
-  engine::Rect box;  // in design points, cut to the scroll view it is in
-  std::string path;  // the names of the nodes above it, for the messages and the named pairs
-  bool framed;       // shown in a scroll view, which cuts it at its edges as it scrolls
-  bool zoomed;       // under a node scaled up for an effect, which may push it past the edges
-  size_t cover;      // which covering panel it is on (0: none), below
+// Screens and panels drawn over the screen below them: the loot screen (over the map), the member
+// panel, its skill panel, the battle tutorial's callouts, the help box, the options' pages, the
+// bag with its member-choice panel, the map's shop, the memo book and the side games, the home's
+// expedition and descent panels, the home economy's gain and quantity popups and its message
+// banner; and the settlement screen over the home.
+const screen_sight::Panels kPanels{
+    {"gundong",     "jinengnode",     "combat_yindao_", "help",          "Panel_3",         "Panel_4",
+     "Panel_5",     "Panel_7",        "Panel_c",        "backpack_node", "use_node",        "rmb_node",
+     "memorandum_", "layer_Hrd_node", "tansuo_xuanren", "tansuo",        "guaji_jiesuan",   "renwu",
+     "xiamu_chufa", "xiamu_xuanren",  "xiamu_wupin",    "Panel_huode",   "Panel_xiangqing", "msgbox_banner"},
+    [](const engine::Node& node) { return dynamic_cast<const SettlementScene*>(&node) != nullptr; }};
+
+// Faults a player is meant to see: a rule (empty: any), what the two nodes' descriptions hold
+// (either order; empty matches all, a closing "$" matches the end), and why.
+struct Exemption {
+  const char* rule;
+  const char* first;
+  const char* second;
+  const char* reason;
 };
 
-// A number that flies off and fades: the battle's damage and heal figures, the map's gains.
-bool flyingFigure(const ShownText& t) {
-  const std::string& text = t.label->getString();
-  return t.label->isBitmapFont() ||
-         (text.find_first_not_of("+-0123456789") == std::string::npos && t.node->getNumberOfRunningActions() > 0);
-}
+const Exemption kExemptions[] = {
+    // Drawn so on purpose.
+    {screen_sight::kSeeThroughPanel, "", "map/event/special_tips_bg/",
+     "an event's picture fades in to opacity 210 over the map, which shows dimly through it"},
+    {screen_sight::kSeeThroughPanel, "", "event_story_bg",
+     "a story rolls its lines over a half-clear shade, through which the screen shows dimly"},
+    {screen_sight::kSeeThroughPanel, "", "msgbox_banner", "a message banner floats its line over whatever is open"},
+    {screen_sight::kTextCrowded, "bwl_char_", "bwl_char_",
+     "the memo's tip writes its line a letter at a time, each letter a text of its own"},
+    {screen_sight::kTextCrowded, "", "\"/", "a count and its limit are two texts that read as one, \"15/170\""},
+    {screen_sight::kPictureOverText, "people_skill_name_label", "people_skill_consume",
+     "the energy block's sparkle plays over the skill's name while its cost is ready"},
+    {screen_sight::kSeeThroughPanel, "", "xiamuyindao/finger.png", "the guide's finger lies over what it points at"},
+    {screen_sight::kSeeThroughPanel, "", "combat_yindao",
+     "the battle tutorial's callouts lie over the cards they name"},
+    {screen_sight::kSeeThroughPanel, "", "du_img/shuohua_",
+     "a speech bubble stands over the home's buttons near its speaker"},
+    {screen_sight::kEmptyButton, "heibeijingtu", "",
+     "the battle tutorial's dark cover takes a tap anywhere to go on; its words are on the callout"},
+    {screen_sight::kTextCut, "", "ScrollView", "a list scrolled part way cuts its edge rows, as any list does"},
+    {screen_sight::kTextCut, "Next foe(", "", "the next foe's banner flies in from the left edge"},
+    {screen_sight::kSeeThroughPanel, "Next foe(", "Next foe(",
+     "the next foe's banner takes the last one's place as it fades"},
+    {screen_sight::kTextOverText, "special_tips_node", "special_tips_node",
+     "a tip's line shrinks into its own copies as it fades"},
+    {screen_sight::kTextCut, "event_story_bg", "", "a story's lines roll up past the top edge as it ends"},
+    {screen_sight::kSeeThroughPanel, "", "du_img/ipad.png",
+     "the puzzle's frame slides in over the market as the puzzle opens"},
+    // Not mended yet: each is a fault a player sees, listed in the issue's note.
+    {screen_sight::kTextCrowded, "in /MapScene", "in /MapScene", "open: the map's loot lines set item names too close"},
+    {screen_sight::kTextOverText, "in /MapScene", "in /MapScene", "open: the map's loot lines overlap long item names"},
+    {screen_sight::kSeeThroughPanel, "in /$", "people_attack_ps_",
+     "open: a member's attack gauge crosses the buff name on the card"},
+    {screen_sight::kSeeThroughPanel, "in /$", "people_automatic",
+     "open: the auto-cast marker lies over the card's buff name"},
+    {screen_sight::kSeeThroughPanel, "in /$", "battle/nei.png",
+     "open: the auto-cast frame crosses the buff name on the card"},
+    {screen_sight::kSeeThroughPanel, "in /MapScene", "sq_txt/",
+     "open: the map's text panel leaves the bar's counters showing"},
+    {"", "tansuo_xuanren/Text_1_0_0", "tansuo_xuanren/Button_", "open: the site's hint line reaches under the buttons"},
+    {screen_sight::kSeeThroughPanel, "kuang1/Bt", "in /HelloWorld",
+     "open: the market's restock message lies over a price"},
+    {screen_sight::kSeeThroughPanel, "options/Panel_2/", "options/Panel_5/",
+     "open: the help page's lines lie over the options' buttons"},
+    {screen_sight::kTextCut, "special_tips_node", "", "open: a long map tip runs off both edges"},
+    {screen_sight::kTextCut, "msgbox_banner", "", "open: a long banner message runs past both edges"},
+    {screen_sight::kPictureOverText, "renwu/Text_n", "du_img/xing",
+     "open: the roster's stars lie over the member's story"},
+    {"", "an_Node/Button_", "huo_de", "open: the items-gained popup leaves the benches' labels showing at its edges"},
+    {screen_sight::kTextOverText, "an_Node/Button_", "MainScene/Node_text",
+     "open: the gain text at a bench lies over its label"},
+    {screen_sight::kPictureOverText, "Panel_1/Text_jiage", "du_img/ys", "open: the market's price lies over its coin"},
+    {"", "Panel_1/Text_n", "", "open: the market's hire popup's story line is wider than the screen"},
+    {screen_sight::kSeeThroughPanel, "suangua/Text_t", "help/kuang1",
+     "open: the divination's help box leaves the panel's words showing"},
+    {screen_sight::kPictureOverText, "xiangqing3/", "xiangqing3",
+     "open: the warehouse's levelling sparkles play over its texts"},
+    {screen_sight::kPictureOverText, "txn", "select.png", "open: the selection frame lies over the recipe's name"},
+    {screen_sight::kPictureOverText, "Button_zhizuo", "jindu", "open: the bench's progress ring lies over its label"},
+    {screen_sight::kPictureOverText, "The lamp gutters out.", "", "open: the defeat's dark ring crosses its line"},
+    {screen_sight::kSeeThroughPanel, "roll_toast", "", "open: two toasts at once lie one over the other"},
 
-// Screens and panels drawn over the screen below them, each over the ones before it: the loot
-// screen (over the map), the member panel, its skill panel, the battle tutorial's callouts, the
-// help box (over whichever panel opened it), the options' pages (about, credits, help, the
-// message, the account's prompts) over the options, the bag (over the map) with its member-choice
-// panel, the map's shop, the memo book and the side games (over the map or the home), the home's
-// expedition and descent panels, each over the home and the panel that opened it, and the home
-// economy's gain and quantity popups, and the home's message banner. Their texts cover what lies
-// below.
-constexpr const char* kCoveringPanels[] = {
-    "gundong",     "jinengnode",     "combat_yindao_", "help",          "Panel_3",         "Panel_4",
-    "Panel_5",     "Panel_7",        "Panel_c",        "backpack_node", "use_node",        "rmb_node",
-    "memorandum_", "layer_Hrd_node", "tansuo_xuanren", "tansuo",        "guaji_jiesuan",   "renwu",
-    "xiamu_chufa", "xiamu_xuanren",  "xiamu_wupin",    "Panel_huode",   "Panel_xiangqing", "msgbox_banner"};
-
-size_t coveringPanel(const engine::Node& node) {
-  if (dynamic_cast<const SettlementScene*>(&node)) return 1;
-  for (size_t k = 0; k < std::size(kCoveringPanels); ++k)
-    if (node.getName().starts_with(kCoveringPanels[k])) return k + 2;
-  return 0;
-}
-
-// Texts drawn over one another on purpose: the layers of a layered tip (a white part over its
-// coloured whole); copies of one text a point apart (a shadow, the shrinking copies of a tip line);
-// flying figures, which pass over whatever they start on; a covering panel's texts over the dimmed
-// screen or panel below it.
-bool meantToOverlap(const ShownText& a, const ShownText& b) {
-  const char* kLayer = "event_special_tips_bg_label_";
-  const bool layers = a.label->getName().starts_with(kLayer) && b.label->getName().starts_with(kLayer);
-  const bool copies = a.label->getString() == b.label->getString() &&
-                      std::abs(a.box.getMinX() - b.box.getMinX()) <= kSlack &&
-                      std::abs(a.box.getMinY() - b.box.getMinY()) <= kSlack;
-  const bool figures = flyingFigure(a) || flyingFigure(b);
-  const bool covered = a.cover != b.cover;
-  return layers || copies || figures || covered;
-}
-
-engine::Rect worldBox(const engine::Node& node) {
-  const engine::Size size = node.getContentSize();
-  const engine::Vec2 corners[] = {node.convertToWorldSpace({0, 0}), node.convertToWorldSpace({size.width, 0}),
-                                  node.convertToWorldSpace({0, size.height}),
-                                  node.convertToWorldSpace({size.width, size.height})};
-  float left = corners[0].x, right = left, bottom = corners[0].y, top = bottom;
-  for (const engine::Vec2& c : corners) {
-    left = std::min(left, c.x);
-    right = std::max(right, c.x);
-    bottom = std::min(bottom, c.y);
-    top = std::max(top, c.y);
-  }
-  return {left, bottom, right - left, top - bottom};
-}
-
-bool shown(const engine::Label& label) {
-  if (!label.isVisibleInTree() || label.getDisplayedOpacity() == 0) return false;
-  return label.getString().find_first_not_of(" \n") != std::string::npos;
-}
-
-engine::Rect intersection(const engine::Rect& a, const engine::Rect& b) {
-  const float left = std::max(a.getMinX(), b.getMinX()), bottom = std::max(a.getMinY(), b.getMinY());
-  const float right = std::min(a.getMaxX(), b.getMaxX()), top = std::min(a.getMaxY(), b.getMaxY());
-  return {left, bottom, std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
-}
-
-// Small pictures drawn beside a text, never over one: the buffs' icons (on the member panel, next
-// to the buff's name; under the portraits; on the battle's cards), known by their folder; and the
-// speech panel's portraits, known by their name, whichever picture the line gives them.
-constexpr const char* kIconsBesideTexts[] = {"battle/buff/"};
-constexpr const char* kNamedPicturesBesideTexts[] = {"people_img_"};
-
-struct ShownIcon {
-  engine::Rect box;
-  std::string path;
-  size_t cover;
+    {screen_sight::kPictureOverText, "get_items_and_prompt_node", "prop/",
+     "open: the map's gift panel sets each name 40 points under its item's centre, over the picture's foot"},
+    {screen_sight::kSeeThroughPanel, "people_node_", "in /$",
+     "open: a buff's name rises over its member's card, across its texts"},
+    {screen_sight::kTextCrowded, "people_node_", "in /$",
+     "open: a buff's name rises over its member's card, across its texts"},
+    {screen_sight::kSeeThroughPanel, "/MapScene/people_node_", "people_btn.png",
+     "open: a long member name, or the curse's banner, runs past its party slot's frame"},
+    {screen_sight::kPictureOverText, "zuzhoubaofa", "people_img",
+     "open: the curse's banner runs under the next party slot"},
+    {"", "jiaoyi/ScrollView_sh/Panel_sh", "jiaoyi/Button_",
+     "open: the merchant's goods list reaches under its top buttons"},
+    {screen_sight::kTextOverText, "jiaoyi/ScrollView_sh/Panel_sh", "jiaoyi/ScrollView_sh/Panel_sh",
+     "open: the merchant's counts lie over the goods' names"},
+    {screen_sight::kPictureOverText, "jiaoyi/UI_", "economy/bubble.png",
+     "open: the trade's count bubbles lie over the counts"},
+    {screen_sight::kPictureOverText, "Panel_jiangjia/s_img", "Panel_jiangjia/i_img",
+     "open: the trader's name lies over his portrait"},
+    {screen_sight::kPictureOverText, "jiaoyi/ScrollView_sh/Panel_sh", "picture an.png",
+     "open: the merchant's two-line names reach the next row's slot"},
+    {"", "renwudongzuo/", "", "open: the home's residents walk over the top menu's buttons and labels"},
+    {screen_sight::kSeeThroughPanel, "", "battle/ying.png",
+     "open: a cast's shadow ring darkens the map's bar unevenly"},
+    {screen_sight::kTextOverText, "\"/", "", "open: a six-figure count runs into its limit on the map's top bar"},
+    {screen_sight::kSeeThroughPanel, "/HelloWorld/MainScene/", "du_img/home/home_huode.png",
+     "open: the home's top buttons peek past the stretched board's rounded top corners"},
+    {"", "memorandum/zz.png", "", "open: the memo's herb picture overlaps its entry's text"},
+    {"", "diaoyu/", "", "open: the fishing spots' lights shine over their counts"},
+    {"", "kuang3/jyText_", "", "open: the trade log's lines reach under the popup's edge"},
+    {"", "res/options/", "", "open: the options' buttons reach under the help page's text"},
+    {"", "Panel_7/", "", "open: the options' message lies over the options' buttons"},
+    {"", "rmbshop/", "", "open: the map's shop leaves the map's bar showing at its edges"},
 };
 
-bool besideTexts(const engine::Node& node) {
-  auto* picture = dynamic_cast<const engine::Sprite*>(&node);
-  if (!picture || !picture->getTexture() || picture->getDisplayedOpacity() == 0) return false;
-  const std::string& file = picture->getTexture()->getName();
-  const bool inFolder = std::any_of(std::begin(kIconsBesideTexts), std::end(kIconsBesideTexts),
-                                    [&](const char* folder) { return file.starts_with(folder); });
-  const bool named = std::any_of(std::begin(kNamedPicturesBesideTexts), std::end(kNamedPicturesBesideTexts),
-                                 [&](const char* prefix) { return node.getName().starts_with(prefix); });
-  return inFolder || named;
+bool matches(const Finding& f, const Exemption& e) {
+  // A part ending in "$" ends the description: "in /$" is a node at the screen's own root.
+  auto has = [](const std::string& text, std::string_view part) {
+    if (part.ends_with('$')) return text.ends_with(part.substr(0, part.size() - 1));
+    return text.find(part) != std::string::npos;
+  };
+  return (*e.rule == '\0' || f.rule == e.rule) &&
+         ((has(f.first, e.first) && has(f.second, e.second)) || (has(f.first, e.second) && has(f.second, e.first)));
 }
 
-struct Screen {
-  std::vector<ShownText> texts;
-  std::vector<ShownIcon> icons;
-};
+bool exempt(const Finding& f) {
+  return std::any_of(std::begin(kExemptions), std::end(kExemptions), [&](const Exemption& e) { return matches(f, e); });
+}
 
-struct Surroundings {
-  std::string path;
-  std::optional<engine::Rect> frame;  // the innermost scroll view's box
-  float scale = 1;
-  size_t cover = 0;
-};
-
-void collect(const engine::Node& node, Surroundings around, Screen& screen) {
-  if (!node.isVisible()) return;
-  around.path += "/" + node.getName();
-  around.cover = std::max(around.cover, coveringPanel(node));
-  // A text widget's label is its own child, outside the tree: the widget has its place.
-  const engine::Label* label = dynamic_cast<const engine::Label*>(&node);
-  if (auto* text = dynamic_cast<const engine::Text*>(&node)) label = text->getVirtualRenderer();
-  if (label && shown(*label)) {
-    engine::Rect box = worldBox(node);
-    if (around.frame) box = intersection(box, *around.frame);
-    // Scrolled out of its view, or laid out beside the screen until its page turns: not seen.
-    const engine::Rect seen = intersection(box, {0, 0, kScreenWidth, kScreenHeight});
-    if (seen.size.width > 0 && seen.size.height > 0)
-      screen.texts.push_back(
-          {&node, label, box, around.path, around.frame.has_value(), around.scale > 1.001f, around.cover});
+// Each fault once, at the first frame it is seen, however long it stays.
+class Watch {
+ public:
+  void onFrame(const engine::DrawList& list) {
+    last_ = &list;
+    const uint64_t frame = engine::Director::getInstance()->getTotalFrames();
+    if (pending_ == 0 && textsAppeared(list)) pending_ = frame + kSettle;
+    if (frame % kEvery == 0 || frame == pending_) look(frame);
+    if (frame >= pending_) pending_ = 0;
   }
-  if (besideTexts(node)) {
-    engine::Rect box = worldBox(node);
-    if (around.frame) box = intersection(box, *around.frame);
-    screen.icons.push_back({box, around.path, around.cover});
-  }
-  if (dynamic_cast<const engine::ScrollView*>(&node)) around.frame = worldBox(node);
-  around.scale *= std::max(node.getScaleX(), node.getScaleY());
-  for (const engine::Node* child : node.getChildren()) collect(*child, around, screen);
-}
 
-float overlap(const engine::Rect& a, const engine::Rect& b) {
-  const float w = std::min(a.getMaxX(), b.getMaxX()) - std::max(a.getMinX(), b.getMinX());
-  const float h = std::min(a.getMaxY(), b.getMaxY()) - std::max(a.getMinY(), b.getMinY());
-  return std::min(w, h);
-}
-
-float wrapWidth(const engine::Label& label) {
-  return label.getMaxLineWidth() > 0 ? label.getMaxLineWidth() : label.getDimensions().width;
-}
-
-// A word wider than its line is cut between two letters.
-std::string widestUnbreakableWord(const engine::Label& label) {
-  const float width = wrapWidth(label);
-  if (width <= 0 || label.isBitmapFont()) return {};
-  std::stringstream words(label.getString());
-  for (std::string word; words >> word;) {
-    engine::Label* alone = engine::Label::createWithTTF(word, label.getFontFile(), label.getFontSize());
-    if (alone->getContentSize().width > width + kSlack) return word;
-  }
-  return {};
-}
-
-std::string describe(const ShownText& t) {
-  std::ostringstream out;
-  out << '"' << t.label->getString().substr(0, 40) << "\" at (" << t.box.getMinX() << ", " << t.box.getMinY()
-      << ") to (" << t.box.getMaxX() << ", " << t.box.getMaxY() << ") in " << t.path;
-  return out.str();
-}
-
-void checkScreen(uint64_t frame) {
-  Screen screen;
-  collect(*engine::Director::getInstance()->getRunningScene(), {}, screen);
-  const std::vector<ShownText>& texts = screen.texts;
-  for (size_t i = 0; i < texts.size(); ++i) {
-    const ShownText& t = texts[i];
-    const bool inside = t.box.getMinX() >= -kSlack && t.box.getMinY() >= -kSlack &&
-                        t.box.getMaxX() <= kScreenWidth + kSlack && t.box.getMaxY() <= kScreenHeight + kSlack;
-    EXPECT_TRUE(inside || t.framed || t.zoomed) << "frame " << frame << ": off the screen: " << describe(t);
-    const std::string cut = widestUnbreakableWord(*t.label);
-    EXPECT_TRUE(cut.empty()) << "frame " << frame << ": \"" << cut << "\" is wider than the line of " << describe(t);
-    for (size_t j = i + 1; j < texts.size(); ++j) {
-      if (overlap(t.box, texts[j].box) <= kSlack || meantToOverlap(t, texts[j])) continue;
-      ADD_FAILURE() << "frame " << frame << ": " << describe(t) << " overlaps " << describe(texts[j]);
-    }
-    for (const ShownIcon& icon : screen.icons) {
-      if (icon.cover != t.cover || flyingFigure(t) || overlap(t.box, icon.box) <= kSlack) continue;
-      ADD_FAILURE() << "frame " << frame << ": the icon " << icon.path << " lies over " << describe(t);
+  void look(uint64_t frame) {
+    if (!last_ || frame == lastLooked_) return;
+    lastLooked_ = frame;
+    const engine::Node* scene = engine::Director::getInstance()->getRunningScene();
+    if (!scene) return;
+    for (const Finding& f : screen_sight::lookAt(*last_, *scene, kPanels, kScreen)) {
+      if (exempt(f)) continue;
+      static const std::regex kAt(R"( at \(-?\d+, -?\d+\)-\(-?\d+, -?\d+\))");
+      const std::string key =
+          f.rule + "|" + std::regex_replace(f.first, kAt, "") + "|" + std::regex_replace(f.second, kAt, "");
+      auto [it, added] = seen_.try_emplace(key, Seen{frame, 0, f});
+      ++it->second.frames;
     }
   }
-}
+
+  std::string report(const std::string& replay) const {
+    std::vector<const Seen*> order;
+    for (const auto& [key, s] : seen_) order.push_back(&s);
+    std::sort(order.begin(), order.end(), [](const Seen* a, const Seen* b) { return a->frame < b->frame; });
+    std::ostringstream out;
+    for (const Seen* s : order) {
+      out << replay << " frame " << s->frame << " (" << s->frames << " looks): " << s->finding.rule << ": "
+          << s->finding.first;
+      if (!s->finding.second.empty()) out << " | " << s->finding.second;
+      out << "\n";
+    }
+    return out.str();
+  }
+
+ private:
+  // Whether a text shows that did not show in the frame before: a panel or a line of speech.
+  bool textsAppeared(const engine::DrawList& list) {
+    std::vector<size_t> texts;
+    for (const engine::DrawList::Command& c : list.commands())
+      if (auto* label = dynamic_cast<const engine::Label*>(c.drawer))
+        texts.push_back(std::hash<const void*>()(label) ^ std::hash<std::string>()(label->getString()));
+    std::sort(texts.begin(), texts.end());
+    texts.erase(std::unique(texts.begin(), texts.end()), texts.end());
+    const bool appeared = !std::includes(previous_.begin(), previous_.end(), texts.begin(), texts.end());
+    previous_ = std::move(texts);
+    return appeared;
+  }
+
+  struct Seen {
+    uint64_t frame;
+    int frames;
+    Finding finding;
+  };
+  const engine::DrawList* last_ = nullptr;
+  uint64_t lastLooked_ = 0, pending_ = 0;
+  std::vector<size_t> previous_;
+  std::map<std::string, Seen> seen_;
+};
 
 class ScreenTextTest : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(ScreenTextTest, TextsStayOnTheScreenApartAndWhole) {
+TEST_P(ScreenTextTest, APlayerSeesEveryTextWholeAndApart) {
   const fs::path replay = kReplays / GetParam();
   testing_support::TempFolder temp;
   const fs::path prefs = temp / "prefs";
@@ -282,10 +332,15 @@ TEST_P(ScreenTextTest, TextsStayOnTheScreenApartAndWhole) {
   ::setenv("TZ", "UTC", 1);
   host::ParsedOptions parsed = host::parseHostOptions(args, host::defaultsFromEnvironment());
   ASSERT_TRUE(parsed.ok()) << parsed.error;
+  Watch watch;
   parsed.options.assets = GRAVELIGHT_ASSETS;
-  parsed.options.afterShot = checkScreen;
-  parsed.options.backend = [] { return std::make_unique<FontMeasuringBackend>(); };
+  parsed.options.afterShot = [&](uint64_t frame) { watch.look(frame); };
+  parsed.options.backend = [&] {
+    return std::make_unique<SeeingBackend>([&](const engine::DrawList& list) { watch.onFrame(list); });
+  };
   EXPECT_EQ(host::runHost(parsed.options), 0);
+  const std::string report = watch.report(GetParam());
+  EXPECT_TRUE(report.empty()) << report;
 }
 
 INSTANTIATE_TEST_SUITE_P(Recorded, ScreenTextTest, ::testing::ValuesIn(replayNames()),

@@ -443,6 +443,59 @@ TEST_F(SdlBackendTest, ALargePictureOverTheWholeFrameDrawsItsOwnPixels) {
   expectNear(at(715, 1), {0, 255, 0, 255});
 }
 
+// A large picture drawn at one scale frame after frame comes from a copy scaled once from the
+// second frame on: the frames stay the same, pixel for pixel.
+TEST_F(SdlBackendTest, APictureDrawnAtOneScaleFrameAfterFrameKeepsItsPixels) {
+  backend.reset();
+  engine::SdlBackend::Options options;
+  options.offscreen = true;
+  options.windowSize = {540, 960};
+  backend = engine::SdlBackend::create(options);
+  ASSERT_NE(backend, nullptr);
+  view.setFrameSize(backend->frameSize());
+  const int w = 400, h = 600;
+  std::vector<uint8_t> rgba;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      rgba.insert(rgba.end(), {uint8_t(x * 255 / w), uint8_t(y * 255 / h), uint8_t((x / 7 + y / 5) % 2 * 9), 255});
+  engine::TextureData texture = backend->createTexture(w, h, rgba);
+  ASSERT_NE(texture.handle, nullptr);
+  DrawList list;
+  DrawQuad q = quad(100.5f, 200, 500, 700, {255, 255, 255, 255}, BlendFunc::ALPHA_PREMULTIPLIED);
+  q.texture = &texture;
+  list.addQuad(q);
+  std::vector<std::vector<Uint8>> frames;
+  for (int frame = 0; frame < 3; ++frame) {
+    drawAndRead(list, {0, 0, 0, 255});
+    const auto* pixels = static_cast<const Uint8*>(shot->pixels);
+    frames.emplace_back(pixels, pixels + shot->pitch * shot->h);
+  }
+  EXPECT_EQ(frames[1], frames[0]);
+  EXPECT_EQ(frames[2], frames[0]);
+  expectNear(at(110, 210), {0, 250, 0, 255}, 10);  // the picture's bottom-left corner
+  expectNear(at(590, 890), {250, 0, 0, 255}, 10);  // its top-right corner
+}
+
+// A picture whose texels are all one opaque colour draws as a fill of that colour, tinted and at
+// the quad's opacity as the picture would be.
+TEST_F(SdlBackendTest, APictureOfOneColourDrawsLikeThePicture) {
+  std::vector<uint8_t> rgba;
+  for (int i = 0; i < 16 * 16; ++i) rgba.insert(rgba.end(), {200, 100, 50, 255});
+  engine::TextureData texture = backend->createTexture(16, 16, rgba);
+  ASSERT_NE(texture.handle, nullptr);
+  DrawList list;
+  DrawQuad half = quad(0, 0, 360, 640, {255, 255, 255, 128}, BlendFunc::ALPHA_PREMULTIPLIED);
+  half.texture = &texture;
+  list.addQuad(half);
+  DrawQuad tinted = quad(360, 0, 360, 640, {255, 0, 255, 255}, BlendFunc::ALPHA_PREMULTIPLIED);
+  tinted.texture = &texture;
+  list.addQuad(tinted);
+  drawAndRead(list, {0, 0, 0, 255});
+  expectNear(at(180, 320), {100, 50, 25, 255});
+  expectNear(at(540, 320), {200, 0, 50, 255});
+  expectNear(at(360, 960), {0, 0, 0, 255});
+}
+
 TEST_F(SdlBackendTest, AWiderWindowShowsTheWholeDesignBetweenBars) {
   engine::View wide;
   wide.setFrameSize({144, 128});

@@ -145,7 +145,10 @@ def production_layout():
     for j in range(5):
         x = 70 + 130 * j
         lines.append(button("Button_y_%d" % j, "y%d" % j, SLOT, position=(x, 360), visible=False, children=[
-            text("Text_xn_%d" % j, "", 18, INK, position=(46, -14), children=[]),
+            # The name stands on the slot and the ingredient's picture, hung at (0, 5) of the
+            # name's box, lies in the slot: the box reaches from the slot's foot to above it.
+            text("Text_xn_%d" % j, "", 18, INK, position=(6, 1), anchor=(0, 0), areaSize=(84, 140), hAlign="center",
+                 children=[]),
             text("Text_xs_%d" % j, "", 18, (120, 220, 120), position=(80, 86))]))
         lines.append(text("Text_S_%d" % j, "", 20, INK, position=(x, 262), visible=False))
     controls = node("Panel", "Panel_2", size=FULL, children=lines + [
@@ -166,8 +169,10 @@ def production_layout():
         panel("Panel_dim", [], backgroundColor=(0, 0, 0), backgroundOpacity=150, touchEnabled=True),
         image("zhizuo_bg", ECO + "market.png", position=(360, 620)),
         node("Node", "Node_logo", position=(30, 1090)),
-        text("Text_1", "", 32, (255, 225, 160), position=(360, 1190)),
-        text("Text_t", "", 20, INK, position=(400, 1110), areaSize=(520, 60)),
+        # The bench's name has its own line under the help button, which stands where a short name
+        # would end.
+        text("Text_1", "", 28, (255, 225, 160), position=(150, 1140), anchor=(0, 0.5)),
+        text("Text_t", "", 20, INK, position=(400, 1072), areaSize=(520, 52)),
         button("wenhao_1", "wen", "map/shop/wenhao.png", position=(250, 1190)),
         button("Button_X", "X", BUTTON, position=(640, 1190), title="Close", **LABEL),
         text("Text_205", "Held", 20, INK, position=(540, 580)),
@@ -306,7 +311,8 @@ def pictures():
     png.write(asset("du_img/rw_kuang.png"), 120, 120, outline(120, 120, (200, 170, 110)))
     for g in range(5):
         png.write(asset("du_img/xing%d.png" % g), 24 * max(g, 1), 24, star(g))
-    png.write(asset(ECO + "market.png"), 700, 1180, rounded_box(700, 1180, 24, (52, 40, 32), (150, 115, 70), 240))
+    # A panel hides what lies under it: drawn opaque.
+    png.write(asset(ECO + "market.png"), 700, 1180, rounded_box(700, 1180, 24, (52, 40, 32), (150, 115, 70)))
     png.write(asset(ECO + "card.png"), 300, 150, rounded_box(300, 150, 14, (80, 62, 46), (170, 135, 80)))
     png.write(asset(ECO + "popup.png"), 640, 700, rounded_box(640, 700, 20, (60, 46, 36), (170, 135, 80)))
 

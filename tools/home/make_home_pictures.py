@@ -265,7 +265,9 @@ def main():
     png.write(out("home/home_chilun.png"), 44, 44, gear)
     png.write(out("home/home_bwl.png"), 60, 60, memo_book)
     png.write(out("home/home_jiaoyi.png"), 130, 100, plaque(trade_stall, 130, 100))
-    png.write(out("home/home_huode.png"), 620, 300, rounded_box(620, 300, 30, (45, 35, 28), (190, 150, 90), 240))
+    # The popups' and panels' ground hides what lies under it: drawn opaque, with corners small
+    # enough that, stretched to a whole screen's height, they leave no gap for what lies under.
+    png.write(out("home/home_huode.png"), 620, 300, rounded_box(620, 300, 8, (45, 35, 28), (190, 150, 90)))
     png.write(out("home/home_hei.png"), 720, 1280, solid((0, 0, 0), 200))
     png.write(out("home_jindu.png"), 100, 100, progress_ring)
     png.write(asset("res/img/hongdian.png"), 24, 24, red_dot)

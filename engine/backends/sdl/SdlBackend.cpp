@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 #include "engine/backends/sdl/SdlImage.h"
 #include "engine/base/Log.h"
@@ -167,7 +168,41 @@ bool wellOutside(const SDL_Vertex (&v)[3], const PixelBox& box) {
 // Large triangles are judged in tiles of this many pixels a side.
 constexpr float kTile = 32;
 
+bool whole(float v) {
+  return v == std::floor(v);
+}
+
+// A pixel belongs to a shape when its centre does.
+int firstPixelFrom(float edge) {
+  return static_cast<int>(std::ceil(edge - 0.5f));
+}
+
 }  // namespace
+
+// The quad as a rectangle copy, when it is one: upright on the window, not mirrored, and (with a
+// picture) drawing a source of whole texels that is not stored turned. Rectangle copies and fills
+// skip the per-pixel work of SDL's triangles.
+std::optional<SdlBackend::RectDraw> SdlBackend::rectDrawOf(const DrawQuad& quad, const SDL_Vertex (&c)[4], float texW,
+                                                           float texH) {
+  const SDL_FPoint bl = c[0].position, br = c[1].position, tl = c[2].position, tr = c[3].position;
+  if (!(bl.y == br.y && tl.y == tr.y && bl.x == tl.x && br.x == tr.x && bl.x < br.x && tl.y < bl.y)) return {};
+  RectDraw d;
+  const int left = firstPixelFrom(bl.x), top = firstPixelFrom(tl.y);
+  d.pixels = {left, top, firstPixelFrom(br.x) - left, firstPixelFrom(bl.y) - top};
+  if (d.pixels.w <= 0 || d.pixels.h <= 0) return d;
+  if (quad.texture) {
+    if (quad.sourceRotated) return {};
+    const Rect s = sourceOf(quad, texW, texH);
+    if (!whole(s.getMinX()) || !whole(s.getMinY()) || !whole(s.size.width) || !whole(s.size.height)) return {};
+    d.texels = {static_cast<int>(s.getMinX()), static_cast<int>(s.getMinY()), static_cast<int>(s.size.width),
+                static_cast<int>(s.size.height)};
+    // Pixel for texel only where the edges fall on the same part of a pixel.
+    d.scaled = br.x - bl.x != s.size.width || bl.y - tl.y != s.size.height;
+  }
+  return d;
+}
+
+namespace {}  // namespace
 
 // The pixels round every piece of a stencil, in window pixels.
 SdlBackend::ClipRect SdlBackend::windowBox(const std::vector<DrawQuad>& pieces, const View& view) {
@@ -337,6 +372,7 @@ void SdlBackend::drawFrame(const DrawList& list, Color4B clearColor, const View&
   // Nothing is drawn outside the design area, as on a phone the viewport ends at the bars.
   clips_.clear();
   setTarget(canvas_, viewport_);
+  ++frames_;
   planFrame(list, view);
   const std::vector<DrawList::Command>& commands = list.commands();
   for (size_t i = 0; i < commands.size(); ++i) {
@@ -372,10 +408,14 @@ void SdlBackend::beginClip(const DrawList::Command& command, const View& view) {
     ClipRect box = command.stencil.empty() ? ClipRect{parent.x, parent.y, 0, 0} : windowBox(command.stencil, view);
     area = intersect(parent, box);
   }
+  // A stencil of one upright rectangle lets through just the pixels of its box: the renderer's
+  // clip rectangle does that without layers.
+  const std::optional<ClipRect> box = command.inverted ? std::nullopt : uprightBox(command, view);
+  if (box) area = intersect(parent, *box);
   clips_.push_back({&command, area});
   if (area.empty()) return;
   OpenClip& clip = clips_.back();
-  clip.layered = ensureLayer(clips_.size() - 1);
+  clip.layered = !box && ensureLayer(clips_.size() - 1);
   if (!clip.layered) {
     setTarget(under, area);
     return;
@@ -385,6 +425,18 @@ void SdlBackend::beginClip(const DrawList::Command& command, const View& view) {
   SDL_Rect rect{area.x, area.y, area.w, area.h};
   SDL_SetTextureBlendMode(under, SDL_BLENDMODE_NONE);
   SDL_RenderCopy(ctx_->renderer(), under, &rect, &rect);
+}
+
+std::optional<SdlBackend::ClipRect> SdlBackend::uprightBox(const DrawList::Command& command, const View& view) {
+  if (command.stencil.size() != 1) return std::nullopt;
+  const DrawQuad& piece = command.stencil[0];
+  // A picture's pixels count only at a threshold below 1.
+  if (piece.texture && command.alphaThreshold < 1) return std::nullopt;
+  SDL_Vertex corners[4];
+  windowVertices(piece, {}, view, {}, corners);
+  const std::optional<RectDraw> rect = rectDrawOf(DrawQuad{}, corners, 1, 1);
+  if (!rect) return std::nullopt;
+  return ClipRect{rect->pixels.x, rect->pixels.y, std::max(rect->pixels.w, 0), std::max(rect->pixels.h, 0)};
 }
 
 void SdlBackend::endClip(const View& view) {
@@ -461,6 +513,7 @@ void SdlBackend::planFrame(const DrawList& list, const View& view) {
   const std::vector<DrawList::Command>& commands = list.commands();
   plans_.assign(commands.size(), {});
   covers_.clear();
+  picturesNotDrawn_ = 0;
   int depth = 0;
   for (size_t i = 0; i < commands.size(); ++i) {
     const DrawList::Command& command = commands[i];
@@ -468,8 +521,10 @@ void SdlBackend::planFrame(const DrawList& list, const View& view) {
     if (command.kind == DrawList::Kind::ClipEnd) depth = std::max(0, depth - 1);
     if (command.kind != DrawList::Kind::Quad) continue;
     plans_[i] = plan(command.quad);
+    const QuadPlan& p = plans_[i];
+    if (command.quad.texture && !p.blend.skip && (!p.image || p.image->context() != ctx_.get())) ++picturesNotDrawn_;
     // What a clip draws may be laid back only in part, so only quads outside clips cover.
-    if (!shortcuts_ || depth > 0 || !plans_[i].opaque || plans_[i].blend.skip) continue;
+    if (!shortcuts_ || depth > 0 || !p.opaque || p.blend.skip) continue;
     Vec2 corners[4];
     for (int k = 0; k < 4; ++k) corners[k] = view.designToWindow(command.quad.corners[k]);
     covers_.add(i, corners);
@@ -478,7 +533,8 @@ void SdlBackend::planFrame(const DrawList& list, const View& view) {
 
 void SdlBackend::drawQuad(size_t order, const DrawQuad& quad, const View& view) {
   const QuadPlan& p = plans_[order];
-  if (p.blend.skip || (shortcuts_ && p.overlay && quad.color.a == 0)) return;
+  // At 1 of 255 a blend moves no pixel by more than one level (a cover that only takes touches).
+  if (p.blend.skip || (p.overlay && quad.color.a <= 1)) return;
   SDL_Renderer* r = ctx_->renderer();
   float texW = 1, texH = 1;
   SDL_FPoint uv[4] = {};
@@ -489,7 +545,12 @@ void SdlBackend::drawQuad(size_t order, const DrawQuad& quad, const View& view) 
     textureCorners(quad, texW, texH, uv);
   }
   SDL_Vertex corners[4];
-  windowVertices(quad, sdlColor(sdlVertexColor(quad.color, p.blend.variant)), view, uv, corners);
+  const Color4B color = sdlVertexColor(quad.color, p.blend.variant);
+  windowVertices(quad, sdlColor(color), view, uv, corners);
+  if (const std::optional<RectDraw> rect = rectDrawOf(quad, corners, texW, texH)) {
+    drawRect(order, p, *rect, color);
+    return;
+  }
   if (!shortcuts_) {
     if (p.texture)
       SDL_SetTextureBlendMode(p.texture, p.blend.mode);
@@ -505,6 +566,106 @@ void SdlBackend::drawQuad(size_t order, const DrawQuad& quad, const View& view) 
     drawTriangle(order, p, {piece[t[0]], piece[t[1]], piece[t[2]]}, texW, texH, area);
   };
   renderQuad(r, p.texture, corners, texW, texH, &draw);
+}
+
+void SdlBackend::drawRect(size_t order, const QuadPlan& p, const RectDraw& d, Color4B color) {
+  const ClipRect& a = currentArea();
+  const PixelBox touched{static_cast<float>(std::max(d.pixels.x, a.x)), static_cast<float>(std::max(d.pixels.y, a.y)),
+                         static_cast<float>(std::min(d.pixels.x + d.pixels.w, a.x + a.w)),
+                         static_cast<float>(std::min(d.pixels.y + d.pixels.h, a.y + a.h))};
+  if (touched.empty() || (shortcuts_ && covers_.hides(order, touched))) return;
+  // What the pixels come from: a plain colour, the picture's texels, or a copy scaled once.
+  SDL_Texture* texture = p.texture;
+  const AlphaBlocks* alpha = p.image ? &p.image->alpha() : nullptr;
+  SDL_Rect texels = d.texels;
+  bool scaled = d.scaled;
+  if (texture && p.blend.variant == TextureVariant::Straight && p.image->solidColour()) {
+    const Color4B solid = *p.image->solidColour();
+    color = {static_cast<uint8_t>(solid.r * color.r / 255), static_cast<uint8_t>(solid.g * color.g / 255),
+             static_cast<uint8_t>(solid.b * color.b / 255), color.a};
+    texture = nullptr;
+  } else if (texture && scaled) {
+    if (const SdlImage::ScaledCopy* copy =
+            p.image->scaledCopy(p.blend.variant, d.texels, d.pixels.w, d.pixels.h, frames_)) {
+      texture = copy->texture;
+      alpha = &copy->alpha;
+      texels = {0, 0, d.pixels.w, d.pixels.h};
+      scaled = false;
+    }
+  }
+  const float texelsPerPixelX = static_cast<float>(texels.w) / static_cast<float>(d.pixels.w);
+  const float texelsPerPixelY = static_cast<float>(texels.h) / static_cast<float>(d.pixels.h);
+  auto paintOf = [&](const PixelBox& box) {
+    if (covers_.hides(order, box)) return Paint::Skip;
+    if (!texture) return p.opaque ? Paint::Copy : Paint::Blend;
+    const Rect under{static_cast<float>(texels.x) + (box.left - static_cast<float>(d.pixels.x)) * texelsPerPixelX,
+                     static_cast<float>(texels.y) + (box.top - static_cast<float>(d.pixels.y)) * texelsPerPixelY,
+                     (box.right - box.left) * texelsPerPixelX, (box.bottom - box.top) * texelsPerPixelY};
+    // A scaled copy may read a texel either side of those under the box.
+    const Rect read =
+        scaled ? Rect{under.getMinX() - 1, under.getMinY() - 1, under.size.width + 2, under.size.height + 2} : under;
+    if (p.overlay && alpha->clear(read)) return Paint::Skip;
+    return p.copiesOpaqueTexels && alpha->opaque(read) ? Paint::Copy : Paint::Blend;
+  };
+  runs_.clear();
+  if (!shortcuts_) {
+    runs_.push_back({touched, Paint::Blend});
+  } else if (!texture) {
+    // A fill costs less than asking which of its tiles show.
+    runs_.push_back({touched, p.opaque ? Paint::Copy : Paint::Blend});
+  } else {
+    for (float top = touched.top; top < touched.bottom; top += kTile)
+      for (float left = touched.left; left < touched.right; left += kTile) {
+        const PixelBox tile{left, top, std::min(left + kTile, touched.right), std::min(top + kTile, touched.bottom)};
+        const Paint paint = paintOf(tile);
+        if (paint == Paint::Skip) continue;
+        if (!runs_.empty() && runs_.back().paint == paint && runs_.back().box.top == top &&
+            runs_.back().box.right == left)
+          runs_.back().box.right = tile.right;
+        else
+          runs_.push_back({tile, paint});
+      }
+  }
+  if (runs_.empty()) return;
+  auto sdlRect = [](const PixelBox& b) {
+    return SDL_Rect{static_cast<int>(b.left), static_cast<int>(b.top), static_cast<int>(b.right - b.left),
+                    static_cast<int>(b.bottom - b.top)};
+  };
+  SDL_Renderer* r = ctx_->renderer();
+  if (!texture) {
+    SDL_SetRenderDrawColor(r, color.r, color.g, color.b, color.a);
+    for (const Run& run : runs_) {
+      SDL_SetRenderDrawBlendMode(r, run.paint == Paint::Copy ? SDL_BLENDMODE_NONE : p.blend.mode);
+      const SDL_Rect box = sdlRect(run.box);
+      checkDrawn(SDL_RenderFillRect(r, &box));
+    }
+    return;
+  }
+  SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+  SDL_SetTextureAlphaMod(texture, color.a);
+  if (scaled) {
+    // A scaled copy cut into pieces would sample each piece afresh, so it is drawn whole. SDL
+    // samples a scaled copy on one path and a scaled blend on another, so the mode follows the
+    // whole picture, not what shows of it.
+    SDL_SetTextureBlendMode(texture, p.opaque ? SDL_BLENDMODE_NONE : p.blend.mode);
+    checkDrawn(SDL_RenderCopy(r, texture, &texels, &d.pixels));
+  } else {
+    for (const Run& run : runs_) {
+      SDL_SetTextureBlendMode(texture, run.paint == Paint::Copy ? SDL_BLENDMODE_NONE : p.blend.mode);
+      const SDL_Rect box = sdlRect(run.box);
+      const SDL_Rect part{texels.x + box.x - d.pixels.x, texels.y + box.y - d.pixels.y, box.w, box.h};
+      checkDrawn(SDL_RenderCopy(r, texture, &part, &box));
+    }
+  }
+  // Triangles take their colour from their corners alone.
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+}
+
+void SdlBackend::checkDrawn(int sdlResult) {
+  if (sdlResult == 0) return;
+  ++picturesNotDrawn_;
+  logOnce(LogLevel::Error, "sdl:draw", "sdl: a draw was refused (%s)", SDL_GetError());
 }
 
 void SdlBackend::drawTriangle(size_t order, const QuadPlan& p, const SDL_Vertex (&v)[3], float texW, float texH,
@@ -553,7 +714,7 @@ void SdlBackend::drawTriangle(size_t order, const QuadPlan& p, const SDL_Vertex 
                     static_cast<int>(run.box.right - run.box.left), static_cast<int>(run.box.bottom - run.box.top)};
       SDL_RenderSetClipRect(r, &clip);
     }
-    SDL_RenderGeometry(r, p.texture, v, 3, kOrder, 3);
+    checkDrawn(SDL_RenderGeometry(r, p.texture, v, 3, kOrder, 3));
   }
   if (!whole && !runs_.empty()) {
     const ClipRect& a = currentArea();

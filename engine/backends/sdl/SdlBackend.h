@@ -1,6 +1,10 @@
 #pragma once
 
+#include <SDL_rect.h>
+
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +50,9 @@ class SdlBackend : public Backend {
   TextureData createTexture(int width, int height, std::span<const uint8_t> rgba) override;
   TextureData renderText(const TextStyle& style, std::string_view text) override;
   bool saveScreenshot(const std::string& path) override;
+  // Quads of the last frame that named a picture and did not draw it: one without pixels of this
+  // back end, or one SDL refused to draw.
+  size_t picturesNotDrawn() const { return picturesNotDrawn_; }
 
   SDL_Window* window() const { return ctx_->window(); }
 
@@ -75,6 +82,12 @@ class SdlBackend : public Backend {
     PixelBox box;
     Paint paint;
   };
+  // A quad drawn as a rectangle copy (or fill): the window pixels it sets and the texels it reads.
+  struct RectDraw {
+    SDL_Rect pixels{};
+    SDL_Rect texels{};
+    bool scaled = false;
+  };
   struct OpenClip {
     const DrawList::Command* command;
     ClipRect area;         // where the clip can change the frame; nothing is drawn when empty
@@ -89,9 +102,16 @@ class SdlBackend : public Backend {
   // Plans every quad of the list and, with the shortcuts, finds the covers.
   void planFrame(const DrawList& list, const View& view);
   void drawQuad(size_t order, const DrawQuad& quad, const View& view);
+  static std::optional<RectDraw> rectDrawOf(const DrawQuad& quad, const SDL_Vertex (&corners)[4], float texW,
+                                            float texH);
+  void drawRect(size_t order, const QuadPlan& p, const RectDraw& d, Color4B color);
+  // Counts a draw SDL refused (a texture of another renderer, say).
+  void checkDrawn(int sdlResult);
   void drawTriangle(size_t order, const QuadPlan& p, const SDL_Vertex (&v)[3], float texW, float texH,
                     const PixelBox& area);
   void beginClip(const DrawList::Command& command, const View& view);
+  // The pixels a clip lets through when its stencil is one upright rectangle.
+  static std::optional<ClipRect> uprightBox(const DrawList::Command& command, const View& view);
   void endClip(const View& view);
   void drawStencil(SDL_Texture* mask, const OpenClip& clip, bool piecesWhite, const View& view);
   static ClipRect windowBox(const std::vector<DrawQuad>& pieces, const View& view);
@@ -113,6 +133,8 @@ class SdlBackend : public Backend {
   std::vector<QuadPlan> plans_;  // by command
   CoverIndex covers_;
   std::vector<Run> runs_;  // scratch for one triangle
+  size_t picturesNotDrawn_ = 0;
+  uint64_t frames_ = 0;  // drawn so far
 };
 
 }  // namespace engine

@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstring>
+#include <vector>
+
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -30,6 +33,19 @@ void premultiply(SDL_Surface* surface, bool clearAlpha) {
     }
   }
   SDL_UnlockSurface(surface);
+}
+
+// The colour of a locked ARGB8888 surface whose texels are all the same and opaque.
+std::optional<Color4B> solidColourOf(const SDL_Surface* surface) {
+  if (surface->w <= 0 || surface->h <= 0) return std::nullopt;
+  const Uint32 first = *static_cast<const Uint32*>(surface->pixels);
+  if ((first >> 24) != 255) return std::nullopt;
+  for (int y = 0; y < surface->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+    for (int x = 0; x < surface->w; ++x)
+      if (row[x] != first) return std::nullopt;
+  }
+  return Color4B(static_cast<uint8_t>(first >> 16), static_cast<uint8_t>(first >> 8), static_cast<uint8_t>(first), 255);
 }
 
 }  // namespace
@@ -69,6 +85,7 @@ bool SdlImage::initFrom(SDL_Surface* surface) {
   if (surface->format->format == kPixelFormat && SDL_LockSurface(surface) == 0) {
     alpha_ = AlphaBlocks(width_, height_, static_cast<const uint8_t*>(surface->pixels) + kAlphaByte, 4,
                          static_cast<size_t>(surface->pitch));
+    solid_ = solidColourOf(surface);
     SDL_UnlockSurface(surface);
   }
   SDL_Texture* texture = SDL_CreateTextureFromSurface(ctx_->renderer(), surface);
@@ -83,13 +100,23 @@ bool SdlImage::initFrom(SDL_Surface* surface) {
 SdlImage::~SdlImage() {
   for (SDL_Texture* texture : textures_)
     if (texture) SDL_DestroyTexture(texture);
+  if (scaled_.texture) SDL_DestroyTexture(scaled_.texture);
   if (stencil_) SDL_DestroyTexture(stencil_);
   if (pixels_) SDL_FreeSurface(pixels_);
 }
 
 SDL_Surface* SdlImage::copyOfPixels() const {
   if (pixels_) return SDL_ConvertSurfaceFormat(pixels_, kPixelFormat, 0);
-  return decodePicture(path_);
+  // The picture was decoded once already: its texels are read back from the texture.
+  SDL_Texture* straight = textures_[static_cast<int>(TextureVariant::Straight)];
+  std::vector<Uint32> pixels;
+  if (!straight || !drawnInto(straight, nullptr, width_, height_, nullptr, pixels)) return decodePicture(path_);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, kPixelFormat);
+  if (!surface) return nullptr;
+  for (int y = 0; y < height_; ++y)
+    std::memcpy(static_cast<Uint8*>(surface->pixels) + y * surface->pitch,
+                pixels.data() + static_cast<size_t>(y) * width_, static_cast<size_t>(width_) * 4);
+  return surface;
 }
 
 SDL_Texture* SdlImage::texture(TextureVariant variant) {
@@ -103,6 +130,57 @@ SDL_Texture* SdlImage::texture(TextureVariant variant) {
   }
   failed_[i] = textures_[i] == nullptr;
   return textures_[i];
+}
+
+const SdlImage::ScaledCopy* SdlImage::scaledCopy(TextureVariant variant, const SDL_Rect& texels, int w, int h,
+                                                 uint64_t frame) {
+  // Smaller pictures scale quickly enough, and would fill the memory with copies.
+  constexpr int kLeastScaledPixels = 128 * 128;
+  if (w * h < kLeastScaledPixels) return nullptr;
+  const ScaleKey key{variant, texels, w, h};
+  if (scaledKey_ == key) return scaled_.texture ? &scaled_ : nullptr;
+  const bool again = lastScaleAsked_ == key && lastScaleAskedIn_ + 1 == frame;
+  lastScaleAsked_ = key;
+  lastScaleAskedIn_ = frame;
+  if (!again) return nullptr;
+  scaledKey_ = key;  // made once: a copy that cannot be made is not tried again each frame
+  return makeScaledCopy(key) ? &scaled_ : nullptr;
+}
+
+bool SdlImage::drawnInto(SDL_Texture* source, const SDL_Rect* texels, int w, int h, SDL_Texture** copy,
+                         std::vector<Uint32>& pixels) const {
+  SDL_Renderer* r = ctx_->renderer();
+  SDL_Texture* made = SDL_CreateTexture(r, kPixelFormat, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (!made) return false;
+  SDL_Texture* target = SDL_GetRenderTarget(r);
+  SDL_Rect clip;
+  SDL_RenderGetClipRect(r, &clip);
+  const bool clipped = SDL_RenderIsClipEnabled(r);
+  SDL_SetRenderTarget(r, made);
+  SDL_RenderSetClipRect(r, nullptr);
+  SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+  pixels.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+  const bool ok = SDL_RenderCopy(r, source, texels, nullptr) == 0 &&
+                  SDL_RenderReadPixels(r, nullptr, kPixelFormat, pixels.data(), w * 4) == 0;
+  SDL_SetRenderTarget(r, target);
+  SDL_RenderSetClipRect(r, clipped ? &clip : nullptr);
+  if (!ok || !copy) {
+    SDL_DestroyTexture(made);
+    return ok;
+  }
+  *copy = made;
+  return true;
+}
+
+bool SdlImage::makeScaledCopy(const ScaleKey& key) {
+  if (scaled_.texture) SDL_DestroyTexture(scaled_.texture);
+  scaled_ = {};
+  SDL_Texture* source = texture(key.variant);
+  std::vector<Uint32> pixels;
+  if (!source || !drawnInto(source, &key.texels, key.w, key.h, &scaled_.texture, pixels)) return false;
+  scaled_.alpha = AlphaBlocks(key.w, key.h, reinterpret_cast<const uint8_t*>(pixels.data()) + kAlphaByte, 4,
+                              static_cast<size_t>(key.w) * 4);
+  return true;
 }
 
 bool SdlImage::clearOver(const Rect& source) const {

@@ -1,9 +1,15 @@
 #pragma once
 
+#include <SDL_rect.h>
+
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/backends/sdl/SdlContext.h"
+#include "engine/base/Color.h"
 #include "engine/render/AlphaBlocks.h"
 
 struct SDL_Surface;
@@ -20,8 +26,8 @@ inline constexpr int kTextureVariants = 3;
 // The back-end object behind a TextureData handle.
 class SdlImage {
  public:
-  // Takes the surface. A picture keeps only its path and decodes again for a variant; rendered
-  // text and pixels made at run time keep their pixels.
+  // Takes the surface. A picture keeps its pixels only in its texture, and reads them back from it
+  // for a variant; rendered text and pixels made at run time keep their pixels.
   static std::shared_ptr<SdlImage> fromPicture(std::shared_ptr<SdlContext> ctx, SDL_Surface* surface, std::string path);
   static std::shared_ptr<SdlImage> fromPixels(std::shared_ptr<SdlContext> ctx, SDL_Surface* surface);
   ~SdlImage();
@@ -37,7 +43,24 @@ class SdlImage {
   // clear texels, or only opaque ones. Those triangles may read a texel or two past the source.
   bool clearOver(const Rect& source) const;
   bool opaqueOver(const Rect& source) const;
+  // Which texels are clear or opaque, exactly.
+  const AlphaBlocks& alpha() const { return alpha_; }
+  // The picture's colour when every texel is that one opaque colour: it draws as a plain fill.
+  const std::optional<Color4B>& solidColour() const { return solid_; }
+
+  // The variant's texels scaled to a size, drawn once into a texture of that size with their
+  // alpha blocks, for a large picture drawn the same size frame after frame: made when the frame
+  // before asked for the same copy last (null until then, and when it cannot be made). One is
+  // kept, so a picture drawn at several sizes in a frame gets none.
+  struct ScaledCopy {
+    SDL_Texture* texture = nullptr;
+    AlphaBlocks alpha;
+  };
+  const ScaledCopy* scaledCopy(TextureVariant variant, const SDL_Rect& texels, int w, int h, uint64_t frame);
+
   int width() const { return width_; }
+  // The renderer's context the textures were made on.
+  const SdlContext* context() const { return ctx_.get(); }
   int height() const { return height_; }
 
  private:
@@ -45,7 +68,26 @@ class SdlImage {
   bool initFrom(SDL_Surface* surface);
   SDL_Surface* copyOfPixels() const;
 
+  struct ScaleKey {
+    TextureVariant variant;
+    SDL_Rect texels;
+    int w, h;
+    bool operator==(const ScaleKey& o) const {
+      return variant == o.variant && texels.x == o.texels.x && texels.y == o.texels.y && texels.w == o.texels.w &&
+             texels.h == o.texels.h && w == o.w && h == o.h;
+    }
+  };
+  bool makeScaledCopy(const ScaleKey& key);
+  // Draws the source's texels (all of them when null) into a new w x h texture and reads its
+  // pixels back; the texture is kept in `copy` when given, else dropped.
+  bool drawnInto(SDL_Texture* source, const SDL_Rect* texels, int w, int h, SDL_Texture** copy,
+                 std::vector<uint32_t>& pixels) const;
+
   std::shared_ptr<SdlContext> ctx_;
+  std::optional<Color4B> solid_;
+  std::optional<ScaleKey> lastScaleAsked_, scaledKey_;
+  uint64_t lastScaleAskedIn_ = 0;  // the frame
+  ScaledCopy scaled_;
   SDL_Texture* textures_[kTextureVariants] = {};
   SDL_Texture* stencil_ = nullptr;
   float stencilThreshold_ = -1;

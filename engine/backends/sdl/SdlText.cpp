@@ -67,7 +67,9 @@ std::vector<std::string> layoutLines(TTF_Font* font, std::string_view text, floa
 // Lays glyph coverage over the canvas in one colour, with straight-alpha "over" compositing
 // (the surface blitter would darken the edges of text on a transparent canvas).
 void compose(SDL_Surface* canvas, SDL_Surface* glyphs, int left, int top, Color4B color) {
-  SDL_Surface* coverage = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ARGB8888, 0);
+  // Blended glyphs come as ARGB8888 already; only another format needs converting.
+  const bool converted = glyphs->format->format != SDL_PIXELFORMAT_ARGB8888;
+  SDL_Surface* coverage = converted ? SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ARGB8888, 0) : glyphs;
   if (!coverage) return;
   for (int y = 0; y < coverage->h; ++y) {
     int cy = top + y;
@@ -80,6 +82,12 @@ void compose(SDL_Surface* canvas, SDL_Surface* glyphs, int left, int top, Color4
       float sa = (src[x] >> 24) / 255.0f * color.a / 255.0f;
       if (sa <= 0) continue;
       Uint32 d = dst[cx];
+      // Over a clear pixel the colour stays as it is and the coverage is the alpha.
+      if ((d >> 24) == 0) {
+        dst[cx] = (static_cast<Uint32>(std::lround(sa * 255)) << 24) | (static_cast<Uint32>(color.r) << 16) |
+                  (static_cast<Uint32>(color.g) << 8) | color.b;
+        continue;
+      }
       float da = (d >> 24) / 255.0f;
       float outA = sa + da * (1 - sa);
       auto mix = [&](int s, int shift) {
@@ -90,14 +98,12 @@ void compose(SDL_Surface* canvas, SDL_Surface* glyphs, int left, int top, Color4
           (static_cast<Uint32>(std::lround(outA * 255)) << 24) | mix(color.r, 16) | mix(color.g, 8) | mix(color.b, 0);
     }
   }
-  SDL_FreeSurface(coverage);
+  if (converted) SDL_FreeSurface(coverage);
 }
 
-void drawLine(SDL_Surface* canvas, TTF_Font* font, const std::string& text, int outline, int x, int y, Color4B color) {
+void drawLine(SDL_Surface* canvas, TTF_Font* font, const std::string& text, int x, int y, Color4B color) {
   if (text.empty() || color.a == 0) return;
-  TTF_SetFontOutline(font, outline);
   SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
-  TTF_SetFontOutline(font, 0);
   if (!glyphs) return;
   compose(canvas, glyphs, x, y, color);
   SDL_FreeSurface(glyphs);
@@ -114,28 +120,33 @@ SdlFontCache::~SdlFontCache() {
     if (font) TTF_CloseFont(font);
 }
 
-TTF_Font* SdlFontCache::open(const std::string& file, int size) {
-  auto key = std::make_pair(file, size);
+TTF_Font* SdlFontCache::open(const std::string& file, int size, int outline) {
+  auto key = std::make_tuple(file, size, outline);
   auto it = fonts_.find(key);
   if (it != fonts_.end()) return it->second;
   TTF_Font* font = TTF_OpenFont(file.c_str(), size);
   if (!font)
     logOnce(LogLevel::Warning, "font:" + file, "sdl: cannot open font \"%s\" (%s)", file.c_str(), TTF_GetError());
+  else if (outline > 0)
+    TTF_SetFontOutline(font, outline);
   fonts_[key] = font;
   return font;
 }
 
-TTF_Font* SdlFontCache::font(const std::string& file, int size) {
+TTF_Font* SdlFontCache::font(const std::string& file, int size, int outline) {
   size = std::clamp(size, 1, 512);
-  TTF_Font* font = file.empty() ? nullptr : open(file, size);
-  return font ? font : open(defaultFontFile(), size);
+  TTF_Font* font = file.empty() ? nullptr : open(file, size, outline);
+  return font ? font : open(defaultFontFile(), size, outline);
 }
 
 SDL_Surface* renderTextSurface(SdlFontCache& fonts, const TextStyle& style, std::string_view text) {
-  TTF_Font* font = fonts.font(style.fontFile, static_cast<int>(std::lround(style.fontSize)));
+  const int size = static_cast<int>(std::lround(style.fontSize));
+  TTF_Font* font = fonts.font(style.fontFile, size);
   if (!font) return nullptr;
   std::vector<std::string> lines = layoutLines(font, text, style.maxLineWidth);
   const int pad = std::max(0, style.outlineWidth);
+  TTF_Font* outlined = pad > 0 ? fonts.font(style.fontFile, size, pad) : font;
+  if (!outlined) outlined = font;
   const int lineSkip = TTF_FontLineSkip(font);
   std::vector<int> widths;
   int widest = 0;
@@ -168,9 +179,9 @@ SDL_Surface* renderTextSurface(SdlFontCache& fonts, const TextStyle& style, std:
     if (style.hAlign == TextStyle::HAlign::Center) left = (areaW - lineW) / 2;
     if (style.hAlign == TextStyle::HAlign::Right) left = areaW - lineW;
     int x = originX + left, y = originY + top + static_cast<int>(i) * lineSkip;
-    if (style.shadow) drawLine(canvas, font, lines[i], pad, x + sx, y + sy, style.shadowColor);
-    if (pad > 0) drawLine(canvas, font, lines[i], pad, x, y, style.outlineColor);
-    drawLine(canvas, font, lines[i], 0, x + pad, y + pad, style.color);
+    if (style.shadow) drawLine(canvas, outlined, lines[i], x + sx, y + sy, style.shadowColor);
+    if (pad > 0) drawLine(canvas, outlined, lines[i], x, y, style.outlineColor);
+    drawLine(canvas, font, lines[i], x + pad, y + pad, style.color);
   }
   return canvas;
 }

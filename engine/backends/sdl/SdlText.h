@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <utility>
+#include <tuple>
 
 #include "engine/backends/Backend.h"
 
@@ -12,7 +12,9 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 
-// Fonts by file and size, opened once. A font that cannot be opened falls back to the default.
+// Fonts by file, size and outline width, opened once: each outline width keeps a font of its own,
+// since changing a font's outline throws away its rendered glyphs. A font that cannot be opened
+// falls back to the default.
 class SdlFontCache {
  public:
   SdlFontCache() = default;
@@ -21,13 +23,13 @@ class SdlFontCache {
   SdlFontCache& operator=(const SdlFontCache&) = delete;
 
   // Null only when neither the file nor the default font opens.
-  TTF_Font* font(const std::string& file, int size);
+  TTF_Font* font(const std::string& file, int size, int outline = 0);
 
   static const char* defaultFontFile();
 
  private:
-  TTF_Font* open(const std::string& file, int size);
-  std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+  TTF_Font* open(const std::string& file, int size, int outline);
+  std::map<std::tuple<std::string, int, int>, TTF_Font*> fonts_;
 };
 
 // Renders a label's text with its outline, shadow, wrapping and alignment into straight-alpha

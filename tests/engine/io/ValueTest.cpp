@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "engine/io/Value.h"
 
@@ -25,6 +26,27 @@ TEST(Value, DictionaryKeepsOrderAndFirstEntryOfAKeyWins) {
   map.set("new", 5);
   EXPECT_EQ(map.size(), 5u);
   EXPECT_TRUE(map.at("missing").isNull());
+}
+
+// A large dictionary finds keys through its index: the first entry of a key still wins, whether
+// the repeat comes while the map is small or after it has grown, and a copy finds the same.
+TEST(Value, LargeDictionaryKeepsOrderAndFirstEntryOfAKeyWins) {
+  Value::Map map;
+  for (int i = 0; i < 5000; ++i) {
+    map.append("k" + std::to_string(i), i);
+    if (i % 7 == 0) map.append("k" + std::to_string(i / 2), -1);  // a repeat of an earlier key
+  }
+  EXPECT_EQ(map.begin()->first, "k0");
+  EXPECT_EQ((map.begin() + 2)->first, "k1");
+  for (int i : {0, 1, 15, 16, 17, 63, 64, 1000, 4999}) EXPECT_EQ(map.at("k" + std::to_string(i)).asInt(), i) << i;
+  map.set("k10", 99);
+  map.set("fresh", 7);
+  const Value::Map copy = map;
+  EXPECT_EQ(copy.at("k10").asInt(), 99);
+  EXPECT_EQ(copy.at("fresh").asInt(), 7);
+  EXPECT_EQ((copy.end() - 1)->first, "fresh");
+  EXPECT_TRUE(copy.at("k5000").isNull());
+  EXPECT_EQ(copy, map);
 }
 
 TEST(Value, NumbersReadFromStrings) {

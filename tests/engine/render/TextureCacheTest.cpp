@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "engine/backends/headless/HeadlessBackend.h"
+#include "engine/core/Director.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 #include "tests/engine/render/RenderTest.h"
@@ -92,6 +96,31 @@ TEST_F(TextureCacheTest, RemovalDropsTexturesFromTheCache) {
   EXPECT_EQ(cache->getTextureForKey("sheet.png"), nullptr);
   EXPECT_EQ(cache->getTextureCount(), 1u);
   cache->removeTextureForKey("button.png");
+  EXPECT_EQ(cache->getTextureCount(), 0u);
+}
+
+// A back end always made in the same place, as a new one can land where the last one stood.
+class SamePlaceBackend : public engine::HeadlessBackend {
+ public:
+  static void* operator new(size_t) { return place; }
+  static void operator delete(void*) {}
+
+ private:
+  alignas(std::max_align_t) static inline unsigned char place[256];
+};
+static_assert(sizeof(SamePlaceBackend) <= 256);
+
+TEST_F(TextureCacheTest, ABackEndMadeWhereTheLastOneStoodStartsANewCache) {
+  engine::Director* director = engine::Director::getInstance();
+  director->setBackend(std::unique_ptr<engine::Backend>(new SamePlaceBackend));
+  const engine::Backend* first = director->getBackend();
+  TextureCache* cache = TextureCache::getInstance();
+  cache->addImage("sheet.png");
+  ASSERT_EQ(cache->getTextureCount(), 1u);
+  director->setBackend(nullptr);
+  director->setBackend(std::unique_ptr<engine::Backend>(new SamePlaceBackend));
+  ASSERT_EQ(director->getBackend(), first);
+  EXPECT_EQ(cache->getTextureForKey("sheet.png"), nullptr);
   EXPECT_EQ(cache->getTextureCount(), 0u);
 }
 

@@ -1,0 +1,76 @@
+#pragma once
+
+// What a player sees of one drawn frame, read from the frame's draw list: each text and picture
+// in the box it shows in (after its parents' transforms, its clip and its opacity), and the faults
+// a player would see in them.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+
+namespace engine {
+class DrawList;
+class Node;
+}  // namespace engine
+
+namespace screen_sight {
+
+// A picture's alpha, texel by texel: whether every texel of a box is clear, or opaque.
+class AlphaMap {
+ public:
+  AlphaMap() = default;
+  // `alpha` points at texel (0, 0)'s alpha byte; the next texel's is `texelStep` bytes on, the
+  // next row's `rowStep` bytes on.
+  AlphaMap(int width, int height, const uint8_t* alpha, size_t texelStep, size_t rowStep);
+  // For a box of texels (top-left origin), cut to the picture.
+  bool clear(const engine::Rect& texels) const { return count(clear_, texels) == area(texels); }
+  bool opaque(const engine::Rect& texels) const { return count(opaque_, texels) == area(texels); }
+
+ private:
+  struct Span {
+    int left, top, right, bottom;
+  };
+  Span span(const engine::Rect& texels) const;
+  long area(const engine::Rect& texels) const;
+  long count(const std::vector<int>& sums, const engine::Rect& texels) const;
+
+  int width_ = 0, height_ = 0;
+  // Sums over the texels above and to the left, one row and column more than the picture.
+  std::vector<int> clear_, opaque_;
+};
+
+// What the check knows of a picture's pixels or of a rendered text, behind a TextureData handle
+// made by the check's own back end.
+struct Pixels {
+  bool text = false;
+  AlphaMap alpha;    // a picture's
+  engine::Size ink;  // a text's own size, inside a label's box that may be larger
+};
+
+// Nodes whose subtree is a panel laid over the screen below it (by name, or the node itself).
+struct Panels {
+  std::vector<std::string> namePrefixes;
+  bool (*isPanel)(const engine::Node&) = nullptr;
+};
+
+struct Finding {
+  std::string rule;
+  std::string first, second;  // what a player sees, with where to find it in the tree
+};
+
+// The rules, by the names the findings carry.
+inline constexpr const char* kTextOverText = "text over text";
+inline constexpr const char* kPictureOverText = "picture over text";
+inline constexpr const char* kTextCut = "text cut";
+inline constexpr const char* kTextCrowded = "text crowded";
+inline constexpr const char* kSeeThroughPanel = "see-through panel";
+inline constexpr const char* kEmptyButton = "button with nothing on it";
+inline constexpr const char* kWordBroken = "word broken";
+
+// The faults of the frame `list` drew from the scene `scene`, on a screen of `screen` points.
+std::vector<Finding> lookAt(const engine::DrawList& list, const engine::Node& scene, const Panels& panels,
+                            engine::Size screen);
+
+}  // namespace screen_sight
