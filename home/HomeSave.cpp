@@ -195,7 +195,7 @@ void HomeSave::markCodeRedeemed(const std::string& code) {
 }
 
 int HomeSave::zuanNum() {
-  return std::max(0, defaults().getInt(shared_keys::kZuanNum, 0));
+  return boundedDefaultInt(shared_keys::kZuanNum, kStoredCounts);
 }
 
 void HomeSave::setZuanNum(int diamonds) {

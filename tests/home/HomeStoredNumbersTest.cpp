@@ -255,6 +255,7 @@ TEST_F(HomeStoredNumbersTest, EveryStoredNumberIsBoundedLoggedOnceAndWrittenBack
        [](int64_t v) { return v < 0 ? 7.0 : asFloat(v); },
        [](int64_t) { return -1.0; }},
       // The money read from the counts is what the descent hands the map.
+      {"", "Zuan_Num", kStoredCounts, 0, [](HomeState&) { return HomeSave::zuanNum(); }},
       {"", "WP_Sum", kStoredCounts, 0,
        [](HomeState& s) {
          s.restoreItemLists();

@@ -13,6 +13,7 @@
 #include "engine/render/CoverIndex.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Label.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
@@ -429,6 +430,8 @@ class Look {
   // An effect passing over the screen while it plays: a slash, a burst, a flying icon, moved by
   // actions of its own or of its holder (not of the screen's root, which runs the screen's timers).
   static bool passing(const Shown& p) {
+    // Sparks fly by themselves, with no action to show it.
+    if (dynamic_cast<const engine::ParticleSystem*>(p.drawer)) return true;
     const engine::Node* parent = p.holder->getParent();
     for (const engine::Node* n : {p.drawer, p.holder, parent}) {
       if (!n || !n->getParent() || dynamic_cast<const engine::Layer*>(n->getParent())) continue;
