@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
 #include <string_view>
@@ -89,17 +91,40 @@ struct CodeNames {
   std::map<std::string, std::string> files;        // pack files; a bare name may sit in any folder
 };
 
-// Every quoted argument of `call("...")` in the text.
+// Every quoted argument of `call("...")` in the text, but those a format fills in ("%d").
 std::vector<std::string> literalArguments(const std::string& text, const std::string& call) {
   std::vector<std::string> found;
-  const std::regex pattern(call + "\\(\"([^\"%]+)\"");
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator(); ++it)
-    found.push_back((*it)[1]);
+  const std::string opening = call + "(\"";
+  for (size_t at = text.find(opening); at != std::string::npos; at = text.find(opening, at + 1)) {
+    const size_t begin = at + opening.size();
+    const size_t end = text.find('"', begin);
+    if (end == std::string::npos) break;
+    const std::string argument = text.substr(begin, end - begin);
+    if (!argument.empty() && argument.find('%') == std::string::npos) found.push_back(argument);
+  }
+  return found;
+}
+
+// Every quoted pack file name in the text: a plain path ending in one of the pack's extensions.
+std::vector<std::string> quotedFileNames(const std::string& text) {
+  static constexpr std::string_view kExtensions[] = {".png", ".jpg", ".plist", ".csb", ".ExportJson", ".ttf", ".fnt"};
+  const auto plain = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || std::strchr("_./-", c); };
+  std::vector<std::string> found;
+  for (size_t open = text.find('"'); open != std::string::npos; open = text.find('"', open + 1)) {
+    size_t end = open + 1;
+    while (end < text.size() && plain(text[end])) ++end;
+    if (end == open + 1 || end >= text.size() || text[end] != '"') continue;
+    const std::string name = text.substr(open + 1, end - open - 1);
+    if (std::any_of(std::begin(kExtensions), std::end(kExtensions),
+                    [&](std::string_view e) { return name.size() > e.size() && name.ends_with(e); })) {
+      found.push_back(name);
+      open = end;
+    }
+  }
   return found;
 }
 
 void scanSources(CodeNames& names) {
-  const std::regex file("\"([A-Za-z0-9_./-]+\\.(png|jpg|plist|csb|ExportJson|ttf|fnt))\"");
   const std::filesystem::path home = std::filesystem::path(GRAVELIGHT_SOURCES) / "home";
   for (const auto& entry : std::filesystem::recursive_directory_iterator(home)) {
     if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
@@ -109,8 +134,7 @@ void scanSources(CodeNames& names) {
     for (const std::string& name : literalArguments(text, "homeNode")) names.nodes.try_emplace(name, where);
     for (const char* call : {"menuButton", "pressButton"})
       for (const std::string& name : literalArguments(text, call)) names.menuButtons.try_emplace(name, where);
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), file); it != std::sregex_iterator(); ++it)
-      names.files.try_emplace((*it)[1], where);
+    for (const std::string& name : quotedFileNames(text)) names.files.try_emplace(name, where);
   }
 }
 

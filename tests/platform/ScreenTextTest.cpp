@@ -9,12 +9,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -244,6 +244,31 @@ bool exempt(const Finding& f) {
 }
 
 // Each fault once, at the first frame it is seen, however long it stays.
+// A finding's node without its box (" at (x, y)-(x, y)"), so that one fault seen on many frames,
+// its node a little moved, is told once.
+std::string withoutBoxes(std::string text) {
+  const auto point = [&](size_t& i) {
+    if (i >= text.size() || text[i] != '(') return false;
+    ++i;
+    for (int coordinate = 0; coordinate < 2; ++coordinate) {
+      if (i < text.size() && text[i] == '-') ++i;
+      const size_t digits = i;
+      while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
+      if (i == digits) return false;
+      if (coordinate == 0 && text.compare(i, 2, ", ") != 0) return false;
+      if (coordinate == 0) i += 2;
+    }
+    return i < text.size() && text[i++] == ')';
+  };
+  const std::string kAt = " at ";
+  for (size_t at = text.find(kAt); at != std::string::npos; at = text.find(kAt, at + 1)) {
+    size_t i = at + kAt.size();
+    if (!point(i) || i >= text.size() || text[i++] != '-' || !point(i)) continue;
+    text.erase(at, i - at);
+  }
+  return text;
+}
+
 class Watch {
  public:
   void onFrame(const engine::DrawList& list) {
@@ -261,9 +286,7 @@ class Watch {
     if (!scene) return;
     for (const Finding& f : screen_sight::lookAt(*last_, *scene, kPanels, kScreen)) {
       if (exempt(f)) continue;
-      static const std::regex kAt(R"( at \(-?\d+, -?\d+\)-\(-?\d+, -?\d+\))");
-      const std::string key =
-          f.rule + "|" + std::regex_replace(f.first, kAt, "") + "|" + std::regex_replace(f.second, kAt, "");
+      const std::string key = f.rule + "|" + withoutBoxes(f.first) + "|" + withoutBoxes(f.second);
       auto [it, added] = seen_.try_emplace(key, Seen{frame, 0, f});
       ++it->second.frames;
     }
