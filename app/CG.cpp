@@ -59,6 +59,6 @@ void CG::loading(float) {
 }
 
 void CG::menuSkillCallback(Ref*) {
-  Store::select().setInt("CG_ok", 1);
+  Store::named().setInt("CG_ok", 1);
   SceneRouter::replaceScene(SceneRouter::Destination::Loading);
 }

@@ -8,6 +8,7 @@
 #include "common/MapNames.h"
 #include "common/RandomNumber.h"
 #include "common/SceneRouter.h"
+#include "common/SharedKeys.h"
 #include "common/Snapshots.h"
 #include "common/TextSplit.h"
 #include "common/UploadUserdata.h"
@@ -41,7 +42,7 @@ void LoadingScene::split(const std::string& text, const std::string& separator, 
 bool LoadingScene::init() {
   if (!Layer::init()) return false;
   setName("LoadingScene");
-  if (Store::select().getInt("CG_ok") != 1) {
+  if (Store::named().getInt("CG_ok") != 1) {
     scheduleOnce(scheduleSelector(&LoadingScene::CGplay), 0.1f);
     return true;
   }
@@ -51,7 +52,7 @@ bool LoadingScene::init() {
 }
 
 void LoadingScene::showTip() {
-  Store& store = Store::select();
+  const NamedStore store = Store::named();
   int poolSize = loadingTipPoolSize(store.getInt("map1_exploration"));
   LoadingTipChoice choice = chooseLoadingTip(poolSize, store.getString("xiaotieshi"));
   store.setString("xiaotieshi", choice.shown);
@@ -91,13 +92,13 @@ void LoadingScene::SaveMapData() {
 }
 
 void LoadingScene::loading(float) {
-  Store& store = Store::select();
-  std::string name = store.getString("current_map_name");
+  const NamedStore store = Store::named();
+  std::string name = store.getString(shared_keys::kCurrentMapName);
   SpriteFrameCache::getInstance()->removeSpriteFrames();
   if (name.size() > 3) SaveMapData();
   if (name == "Home") {
     name = "home";
-    store.setString("current_map_name", name);
+    store.setString(shared_keys::kCurrentMapName, name);
   }
   if (name != "home" && isSafeMapName(name)) {
     TextureCache* textures = TextureCache::getInstance();
@@ -115,7 +116,7 @@ void LoadingScene::onPreloaded(Ref* texture) {
 }
 
 void LoadingScene::loadedCallBack(Texture*) {
-  std::string name = Store::select().getString("current_map_name", "home");
+  std::string name = Store::named().getString(shared_keys::kCurrentMapName, "home");
   // A name stored empty goes home, like a missing one.
   bool home = name == "home" || name.empty();
   SceneRouter::replaceScene(home ? SceneRouter::Destination::Home : SceneRouter::Destination::Map);

@@ -4,6 +4,7 @@
 #include "common/GameFonts.h"
 #include "common/MyClass.h"
 #include "common/RandomNumber.h"
+#include "common/SharedKeys.h"
 #include "common/UploadUserdata.h"
 #include "common/WeiXinShare.h"
 #include "engine/actions/CompositeActions.h"
@@ -72,9 +73,9 @@ bool StartScene::init() {
 }
 
 void StartScene::repairStore() {
-  Store& store = Store::select();
+  const NamedStore store = Store::named();
   store.setFloat("Version", 50.0f);
-  if (store.getInt("map_loading_failed") > 2) store.setString("current_map_name", "home");
+  if (store.getInt(shared_keys::kMapLoadingFailed) > 2) store.setString(shared_keys::kCurrentMapName, "home");
   userId = store.getInt("cur_user_id");
   if (userId == 0) {
     userId = 10000000;

@@ -73,7 +73,7 @@ void StartScene::menuOpenkefuCallback(Ref*) {
 void StartScene::menuCloseGaozhiCallback(Ref*) {
   if (!gaozhi) return;
   gaozhi->setPositionX(5000);
-  if (Store::select().getString("xieyi") != "ok") WeiXinShare::OpenXieYi();
+  if (Store::named().getString("xieyi") != "ok") WeiXinShare::OpenXieYi();
 }
 
 void StartScene::menuOpenbaohuCallback(Ref*) {

@@ -1,5 +1,6 @@
 #include "app/StartScene.h"
 #include "common/SceneRouter.h"
+#include "common/SharedKeys.h"
 #include "common/WeiXinShare.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
@@ -19,7 +20,7 @@ constexpr const char* kAgeAccountKey = "Anti_Addiction_Age_openid";
 }  // namespace
 
 int StartScene::ageBandFor(const std::string& openid) {
-  Store& store = Store::select();
+  const NamedStore store = Store::named();
   int band = store.getInt("Anti_Addiction_Age", -1);
   if (band != -1 && store.getString(kAgeAccountKey) != openid) band = -1;
   if (band == -1) band = WeiXinShare::GetAntiAddictionAgeRange();
@@ -31,7 +32,7 @@ int StartScene::ageBandFor(const std::string& openid) {
 }
 
 void StartScene::menuSkillCallback(Ref*) {
-  Store& store = Store::select();
+  const NamedStore store = Store::named();
   if (store.getString("xieyi") != "ok") {
     WeiXinShare::OpenXieYi();
     return;
@@ -46,7 +47,7 @@ void StartScene::menuSkillCallback(Ref*) {
   if (band == -1) return;
   // Written either way: the game reads a missing mark as adult and would start no
   // play-time timer, and a minor must not keep the mark of an earlier adult account.
-  Store::select().setInt("cm_adult", band > 16 ? 1 : 0);
+  Store::named().setInt(shared_keys::kCmAdult, band > 16 ? 1 : 0);
   if (band <= 15) {
     ERR_Text(Loadtext("chenmi_err"), {360, 800}, 0);
     return;
@@ -55,7 +56,7 @@ void StartScene::menuSkillCallback(Ref*) {
     ERR_Text(Loadtext("chenmi_err"), {360, 800}, 0);
     return;
   }
-  Store::select().setString("QuDaoId", "Tap");
+  Store::named().setString("QuDaoId", "Tap");
   StartGame_Animation();
   runAction(Sequence::create(DelayTime::create(1.5f),
                              CallFunc::create([] { SceneRouter::replaceScene(SceneRouter::Destination::Loading); })));
@@ -102,5 +103,5 @@ void onLoginCallback(int code) {
 void onXieYiAgreeCallback(int value) {
   if (value != 0 && value != 1) return;
   // The stores belong to the main thread.
-  Director::postToMainThread([value] { Store::select().setString("xieyi", value == 1 ? "ok" : ""); });
+  Director::postToMainThread([value] { Store::named().setString("xieyi", value == 1 ? "ok" : ""); });
 }

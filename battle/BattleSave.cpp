@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <limits>
 
+#include "common/SharedKeys.h"
 #include "engine/store/Store.h"
 #include "scripts/StoryKeys.h"
 
 namespace {
 
-engine::Store& defaults() {
-  return engine::Store::select();
+engine::NamedStore defaults() {
+  return engine::Store::named();
 }
 
 }  // namespace
@@ -37,15 +38,15 @@ void setZiDongGongJi(bool on) {
 }
 
 std::string currentMapName() {
-  return defaults().getString("current_map_name");
+  return defaults().getString(shared_keys::kCurrentMapName);
 }
 
 std::string shenQiList() {
-  return defaults().getString("SQ_List");
+  return defaults().getString(shared_keys::kSQList);
 }
 
 void setBattleResult(int eventJump) {
-  engine::Store& store = defaults();
+  const engine::NamedStore store = defaults();
   store.setInt("battle_current_monster", 0);
   store.setInt("event_battle_jump", eventJump);
 }
@@ -55,9 +56,9 @@ void setBattleFailed() {
 }
 
 void setBattleDead() {
-  engine::Store& store = defaults();
-  store.setBool("battle_dead", true);
-  store.setString("current_map_name", "home");
+  const engine::NamedStore store = defaults();
+  store.setBool(shared_keys::kBattleDead, true);
+  store.setString(shared_keys::kCurrentMapName, "home");
 }
 
 bool sqFuhuo() {
@@ -69,7 +70,7 @@ void setSqFuhuo(bool available) {
 }
 
 void closeCompanionHiddenDoor() {
-  engine::Store& store = defaults();
+  const engine::NamedStore store = defaults();
   if (store.getString(StoryKeys::kMap2CompanionBoss).empty()) return;
   if (store.getString(StoryKeys::kMap2CompanionHiddenDoor).empty()) return;
   store.setString(StoryKeys::kMap2CompanionHiddenDoor, "");
@@ -84,14 +85,14 @@ void setOnceMark(const std::string& key) {
 }
 
 bool takeTutorialTurn() {
-  engine::Store& store = defaults();
-  if (store.getInt("combat_yindao", -1) != -1 || store.getInt("Map_JD", 1) > 1) return false;
+  const engine::NamedStore store = defaults();
+  if (store.getInt("combat_yindao", -1) != -1 || store.getInt(shared_keys::kMapJD, 1) > 1) return false;
   store.setInt("combat_yindao", 1);
   return true;
 }
 
 void countStat(const std::string& prefix, MonsterName id) {
-  engine::Store& stats = engine::Store::select("tongji.xml");
+  const engine::NamedStore stats = engine::Store::named("tongji.xml");
   const std::string key = prefix + std::to_string(id);
   // A stored count at the top stays there; a negative one counts from 0.
   const int stored = std::max(stats.getInt(key, 0), 0);

@@ -1,6 +1,7 @@
 #include "battle/BattleScene.h"
 
 #include "battle/BattleSave.h"
+#include "common/TextSplit.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/actions/Sequence.h"
@@ -111,14 +112,7 @@ void BattleScene::eventSpeakCallBack(Ref*) {
 }
 
 void BattleScene::split(const std::string& text, const std::string& separator, std::vector<std::string>& out) {
-  size_t start = 0;
-  while (true) {
-    const size_t found = separator.empty() ? std::string::npos : text.find(separator[0], start);
-    if (found == std::string::npos) break;
-    out.push_back(text.substr(start, found - start));
-    start = found + 1;
-  }
-  out.push_back(text.substr(start));
+  splitText(text, separator, out);
 }
 
 void BattleScene::update(float) {

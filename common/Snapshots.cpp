@@ -42,7 +42,7 @@ void writeFull() {
 
 void writeSet(int step) {
   if (step <= 0) return;
-  engine::Store::select().setInt("cur_savedoc_step", step);
+  engine::Store::named().setInt("cur_savedoc_step", step);
   copyAll([step](int i) { return engine::format("data_%d_%d", step, i); });
 }
 

@@ -296,7 +296,6 @@ class HelloWorld : public engine::Layer,
 
   // Neighbouring subsystems in their least forms (HelloWorld_neighbours.cpp).
   void ChenMiTimer(float dt);
-  void logOpener(const char* name);
 
   // The home story (story/HelloWorld_story*.cpp): the runner's ticks, the choice box, the
   // ghost-child story and the figures the episodes move.
@@ -347,12 +346,19 @@ class HelloWorld : public engine::Layer,
   CarriedItemsReturn lastReturn;
 
   void addFrameAndCovers();
+  void listenForTouchesAndKeys();
+  void clearMapHandOver();
+  void startCompanionScreens();
+  void loadHomeState();
+  void buildHomeLayout();
+  void applySoundLevels();
+  void resumeStory();
+  void welcomePartyHome();
   void showBuildings();
   void startTimers();
   void addToHomeMap(engine::Node* figure);
   engine::Node* homeNode(const char* name) const;
   engine::Node* menuButton(const char* name) const;
-  void walkTo(int id, int code);
   void pressButton(const char* name);
   void staffPost(int post, bool& autoAssign);
   enum class PopupBooking { Grant, Lose, Shown };

@@ -1,4 +1,5 @@
 #include <map>
+#include <optional>
 
 #include "common/MyClass.h"
 #include "common/UploadUserdata.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "home/HelloWorld.h"
 #include "home/HomeSave.h"
+#include "home/story/MarketCall.h"
 #include "screens/Memorandum.h"
 
 namespace {
@@ -37,7 +39,7 @@ void HelloWorld::OpenUI_Edit(int number, bool open) {
 
 void HelloWorld::showMoney() {
   if (auto* money = dynamic_cast<engine::Text*>(homeNode("Text_qian"))) {
-    money->setString(engine::format("%d", static_cast<int>(state.count(61))));
+    money->setString(engine::format("%d", static_cast<int>(state.count(kMoneyItem))));
   }
   if (auto* diamonds = dynamic_cast<engine::Text*>(homeNode("Text_zuan"))) {
     diamonds->setString(engine::format("%d", HomeSave::zuanNum()));
@@ -118,11 +120,11 @@ void HelloWorld::CallBackHome(engine::Node*) {
   const bool menuFree = !state.isOpenUI && !state.JQ_run;
   if (menuFree) {
     // Buildings that press their button and open a panel of a neighbouring feature.
-    static const std::map<std::string, std::pair<const char*, const char*>> kBuildings = {
-        {"an_cangku", {"Button_cangku", "OpenCangKu"}},
-        {"an_tansuo", {"Button_tansuo", "OpenTanSuo"}},
-        {"an_xiamu", {"Button_xiamu", "OpenXiaMu_Chufa"}},
-        {"an_jishi", {"Button_jishi", "Openjishi"}},
+    static const std::map<std::string, const char*> kBuildings = {
+        {"an_cangku", "Button_cangku"},
+        {"an_tansuo", "Button_tansuo"},
+        {"an_xiamu", "Button_xiamu"},
+        {"an_jishi", "Button_jishi"},
     };
     static const std::map<std::string, void (HelloWorld::*)(float)> kCorners = {
         {"an_yxg", &HelloWorld::OpenOptions}, {"an_yxk", &HelloWorld::OpenOptions},
@@ -138,17 +140,15 @@ void HelloWorld::CallBackHome(engine::Node*) {
     if (auto corner = kCorners.find(name); corner != kCorners.end()) {
       (this->*corner->second)(-1);
     } else if (auto building = kBuildings.find(name); building != kBuildings.end()) {
-      pressButton(building->second.first);
+      pressButton(building->second);
       if (name == "an_tansuo") {
         OpenTanSuo(-1);
       } else if (name == "an_xiamu") {
         OpenXiaMu_Chufa(0);
       } else if (name == "an_cangku") {
         OpenCangKu(-1);
-      } else if (name == "an_jishi") {
-        Openjishi(-1);
       } else {
-        logOpener(building->second.second);
+        Openjishi(-1);
       }
     } else if (name == "an_diaoyu") {
       pressButton("Button_diaoyu");
@@ -188,20 +188,12 @@ void HelloWorld::CallBackHome(engine::Node*) {
       staffPost(marker->second.second, autoAssign);
     }
   }
-  if (name == "an_jiaoyi" && state.JQ_target != 40) {
-    const bool window =
-        ((state.JuQing_ID == 3 || state.JuQing_ID == 5 || state.JuQing_ID == 12 || state.JuQing_ID == 17) &&
-         state.JQ_step >= 111 && state.JQ_step <= 189) ||
-        (state.JuQing_ID == 11 && state.JQ_step >= 301 && state.JQ_step <= 399);
-    if (window) {
+  if (name == "an_jiaoyi") {
+    if (const std::optional<int> goesOnAt = marketCallStep(state)) {
       Callsound(25);
-      state.JQ_step = state.JuQing_ID == 11 ? 350 : 129;
+      state.JQ_step = *goesOnAt;
       ZhiZao_Stop(10, 4);
-      state.JQ_target = 40;
-      state.XuanRen_SheShi = 4;
-      RenWuDATA& ten = state.RW_DATA[10];
-      ten.action = 1004 + (ten.place == 6 ? 60 : 0);
-      ten.place = ten.post = 4;
+      sendTenToMarket(state);
     }
   }
   if (name == "an_huode_ok") {

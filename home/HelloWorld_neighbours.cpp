@@ -2,16 +2,12 @@
 // features come with them.
 #include "common/PlayTime.h"
 #include "common/SceneRouter.h"
-#include "engine/base/Log.h"
+#include "common/SharedKeys.h"
 #include "home/HelloWorld.h"
 #include "home/HomeSave.h"
 
-void HelloWorld::logOpener(const char* name) {
-  engine::log(engine::LogLevel::Info, "home: %s opens nothing yet", name);
-}
-
 void HelloWorld::ChenMiTimer(float) {
-  const PlayTimeTick tick = playTimeTick(HomeSave::defaultInt("cm_adult", 1) == 1);
+  const PlayTimeTick tick = playTimeTick(HomeSave::defaultInt(shared_keys::kCmAdult, 1) == 1);
   if (tick == PlayTimeTick::GoOn) return;
   unschedule("ChenMiTimer");
   if (tick == PlayTimeTick::TimeUp) {

@@ -1,4 +1,5 @@
 #include "common/MyClass.h"
+#include "common/SharedKeys.h"
 #include "common/WeiXinShare.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/Sequence.h"
@@ -21,7 +22,7 @@ void HelloWorld::bringCarriedItemsHome() {
 }
 
 void HelloWorld::walkPartyIn() {
-  const std::string list = HomeSave::defaultString("RW_List");
+  const std::string list = HomeSave::defaultString(shared_keys::kRWList);
   const std::vector<int> party = state.returningParty(list);
   if (state.Map_JD == 4) {
     for (int c : party) {
@@ -70,9 +71,9 @@ void HelloWorld::addToHomeMap(engine::Node* figure) {
 
 void HelloWorld::takeInMoneyAndLosses() {
   state.takeBackMoney();
-  const bool battleDead = HomeSave::defaultBool("battle_dead");
+  const bool battleDead = HomeSave::defaultBool(shared_keys::kBattleDead);
   if (battleDead) {
-    HomeSave::setDefaultBool("battle_dead", false);
+    HomeSave::setDefaultBool(shared_keys::kBattleDead, false);
     const int n = static_cast<int>(lastReturn.atRisk.size());
     const int start = static_cast<int>(getARandomNumber(0, static_cast<unsigned>(n)));
     const std::array<JiaoYiDATA, 5> losses = state.defeatLosses(

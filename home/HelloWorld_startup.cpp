@@ -4,6 +4,7 @@
 #include "catalog/WuPinTable.h"
 #include "common/MyClass.h"
 #include "common/SceneRouter.h"
+#include "common/SharedKeys.h"
 #include "common/UploadUserdata.h"
 #include "common/WeiXinShare.h"
 #include "engine/actions/InstantActions.h"
@@ -70,7 +71,44 @@ bool HelloWorld::init() {
   resPath.clear();
   imgPath.clear();
   if (engine::Director::getInstance()->getVisibleSize().width == 960) setPositionX(120);
+  listenForTouchesAndKeys();
+  clearMapHandOver();
+  engine::Sprite* frame = engine::Sprite::create("du_img/ipad.png");
+  frame->setPosition(360, 640);
+  addChild(frame, kFrameZ);
+  startCompanionScreens();
+  loadHomeState();
+  scheduleUpdate();
+  if (HomeSave::defaultInt(shared_keys::kCmAdult, 1) != 1) {
+    schedule([this](float dt) { ChenMiTimer(dt); }, 60, "ChenMiTimer");
+  }
+  bringCarriedItemsHome();
+  textDict = engine::readPropertyListFile("text.xml");
+  stringDict = engine::readPropertyListFile("fonts/string.xml");
+  state.timeint = 0;
+  buildHomeLayout();
+  applySoundLevels();
+  showMoney();
+  showBuildings();
+  resumeStory();
+  NextDay(this);
+  if (engine::Node* memo = homeNode("Button_bwl")) {
+    memo->setCascadeOpacityEnabled(false);
+    if (bwlLayer) bwlLayer->setRemindingNode(memo);
+  }
+  welcomePartyHome();
+  takeInMoneyAndLosses();
+  catchUpMarketAndTimeAway();
+  if (engine::Node* menu = homeNode("an_Node")) menu->setVisible(false);
+  addFrameAndCovers();
+  startTimers();
+  showMoney();
+  ShowGGHongdian();
+  UploadUserdata::getInstance()->SaveMapData();
+  return true;
+}
 
+void HelloWorld::listenForTouchesAndKeys() {
   // The engine reports one finger; claiming it without swallowing hands this layer the moves and
   // the end as well and leaves the touch to the widgets.
   auto* touches = engine::EventListenerTouchOneByOne::create();
@@ -84,30 +122,35 @@ bool HelloWorld::init() {
   auto* keys = engine::EventListenerKeyboard::create();
   keys->onKeyReleased = [this](engine::KeyCode key, engine::Event* e) { onKeyReleased(key, e); };
   engine::Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(keys, this);
+}
 
-  HomeSave::setDefaultString("peoples_state", "");
+// What the last map left for the home to hand back is cleared, so that the next map starts anew.
+void HelloWorld::clearMapHandOver() {
+  HomeSave::setDefaultString(shared_keys::kPeoplesState, "");
   for (const char* map : {"map1", "map2", "map3", "map4"}) {
     HomeSave::setMapString(map, std::string(map) + "_point", "");
   }
-  if (HomeSave::defaultString("map5_save_random_fly_open") == "a" &&
+  if (HomeSave::defaultString(shared_keys::kMap5SaveRandomFlyOpen) == "a" &&
       engine::Files::exists(HomeSave::fifthMapStoreFile())) {
     WeiXinShare::RemoveMapFive();
   }
-  engine::Sprite* frame = engine::Sprite::create("du_img/ipad.png");
-  frame->setPosition(360, 640);
-  addChild(frame, kFrameZ);
   HomeSave::setMapString("map5", "map5_point", "");
   HomeSave::setDefaultString("map2_switch_anfang_open", "");
   HomeSave::setDefaultInt("eat_step", 0);
-  HomeSave::setDefaultInt("continuity_script_id", -1);
-  HomeSave::setDefaultInt("continuity_script_info", -1);
-  HomeSave::setDefaultInt("hunger", 100);
+  HomeSave::setDefaultInt(shared_keys::kContinuityScriptId, -1);
+  HomeSave::setDefaultInt(shared_keys::kContinuityScriptInfo, -1);
+  HomeSave::setDefaultInt(shared_keys::kHunger, 100);
+}
 
+void HelloWorld::startCompanionScreens() {
   chengjiu = ChengJiu::create();
   if (chengjiu) chengjiu->retain();
   schedule([this](float dt) { TSadd(dt); }, 1, "TSadd");
   bwlLayer = Memorandum::createMemorandum();
+}
 
+// The home's state from its tables and stores, then the tables built on it.
+void HelloWorld::loadHomeState() {
   state.JQ_target = -1;
   state.LF_id = -1;
   state.Home_TimeMark[0] = WeiXinShare::GetElapsedRealtime();
@@ -131,16 +174,9 @@ bool HelloWorld::init() {
   XiaMuWuPin();
   ZhiZuoLieBiao();
   SheShi_UP(10086);
+}
 
-  scheduleUpdate();
-  if (HomeSave::defaultInt("cm_adult", 1) != 1) {
-    schedule([this](float dt) { ChenMiTimer(dt); }, 60, "ChenMiTimer");
-  }
-  bringCarriedItemsHome();
-  textDict = engine::readPropertyListFile("text.xml");
-  stringDict = engine::readPropertyListFile("fonts/string.xml");
-  state.timeint = 0;
-
+void HelloWorld::buildHomeLayout() {
   engine::Sprite* bubble = engine::Sprite::create();
   bubble->setPosition(-2000, -2000);
   bubble->setCascadeOpacityEnabled(true);
@@ -155,40 +191,33 @@ bool HelloWorld::init() {
     homeUI->setCallBackFunc(this, engine::callfuncNSelector(&HelloWorld::CallBackHome));
   }
   if (engine::Node* full = homeNode("Button_quanping")) full->setPosition(2000, 0);
+}
 
-  state.YinXiao = HomeSave::boundedDefaultInt("YinXiao", {0, 10}, 10);
-  state.YinYue = HomeSave::boundedDefaultInt("YinYue", {0, 10}, 10);
+void HelloWorld::applySoundLevels() {
+  state.YinXiao = HomeSave::boundedDefaultInt(shared_keys::kYinXiao, {0, 10}, 10);
+  state.YinYue = HomeSave::boundedDefaultInt(shared_keys::kYinYue, {0, 10}, 10);
   engine::AudioEngine::instance().setMusicVolume(state.YinYue / 10.0f);
   engine::AudioEngine::instance().setEffectsVolume(state.YinXiao / 10.0f);
-  showMoney();
-  showBuildings();
+}
 
-  const std::string party = HomeSave::defaultString("RW_List");
-  state.JuQing_ID = story_requests::takeWaitingEpisode(HomeSave::defaultInt("JuQing_ID", 1));
+// An episode the last run left open goes on; then one the home's state now calls for starts.
+void HelloWorld::resumeStory() {
+  const std::string party = HomeSave::defaultString(shared_keys::kRWList);
+  state.JuQing_ID = story_requests::takeWaitingEpisode(HomeSave::defaultInt(shared_keys::kJuQingID, 1));
   if (const HomeState::Episode resumed = state.resumedEpisode(party); resumed.id != 0) {
     startEpisode(resumed.id, resumed.startStep);
   }
   if (const HomeState::Episode triggered = state.triggeredEpisode(); triggered.id != 0) {
     startEpisode(triggered.id, triggered.startStep);
   }
-  NextDay(this);
-  if (engine::Node* memo = homeNode("Button_bwl")) {
-    memo->setCascadeOpacityEnabled(false);
-    if (bwlLayer) bwlLayer->setRemindingNode(memo);
-  }
-  state.Map_JD = HomeSave::boundedDefaultInt("Map_JD", kStoredMapProgress, 1);
+}
+
+// The party back from a map walks into the yard; the map's party list is spent then.
+void HelloWorld::welcomePartyHome() {
+  state.Map_JD = HomeSave::boundedDefaultInt(shared_keys::kMapJD, kStoredMapProgress, 1);
   walkPartyIn();
   ZhiZao_LvDian();
-  HomeSave::setDefaultString("RW_List", "");
-  takeInMoneyAndLosses();
-  catchUpMarketAndTimeAway();
-  if (engine::Node* menu = homeNode("an_Node")) menu->setVisible(false);
-  addFrameAndCovers();
-  startTimers();
-  showMoney();
-  ShowGGHongdian();
-  UploadUserdata::getInstance()->SaveMapData();
-  return true;
+  HomeSave::setDefaultString(shared_keys::kRWList, "");
 }
 
 void HelloWorld::showBuildings() {

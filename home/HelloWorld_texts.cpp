@@ -131,8 +131,8 @@ void HelloWorld::ChengJiuMsgbox(float delay) {
     coin->runAction(engine::Sequence::create(engine::DelayTime::create(delay - 0.5f), engine::FadeTo::create(0, 255),
                                              engine::FadeOut::create(0.2f), engine::RemoveSelf::create()));
     const int reward = chengjiu->noticeRewards[k];
-    SetWuPins(61, reward, "chengjiu");
-    const int money = static_cast<int>(state.count(61));
+    SetWuPins(kMoneyItem, reward, "chengjiu");
+    const int money = static_cast<int>(state.count(kMoneyItem));
     engine::Text* gain = engine::Text::create(engine::format("+%d", reward), "fonts/309.ttf", 32);
     gain->setColor({255, 200, 0});
     gain->setPosition(240, 1180);

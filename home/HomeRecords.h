@@ -30,6 +30,8 @@ struct RenWuAttributes {
   std::array<float, 2> extraFactors{};  // "dm", "dn"
 };
 
+// The item whose count is the home's money (stored apart under "Qian" while a map is played).
+inline constexpr int kMoneyItem = 61;
 inline constexpr int kNameBytes = 50;  // 49 characters and the terminator
 
 // One figure of the home map: a roster character or a visitor.

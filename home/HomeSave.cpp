@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 
+#include "common/SharedKeys.h"
 #include "engine/base/Log.h"
 #include "engine/store/Store.h"
 #include "home/services/QianDao.h"
@@ -15,19 +16,19 @@ constexpr int kUnset = -100;
 // Far more days than a player can sign in; a larger count is damage.
 constexpr int kMostSignInDays = 100000;
 
-engine::Store& defaults() {
-  return engine::Store::select();
+engine::NamedStore defaults() {
+  return engine::Store::named();
 }
 
-engine::Store& tanSuo() {
-  return engine::Store::select("tansuo.xml");
+engine::NamedStore tanSuo() {
+  return engine::Store::named("tansuo.xml");
 }
 
-engine::Store& tongJiStore() {
-  return engine::Store::select("tongji.xml");
+engine::NamedStore tongJiStore() {
+  return engine::Store::named("tongji.xml");
 }
 
-int firstStart(engine::Store& store, const std::string& key, int first) {
+int firstStart(const engine::NamedStore& store, const std::string& key, int first) {
   const int value = store.getInt(key, kUnset);
   if (value != kUnset) return value;
   store.setInt(key, first);
@@ -37,14 +38,14 @@ int firstStart(engine::Store& store, const std::string& key, int first) {
 enum class Kind { Int, Float };
 
 // The stored number of `key`, bounded, logged and written back as `kind`; nothing for a missing key.
-std::optional<int64_t> bounded(engine::Store& store, const std::string& key, StoredRange range, int64_t fallback,
-                               Kind kind) {
+std::optional<int64_t> bounded(const engine::NamedStore& store, const std::string& key, StoredRange range,
+                               int64_t fallback, Kind kind) {
   if (!store.hasKey(key)) return std::nullopt;
   const double stored = store.getDouble(key, std::numeric_limits<double>::quiet_NaN());
   const BoundedNumber number = boundStoredNumber(stored, range, fallback);
   if (number.cause == StoredCause::None) return number.value;
   engine::log(engine::LogLevel::Warning, "home: \"%s\" in store %s is %s (%s); it reads as %lld and is written back",
-              key.c_str(), store.selectedName().c_str(), storedCauseText(number.cause, range).c_str(),
+              key.c_str(), store.name().c_str(), storedCauseText(number.cause, range).c_str(),
               store.getString(key).c_str(), static_cast<long long>(number.value));
   if (kind == Kind::Float)
     store.setFloat(key, static_cast<float>(number.value));
@@ -53,11 +54,11 @@ std::optional<int64_t> bounded(engine::Store& store, const std::string& key, Sto
   return number.value;
 }
 
-int boundedInt(engine::Store& store, const std::string& key, StoredRange range, int fallback) {
+int boundedInt(const engine::NamedStore& store, const std::string& key, StoredRange range, int fallback) {
   return static_cast<int>(bounded(store, key, range, fallback, Kind::Int).value_or(fallback));
 }
 
-int boundedFirstStart(engine::Store& store, const std::string& key, StoredRange range, int first) {
+int boundedFirstStart(const engine::NamedStore& store, const std::string& key, StoredRange range, int first) {
   if (!store.hasKey(key) || store.getDouble(key) == kUnset) {
     store.setInt(key, first);
     return first;
@@ -158,7 +159,7 @@ void HomeSave::setTanSuoInt(const std::string& key, int value) {
 }
 
 void HomeSave::addTongJi(const std::string& key, int amount) {
-  engine::Store& store = tongJiStore();
+  const engine::NamedStore store = tongJiStore();
   // A counter at its limit stays there.
   const int64_t sum = int64_t{store.getInt(key, 0)} + amount;
   store.setInt(key, static_cast<int>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX)));
@@ -169,7 +170,7 @@ int HomeSave::tongJi(const std::string& key) {
 }
 
 QianDaoRecord HomeSave::qianDao() {
-  engine::Store& store = defaults();
+  const engine::NamedStore store = defaults();
   QianDaoRecord record;
   record.claimed = std::clamp(store.getInt("qiandao_tianshu", 0), 0, kMostSignInDays);
   record.lastDate = store.getString("qiandao_riqi", "");
@@ -179,7 +180,7 @@ QianDaoRecord HomeSave::qianDao() {
 }
 
 void HomeSave::setQianDao(const QianDaoRecord& record) {
-  engine::Store& store = defaults();
+  const engine::NamedStore store = defaults();
   store.setInt("qiandao_tianshu", record.claimed);
   store.setString("qiandao_riqi", record.lastDate);
   store.setInt("xhqiandaozu", record.group);
@@ -194,27 +195,27 @@ void HomeSave::markCodeRedeemed(const std::string& code) {
 }
 
 int HomeSave::zuanNum() {
-  return boundedDefaultInt("Zuan_Num", kStoredCounts);
+  return boundedDefaultInt(shared_keys::kZuanNum, kStoredCounts);
 }
 
 void HomeSave::setZuanNum(int diamonds) {
-  defaults().setInt("Zuan_Num", std::max(0, diamonds));
+  defaults().setInt(shared_keys::kZuanNum, std::max(0, diamonds));
 }
 
 int HomeSave::zuanFreeTime() {
-  return std::max(0, defaults().getInt("Zuan_FreeTime", 0));
+  return std::max(0, defaults().getInt(shared_keys::kZuanFreeTime, 0));
 }
 
 void HomeSave::setZuanFreeTime(int seconds) {
-  defaults().setInt("Zuan_FreeTime", seconds);
+  defaults().setInt(shared_keys::kZuanFreeTime, seconds);
 }
 
 void HomeSave::setMapString(const std::string& mapName, const std::string& key, const std::string& value) {
-  engine::Store::select(mapName + "_UserDefault.xml").setString(key, value);
+  engine::Store::named(mapName + "_UserDefault.xml").setString(key, value);
 }
 
 void HomeSave::setMapInt(const std::string& mapName, const std::string& key, int value) {
-  engine::Store::select(mapName + "_UserDefault.xml").setInt(key, value);
+  engine::Store::named(mapName + "_UserDefault.xml").setInt(key, value);
 }
 
 std::string HomeSave::fifthMapStoreFile() {

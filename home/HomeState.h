@@ -152,7 +152,6 @@ class HomeState {
   void XMZhengLi();
   enum class PartyConfirm { Ready, NoTen, PlacesOpen };
   PartyConfirm confirmParty() const;
-  int partyCapacity() const;
   bool isArtefact(int id) const;
   int backpackLoad() const;
   // The backpack panel opens: touch and popup cleared, the limit and the load in force.

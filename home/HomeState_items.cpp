@@ -2,6 +2,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "common/SharedKeys.h"
 #include "common/TextSplit.h"
 #include "engine/base/Log.h"
 #include "home/HomeSave.h"
@@ -86,10 +87,10 @@ void HomeState::saveDurabilities() {
 
 CarriedItemsReturn HomeState::bringCarriedItemsHome() {
   CarriedItemsReturn result;
-  const std::string list = HomeSave::defaultString("WP_List");
-  const bool battleDead = HomeSave::defaultBool("battle_dead");
+  const std::string list = HomeSave::defaultString(shared_keys::kWPList);
+  const bool battleDead = HomeSave::defaultBool(shared_keys::kBattleDead);
   result.fifthMapDefeat = battleDead && HomeSave::defaultString("last_map_name") == "map5";
-  HomeSave::setDefaultInt("map_loading_failed", 0);
+  HomeSave::setDefaultInt(shared_keys::kMapLoadingFailed, 0);
   result.defeat = battleDead;
 
   int skipped = 0;
@@ -113,7 +114,7 @@ CarriedItemsReturn HomeState::bringCarriedItemsHome() {
 
       if (result.fifthMapDefeat) {
         // Only what the fifth map never takes comes home; item 177 loses one piece.
-        const bool kept = id == 61 || id == 103 || typeIn(item.type, "NRSBMLQ");
+        const bool kept = id == kMoneyItem || id == 103 || typeIn(item.type, "NRSBMLQ");
         if (id != 177 && !kept) continue;
         if (rest > 0) SetWuPinNJ(id, rest);
         SetWuPins(id, id == 177 ? whole - 1 : whole, kReturnTag);
@@ -123,7 +124,7 @@ CarriedItemsReturn HomeState::bringCarriedItemsHome() {
         HomeSave::setDefaultString(id == 179 ? "jingtie" : "xuantie", "a");
         continue;
       }
-      if (id == 280) HomeSave::setDefaultString("map3_switch_87_19_tou", "");
+      if (id == 280) HomeSave::setDefaultString(shared_keys::kMap3SwitchTou, "");
       if (id == 59) result.ghostChild = true;
       if (neverComesHome(id)) continue;
       if (rest > 0) SetWuPinNJ(id, rest);
@@ -133,8 +134,8 @@ CarriedItemsReturn HomeState::bringCarriedItemsHome() {
       } else {
         SetWuPins(id, whole, kReturnTag);
       }
-      const bool safe =
-          id == 61 || id == 177 || id == 103 || id == 16 || id == 17 || id == 18 || typeIn(item.type, "NRSTBMLQ");
+      const bool safe = id == kMoneyItem || id == 177 || id == 103 || id == 16 || id == 17 || id == 18 ||
+                        typeIn(item.type, "NRSTBMLQ");
       if (safe) continue;
       if (static_cast<int>(result.atRisk.size()) < kAtRiskLimit) {
         result.atRisk.push_back({id, static_cast<float>(whole)});
@@ -147,7 +148,7 @@ CarriedItemsReturn HomeState::bringCarriedItemsHome() {
   if (riskFull) {
     engine::log(engine::LogLevel::Warning, "home: more than %d carried items at risk; the rest are safe", kAtRiskLimit);
   }
-  HomeSave::setDefaultString("WP_List", "");
+  HomeSave::setDefaultString(shared_keys::kWPList, "");
   return result;
 }
 
@@ -170,11 +171,11 @@ std::vector<int> HomeState::returningParty(const std::string& list) const {
 
 void HomeState::takeBackMoney() {
   // No key means no tomb visit to come back from: the money stays.
-  const int qian = HomeSave::boundedDefaultInt("Qian", {-1, kMaxStoredCount}, -1);
+  const int qian = HomeSave::boundedDefaultInt(shared_keys::kQian, {-1, kMaxStoredCount}, -1);
   if (qian < 0) return;
-  HomeSave::setDefaultInt("Qian", -1);
-  WP_DATA[61].count = static_cast<float>(qian);
-  SetWuPins(61, 0, "XiaMu");
+  HomeSave::setDefaultInt(shared_keys::kQian, -1);
+  WP_DATA[kMoneyItem].count = static_cast<float>(qian);
+  SetWuPins(kMoneyItem, 0, "XiaMu");
 }
 
 std::array<JiaoYiDATA, 5> HomeState::defeatLosses(const std::vector<JiaoYiDATA>& atRisk, int start,

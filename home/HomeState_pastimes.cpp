@@ -1,4 +1,5 @@
 #include "common/RandomNumber.h"
+#include "common/SharedKeys.h"
 #include "home/HomeSave.h"
 #include "home/HomeState.h"
 
@@ -16,7 +17,7 @@ int changeFee(const std::string& choice) {
 void HomeState::restoreReading() {
   // Below 0 the reading ran out while the game was closed; the next second ends it.
   suangua_time = HomeSave::boundedTanSuoInt("suangua_time", {-kMaxStoredSeconds, kReadingSeconds}, 0);
-  SuanGua_JieGuo = HomeSave::boundedDefaultInt("Guaxiang", kStoredReadings, 0);
+  SuanGua_JieGuo = HomeSave::boundedDefaultInt(shared_keys::kGuaxiang, kStoredReadings, 0);
 }
 
 int HomeState::SuanGua(RandomDraw draw) {
@@ -24,7 +25,7 @@ int HomeState::SuanGua(RandomDraw draw) {
   const int threshold = RW_DATA[31].obtained == 1 ? 10 : 30;
   const int a = draw(1, 100);
   SuanGua_JieGuo = a > threshold ? draw(1, 14) : draw(1, 6);
-  HomeSave::setDefaultInt("Guaxiang", SuanGua_JieGuo);
+  HomeSave::setDefaultInt(shared_keys::kGuaxiang, SuanGua_JieGuo);
   suangua_time = kReadingSeconds;
   HomeSave::setTanSuoInt("suangua_time", suangua_time);
   return SuanGua_JieGuo;
@@ -42,6 +43,6 @@ int HomeState::GaiMing(const std::string& choice, RandomDraw draw) {
   } else if (choice == "gm3") {
     SuanGua_JieGuo = a > 70 ? 13 : draw(8, 14);
   }
-  HomeSave::setDefaultInt("Guaxiang", SuanGua_JieGuo);
+  HomeSave::setDefaultInt(shared_keys::kGuaxiang, SuanGua_JieGuo);
   return SuanGua_JieGuo;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/MyClass.h"
+#include "common/SharedKeys.h"
 #include "common/WeiXinShare.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/Easing.h"
@@ -182,7 +183,7 @@ void SuanGuaPanel::showChange() {
 void SuanGuaPanel::ask(const std::string& choice, const char* question) {
   const int fee = choice.empty() ? kReadingFee : changeFee(choice);
   gaimingChoice = choice;
-  if (state.count(61) < fee) {
+  if (state.count(kMoneyItem) < fee) {
     owner.ERR_Text(owner.Loadtext("heishi_qianbugou"), kMessageAt, 0);
     owner.Callsound(28);
     return;
@@ -200,7 +201,7 @@ void SuanGuaPanel::confirm() {
   const std::string choice = gaimingChoice;
   gaimingChoice.clear();
   const int fee = choice.empty() ? kReadingFee : changeFee(choice);
-  if (state.count(61) < fee) {
+  if (state.count(kMoneyItem) < fee) {
     owner.ERR_Text(owner.Loadtext("heishi_qianbugou"), kMessageAt, 0);
     owner.Callsound(28);
     return;
@@ -209,11 +210,11 @@ void SuanGuaPanel::confirm() {
     if (suanguaArm) suanguaArm->getAnimation()->play("1", engine::FigureAnimation::kOwnSetting, 0);
     if (engine::Node* draw = part("Panel_an1")) draw->setVisible(false);
     state.SuanGua(gameRandomDraw);
-    owner.SetWuPins(61, -fee, "jishi");
+    owner.SetWuPins(kMoneyItem, -fee, "jishi");
     runAction(engine::Sequence::create(engine::DelayTime::create(kRevealDelay),
                                        engine::CallFunc::create([this] { revealReading(); })));
   } else {
-    owner.SetWuPins(61, -fee, "jishi");
+    owner.SetWuPins(kMoneyItem, -fee, "jishi");
     state.GaiMing(choice, gameRandomDraw);
     showChange();
   }
@@ -233,7 +234,7 @@ void SuanGuaPanel::CallBack_suangua(engine::Node*) {
     owner.Openhelp(450, "suangua");
   } else if (name == "fenxiang") {
     // Without a reading there is nothing to share.
-    if (const int reading = HomeSave::boundedDefaultInt("Guaxiang", kStoredReadings, 0); reading != 0)
+    if (const int reading = HomeSave::boundedDefaultInt(shared_keys::kGuaxiang, kStoredReadings, 0); reading != 0)
       WeiXinShare::sendSuanguaToWeixin(reading);
   } else if (name == "suangua" && released) {
     ask("", "sg_q0");

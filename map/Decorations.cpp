@@ -1,5 +1,6 @@
 #include "map/Decorations.h"
 
+#include "common/TextSplit.h"
 #include "engine/base/Log.h"
 #include "map/MapFixedCells.h"
 #include "map/MapRooms.h"
@@ -50,7 +51,7 @@ int wallCrackMask(const MapGrid& grid, engine::Vec2 cell) {
 }
 
 bool readDecorationState(const std::string& state, int* start, int* end) {
-  const std::vector<std::string> frames = split(state, "_");
+  const std::vector<std::string> frames = splitText(state, "_");
   if (frames.size() != 2 || !isIntegerText(frames[0]) || !isIntegerText(frames[1])) return false;
   *start = textToInt(frames[0]);
   *end = textToInt(frames[1]);

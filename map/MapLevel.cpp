@@ -6,6 +6,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "common/TextSplit.h"
 #include "engine/base/Log.h"
 #include "engine/io/PropertyList.h"
 #include "map/MapText.h"
@@ -54,7 +55,7 @@ class KeyIndex {
 
 void appendScriptIds(MapTile& tile, const std::string& value) {
   if (value.find(',') != std::string::npos) {
-    split(value, ",", &tile.scriptIds);
+    splitText(value, ",", tile.scriptIds);
   } else {
     tile.scriptIds.push_back(value);
   }
@@ -85,7 +86,7 @@ bool readSize(const Value::Map& dict, int& width, int& height) {
 }
 
 engine::Vec2 readCell(const std::string& text) {
-  std::vector<std::string> parts = split(text, ",");
+  std::vector<std::string> parts = splitText(text, ",");
   if (parts.size() < 2) return {};
   return engine::Vec2(static_cast<float>(textToInt(parts[0])), static_cast<float>(textToInt(parts[1])));
 }
@@ -125,7 +126,7 @@ void applyCompactRecord(MapLevel& level, std::string_view record) {
   size_t bar = record.find('_');
   if (bar == std::string_view::npos) return;
   int column = textToInt(record.substr(0, bar));
-  std::vector<std::string> fields = split(record.substr(bar + 1), "$");
+  std::vector<std::string> fields = splitText(record.substr(bar + 1), "$");
   if (fields.size() < 2) return;
   int row = textToInt(fields[0]);
   if (row < 0 || row >= level.mapHeight || column < 0 || column >= level.mapWidth) {
@@ -187,7 +188,7 @@ int colourPart(const std::vector<std::string>& parts, size_t i) {
 }
 
 void setTint(Decoration& d, const std::string& rgb) {
-  std::vector<std::string> parts = split(rgb, ",");
+  std::vector<std::string> parts = splitText(rgb, ",");
   d.colorR = colourPart(parts, 0);
   d.colorG = colourPart(parts, 1);
   d.colorB = colourPart(parts, 2);
@@ -213,8 +214,8 @@ std::string noneIfZero(const std::string& field) {
 }
 
 void readCompactDecorations(MapLevel& level, const std::string& records, bool secondLayer) {
-  for (const std::string& record : split(records, "#")) {
-    std::vector<std::string> f = split(record, "$");
+  for (const std::string& record : splitText(records, "#")) {
+    std::vector<std::string> f = splitText(record, "$");
     if (f.size() < 9) continue;
     Decoration d;
     d.position = decorationPosition(textToFloat(f[0]), textToFloat(f[1]), level.mapHeight);

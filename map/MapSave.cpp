@@ -1,5 +1,6 @@
 #include "map/MapSave.h"
 
+#include "common/SharedKeys.h"
 #include "engine/base/Log.h"
 #include "map/MapSaveStores.h"
 #include "map/MapStoreState.h"
@@ -8,27 +9,27 @@
 using namespace map_save;
 
 std::string MapSave::currentMapName() {
-  return defaults().getString("current_map_name");
+  return defaults().getString(shared_keys::kCurrentMapName);
 }
 
 std::string MapSave::currentMapNameOr(const std::string& fallback) {
-  return defaults().getString("current_map_name", fallback);
+  return defaults().getString(shared_keys::kCurrentMapName, fallback);
 }
 
 void MapSave::setCurrentMapName(const std::string& name) {
-  defaults().setString("current_map_name", name);
+  defaults().setString(shared_keys::kCurrentMapName, name);
 }
 
 int MapSave::loadingFailed() {
-  return defaults().getInt("map_loading_failed");
+  return defaults().getInt(shared_keys::kMapLoadingFailed);
 }
 
 void MapSave::setLoadingFailed(int count) {
-  defaults().setInt("map_loading_failed", count);
+  defaults().setInt(shared_keys::kMapLoadingFailed, count);
 }
 
 int64_t MapSave::beginGameTime(int64_t now) {
-  engine::Store& store = defaults();
+  const engine::NamedStore store = defaults();
   int64_t begin = store.getInt("begin_game_time");
   if (begin == 0) {
     begin = now;
@@ -38,31 +39,31 @@ int64_t MapSave::beginGameTime(int64_t now) {
 }
 
 int MapSave::guaxiang() {
-  return defaults().getInt("Guaxiang");
+  return defaults().getInt(shared_keys::kGuaxiang);
 }
 
 int MapSave::continuityScriptId() {
-  return defaults().getInt("continuity_script_id", -1);
+  return defaults().getInt(shared_keys::kContinuityScriptId, -1);
 }
 
 int MapSave::continuityScriptInfo() {
-  return defaults().getInt("continuity_script_info", -1);
+  return defaults().getInt(shared_keys::kContinuityScriptInfo, -1);
 }
 
 void MapSave::setContinuityScriptInfo(int info) {
-  defaults().setInt("continuity_script_info", info);
+  defaults().setInt(shared_keys::kContinuityScriptInfo, info);
 }
 
 bool MapSave::isAdult() {
-  return defaults().getInt("cm_adult", 1) == 1;
+  return defaults().getInt(shared_keys::kCmAdult, 1) == 1;
 }
 
 int MapSave::hunger() {
-  return defaults().getInt("hunger", 100);
+  return defaults().getInt(shared_keys::kHunger, 100);
 }
 
 void MapSave::setHunger(int hunger) {
-  defaults().setInt("hunger", hunger);
+  defaults().setInt(shared_keys::kHunger, hunger);
 }
 
 int MapSave::userGuide(int step) {
@@ -74,15 +75,15 @@ void MapSave::setUserGuide(int step, int value) {
 }
 
 std::string MapSave::carriedItems() {
-  return defaults().getString("WP_List");
+  return defaults().getString(shared_keys::kWPList);
 }
 
 void MapSave::setCarriedItems(const std::string& pairs) {
-  defaults().setString("WP_List", pairs);
+  defaults().setString(shared_keys::kWPList, pairs);
 }
 
 std::string MapSave::shenQiItems() {
-  return defaults().getString("SQ_List");
+  return defaults().getString(shared_keys::kSQList);
 }
 
 int MapSave::leadDirection() {
@@ -90,19 +91,19 @@ int MapSave::leadDirection() {
 }
 
 std::string MapSave::roster() {
-  return defaults().getString("RW_List");
+  return defaults().getString(shared_keys::kRWList);
 }
 
 std::string MapSave::peoplesState() {
-  return defaults().getString("peoples_state");
+  return defaults().getString(shared_keys::kPeoplesState);
 }
 
 void MapSave::setPeoplesState(const std::string& state) {
-  defaults().setString("peoples_state", state);
+  defaults().setString(shared_keys::kPeoplesState, state);
 }
 
 int MapSave::qian() {
-  const int stored = defaults().getInt("Qian");
+  const int stored = defaults().getInt(shared_keys::kQian);
   const int bounded = boundedQian(stored);
   if (bounded != stored)
     engine::log(engine::LogLevel::Warning, "map: stored money %d is outside 0 to %d and reads as %d", stored, kMaxQian,
@@ -111,11 +112,11 @@ int MapSave::qian() {
 }
 
 int MapSave::yinXiao() {
-  return defaults().getInt("YinXiao", 10);
+  return defaults().getInt(shared_keys::kYinXiao, 10);
 }
 
 int MapSave::yinYue() {
-  return defaults().getInt("YinYue", 10);
+  return defaults().getInt(shared_keys::kYinYue, 10);
 }
 
 int MapSave::liangDu() {
@@ -139,7 +140,7 @@ int MapSave::eventBattleJump() {
 }
 
 void MapSave::setBattleDead(bool dead) {
-  defaults().setBool("battle_dead", dead);
+  defaults().setBool(shared_keys::kBattleDead, dead);
 }
 
 int MapSave::battleCurrentMonster() {
@@ -186,7 +187,7 @@ std::string MapSave::updateTilesCanMove() const {
   return mapStore(mapName).getString(mapName + "_update_tiles_can_move");
 }
 
-std::string MapSave::setTilesCanMove() const {
+std::string MapSave::tilesSetCanMove() const {
   return mapStore(mapName).getString(mapName + "_set_tiles_can_move");
 }
 
@@ -199,7 +200,7 @@ std::string MapSave::decorationsRotate() const {
 }
 
 void MapSave::setDecorations(const std::string& states, const std::string& rotations) const {
-  engine::Store& store = mapStore(mapName);
+  const engine::NamedStore store = mapStore(mapName);
   store.setString(mapName + "_decorations_state", states);
   store.setString(mapName + "_decorations_rotate", rotations);
 }
@@ -217,7 +218,7 @@ int MapSave::mapInt(const std::string& mapName, const std::string& key) {
 }
 
 bool MapSave::takeWaitingItems(std::string* kept) const {
-  engine::Store& store = mapStore(mapName);
+  const engine::NamedStore store = mapStore(mapName);
   if (!store.hasKey("WP_List_event_wait")) return false;
   *kept = store.getString("WP_List_event_wait");
   store.setString("WP_List_event_wait", "");
@@ -241,7 +242,7 @@ void MapSave::setMap5CurrentLevel(int level) {
 }
 
 int MapSave::map5BeginLevel() {
-  return mapStore("map5").getInt("begin_level", 0);
+  return mapStore("map5").getInt(shared_keys::kBeginLevel, 0);
 }
 
 std::string MapSave::map5LevelBeginPoint(int level) {
@@ -254,7 +255,7 @@ void MapSave::setMap5LevelBeginPoint(int level, const std::string& point) {
 
 void MapSave::setMap5LevelLists(const std::string& anlei, const std::string& minglei,
                                 const std::vector<std::pair<std::string, std::string>>& lootLists) {
-  engine::Store& store = mapStore("map5");
+  const engine::NamedStore store = mapStore("map5");
   store.setString("anlei_list", anlei);
   store.setString("minglei_list", minglei);
   for (const auto& [key, list] : lootLists) store.setString(key, list);
@@ -294,9 +295,9 @@ void MapSave::setMap5FinalBossKilled(int storyEpisode) {
 }
 
 int MapSave::map5MaxLevel() {
-  return defaults().getInt("map5_max_level", 0);
+  return defaults().getInt(shared_keys::kMap5MaxLevel, 0);
 }
 
 void MapSave::setMap5MaxLevel(int level) {
-  defaults().setInt("map5_max_level", level);
+  defaults().setInt(shared_keys::kMap5MaxLevel, level);
 }

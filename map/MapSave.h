@@ -98,8 +98,9 @@ class MapSave {
   void setLeadPoint(int column, int row) const;
   std::string smallMapData() const;
   void setSmallMapData(const std::string& data) const;
+  // The passability changes the scripts made, and the list under "_set_tiles_can_move" (read only).
   std::string updateTilesCanMove() const;
-  std::string setTilesCanMove() const;
+  std::string tilesSetCanMove() const;
   std::string decorationsState() const;
   std::string decorationsRotate() const;
   void setDecorations(const std::string& states, const std::string& rotations) const;

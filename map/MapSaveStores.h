@@ -8,12 +8,12 @@
 // The stores behind MapSave, for its own sources: each selects its store for the call that follows.
 namespace map_save {
 
-inline engine::Store& defaults() {
-  return engine::Store::select();
+inline engine::NamedStore defaults() {
+  return engine::Store::named();
 }
 
-inline engine::Store& mapStore(const std::string& mapName) {
-  return engine::Store::select(MapSave::storeNameOf(mapName));
+inline engine::NamedStore mapStore(const std::string& mapName) {
+  return engine::Store::named(MapSave::storeNameOf(mapName));
 }
 
 }  // namespace map_save

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "common/SharedKeys.h"
 #include "engine/base/Log.h"
 #include "map/MapSave.h"
 #include "map/MapSaveStores.h"
@@ -19,35 +20,35 @@ void MapSave::setPeoplesStateHuanjing(const std::string& state) {
 }
 
 void MapSave::setQian(int qian) {
-  defaults().setInt("Qian", qian);
+  defaults().setInt(shared_keys::kQian, qian);
 }
 
 std::string MapSave::mapBuy() {
-  return defaults().getString("Map_Buy", "!!!");
+  return defaults().getString(shared_keys::kMapBuy, "!!!");
 }
 
 void MapSave::setMapBuy(const std::string& bought) {
-  defaults().setString("Map_Buy", bought);
+  defaults().setString(shared_keys::kMapBuy, bought);
 }
 
 int MapSave::zuanNum() {
-  return std::max(0, defaults().getInt("Zuan_Num", 0));
+  return std::max(0, defaults().getInt(shared_keys::kZuanNum, 0));
 }
 
 void MapSave::setZuanNum(int diamonds) {
-  defaults().setInt("Zuan_Num", std::max(0, diamonds));
+  defaults().setInt(shared_keys::kZuanNum, std::max(0, diamonds));
 }
 
 int MapSave::zuanFreeTime() {
-  return std::max(0, defaults().getInt("Zuan_FreeTime", 0));
+  return std::max(0, defaults().getInt(shared_keys::kZuanFreeTime, 0));
 }
 
 void MapSave::setZuanFreeTime(int seconds) {
-  defaults().setInt("Zuan_FreeTime", seconds);
+  defaults().setInt(shared_keys::kZuanFreeTime, seconds);
 }
 
 void MapSave::addZuanFlow(const std::string& source, int amount) {
-  engine::Store& store = engine::Store::select("tongji.xml");
+  const engine::NamedStore store = engine::Store::named("tongji.xml");
   const std::string key = engine::format(amount > 0 ? "Zuan_z_%s" : "Zuan_j_%s", source.c_str());
   store.setInt(key, store.getInt(key, 0) + amount);
 }
@@ -61,7 +62,7 @@ void MapSave::setGuideMark(const std::string& key) {
 }
 
 int MapSave::mapJD() {
-  return defaults().getInt("Map_JD", 1);
+  return defaults().getInt(shared_keys::kMapJD, 1);
 }
 
 void MapSave::setDenglu(const std::string& value) {
@@ -69,7 +70,7 @@ void MapSave::setDenglu(const std::string& value) {
 }
 
 bool MapSave::markCoffinCounted(int coffin) const {
-  engine::Store& store = engine::Store::select(storeName());
+  const engine::NamedStore store = engine::Store::named(storeName());
   const std::string key = engine::format("guancai_%d_opened", coffin);
   if (store.getInt(key, 0) != 0) return false;
   store.setInt(key, 1);

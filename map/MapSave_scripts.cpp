@@ -1,3 +1,4 @@
+#include "common/SharedKeys.h"
 #include "engine/base/Log.h"
 #include "map/MapSave.h"
 #include "map/MapSaveStores.h"
@@ -44,18 +45,18 @@ void MapSave::setEventBattleJump(int jump) {
 }
 
 void MapSave::setContinuity(int scriptId, int info) {
-  engine::Store& store = defaults();
-  store.setInt("continuity_script_id", scriptId);
-  store.setInt("continuity_script_info", info);
+  const engine::NamedStore store = defaults();
+  store.setInt(shared_keys::kContinuityScriptId, scriptId);
+  store.setInt(shared_keys::kContinuityScriptInfo, info);
 }
 
 std::string MapSave::storySwitch(const std::string& key) {
-  return isFifthMapSwitch(key) ? engine::Store::select(kFifthMapStore).getString(key) : defaults().getString(key);
+  return isFifthMapSwitch(key) ? engine::Store::named(kFifthMapStore).getString(key) : defaults().getString(key);
 }
 
 void MapSave::setStorySwitch(const std::string& key, const std::string& value) {
   if (isFifthMapSwitch(key)) {
-    engine::Store::select(kFifthMapStore).setString(key, value);
+    engine::Store::named(kFifthMapStore).setString(key, value);
   } else {
     defaults().setString(key, value);
   }
@@ -66,15 +67,15 @@ int MapSave::completionCount(const std::string& completionKey) {
 }
 
 int MapSave::fifthMapInt(const std::string& key) {
-  return engine::Store::select(kFifthMapStore).getInt(key);
+  return engine::Store::named(kFifthMapStore).getInt(key);
 }
 
 void MapSave::setFifthMapInt(const std::string& key, int value) {
-  engine::Store::select(kFifthMapStore).setInt(key, value);
+  engine::Store::named(kFifthMapStore).setInt(key, value);
 }
 
 std::string MapSave::fifthMapString(const std::string& key) {
-  return engine::Store::select(kFifthMapStore).getString(key);
+  return engine::Store::named(kFifthMapStore).getString(key);
 }
 
 void MapSave::setScriptStep(const std::string& scriptKey, int step) const {

@@ -5,6 +5,7 @@
 #include "catalog/PeopleList.h"
 #include "common/MapNames.h"
 #include "common/OutputUnit.h"
+#include "common/SharedKeys.h"
 #include "common/UploadUserdata.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
@@ -97,7 +98,7 @@ bool MapScene::init() {
     MapSave::setContinuityScriptInfo(-1);
   }
   state.isHuanjing = MapSave::getSwitch("HUANJ_OPEN") == "a";
-  state.isZuzhou = MapSave::getSwitch("map1_switch_zuzhou") == "a";
+  state.isZuzhou = MapSave::getSwitch(shared_keys::kMap1SwitchZuzhou) == "a";
 
   chengJiu = ChengJiu::create();
   buildFixedNodes();

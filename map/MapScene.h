@@ -83,7 +83,6 @@ class MapScene : public engine::Layer,
   void onEnter() override;
   void onExit() override;
   void update(float dt) override;
-  const std::string& getMapName() const { return state.mapName; }
 
   // Level files and the map's stores (MapScene_load.cpp).
   void initMapData();

@@ -5,6 +5,7 @@
 #include "catalog/PeopleList.h"
 #include "common/RandomNumber.h"
 #include "common/SceneRouter.h"
+#include "common/TextSplit.h"
 #include "common/UploadUserdata.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
@@ -139,8 +140,8 @@ void MapScene::closeSettlement(engine::Node*) {
   // A screen that wrote no backpack leaves the carried items as they are.
   if (std::string kept; mapSave.takeWaitingItems(&kept)) {
     const std::vector<Prop> before = std::exchange(state.props, state.emptyPropList);
-    for (const std::string& pair : split(kept, "_")) {
-      std::vector<std::string> fields = split(pair, ",");
+    for (const std::string& pair : splitText(kept, "_")) {
+      std::vector<std::string> fields = splitText(pair, ",");
       if (fields.size() < 2 || !isIntegerText(fields[0]) || !isIntegerText(fields[1])) continue;
       const int id = textToInt(fields[0]), count = textToInt(fields[1]);
       if (state.changedSinceItemEvent(id, count)) updatePropNumber(id, count);

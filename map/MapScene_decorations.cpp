@@ -1,3 +1,4 @@
+#include "common/SharedKeys.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/Easing.h"
 #include "engine/actions/InstantActions.h"
@@ -265,7 +266,7 @@ void MapScene::startDecorationFrames(engine::Node* node, engine::ActionTimeline*
                                      engine::Vec2 cell) {
   int start = 0, end = 0;
   if (readDecorationState(d.state, &start, &end)) {
-    if (d.animFile == kMap3HeadFile && state.mapName == "map3" && defaultSwitch("map3_switch_87_19_tou").empty())
+    if (d.animFile == kMap3HeadFile && state.mapName == "map3" && defaultSwitch(shared_keys::kMap3SwitchTou).empty())
       timeline->gotoFrameAndPlay(1, 2, false);
     scheduleReplay(node, d.animFile, start, end);
     if (d.animFile == kBlueSoulFile && start == 7) addBlueSoul(node);

@@ -19,9 +19,11 @@
 #include "map/MapItems.h"
 #include "map/MapSave.h"
 #include "map/MapScene.h"
+#include "map/MapSounds.h"
 #include "map/TapMenus.h"
 #include "map/animations/ActionList.h"
 #include "map/animations/ActionSteps.h"
+#include "model/ContainerRules.h"
 #include "screens/MiniGames.h"
 
 // What the script events show on the map: animations, decorations, the view, panels of text.
@@ -67,8 +69,7 @@ void fadeInSpeechLine(engine::Node* background, size_t line) {
 bool MapScene::runActions(const std::vector<MyEventAction>& actions) {
   const engine::Vec2 found = state.currentScript.foundAt;
   const engine::Vec2 home = state.getScriptPointByScriptId(state.currentScript);
-  const float dx = found.x - state.leadPoint.x, dy = found.y - state.leadPoint.y;
-  const int side = dx == 1 ? 4 : dx == -1 ? 2 : dy == 1 ? 3 : dy == -1 ? 1 : 0;
+  const int side = approachDirection(found, state.leadPoint);
   const bool torchLit = state.currentLighting && state.currentLighting->picture == "huoba.png";
   bool firstStarted = false;
   for (size_t i = 0; i < actions.size(); ++i) {
@@ -103,17 +104,9 @@ bool MapScene::runActions(const std::vector<MyEventAction>& actions) {
       target = mapNode->getChildByName(decorationNodeName(prefix, tile));
     }
     if (!target) continue;
-    int direction = side;
-    if (entry.spriteName != "lead" && entry.actionId != 26) {
-      int turned = static_cast<int>(target->getRotation()) % 360;
-      if (turned < 0) turned += 360;
-      if (turned >= 89 && turned <= 91) direction -= 1;
-      if (turned >= 179 && turned <= 181) direction -= 2;
-      if (turned >= 269 && turned <= 271) direction -= 3;
-      if (turned == 359) direction -= 4;
-      if (direction <= 0) direction += 4;
-      if (!(home == found)) direction += 4;
-    }
+    const int direction = entry.spriteName != "lead" && entry.actionId != 26
+                              ? turnedDirection(side, target->getRotation(), !(home == found), TurnBelowOne::WrapRound)
+                              : side;
     entry = entry.actionId > 10000 ? ActionList::getActionById(entry, direction, rootNode, leadNode, {target})
                                    : ActionList::getActionById(entry, direction);
     if (entry.actionId != 26) {
@@ -145,44 +138,10 @@ bool MapScene::runActions(const std::vector<MyEventAction>& actions) {
     } else if (entry.spriteName == "lead") {
       scheduleOnce([this](float) { stand(0); }, seconds, engine::format("stand_%zu", i));
     }
-    switch (entry.actionId) {
-      case 13:
-      case 14:
-        yinxiao(12);
-        break;
-      case 42:
-        yinxiao(13);
-        break;
-      case 21:
-      case 28:
-        yinxiao(14);
-        break;
-      case 18:
-        if (state.currentScript.id == 330) yinxiao(12);
-        break;
-      case 5:
-        yinxiao(15);
-        break;
-      case 49:
-        yinxiao(29);
-        break;
-      case 1:
-      case 41:
-      case 45:
-      case 46:
-        yinxiao(16);
-        break;
-      case 24:
-        yinxiao(17);
-        break;
-      default:
-        break;
-    }
+    if (const int sound = actionSoundNumber(entry.actionId, state.currentScript.id)) yinxiao(sound);
     const int id = entry.actionId;
     if (id == 24) crumbleWallsAround(cellOf(found));
-    if ((id == 1 || id == 15 || id == 41 || id == 45 || id == 46) &&
-        mapSave.getInt(engine::format("guancai_%d_opened", target->getTag())) == 0) {
-      mapSave.setInt(engine::format("guancai_%d_opened", target->getTag()), 1);
+    if ((id == 1 || id == 15 || id == 41 || id == 45 || id == 46) && SearchOpenedGuancai(target->getTag())) {
       countAchievement(5, 5);
     }
   }

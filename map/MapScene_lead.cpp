@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "catalog/PeopleList.h"
+#include "common/SharedKeys.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/Sequence.h"
 #include "engine/base/Log.h"
@@ -56,7 +57,7 @@ void MapScene::initLead() {
     initMapFive();
     state.leadPoint = engine::Vec2(49, 149);
     state.leadDirection = 2;
-    if (MapSave::getSwitch("map5_save_random_fly_open") == "a") {
+    if (MapSave::getSwitch(shared_keys::kMap5SaveRandomFlyOpen) == "a") {
       initNextLevel();
       const int x = static_cast<int>(state.transferPoint.x), y = static_cast<int>(state.transferPoint.y);
       if (state.transferPoint != engine::Vec2() && cellInGrid(state.mapTiles, x, y)) {

@@ -36,7 +36,7 @@ void MapScene::initMapData() {
   if (state.smallMapData.empty()) state.smallMapData.assign(static_cast<size_t>(state.mapWidth) * state.mapHeight, '0');
   state.updateTilesCanMove = mapSave.updateTilesCanMove();
   applyTilesCanMove(state.mapTiles, state.updateTilesCanMove);
-  applyTilesCanMove(state.mapTiles, mapSave.setTilesCanMove());
+  applyTilesCanMove(state.mapTiles, mapSave.tilesSetCanMove());
   applyDecorationStates(state.decorations, mapSave.decorationsState(), mapSave.decorationsRotate());
 
   state.emptyPropList = loadItemTable("qzr/wp_new.xml");

@@ -1,6 +1,7 @@
 #include "catalog/ShenQiTable.h"
 #include "common/GameFonts.h"
 #include "common/MyClass.h"
+#include "common/TextSplit.h"
 #include "common/UploadUserdata.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
@@ -124,7 +125,7 @@ void MapScene::ShowSQNode(float) {
     } else {
       value = engine::format("%.1f%%", shenQiBonus(artefact.id, level));
     }
-    const std::vector<std::string> pieces = split(artefact.effectText, "#");
+    const std::vector<std::string> pieces = splitText(artefact.effectText, "#");
     const std::string effect = pieces.size() == 2 ? pieces[0] + value + pieces[1] : pieces[0];
     rowLabel(effect, 24, engine::Color4B(201, 124, 25, 255), place.effect, rows)->setMaxLineWidth(450);
   }

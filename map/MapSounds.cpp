@@ -52,7 +52,28 @@ constexpr SoundRow kSounds[] = {
     {42, {SoundKind::MusicCycle, nullptr}},
 };
 
+struct ActionSoundRow {
+  int actionId;
+  int number;
+};
+
+constexpr ActionSoundRow kActionSounds[] = {
+    {13, 12}, {14, 12}, {42, 13}, {21, 14}, {28, 14}, {5, 15},
+    {49, 29}, {1, 16},  {41, 16}, {45, 16}, {46, 16}, {24, 17},
+};
+
+constexpr int kMechanismAction = 18;
+constexpr int kMechanismScript = 330;
+
 }  // namespace
+
+int actionSoundNumber(int actionId, int scriptId) {
+  if (actionId == kMechanismAction) return scriptId == kMechanismScript ? 12 : 0;
+  for (const ActionSoundRow& row : kActionSounds) {
+    if (row.actionId == actionId) return row.number;
+  }
+  return 0;
+}
 
 MapSound mapSoundFor(int number) {
   for (const SoundRow& row : kSounds) {

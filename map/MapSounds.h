@@ -14,6 +14,10 @@ struct MapSound {
 // The sound of a number; kind None for numbers that play nothing.
 MapSound mapSoundFor(int number);
 
+// The sound number an animation of the script events plays as it starts; 0 for none. Action 18
+// (a mechanism) sounds only in script 330.
+int actionSoundNumber(int actionId, int scriptId);
+
 // The four tracks the music cycle of map5 changes between, 60 s each.
 inline constexpr const char* kMusicCycle[4] = {"yx/muli/muli1.mp3", "yx/muli/muli2.mp3", "yx/muli/muli3.mp3",
                                                "yx/muli/muli4.mp3"};

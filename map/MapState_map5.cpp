@@ -2,6 +2,7 @@
 #include <iterator>
 
 #include "common/RandomNumber.h"
+#include "common/TextSplit.h"
 #include "engine/base/Log.h"
 #include "map/MapItems.h"
 #include "map/MapState.h"
@@ -163,7 +164,7 @@ int MapState::nextLevel(int current, int* maxLevel) {
 }
 
 DirectAndPoint MapState::readDirectAndPoint(const std::string& text) {
-  const std::vector<std::string> parts = split(text, "_");
+  const std::vector<std::string> parts = splitText(text, "_");
   auto field = [&parts](size_t i) { return i < parts.size() ? textToInt(parts[i]) : 0; };
   return DirectAndPoint{field(0), field(1), field(2)};
 }

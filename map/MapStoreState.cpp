@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "catalog/ShenQiTable.h"
+#include "common/TextSplit.h"
 #include "engine/base/Log.h"
 #include "map/MapText.h"
 #include "model/ItemCount.h"
@@ -15,7 +16,7 @@ bool insideGrid(const MapGrid& grid, int column, int row) {
 
 // Both numbers of an "a,b" piece, when it is exactly that.
 bool readPair(const std::string& piece, int* a, int* b) {
-  std::vector<std::string> parts = split(piece, ",");
+  std::vector<std::string> parts = splitText(piece, ",");
   if (parts.size() != 2 || !isIntegerText(parts[0]) || !isIntegerText(parts[1])) return false;
   *a = textToInt(parts[0]);
   *b = textToInt(parts[1]);
@@ -26,9 +27,9 @@ bool readPair(const std::string& piece, int* a, int* b) {
 
 void applyTilesCanMove(MapGrid& grid, const std::string& entries) {
   if (entries.empty()) return;
-  for (const std::string& piece : split(entries, "_")) {
+  for (const std::string& piece : splitText(entries, "_")) {
     if (piece.size() <= 2) continue;
-    std::vector<std::string> parts = split(piece, ",");
+    std::vector<std::string> parts = splitText(piece, ",");
     if (parts.size() != 3 || !isIntegerText(parts[0]) || !isIntegerText(parts[1]) || !isIntegerText(parts[2])) {
       continue;
     }
@@ -45,11 +46,11 @@ void applyTilesCanMove(MapGrid& grid, const std::string& entries) {
 void applyDecorationStates(std::vector<Decoration>& decorations, const std::string& states,
                            const std::string& rotations) {
   if (!states.empty()) {
-    std::vector<std::string> pieces = split(states, ",");
+    std::vector<std::string> pieces = splitText(states, ",");
     for (size_t i = 0; i < decorations.size() && i < pieces.size(); ++i) decorations[i].state = pieces[i];
   }
   if (!rotations.empty()) {
-    std::vector<std::string> pieces = split(rotations, ",");
+    std::vector<std::string> pieces = splitText(rotations, ",");
     for (size_t i = 0; i < decorations.size() && i < pieces.size(); ++i) {
       decorations[i].rotation = static_cast<float>(textToInt(pieces[i]));
     }
@@ -70,7 +71,7 @@ std::string carriedItemsWithLoot(std::vector<Prop> table, const std::string& sto
 }
 
 int shenQiLevelInText(const std::string& pairs, int id) {
-  for (const std::string& piece : split(pairs, "_")) {
+  for (const std::string& piece : splitText(pairs, "_")) {
     if (textToInt(piece.substr(0, 3)) != id) continue;
     const size_t comma = piece.find(',');
     return comma == std::string::npos ? 0 : textToInt(piece.substr(comma + 1));

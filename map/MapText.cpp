@@ -4,16 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "common/TextSplit.h"
-
-void split(std::string_view text, std::string_view delimiter, std::vector<std::string>* out) {
-  splitText(text, delimiter, *out);
-}
-
-std::vector<std::string> split(std::string_view text, std::string_view delimiter) {
-  return splitText(text, delimiter);
-}
-
 int textToInt(std::string_view text) {
   std::string copy(text);
   errno = 0;

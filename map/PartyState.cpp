@@ -1,5 +1,6 @@
 #include "map/PartyState.h"
 
+#include "common/TextSplit.h"
 #include "engine/base/Log.h"
 #include "map/MapText.h"
 
@@ -19,17 +20,17 @@ std::string writePartyState(const std::vector<std::unique_ptr<People>>& party) {
 
 std::vector<SavedMemberState> readPartyState(const std::string& text) {
   std::vector<SavedMemberState> states;
-  for (const std::string& piece : split(text, "_")) {
+  for (const std::string& piece : splitText(text, "_")) {
     SavedMemberState state;
-    std::vector<std::string> parts = split(piece, ",");
+    std::vector<std::string> parts = splitText(piece, ",");
     // An empty or damaged number sets nothing.
     if (isIntegerText(parts[0])) {
       state.hasBlood = true;
       state.blood = textToInt(parts[0]);
     }
     if (parts.size() > 1) {
-      for (const std::string& item : split(parts[1], "+")) {
-        std::vector<std::string> fields = split(item, "-");
+      for (const std::string& item : splitText(parts[1], "+")) {
+        std::vector<std::string> fields = splitText(item, "-");
         if (fields.size() < 2 || !isIntegerText(fields[0])) continue;
         state.buffs.push_back({textToInt(fields[0]), textToInt(fields[1])});
       }

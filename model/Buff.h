@@ -75,11 +75,11 @@ struct Buff {
   int32_t frameCount = 0;
   int32_t actionCount = 0;
   int32_t amountCount = 0;
-  int32_t chance = 0;  // percent chance to take hold when a battle gives it
-  bool inBattle = false;
+  int32_t chance = 0;     // percent chance to take hold when a battle gives it
+  bool inBattle = false;  // acts and shows its icon in battle; false for the map's own effects
   bool keptAfterBattle = false;
-  bool harmful = false;
-  int32_t poison = 0;
+  bool harmful = false;  // a cleansing skill or item takes it off, and wards keep it away
+  int32_t poison = 0;    // 1: a poison, the immunity group that buff 807 and the shield keep off
   int32_t atBattleStart = 0;
 
   // Stores the mode, clears the three counters and puts `count` in the mode's own counter (modes 1 to 3);

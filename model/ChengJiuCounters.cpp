@@ -25,7 +25,7 @@ bool ChengJiuCounters::addChengJiu(int id, int amount) {
   auto record = std::find_if(records.begin(), records.end(), [id](const ChengJiuDATA& r) { return r.id == id; });
   if (record == records.end()) return false;
   // Read on every report: another counter object may have counted since.
-  engine::Store& store = engine::Store::select(kStoreName);
+  const engine::NamedStore store = engine::Store::named(kStoreName);
   ChengJiuReport report = reportChengJiu(*record, store.getInt(counterKey(id), 0), amount);
   if (!report.counted) return false;
   record->counter = report.counter;
@@ -35,7 +35,7 @@ bool ChengJiuCounters::addChengJiu(int id, int amount) {
 }
 
 ChengJiuPanelLayout ChengJiuCounters::layoutPanel() {
-  engine::Store& store = engine::Store::select(kStoreName);
+  const engine::NamedStore store = engine::Store::named(kStoreName);
   for (ChengJiuDATA& record : records) record.counter = store.getInt(counterKey(record.id), 0);
   return layoutChengJiuPanel(records);
 }

@@ -29,7 +29,7 @@ bool startsAnEpisode(int id) {
 }
 
 void requestEpisode(int id) {
-  engine::Store& store = engine::Store::select();
+  const engine::NamedStore store = engine::Store::named();
   const int pending = store.getInt(kPendingKey, 0);
   if (pending == id || !startsAnEpisode(pending)) {
     store.setInt(kPendingKey, id);
@@ -43,7 +43,7 @@ void requestEpisode(int id) {
 int takeWaitingEpisode(int pending) {
   // 1 is the opening and -1 episode 3, both still to come.
   if (pending == 1 || pending == -1 || startsAnEpisode(pending)) return pending;
-  engine::Store& store = engine::Store::select();
+  const engine::NamedStore store = engine::Store::named();
   const std::string waiting = store.getString(kWaitingKey);
   if (waiting.empty()) return pending;
   std::vector<int> ids;

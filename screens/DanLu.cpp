@@ -5,6 +5,7 @@
 #include "common/GameFonts.h"
 #include "common/MyClass.h"
 #include "common/RandomNumber.h"
+#include "common/SharedKeys.h"
 #include "common/UiSounds.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
@@ -258,7 +259,7 @@ void DanLu::updatePropUserDefault() {
     if (!list.empty()) list += "_";
     list += engine::format("%d,%d", static_cast<int>(item), count);
   }
-  engine::Store::select().setString("WP_List", list);
+  engine::Store::named().setString(shared_keys::kWPList, list);
 }
 
 void DanLu::Clickwenhao(engine::Ref*) {

@@ -111,7 +111,7 @@ engine::Node* Memorandum::init(const std::string& tab) {
   bwlTab = tabs[0];
   noteTab = tabs[1];
   xunyaoTab = tabs[2];
-  if (engine::Store::select().getBool("note_lvdian", false)) {
+  if (engine::Store::named().getBool("note_lvdian", false)) {
     auto* dot = engine::Sprite::create("res/img/hongdian.png");
     dot->setAnchorPoint(engine::Vec2(0, 1));
     dot->setPosition(10, noteTab->getContentSize().height - 10);

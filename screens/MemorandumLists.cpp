@@ -21,7 +21,7 @@ MemoEntries readMemoEntries() {
   std::vector<std::string> keys{"bwl_str_1"};
   for (int n = 101; n <= 144; ++n) keys.push_back(engine::format("bwl_str_%d", n));
   for (const std::string& key : keys) {
-    const std::string state = engine::Store::select().getString(key, "");
+    const std::string state = engine::Store::named().getString(key, "");
     if (state.empty()) continue;
     MemoEntry entry;
     entry.key = key;

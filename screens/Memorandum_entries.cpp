@@ -13,8 +13,8 @@ namespace {
 
 constexpr const char* kDotName = "lvdian";
 
-engine::Store& defaults() {
-  return engine::Store::select();
+engine::NamedStore defaults() {
+  return engine::Store::named();
 }
 
 void addReminderDot(engine::Node* button) {

@@ -5,6 +5,7 @@
 #include "catalog/ItemCells.h"
 #include "catalog/WuPinTable.h"
 #include "common/GameFonts.h"
+#include "common/SharedKeys.h"
 #include "common/TextSplit.h"
 #include "engine/base/Log.h"
 #include "engine/io/PropertyList.h"
@@ -26,8 +27,8 @@ constexpr int kFoundSlots = 9;
 constexpr int kNotFound = 100;
 const engine::Color3B kInk{50, 8, 8};
 
-engine::Store& defaults() {
-  return engine::Store::select();
+engine::NamedStore defaults() {
+  return engine::Store::named();
 }
 
 // Notes of a picture kind outside 1 to 10 have no picture.
@@ -65,7 +66,7 @@ void Memorandum::getNoteData() {
     wupinList[item].count =
         item < static_cast<int>(counts.size()) ? static_cast<float>(std::atof(counts[item].c_str())) : 0;
   }
-  const std::string carried = defaults().getString("WP_List", "");
+  const std::string carried = defaults().getString(shared_keys::kWPList, "");
   if (carried.empty()) return;
   for (const std::string& piece : splitText(carried, "_")) {
     const std::vector<std::string> numbers = splitText(piece, ",");

@@ -21,8 +21,8 @@
 
 namespace {
 
-engine::Store& defaults() {
-  return engine::Store::select();
+engine::NamedStore defaults() {
+  return engine::Store::named();
 }
 
 // Where a mark of picture n sits against its place in the text.

@@ -1,5 +1,6 @@
 #include "screens/OptionsRules.h"
 
+#include "common/SharedKeys.h"
 #include "engine/store/Store.h"
 
 namespace {
@@ -29,8 +30,8 @@ struct StoredSetting {
 };
 
 constexpr StoredSetting kStored[] = {
-    {"YinXiao", &OptionsSettings::yinXiao, OptionsChange::YinXiao},
-    {"YinYue", &OptionsSettings::yinYue, OptionsChange::YinYue},
+    {shared_keys::kYinXiao, &OptionsSettings::yinXiao, OptionsChange::YinXiao},
+    {shared_keys::kYinYue, &OptionsSettings::yinYue, OptionsChange::YinYue},
     {"LiangDu", &OptionsSettings::liangDu, OptionsChange::LiangDu},
     {"TeXiao", &OptionsSettings::teXiao, OptionsChange::TeXiao},
 };
@@ -40,13 +41,13 @@ constexpr StoredSetting kStored[] = {
 OptionsSettings storedOptions() {
   const OptionsSettings defaults;
   OptionsSettings settings;
-  engine::Store& store = engine::Store::select();
+  const engine::NamedStore store = engine::Store::named();
   for (const StoredSetting& s : kStored) settings.*s.value = store.getInt(s.key, defaults.*s.value);
   return settings;
 }
 
 void storeOptions(const OptionsSettings& settings, OptionsChange change) {
-  engine::Store& store = engine::Store::select();
+  const engine::NamedStore store = engine::Store::named();
   for (const StoredSetting& s : kStored) {
     if (change == s.change || change == OptionsChange::All) store.setInt(s.key, settings.*s.value);
   }

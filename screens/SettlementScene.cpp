@@ -350,7 +350,7 @@ void SettlementScene::menuCloseCallback(engine::Ref*) {
     showToastRoll(text("settlement_prompt"));
     return;
   }
-  engine::Store& store = engine::Store::select(storeName);
+  const engine::NamedStore store = engine::Store::named(storeName);
   if (!leftoverKey.empty()) store.setString(leftoverKey, rules.leftoverText());
   store.setString("WP_List_event_wait", rules.backpackText());
   playButtonSound();

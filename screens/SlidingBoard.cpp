@@ -29,7 +29,7 @@ int pieceOf(const std::string& code) {
 int fillGrid(const std::string& text, SlidingBoard::Grid& grid,
              std::array<SlidingBoard::PieceCells, SlidingBoard::kPieces>& pieces) {
   std::vector<std::string> codes;
-  if (!text.empty()) SlidingBoard::split(text, "@", &codes);
+  if (!text.empty()) splitText(text, "@", codes);
   int bad = 0;
   std::array<int, SlidingBoard::kPieces> counts{};
   for (auto& list : pieces) list.fill({});
@@ -65,10 +65,6 @@ float clampStep(float remaining) {
 }
 
 }  // namespace
-
-void SlidingBoard::split(const std::string& text, const std::string& separator, std::vector<std::string>* pieces) {
-  splitText(text, separator, *pieces);
-}
 
 int SlidingBoard::load(const std::string& start, const std::string& target) {
   const int bad = fillGrid(target, targetCells, targetPieceCells) + fillGrid(start, cells, pieceCells);

@@ -39,9 +39,6 @@ class SlidingBoard {
     int blockedAttempts = 0;  // follow attempts 0 to n - 1 were blocked
   };
 
-  // Splits at each separator; the rest after the last one is always a piece, even when empty.
-  static void split(const std::string& text, const std::string& separator, std::vector<std::string>* pieces);
-
   // Fills both grids and the piece lists from the start and target texts ("@"-separated cells in
   // reading order). Missing cells, unknown codes and a piece's cells beyond 25 read as walls; the
   // result counts them, so the caller can say so once.

@@ -5,6 +5,7 @@
 
 #include "catalog/ShenQiTable.h"
 #include "common/MyClass.h"
+#include "common/TextSplit.h"
 #include "common/UploadUserdata.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
@@ -112,7 +113,7 @@ void WuPin::ERR_Text(const std::string& text, engine::Vec2 position, float delay
 }
 
 void WuPin::split(const std::string& text, const std::string& separator, std::vector<std::string>& list) {
-  for (std::string& piece : wupin::split(text, separator)) list.push_back(std::move(piece));
+  splitText(text, separator, list);
 }
 
 float WuPin::getsq(int id, int level) {

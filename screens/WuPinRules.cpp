@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "catalog/ShenQiTable.h"
+#include "common/TextSplit.h"
 #include "engine/base/Log.h"
 
 namespace wupin {
@@ -47,20 +48,8 @@ int feedSlotOfCallbackName(const std::string& name) {
   return slot >= 0 && slot <= 2 ? slot : -1;
 }
 
-std::vector<std::string> split(const std::string& text, const std::string& separator) {
-  std::vector<std::string> pieces;
-  if (separator.empty()) return {text};
-  size_t start = 0;
-  for (size_t at = text.find(separator); at != std::string::npos; at = text.find(separator, start)) {
-    pieces.push_back(text.substr(start, at - start));
-    start = at + separator.size();
-  }
-  pieces.push_back(text.substr(start));
-  return pieces;
-}
-
 std::string infoLine(const std::string& pattern, const std::string& info) {
-  const std::vector<std::string> pieces = split(pattern, "%");
+  const std::vector<std::string> pieces = splitText(pattern, "%");
   return pieces[0] + info + (pieces.size() > 1 ? pieces[1] : "");
 }
 
@@ -69,7 +58,7 @@ std::string artefactEffect(const WuPinDATA& artefact, int id, const std::string&
   if (artefact.level < kShenQiTopLevel) {
     bonus += nextWords + engine::format("%.1f%%", shenQiBonus(id, artefact.level + 1)) + ")";
   }
-  const std::vector<std::string> pieces = split(artefact.longText, "#");
+  const std::vector<std::string> pieces = splitText(artefact.longText, "#");
   return pieces.size() == 2 ? pieces[0] + bonus + pieces[1] : pieces[0];
 }
 

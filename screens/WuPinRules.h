@@ -22,8 +22,6 @@ int tabOfCallbackName(const std::string& name);
 // The feed slot of a callback name "JL?<digits>", or -1 when the number is not 0 to 2.
 int feedSlotOfCallbackName(const std::string& name);
 
-// Pieces of `text` between occurrences of `separator`; the piece after the last one always counts.
-std::vector<std::string> split(const std::string& text, const std::string& separator);
 // "CangKu_bq" around the item's info text: its pieces before and after "%" (no "%": none after).
 std::string infoLine(const std::string& pattern, const std::string& info);
 // The effect sentence of an artefact at its level: its "#" replaced by the bonus (and, below the

@@ -138,7 +138,7 @@ void WuPin::openView() {
     code->setCascadeOpacityEnabled(true);
     code->runAction(
         engine::Spawn::create(engine::MoveTo::create(0.3f, engine::Vec2(0, 0)), engine::FadeIn::create(0.3f)));
-    const int userId = engine::Store::select().getInt("cur_user_id", 0);
+    const int userId = engine::Store::named().getInt("cur_user_id", 0);
     setText(code, "Text_1", wupin::viewCode(userId));
     return;
   }

@@ -357,19 +357,19 @@ void WuPin::update(float) {
 void WuPin::SetWuPinLV(int id, int level) {
   if (id < 0 || id >= wupin::kSlots) return;
   wupinList[static_cast<size_t>(id)].level = level;
-  engine::Store::select().setString("WP_LV", wupin::levelList(wupinList, rowCount));
+  engine::Store::named().setString("WP_LV", wupin::levelList(wupinList, rowCount));
 }
 
 void WuPin::SetWuPinEXP(int id, int exp) {
   if (id < 0 || id >= wupin::kSlots) return;
   wupinList[static_cast<size_t>(id)].exp = exp;
-  engine::Store::select().setString("WP_EXP", wupin::expList(wupinList, rowCount));
+  engine::Store::named().setString("WP_EXP", wupin::expList(wupinList, rowCount));
 }
 
 void WuPin::SetWuPins(int id, float amount) {
   if (id < 0 || id >= wupin::kSlots) return;
   wupinList[static_cast<size_t>(id)].count += amount;
-  engine::Store::select().setString("WP_Sum", wupin::countList(wupinList, rowCount));
+  engine::Store::named().setString("WP_Sum", wupin::countList(wupinList, rowCount));
 }
 
 void WuPin::ChengJiuMsgbox(float delay) {

@@ -288,7 +288,7 @@ void pai::settle() {
   playFrames(rootNode, kLayout, won ? 10 : 110, won ? 100 : 200);
   Callsound(won ? 7 : 8);
   stepCount = 1000;
-  engine::Store::select().setInt("du_over", drawCount);
+  engine::Store::named().setInt("du_over", drawCount);
 }
 
 void pai::closeCallback(engine::Ref*) {

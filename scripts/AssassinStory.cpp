@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "common/SharedKeys.h"
 #include "scripts/ScriptListForTQ.h"
 #include "scripts/TempletProtocol.h"
 #include "scripts/ThirdMapWords.h"
@@ -15,7 +16,7 @@ constexpr const char* kGuardedCoffinDone = "map3_switch_71_8_vorhal";
 constexpr const char* kStoryBegun = "map3_switch_87_19_teskar1";
 constexpr const char* kCoffinOpened = "map3_switch_87_19_teskar2";
 constexpr const char* kStoryFinished = "map3_switch_87_19_teskar";
-constexpr const char* kTakenFromTable = "map3_switch_87_19_tou";
+constexpr const char* kTakenFromTable = shared_keys::kMap3SwitchTou;
 constexpr const char* kClosedCoffinTip = "script_5073_text_1";
 constexpr const char* kOpenChoice = "script_5074_text_1";
 constexpr const char* kOpen = "script_1075_text_1";

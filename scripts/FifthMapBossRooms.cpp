@@ -2,6 +2,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/SharedKeys.h"
 #include "scripts/LaterMapWords.h"
 #include "scripts/Map5BossRooms.h"
 #include "scripts/ScriptListForKW.h"
@@ -85,7 +86,7 @@ Events doorActions() {
 Script ScriptListForKW::getScriptTemplet3126(int step, int id) {
   return buildSteps(step, templetHeader(id, kOneShot, kOwnTile, oneGroup({steppedOn(), switchIs(kRescued, true)})),
                     {{0, [] { return pause(0.5f); }},
-                     {1, [] { return addEventSwitch("map5_save_random_fly_open"); }},
+                     {1, [] { return addEventSwitch(shared_keys::kMap5SaveRandomFlyOpen); }},
                      {2, toNextLevel},
                      {3, [] { return pause(0.2f); }, kTipStep}});
 }
@@ -157,10 +158,10 @@ Script ScriptListForKW::getScriptTemplet3134(int step, int id, std::string key) 
 
 Script ScriptListForKW::getScriptTemplet3137(int step, int id) {
   EventConditionGroups trigger =
-      oneGroup({button(TriggerButton::Search), withFallback(switchIs("map1_switch_zuzhou", false), 12)});
+      oneGroup({button(TriggerButton::Search), withFallback(switchIs(shared_keys::kMap1SwitchZuzhou, false), 12)});
   return buildSteps(step, templetHeader(id, kOneShot, kOwnTile, std::move(trigger)),
                     {{0, [] { return pause(0.5f); }},
-                     {1, [] { return addEventSwitch("map1_switch_zuzhou"); }},
+                     {1, [] { return addEventSwitch(shared_keys::kMap1SwitchZuzhou); }},
                      {2, doorActions},
                      {3, [] { return pause(0.5f); }},
                      {4, [] { return addEventUpdateTilesCanMove(kOwnTile, 0); }, {.commitState = true}},

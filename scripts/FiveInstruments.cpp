@@ -114,12 +114,10 @@ Script ScriptListForTQ::getScriptTemplet9005(int step, int id, std::string title
 }
 
 bool ScriptListForTQ::getgewujiguantype() {
-  // The stands' keys live in the default store whichever store the interpreter has selected; the
-  // selection is given back as it was.
-  const std::string selected = engine::Store::current().selectedName();
+  // The stands' keys live in the default store whichever store the interpreter has selected.
+  const engine::NamedStore defaults = engine::Store::named();
   bool all = true;
-  for (const char* key : kStandKeys) all = all && engine::Store::select().getString(key) == "a";
+  for (const char* key : kStandKeys) all = all && defaults.getString(key) == "a";
   if (all) ScriptSideEffects::setString("UserDefault", kAllPlaced, "a");
-  engine::Store::select(selected);
   return all;
 }

@@ -111,7 +111,7 @@ void passageBlocks(std::vector<StepBlock>& blocks, int test) {
 }  // namespace
 
 void ScriptListForTQ::getyuanquanjiguan() {
-  engine::Store& store = engine::Store::select();
+  const engine::NamedStore store = engine::Store::named();
   bool whole = true;
   for (Tile t : firstRingAsRead()) whole = whole && store.getString(ringKey(t)) == "a";
   ScriptSideEffects::setString("UserDefault", kFirstRingWholeKey, whole ? "a" : "");

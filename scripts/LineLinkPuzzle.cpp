@@ -44,7 +44,7 @@ constexpr int kReset = 41;
 }  // namespace
 
 int ScriptListForTQ::getlianxianjiguan() {
-  const int chosen = engine::Store::select().getInt(kChosenPairKey);
+  const int chosen = engine::Store::named().getInt(kChosenPairKey);
   if (chosen >= 0 && chosen <= kPairs) return chosen;
   static int reported = 0;
   if (chosen != reported) {

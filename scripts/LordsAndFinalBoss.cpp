@@ -85,7 +85,7 @@ StepBlock finalBattle(int step, int win) {
 }  // namespace
 
 int ScriptListForTQ::getdravikid() {
-  engine::Store& store = engine::Store::select();
+  const engine::NamedStore store = engine::Store::named();
   const bool first = store.getString(kFirstAltarKey) == "a";
   const bool second = store.getString(kSecondAltarKey) == "a";
   if (first && second) return 520;

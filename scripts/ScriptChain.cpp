@@ -53,12 +53,12 @@ void ScriptSideEffects::playSound(int effect) {
 
 void ScriptSideEffects::setString(const std::string& store, const std::string& key, const std::string& value) {
   if (ScriptChain::isLooking()) return;
-  engine::Store::select(store).setString(key, value);
+  engine::Store::named(store).setString(key, value);
 }
 
 void ScriptSideEffects::setInt(const std::string& store, const std::string& key, int value) {
   if (ScriptChain::isLooking()) return;
-  engine::Store::select(store).setInt(key, value);
+  engine::Store::named(store).setInt(key, value);
 }
 
 void ScriptSideEffects::setSoundPlayer(SoundPlayer player) {

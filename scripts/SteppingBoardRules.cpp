@@ -64,7 +64,7 @@ std::string gateKey(engine::Vec2 tile) {
 engine::Vec2 pressedOtherThan(int boardNumber, int index) {
   engine::Vec2 found{0, 0};
   const std::vector<SteppingTile>& tiles = board(boardNumber);
-  engine::Store& store = engine::Store::select();
+  const engine::NamedStore store = engine::Store::named();
   for (int i = 0; i < static_cast<int>(tiles.size()); ++i) {
     if (i != index && store.getString(pressedKey(tiles[i].tile)) == "a") found = tiles[i].tile;
   }

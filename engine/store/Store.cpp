@@ -225,6 +225,65 @@ Store& Store::select(const std::string& name) {
   return current();
 }
 
+NamedStore Store::named() {
+  return NamedStore(kDefaultStore);
+}
+
+NamedStore Store::named(const std::string& name) {
+  return NamedStore(name);
+}
+
+template <class Use>
+auto NamedStore::use(Use&& work) const {
+  const std::string before = state().selected;
+  state().selected = storeName;
+  struct Reselect {
+    const std::string& name;
+    ~Reselect() { state().selected = name; }
+  } reselect{before};
+  return work(Store::current());
+}
+
+int NamedStore::getInt(const std::string& key, int def) const {
+  return use([&](Store& s) { return s.getInt(key, def); });
+}
+float NamedStore::getFloat(const std::string& key, float def) const {
+  return use([&](Store& s) { return s.getFloat(key, def); });
+}
+double NamedStore::getDouble(const std::string& key, double def) const {
+  return use([&](Store& s) { return s.getDouble(key, def); });
+}
+bool NamedStore::getBool(const std::string& key, bool def) const {
+  return use([&](Store& s) { return s.getBool(key, def); });
+}
+std::string NamedStore::getString(const std::string& key, const std::string& def) const {
+  return use([&](Store& s) { return s.getString(key, def); });
+}
+void NamedStore::setInt(const std::string& key, int v) const {
+  use([&](Store& s) { s.setInt(key, v); });
+}
+void NamedStore::setFloat(const std::string& key, float v) const {
+  use([&](Store& s) { s.setFloat(key, v); });
+}
+void NamedStore::setDouble(const std::string& key, double v) const {
+  use([&](Store& s) { s.setDouble(key, v); });
+}
+void NamedStore::setBool(const std::string& key, bool v) const {
+  use([&](Store& s) { s.setBool(key, v); });
+}
+void NamedStore::setString(const std::string& key, const std::string& v) const {
+  use([&](Store& s) { s.setString(key, v); });
+}
+bool NamedStore::hasKey(const std::string& key) const {
+  return use([&](Store& s) { return s.hasKey(key); });
+}
+void NamedStore::removeKey(const std::string& key) const {
+  use([&](Store& s) { s.removeKey(key); });
+}
+void NamedStore::flush() const {
+  use([](Store& s) { s.flush(); });
+}
+
 Store& Store::current() {
   static Store accessor;
   return accessor;

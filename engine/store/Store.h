@@ -1,8 +1,11 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 namespace engine {
+
+class NamedStore;
 
 // The game's key-value stores. Every get and set goes to the store selected last; the plain
 // select() picks the default store "UserDefault". A store named N is the file N + ".xml" in the
@@ -31,6 +34,9 @@ class Store {
  public:
   static Store& select();
   static Store& select(const std::string& name);
+  // A handle on the store of that name (the default store without one): see NamedStore.
+  static NamedStore named();
+  static NamedStore named(const std::string& name);
   static Store& current();
   const std::string& selectedName() const;
 
@@ -67,6 +73,34 @@ class Store {
 
  private:
   Store() = default;
+};
+
+// A store named where it is used. Each call selects the store, does its work there and selects
+// again the store that was selected before, so a handle kept across other calls still reads its
+// own store and no call leaves another store selected.
+class NamedStore {
+ public:
+  explicit NamedStore(std::string name) : storeName(std::move(name)) {}
+  const std::string& name() const { return storeName; }
+  int getInt(const std::string& key, int def = 0) const;
+  float getFloat(const std::string& key, float def = 0) const;
+  double getDouble(const std::string& key, double def = 0) const;
+  bool getBool(const std::string& key, bool def = false) const;
+  std::string getString(const std::string& key, const std::string& def = "") const;
+  void setInt(const std::string& key, int v) const;
+  void setFloat(const std::string& key, float v) const;
+  void setDouble(const std::string& key, double v) const;
+  void setBool(const std::string& key, bool v) const;
+  void setString(const std::string& key, const std::string& v) const;
+  bool hasKey(const std::string& key) const;
+  void removeKey(const std::string& key) const;
+  void flush() const;
+
+ private:
+  template <class Use>
+  auto use(Use&& work) const;
+
+  std::string storeName;
 };
 
 }  // namespace engine

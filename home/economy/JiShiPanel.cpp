@@ -4,6 +4,7 @@
 
 #include "catalog/PeopleList.h"
 #include "common/MyClass.h"
+#include "common/SharedKeys.h"
 #include "common/UploadUserdata.h"
 #include "engine/base/Log.h"
 #include "engine/render/Sprite.h"
@@ -88,7 +89,7 @@ void JiShiPanel::refuse(const std::string& text) {
 }
 
 void JiShiPanel::refresh() {
-  state.Map_JD = HomeSave::boundedDefaultInt("Map_JD", kStoredMapProgress, 1);
+  state.Map_JD = HomeSave::boundedDefaultInt(shared_keys::kMapJD, kStoredMapProgress, 1);
   const int stars = std::clamp(state.Map_JD - 1, 0, 4);
   for (int k = 0; k < 2; ++k) {
     const int c = state.js_rwid[k];
@@ -168,7 +169,7 @@ void JiShiPanel::showClock() {
 void JiShiPanel::CallBack_jishi(engine::Node*) {
   const std::string name = root->callbackName;
   const bool released = root->eventCode == kReleased;
-  setText("Text_qian", engine::format("$%d", static_cast<int>(state.count(market::kMoney))));
+  setText("Text_qian", engine::format("$%d", static_cast<int>(state.count(kMoneyItem))));
   const auto showMoney = [this](bool shown) {
     if (engine::Node* money = part("Text_qian")) money->setVisible(shown);
   };
@@ -390,7 +391,7 @@ void JiShiPanel::showBoxReward(int amount) {
     b->setTitleColor(kDone);
   }
   move("Panel_huode", 0, 0);
-  setText("Text_huode", owner.Loadtext("heishi_goumai") + itemName(market::kMoney) + owner.Loadtext("heishi_goumai1") +
+  setText("Text_huode", owner.Loadtext("heishi_goumai") + itemName(kMoneyItem) + owner.Loadtext("heishi_goumai1") +
                             engine::format("%d", amount));
-  showPicture(part("huode_img"), "prop/" + state.WP_DATA[market::kMoney].key + ".png", {8, 8}, 10);
+  showPicture(part("huode_img"), "prop/" + state.WP_DATA[kMoneyItem].key + ".png", {8, 8}, 10);
 }

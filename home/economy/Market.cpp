@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "common/SharedKeys.h"
 #include "engine/base/Log.h"
 #include "home/HomeSave.h"
 #include "home/economy/MarketTables.h"
@@ -21,13 +22,13 @@ constexpr int kExchangeSlots = 4;
 constexpr int kEpisodeGate = 18;  // hired only once episode 5 is over
 
 float money(const HomeState& state) {
-  return state.WP_DATA[kMoney].count;
+  return state.WP_DATA[kMoneyItem].count;
 }
 
 bool pays(HomeState& state, int64_t amount) {
   // A price below nothing would pay the buyer.
   if (amount < 0 || money(state) < static_cast<float>(amount)) return false;
-  state.SetWuPins(kMoney, -amount, "jishi");
+  state.SetWuPins(kMoneyItem, -amount, "jishi");
   return true;
 }
 
@@ -192,7 +193,7 @@ void rollBoxOffer(HomeState& state, int p, RandomDraw draw) {
     box.givenItem = chosen.item;
     box.givenCount = static_cast<int>(200.0 / ((0.9 - 0.1 * p) * static_cast<double>(chosenWorth)));
   } else {
-    box.givenItem = kMoney;
+    box.givenItem = kMoneyItem;
     box.givenCount = 50;
   }
   if (state.hrd_guan > kHardBoxLevel) box.givenCount *= 3;
@@ -259,7 +260,7 @@ int weightedPick(const std::vector<int>& weights, RandomDraw draw) {
 }
 
 void roll(HomeState& state, RandomDraw draw) {
-  state.Map_JD = HomeSave::boundedDefaultInt("Map_JD", kStoredMapProgress, 1);
+  state.Map_JD = HomeSave::boundedDefaultInt(shared_keys::kMapJD, kStoredMapProgress, 1);
   const int p = state.Map_JD;
   if (state.Over_JQ.find(",5,") == std::string::npos) state.RW_DATA[kEpisodeGate].js_weight = 0;
   rollHires(state, p, draw);
@@ -333,7 +334,7 @@ bool paidRestock(HomeState& state, int price, RandomDraw draw) {
   if (money(state) < static_cast<float>(price)) return false;
   HomeSave::setTanSuoInt("shuaxin_cishu", HomeSave::boundedTanSuoInt("shuaxin_cishu", {0, kMaxStoredCount - 1}) + 1);
   roll(state, draw);
-  state.SetWuPins(kMoney, -price, "jishi");
+  state.SetWuPins(kMoneyItem, -price, "jishi");
   return true;
 }
 
@@ -361,7 +362,7 @@ int rewardBox(HomeState& state, RandomDraw draw) {
   }
   if (state.SuanGua_JieGuo == 11 || state.SuanGua_JieGuo == 13) reward += draw(20, 100);
   if (state.SuanGua_JieGuo == 4 || state.SuanGua_JieGuo == 6) reward -= 50;
-  state.SetWuPins(kMoney, reward, "jishi");
+  state.SetWuPins(kMoneyItem, reward, "jishi");
   return reward;
 }
 

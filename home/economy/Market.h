@@ -9,7 +9,6 @@
 // sells. Money is item 61; every payment and grant is booked under "jishi".
 namespace market {
 
-inline constexpr int kMoney = 61;
 inline constexpr int kBoxRow = 4;
 inline constexpr int kHardBoxLevel = 130;
 inline constexpr int kRestockSeconds = 3600;

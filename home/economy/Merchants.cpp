@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "common/SharedKeys.h"
 #include "engine/base/Log.h"
 #include "home/HomeSave.h"
 
@@ -71,7 +72,8 @@ VisitorFrame LaiFangAdd(HomeState& state, RandomDraw draw) {
   if (state.JQ_run) return frame;
   if (state.DayInt == kSpecialVisitorTick && state.count(22) >= 20 && state.count(70) < 5 && state.JuQing_ID < 1 &&
       state.LF_id == -1 && state.RW_DATA[34].obtained != 1 &&
-      HomeSave::boundedDefaultInt("Map_JD", kStoredMapProgress, 1) >= 2 && HomeSave::defaultInt("JQ_DK", 0) <= 9) {
+      HomeSave::boundedDefaultInt(shared_keys::kMapJD, kStoredMapProgress, 1) >= 2 &&
+      HomeSave::defaultInt("JQ_DK", 0) <= 9) {
     state.JQ_pause = false;
     state.JQ_step = -12;
     state.JQ_run = true;
@@ -107,7 +109,7 @@ void InitJiaoYi(HomeState& state, int type, RandomDraw draw) {
   const int items = std::min(state.WuPinNum, static_cast<int>(state.SH_WP.size()));
   for (int k = 0; k < items; ++k) state.SH_WP[k] = {-1, 0};
   if (type < 1 || type > kMerchantTypes) return;
-  state.Map_JD = HomeSave::boundedDefaultInt("Map_JD", kStoredMapProgress, 1);
+  state.Map_JD = HomeSave::boundedDefaultInt(shared_keys::kMapJD, kStoredMapProgress, 1);
   for (int k = 0; k < items; ++k) {
     if (!listed(state, state.Map_JD, k) || switchedOff(k)) continue;
     const WuPinMerchant& columns = state.WP_DATA[k].merchant[type - 1];

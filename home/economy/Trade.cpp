@@ -11,7 +11,6 @@ namespace trade {
 
 namespace {
 
-constexpr int kMoney = 61;
 constexpr int kHaggler = 18;
 
 bool tradeable(const WuPinDATA& item, int id) {
@@ -126,7 +125,7 @@ Judgement JiangJia(const HomeState& state, const Offer& offer, int t, int trader
     } else {
       j.remark = typeFactor(item, t) > 1.0f ? t + 45 : t + 42;
     }
-    if (k == kMoney) j.remark = t + 39;
+    if (k == kMoneyItem) j.remark = t + 39;
   }
   if (mine && theirs) {
     const double total = std::trunc(j.playerValue + j.merchantValue);

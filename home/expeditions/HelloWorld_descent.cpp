@@ -1,5 +1,6 @@
 // The tomb descent's panels, opened over the home, and the departure into the map.
 #include "common/SceneRouter.h"
+#include "common/SharedKeys.h"
 #include "home/HelloWorld.h"
 #include "home/HomeSave.h"
 #include "home/expeditions/XiaMuChufaPanel.h"
@@ -16,8 +17,8 @@ constexpr int kPanelZ = 100;
 }  // namespace
 
 void HelloWorld::OpenXiaMu_Chufa(float mode) {
-  state.Map_JD = HomeSave::boundedDefaultInt("Map_JD", kStoredMapProgress, 1);
-  if (state.Map_JD == 1 && HomeSave::defaultString("Map_Buy", "!!!") == "!!!") {
+  state.Map_JD = HomeSave::boundedDefaultInt(shared_keys::kMapJD, kStoredMapProgress, 1);
+  if (state.Map_JD == 1 && HomeSave::defaultString(shared_keys::kMapBuy, "!!!") == "!!!") {
     state.XM_MapName = "map1";
     OpenXiaMu_XuanRen(0);
     return;

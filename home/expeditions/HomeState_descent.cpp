@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "catalog/PeopleList.h"
+#include "common/SharedKeys.h"
 #include "engine/base/Log.h"
 #include "home/HomeSave.h"
 #include "home/HomeState.h"
@@ -15,7 +15,6 @@ constexpr int kPartyPlacesItem = 70;
 constexpr int kLamp = 177;
 constexpr int kLoadArtefact = 198;
 constexpr int kLoadArtefactBonus = 80;
-constexpr int kMoney = 61;
 constexpr int kLeader = 10;
 constexpr int kBackpackTags = 1000;
 constexpr int kWarehouseTags = 4000;
@@ -79,7 +78,7 @@ void HomeState::prepareDescent() {
   }
 
   int slot = 0;
-  for (const ShenQiPair& artefact : readShenQiList(HomeSave::defaultString("SQ_List"))) {
+  for (const ShenQiPair& artefact : readShenQiList(HomeSave::defaultString(shared_keys::kSQList))) {
     if (std::find(XM_SQ.begin(), XM_SQ.end(), artefact.itemId) != XM_SQ.end()) continue;
     for (int k = 0; k < row; ++k) {
       if (XM_CKList[k].id != artefact.itemId || XM_CKList[k].amount < 1) continue;
@@ -108,16 +107,6 @@ void HomeState::prepareDescent() {
       break;
     }
   }
-}
-
-int HomeState::partyCapacity() const {
-  int total = 0;
-  for (int id : XM_Party) {
-    if (id < 0) continue;
-    const std::unique_ptr<People> member = PeopleList::getPeopleByName(id + 1 + 100 * RW_DATA[id].level);
-    if (member) total += member->carryWeight;
-  }
-  return total;
 }
 
 HomeState::PartyPick HomeState::pickCandidate(int entry) {
@@ -318,7 +307,7 @@ HomeState::Departure HomeState::checkDeparture(int* artefact) const {
 }
 
 void HomeState::depart() {
-  HomeSave::setDefaultString("SQ_List", artefactText());
+  HomeSave::setDefaultString(shared_keys::kSQList, artefactText());
   HomeSave::setDefaultBool("sq_fuhuo", true);
   deliverAllHauls();
   std::string party;
@@ -331,11 +320,11 @@ void HomeState::depart() {
     HomeSave::setDefaultInt(engine::format("RW_%d_TanSuo_ID", id), -1);
     party += engine::format(party.empty() ? "%d" : "_%d", id + 1 + 100 * r.level);
   }
-  HomeSave::setDefaultString("RW_List", party);
+  HomeSave::setDefaultString(shared_keys::kRWList, party);
   HomeSave::setDefaultString("RW_List_last", party);
   // The map keeps no more money than the home stores; a count of 2^31 and more is no int.
-  const double money = count(kMoney);
-  HomeSave::setDefaultInt("Qian",
+  const double money = count(kMoneyItem);
+  HomeSave::setDefaultInt(shared_keys::kQian,
                           money > 0 ? static_cast<int>(std::min(money, static_cast<double>(kMaxStoredCount))) : 0);
   std::string items;
   for (const JiaoYiDATA& entry : XM_WPList) {
@@ -353,8 +342,8 @@ void HomeState::depart() {
     const double uses = static_cast<double>(entry.amount) * d - spent;
     items += engine::format(items.empty() ? "%d,%.0f" : "_%d,%.0f", entry.id, uses);
   }
-  for (const char* key : {"WP_List", "WP_List_last", "WP_List_old"}) HomeSave::setDefaultString(key, items);
-  HomeSave::setDefaultString("current_map_name", XM_MapName);
+  for (const char* key : {shared_keys::kWPList, "WP_List_last", "WP_List_old"}) HomeSave::setDefaultString(key, items);
+  HomeSave::setDefaultString(shared_keys::kCurrentMapName, XM_MapName);
   HomeSave::setDefaultString("last_map_name", XM_MapName);
   if (XM_MapName == "map2") HomeSave::setDefaultString("map2_switch_anmen_xiaoge", "");
   HomeSave::setDefaultInt("XM_num", HomeSave::boundedDefaultInt("XM_num", {0, kMaxStoredCount - 1}) + 1);

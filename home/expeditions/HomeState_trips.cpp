@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/SharedKeys.h"
 #include "engine/base/Log.h"
 #include "home/HomeSave.h"
 #include "home/HomeState.h"
@@ -136,7 +137,7 @@ HomeState::Tick HomeState::TSadd(int elapsedNow, int uptimeNow, float interval, 
     HomeSave::setTanSuoInt("suangua_time", suangua_time);
     if (suangua_time == 0) {
       SuanGua_JieGuo = 0;
-      HomeSave::setDefaultInt("Guaxiang", 0);
+      HomeSave::setDefaultInt(shared_keys::kGuaxiang, 0);
     }
   }
   return tick;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/MyClass.h"
+#include "common/SharedKeys.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/actions/Sequence.h"
@@ -50,7 +51,7 @@ void XiaMuChufaPanel::refresh() {
     setPanelText(root, kLayout, engine::format("Text_tsd%d", map), engine::format("%d%%", percent));
     scaleBar(panelPart(root, kLayout, engine::format("ts_jindutiao_%d", map)), percent);
   }
-  const std::string bought = HomeSave::defaultString("Map_Buy", "!!!");
+  const std::string bought = HomeSave::defaultString(shared_keys::kMapBuy, "!!!");
   for (int map : {3, 4, 5}) {
     if (!mapBought(bought, map)) continue;
     engine::Node* button = panelPart(root, kLayout, engine::format("Button_%d", map));
@@ -63,7 +64,7 @@ void XiaMuChufaPanel::refresh() {
       if (label) label->setString(engine::format("%d%%", percent));
       scaleBar(bar, percent);
     } else {
-      const int floor = HomeSave::boundedDefaultInt("map5_max_level", kFifthMapFloors, 0);
+      const int floor = HomeSave::boundedDefaultInt(shared_keys::kMap5MaxLevel, kFifthMapFloors, 0);
       if (label) label->setString(engine::format("%d", floor) + owner.Loadtext("XM_ceng"));
       scaleBar(bar, floor * 334 / 100);
     }
@@ -86,8 +87,8 @@ void XiaMuChufaPanel::chooseMap(const char* map) {
 
 void XiaMuChufaPanel::CallBack_xiamu_chufa(engine::Node*) {
   const std::string name = root->callbackName;
-  state.Map_JD = HomeSave::boundedDefaultInt("Map_JD", kStoredMapProgress, 1);
-  if (state.Map_JD > 4) HomeSave::setDefaultString("map1_switch_zuzhou", "");
+  state.Map_JD = HomeSave::boundedDefaultInt(shared_keys::kMapJD, kStoredMapProgress, 1);
+  if (state.Map_JD > 4) HomeSave::setDefaultString(shared_keys::kMap1SwitchZuzhou, "");
   if (name == "wen") {
     owner.Openhelp(400, "xiamu");
   } else if (name == "buy" || name == "likai") {
@@ -113,7 +114,7 @@ void XiaMuChufaPanel::CallBack_xiamu_chufa(engine::Node*) {
     owner.OpenXiaMu_XuanRen(0);
   } else if (name == "an5") {
     chooseMap("map5");
-    const int k = (HomeSave::boundedDefaultInt("map5_max_level", kFifthMapFloors, 0) - 1) / 5;
+    const int k = (HomeSave::boundedDefaultInt(shared_keys::kMap5MaxLevel, kFifthMapFloors, 0) - 1) / 5;
     if (k < 1) {
       owner.OpenXiaMu_XuanRen(0);
     } else {

@@ -4,6 +4,7 @@
 
 #include "catalog/PeopleList.h"
 #include "common/MyClass.h"
+#include "common/SharedKeys.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/actions/Sequence.h"
 #include "engine/base/Log.h"
@@ -166,7 +167,7 @@ void XiaMuXuanRenPanel::CallBack_xiamu_xuanren(engine::Node*) {
     owner.OpenXiaMu_XuanRen(-1);
     owner.Callsound(15);
   } else if (name == "ok") {
-    state.Map_JD = HomeSave::boundedDefaultInt("Map_JD", kStoredMapProgress, 1);
+    state.Map_JD = HomeSave::boundedDefaultInt(shared_keys::kMapJD, kStoredMapProgress, 1);
     switch (state.confirmParty()) {
       case HomeState::PartyConfirm::Ready:
         owner.OpenXiaMu_WuPin(1);

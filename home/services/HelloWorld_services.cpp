@@ -1,6 +1,7 @@
 // The home's service openers: settings, the shop, the achievements, the notices, the events and
 // the cross-promotion panel, with the red dots of the notices and the shop.
 #include "common/MyClass.h"
+#include "common/SharedKeys.h"
 #include "common/UiSounds.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
@@ -20,7 +21,6 @@ constexpr int kPanelZ = 999;
 constexpr const char* kShopName = "rmb_node";
 constexpr const char* kNoticeShown = "ggcont_shown";  // the notice text the panel last showed
 constexpr const char* kShopTag = "shangdian";
-constexpr int kMoney = 61;
 
 }  // namespace
 
@@ -87,7 +87,7 @@ void HelloWorld::RMBShopAn(engine::Node* shop) {
 }
 
 int HelloWorld::shopMoney() const {
-  return static_cast<int>(state.count(kMoney));
+  return static_cast<int>(state.count(kMoneyItem));
 }
 
 int HelloWorld::shopDiamonds() const {
@@ -99,7 +99,7 @@ int HelloWorld::shopFreeDiamondTime() const {
 }
 
 std::string HelloWorld::shopMapBuy() const {
-  return HomeSave::defaultString("Map_Buy", "!!!");
+  return HomeSave::defaultString(shared_keys::kMapBuy, "!!!");
 }
 
 void HelloWorld::storePurchase(RMBShop&, const RMBShopPurchase& purchase) {
@@ -109,12 +109,12 @@ void HelloWorld::storePurchase(RMBShop&, const RMBShopPurchase& purchase) {
     HomeSave::setZuanNum(HomeSave::zuanNum() - purchase.price);
     HomeSave::addTongJi(engine::format("Zuan_j_%s", kShopTag), -purchase.price);
   } else {
-    SetWuPins(kMoney, -purchase.price, kShopTag);
+    SetWuPins(kMoneyItem, -purchase.price, kShopTag);
   }
   if (purchase.itemId >= 0) {
     SetWuPins(purchase.itemId, purchase.pieces, kShopTag);
   } else {
-    HomeSave::setDefaultString("Map_Buy", purchase.mapBuy);
+    HomeSave::setDefaultString(shared_keys::kMapBuy, purchase.mapBuy);
   }
   showMoney();
 }

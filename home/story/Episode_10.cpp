@@ -1,3 +1,4 @@
+#include "common/SharedKeys.h"
 #include "home/story/StoryEpisodes.h"
 #include "home/story/VisitorScenes.h"
 
@@ -66,7 +67,7 @@ StoryEpisode build() {
       obtain(330, kCook, 2),
       obtain(330, kHerbalist, 2),
       achievement(330, 13, 2, 3),
-      keyInt(330, "Map_JD", 3),
+      keyInt(330, shared_keys::kMapJD, 3),
       // Last, so that what the step takes is forgotten with the run.
       end(330, false),
   };

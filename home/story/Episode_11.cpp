@@ -1,3 +1,4 @@
+#include "common/SharedKeys.h"
 #include "home/story/StoryEpisodes.h"
 #include "home/story/VisitorScenes.h"
 
@@ -46,7 +47,7 @@ StoryEpisode build() {
        pause(525, {kEnvoy, kPorter}), itemsGained(525, {{388, 1}}, 1), resume(530, {kEnvoy, kPorter}),
        envoySays(535, 12, 3), envoySays(570, 13, 3)},
       leaves(585, kEnvoy, kToTheTop),
-      {banner(585, "JuQing_11_s_19"), keyInt(585, "Map_JD", 4), redDot(585, "hongdian_xm", true)},
+      {banner(585, "JuQing_11_s_19"), keyInt(585, shared_keys::kMapJD, 4), redDot(585, "hongdian_xm", true)},
       walks(600, kPorter, 4.5f, {{514, 849}, {399, 841}, {348, 755}, {341, 635}, {339, 518}}, 180),
       {placeIfMissing(610, kHunter, 0, {0, 0}, 0)},
       walks(610, kHunter, 3, {{566, 344}, {459, 323}, {378, 369}, {342, 447}}, 0),

@@ -1,3 +1,4 @@
+#include "common/SharedKeys.h"
 #include "home/story/LateStoryRows.h"
 #include "home/story/StoryEpisodes.h"
 
@@ -51,9 +52,12 @@ StoryEpisode build() {
   };
   for (const std::vector<StoryRow>& part : departures) e.rows.insert(e.rows.end(), part.begin(), part.end());
   const StoryRow closing[] = {
-      credits(315, 317),        banner(320, "JuQing_15_s_10"),
-      endingPanel(350),         keyString(350, "map1_switch_zuzhou", ""),
-      keyInt(350, "Map_JD", 5), redDot(350, "hongdian_xm", true),
+      credits(315, 317),
+      banner(320, "JuQing_15_s_10"),
+      endingPanel(350),
+      keyString(350, shared_keys::kMap1SwitchZuzhou, ""),
+      keyInt(350, shared_keys::kMapJD, 5),
+      redDot(350, "hongdian_xm", true),
       end(350, true),
   };
   e.rows.insert(e.rows.end(), std::begin(closing), std::end(closing));

@@ -1,3 +1,4 @@
+#include "common/SharedKeys.h"
 #include "home/story/StoryEpisodes.h"
 
 using namespace story;
@@ -13,7 +14,7 @@ StoryEpisode build() {
       member(1, StoryMember::JuQingId, 3),
       setCount(1, 221, 0),
       menu(1, false),
-      keyInt(1, "JuQing_ID", 3),
+      keyInt(1, shared_keys::kJuQingID, 3),
       place(1, 6, 3),
       moves(1, 6,
             {delay(0.5f), spline(6, {{497, 1274}, {515, 1150}, {522, 1020}, {525, 896}}),

@@ -1,3 +1,4 @@
+#include "common/SharedKeys.h"
 #include "home/story/StoryEpisodes.h"
 
 using namespace story;
@@ -31,7 +32,7 @@ StoryEpisode build() {
       restart(260, 10, 3),
       moves(260, 10, {spline(7, downTheMap({{610, 870}, {525, 873}, {466, 846}}))}),
       end(260, true),
-      keyInt(260, "Map_JD", 2),
+      keyInt(260, shared_keys::kMapJD, 2),
       member(260, StoryMember::MapProgress, 2),
       redDot(260, "hongdian_xm", true),
   };

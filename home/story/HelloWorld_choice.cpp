@@ -1,5 +1,6 @@
 // The choice box on the home scene: the episodes' questions and the fifth map's starting level.
 #include "common/MyClass.h"
+#include "common/SharedKeys.h"
 #include "engine/audio/AudioEngine.h"
 #include "home/HelloWorld.h"
 #include "home/HomeSave.h"
@@ -32,7 +33,7 @@ void HelloWorld::eventSelectBoxCallBack(engine::Node* item) {
     selectBox = nullptr;
   }
   if (story.choiceServesDescent()) {
-    HomeSave::setMapInt("map5", "begin_level", 5 * choice);
+    HomeSave::setMapInt("map5", shared_keys::kBeginLevel, 5 * choice);
     OpenXiaMu_XuanRen(0);
   }
   engine::AudioEngine::instance().playEffect("yx/anniu/anniu.mp3", false, 1, 0, 1);

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "common/SharedKeys.h"
 #include "engine/base/Log.h"
 #include "home/HomeSave.h"
 #include "home/HomeState.h"
@@ -319,7 +320,7 @@ void StoryRunner::run(const StoryEpisode& episode, int index, const StoryRow& ro
 
 void StoryRunner::end(const StoryEpisode& episode, const StoryRow& row) {
   state.JuQing_ID = row.value;
-  if (row.flag) HomeSave::setDefaultInt("JuQing_ID", row.value);
+  if (row.flag) HomeSave::setDefaultInt(shared_keys::kJuQingID, row.value);
   state.JQ_run = false;
   HomeSave::removeDefault(kTakenKey);
   if (row.amount == 1) {

@@ -50,12 +50,7 @@ void countOpening(MapInterpreter& in, const Opening& opening) {
   const std::string& file = in.state.decorations[opening.decoration].animFile;
   const bool coffin = file == "donghua/002.csb" || file == "donghua/054.csb" || file == "donghua/055.csb" ||
                       file == "donghua/d11.csb" || file == "donghua/099.csb" || file == "donghua/dii.csb";
-  const MapSave save(in.state.mapName);
-  const std::string opened = engine::format("guancai_%d_opened", opening.decoration);
-  if (coffin && save.getInt(opened) == 0) {
-    save.setInt(opened, 1);
-    in.presenter.countAchievement(5, 5);
-  }
+  if (coffin && MapSave(in.state.mapName).markCoffinCounted(opening.decoration)) in.presenter.countAchievement(5, 5);
   if (file == "donghua/001.csb") in.presenter.countAchievement(6, 5);
 }
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "common/RandomNumber.h"
+#include "common/SharedKeys.h"
 #include "engine/base/Log.h"
 #include "map/MapSave.h"
 #include "map/MapState.h"
@@ -30,7 +31,7 @@ bool setSwitch(MapInterpreter& in, const std::string& key) {
   if (const int set = switchSnapshotSet(in.state.mapName, key)) in.presenter.writeSnapshotSet(set);
   const SwitchRow row = switchRowFor(key);
   if (row.storyEpisode) story_requests::requestEpisode(row.storyEpisode);
-  if (row.mapProgress) MapSave::setDefaultInt("Map_JD", row.mapProgress);
+  if (row.mapProgress) MapSave::setDefaultInt(shared_keys::kMapJD, row.mapProgress);
   if (row.alsoSet) MapSave::setStorySwitch(row.alsoSet, kSet);
   const bool wasClear = MapSave::storySwitch(key).empty();
   const bool counts = row.count == SwitchRow::Count::Always || (row.count == SwitchRow::Count::FirstTime && wasClear);

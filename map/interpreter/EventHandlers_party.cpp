@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "common/RandomNumber.h"
+#include "common/TextSplit.h"
 #include "engine/base/Log.h"
 #include "map/MapItems.h"
 #include "map/MapSave.h"
@@ -29,13 +30,7 @@ StepAnswer eventGoToRandomBattle(MapInterpreter& in, const MyEvent& event) {
   int group = MapSave::fifthMapInt(key);
   if (group == 0) {
     const std::string list = MapSave::fifthMapString("minglei_list");
-    std::vector<std::string> pieces;
-    for (size_t start = 0;;) {
-      const size_t end = list.find('_', start);
-      pieces.push_back(list.substr(start, end == std::string::npos ? std::string::npos : end - start));
-      if (end == std::string::npos) break;
-      start = end + 1;
-    }
+    const std::vector<std::string> pieces = splitText(list, "_");
     const auto index = static_cast<size_t>(randomNumberBetween(1, static_cast<unsigned>(pieces.size())));
     group = index < pieces.size() ? std::atoi(pieces[index].c_str()) : 0;
     MapSave::setFifthMapInt(key, group);

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "catalog/PeopleList.h"
+#include "common/SharedKeys.h"
 #include "engine/base/Log.h"
 #include "map/MapItems.h"
 #include "map/MapSave.h"
@@ -27,7 +28,7 @@ void endAfterASecond(MapInterpreter& in, bool goOn) {
 }
 
 void writeParty(MapInterpreter& in) {
-  MapSave::setDefaultString("RW_List", rosterText(in.state.peoples));
+  MapSave::setDefaultString(shared_keys::kRWList, rosterText(in.state.peoples));
   in.presenter.refreshPartySlots();
   in.presenter.updatePeoplesShowState(true);
 }
@@ -136,7 +137,7 @@ StepAnswer eventTeamDismiss(MapInterpreter& in, const MyEvent& event) {
   MapSave::setDefaultString("HUANJ_OPEN", "a");
   state.peoples.clear();
   if (auto lone = PeopleList::getPeopleByName(kIllusionLead)) state.peoples.push_back(std::move(lone));
-  MapSave::setDefaultString("RW_List", rosterText(state.peoples));
+  MapSave::setDefaultString(shared_keys::kRWList, rosterText(state.peoples));
   MapSave::setPeoplesState(writePartyState(state.peoples));
   for (const PutAsideItem& item : kIllusionPutAside) {
     const int count = item.item < static_cast<int>(state.props.size()) ? state.props[item.item].count : 0;
@@ -209,7 +210,7 @@ void MapInterpreter::eventTeamRebuildCallBack() {
     if (state.peoples.size() > 1) presenter.showToast(presenter.text("script_2113_text_1"), true, 0);
   }
   MapSave::setDefaultString("HUANJ_List", "");
-  MapSave::setDefaultString("RW_List", rosterText(state.peoples));
+  MapSave::setDefaultString(shared_keys::kRWList, rosterText(state.peoples));
   MapSave::setPeoplesState(writePartyState(state.peoples));
   presenter.refreshPartySlots();
   presenter.updatePeoplesShowState(true);

@@ -3,10 +3,11 @@
 #include <cctype>
 #include <cstdio>
 
+#include "common/TextSplit.h"
 #include "map/MapText.h"
 
 std::string shenQiLevelText(const std::string& list, int id, size_t limit) {
-  const std::vector<std::string> entries = split(list, "_");
+  const std::vector<std::string> entries = splitText(list, "_");
   for (size_t k = 0; k < entries.size() && k < limit; ++k) {
     const std::string head = entries[k].substr(0, 3);
     if (!isIntegerText(head) || textToInt(head) != id) continue;

@@ -6,6 +6,7 @@
 
 #include "catalog/PropList.h"
 #include "common/SceneRouter.h"
+#include "common/TextSplit.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/core/Scene.h"
@@ -86,8 +87,8 @@ TEST_F(FifthMapDescentTest, TenTransfersGoTenLevelsDeepEachOnItsDealtStartWithIt
     EXPECT_EQ(map->state.leadDirection, start.direction) << level;
     EXPECT_EQ(map->mapSave.leadPoint(), engine::format("%d,%d", start.x, start.y)) << level;
 
-    EXPECT_EQ(split(map5().getString("anlei_list"), "_").size(), 3u) << level;
-    EXPECT_EQ(split(map5().getString("minglei_list"), "_").size(), 3u) << level;
+    EXPECT_EQ(splitText(map5().getString("anlei_list"), "_").size(), 3u) << level;
+    EXPECT_EQ(splitText(map5().getString("minglei_list"), "_").size(), 3u) << level;
     for (const auto& [key, list] : wanted.lootLists) EXPECT_EQ(map5().getString(key), list) << key;
     const std::string changes = map5().getString("map5_update_tiles_can_move");
     EXPECT_NE(changes.find(engine::format("_%d,%d,0", passage.x, passage.y)), std::string::npos)
@@ -126,7 +127,7 @@ TEST_F(FifthMapDescentTest, ALevelWithoutAStartOrInNoRegionAndTheTransferOutOfTh
 // The items that the groups of a stored pool ("_4000_4001...") can give.
 std::set<int> poolItems(const std::string& pool) {
   std::set<int> items;
-  for (const std::string& id : split(pool, "_")) {
+  for (const std::string& id : splitText(pool, "_")) {
     if (id.empty()) continue;
     for (const PropDrop& drop : PropList::getPropByGroupId(textToInt(id)).drops) items.insert(drop.itemId);
   }

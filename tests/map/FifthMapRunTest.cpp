@@ -6,6 +6,7 @@
 #include "catalog/PropList.h"
 #include "common/MyClass.h"
 #include "common/SceneRouter.h"
+#include "common/TextSplit.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/core/Scene.h"
@@ -62,7 +63,7 @@ TEST(FifthMapRun, AStoredStartPointReadsItsThreeFieldsAndDamageReadsAsZero) {
 
 std::vector<int> ids(const std::string& list) {
   std::vector<int> out;
-  for (const std::string& piece : split(list, "_")) {
+  for (const std::string& piece : splitText(list, "_")) {
     if (!piece.empty()) out.push_back(textToInt(piece));
   }
   return out;

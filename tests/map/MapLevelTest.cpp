@@ -129,15 +129,6 @@ TEST(MapLevelDefaults, MissingOrHugeLevelGivesNoGrid) {
   EXPECT_TRUE(none.mapTiles.empty());
 }
 
-TEST(MapText, SplitKeepsEveryPiece) {
-  EXPECT_EQ(split("a_b_", "_"), (std::vector<std::string>{"a", "b", ""}));
-  EXPECT_EQ(split("", "_"), (std::vector<std::string>{""}));
-  EXPECT_EQ(split("abc", "_"), (std::vector<std::string>{"abc"}));
-  std::vector<std::string> kept{"x"};
-  split("1,2", ",", &kept);
-  EXPECT_EQ(kept, (std::vector<std::string>{"x", "1", "2"}));
-}
-
 TEST(MapStoreState, PassabilityEntriesAreCheckedAndTheLaterWins) {
   MapGrid grid(3, std::vector<MapTile>(3));
   applyTilesCanMove(grid, "1,1,1_2,2,3_9,9,1_-1,0,1_1,2_ab,1,1_");

@@ -135,4 +135,19 @@ TEST_F(MapSoundsTest, ScriptsPlayTheirBuildSoundsThroughTheSceneButNotWhileLooki
   EXPECT_EQ(recording().lines(), Lines{});
 }
 
+TEST(ActionSounds, AnAnimationStartsItsSoundAndTheMechanismOnlyInItsScript) {
+  struct Case {
+    int actionId;
+    int scriptId;
+    int sound;
+  };
+  const Case cases[] = {
+      {13, 1, 12}, {14, 1, 12}, {42, 1, 13}, {21, 1, 14},   {28, 1, 14},  {5, 1, 15}, {49, 1, 29},
+      {1, 1, 16},  {46, 1, 16}, {24, 1, 17}, {18, 330, 12}, {18, 331, 0}, {15, 1, 0}, {26, 330, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(actionSoundNumber(c.actionId, c.scriptId), c.sound) << c.actionId << " in " << c.scriptId;
+  }
+}
+
 }  // namespace

@@ -53,12 +53,6 @@ struct BoardTest : ::testing::Test {
   SlidingBoard::Frame last;
 };
 
-TEST(SlidingBoardSplit, KeepsEmptyPiecesAndTheRest) {
-  std::vector<std::string> pieces{"kept"};
-  SlidingBoard::split("a@@b@", "@", &pieces);
-  EXPECT_EQ(pieces, (std::vector<std::string>{"kept", "a", "", "b", ""}));
-}
-
 TEST_F(BoardTest, LoadsCellsAndPiecesInReadingOrder) {
   load({". 3 3 x . . . . . .", ". 3 . . . . . . . 49"});
   EXPECT_EQ(board.cells[1][0], "3");

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "common/TextSplit.h"
 #include "screens/WuPinRules.h"
 
 namespace {
@@ -47,9 +48,7 @@ TEST(WuPinRules, CallbackNamesGiveTabsAndFeedSlots) {
   EXPECT_EQ(feedSlotOfCallbackName("JL_"), -1);
 }
 
-TEST(WuPinRules, SplitKeepsTheLastPieceAndTextsAreBuiltFromPieces) {
-  EXPECT_EQ(split("a#b#", "#"), (std::vector<std::string>{"a", "b", ""}));
-  EXPECT_EQ(split("abc", "#"), (std::vector<std::string>{"abc"}));
+TEST(WuPinRules, TextsAreBuiltFromPieces) {
   EXPECT_EQ(infoLine("Note: % here", "worn"), "Note: worn here");
   EXPECT_EQ(infoLine("Note:", "worn"), "Note:worn") << "no % gives an empty second piece";
 
@@ -142,7 +141,7 @@ TEST(WuPinRules, StoreListsHaveOneEntryPerRow) {
 
 TEST(WuPinRules, TheViewCodeIsThreeNumbers) {
   for (int user : {0, 123456, 99999999}) {
-    const std::vector<std::string> parts = split(viewCode(user), " ");
+    const std::vector<std::string> parts = splitText(viewCode(user), " ");
     ASSERT_EQ(parts.size(), 3u) << user;
     EXPECT_LE(parts[0].size(), 4u);
     EXPECT_LE(parts[2].size(), 4u);

@@ -6,6 +6,7 @@
 #include "catalog/ItemCells.h"
 #include "catalog/WuPinTable.h"
 #include "common/MyClass.h"
+#include "common/TextSplit.h"
 #include "engine/base/Random.h"
 #include "engine/io/PropertyList.h"
 #include "engine/store/Store.h"
@@ -203,8 +204,8 @@ TEST_F(WuPinTest, LevellingFeedsSlotsAndStoresTheNewLevel) {
   click(home, "quxiao");
   EXPECT_TRUE(home->isLevelling) << "input waits for the animation";
   const std::string levels = engine::Store::select().getString("WP_LV");
-  EXPECT_EQ(wupin::split(levels, ",").size(), table.size() + 1);
-  EXPECT_EQ(wupin::split(levels, ",")[185], std::to_string(home->wupinList[185].level));
+  EXPECT_EQ(splitText(levels, ",").size(), table.size() + 1);
+  EXPECT_EQ(splitText(levels, ",")[185], std::to_string(home->wupinList[185].level));
   EXPECT_GT(framesUntil([&] { return home->animFrames == 0 && !home->isLevelAnimating; }), 0);
   click(home, "quxiao");
   EXPECT_FALSE(home->isLevelling);

@@ -8,6 +8,7 @@
 #include "engine/base/Random.h"
 #include "scripts/ScriptList.h"
 #include "scripts/ScriptListForTQ.h"
+#include "tests/scripts/StepTargets.h"
 #include "tests/scripts/ThirdMapIds.h"
 
 namespace {
@@ -54,90 +55,34 @@ TEST(ThirdMapIdsTest, TheBlockHasItsLiveIdsAndGaps) {
     EXPECT_FALSE(TQ::getScriptById(-1, id).notFound) << id;
 }
 
-// Templates with arguments, recognised by what they build; the sums are the map's list's own.
-const std::vector<TempletIds>& templetIds() {
-  static const engine::Vec2 t{1, 2};
-  static const std::vector<TempletIds> all{
-      {"88", 258, idsOf({{9098, 9125}, {9130, 9154}, {9157, 9157}, {9159, 9160}, {9162, 9162}, {9164, 9164},
-                         {9166, 9167}, {9170, 9267}, {9358, 9358}, {9360, 9360}, {9362, 9362}, {9364, 9365},
-                         {9368, 9370}, {9372, 9373}, {9375, 9378}, {9380, 9389}, {9391, 9391}, {9393, 9451},
-                         {9532, 9532}, {9565, 9574}, {9589, 9590}, {9595, 9596}, {9608, 9608}}),
-       [](int s, int id) { return SL::getScriptTemplet88(s, id, 0, 1, 2, 3, 4, 5, 6); }},
-      {"9026", 44, idsOf({{9452, 9494}, {9575, 9575}}), [](int s, int id) { return TQ::getScriptTemplet9026(s, id); }},
-      {"10007", 10, idsOf({{9597, 9606}}), [](int s, int id) { return TQ::getScriptTemplet10007(s, id, "k"); }},
-      {"156", 28,
-       idsOf({{9001, 9002}, {9041, 9042}, {9066, 9067}, {9082, 9083}, {9290, 9303}, {9322, 9325}, {9592, 9593}}),
-       [](int s, int id) { return SL::getScriptTemplet156(s, id, "map3", t, 1); }},
-      {"9003", 25,
-       idsOf({{9007, 9009},
-              {9033, 9033},
-              {9037, 9037},
-              {9045, 9052},
-              {9055, 9059},
-              {9070, 9071},
-              {9073, 9073},
-              {9084, 9085},
-              {9088, 9088},
-              {9091, 9091}}),
-       [](int s, int id) { return TQ::getScriptTemplet9003(s, id, tipsOf({"a"})); }},
-      {"9024 and 9025", 35,
-       idsOf({{9268, 9289}, {9326, 9327}, {9329, 9331}, {9333, 9334}, {9336, 9338}, {9340, 9341}, {9607, 9607}}),
-       [](int s, int id) { return TQ::getScriptTemplet9025(s, id, t); }},
-      {"32", 18, idsOf({{9533, 9549}, {9576, 9576}}), [](int s, int id) { return SL::getScriptTemplet32(s, id); }},
-      {"9", 17, idsOf({{9342, 9357}, {9591, 9591}}), [](int s, int id) { return SL::getScriptTemplet9(s, id); }},
-      {"9027",
-       14,
-       {9155, 9156, 9158, 9161, 9163, 9165, 9168, 9169, 9359, 9361, 9363, 9367, 9371, 9374},
-       [](int s, int id) { return TQ::getScriptTemplet9027(s, id, 0, 1, 100, 0, 0, 0, 0, id == 9359 ? 2137 : 7); }},
-      {"38", 14, idsOf({{9551, 9564}}), [](int s, int id) { return SL::getScriptTemplet38(s, id); }},
-      {"9000",
-       13,
-       {9004, 9016, 9018, 9044, 9053, 9060, 9068, 9086, 9089, 9092, 9094, 9379, 9550},
-       [](int s, int id) { return TQ::getScriptTemplet9000(s, id, {"a"}); }},
-      {"9008",
-       13,
-       {9020, 9024, 9028, 9029, 9030, 9031, 9032, 9034, 9036, 9038, 9039, 9040, 9610},
-       [](int s, int id) { return TQ::getScriptTemplet9008(s, id, {"a"}); }},
-      {"9041", 8, idsOf({{9508, 9510}, {9527, 9531}}),
-       [](int s, int id) { return TQ::getScriptTemplet9041(s, id, t, t, "k"); }},
-      {"9042", 7, idsOf({{9520, 9526}}),
-       [](int s, int id) { return TQ::getScriptTemplet9042(s, id, "k", 1, "a", "b"); }},
-      {"9048",
-       7,
-       {9075, 9076, 9077, 9078, 9584, 9586, 9588},
-       [](int s, int id) {
-         // the set of four adds its entry, which the template builds by the key
-         return TQ::getScriptTemplet9048(s, id, tipsOf({"a"}), id >= 9075 && id <= 9078 ? "map3_switch_yaopai_4" : "k");
-       }},
-      {"9005", 5, idsOf({{9011, 9015}}),
-       [](int s, int id) { return TQ::getScriptTemplet9005(s, id, "a", "b", "c", "k", 1); }},
-      {"106", 5, {9003, 9043, 9065, 9081, 9581}, [](int s, int id) { return SL::getScriptTemplet106(s, id, {"a"}); }},
-      {"9010", 4, {9022, 9023, 9026, 9027}, [](int s, int id) { return TQ::getScriptTemplet9010(s, id, {"a"}, "k"); }},
-      {"9023", 4, idsOf({{9126, 9129}}), [](int s, int id) { return TQ::getScriptTemplet9023(s, id, 1); }},
-      {"9044", 3, idsOf({{9578, 9580}}), [](int s, int id) { return TQ::getScriptTemplet9044(s, id, t, 1); }},
-      {"9009", 2, {9021, 9025}, [](int s, int id) { return TQ::getScriptTemplet9009(s, id, {"a"}); }},
-      {"9011", 2, {9054, 9061}, [](int s, int id) { return TQ::getScriptTemplet9011(s, id, {"a"}); }},
-      {"9045", 2, {9582, 9583}, [](int s, int id) { return TQ::getScriptTemplet9045(s, id, {"a"}, "k"); }},
-      {"9046", 2, {9585, 9587}, [](int s, int id) { return TQ::getScriptTemplet9046(s, id, tipsOf({"a"})); }},
-      {"9020",
-       2,
-       {9087, 9090},
-       [](int s, int id) { return TQ::getScriptTemplet9020(s, id, {"a"}, "k", tipsOf({"b"})); }},
-      {"9049",
-       2,
-       {9095, 9096},
-       [](int s, int id) { return TQ::getScriptTemplet9049(s, id, {"a"}, "k", tipsOf({"b"})); }},
-      {"10053", 2, {9390, 9392}, [](int s, int id) { return TQ::getScriptTemplet10053(s, id, 2, 1, "k"); }},
-      {"9015", 1, {9069}, [](int s, int id) { return TQ::getScriptTemplet9015(s, id, tipsOf({"a"})); }},
-      {"9016", 1, {9072}, [](int s, int id) { return TQ::getScriptTemplet9016(s, id, tipsOf({"a"})); }},
-      {"9017", 1, {9074}, [](int s, int id) { return TQ::getScriptTemplet9017(s, id, tipsOf({"a"})); }},
-      {"9021", 1, {9093}, [](int s, int id) { return TQ::getScriptTemplet9021(s, id, {"a"}); }},
-      {"9022", 1, {9097}, [](int s, int id) { return TQ::getScriptTemplet9022(s, id, {"a"}); }},
-      {"89", 1, {9035}, [](int s, int id) { return SL::getScriptTemplet89(s, id, {"a"}); }},
-      {"881", 1, {9366}, [](int s, int id) { return TQ::getScriptTemplet881(s, id, 2, 0, 0, 1, 100, 0, 0); }},
-      {"10052", 1, {9609}, [](int s, int id) { return TQ::getScriptTemplet10052(s, id, {"a"}, "p", "m", "k"); }},
-  };
-  return all;
+// The properties every row of the table keeps, whichever template builds it: the header carries
+// no events, every block is one list, and every step a block can hand on is a block of the row.
+TEST(ThirdMapIdsTest, EveryRowsBlocksLeadOnlyToItsOwnBlocks) {
+  for (int id : thirdMapAnsweredIds()) {
+    const Script header = TQ::getScriptById(-1, id);
+    EXPECT_EQ(header.id, id);
+    EXPECT_GE(header.repeatLimit, 1) << id;
+    EXPECT_TRUE(header.steps.empty()) << id;
+    std::set<int> built;
+    std::set<int> targets = triggerTargetsOf(header);
+    std::set<int> afterLostBattles;
+    for (int step = 0; step <= kHighestStep; ++step) {
+      const Script script = TQ::getScriptById(step, id);
+      EXPECT_EQ(script.stepCount, header.stepCount) << id << " at " << step;
+      if (script.steps.empty()) continue;
+      ASSERT_EQ(script.steps.size(), 1u) << id << " at " << step;
+      ASSERT_FALSE(script.steps[0].empty()) << id << " at " << step;
+      built.insert(step);
+      targets.merge(targetsOf(step, script.steps[0]));
+      const MyEvent& first = script.steps[0].front();
+      if (first.eventType == EventType::Battle && first.battle.loseStep == -1) afterLostBattles.insert(step + 1);
+    }
+    EXPECT_TRUE(built.contains(0)) << id;
+    for (int target : targets) {
+      // A lost battle goes on with the next step; a guard's retry has none there, which ends the script.
+      EXPECT_TRUE(built.contains(target) || afterLostBattles.contains(target)) << id << " leads to step " << target;
+    }
+  }
 }
 
 // The templates without arguments, one id each: the row's script is the template's, whole.
@@ -158,24 +103,10 @@ const BareId kBareIds[] = {
     {9594, TQ::getScriptTemplet9047},
 };
 
-TEST(ThirdMapIdsTest, EachTemplateAnswersTheIdsTheMapListsForIt) {
-  std::set<int> covered;
-  for (const TempletIds& templet : templetIds()) {
-    EXPECT_EQ(templet.ids.size(), templet.count) << templet.name;
-    for (int id : templet.ids) {
-      EXPECT_TRUE(covered.insert(id).second) << id << " is listed twice";
-      EXPECT_EQ(shapeOf([id](int step) { return TQ::getScriptById(step, id); }),
-                shapeOf([&](int step) { return templet.sample(step, id); }))
-          << id << " should be built by template " << templet.name;
-    }
-  }
-  EXPECT_EQ(std::size(kBareIds), 25u);
+TEST(ThirdMapIdsTest, TheBareTemplatesAnswerTheirRowsWhole) {
   for (const BareId& bare : kBareIds) {
-    EXPECT_TRUE(covered.insert(bare.id).second) << bare.id << " is listed twice";
     expectSameAtEveryStep(bare.id, [&](int step) { return bare.templet(step, bare.id); });
   }
-  const std::vector<int> answered = thirdMapAnsweredIds();
-  EXPECT_EQ(covered, std::set<int>(answered.begin(), answered.end()));
 }
 
 // A few rows of every form, compared whole at every step with the template called as the map's

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/MyClass.h"
+#include "common/TextSplit.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/ui/Widget.h"
@@ -13,8 +14,6 @@
 #include "tests/home/HomeSceneFixture.h"
 
 namespace {
-
-constexpr int kMoney = 61;
 
 // The home past its opening with the market and the warehouse open; the panels are played
 // through their taps.
@@ -30,8 +29,8 @@ class EconomyPanelsSceneTest : public testing_support::HomeSceneFixture {
 
   HelloWorld* homeWithMoney(int money) {
     HelloWorld* home = openHome();
-    home->state.WP_DATA[kMoney].count = 0;
-    home->SetWuPins(kMoney, money, "ShiJian");
+    home->state.WP_DATA[kMoneyItem].count = 0;
+    home->SetWuPins(kMoneyItem, money, "ShiJian");
     return home;
   }
 
@@ -58,14 +57,14 @@ TEST_F(EconomyPanelsSceneTest, PaidRestocksRiseInPriceAndNeedThePriceInHand) {
   int paid = 0;
   for (const Step& step : {Step{9, 0}, Step{1, 10}, Step{49, 0}, Step{1, 50}, Step{100, 100}}) {
     SCOPED_TRACE(step.given);
-    home->SetWuPins(kMoney, step.given, "ShiJian");
-    const float before = home->state.count(kMoney);
+    home->SetWuPins(kMoneyItem, step.given, "ShiJian");
+    const float before = home->state.count(kMoneyItem);
     tapButton(panel, "Button_shuaxin");
     tapButton(panel, "Panel_shuaxin_ok");
     done += step.price > 0 ? 1 : 0;
     paid += step.price;
     EXPECT_EQ(restocks(), done);
-    EXPECT_FLOAT_EQ(home->state.count(kMoney), before - static_cast<float>(step.price));
+    EXPECT_FLOAT_EQ(home->state.count(kMoneyItem), before - static_cast<float>(step.price));
     EXPECT_EQ(tongji("jishi_j_61"), -paid);
   }
 }
@@ -79,12 +78,12 @@ TEST_F(EconomyPanelsSceneTest, AHireNeedsItsPriceAndObtainsTheCharacter) {
     const int c = home->state.js_rwid[0];
     ASSERT_GE(c, 0) << "the roll offers a hire";
     const int price = home->state.js_rwjg[0];
-    if (enough) home->SetWuPins(kMoney, price, "ShiJian");
+    if (enough) home->SetWuPins(kMoneyItem, price, "ShiJian");
     tapButton(panel, "Bt1");
     tapButton(panel, "Button_queding");
     EXPECT_EQ(home->state.RW_DATA[c].obtained == 1, enough);
     EXPECT_EQ(defaults().getInt(engine::format("RW_%d_DeDao", c), 0), enough ? 1 : 0);
-    EXPECT_FLOAT_EQ(home->state.count(kMoney), 0);
+    EXPECT_FLOAT_EQ(home->state.count(kMoneyItem), 0);
     EXPECT_EQ(tongji("jishi_j_61"), enough ? -price : 0);
     EXPECT_EQ(engine::seekNodeByName(panel, "Bt1")->isVisible(), !enough) << "a hired card leaves the list";
   }
@@ -111,25 +110,25 @@ TEST_F(EconomyPanelsSceneTest, TheWarehouseMergesOnceOnItsCloseAndKeepsTheScreen
   const int level = screen->wupinList[185].level;
   const int exp = screen->wupinList[185].exp;
   ASSERT_GE(level, 1);
-  home->SetWuPins(kMoney, 50, "ShiJian");  // the home's change while the screen is open
+  home->SetWuPins(kMoneyItem, 50, "ShiJian");  // the home's change while the screen is open
   ASSERT_GT(framesUntil([&] { return screen->animFrames == 0 && !screen->isLevelAnimating; }), 0);
   click("quxiao");
   // The screen's own gains (a levelling deed pays money) and the home's 50 both count.
-  const float money = screen->wupinList[kMoney].count + 50;
+  const float money = screen->wupinList[kMoneyItem].count + 50;
 
   click("an_X");
   click("an_X");
   EXPECT_EQ(home->cangkuLayer, nullptr);
   EXPECT_FALSE(home->state.isOpenUI);
   EXPECT_FLOAT_EQ(home->state.count(16), 3);
-  EXPECT_FLOAT_EQ(home->state.count(kMoney), money);
+  EXPECT_FLOAT_EQ(home->state.count(kMoneyItem), money);
   EXPECT_EQ(home->state.WP_DATA[185].level, level);
-  const std::vector<std::string> counts = wupin::split(defaults().getString("WP_Sum"), ",");
+  const std::vector<std::string> counts = splitText(defaults().getString("WP_Sum"), ",");
   ASSERT_GT(counts.size(), 185u);
   EXPECT_FLOAT_EQ(std::stof(counts[16]), 3);
-  EXPECT_FLOAT_EQ(std::stof(counts[kMoney]), money);
-  EXPECT_EQ(wupin::split(defaults().getString("WP_LV"), ",")[185], std::to_string(level));
-  EXPECT_EQ(wupin::split(defaults().getString("WP_EXP"), ",")[185], std::to_string(exp));
+  EXPECT_FLOAT_EQ(std::stof(counts[kMoneyItem]), money);
+  EXPECT_EQ(splitText(defaults().getString("WP_LV"), ",")[185], std::to_string(level));
+  EXPECT_EQ(splitText(defaults().getString("WP_EXP"), ",")[185], std::to_string(exp));
 }
 
 }  // namespace

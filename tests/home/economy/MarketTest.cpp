@@ -114,7 +114,7 @@ TEST_F(MarketTest, ExchangesPricedAgainstNothingAreNotOffered) {
   for (int id = 0; id < kHomeItemCount; ++id) state.WP_DATA[id].price = 0;
   market::roll(state, seededDraw);
   for (int k = 0; k < 4; ++k) EXPECT_EQ(state.js_sj[k].givenItem, -1) << k;
-  EXPECT_EQ(state.js_sj[4].givenItem, market::kMoney) << "the box asks for money when nothing has a worth";
+  EXPECT_EQ(state.js_sj[4].givenItem, kMoneyItem) << "the box asks for money when nothing has a worth";
 }
 
 TEST_F(MarketTest, TheBoxAsksForItemFiftySevenWhenTheHoardHasAny) {
@@ -127,7 +127,7 @@ TEST_F(MarketTest, TheBoxAsksForItemFiftySevenWhenTheHoardHasAny) {
 
 TEST_F(MarketTest, TheBoxAsksForAboutTwoHundredFiftyWorthOfALargeStock) {
   hold(30, 200);  // worth 200 × 10 × 0.5 = 1000: the top of the list, before the seeds
-  const std::set<int> offered = {30, 22, 16, 17, 18, market::kMoney};
+  const std::set<int> offered = {30, 22, 16, 17, 18, kMoneyItem};
   for (int round = 0; round < 40; ++round) {
     market::roll(state, seededDraw);
     const JiShiExchange& box = state.js_sj[4];
