@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/base/Ref.h"
 #include "engine/io/SearchPaths.h"
 #include "engine/render/DrawList.h"
 #include "map/Cell.h"
@@ -259,6 +260,7 @@ TEST_F(MapLightTest, TurningTheLeadTurnsTheReach) {
 // the map changes.
 TEST(MapLight, TheDarknessFollowsEachNewLightAndTheMapsPlace) {
   engine::RefPtr<MapLightNode> node(MapLightNode::create());
+  engine::AutoreleasePool::instance().drain();  // no director drains it here; the pointer owns the node
   // The lower-left corners of the dark cells drawn.
   auto darkCells = [&] {
     engine::DrawList list;
