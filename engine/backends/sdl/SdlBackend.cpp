@@ -568,6 +568,21 @@ void SdlBackend::drawQuad(size_t order, const DrawQuad& quad, const View& view) 
   renderQuad(r, p.texture, corners, texW, texH, &draw);
 }
 
+template <typename PaintOf>
+void SdlBackend::planTileRuns(const PixelBox& touched, PaintOf paintOf) {
+  for (float top = touched.top; top < touched.bottom; top += kTile)
+    for (float left = touched.left; left < touched.right; left += kTile) {
+      const PixelBox tile{left, top, std::min(left + kTile, touched.right), std::min(top + kTile, touched.bottom)};
+      const Paint paint = paintOf(tile);
+      if (paint == Paint::Skip) continue;
+      if (!runs_.empty() && runs_.back().paint == paint && runs_.back().box.top == top &&
+          runs_.back().box.right == left)
+        runs_.back().box.right = tile.right;
+      else
+        runs_.push_back({tile, paint});
+    }
+}
+
 void SdlBackend::drawRect(size_t order, const QuadPlan& p, const RectDraw& d, Color4B color) {
   const ClipRect& a = currentArea();
   const PixelBox touched{static_cast<float>(std::max(d.pixels.x, a.x)), static_cast<float>(std::max(d.pixels.y, a.y)),
@@ -614,17 +629,7 @@ void SdlBackend::drawRect(size_t order, const QuadPlan& p, const RectDraw& d, Co
     // A fill costs less than asking which of its tiles show.
     runs_.push_back({touched, p.opaque ? Paint::Copy : Paint::Blend});
   } else {
-    for (float top = touched.top; top < touched.bottom; top += kTile)
-      for (float left = touched.left; left < touched.right; left += kTile) {
-        const PixelBox tile{left, top, std::min(left + kTile, touched.right), std::min(top + kTile, touched.bottom)};
-        const Paint paint = paintOf(tile);
-        if (paint == Paint::Skip) continue;
-        if (!runs_.empty() && runs_.back().paint == paint && runs_.back().box.top == top &&
-            runs_.back().box.right == left)
-          runs_.back().box.right = tile.right;
-        else
-          runs_.push_back({tile, paint});
-      }
+    planTileRuns(touched, paintOf);
   }
   if (runs_.empty()) return;
   auto sdlRect = [](const PixelBox& b) {
@@ -688,17 +693,7 @@ void SdlBackend::drawTriangle(size_t order, const QuadPlan& p, const SDL_Vertex 
   // triangle would give there, so the triangle is drawn only over the tiles that need it, each
   // run of tiles copied or blended as its texels allow.
   runs_.clear();
-  for (float top = touched.top; top < touched.bottom; top += kTile)
-    for (float left = touched.left; left < touched.right; left += kTile) {
-      const PixelBox tile{left, top, std::min(left + kTile, touched.right), std::min(top + kTile, touched.bottom)};
-      const Paint paint = paintOf(tile);
-      if (paint == Paint::Skip) continue;
-      if (!runs_.empty() && runs_.back().paint == paint && runs_.back().box.top == top &&
-          runs_.back().box.right == left)
-        runs_.back().box.right = tile.right;
-      else
-        runs_.push_back({tile, paint});
-    }
+  planTileRuns(touched, paintOf);
   SDL_Renderer* r = ctx_->renderer();
   const bool whole = runs_.size() == 1 && runs_[0].box == touched;
   static constexpr int kOrder[3] = {0, 1, 2};

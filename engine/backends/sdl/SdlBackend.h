@@ -133,6 +133,10 @@ class SdlBackend : public Backend {
   std::vector<QuadPlan> plans_;  // by command
   CoverIndex covers_;
   std::vector<Run> runs_;  // scratch for one triangle
+  // Fills runs_ with `touched` cut in tiles, each tile as `paintOf` gives it, the neighbours of one
+  // paint along a row joined.
+  template <typename PaintOf>
+  void planTileRuns(const PixelBox& touched, PaintOf paintOf);
   size_t picturesNotDrawn_ = 0;
   uint64_t frames_ = 0;  // drawn so far
 };
