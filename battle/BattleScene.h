@@ -34,27 +34,12 @@ class BattleScene : public engine::Layer, public BattleView {
   bool init() override;
   ~BattleScene() override;
 
-  void initPeopleAndMonsterData(const std::vector<Monster*>& monsters, const std::vector<People*>& peoples);
-  void initPeopleAndMonsterData(const std::vector<Monster*>& monsters, const std::vector<People*>& peoples,
-                                const MyEvent& event);
-  void saveEventBattleResult(const std::string& result) { state.saveEventBattleResult(result); }
-  void startBattle();
-  void pauseBattle() { state.pauseBattle(); }
-  void pauseBattle(float seconds) { state.pauseBattle(seconds); }
-  void resumeBattle() { state.resumeBattle(); }
-  void resumeBattle(float) { state.resumeBattle(); }
-  void popScene(float);
-  void eventSpeakCallBack(engine::Ref* sender);
   static void split(const std::string& text, const std::string& separator, std::vector<std::string>& out);
 
   void update(float dt) override;
 
   // The controls.
-  void gongjiButtonCallback(engine::Ref* sender);
-  void ZiDongGongJiCallback(engine::Ref* sender);
-  void automaticButtonCallback(engine::Ref* sender);
   void escapeButtonCallback(engine::Ref* sender);
-  void menuSkillCallback(engine::Ref* sender);
 
   // BattleView.
   void after(float seconds, const std::string& key, std::function<void()> action) override;
@@ -84,16 +69,6 @@ class BattleScene : public engine::Layer, public BattleView {
   void escapeFromBattle() override;
   void showSpeech(int monsterId, int speakerKind) override;
 
-  // A monster's cast on itself: its sound, name and tint.
-  void monster_action_skill_1(const Skill& skill);
-  // Skill 20008: claws and slashes on the monster's own figure.
-  void selfHarm();
-  void zichan_cb();
-  // The skill-name banner of a monster's cast.
-  void showToast1(const std::string& words, engine::Vec2 position);
-  // A character voice of the type for the member.
-  void Yin_xiao_1(int type, const People& member);
-
   // The member's portrait on its card; null without the card.
   engine::Node* portraitOf(const People& member) const;
   // A node of an effect layout with its timeline playing the frames once; an empty node (logged)
@@ -106,37 +81,22 @@ class BattleScene : public engine::Layer, public BattleView {
   void Animation_2(People& member);
   // What the party sees of a member's skill while it is on its way.
   void People_action_skill(People& caster, const std::vector<People*>& targets, const Skill& skill);
-  void Yanwudan();
-  void Yanwudan_cure();
   // The monster's reaction to the member's skill, by the member's kind.
   void Monster_beigongji(People& caster);
   void Animation_1();
   void Animation_4();
-  // A net's last sparks; the node goes at once.
-  void Animation_5(engine::Node* node);
-  // Takes the node off whatever holds it; the smoke of a later cast shows from then on.
-  void People_cure_remove(engine::Node* node);
-  // The monster figure scales back to its display scale.
-  void Aida_blood_cb_2();
   // A hit's strike mark or glow on the root node.
   void strikeMark(const StrikeMark& mark);
   void glowFlash(const GlowFlash& glow);
   // Adds an effect node to the root node and lists it once.
   void addActionNode(engine::Node* node, int z);
-  // A listed particle effect of a finite emission, unlisted and removed when its last particle is gone.
-  void addListedParticle(engine::ParticleSystem* particle, int z);
   // Take an effect node out of the list and off the root node (qiangji_cb) or off any parent.
   void qiangji_cb(engine::Node* node);
   void Aida_blood_cb_3(engine::Node* node);
 
   // Steps of the monster's casts and blows.
   void Attack_people_cb(People& member);
-  void Attack_people_touxiang(People& member, SkillId skill);
   void skill_people_cb_1(People& member, SkillId skill);
-  void monster_putonggongji_cb_1(const std::vector<People*>& targets);
-  void monster_putonggongji_cb_2();
-  void monster_putonggongji_cb_5();
-  void M_Attack();
   // The glow of the member's power block, shown once while the skill is ready.
   void skill_true(const People& member);
 
@@ -152,6 +112,67 @@ class BattleScene : public engine::Layer, public BattleView {
   BattleState state{*this};
 
   engine::Node* rootNode = nullptr;
+  engine::Figure* monsterArmature = nullptr;
+  bool isPadScreen = false;
+  engine::Label* autoSkillNameLabel = nullptr;
+  int guideStep = 0;
+  std::array<engine::Label*, 13> guideLabels{};
+  std::array<engine::Sprite*, 11> guideFrames{};
+  bool yanwudanFlag = true;
+  // The victory's banner holder and its two light streaks.
+  engine::Sprite* winEffectSprite = nullptr;
+  engine::Sprite* winBannerRight = nullptr;
+  // Short-lived effect nodes; each is listed once and leaves the list when it is removed.
+  std::vector<engine::Node*> battleActionNodes;
+
+ private:
+  void initPeopleAndMonsterData(const std::vector<Monster*>& monsters, const std::vector<People*>& peoples);
+  void initPeopleAndMonsterData(const std::vector<Monster*>& monsters, const std::vector<People*>& peoples,
+                                const MyEvent& event);
+  void saveEventBattleResult(const std::string& result) { state.saveEventBattleResult(result); }
+  void startBattle();
+  void pauseBattle() { state.pauseBattle(); }
+  void pauseBattle(float seconds) { state.pauseBattle(seconds); }
+  void resumeBattle() { state.resumeBattle(); }
+  void resumeBattle(float) { state.resumeBattle(); }
+  void popScene(float);
+  void eventSpeakCallBack(engine::Ref* sender);
+
+  // The controls.
+  void gongjiButtonCallback(engine::Ref* sender);
+  void ZiDongGongJiCallback(engine::Ref* sender);
+  void automaticButtonCallback(engine::Ref* sender);
+  void menuSkillCallback(engine::Ref* sender);
+
+  // A monster's cast on itself: its sound, name and tint.
+  void monster_action_skill_1(const Skill& skill);
+  // Skill 20008: claws and slashes on the monster's own figure.
+  void selfHarm();
+  void zichan_cb();
+  // The skill-name banner of a monster's cast.
+  void showToast1(const std::string& words, engine::Vec2 position);
+  // A character voice of the type for the member.
+  void Yin_xiao_1(int type, const People& member);
+
+  // Steps of the attack chains. The blow of the member's attack lands after the seconds.
+  void Yanwudan();
+  void Yanwudan_cure();
+  // A net's last sparks; the node goes at once.
+  void Animation_5(engine::Node* node);
+  // Takes the node off whatever holds it; the smoke of a later cast shows from then on.
+  void People_cure_remove(engine::Node* node);
+  // The monster figure scales back to its display scale.
+  void Aida_blood_cb_2();
+  // A listed particle effect of a finite emission, unlisted and removed when its last particle is gone.
+  void addListedParticle(engine::ParticleSystem* particle, int z);
+
+  // Steps of the monster's casts and blows.
+  void Attack_people_touxiang(People& member, SkillId skill);
+  void monster_putonggongji_cb_1(const std::vector<People*>& targets);
+  void monster_putonggongji_cb_2();
+  void monster_putonggongji_cb_5();
+  void M_Attack();
+
   engine::Sprite* battleBackground = nullptr;
   engine::Vec2 screenCenter;
   engine::MenuItemToggle* autoSkillToggle = nullptr;
@@ -166,10 +187,7 @@ class BattleScene : public engine::Layer, public BattleView {
   engine::Node* monsterBuffNode = nullptr;
   engine::Label* monsterNameLabel = nullptr;
   engine::Label* monsterDescLabel = nullptr;
-  engine::Figure* monsterArmature = nullptr;
-  bool isPadScreen = false;
   engine::Label* powerLabel = nullptr;
-  engine::Label* autoSkillNameLabel = nullptr;
   engine::ProgressTimer* escapeBar = nullptr;
   engine::ParticleSystem* aimParticle = nullptr;
   engine::Label* gongjiTipLabel = nullptr;
@@ -177,23 +195,13 @@ class BattleScene : public engine::Layer, public BattleView {
   engine::Sprite* cancelAutomaticSprite = nullptr;
   engine::Menu* controlMenu = nullptr;
   bool bloodBarSync = true;
-  int guideStep = 0;
   std::array<int, 13> guideStepDelays{};
-  std::array<engine::Label*, 13> guideLabels{};
-  std::array<engine::Sprite*, 11> guideFrames{};
   engine::MenuItemImage* guideSkipItem = nullptr;
   engine::Menu* guideSkipMenu = nullptr;
   // The member whose skill hit the monster last, for the needles that follow it.
   People* skillHitCaster = nullptr;
-  bool yanwudanFlag = true;
-  // The victory's banner holder and its two light streaks.
-  engine::Sprite* winEffectSprite = nullptr;
-  engine::Sprite* winBannerRight = nullptr;
   engine::Sprite* winBannerLeft = nullptr;
-  // Short-lived effect nodes; each is listed once and leaves the list when it is removed.
-  std::vector<engine::Node*> battleActionNodes;
 
- private:
   void initView();
   void battle_bg_size();
   void The_burning_plant();
