@@ -76,70 +76,29 @@ class HelloWorld : public engine::Layer,
   // Nodes.
   MyClass* homeUI = nullptr;
   std::array<engine::Node*, kRosterRecords> RW_Node{};
-  std::array<engine::ActionTimeline*, kRosterRecords> RW_Timeline{};
-  engine::Node* LF_Node = nullptr;
-  engine::Node* closeUI = nullptr;
   engine::Node* shuohuaNode = nullptr;
   engine::Node* shuohuaSpeaker = nullptr;
   engine::Node* exitLayer = nullptr;
-  engine::Node* helpUI = nullptr;
   engine::Label* errLabel = nullptr;
-  ChengJiu* chengjiu = nullptr;
-  std::unique_ptr<Memorandum> bwlLayer;
-  engine::Value::Map textDict;    // "text.xml"
-  engine::Value::Map stringDict;  // "fonts/string.xml"
   std::string resPath;
-  std::string imgPath;
   int exitState = 0;
   bool singleTouch = false;
-  // Characters whose arrival waits for the panels to close, oldest first; none is ever dropped.
-  std::deque<int> daodalist;
-  // Message-box texts waiting for the banner, in the order asked.
-  std::deque<std::string> msgQueue;
-
-  // Start-up and return (HelloWorld_startup.cpp, HelloWorld_return.cpp).
-  void ShowHomeAn(float dt);
-  void bringCarriedItemsHome();
-  void walkPartyIn();
-  void takeInMoneyAndLosses();
-  void catchUpMarketAndTimeAway();
-
-  // Day clock (HelloWorld_day.cpp).
-  void TianHei();
-  void NextDay(engine::Node* node);
-  void TianLiang(engine::Node* node);
-  void CallBack_DEL(engine::Node* node);
 
   // Residents (HelloWorld_residents.cpp).
   void RenWu_Run(int id, int code) override;
-  void showSetOff(int id, int post);
-  void CallBack_DaoDa(engine::Node* figure);
-  void CallBack_DelRW(engine::Node* figure);
-  void daodalist_loop(float dt);
-  void residentStep(int id);
 
   // Main menu and panels (HelloWorld_menu.cpp).
-  void CallBackHome(engine::Node* node);
   void OpenUI_Edit(int number, bool open) override;
   void OpenAC(engine::Node* node) override;
-  void an_downAC(engine::Node* node);
-  void ButtonVisible(const std::string& key, const std::string& button);
-  void CallBackbwl(engine::Node* node);
-  void onKeyReleased(engine::KeyCode key, engine::Event* event);
   // Every phase of a touch sequence with the fingers it involves.
   void onTouches(int touches);
-  void menuCallbackclose(engine::Ref* sender);
-  void menuCallbackok(engine::Ref* sender);
-  void showMoney();
   void closePanel(engine::Node* panel) override;
 
   // Services (services/HelloWorld_services.cpp).
-  void ShowGGHongdian();
   void OpenOptions(float how);
   void closeOptions(OptionsPanel& panel) override;
   void optionsControl(OptionsPanel& panel, const std::string& name) override;
   void OpenRMBShop(float how) override;
-  void RMBShopAn(engine::Node* shop);
   int shopMoney() const override;
   int shopDiamonds() const override;
   int shopFreeDiamondTime() const override;
@@ -147,35 +106,22 @@ class HelloWorld : public engine::Layer,
   void storePurchase(RMBShop& shop, const RMBShopPurchase& purchase) override;
   void storeDiamondGain(const RMBShopDiamondGain& gain) override;
   void OpenChengJiu(float how);
-  void CallBack_ChengJiu(engine::Node* node);
   void OpenGongGao(float how);
-  // The events panel (services/HelloWorld_events.cpp).
-  void Openhuodong(float how);
   void closeHuoDong(HuoDongPanel& panel) override;
   std::array<SignInDay, kSignInWeek> signInDays() const override;
   void claimSignIn(HuoDongPanel& panel) override;
   void redeemCode(HuoDongPanel& panel, const std::string& code) override;
-  void tellRedeem(const std::string& key);
-  // Today as the sign-in counts days, "YYYY-MM-DD"; empty when the Java side gives no date.
-  std::string signInToday() const;
-  HuoDongPanel* huodongUI = nullptr;   // the open events panel, or null
-  std::unique_ptr<DuiHuanMa> duihuan;  // made at the first code
-  void Openliandong(float how);
+  HuoDongPanel* huodongUI = nullptr;  // the open events panel, or null
 
   // Pastimes (HelloWorld_pastimes.cpp).
-  void Opensuangua(float dt);
-  void Opendiaoyu(float dt);
   bool addAchievement(int id, int amount) override;  // also the story's
   DiaoYuPanel* diaoyuUI = nullptr;                   // the open fishing panel, or null
 
   // Speech bubbles (HelloWorld_speech.cpp).
   void ShuoHua(const std::string& text, engine::Node* speaker, int figureIndex, int mode, float seconds);
-  void ShuoHua_CallBack(engine::Node* node);
 
   // Items (HelloWorld_items.cpp).
   void SetWuPins(int id, int64_t amount, const std::string& tag) override;
-  void SetWuPinNJ(int id, int durability);
-  void SetShWuPins(int id, int64_t amount);
   void TongJi(const std::string& key, int amount) override;
   void CangKuText(const std::string& text, int value, float delay, int place, const engine::Color3B& colour);
 
@@ -185,92 +131,48 @@ class HelloWorld : public engine::Layer,
   void msgbox(const std::string& text) override;
   void ChengJiuMsgbox(float delay) override;
   void Openhelp(int height, const std::string& key) override;
-  void CallBack_help(engine::Node* node);
   void OpenHuoDe(const std::array<JiaoYiDATA, 5>& list, int titleMode);
-  void OpenShiQu(const std::array<JiaoYiDATA, 5>& list);
 
   // Sounds and helpers (HelloWorld_sound.cpp).
   void Callsound(int id) override;
   static void split(const std::string& text, const std::string& separator, std::vector<std::string>& list);
-  static float getARandomNumber(unsigned low, unsigned high);
   // The wall clock in whole milliseconds (the game's clock, so a fixed clock holds it).
   static double getMillSecond();
 
   // Home economy (home/economy/HelloWorld_*.cpp): workshop, warehouse, merchants, trade, market.
   WuPin* cangkuLayer = nullptr;
-  hrd* hrdLayer = nullptr;
-  hrdM* hrdMLayer = nullptr;
-  engine::Node* zhizaoUI = nullptr;
-  engine::Node* jiaoyiXuanRenUI = nullptr;
-  JiaoYiPanel* jiaoyiUI = nullptr;
   JiShiPanel* jishiUI = nullptr;
-  engine::ActionTimeline* LF_Timeline = nullptr;
-  void ZhiZuoLieBiao();
-  void SheShi_UP(int product);
-  void ZhiZaoAdd();
   void ZhiZao_Stop(int id, int place) override;
   void Edit_RW_Zhuangtai(int id, int place);
   void ZhiZao_LvDian() override;
-  void OpenZhiZao(float facility);
-  void OpenJiaoYi_XuanRen(float);
   void OpenCangKu(float);
   void closeItemScreen(engine::Node* screen) override;
-  void LaiFang();
   void LaiFangAdd(float);
-  void LaiFangDaoDa(engine::Node* figure);
-  void laifangDelRW(engine::Node* figure);
-  void LaiFangRw_zhanli(float);
-  void laifang_an_ac(int delay, bool show);
-  void InitJiaoYi(int type);
-  int Get_jiaoyi_num(int progress, int item);
-  void OpenJiaoYi(float);
   void dealDone(const trade::Deal& deal) override;
   void traderLeaves() override;
   void initjishi();
   void Openjishi(float x);
-  void closehrd(engine::Node* node);
-  void closehrd2(engine::Node* node);
-  void restartMerchantTimeline();
-  void showMarketClock();
   void openMarketBox() override;
   void hideRedDot(int facility) override;
   void showDecoration(int product) override;
-  void rewardMarketBox();
 
   // Expeditions, settlement, roster and tomb descent (home/expeditions/HelloWorld_*.cpp).
-  void TanSuoShouHuo();
-  void TanSuoGongJu();
-  void XiaMuWuPin();
-  void TSadd(float dt);
-  void TanSuoAdd(float dt);
   void TSWP_TO_CangKu(int id) override;
-  void TSWP();
-  void showSiteProgress(const std::vector<int>& sites);
-  void Open_GuaJi_JieSuan(float dt);
   void OpenTanSuo(float mode) override;
   void OpenTanSuo_xuanren(float mode) override;
-  void OpenXiaMu_Chufa(float mode);
   void OpenXiaMu_XuanRen(float mode) override;
   void OpenXiaMu_WuPin(float mode) override;
-  void OpenRenWu(float mode);
   void leaveForTomb() override;
   void ShenQiDongHua(engine::Sprite* icon, const std::string& key) override;
   engine::Node* takePartyPanel() override;
   void addChengJiu(int id, int amount) override;
   std::string stringText(const std::string& key) const override;
-  XiaMuChufaPanel* xiamuChufaUI = nullptr;
-  XiaMuXuanRenPanel* xiamuXuanRenUI = nullptr;
   RenWuPanel* renwuUI = nullptr;
   TanSuoPanel* tansuoUI = nullptr;
   TanSuoXuanRenPanel* tansuoXuanRenUI = nullptr;
 
   // Home story, the later episodes (story/HelloWorld_storyLate.cpp): the second visitor beside
   // LF_Node, the full-screen tap, the paper note and the panels of the ending and the epilogue.
-  engine::Node* companionNode = nullptr;
-  int companionEntry = 0;  // the model entry of the figure in companionNode, 0 none
-  void setFigureNode(int figure, engine::Node* node);
-  void juqingButton(engine::Ref* sender, engine::Widget::TouchEventType type);
-  void dropNote(int figure);
   bool figurePosition(int figure, engine::Vec2& at) const override;
   void playFramesOnce(int figure, int first, int last) override;
   void removeFigure(int figure) override;
@@ -282,41 +184,14 @@ class HelloWorld : public engine::Layer,
   void removeNote() override;
   void showNote() override;
   void openCodePanel() override;
-  // The end credits (story/HelloWorld_credits.cpp): the backdrops' start and end scales and the
-  // pages' positions, written when the pages start.
-  std::array<float, 4> pianwei_lizi{};
-  std::array<engine::Vec2, 14> pianwei_pos{};
-  void jieju();
-  void step_1(engine::Node* sender, void* data);
-  void showBackPictures();
-  void addCreditPage(int k);
-  void addCreditBackdrop(int k);
-  void creditTransition(int k);
-  void endCredits();
-
-  // Neighbouring subsystems in their least forms (HelloWorld_neighbours.cpp).
-  void ChenMiTimer(float dt);
 
   // The home story (story/HelloWorld_story*.cpp): the runner's ticks, the choice box, the
   // ghost-child story and the figures the episodes move.
   StoryRunner story{state, *this};
   engine::Node* selectBox = nullptr;
-  int storyFigureEntry = 0;  // the model entry of the story figure in LF_Node, 0 none
   void startEpisode(int id, int startStep);
-  void scheduleEpisode(int id);  // every 0.1 s, named "JuQing_<id>"
   void eventStory();
-  void eventStoryCallBack(engine::Node* item);
   void eventSelectBox(const std::string& key, int items) override;
-  void eventSelectBoxCallBack(engine::Node* item);
-  void JuQing_zuo_add(float dt);
-  void JuQing_WP_to_cangku();
-  void JuQing_CallBack_zhanli(engine::Node* figure);
-  void JuQing_CallBack_zou(engine::Node* figure);
-  void JuQing_CallBack_beibaozou(engine::Node* figure);
-  void JuQing_CallBack_beibaozhanli(engine::Node* figure);
-  void JuQing_CallBack_beibaozhizuo(engine::Node* figure);
-  void JuQing_CallBack_beibaofx(engine::Node* figure);
-  void CallBacktemp(engine::Node* node);
   bool hasFigure(int figure) const override;
   bool placeFigure(const StoryRow& row) override;
   void loopFigure(int figure, int range, int lastFrame, bool restart) override;
@@ -342,6 +217,159 @@ class HelloWorld : public engine::Layer,
   void unscheduleEpisode(int number) override;
 
  private:
+  // Nodes.
+  std::array<engine::ActionTimeline*, kRosterRecords> RW_Timeline{};
+  engine::Node* LF_Node = nullptr;
+  engine::Node* closeUI = nullptr;
+  engine::Node* helpUI = nullptr;
+  ChengJiu* chengjiu = nullptr;
+  std::unique_ptr<Memorandum> bwlLayer;
+  engine::Value::Map textDict;    // "text.xml"
+  engine::Value::Map stringDict;  // "fonts/string.xml"
+  std::string imgPath;
+  // Characters whose arrival waits for the panels to close, oldest first; none is ever dropped.
+  std::deque<int> daodalist;
+  // Message-box texts waiting for the banner, in the order asked.
+  std::deque<std::string> msgQueue;
+
+  // Start-up and return (HelloWorld_startup.cpp, HelloWorld_return.cpp).
+  void ShowHomeAn(float dt);
+  void bringCarriedItemsHome();
+  void walkPartyIn();
+  void takeInMoneyAndLosses();
+  void catchUpMarketAndTimeAway();
+
+  // Day clock (HelloWorld_day.cpp).
+  void TianHei();
+  void NextDay(engine::Node* node);
+  void TianLiang(engine::Node* node);
+  void CallBack_DEL(engine::Node* node);
+
+  // Residents (HelloWorld_residents.cpp).
+  void showSetOff(int id, int post);
+  void CallBack_DaoDa(engine::Node* figure);
+  void CallBack_DelRW(engine::Node* figure);
+  void daodalist_loop(float dt);
+  void residentStep(int id);
+
+  // Main menu and panels (HelloWorld_menu.cpp).
+  void CallBackHome(engine::Node* node);
+  void an_downAC(engine::Node* node);
+  void ButtonVisible(const std::string& key, const std::string& button);
+  void CallBackbwl(engine::Node* node);
+  void onKeyReleased(engine::KeyCode key, engine::Event* event);
+  void menuCallbackclose(engine::Ref* sender);
+  void menuCallbackok(engine::Ref* sender);
+  void showMoney();
+
+  // Services (services/HelloWorld_services.cpp).
+  void ShowGGHongdian();
+  void RMBShopAn(engine::Node* shop);
+  void CallBack_ChengJiu(engine::Node* node);
+  // The events panel (services/HelloWorld_events.cpp).
+  void Openhuodong(float how);
+  void tellRedeem(const std::string& key);
+  // Today as the sign-in counts days, "YYYY-MM-DD"; empty when the Java side gives no date.
+  std::string signInToday() const;
+  std::unique_ptr<DuiHuanMa> duihuan;  // made at the first code
+  void Openliandong(float how);
+
+  // Pastimes (HelloWorld_pastimes.cpp).
+  void Opensuangua(float dt);
+  void Opendiaoyu(float dt);
+
+  // Speech bubbles (HelloWorld_speech.cpp).
+  void ShuoHua_CallBack(engine::Node* node);
+
+  // Items (HelloWorld_items.cpp).
+  void SetWuPinNJ(int id, int durability);
+  void SetShWuPins(int id, int64_t amount);
+
+  // Texts and popups (HelloWorld_texts.cpp).
+  void CallBack_help(engine::Node* node);
+  void OpenShiQu(const std::array<JiaoYiDATA, 5>& list);
+
+  // Sounds and helpers (HelloWorld_sound.cpp).
+  static float getARandomNumber(unsigned low, unsigned high);
+
+  // Home economy (home/economy/HelloWorld_*.cpp): workshop, warehouse, merchants, trade, market.
+  hrd* hrdLayer = nullptr;
+  hrdM* hrdMLayer = nullptr;
+  engine::Node* zhizaoUI = nullptr;
+  engine::Node* jiaoyiXuanRenUI = nullptr;
+  JiaoYiPanel* jiaoyiUI = nullptr;
+  engine::ActionTimeline* LF_Timeline = nullptr;
+  void ZhiZuoLieBiao();
+  void SheShi_UP(int product);
+  void ZhiZaoAdd();
+  void OpenZhiZao(float facility);
+  void OpenJiaoYi_XuanRen(float);
+  void LaiFang();
+  void LaiFangDaoDa(engine::Node* figure);
+  void laifangDelRW(engine::Node* figure);
+  void LaiFangRw_zhanli(float);
+  void laifang_an_ac(int delay, bool show);
+  void InitJiaoYi(int type);
+  int Get_jiaoyi_num(int progress, int item);
+  void OpenJiaoYi(float);
+  void closehrd(engine::Node* node);
+  void closehrd2(engine::Node* node);
+  void restartMerchantTimeline();
+  void showMarketClock();
+  void rewardMarketBox();
+
+  // Expeditions, settlement, roster and tomb descent (home/expeditions/HelloWorld_*.cpp).
+  void TanSuoShouHuo();
+  void TanSuoGongJu();
+  void XiaMuWuPin();
+  void TSadd(float dt);
+  void TanSuoAdd(float dt);
+  void TSWP();
+  void showSiteProgress(const std::vector<int>& sites);
+  void Open_GuaJi_JieSuan(float dt);
+  void OpenXiaMu_Chufa(float mode);
+  void OpenRenWu(float mode);
+  XiaMuChufaPanel* xiamuChufaUI = nullptr;
+  XiaMuXuanRenPanel* xiamuXuanRenUI = nullptr;
+
+  // Home story, the later episodes (story/HelloWorld_storyLate.cpp): the second visitor beside
+  // LF_Node, the full-screen tap, the paper note and the panels of the ending and the epilogue.
+  engine::Node* companionNode = nullptr;
+  int companionEntry = 0;  // the model entry of the figure in companionNode, 0 none
+  void setFigureNode(int figure, engine::Node* node);
+  void juqingButton(engine::Ref* sender, engine::Widget::TouchEventType type);
+  void dropNote(int figure);
+  // The end credits (story/HelloWorld_credits.cpp): the backdrops' start and end scales and the
+  // pages' positions, written when the pages start.
+  std::array<float, 4> pianwei_lizi{};
+  std::array<engine::Vec2, 14> pianwei_pos{};
+  void jieju();
+  void step_1(engine::Node* sender, void* data);
+  void showBackPictures();
+  void addCreditPage(int k);
+  void addCreditBackdrop(int k);
+  void creditTransition(int k);
+  void endCredits();
+
+  // Neighbouring subsystems in their least forms (HelloWorld_neighbours.cpp).
+  void ChenMiTimer(float dt);
+
+  // The home story (story/HelloWorld_story*.cpp): the runner's ticks, the choice box, the
+  // ghost-child story and the figures the episodes move.
+  int storyFigureEntry = 0;      // the model entry of the story figure in LF_Node, 0 none
+  void scheduleEpisode(int id);  // every 0.1 s, named "JuQing_<id>"
+  void eventStoryCallBack(engine::Node* item);
+  void eventSelectBoxCallBack(engine::Node* item);
+  void JuQing_zuo_add(float dt);
+  void JuQing_WP_to_cangku();
+  void JuQing_CallBack_zhanli(engine::Node* figure);
+  void JuQing_CallBack_zou(engine::Node* figure);
+  void JuQing_CallBack_beibaozou(engine::Node* figure);
+  void JuQing_CallBack_beibaozhanli(engine::Node* figure);
+  void JuQing_CallBack_beibaozhizuo(engine::Node* figure);
+  void JuQing_CallBack_beibaofx(engine::Node* figure);
+  void CallBacktemp(engine::Node* node);
+
   // What the carried items did, kept from the items' step of start-up to its notices' step.
   CarriedItemsReturn lastReturn;
 
