@@ -245,7 +245,6 @@ class MapScene : public engine::Layer,
 
   // Bottom bar (MapScene_bar.cpp).
   void showMapProp() override;
-  void eatCallBack(engine::Ref* sender);
   void soundButtonCallback(engine::Ref* sender);
   void updatePropNumber(int id, int count);
 
@@ -357,9 +356,6 @@ class MapScene : public engine::Layer,
   bool isTouchPaused = false;
   bool isBlocked = false;
   engine::Sprite* keyTop = nullptr;
-  engine::Sprite* keyBottom = nullptr;
-  engine::Sprite* keyLeft = nullptr;
-  engine::Sprite* keyRight = nullptr;
 
   // The game state and its stores.
   MapState state;
@@ -496,6 +492,7 @@ class MapScene : public engine::Layer,
   // Bottom bar (MapScene_bar.cpp).
   void addBottomView();
   int getCurrentMaxWeight() const;
+  void eatCallBack(engine::Ref* sender);
 
   // The bag: the item screen over the map, and its member-choice panel (MapScene_bag*.cpp).
   void updatePeoplesShowStateInBackpack(int itemId);
@@ -562,6 +559,9 @@ class MapScene : public engine::Layer,
   bool isTouchReady = false;
   bool isZoneTouchLocked = false;
   double sceneStartTime = 0;  // monotonic seconds
+  engine::Sprite* keyBottom = nullptr;
+  engine::Sprite* keyLeft = nullptr;
+  engine::Sprite* keyRight = nullptr;
 
   // Lead and movement.
   engine::Vec2 lastMapPosition;

@@ -23,23 +23,10 @@ struct BarButton {
   void (MapScene::*tap)(engine::Ref*);
 };
 
-const BarButton kMinimapButton{"map/information/map_button.png", {71.5f, 66.5f}, "map_button", &MapScene::openSmallMap};
-const BarButton kBagButton{"map/information/backpack_button.png", {71.5f, 205}, "", &MapScene::openBackpack};
-const BarButton kMemoButton{"map/information/bwl_button.png", {648.5f, 66.5f}, "bwl_button", &MapScene::openBwl};
-const BarButton kEatButton{"map/information/eat_button.png", {648.5f, 205}, "liangshi_button", &MapScene::eatCallBack};
-const BarButton kArtefactButton{"map/information/sq_bg.png", {55, 400}, "opensq_button", &MapScene::openSQ};
-
 struct BarKey {
   engine::Sprite* MapScene::*sprite;
   const char* name;  // the picture is "map/information/<name>.png"
   engine::Vec2 position;
-};
-
-const BarKey kKeys[] = {
-    {&MapScene::keyTop, "virtual_key_top", {360, 205}},
-    {&MapScene::keyBottom, "virtual_key_bottom", {360, 66.5f}},
-    {&MapScene::keyLeft, "virtual_key_left", {220, 66.5f}},
-    {&MapScene::keyRight, "virtual_key_right", {500, 66.5f}},
 };
 
 // The items whose counters stand on the bar, in the order of propNumLabels.
@@ -71,6 +58,22 @@ engine::ProgressTimer* leftFillingBar(const std::string& picture, float percent,
 }  // namespace
 
 void MapScene::addBottomView() {
+  // Here rather than at file scope, where the private taps and keys could not be named.
+  static const BarButton kMinimapButton{
+      "map/information/map_button.png", {71.5f, 66.5f}, "map_button", &MapScene::openSmallMap};
+  static const BarButton kBagButton{"map/information/backpack_button.png", {71.5f, 205}, "", &MapScene::openBackpack};
+  static const BarButton kMemoButton{
+      "map/information/bwl_button.png", {648.5f, 66.5f}, "bwl_button", &MapScene::openBwl};
+  static const BarButton kEatButton{
+      "map/information/eat_button.png", {648.5f, 205}, "liangshi_button", &MapScene::eatCallBack};
+  static const BarButton kArtefactButton{"map/information/sq_bg.png", {55, 400}, "opensq_button", &MapScene::openSQ};
+  static const BarKey kKeys[] = {
+      {&MapScene::keyTop, "virtual_key_top", {360, 205}},
+      {&MapScene::keyBottom, "virtual_key_bottom", {360, 66.5f}},
+      {&MapScene::keyLeft, "virtual_key_left", {220, 66.5f}},
+      {&MapScene::keyRight, "virtual_key_right", {500, 66.5f}},
+  };
+
   auto* background = engine::Sprite::create("map/information/information_bottom_bg.png");
   background->setAnchorPoint(engine::Vec2(0, 0));
   rootNode->addChild(background, 10);
