@@ -119,7 +119,7 @@ class BattleScene : public engine::Layer, public BattleView {
   std::array<engine::Label*, 13> guideLabels{};
   std::array<engine::Sprite*, 11> guideFrames{};
   bool yanwudanFlag = true;
-  // The victory's banner holder and its two light streaks.
+  // The victory's banner holder and its right light streak.
   engine::Sprite* winEffectSprite = nullptr;
   engine::Sprite* winBannerRight = nullptr;
   // Short-lived effect nodes; each is listed once and leaves the list when it is removed.
@@ -200,6 +200,7 @@ class BattleScene : public engine::Layer, public BattleView {
   engine::Menu* guideSkipMenu = nullptr;
   // The member whose skill hit the monster last, for the needles that follow it.
   People* skillHitCaster = nullptr;
+  // The victory banner's left light streak.
   engine::Sprite* winBannerLeft = nullptr;
 
   void initView();

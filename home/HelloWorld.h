@@ -107,6 +107,7 @@ class HelloWorld : public engine::Layer,
   void storeDiamondGain(const RMBShopDiamondGain& gain) override;
   void OpenChengJiu(float how);
   void OpenGongGao(float how);
+  // The events panel (services/HelloWorld_events.cpp).
   void closeHuoDong(HuoDongPanel& panel) override;
   std::array<SignInDay, kSignInWeek> signInDays() const override;
   void claimSignIn(HuoDongPanel& panel) override;
