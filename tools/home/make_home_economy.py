@@ -244,7 +244,9 @@ def trade_layout():
         node("ScrollView", "ScrollView_wo", position=(0, 20), size=(720, 280), innerSize=(720, 280), children=[
             node("Panel", "Panel_wo", position=(15, 280))]),
         image("jiaoyi_kuang", ECO + "bubble.png", position=(85, 791), visible=False),
-        text("pingjiatext", "", 20, (60, 40, 30), position=(360, 850), areaSize=(420, 60), visible=False),
+        # The remark on the good just moved reads under the verdict, in the panel's own ink: the mark
+        # under the slot shows which good it is about.
+        text("pingjiatext", "", 20, (200, 185, 160), position=(410, 548), areaSize=(440, 50), visible=False),
         button("Button_X", "X", BUTTON, position=(640, 1200), title="Close", **LABEL),
         button("Button_wen", "wen", BUTTON, position=(80, 1200), title="?", **LABEL),
         quantity_popup(),
