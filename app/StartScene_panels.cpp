@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "app/StartScene.h"
 #include "app/StartSceneElements.h"
 #include "common/MyClass.h"
@@ -18,6 +20,15 @@
 
 using namespace engine;
 
+namespace {
+
+// The floating messages' plate: the banner picture the home's messages slide in on.
+constexpr const char* kMessagePlate = "du_img/msgbox.png";
+constexpr Size kPlatePadding{48, 28};
+constexpr float kPlateMostWidth = 716;
+
+}  // namespace
+
 void StartScene::ERR_Text(const std::string& text, const Vec2& position, float delay) {
   if (lastMessage) lastMessage->removeFromParent();
   TTFConfig config;
@@ -29,6 +40,17 @@ void StartScene::ERR_Text(const std::string& text, const Vec2& position, float d
   lastMessage->setTextColor({255, 255, 255, 255});
   lastMessage->setOpacity(0);
   lastMessage->setPosition(position);
+  // The message reads on a plate of its own rather than straight over the door's artwork; the
+  // plate rises and fades with it.
+  if (Sprite* plate = Sprite::create(kMessagePlate)) {
+    const Size words = lastMessage->getContentSize();
+    const Size picture = plate->getContentSize();
+    plate->setScale(std::min(words.width + kPlatePadding.width, kPlateMostWidth) / picture.width,
+                    (words.height + kPlatePadding.height) / picture.height);
+    plate->setPosition(words.width / 2, words.height / 2);
+    lastMessage->addChild(plate, -1);
+    lastMessage->setCascadeOpacityEnabled(true);
+  }
   addChild(lastMessage, 99910000, "err_text");
   // Long messages stay a little longer so that they can be read.
   float extra = text.size() > 30 ? static_cast<float>(text.size()) * 0.02f : 0;

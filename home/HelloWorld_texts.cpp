@@ -21,6 +21,7 @@ constexpr int kBannerZ = 9999;
 constexpr int kToastZ = 9999999;
 constexpr int kHelpZ = 999999;
 constexpr int kMessageWaitFrames = 80;
+const engine::Size kBannerTextArea{680, 90};
 // A slot of the item popups: its picture's width and the room a name has below it.
 constexpr float kSlotPictureWidth = 84;
 constexpr float kSlotNameWidth = 96;
@@ -46,6 +47,10 @@ void addBannerHalves(engine::Node* holder, float delay, const std::function<void
 
 engine::Text* bannerText(engine::Node* holder, const std::string& text, float delay) {
   engine::Text* label = engine::Text::create(text, UploadUserdata::getInstance()->getFontname(), 32);
+  // A line longer than the banner wraps onto a second line, which the banner is tall enough for.
+  label->setTextAreaSize(kBannerTextArea);
+  label->setTextHorizontalAlignment(engine::TextHAlignment::Center);
+  label->setTextVerticalAlignment(engine::TextVAlignment::Center);
   label->setAnchorPoint({0.5f, 0.5f});
   label->setPosition(360, 900);
   label->setOpacity(0);

@@ -1,26 +1,27 @@
 #!/usr/bin/env python3
-"""Adds the names, descriptions and skill names of the monsters the fourth and fifth maps' script
-fights field (the stele guardian, the zither ghost and the deep levels' bosses) to
-"fonts/string.xml", where a key is missing; the dictionary keeps every other line.
+"""Adds the names (assetlib/names.py holds them), descriptions and skill names of the monsters the
+fourth and fifth maps' script fights field (the stele guardian, the zither ghost and the deep
+levels' bosses) to "fonts/string.xml", where a key is missing; the dictionary keeps every other
+line.
 Run from anywhere: python3 tools/make_deep_monster_texts.py.
 """
 from make_memo_assets import append_monster_texts
 
-MONSTERS = {
-    322: ("Oath Guardian", "A corpse in bronze armour, raised by the eight lords' oath to punish its breakers."),
-    325: ("Walled-Up Singer", "The ghost of a singer walled up alive; her grief has teeth."),
-    421: ("Golden Keeper", "A golden guardian of the first deep level, heavier than any door."),
-    521: ("One-Eyed Wolf King", "A grey wolf the size of a horse, its single eye milky and wide."),
-    615: ("Red Carapace", "A burrowing beast whose shell glows like coals."),
-    719: ("Green Flame Corpse", "A corpse that burns with a cold green fire and never burns out."),
-    819: ("Tomb Sorcerer", "A robed alchemist who bargained with the deep and lost."),
-    919: ("Spider Matriarch", "A spider whose web spans a whole hall of the deep."),
-    920: ("Bronze Colossus", "A bronze giant that walks only when the levels shift."),
-    921: ("Nine-Headed Serpent", "Nine heads, one hunger."),
-    922: ("Giant Crab", "A crab of the flooded deep, its claws as long as a man."),
-    923: ("Elder Tree Wraith", "The oldest tree of the deep, grown around the bones of those it caught."),
-    924: ("Drifting Shade", "A shade that drifts through walls as if they were water."),
-    925: ("Last Blood Corpse", "The last guardian of the deep, soaked in the blood of every lord above it."),
+DESCRIPTIONS = {
+    322: "A corpse in bronze armour, raised by the eight lords' oath to punish its breakers.",
+    325: "The ghost of a singer walled up alive; her grief has teeth.",
+    421: "A golden guardian of the first deep level, heavier than any door.",
+    521: "A grey wolf the size of a horse, its single eye milky and wide.",
+    615: "A burrowing beast whose shell glows like coals.",
+    719: "A corpse that burns with a cold green fire and never burns out.",
+    819: "A robed alchemist who bargained with the deep and lost.",
+    919: "A spider whose web spans a whole hall of the deep.",
+    920: "A bronze giant that walks only when the levels shift.",
+    921: "Nine heads, one hunger.",
+    922: "A crab of the flooded deep, its claws as long as a man.",
+    923: "The oldest tree of the deep, grown around the bones of those it caught.",
+    924: "A shade that drifts through walls as if they were water.",
+    925: "The last guardian of the deep, soaked in the blood of every lord above it.",
 }
 SKILLS = {
     40003: "Oath Strike", 40004: "Bronze Crush", 40005: "Judgement", 30009: "Grieving Song",
@@ -35,4 +36,4 @@ SKILLS = {
 
 
 if __name__ == "__main__":
-    append_monster_texts(MONSTERS, SKILLS)
+    append_monster_texts(DESCRIPTIONS, SKILLS)

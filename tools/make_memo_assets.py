@@ -15,6 +15,7 @@ from xml.sax.saxutils import escape
 from assetlib import plist, png
 from assetlib.draw import noise, rounded_box
 from assetlib.lettering import lettered
+from assetlib.names import monster
 from assetlib.paths import asset
 
 PAPER = (222, 204, 170)
@@ -148,12 +149,12 @@ def append_missing(name, texts):
         f.write(content[:end] + lines + content[end:])
 
 
-def append_monster_texts(monsters, skills):
-    """Adds the monsters' names and descriptions (number to (name, description)) and the skills'
-    names (number to name) to "fonts/string.xml" where a key is missing."""
+def append_monster_texts(descriptions, skills):
+    """Adds the monsters' names (from the one name table) and descriptions (number to description)
+    and the skills' names (number to name) to "fonts/string.xml" where a key is missing."""
     texts = {}
-    for number, (name, description) in monsters.items():
-        texts["monster_name_%d" % number] = name
+    for number, description in descriptions.items():
+        texts["monster_name_%d" % number] = monster(number)
         texts["monster_miaoshu_%d" % number] = description
     for number, name in skills.items():
         texts["skill_id_%d" % number] = name

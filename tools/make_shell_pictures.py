@@ -115,10 +115,28 @@ def full_screen(name, top, bottom, grain=0.12, overlay=None, words=None):
     png.write(os.path.join(ROOT, name), 720, 1280, pixel)
 
 
+# How far the cover's black fades out past the screen it covers.
+COVER_FEATHER = 160
+
+
+def cover():
+    """The screen-wide cover of the title's fade, the battle's and the story's dark screens: opaque
+    over the whole 720 x 1280 screen when drawn at full size, so nothing shows at the sides, and
+    fading out in a band beyond it. The title also draws it small as its two pulsing shades, which
+    the band keeps soft-edged instead of hard dark boxes over the arch."""
+    width, height = 720 + 2 * COVER_FEATHER, 1280 + 2 * COVER_FEATHER
+
+    def pixel(x, y):
+        dx = max(COVER_FEATHER - x, x - (width - 1 - COVER_FEATHER), 0)
+        dy = max(COVER_FEATHER - y, y - (height - 1 - COVER_FEATHER), 0)
+        t = min(1.0, math.hypot(dx, dy) / COVER_FEATHER)
+        return (0, 0, 0, round(255 * (1 - t * t * (3 - 2 * t))))
+
+    png.write(os.path.join(ROOT, "qzr_donghua/new_combat/black_bg.png"), width, height, pixel)
+
+
 def title_pictures():
-    # The screen-wide cover of the title's fade, the ending panel and the credits: opaque to its
-    # edges, so nothing behind it shows at the sides.
-    png.write(os.path.join(ROOT, "qzr_donghua/new_combat/black_bg.png"), 720, 1280, lambda x, y: (0, 0, 0, 255))
+    cover()
     # Scaled 50 times on the title: 15 x 26 covers the whole screen.
     png.write(os.path.join(ROOT, "du_img/keng1.png"), 15, 26, lambda x, y: (34 + 6 * noise(x, y) - y * 0.4, 25 + 4 * noise(y, x) - y * 0.3, 20 - y * 0.2, 255))
 

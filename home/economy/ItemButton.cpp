@@ -3,6 +3,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
+namespace {
+
+constexpr float kNameWidth = 104;
+
+}  // namespace
+
 engine::Button* itemButton() {
   engine::Button* b = engine::Button::create("an.png");
   b->ignoreContentAdaptWithSize(false);
@@ -11,7 +17,12 @@ engine::Button* itemButton() {
 }
 
 void fitItemName(engine::Text* name) {
-  name->setTextAreaSize({104, 46});
+  name->setTextAreaSize({kNameWidth, 46});
   name->setTextHorizontalAlignment(engine::TextHAlignment::Center);
   name->setTextVerticalAlignment(engine::TextVAlignment::Center);
+}
+
+void fitItemNameOnOneLine(engine::Text* name) {
+  const float width = name->getContentSize().width;
+  if (width > kNameWidth) name->setScale(kNameWidth / width);
 }

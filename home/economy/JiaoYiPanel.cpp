@@ -158,7 +158,7 @@ void JiaoYiPanel::fillColumn(Side side) {
     });
     b->addChild(picture("prop/" + state.WP_DATA[e.id].key + ".png", {0, 0}), 10);
     engine::Text* name = label(state.WP_DATA[e.id].name, 18, kWhite, {46, 5});
-    fitItemName(name);
+    fitItemNameOnOneLine(name);
     b->addChild(name, 1100);
     holder->addChild(b, 1100);
     engine::Text* count = label(engine::format("%.0f", e.count), 22, kWhite, {at.x + 5, at.y - 3});
@@ -201,7 +201,7 @@ void JiaoYiPanel::drawList(Side side) {
     if (filled) {
       b->addChild(picture("prop/" + state.WP_DATA[e.id].key + ".png", {0, 0}), 10);
       engine::Text* name = label(state.WP_DATA[e.id].name, 18, kWhite, {46, 5});
-      fitItemName(name);
+      fitItemNameOnOneLine(name);
       b->addChild(name, 1100);
     }
     holder->addChild(b);

@@ -19,6 +19,7 @@
 #include "engine/java/JavaAnswers.h"
 #include "engine/store/Store.h"
 #include "engine/store/StoreWriter.h"
+#include "platform/desktop/PhonePageNote.h"
 #include "screens/RMBShop.h"
 
 namespace host {
@@ -145,6 +146,13 @@ JavaValue logged(const char* what, Args args) {
   return none();
 }
 
+// A page only the phone has: logged, and a line on the screen says where it opens.
+JavaValue phonePage(const char* page, Args args) {
+  logged(engine::format("%s page opens", page).c_str(), args);
+  showPhonePageNote(engine::format("On the phone, this opens %s.", page));
+  return none();
+}
+
 struct StandInAnswer {
   JavaWrapperId id;
   engine::JavaAnswers::Answer answer;
@@ -160,9 +168,9 @@ std::vector<StandInAnswer> answers() {
          onXieYiAgreeCallback(s.options.agreementAnswer);
          return none();
        }},
-      {JavaWrapperId::OpenPrivacy, [](Args a) { return logged("the privacy page opens", a); }},
-      {JavaWrapperId::OpenLicense, [](Args a) { return logged("the licence page opens", a); }},
-      {JavaWrapperId::OpenCancelAccount, [](Args a) { return logged("the account-cancellation page opens", a); }},
+      {JavaWrapperId::OpenPrivacy, [](Args a) { return phonePage("the privacy policy", a); }},
+      {JavaWrapperId::OpenLicense, [](Args a) { return phonePage("the user licence", a); }},
+      {JavaWrapperId::OpenCancelAccount, [](Args a) { return phonePage("account cancellation", a); }},
       {JavaWrapperId::GetLoginState, [&s](Args) { return whole(s.options.loginState); }},
       {JavaWrapperId::GetLoginContent,
        [&s](Args a) { return text(textArg(a) == "openid" ? s.options.openid : std::string()); }},

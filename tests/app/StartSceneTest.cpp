@@ -258,6 +258,36 @@ TEST_F(StartSceneTest, MessagesReplaceEachOtherAndLongOnesStayLonger) {
   EXPECT_EQ(title->getChildByName("err_text")->getOpacity(), 0);
 }
 
+TEST_F(StartSceneTest, AMessageReadsOnAPlateThatStaysOnTheScreenAndFadesWithIt) {
+  StartScene* title = startTitle(false);
+  // A short line, and one that fills the 720-point line width on two lines.
+  for (const std::string& words : {std::string("Short."), std::string(90, 'w')}) {
+    SCOPED_TRACE(words);
+    title->ERR_Text(words, {360, 800}, 0);
+    engine::Node* label = title->getChildByName("err_text");
+    ASSERT_EQ(label->getChildrenCount(), 1u);
+    engine::Node* plate = label->getChildren().front();
+    const engine::Size plateSize = plate->getContentSize();
+    const engine::Vec2 plateLow = plate->convertToWorldSpace({0, 0});
+    const engine::Vec2 plateHigh = plate->convertToWorldSpace({plateSize.width, plateSize.height});
+    const engine::Vec2 wordsLow = label->convertToWorldSpace({0, 0});
+    const engine::Vec2 wordsHigh =
+        label->convertToWorldSpace({label->getContentSize().width, label->getContentSize().height});
+    EXPECT_GE(plateLow.x, 0);
+    EXPECT_LE(plateHigh.x, 720);
+    EXPECT_LT(plateLow.y, wordsLow.y);
+    EXPECT_GT(plateHigh.y, wordsHigh.y);
+    if (words.size() < 30) {
+      EXPECT_LT(plateLow.x, wordsLow.x);
+      EXPECT_GT(plateHigh.x, wordsHigh.x);
+    }
+    runSeconds(0.2);
+    EXPECT_GT(plate->getDisplayedOpacity(), 0);
+    runSeconds(4);  // past the long line's longer fade too
+    EXPECT_EQ(plate->getDisplayedOpacity(), 0);
+  }
+}
+
 TEST_F(StartSceneTest, ALoginResultFromAnotherThreadStartsTheChecks) {
   acceptAgreement();
   startTitle();

@@ -12,9 +12,11 @@
 #include "engine/io/Base64.h"
 #include "engine/io/Gzip.h"
 #include "engine/java/JavaAnswers.h"
+#include "engine/render/Label.h"
 #include "engine/store/Store.h"
 #include "engine/store/StoreWriter.h"
 #include "platform/desktop/JavaStandIn.h"
+#include "tests/support/EngineTest.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -194,6 +196,49 @@ TEST_F(JavaStandInTest, RefusedAdvertsAreNeverShown) {
   options.adverts = 0;
   restart();
   EXPECT_EQ(WeiXinShare::ShowShopRewardAd(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The pages only the phone has, on the desktop's running screen.
+class PhonePageTest : public testing_support::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    engine::Store::setFolder(prefs.path());
+    host::installJavaStandIn({});
+  }
+  void TearDown() override {
+    engine::JavaCalls::desktopAnswers().clear();
+    engine::Store::setFolder("");
+    EngineTest::TearDown();
+  }
+  int notesShown() const {
+    int count = 0;
+    for (const engine::Node* child : scene->getChildren()) count += child->getName() == "phone_page_note";
+    return count;
+  }
+  TempFolder prefs;
+};
+
+TEST_F(PhonePageTest, EachPageSaysInOneLineThatItOpensOnThePhoneAndTheLineGoes) {
+  struct Page {
+    void (*open)();
+    const char* named;
+  };
+  for (const Page& page : {Page{WeiXinShare::OpenPrivacy, "privacy policy"}, Page{WeiXinShare::OpenLicense, "licence"},
+                           Page{WeiXinShare::OpenCancelAccount, "account cancellation"}}) {
+    page.open();
+    auto* note = dynamic_cast<engine::Label*>(scene->getChildByName("phone_page_note"));
+    ASSERT_NE(note, nullptr) << page.named;
+    EXPECT_NE(note->getString().find("phone"), std::string::npos) << note->getString();
+    EXPECT_NE(note->getString().find(page.named), std::string::npos) << note->getString();
+    EXPECT_EQ(notesShown(), 1) << "a second page's line replaces the first";
+  }
+  runFrames(240);
+  EXPECT_EQ(notesShown(), 0);
 }
 
 }  // namespace

@@ -98,7 +98,7 @@ def tansuo_xuanren():
         image("xuanren_bg", BOARD, position=(360, 640), size=(700, 1240)),
         panel("Panel_3", size=(600, 200), position=(60, 1010)),
         text("Text_d", "", 30, WARM, position=(360, 1220)),
-        text("Text_1_0_0_0", "", 20, WARM, position=(360, 985)),
+        text("Text_1_0_0_0", "", 20, WARM, position=(360, 994)),
         touch("Button_ren", "renyuan", SMALL, position=(200, 950), title="", **LABEL),
         touch("Button_wu", "wupin", SMALL, position=(520, 950), title="", **LABEL),
         text("Text_1", "Party", 24, WARM, position=(200, 950)),

@@ -59,7 +59,8 @@ def quantity_popup(extra=()):
 def confirm_box(name, text_name, ok, cancel, position, ok_type="click"):
     """A question with yes and no; a yes the game acts on only at the touch's end reports touches."""
     return panel(name, [
-        image(name + "_bg", "du_img/home/home_huode.png", position=(360, 640)),
+        # Short enough that the trade log's line above it lies wholly outside its edge.
+        image(name + "_bg", "du_img/home/home_huode.png", position=(360, 645), size=(620, 280)),
         text(text_name, "", 26, INK, position=(360, 690), areaSize=(540, 130)),
         button(name + "_ok", ok, BUTTON, callback_type=ok_type, position=(250, 560), title="Yes", **LABEL),
         button(name + "_x", cancel, BUTTON, position=(470, 560), title="No", **LABEL),
@@ -100,10 +101,13 @@ def hire_popup():
     fields = [("Text_name", (250, 900)), ("Text_n", (360, 840)), ("Text_x", (200, 760)), ("Text_g", (360, 760)),
               ("Text_s", (520, 760)), ("Text_b", (200, 710)), ("Text_sl", (360, 710)), ("Text_fz", (520, 710)),
               ("Text_jn_name", (360, 650)), ("Text_tf_name", (360, 610)), ("Text_n_0", (360, 570)),
-              ("Text_n_0_0", (360, 530)), ("Text_jiage", (360, 470))]
+              ("Text_n_0_0", (360, 530)), ("Text_jiage", (360, 500))]
+    # The story wraps within the board; the price stands clear above the three skill coins.
+    wrapped = {"Text_n": dict(areaSize=(600, 80), hAlign="center", vAlign="center")}
     return panel("Panel_1", [
-        image("Panel_1_bg", ECO + "popup.png", position=(360, 700)),
-        *[text(name, "", 22, INK, position=at) for name, at in fields],
+        # Tall enough to hold the hire and back buttons and hide the whole trade log row beneath them.
+        image("Panel_1_bg", ECO + "popup.png", position=(360, 665), size=(640, 830)),
+        *[text(name, "", 22, INK, position=at, **wrapped.get(name, {})) for name, at in fields],
         node("Node", "Node_xing", position=(120, 880)),
         *[node("Node", "Node_k%d" % n, position=(150 + 150 * n, 420)) for n in (1, 2, 3)],
         button("Button_queding", "queding", BUTTON, position=(250, 350), title="Hire", **LABEL),
@@ -224,11 +228,13 @@ def trade_layout():
     root = node("Node", "jiaoyi", cls="MyClass", size=FULL, children=[
         panel("Panel_dim", [], backgroundColor=(0, 0, 0), backgroundOpacity=150, touchEnabled=True),
         image("jiaoyi_bg", ECO + "market.png", position=(360, 620)),
-        node("ScrollView", "ScrollView_sh", position=(0, 880), size=(720, 300), innerSize=(720, 300), children=[
+        # The merchant's list ends below the close and help buttons, so no count hides under them.
+        node("ScrollView", "ScrollView_sh", position=(0, 880), size=(720, 285), innerSize=(720, 300), children=[
             node("Panel", "Panel_sh", position=(15, 300))]),
         node("Node", "UI_shjiaoyilan", position=(0, 711), tag=11),
         node("Panel", "Panel_jiangjia", position=(0, 430), size=(720, 260), children=[
-            node("Node", "s_img", position=(40, 130)),
+            # The companion's portrait is 140 tall: the merchant's stands clear above it.
+            node("Node", "s_img", position=(40, 160)),
             node("Node", "i_img", position=(40, 10)),
             text("jiangjiatext", "", 22, INK, position=(420, 190), areaSize=(440, 90)),
             button("Button_1", "jiaoyiok", BUTTON, callback_type="touch", position=(560, 60), title="Deal",
@@ -238,7 +244,9 @@ def trade_layout():
         node("ScrollView", "ScrollView_wo", position=(0, 20), size=(720, 280), innerSize=(720, 280), children=[
             node("Panel", "Panel_wo", position=(15, 280))]),
         image("jiaoyi_kuang", ECO + "bubble.png", position=(85, 791), visible=False),
-        text("pingjiatext", "", 20, (60, 40, 30), position=(360, 850), areaSize=(420, 60), visible=False),
+        # The remark on the good just moved reads under the verdict, in the panel's own ink: the mark
+        # under the slot shows which good it is about.
+        text("pingjiatext", "", 20, (200, 185, 160), position=(410, 548), areaSize=(440, 50), visible=False),
         button("Button_X", "X", BUTTON, position=(640, 1200), title="Close", **LABEL),
         button("Button_wen", "wen", BUTTON, position=(80, 1200), title="?", **LABEL),
         quantity_popup(),
@@ -289,6 +297,22 @@ ICONS = {1: (200, 160, 90), 2: (110, 190, 110), 3: (220, 120, 60), 4: (230, 200,
          7: (180, 120, 200)}
 
 
+def remark_mark():
+    """The mark under the trade slot the merchant remarks on: the picture is centred on the slot,
+    and only its foot, below the slot and its name, is drawn, a small tab pointing up at the good;
+    the slot's picture, name and count stay in view."""
+    tab = rounded_box(60, 18, 6, (240, 230, 200), (120, 90, 60))
+
+    def pixel(x, y):
+        if y >= 142:
+            return tab(x - 20, y - 142) if 20 <= x < 80 else (0, 0, 0, 0)
+        if y >= 134 and abs(x - 49.5) < y - 133:
+            return (240, 230, 200, 255)
+        return (0, 0, 0, 0)
+
+    return pixel
+
+
 def pictures():
     for k, colour in enumerate([(150, 150, 150), (120, 190, 120), (110, 150, 230), (190, 120, 220), (230, 180, 70),
                                 (240, 90, 70)]):
@@ -302,7 +326,7 @@ def pictures():
     png.write(asset(ECO + "tag.png"), 120, 40, rounded_box(120, 40, 10, (70, 55, 40), (170, 135, 80)))
     png.write(asset(ECO + "goods.png"), 96, 96, rounded_box(96, 96, 12, (40, 31, 25), (110, 85, 55)))
     png.write(asset(ECO + "slot.png"), 120, 138, rounded_box(120, 138, 10, (70, 55, 40), (150, 115, 70)))
-    png.write(asset(ECO + "bubble.png"), 100, 60, rounded_box(100, 60, 16, (240, 230, 200), (120, 90, 60)))
+    png.write(asset(ECO + "bubble.png"), 100, 160, remark_mark())
     png.write(asset("du_img/namep.png"), 100, 30, rounded_box(100, 30, 8, (40, 30, 25), (120, 90, 60), 200))
     for t, skin in ((1, (220, 180, 50)), (2, (120, 90, 60)), (3, (50, 80, 160))):
         png.write(asset("battle/people_img/lf%d.png" % t), 120, 120, face(skin, t))

@@ -256,8 +256,9 @@ def guide_and_options():
     write("xiamuyindao/page.png", 560, 300, box(560, 300, (30, 26, 22, 235), (220, 190, 110, 255), 20, 4))
     write("xiamuyindao/finger.png", 60, 60,
           lambda x, y: (255, 240, 200, 255) if math.hypot(x - 29.5, y - 29.5) < 26 else CLEAR)
-    # Opaque: a panel hides what lies under it.
-    write("res/options/options_bg.png", 640, 1000, box(640, 1000, (40, 34, 30, 255), BRASS, 20, 5))
+    # Opaque: a panel hides what lies under it. Its foot stays above the map bar's counters at the
+    # bottom-left, which the options' dim shows as they are instead of cut by the board's edge.
+    write("res/options/options_bg.png", 640, 940, box(640, 940, (40, 34, 30, 255), BRASS, 20, 5))
     write("res/options/button.png", 140, 64, box(140, 64, WOOD, BRASS, 12))
     write("res/options/small_button.png", 64, 64, box(64, 64, WOOD, BRASS, 12))
     write("res/options/mark.png", 30, 30, lambda x, y: (120, 230, 90, 255) if math.hypot(x - 14.5, y - 14.5) < 12
