@@ -29,7 +29,7 @@ void StoryOpeningFirstTick(benchmark::State& state) {
   const auto rewind = [&] {
     home->state.JQ_step = 0;
     home->state.isOpenUI = false;
-    HomeSave::removeDefault(StoryRunner::kTakenKey);
+    HomeSave::game().removeDefault(StoryRunner::kTakenKey);
   };
   rewind();
   bench::runAgainstFrameBudget(
@@ -62,7 +62,7 @@ void StoryFarewellVisitorTick(benchmark::State& state) {
     home->state.JQ_step = 269;
     home->state.JQ_pause = false;
     home->state.isOpenUI = false;
-    HomeSave::removeDefault(StoryRunner::kTakenKey);
+    HomeSave::game().removeDefault(StoryRunner::kTakenKey);
   };
   rewind();
   bench::runAgainstFrameBudget(

@@ -21,8 +21,8 @@ void HelloWorld::update(float) {
   ZhiZaoAdd();
   const DayTick tick = state.advanceDay();
   if (tick.writeMarks) {
-    HomeSave::setDefaultFloat("Home_Time", static_cast<float>(WeiXinShare::GetElapsedRealtime()));
-    HomeSave::setDefaultFloat("Home_Time2", static_cast<float>(engine::Clock::wholeSecondsSinceBoot()));
+    HomeSave::game().setDefaultFloat("Home_Time", static_cast<float>(WeiXinShare::GetElapsedRealtime()));
+    HomeSave::game().setDefaultFloat("Home_Time2", static_cast<float>(engine::Clock::wholeSecondsSinceBoot()));
   }
   if (tick.startEpisode3) {
     unschedule("JuQing_1");

@@ -27,7 +27,7 @@ void HelloWorld::SetShWuPins(int id, int64_t amount) {
 }
 
 void HelloWorld::TongJi(const std::string& key, int amount) {
-  HomeSave::addTongJi(key, amount);
+  HomeSave::game().addTongJi(key, amount);
 }
 
 void HelloWorld::CangKuText(const std::string& text, int value, float delay, int place, const engine::Color3B& colour) {

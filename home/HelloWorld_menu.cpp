@@ -42,7 +42,7 @@ void HelloWorld::showMoney() {
     money->setString(engine::format("%d", static_cast<int>(state.count(kMoneyItem))));
   }
   if (auto* diamonds = dynamic_cast<engine::Text*>(homeNode("Text_zuan"))) {
-    diamonds->setString(engine::format("%d", HomeSave::zuanNum()));
+    diamonds->setString(engine::format("%d", HomeSave::game().zuanNum()));
   }
 }
 
@@ -66,8 +66,8 @@ void HelloWorld::pressButton(const char* name) {
 }
 
 void HelloWorld::ButtonVisible(const std::string& key, const std::string& button) {
-  if (!HomeSave::hasDefault(key)) HomeSave::setDefaultInt(key, 0);
-  const int value = HomeSave::defaultInt(key, 0);
+  if (!HomeSave::game().hasDefault(key)) HomeSave::game().setDefaultInt(key, 0);
+  const int value = HomeSave::game().defaultInt(key, 0);
   engine::Node* node = menuButton(button.c_str());
   if (!node) return;
   const bool shown = value != 0 && value != 2;
@@ -157,7 +157,7 @@ void HelloWorld::CallBackHome(engine::Node*) {
       pressButton("Button_suangua");
       Opensuangua(-1);
     } else if (name == "an_phb") {
-      if (HomeSave::defaultString("ggcont").empty()) {
+      if (HomeSave::game().defaultString("ggcont").empty()) {
         ERR_Text(Loadtext("ERR_gongneng_closed_1"), {360, 640}, 0);
       } else {
         OpenGongGao(-1);

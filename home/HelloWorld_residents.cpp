@@ -285,8 +285,8 @@ void HelloWorld::CallBack_DaoDa(engine::Node* figure) {
   }
   state.SheShi_RWID[place] = 1;
   state.ZZ_job[place].worker = id;
-  HomeSave::setDefaultInt(engine::format("ZhiZuo_%d_RWID", place), id);
-  if (HomeSave::defaultInt(kGuideKeys[place], 1) == 1) {
+  HomeSave::game().setDefaultInt(engine::format("ZhiZuo_%d_RWID", place), id);
+  if (HomeSave::game().defaultInt(kGuideKeys[place], 1) == 1) {
     state.JQ_target = place;
     JuQing_zuo_add(0);
   } else if (state.ZZ_job[place].product == -1) {

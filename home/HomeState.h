@@ -8,6 +8,7 @@
 
 #include "engine/io/Value.h"
 #include "home/HomeRecords.h"
+#include "home/HomeSave.h"
 #include "home/HomeTables.h"
 #include "home/economy/EconomyRecords.h"
 #include "home/expeditions/ExpeditionRecords.h"
@@ -47,7 +48,12 @@ struct DayTick {
 // without a director; HelloWorld holds one and shows it.
 class HomeState {
  public:
+  // On the game's stores, or on those a test gives.
   HomeState();
+  explicit HomeState(HomeSave& save);
+
+  // Where every stored value of the home is read and written.
+  HomeSave& save() const { return *saved; }
 
   // Item and roster tables.
   std::vector<WuPinDATA> WP_DATA;  // kHomeItemRows rows by item id
@@ -312,6 +318,7 @@ class HomeState {
   DiaoYuCatch DiaoYuChanChu(int bait, RandomDraw draw);
 
  private:
+  HomeSave* saved;
   void saveCounts();
   void saveDurabilities();
 };

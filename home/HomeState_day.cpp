@@ -19,16 +19,16 @@ int secondsAfter(int seconds, int64_t elapsed) {
 
 bool HomeState::restoreMarketClock() {
   // A clock below 0 is no clock: the market is rolled afresh.
-  JiShi_time = HomeSave::boundedTanSuoInt("JiShi_time", {-1, kMaxStoredSeconds}, -1);
+  JiShi_time = save().marketClock();
   if (JiShi_time >= 0) return false;
   JiShi_time = 0;
-  HomeSave::setTanSuoInt("JiShi_time", 0);
+  save().setMarketClock(0);
   return true;
 }
 
 bool HomeState::catchUpTimeAway(int elapsedNow, int64_t uptimeNow) {
-  const int mark = static_cast<int>(HomeSave::boundedDefaultFloat("Home_Time", kStoredSeconds, 0));
-  Home_TimeMark[1] = static_cast<int>(HomeSave::boundedDefaultFloat("Home_Time2", kStoredSeconds, 0));
+  const int mark = save().timeMark(0);
+  Home_TimeMark[1] = save().timeMark(1);
   const int up = static_cast<int>(uptimeNow);
   bool settle = false;
   if (mark != 0) {
@@ -37,9 +37,9 @@ bool HomeState::catchUpTimeAway(int elapsedNow, int64_t uptimeNow) {
     if (byUptime < Home_Time3 && byUptime > 0) Home_Time3 = byUptime;
     if (Home_Time3 > kCatchUpAbove) {
       JiShi_time = secondsAfter(JiShi_time, Home_Time3);
-      HomeSave::setTanSuoInt("JiShi_time", JiShi_time);
+      save().setMarketClock(JiShi_time);
       suangua_time = secondsAfter(suangua_time, -int64_t{Home_Time3});
-      HomeSave::setTanSuoInt("suangua_time", suangua_time);
+      save().setReadingSeconds(suangua_time);
     }
     settle = true;
   }
@@ -104,17 +104,17 @@ HomeState::Episode HomeState::resumedEpisode(const std::string& party) {
 
 HomeState::Episode HomeState::triggeredEpisode() {
   if (JQ_run) return {};
-  const int song = HomeSave::defaultInt("JQ_Song", 0);
-  const int exploration = HomeSave::boundedDefaultInt("map1_exploration", kStoredPercent, 0);
+  const int song = save().songStage();
+  const int exploration = save().mapExploration(1);
   if (song <= 1 && JuQing_ID <= 0) {
     const bool shortOfSupplies = count(22) < 20 || count(16) < 1 || count(17) < 1 || count(18) < 1;
     if (song == 0 && exploration > 10 && exploration < 30 && shortOfSupplies) return {9, -5};
     if (exploration > 35) {
-      HomeSave::setDefaultInt("JQ_Song", 1);
+      save().setSongStage(1);
       return {9, -5};
     }
   }
   if (Over_JQ.find(",5,") == std::string::npos && count(103) > 0) return {5, -12};
-  if (HomeSave::defaultInt("home_suangua_ok", 0) == 0 && exploration > 60) return {17, -2};
+  if (!save().divinationEpisodeDone() && exploration > 60) return {17, -2};
   return {};
 }

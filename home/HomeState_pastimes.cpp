@@ -16,8 +16,8 @@ int changeFee(const std::string& choice) {
 
 void HomeState::restoreReading() {
   // Below 0 the reading ran out while the game was closed; the next second ends it.
-  suangua_time = HomeSave::boundedTanSuoInt("suangua_time", {-kMaxStoredSeconds, kReadingSeconds}, 0);
-  SuanGua_JieGuo = HomeSave::boundedDefaultInt(shared_keys::kGuaxiang, kStoredReadings, 0);
+  suangua_time = save().readingSeconds();
+  SuanGua_JieGuo = save().reading();
 }
 
 int HomeState::SuanGua(RandomDraw draw) {
@@ -25,9 +25,9 @@ int HomeState::SuanGua(RandomDraw draw) {
   const int threshold = RW_DATA[31].obtained == 1 ? 10 : 30;
   const int a = draw(1, 100);
   SuanGua_JieGuo = a > threshold ? draw(1, 14) : draw(1, 6);
-  HomeSave::setDefaultInt(shared_keys::kGuaxiang, SuanGua_JieGuo);
+  save().setReading(SuanGua_JieGuo);
   suangua_time = kReadingSeconds;
-  HomeSave::setTanSuoInt("suangua_time", suangua_time);
+  save().setReadingSeconds(suangua_time);
   return SuanGua_JieGuo;
 }
 
@@ -37,12 +37,12 @@ int HomeState::GaiMing(const std::string& choice, RandomDraw draw) {
     SuanGua_JieGuo = a > 50 ? draw(1, 14) : draw(7, 14);
     if (SuanGua_JieGuo == 6) SuanGua_JieGuo = 7;
     suangua_time = kReadingSeconds;
-    HomeSave::setTanSuoInt("suangua_time", suangua_time);
+    save().setReadingSeconds(suangua_time);
   } else if (choice == "gm2") {
     SuanGua_JieGuo = a > 80 ? 13 : draw(7, 14);
   } else if (choice == "gm3") {
     SuanGua_JieGuo = a > 70 ? 13 : draw(8, 14);
   }
-  HomeSave::setDefaultInt(shared_keys::kGuaxiang, SuanGua_JieGuo);
+  save().setReading(SuanGua_JieGuo);
   return SuanGua_JieGuo;
 }

@@ -234,8 +234,7 @@ void SuanGuaPanel::CallBack_suangua(engine::Node*) {
     owner.Openhelp(450, "suangua");
   } else if (name == "fenxiang") {
     // Without a reading there is nothing to share.
-    if (const int reading = HomeSave::boundedDefaultInt(shared_keys::kGuaxiang, kStoredReadings, 0); reading != 0)
-      WeiXinShare::sendSuanguaToWeixin(reading);
+    if (const int reading = state.save().reading(); reading != 0) WeiXinShare::sendSuanguaToWeixin(reading);
   } else if (name == "suangua" && released) {
     ask("", "sg_q0");
   } else if ((name == "gm1" || name == "gm2" || name == "gm3") && released) {

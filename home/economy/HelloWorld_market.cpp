@@ -47,7 +47,7 @@ void HelloWorld::Openjishi(float x) {
   if (state.isOpenUI && x < 0) return;
   const float factor = market::hireFactor(state.SuanGua_JieGuo);
   for (int k = 0; k < 2; ++k) {
-    const int stored = HomeSave::boundedDefaultInt(engine::format("js_rwjg_%d", k), {-1, kMaxStoredCount}, -1);
+    const int stored = HomeSave::game().boundedDefaultInt(engine::format("js_rwjg_%d", k), {-1, kMaxStoredCount}, -1);
     state.js_rwjg[k] = static_cast<int>(static_cast<float>(stored) * factor);
   }
   OpenUI_Edit(kMarketPanel, true);

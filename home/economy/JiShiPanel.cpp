@@ -89,7 +89,7 @@ void JiShiPanel::refuse(const std::string& text) {
 }
 
 void JiShiPanel::refresh() {
-  state.Map_JD = HomeSave::boundedDefaultInt(shared_keys::kMapJD, kStoredMapProgress, 1);
+  state.Map_JD = state.save().mapProgress();
   const int stars = std::clamp(state.Map_JD - 1, 0, 4);
   for (int k = 0; k < 2; ++k) {
     const int c = state.js_rwid[k];
@@ -183,7 +183,7 @@ void JiShiPanel::CallBack_jishi(engine::Node*) {
     showMoney(true);
     owner.Callsound(3);
     move("Panel_shuaxin", 0, 0);
-    js_sxjg = market::restockPrice(HomeSave::tanSuoInt("shuaxin_cishu", 0));
+    js_sxjg = market::restockPrice(state.save().restocks());
     setText("Text_cj_8",
             owner.Loadtext("heishi_shuaxin") + engine::format("%d", js_sxjg) + owner.Loadtext("heishi_shuaxin1"));
   } else if (name == "shuaxinok") {

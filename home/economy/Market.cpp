@@ -97,7 +97,7 @@ void rollGoods(HomeState& state, int p, RandomDraw draw) {
   for (int id = 0; id < state.WuPinNum; ++id) state.WP_DATA[id].js_picked = false;
   std::array<int, 4> explored{};
   for (int m = 0; m < 4; ++m)
-    explored[m] = HomeSave::boundedDefaultInt(engine::format("map%d_exploration", m + 1), kStoredPercent, 0);
+    explored[m] = HomeSave::game().boundedDefaultInt(engine::format("map%d_exploration", m + 1), kStoredPercent, 0);
   for (int k = 0; k < kGoodsSlots; ++k) {
     const int id = pickOffered(
         [&](auto add) {
@@ -160,7 +160,7 @@ void rollExchanges(HomeState& state, int p, RandomDraw draw) {
 }
 
 void rollBoxLevel(HomeState& state, int p, RandomDraw draw) {
-  if (HomeSave::boundedDefaultInt("babaohe", {0, kMaxStoredCount - 1}) < 10) {
+  if (HomeSave::game().boundedDefaultInt("babaohe", {0, kMaxStoredCount - 1}) < 10) {
     state.hrd_guan = draw(10, 60);
   } else if (p >= 3 && draw(0, 100) > 100 - 5 * p) {
     state.hrd_guan = draw(130, 210);
@@ -207,22 +207,22 @@ void rollBoxOffer(HomeState& state, int p, RandomDraw draw) {
 
 void writeStock(const HomeState& state) {
   for (int k = 0; k < kHires; ++k) {
-    HomeSave::setDefaultInt(engine::format("js_rwid_%d", k), state.js_rwid[k]);
-    HomeSave::setDefaultInt(engine::format("js_rwjg_%d", k), state.js_rwjg[k]);
+    HomeSave::game().setDefaultInt(engine::format("js_rwid_%d", k), state.js_rwid[k]);
+    HomeSave::game().setDefaultInt(engine::format("js_rwjg_%d", k), state.js_rwjg[k]);
   }
   for (int k = 0; k < kGoodsSlots; ++k) {
-    HomeSave::setDefaultInt(engine::format("js_wpid_%d", k), state.js_wpid[k]);
-    HomeSave::setDefaultInt(engine::format("js_wpjg_%d", k), state.js_wpjg[k]);
+    HomeSave::game().setDefaultInt(engine::format("js_wpid_%d", k), state.js_wpid[k]);
+    HomeSave::game().setDefaultInt(engine::format("js_wpjg_%d", k), state.js_wpjg[k]);
   }
   for (int k = 0; k <= kBoxRow; ++k) {
     const JiShiExchange& e = state.js_sj[k];
-    HomeSave::setDefaultInt(engine::format("js_sjxid_%d", k), e.givenItem);
-    HomeSave::setDefaultInt(engine::format("js_sjxs_%d", k), e.givenCount);
-    HomeSave::setDefaultInt(engine::format("js_sjsid_%d", k), e.receivedItem);
-    HomeSave::setDefaultInt(engine::format("js_sjss_%d", k), e.receivedCount);
-    HomeSave::setDefaultBool(engine::format("js_over_%d", k), false);
+    HomeSave::game().setDefaultInt(engine::format("js_sjxid_%d", k), e.givenItem);
+    HomeSave::game().setDefaultInt(engine::format("js_sjxs_%d", k), e.givenCount);
+    HomeSave::game().setDefaultInt(engine::format("js_sjsid_%d", k), e.receivedItem);
+    HomeSave::game().setDefaultInt(engine::format("js_sjss_%d", k), e.receivedCount);
+    HomeSave::game().setDefaultBool(engine::format("js_over_%d", k), false);
   }
-  HomeSave::setDefaultInt("hrd_guan", state.hrd_guan);
+  HomeSave::game().setDefaultInt("hrd_guan", state.hrd_guan);
 }
 
 }  // namespace
@@ -260,7 +260,7 @@ int weightedPick(const std::vector<int>& weights, RandomDraw draw) {
 }
 
 void roll(HomeState& state, RandomDraw draw) {
-  state.Map_JD = HomeSave::boundedDefaultInt(shared_keys::kMapJD, kStoredMapProgress, 1);
+  state.Map_JD = HomeSave::game().boundedDefaultInt(shared_keys::kMapJD, kStoredMapProgress, 1);
   const int p = state.Map_JD;
   if (state.Over_JQ.find(",5,") == std::string::npos) state.RW_DATA[kEpisodeGate].js_weight = 0;
   rollHires(state, p, draw);
@@ -301,12 +301,12 @@ bool hire(HomeState& state, int slot, int price) {
   if (c < 0 || c >= kRosterRecords || !pays(state, price)) return false;
   RenWuDATA& r = state.RW_DATA[c];
   r.obtained = 1;
-  HomeSave::setDefaultInt(engine::format("RW_%d_DeDao", c), 1);
+  HomeSave::game().setDefaultInt(engine::format("RW_%d_DeDao", c), 1);
   r.level = std::min(state.Map_JD - 1, 4);
-  HomeSave::setDefaultInt(engine::format("RW_%d_DengJi", c), r.level);
+  HomeSave::game().setDefaultInt(engine::format("RW_%d_DengJi", c), r.level);
   state.js_rwid[slot] = -1;
   state.js_rwjg[slot] = -1;
-  HomeSave::setDefaultInt(engine::format("js_rwid_%d", slot), -1);
+  HomeSave::game().setDefaultInt(engine::format("js_rwid_%d", slot), -1);
   return true;
 }
 
@@ -326,13 +326,14 @@ bool exchange(HomeState& state, int row) {
   state.SetWuPins(e.givenItem, -e.givenCount, "jishi");
   state.SetWuPins(e.receivedItem, e.receivedCount, "jishi");
   e.soldOut = true;
-  HomeSave::setDefaultBool(engine::format("js_over_%d", row), true);
+  HomeSave::game().setDefaultBool(engine::format("js_over_%d", row), true);
   return true;
 }
 
 bool paidRestock(HomeState& state, int price, RandomDraw draw) {
   if (money(state) < static_cast<float>(price)) return false;
-  HomeSave::setTanSuoInt("shuaxin_cishu", HomeSave::boundedTanSuoInt("shuaxin_cishu", {0, kMaxStoredCount - 1}) + 1);
+  HomeSave::game().setTanSuoInt("shuaxin_cishu",
+                                HomeSave::game().boundedTanSuoInt("shuaxin_cishu", {0, kMaxStoredCount - 1}) + 1);
   roll(state, draw);
   state.SetWuPins(kMoneyItem, -price, "jishi");
   return true;
@@ -349,9 +350,9 @@ bool payForBox(HomeState& state) {
 
 int rewardBox(HomeState& state, RandomDraw draw) {
   state.js_sj[kBoxRow].soldOut = true;
-  HomeSave::setDefaultBool("js_over_4", true);
-  state.babaohe = HomeSave::boundedDefaultInt("babaohe", {0, kMaxStoredCount - 1}) + 1;
-  HomeSave::setDefaultInt("babaohe", state.babaohe);
+  HomeSave::game().setDefaultBool("js_over_4", true);
+  state.babaohe = HomeSave::game().boundedDefaultInt("babaohe", {0, kMaxStoredCount - 1}) + 1;
+  HomeSave::game().setDefaultInt("babaohe", state.babaohe);
   const bool hard = state.hrd_guan > kHardBoxLevel;
   const int r = draw(0, 1000);
   int reward = 0;

@@ -47,8 +47,8 @@ bool listed(const HomeState& state, int progress, int item) {
 }
 
 bool switchedOff(int item) {
-  if (item == 145) return HomeSave::defaultString("map1_switch_guyin_13_23", "0") == "0";
-  if (item == 146) return HomeSave::defaultString("map2_switch_84_62_gongpin", "0") == "0";
+  if (item == 145) return HomeSave::game().defaultString("map1_switch_guyin_13_23", "0") == "0";
+  if (item == 146) return HomeSave::game().defaultString("map2_switch_84_62_gongpin", "0") == "0";
   return false;
 }
 
@@ -72,8 +72,8 @@ VisitorFrame LaiFangAdd(HomeState& state, RandomDraw draw) {
   if (state.JQ_run) return frame;
   if (state.DayInt == kSpecialVisitorTick && state.count(22) >= 20 && state.count(70) < 5 && state.JuQing_ID < 1 &&
       state.LF_id == -1 && state.RW_DATA[34].obtained != 1 &&
-      HomeSave::boundedDefaultInt(shared_keys::kMapJD, kStoredMapProgress, 1) >= 2 &&
-      HomeSave::defaultInt("JQ_DK", 0) <= 9) {
+      HomeSave::game().boundedDefaultInt(shared_keys::kMapJD, kStoredMapProgress, 1) >= 2 &&
+      HomeSave::game().defaultInt("JQ_DK", 0) <= 9) {
     state.JQ_pause = false;
     state.JQ_step = -12;
     state.JQ_run = true;
@@ -109,7 +109,7 @@ void InitJiaoYi(HomeState& state, int type, RandomDraw draw) {
   const int items = std::min(state.WuPinNum, static_cast<int>(state.SH_WP.size()));
   for (int k = 0; k < items; ++k) state.SH_WP[k] = {-1, 0};
   if (type < 1 || type > kMerchantTypes) return;
-  state.Map_JD = HomeSave::boundedDefaultInt(shared_keys::kMapJD, kStoredMapProgress, 1);
+  state.Map_JD = HomeSave::game().boundedDefaultInt(shared_keys::kMapJD, kStoredMapProgress, 1);
   for (int k = 0; k < items; ++k) {
     if (!listed(state, state.Map_JD, k) || switchedOff(k)) continue;
     const WuPinMerchant& columns = state.WP_DATA[k].merchant[type - 1];

@@ -63,8 +63,8 @@ void XuanRenPanel::fill() {
   static constexpr const char* kGuideKeys[4] = {"", "home_zhizuo_fx", "home_zhiyao_fx", "home_pengren_fx"};
   std::string instruction = owner.Loadtext(engine::format("ZZ_sheshi_paiqian%d", post));
   if (post >= 1 && post <= 3 && state.SheShi_dengji[post] < 1) {
-    instruction =
-        owner.Loadtext(HomeSave::defaultInt(kGuideKeys[post], 1) == 1 ? "ZZ_sheshi_paiqian_fx" : "ZZ_sheshi_paiqian0");
+    instruction = owner.Loadtext(state.save().facilityGuide(kGuideKeys[post]) == 1 ? "ZZ_sheshi_paiqian_fx"
+                                                                                   : "ZZ_sheshi_paiqian0");
   }
   if (auto* text = dynamic_cast<engine::Text*>(part("Text_1"))) text->setString(instruction);
   engine::Node* grid = part("Panel_3");

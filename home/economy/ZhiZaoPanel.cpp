@@ -177,7 +177,7 @@ void ZhiZaoPanel::acknowledge() {
     ZZ_Recipe& r = state.ZZ_list[n];
     if (r.facility != ZhiZao_SheShi || r.state != 1 || !workshop::craftableOnce(state, r)) continue;
     r.state = 2;
-    HomeSave::setDefaultFloat(engine::format("ZhiZao_OK_%d", n), 2);
+    state.save().setRecipeMark(n, 2);
     economy.hideRedDot(ZhiZao_SheShi);
   }
 }

@@ -17,8 +17,8 @@ constexpr int kPanelZ = 100;
 }  // namespace
 
 void HelloWorld::OpenXiaMu_Chufa(float mode) {
-  state.Map_JD = HomeSave::boundedDefaultInt(shared_keys::kMapJD, kStoredMapProgress, 1);
-  if (state.Map_JD == 1 && HomeSave::defaultString(shared_keys::kMapBuy, "!!!") == "!!!") {
+  state.Map_JD = HomeSave::game().boundedDefaultInt(shared_keys::kMapJD, kStoredMapProgress, 1);
+  if (state.Map_JD == 1 && HomeSave::game().defaultString(shared_keys::kMapBuy, "!!!") == "!!!") {
     state.XM_MapName = "map1";
     OpenXiaMu_XuanRen(0);
     return;

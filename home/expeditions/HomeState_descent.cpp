@@ -46,7 +46,7 @@ void HomeState::prepareDescent() {
   std::array<int, kDescentRows> previous{};
   bool lampCarried = false;
   int skipped = 0;
-  for (const CarriedPair& pair : readCarriedList(HomeSave::defaultString("WP_List_last"))) {
+  for (const CarriedPair& pair : readCarriedList(save().lastCarriedItems())) {
     if (pair.itemId < 0 || pair.itemId >= kDescentRows || pair.itemId >= WuPinNum) {
       ++skipped;
       continue;
@@ -78,7 +78,7 @@ void HomeState::prepareDescent() {
   }
 
   int slot = 0;
-  for (const ShenQiPair& artefact : readShenQiList(HomeSave::defaultString(shared_keys::kSQList))) {
+  for (const ShenQiPair& artefact : readShenQiList(save().artefacts())) {
     if (std::find(XM_SQ.begin(), XM_SQ.end(), artefact.itemId) != XM_SQ.end()) continue;
     for (int k = 0; k < row; ++k) {
       if (XM_CKList[k].id != artefact.itemId || XM_CKList[k].amount < 1) continue;
@@ -96,7 +96,7 @@ void HomeState::prepareDescent() {
     const int id = RW_order[k];
     if (id >= 0 && id < kRosterRecords && RW_DATA[id].obtained == 1) XM_RWList[listed++] = {id, 0};
   }
-  const std::vector<int> last = readPartyList(HomeSave::defaultString("RW_List_last"));
+  const std::vector<int> last = readPartyList(save().lastParty());
   for (size_t place = 0; place < last.size() && place < kPartyPlaces; ++place) {
     const int id = characterOfNumber(last[place]);
     if (id < 0 || id >= kRosterCount || RW_DATA[id].obtained != 1) continue;
@@ -307,8 +307,7 @@ HomeState::Departure HomeState::checkDeparture(int* artefact) const {
 }
 
 void HomeState::depart() {
-  HomeSave::setDefaultString(shared_keys::kSQList, artefactText());
-  HomeSave::setDefaultBool("sq_fuhuo", true);
+  save().setDescentArtefacts(artefactText());
   deliverAllHauls();
   std::string party;
   for (int id : XM_Party) {
@@ -317,15 +316,13 @@ void HomeState::depart() {
     r.place = 5;
     r.TanSuo_ID = -1;
     r.post = -1;
-    HomeSave::setDefaultInt(engine::format("RW_%d_TanSuo_ID", id), -1);
+    save().setCharacterSite(id, -1);
     party += engine::format(party.empty() ? "%d" : "_%d", id + 1 + 100 * r.level);
   }
-  HomeSave::setDefaultString(shared_keys::kRWList, party);
-  HomeSave::setDefaultString("RW_List_last", party);
+  save().setParty(party);
   // The map keeps no more money than the home stores; a count of 2^31 and more is no int.
   const double money = count(kMoneyItem);
-  HomeSave::setDefaultInt(shared_keys::kQian,
-                          money > 0 ? static_cast<int>(std::min(money, static_cast<double>(kMaxStoredCount))) : 0);
+  save().setCarriedMoney(money > 0 ? static_cast<int>(std::min(money, static_cast<double>(kMaxStoredCount))) : 0);
   std::string items;
   for (const JiaoYiDATA& entry : XM_WPList) {
     if (entry.id < 0 || entry.amount <= 0) continue;
@@ -342,9 +339,5 @@ void HomeState::depart() {
     const double uses = static_cast<double>(entry.amount) * d - spent;
     items += engine::format(items.empty() ? "%d,%.0f" : "_%d,%.0f", entry.id, uses);
   }
-  for (const char* key : {shared_keys::kWPList, "WP_List_last", "WP_List_old"}) HomeSave::setDefaultString(key, items);
-  HomeSave::setDefaultString(shared_keys::kCurrentMapName, XM_MapName);
-  HomeSave::setDefaultString("last_map_name", XM_MapName);
-  if (XM_MapName == "map2") HomeSave::setDefaultString("map2_switch_anmen_xiaoge", "");
-  HomeSave::setDefaultInt("XM_num", HomeSave::boundedDefaultInt("XM_num", {0, kMaxStoredCount - 1}) + 1);
+  save().setDeparture(items, XM_MapName);
 }

@@ -69,15 +69,15 @@ bool HomeState::takeBackPendingTool(int slot, bool* working) {
 bool HomeState::commitSite() {
   bool pendingTools = false;
   for (const JiaoYiDATA& pending : TS_AddWP) pendingTools = pendingTools || pending.amount > 0;
-  if (pendingTools && HomeSave::defaultInt("TanSuo_tishi", 0) == 0) {
-    HomeSave::setDefaultInt("TanSuo_tishi", 1);
+  if (pendingTools && !save().toolTipShown()) {
+    save().markToolTipShown();
     return false;
   }
   for (int id : TS_RW_wai) {
     if (id < 0) continue;
     RenWuDATA& r = RW_DATA[id];
     r.TanSuo_ID = TS_ID;
-    HomeSave::setDefaultInt(engine::format("RW_%d_TanSuo_ID", id), TS_ID);
+    save().setCharacterSite(id, TS_ID);
     r.stationedAt = -1;
     r.post = 6;
   }
@@ -85,7 +85,7 @@ bool HomeState::commitSite() {
     if (id < 0 || RW_DATA[id].TanSuo_ID != TS_ID) continue;
     deliverHaul(id);
     RW_DATA[id].TanSuo_ID = -1;
-    HomeSave::setDefaultInt(engine::format("RW_%d_TanSuo_ID", id), -1);
+    save().setCharacterSite(id, -1);
     RW_DATA[id].post = 0;
   }
   for (int slot = 0; slot < kToolSlots; ++slot) {
@@ -93,7 +93,7 @@ bool HomeState::commitSite() {
     TanSuoTool& tool = TS_WP[TS_ID][slot];
     tool.secondsLeft += pending.amount;
     if (pending.amount == 0 || pending.id < 0) continue;
-    HomeSave::setDefaultInt(engine::format("TS_%d_WPs_%d", TS_ID, slot), static_cast<int>(tool.secondsLeft));
+    save().setToolSeconds(TS_ID, slot, static_cast<int>(tool.secondsLeft));
     const int perUnit = WP_DATA[pending.id].toolTime;
     if (perUnit > 0)
       SetWuPins(pending.id, -static_cast<int64_t>(pending.amount / static_cast<float>(perUnit)), "TanSuo");

@@ -125,19 +125,19 @@ HomeState::Tick HomeState::TSadd(int elapsedNow, int uptimeNow, float interval, 
   }
 
   ++JiShi_time;
-  if (TS_SaveTurn == 0) HomeSave::setTanSuoInt("JiShi_time", JiShi_time);
+  if (TS_SaveTurn == 0) save().setMarketClock(JiShi_time);
   if (JiShi_time > market::kRestockSeconds) {
     JiShi_time = 0;
-    HomeSave::setTanSuoInt("shuaxin_cishu", 0);
+    save().setRestocks(0);
     tick.restock = true;
   }
 
   if (suangua_time < 0 || suangua_time > 0) {
     suangua_time = suangua_time < 0 ? 0 : suangua_time - 1;
-    HomeSave::setTanSuoInt("suangua_time", suangua_time);
+    save().setReadingSeconds(suangua_time);
     if (suangua_time == 0) {
       SuanGua_JieGuo = 0;
-      HomeSave::setDefaultInt(shared_keys::kGuaxiang, 0);
+      save().setReading(0);
     }
   }
   return tick;
@@ -152,7 +152,7 @@ bool HomeState::siteStep(int s, float interval, RandomDraw draw) {
     if (tool.secondsLeft <= 0) continue;
     if (n > 0) tool.secondsLeft -= 1;
     if (static_cast<int>(tool.secondsLeft) % 10 == 0) {
-      HomeSave::setDefaultInt(engine::format("TS_%d_WPs_%d", s, slot), static_cast<int>(tool.secondsLeft));
+      save().setToolSeconds(s, slot, static_cast<int>(tool.secondsLeft));
     }
   }
   const int bonus = toolBonus(s);
@@ -161,9 +161,9 @@ bool HomeState::siteStep(int s, float interval, RandomDraw draw) {
     TS_RenShu[s] += strength;
     TS_gongju[s] += static_cast<float>(bonus) / 100;
     if (TS_SaveTurn == s) {
-      HomeSave::setTanSuoInt(engine::format("TS_JinDu%d", s), TS_JinDu[s]);
-      HomeSave::setTanSuoInt(engine::format("TS_RenShu%d", s), storedWhole(TS_RenShu[s]));
-      HomeSave::setTanSuoInt(engine::format("TS_gongju%d", s), storedWhole(TS_gongju[s]));
+      save().setSiteProgress(s, TS_JinDu[s]);
+      save().setSiteStrength(s, storedWhole(TS_RenShu[s]));
+      save().setSiteToolPower(s, storedWhole(TS_gongju[s]));
     }
   }
   if (interval > 10) {

@@ -23,6 +23,6 @@ void HelloWorld::eventStoryCallBack(engine::Node* catcher) {
   for (JiaoYiDATA& entry : state.HuoDe_list) entry = {-1, 0};
   state.HuoDe_list[0] = {kRewardItem, 1};
   OpenHuoDe(state.HuoDe_list, 0);
-  HomeSave::setDefaultString("map1_ghost_child_finish", "a");
+  HomeSave::game().setDefaultString("map1_ghost_child_finish", "a");
   if (engine::Node* shown = getChildByName(GhostChildStory::kName)) shown->removeFromParent();
 }

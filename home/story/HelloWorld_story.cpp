@@ -92,7 +92,7 @@ void HelloWorld::JuQing_zuo_add(float) {
 void HelloWorld::JuQing_WP_to_cangku() {
   const JiaoYiDATA& first = state.HuoDe_list[0];
   if (first.id == 70 || first.id == 221 || first.amount < 1) return;
-  HomeSave::setDefaultInt("home_cangku_ok", 1);
+  HomeSave::game().setDefaultInt("home_cangku_ok", 1);
   if (engine::Node* warehouse = menuButton("Button_cangku")) {
     const bool transparent = warehouse->getOpacity() == 0;
     warehouse->setVisible(true);

@@ -34,7 +34,7 @@ StoryRunner::StoryRunner(HomeState& state, StoryPresenter& presenter) : state(st
 void StoryRunner::start(int number, int firstStep) {
   // A visit that is not played again after an interruption starts with nothing taken.
   const StoryEpisode* episode = storyEpisode(number);
-  if (episode && !episode->replays) HomeSave::removeDefault(kTakenKey);
+  if (episode && !episode->replays) HomeSave::game().removeDefault(kTakenKey);
   state.JQ_pause = false;
   state.JQ_step = firstStep;
   state.JQ_run = true;
@@ -72,7 +72,7 @@ bool StoryRunner::holds(const RowCondition& condition) const {
     case RowCondition::Source::Always:
       return true;
     case RowCondition::Source::KeyInt:
-      value = HomeSave::defaultInt(condition.key, 0);
+      value = HomeSave::game().defaultInt(condition.key, 0);
       break;
     case RowCondition::Source::ItemCount:
       value = static_cast<int>(state.count(condition.item));
@@ -112,18 +112,18 @@ bool StoryRunner::figureReady(const StoryRow& row) {
 }
 
 bool StoryRunner::taken(int number, int index) const {
-  const std::string list = HomeSave::defaultString(kTakenKey);
+  const std::string list = HomeSave::game().defaultString(kTakenKey);
   const std::string head = engine::format("%d:", number);
   if (list.compare(0, head.size(), head) != 0) return false;
   return list.find(engine::format(",%d,", index), head.size() - 1) != std::string::npos;
 }
 
 void StoryRunner::markTaken(int number, int index) {
-  std::string list = HomeSave::defaultString(kTakenKey);
+  std::string list = HomeSave::game().defaultString(kTakenKey);
   const std::string head = engine::format("%d:", number);
   if (list.compare(0, head.size(), head) != 0) list = head + ",";
   list += engine::format("%d,", index);
-  HomeSave::setDefaultString(kTakenKey, list);
+  HomeSave::game().setDefaultString(kTakenKey, list);
 }
 
 void StoryRunner::setMember(StoryMember member, int value) {
@@ -211,23 +211,23 @@ void StoryRunner::run(const StoryEpisode& episode, int index, const StoryRow& ro
       }
       break;
     case RowKind::KeyInt:
-      HomeSave::setDefaultInt(row.key, row.value);
+      HomeSave::game().setDefaultInt(row.key, row.value);
       break;
     case RowKind::KeyAdd:
       if (taken(episode.number, index)) break;
       markTaken(episode.number, index);
-      HomeSave::setDefaultInt(
-          row.key, static_cast<int>(std::clamp<int64_t>(int64_t{HomeSave::defaultInt(row.key, 0)} + row.value,
+      HomeSave::game().setDefaultInt(
+          row.key, static_cast<int>(std::clamp<int64_t>(int64_t{HomeSave::game().defaultInt(row.key, 0)} + row.value,
                                                         INT32_MIN, INT32_MAX)));
       break;
     case RowKind::KeyFloat:
-      HomeSave::setDefaultFloat(row.key, row.seconds);
+      HomeSave::game().setDefaultFloat(row.key, row.seconds);
       break;
     case RowKind::KeyBool:
-      HomeSave::setDefaultBool(row.key, row.flag);
+      HomeSave::game().setDefaultBool(row.key, row.flag);
       break;
     case RowKind::KeyString:
-      HomeSave::setDefaultString(row.key, row.tag);
+      HomeSave::game().setDefaultString(row.key, row.tag);
       break;
     case RowKind::Member:
       setMember(row.member, row.value);
@@ -235,14 +235,14 @@ void StoryRunner::run(const StoryEpisode& episode, int index, const StoryRow& ro
     case RowKind::Obtain:
       if (row.figure < 0 || row.figure >= static_cast<int>(state.RW_DATA.size())) break;
       state.RW_DATA[row.figure].obtained = 1;
-      HomeSave::setDefaultInt(engine::format("RW_%d_DeDao", row.figure), 1);
+      HomeSave::game().setDefaultInt(engine::format("RW_%d_DeDao", row.figure), 1);
       if (row.value > 0) {
         state.RW_DATA[row.figure].level = row.value;
-        HomeSave::setDefaultInt(engine::format("RW_%d_DengJi", row.figure), row.value);
+        HomeSave::game().setDefaultInt(engine::format("RW_%d_DengJi", row.figure), row.value);
       }
       break;
     case RowKind::Recipe:
-      HomeSave::setDefaultFloat(engine::format("ZhiZao_OK_%d", row.item), 1.0f);
+      HomeSave::game().setDefaultFloat(engine::format("ZhiZao_OK_%d", row.item), 1.0f);
       if (row.item >= 0 && row.item < static_cast<int>(state.ZZ_list.size())) state.ZZ_list[row.item].state = 1;
       break;
     case RowKind::Station:
@@ -283,7 +283,7 @@ void StoryRunner::run(const StoryEpisode& episode, int index, const StoryRow& ro
       presenter.showNode(row.key, row.value);
       break;
     case RowKind::Reveal:
-      HomeSave::setDefaultInt("home_" + row.key + "_ok", 1);
+      HomeSave::game().setDefaultInt("home_" + row.key + "_ok", 1);
       presenter.revealButton(row.key, row.flag);
       break;
     case RowKind::RedDot:
@@ -320,12 +320,12 @@ void StoryRunner::run(const StoryEpisode& episode, int index, const StoryRow& ro
 
 void StoryRunner::end(const StoryEpisode& episode, const StoryRow& row) {
   state.JuQing_ID = row.value;
-  if (row.flag) HomeSave::setDefaultInt(shared_keys::kJuQingID, row.value);
+  if (row.flag) HomeSave::game().setDefaultInt(shared_keys::kJuQingID, row.value);
   state.JQ_run = false;
-  HomeSave::removeDefault(kTakenKey);
+  HomeSave::game().removeDefault(kTakenKey);
   if (row.amount == 1) {
     state.Over_JQ += engine::format(",%d,", episode.number);
-    HomeSave::setDefaultString("Over_JQ", state.Over_JQ);
+    HomeSave::game().setDefaultString("Over_JQ", state.Over_JQ);
   }
   // The opening stays scheduled until the frame update hands over to episode 3.
   if (row.value == -1) return;

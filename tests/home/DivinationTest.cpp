@@ -4,10 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/store/Store.h"
 #include "home/HomeState.h"
 #include "tests/home/ScriptedDraw.h"
-#include "tests/support/StoreFolder.h"
+#include "tests/support/MemoryStores.h"
 
 namespace {
 
@@ -15,17 +14,14 @@ using testing_support::scriptedDraw;
 std::deque<int>& answers = testing_support::scriptedAnswers;
 std::vector<std::pair<int, int>>& asked = testing_support::scriptedRanges;
 
-class DivinationTest : public ::testing::Test {
+class DivinationTest : public ::testing::Test, protected testing_support::MemorySave {
  protected:
   void SetUp() override {
-    folder = testing_support::freshStoreFolder("divination");
     answers.clear();
     asked.clear();
   }
-  void TearDown() override { testing_support::dropStoreFolder(folder); }
 
-  std::filesystem::path folder;
-  HomeState state;
+  HomeState state{save};
 };
 
 TEST_F(DivinationTest, TheFortuneTellersFriendNarrowsThePoorRange) {
@@ -42,8 +38,8 @@ TEST_F(DivinationTest, TheFortuneTellersFriendNarrowsThePoorRange) {
     ASSERT_EQ(asked.size(), 2u);
     EXPECT_EQ(asked[1], c.range) << c.a;
   }
-  EXPECT_EQ(engine::Store::select().getInt("Guaxiang"), 4);
-  EXPECT_EQ(engine::Store::select("tansuo.xml").getInt("suangua_time"), 7199);
+  EXPECT_EQ(stores.shelf().getInt("Guaxiang"), 4);
+  EXPECT_EQ(stores.shelf("tansuo.xml").getInt("suangua_time"), 7199);
 }
 
 TEST_F(DivinationTest, ChangesKeepTheirRangesAndTheirClocks) {
@@ -63,7 +59,7 @@ TEST_F(DivinationTest, ChangesKeepTheirRangesAndTheirClocks) {
   EXPECT_EQ(state.GaiMing("gm3", scriptedDraw), 8);
   EXPECT_EQ(asked.back(), (std::pair<int, int>{8, 14}));
   EXPECT_EQ(state.suangua_time, 100);
-  EXPECT_EQ(engine::Store::select().getInt("Guaxiang"), 8);
+  EXPECT_EQ(stores.shelf().getInt("Guaxiang"), 8);
 }
 
 TEST_F(DivinationTest, TheTimeLeftShowsIn900SecondBands) {

@@ -2,26 +2,23 @@
 
 #include "common/TextSplit.h"
 #include "engine/base/Log.h"
-#include "engine/store/Store.h"
 #include "home/HomeState.h"
-#include "tests/support/StoreFolder.h"
+#include "tests/support/MemoryStores.h"
 
 namespace {
 
-class HomeStateTest : public ::testing::Test {
+class HomeStateTest : public ::testing::Test, protected testing_support::MemorySave {
  protected:
   void SetUp() override {
-    folder = testing_support::freshStoreFolder("home_state");
     state.WuPinNum = kHomeItemCount;
     state.SH_WP.assign(kHomeItemCount, JiaoYiDATA{-1, 0});
   }
-  void TearDown() override { testing_support::dropStoreFolder(folder); }
 
-  static engine::Store& defaults() { return engine::Store::select(); }
-  static int tongji(const std::string& key) { return engine::Store::select("tongji.xml").getInt(key, -999); }
+  testing_support::MemoryStores::Shelf defaults() { return stores.shelf(); }
+  testing_support::MemoryStores::Shelf tanSuo() { return stores.shelf("tansuo.xml"); }
+  int tongji(const std::string& key) { return stores.getInt("tongji.xml", key, -999); }
 
-  std::filesystem::path folder;
-  HomeState state;
+  HomeState state{save};
 };
 
 TEST_F(HomeStateTest, FirstStartWritesTheStartingListsAndKeys) {
@@ -45,7 +42,7 @@ TEST_F(HomeStateTest, FirstStartWritesTheStartingListsAndKeys) {
     EXPECT_EQ(defaults().getInt(engine::format("RW_%d_DeDao", c), 7), 0);
   }
   EXPECT_EQ(defaults().getInt("TS_Map19", 7), 0);
-  EXPECT_EQ(engine::Store::select("tansuo.xml").getInt("TS_gongju19", 7), 0);
+  EXPECT_EQ(tanSuo().getInt("TS_gongju19", 7), 0);
 }
 
 TEST_F(HomeStateTest, RestoredStateKeepsItsRulesOverStoredValues) {
@@ -190,7 +187,7 @@ TEST_F(HomeStateTest, ExchangedItemsBecomeItem63AndTheThirdMapGetsItsIronBack) {
   EXPECT_FLOAT_EQ(state.WP_DATA[179].count, 0);
   ASSERT_EQ(back.atRisk.size(), 1u);
   EXPECT_EQ(back.atRisk[0].id, 380);
-  EXPECT_EQ(engine::Store::select("tongji.xml").getInt("ZhanLiPin_z_63"), 200);
+  EXPECT_EQ(tongji("ZhanLiPin_z_63"), 200);
 }
 
 TEST_F(HomeStateTest, AtRiskListStopsAtItsLimit) {
@@ -283,7 +280,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TimeAwayTest,
 TEST_F(HomeStateTest, MarketClockRollsItsFirstStockOnce) {
   EXPECT_TRUE(state.restoreMarketClock());
   EXPECT_EQ(state.JiShi_time, 0);
-  engine::Store::select("tansuo.xml").setInt("JiShi_time", 42);
+  tanSuo().setInt("JiShi_time", 42);
   EXPECT_FALSE(state.restoreMarketClock());
   EXPECT_EQ(state.JiShi_time, 42);
 }

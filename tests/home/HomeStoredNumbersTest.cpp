@@ -255,7 +255,7 @@ TEST_F(HomeStoredNumbersTest, EveryStoredNumberIsBoundedLoggedOnceAndWrittenBack
        [](int64_t v) { return v < 0 ? 7.0 : asFloat(v); },
        [](int64_t) { return -1.0; }},
       // The money read from the counts is what the descent hands the map.
-      {"", "Zuan_Num", kStoredCounts, 0, [](HomeState&) { return HomeSave::zuanNum(); }},
+      {"", "Zuan_Num", kStoredCounts, 0, [](HomeState&) { return HomeSave::game().zuanNum(); }},
       {"", "WP_Sum", kStoredCounts, 0,
        [](HomeState& s) {
          s.restoreItemLists();
@@ -313,11 +313,11 @@ TEST_F(HomeStoredNumbersTest, AStoredPriceBelowNothingNeitherPaysNorGives) {
 
 TEST_F(HomeStoredNumbersTest, CountersAtTheirLimitCountNoFurther) {
   engine::Store::select("tongji.xml").setInt("XiaMu_z_61", INT_MAX);
-  HomeSave::addTongJi("XiaMu_z_61", 5);
-  EXPECT_EQ(HomeSave::tongJi("XiaMu_z_61"), INT_MAX);
+  HomeSave::game().addTongJi("XiaMu_z_61", 5);
+  EXPECT_EQ(HomeSave::game().tongJi("XiaMu_z_61"), INT_MAX);
   engine::Store::select("tongji.xml").setInt("XiaMu_j_61", INT_MIN);
-  HomeSave::addTongJi("XiaMu_j_61", -5);
-  EXPECT_EQ(HomeSave::tongJi("XiaMu_j_61"), INT_MIN);
+  HomeSave::game().addTongJi("XiaMu_j_61", -5);
+  EXPECT_EQ(HomeSave::game().tongJi("XiaMu_j_61"), INT_MIN);
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ TEST_F(SettlementTest, ToolsWearByTheAwayTimeAtEverySiteAndAddTheirShare) {
   // Tool 325 works at 60 % at site 4; T = 1200 s, base time 300 s.
   const Case cases[] = {{0, 0, 40}, {600, 0, 52}, {1800, 600, 64}};
   for (const Case& c : cases) {
-    HomeState fresh;
+    HomeState fresh{save};
     fresh.setSiteTimes();
     fresh.setToolTable();
     fresh.RW_DATA[3].obtained = 1;

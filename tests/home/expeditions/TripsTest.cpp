@@ -16,7 +16,7 @@ TEST_F(TripsTest, PartyStrengthFallsByAFifthPerCharacterAndDoublesWithTwelve) {
   };
   const Case cases[] = {{{}, 0}, {{3}, 1}, {{3, 4}, 1.8f}, {{3, 4, 5}, 2.44f}, {{3, 12, 5}, 4.88f}};
   for (const Case& c : cases) {
-    HomeState fresh;
+    HomeState fresh{save};
     for (int id : c.party) {
       fresh.RW_DATA[id].obtained = 1;
       fresh.RW_DATA[id].TanSuo_ID = 2;
@@ -70,7 +70,7 @@ TEST_F(TripsTest, ChancesReadingsAndEpisodesShapeTheHaul) {
       {100, 6, 0, lowestDraw, 1.5f}, {100, 0, 3, lowestDraw, -1},
   };
   for (const Case& c : cases) {
-    HomeState fresh;
+    HomeState fresh{save};
     fresh.setSiteTimes();
     fresh.RW_DATA[3].obtained = 1;
     fresh.RW_DATA[3].TanSuo_ID = 0;
@@ -121,7 +121,7 @@ TEST_F(TripsTest, TimeAwayMovesTheClocksAndStartsTheSettlementAboveAMinute) {
   };
   const Case cases[] = {{6, 1, false}, {7, 8, false}, {60, 61, false}, {61, 62, true}};
   for (const Case& c : cases) {
-    HomeState fresh;
+    HomeState fresh{save};
     fresh.suangua_time = 1000;
     fresh.Home_TimeMark = {100, 0};
     const HomeState::Tick tick = fresh.TSadd(100 + c.away, 0, 1, lowestDraw);
