@@ -16,7 +16,7 @@ constexpr int kNightZ = 9999;
 }  // namespace
 
 void HelloWorld::update(float) {
-  if (!state.JQ_run && (!state.isOpenUI || state.OpenUI_ID == DiaoYuPanel::kPanelNumber)) LaiFangAdd(-1);
+  if (!state.story.JQ_run && (!state.isOpenUI || state.OpenUI_ID == DiaoYuPanel::kPanelNumber)) LaiFangAdd(-1);
   TanSuoAdd(-1);
   ZhiZaoAdd();
   const DayTick tick = state.advanceDay();
@@ -26,8 +26,8 @@ void HelloWorld::update(float) {
   }
   if (tick.startEpisode3) {
     unschedule("JuQing_1");
-    state.JQ_pause = false;
-    state.JQ_step = 0;
+    state.story.JQ_pause = false;
+    state.story.JQ_step = 0;
     scheduleEpisode(3);
   }
   if (tick.nightfall) TianHei();

@@ -254,16 +254,16 @@ void HelloWorld::CallBack_DaoDa(engine::Node* figure) {
   const int id = figure->getTag() - kFigureTag;
   if (id < 0 || id >= kRosterRecords) return;
   RenWuDATA& r = state.RW_DATA[id];
-  if (state.JuQing_ID != 0 && id == 10) {
-    if (state.XuanRen_SheShi == 4) {
-      state.JQ_step = state.JuQing_ID == 11 ? 400 : 200;
-      state.JQ_pause = false;
+  if (state.story.JuQing_ID != 0 && id == 10) {
+    if (state.workshop.XuanRen_SheShi == 4) {
+      state.story.JQ_step = state.story.JuQing_ID == 11 ? 400 : 200;
+      state.story.JQ_pause = false;
       return;
     }
     figure->stopAllActions();
     JuQing_CallBack_zhanli(figure);
   }
-  if (state.isOpenUI || state.JuQing_ID > 0) {
+  if (state.isOpenUI || state.story.JuQing_ID > 0) {
     // A blocked arrival waits for the panels to close; the queue never drops one.
     daodalist.push_back(id);
     r.state = 8;
@@ -279,17 +279,17 @@ void HelloWorld::CallBack_DaoDa(engine::Node* figure) {
   RenWu_Run(id, 101);
   r.state = 8;
   if (place == 4) {
-    state.LF_RWID = id;
+    state.merchants.LF_RWID = id;
     OpenJiaoYi(0);
     return;
   }
-  state.SheShi_RWID[place] = 1;
-  state.ZZ_job[place].worker = id;
+  state.workshop.SheShi_RWID[place] = 1;
+  state.workshop.ZZ_job[place].worker = id;
   HomeSave::game().setDefaultInt(engine::format("ZhiZuo_%d_RWID", place), id);
   if (HomeSave::game().defaultInt(kGuideKeys[place], 1) == 1) {
-    state.JQ_target = place;
+    state.story.JQ_target = place;
     JuQing_zuo_add(0);
-  } else if (state.ZZ_job[place].product == -1) {
+  } else if (state.workshop.ZZ_job[place].product == -1) {
     OpenZhiZao(static_cast<float>(-place));
   }
 }

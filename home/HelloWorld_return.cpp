@@ -29,7 +29,7 @@ void HelloWorld::walkPartyIn() {
       if (c == 20) HomeSave::game().setDefaultString("xiangcao", "a");
     }
   }
-  if (!party.empty() && state.JuQing_ID == 16) {
+  if (!party.empty() && state.story.JuQing_ID == 16) {
     for (int c : party) {
       if (c == 10) {
         runAction(engine::Sequence::create(engine::DelayTime::create(0.3f), engine::CallFunc::create([this] {
@@ -49,7 +49,7 @@ void HelloWorld::walkPartyIn() {
       addToHomeMap(figure);
     }
   }
-  if (!party.empty() && !state.JQ_run) {
+  if (!party.empty() && !state.story.JQ_run) {
     for (int c : party) {
       if (state.RW_DATA[c].obtained == 0) continue;
       state.RW_DATA[c].action = kEnterCode;
@@ -91,7 +91,7 @@ void HelloWorld::takeInMoneyAndLosses() {
 void HelloWorld::catchUpMarketAndTimeAway() {
   if (state.restoreMarketClock()) {
     initjishi();
-    state.JiShi_time = HomeSave::game().boundedTanSuoInt("JiShi_time", kStoredSeconds, 0);
+    state.market.JiShi_time = HomeSave::game().boundedTanSuoInt("JiShi_time", kStoredSeconds, 0);
   }
   if (state.catchUpTimeAway(WeiXinShare::GetElapsedRealtime(), engine::Clock::wholeSecondsSinceBoot())) {
     schedule([this](float dt) { Open_GuaJi_JieSuan(dt); }, 1, "Open_GuaJi_JieSuan");

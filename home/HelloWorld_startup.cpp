@@ -85,7 +85,7 @@ bool HelloWorld::init() {
   bringCarriedItemsHome();
   textDict = engine::readPropertyListFile("text.xml");
   stringDict = engine::readPropertyListFile("fonts/string.xml");
-  state.timeint = 0;
+  state.clock.timeint = 0;
   buildHomeLayout();
   applySoundLevels();
   showMoney();
@@ -151,12 +151,12 @@ void HelloWorld::startCompanionScreens() {
 
 // The home's state from its tables and stores, then the tables built on it.
 void HelloWorld::loadHomeState() {
-  state.JQ_target = -1;
+  state.story.JQ_target = -1;
   state.LF_id = -1;
-  state.Home_TimeMark[0] = WeiXinShare::GetElapsedRealtime();
+  state.clock.Home_TimeMark[0] = WeiXinShare::GetElapsedRealtime();
   state.restoreReading();
   Callsound(1);
-  state.SheShi_RWID.fill(-1);
+  state.workshop.SheShi_RWID.fill(-1);
 
   state.loadMerchantLines(engine::readPropertyListFile("shangjia.xml"));
   state.restoreSites();
@@ -203,7 +203,7 @@ void HelloWorld::applySoundLevels() {
 // An episode the last run left open goes on; then one the home's state now calls for starts.
 void HelloWorld::resumeStory() {
   const std::string party = HomeSave::game().defaultString(shared_keys::kRWList);
-  state.JuQing_ID = story_requests::takeWaitingEpisode(HomeSave::game().defaultInt(shared_keys::kJuQingID, 1));
+  state.story.JuQing_ID = story_requests::takeWaitingEpisode(HomeSave::game().defaultInt(shared_keys::kJuQingID, 1));
   if (const HomeState::Episode resumed = state.resumedEpisode(party); resumed.id != 0) {
     startEpisode(resumed.id, resumed.startStep);
   }
@@ -227,12 +227,13 @@ void HelloWorld::showBuildings() {
   for (int f = 1; f <= 3; ++f) {
     const std::string key = engine::format("SheShi_dengji%d", f);
     if (!HomeSave::game().hasDefault(key)) HomeSave::game().setDefaultInt(key, -1);
-    state.SheShi_dengji[f] = HomeSave::game().boundedDefaultInt(key, {-1, kMaxStoredCount}, -1);
+    state.workshop.SheShi_dengji[f] = HomeSave::game().boundedDefaultInt(key, {-1, kMaxStoredCount}, -1);
   }
   for (int f = 1; f <= 3; ++f) {
     for (int k = 1; k <= 3; ++k) {
       const std::string name = engine::format(kDecorations[f - 1], k);
-      if (engine::Node* decoration = homeNode(name.c_str())) decoration->setVisible(state.SheShi_dengji[f] >= k);
+      if (engine::Node* decoration = homeNode(name.c_str()))
+        decoration->setVisible(state.workshop.SheShi_dengji[f] >= k);
     }
   }
   if (!HomeSave::game().hasDefault("home_wa_fx")) HomeSave::game().setDefaultInt("home_wa_fx", 1);
@@ -255,7 +256,7 @@ void HelloWorld::startTimers() {
 }
 
 void HelloWorld::ShowHomeAn(float) {
-  if (!state.JQ_run) fadeMenuIn();
+  if (!state.story.JQ_run) fadeMenuIn();
 }
 
 void HelloWorld::fadeMenuIn() {

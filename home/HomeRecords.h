@@ -92,3 +92,31 @@ struct RewardPair {
   int id = 0;
   float amount = 0;
 };
+
+// The day clock: the day and the seconds into it, the hold that stops it, and the time away
+// (the two stored marks and the seconds they give).
+struct DayClockRecord {
+  int DayInt = 0;
+  int timeint = 0;
+  bool DayHold = false;
+  int DayHoldCount = 0;
+  std::array<int, 2> Home_TimeMark{};
+  int Home_Time3 = 0;
+};
+
+// The home story (juqing): the episode running, its step and the step it waits for, and the
+// episodes finished (",n," each).
+struct JuQingRecord {
+  int JuQing_ID = 0;
+  bool JQ_run = false;
+  int JQ_step = 0;
+  bool JQ_pause = false;
+  int JQ_target = 0;
+  std::string Over_JQ;
+};
+
+// The divination (suangua): the reading, 0 none, and the seconds it has left.
+struct SuanGuaRecord {
+  int SuanGua_JieGuo = 0;
+  int suangua_time = 0;
+};

@@ -96,17 +96,17 @@ HomeState::HomeState() : HomeState(HomeSave::game()) {}
 HomeState::HomeState(HomeSave& save) : WP_DATA(kHomeItemRows), saved(&save) {}
 
 void HomeState::loadMerchantLines(const engine::Value::Map& file) {
-  for (int n = 0; n <= 48; ++n) shangjia_text[n] = file.at(engine::format("a%d", n)).asString();
+  for (int n = 0; n <= 48; ++n) merchants.shangjia_text[n] = file.at(engine::format("a%d", n)).asString();
 }
 
 void HomeState::loadYields(const engine::Value::Map& file) {
-  TS_ShouHuo.fill(TanSuoShouHuo{});
+  sites.TS_ShouHuo.fill(TanSuoShouHuo{});
   size_t row = 0;
   int badYields = 0;
   for (const auto& entry : file) {
-    if (row == TS_ShouHuo.size()) {
+    if (row == sites.TS_ShouHuo.size()) {
       engine::log(engine::LogLevel::Warning, "home: qzr/tansuo.xml holds more than %zu yields; the rest are left out",
-                  TS_ShouHuo.size());
+                  sites.TS_ShouHuo.size());
       break;
     }
     if (entry.second.type() != engine::Value::Type::Dictionary) continue;
@@ -118,7 +118,7 @@ void HomeState::loadYields(const engine::Value::Map& file) {
       ++badYields;
       continue;
     }
-    TS_ShouHuo[row++] = read;
+    sites.TS_ShouHuo[row++] = read;
   }
   if (badYields > 0) {
     engine::log(engine::LogLevel::Warning, "home: %d rows of qzr/tansuo.xml name no item or site; left out", badYields);
@@ -135,7 +135,7 @@ void HomeState::loadItems(const std::vector<WuPinDATA>& rows) {
     WP_DATA[id] = rows[id];
     WP_DATA[id].js_weight = 0;
   }
-  SH_WP.assign(static_cast<size_t>(WuPinNum), JiaoYiDATA{-1, 0});
+  merchants.SH_WP.assign(static_cast<size_t>(WuPinNum), JiaoYiDATA{-1, 0});
 }
 
 void HomeState::loadRoster(const engine::Value::Map& file) {
@@ -155,15 +155,15 @@ void HomeState::loadRoster(const engine::Value::Map& file) {
 
 void HomeState::restoreSites() {
   for (int n = 0; n < kSites; ++n) {
-    TS_Map[n] = save().siteMap(n);
-    TS_JinDu[n] = save().siteProgress(n);
-    TS_RenShu[n] = static_cast<float>(save().siteStrength(n));
-    TS_gongju[n] = static_cast<float>(save().siteToolPower(n));
+    sites.TS_Map[n] = save().siteMap(n);
+    sites.TS_JinDu[n] = save().siteProgress(n);
+    sites.TS_RenShu[n] = static_cast<float>(save().siteStrength(n));
+    sites.TS_gongju[n] = static_cast<float>(save().siteToolPower(n));
   }
-  Over_JQ = finishedEpisodes(save().finishedEpisodes());
+  story.Over_JQ = finishedEpisodes(save().finishedEpisodes());
   for (int s = 0; s < kToolSlots; ++s) {
     for (int n = 0; n < kSites; ++n) {
-      TS_WP[n][s].secondsLeft = static_cast<float>(save().toolSeconds(n, s));
+      sites.TS_WP[n][s].secondsLeft = static_cast<float>(save().toolSeconds(n, s));
     }
   }
 }
@@ -222,22 +222,22 @@ void HomeState::restoreRoster() {
     r.obtained = save().characterObtained(c);
     r.position = {0, 0};
   }
-  for (int f = 1; f <= kFacilities; ++f) ZZ_job[f] = ZZ_Job{};
+  for (int f = 1; f <= kFacilities; ++f) workshop.ZZ_job[f] = ZZ_Job{};
 }
 
 void HomeState::restoreMarket() {
   for (int k = 0; k < 2; ++k) {
-    js_rwid[k] = save().hireId(k);
-    js_rwjg[k] = save().hirePrice(k, js_rwid[k]);
+    market.js_rwid[k] = save().hireId(k);
+    market.js_rwjg[k] = save().hirePrice(k, market.js_rwid[k]);
   }
   for (int k = 0; k < 10; ++k) {
-    js_wpid[k] = save().goodsId(k);
-    js_wpjg[k] = save().goodsPrice(k, js_wpid[k]);
+    market.js_wpid[k] = save().goodsId(k);
+    market.js_wpjg[k] = save().goodsPrice(k, market.js_wpid[k]);
   }
-  for (int k = 0; k < 5; ++k) js_sj[k] = save().exchange(k);
-  hrd_guan = save().puzzleLevel();
+  for (int k = 0; k < 5; ++k) market.js_sj[k] = save().exchange(k);
+  market.hrd_guan = save().puzzleLevel();
   RW_order = home_tables::kListingOrder;
-  XiaMu_RenShu = static_cast<int>(WP_DATA[70].count);
+  descent.XiaMu_RenShu = static_cast<int>(WP_DATA[70].count);
   QD_JiangLi = home_tables::kSignInRewards;
   XHQD_JiangLi = home_tables::kCyclicSignInRewards;
 }
@@ -249,7 +249,8 @@ void HomeState::buildFixedTables() {
   LF_Path2 = home_tables::merchantLeaving();
   for (int c = 0; c < kRosterCount; ++c) RW_DATA[c].model = home_tables::characterModel(c);
   for (int v = 1; v <= 6; ++v) LF_DATA[v].model = home_tables::visitorModel(v);
-  for (int p = 0; p < static_cast<int>(JY_WuPinLie.size()); ++p) JY_WuPinLie[p] = home_tables::kMerchantStock[p];
+  for (int p = 0; p < static_cast<int>(merchants.JY_WuPinLie.size()); ++p)
+    merchants.JY_WuPinLie[p] = home_tables::kMerchantStock[p];
   home_tables::fillLevelUpMaterials(SJ_CaiLiao);
 }
 

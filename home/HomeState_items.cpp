@@ -61,11 +61,11 @@ void HomeState::SetWuPinNJ(int id, int durability) {
 }
 
 void HomeState::SetShWuPins(int id, int64_t amount) {
-  if (id < 0 || id >= static_cast<int>(SH_WP.size())) {
+  if (id < 0 || id >= static_cast<int>(merchants.SH_WP.size())) {
     engine::log(engine::LogLevel::Warning, "home: item %d is outside the merchant's stock", id);
     return;
   }
-  SH_WP[id].amount += static_cast<float>(amount);
+  merchants.SH_WP[id].amount += static_cast<float>(amount);
 }
 
 void HomeState::saveCounts() {

@@ -230,7 +230,7 @@ void RenWuPanel::showRecipe(int place) {
   if (engine::Node* pointer = part("renwu_jian_1")) pointer->setPositionX(static_cast<float>(100 * place + 90));
   // Every workshop recipe of the item, locked or not, so that the player sees what makes it; a later
   // row of the same product replaces what an earlier one drew.
-  for (const auto& recipe : state.ZZ_list) {
+  for (const auto& recipe : state.workshop.ZZ_list) {
     if (recipe.product != product) continue;
     for (int k = 0; k < 4; ++k) {
       engine::Node* cell = part(engine::format("cl_%d", k));

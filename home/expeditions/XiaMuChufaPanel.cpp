@@ -79,7 +79,7 @@ void XiaMuChufaPanel::chooseMap(const char* map) {
   closing = true;
   root->setCallBackFunc(nullptr, nullptr);
   owner.closePanel(this);
-  state.XM_MapName = map;
+  state.descent.XM_MapName = map;
 }
 
 void XiaMuChufaPanel::CallBack_xiamu_chufa(engine::Node*) {

@@ -20,9 +20,9 @@ void HelloWorld::eventStory() {
 void HelloWorld::eventStoryCallBack(engine::Node* catcher) {
   if (!GhostChildStory::tappable(catcher)) return;
   state.isOpenUI = false;
-  for (JiaoYiDATA& entry : state.HuoDe_list) entry = {-1, 0};
-  state.HuoDe_list[0] = {kRewardItem, 1};
-  OpenHuoDe(state.HuoDe_list, 0);
+  for (JiaoYiDATA& entry : state.merchants.HuoDe_list) entry = {-1, 0};
+  state.merchants.HuoDe_list[0] = {kRewardItem, 1};
+  OpenHuoDe(state.merchants.HuoDe_list, 0);
   HomeSave::game().setDefaultString("map1_ghost_child_finish", "a");
   if (engine::Node* shown = getChildByName(GhostChildStory::kName)) shown->removeFromParent();
 }

@@ -43,13 +43,13 @@ TEST_F(DivinationTest, TheFortuneTellersFriendNarrowsThePoorRange) {
 }
 
 TEST_F(DivinationTest, ChangesKeepTheirRangesAndTheirClocks) {
-  state.suangua_time = 100;
+  state.divination.suangua_time = 100;
   answers = {20, 6};  // gm1 low half drawing a 6
   EXPECT_EQ(state.GaiMing("gm1", scriptedDraw), 7);
   EXPECT_EQ(asked.back(), (std::pair<int, int>{7, 14}));
-  EXPECT_EQ(state.suangua_time, 7199);
+  EXPECT_EQ(state.divination.suangua_time, 7199);
 
-  state.suangua_time = 100;
+  state.divination.suangua_time = 100;
   answers = {81};
   EXPECT_EQ(state.GaiMing("gm2", scriptedDraw), 13);
   answers = {80, 9};
@@ -58,14 +58,14 @@ TEST_F(DivinationTest, ChangesKeepTheirRangesAndTheirClocks) {
   answers = {70, 8};
   EXPECT_EQ(state.GaiMing("gm3", scriptedDraw), 8);
   EXPECT_EQ(asked.back(), (std::pair<int, int>{8, 14}));
-  EXPECT_EQ(state.suangua_time, 100);
+  EXPECT_EQ(state.divination.suangua_time, 100);
   EXPECT_EQ(stores.shelf().getInt("Guaxiang"), 8);
 }
 
 TEST_F(DivinationTest, TheTimeLeftShowsIn900SecondBands) {
   const struct { int seconds, band; } cases[] = {{7199, 8}, {6300, 8}, {6299, 7}, {900, 2}, {899, 1}, {0, 1}};
   for (const auto& c : cases) {
-    state.suangua_time = c.seconds;
+    state.divination.suangua_time = c.seconds;
     EXPECT_EQ(state.suanguaTimeBand(), c.band) << c.seconds;
   }
 }

@@ -20,7 +20,7 @@ class FishingTest : public ::testing::Test, protected testing_support::MemorySav
  protected:
   void SetUp() override {
     state.WuPinNum = kHomeItemCount;
-    state.SH_WP.assign(kHomeItemCount, JiaoYiDATA{-1, 0});
+    state.merchants.SH_WP.assign(kHomeItemCount, JiaoYiDATA{-1, 0});
     state.DY_ChanChu = home_tables::fishingCatches();
     answers.clear();
     asked.clear();
@@ -78,7 +78,7 @@ TEST_F(FishingTest, TheReadingScalesTheCatchAndTheAmountPicksTheModel) {
       {9, 0, 201, 3, 6, 0, 2, "DiaoYu_0_5"},    // item 8
   };
   for (const auto& c : cases) {
-    state.SuanGua_JieGuo = c.reading;
+    state.divination.SuanGua_JieGuo = c.reading;
     answers = {99, c.roll, c.amount};
     const DiaoYuCatch caught = state.DiaoYuChanChu(c.bait, scriptedDraw);
     EXPECT_EQ(caught.amount, c.granted) << c.reading << " " << c.amount;

@@ -126,7 +126,7 @@ TEST_F(PastimesSceneTest, ADrawShowsTheFortuneTellerAndRevealsTheCardAfterItsWai
   EXPECT_FLOAT_EQ(card->getScale(), 1);
   EXPECT_EQ(card->getOpacity(), 255);
   EXPECT_EQ(engine::seekNodeByName(panel, "Panel_an2")->getOpacity(), 255);
-  EXPECT_EQ(text(panel, "Text_t2"), home->Loadtext(engine::format("sg_g%d", home->state.SuanGua_JieGuo)));
+  EXPECT_EQ(text(panel, "Text_t2"), home->Loadtext(engine::format("sg_g%d", home->state.divination.SuanGua_JieGuo)));
 }
 
 TEST_F(PastimesSceneTest, AChangeKeepsItsTimeAndShowsTheNewReadingAfterTheFlicker) {
@@ -139,11 +139,11 @@ TEST_F(PastimesSceneTest, AChangeKeepsItsTimeAndShowsTheNewReadingAfterTheFlicke
   tapButton(panel, "gm2");
   tapButton(panel, "queding");
   EXPECT_EQ(home->state.count(61), 700);
-  EXPECT_GE(home->state.SuanGua_JieGuo, 7);
+  EXPECT_GE(home->state.divination.SuanGua_JieGuo, 7);
   EXPECT_EQ(text(panel, "Text_t2"), home->Loadtext("sg_gm"));
   EXPECT_EQ(text(panel, "Text_time"), home->Loadtext("sg_t1"));
   runFrames(75);
-  EXPECT_EQ(text(panel, "Text_t2"), home->Loadtext(engine::format("sg_g%d", home->state.SuanGua_JieGuo)));
+  EXPECT_EQ(text(panel, "Text_t2"), home->Loadtext(engine::format("sg_g%d", home->state.divination.SuanGua_JieGuo)));
   engine::Node* card = engine::seekNodeByName(panel, "suangua_zitiao");
   ASSERT_NE(card->getChildByTag(9), nullptr);
   EXPECT_EQ(card->getChildByTag(9)->getOpacity(), 255);

@@ -41,8 +41,8 @@ class EconomyTest : public ::testing::Test {
     folder = testing_support::freshStoreFolder("economy");
     state.WuPinNum = kHomeItemCount;
     state.RenWuNum = kRosterCount;
-    state.SH_WP.assign(kHomeItemCount, JiaoYiDATA{-1, 0});
-    state.SheShi_RWID.fill(-1);
+    state.merchants.SH_WP.assign(kHomeItemCount, JiaoYiDATA{-1, 0});
+    state.workshop.SheShi_RWID.fill(-1);
     state.LF_id = -1;
     script().clear();
     generator().seed(20261228);

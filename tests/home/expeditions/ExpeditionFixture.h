@@ -11,7 +11,7 @@ class ExpeditionTest : public ::testing::Test, protected testing_support::Memory
  protected:
   void SetUp() override {
     state.WuPinNum = kHomeItemCount;
-    state.SH_WP.assign(kHomeItemCount, JiaoYiDATA{-1, 0});
+    state.merchants.SH_WP.assign(kHomeItemCount, JiaoYiDATA{-1, 0});
     state.setSiteTimes();
     state.setToolTable();
     state.XiaMuWuPin();
@@ -33,7 +33,7 @@ class ExpeditionTest : public ::testing::Test, protected testing_support::Memory
     item.unitsPerStack = uses;
   }
   void yieldRow(int row, int id, int site, int minimum, float chance) {
-    state.TS_ShouHuo[row] = {id, site, minimum, minimum, chance};
+    state.sites.TS_ShouHuo[row] = {id, site, minimum, minimum, chance};
   }
 
   testing_support::MemoryStores::Shelf defaults() { return stores.shelf(); }

@@ -38,12 +38,12 @@ class EpisodePlay {
       runner.tick(*episode);
       if (shown.count(ended) > 0) return true;
       state.isOpenUI = false;
-      if (state.JQ_pause && state.JQ_step == 131) {
+      if (state.story.JQ_pause && state.story.JQ_step == 131) {
         // The trade-post guidance: character 10 arrives and releases the wait.
-        state.JQ_step = 200;
-        state.JQ_pause = false;
+        state.story.JQ_step = 200;
+        state.story.JQ_pause = false;
       }
-      if (state.JQ_pause && shown.lines.back().rfind("choice", 0) == 0) runner.answerChoice(choice);
+      if (state.story.JQ_pause && shown.lines.back().rfind("choice", 0) == 0) runner.answerChoice(choice);
     }
     return false;
   }
@@ -132,13 +132,13 @@ TEST_F(StoryEpisodesTest, EachEpisodePlaysToItsEndAndLeavesWhatItGives) {
     EpisodePlay play(c.number, c.choice);
     if (c.before) c.before(play.state);
     ASSERT_TRUE(play.play()) << c.name;
-    EXPECT_EQ(play.state.JuQing_ID, 0) << c.name;
-    EXPECT_FALSE(play.state.JQ_run) << c.name;
-    EXPECT_EQ(play.state.JQ_target, -1) << c.name;
+    EXPECT_EQ(play.state.story.JuQing_ID, 0) << c.name;
+    EXPECT_FALSE(play.state.story.JQ_run) << c.name;
+    EXPECT_EQ(play.state.story.JQ_target, -1) << c.name;
     for (const KeyValue& k : c.keys) EXPECT_EQ(defaults().getInt(k.key, 0), k.value) << c.name << " " << k.key;
     for (const Count& n : c.counts) EXPECT_EQ(play.state.count(n.item), n.count) << c.name << " " << n.item;
     EXPECT_EQ(defaults().getString("Over_JQ"), c.over) << c.name;
-    EXPECT_EQ(play.state.Over_JQ, c.over) << c.name;
+    EXPECT_EQ(play.state.story.Over_JQ, c.over) << c.name;
     for (const std::string& a : c.achievements) EXPECT_EQ(play.shown.count(a), 1) << c.name << " " << a;
     EXPECT_EQ(play.shown.count("menu shown"), 1) << c.name;
   }
@@ -150,9 +150,9 @@ TEST_F(StoryEpisodesTest, WhileEpisode3WaitsForTheCounterTheCounterIsShownAndSpa
   ASSERT_NE(episode, nullptr);
   play.runner.start(3, episode->firstStep);
   play.shown.onMap.insert(10);
-  for (int tick = 0; tick < 1000 && !(play.state.JQ_pause && play.state.JQ_step == 131); ++tick)
+  for (int tick = 0; tick < 1000 && !(play.state.story.JQ_pause && play.state.story.JQ_step == 131); ++tick)
     play.runner.tick(*episode);
-  ASSERT_TRUE(play.state.JQ_pause);
+  ASSERT_TRUE(play.state.story.JQ_pause);
   EXPECT_EQ(play.shown.count("trade in"), 1);
   EXPECT_EQ(play.shown.count("sparkle Button_jiaoyi"), 1);
 }
@@ -180,7 +180,7 @@ TEST_F(StoryEpisodesTest, TheWanderersVisitsFollowTheCountOfPayments) {
     EXPECT_EQ(defaults().getInt("RW_34_DeDao"), c.joins ? 1 : 0) << c.visitsBefore << " " << c.choice;
     EXPECT_EQ(play.state.count(22), c.datesAfter) << c.visitsBefore << " " << c.choice;
     EXPECT_EQ(play.state.count(1), c.joins ? 1 : 0) << c.visitsBefore << " " << c.choice;
-    EXPECT_EQ(play.state.JuQing_ID, 0);
+    EXPECT_EQ(play.state.story.JuQing_ID, 0);
     EXPECT_EQ(defaults().getString("Over_JQ"), "");
   }
 }
@@ -193,13 +193,13 @@ TEST_F(StoryEpisodesTest, AWanderersVisitBrokenOffStillPaysAtTheNext) {
     const StoryEpisode& visit = *storyEpisode(8);
     broken.runner.start(8, visit.firstStep);
     broken.shown.onMap.insert(10);
-    while (broken.state.JQ_step < 340) {
+    while (broken.state.story.JQ_step < 340) {
       broken.runner.tick(visit);
-      if (broken.state.JQ_pause && broken.state.JQ_step == 131) {
-        broken.state.JQ_step = 200;
-        broken.state.JQ_pause = false;
+      if (broken.state.story.JQ_pause && broken.state.story.JQ_step == 131) {
+        broken.state.story.JQ_step = 200;
+        broken.state.story.JQ_pause = false;
       }
-      if (broken.state.JQ_pause) broken.runner.answerChoice(0);
+      if (broken.state.story.JQ_pause) broken.runner.answerChoice(0);
     }
     ASSERT_EQ(defaults().getInt("JQ_DK"), 2);
   }

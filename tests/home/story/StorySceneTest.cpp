@@ -60,13 +60,13 @@ TEST_F(StorySceneTest, TheChoiceBoxIsLaidOutForItsItems) {
 
 TEST_F(StorySceneTest, ASecondChoiceTurnsAWaitingVisitorAwayAndTheBoxGoes) {
   HelloWorld* home = openHome();
-  home->state.JuQing_ID = 5;
-  home->state.JQ_step = 336;
-  home->state.JQ_pause = true;
+  home->state.story.JuQing_ID = 5;
+  home->state.story.JQ_step = 336;
+  home->state.story.JQ_pause = true;
   home->eventSelectBox("juqing5_xz", 2);
   choose(home, 1);
-  EXPECT_EQ(home->state.JQ_step, 999);
-  EXPECT_FALSE(home->state.JQ_pause);
+  EXPECT_EQ(home->state.story.JQ_step, 999);
+  EXPECT_FALSE(home->state.story.JQ_pause);
   EXPECT_EQ(home->selectBox, nullptr);
   EXPECT_EQ(findByTag(home->homeUI, 101), nullptr);
 }
@@ -109,7 +109,7 @@ TEST_F(StorySceneTest, AFigureMadeAnewReplacesTheOldOneUnderItsOwnTag) {
   home->SetWuPins(103, 1, "ShiJian");
   home->startEpisode(5, -12);
   runFrames(60);  // past step 1
-  EXPECT_EQ(home->state.JuQing_ID, 5);
+  EXPECT_EQ(home->state.story.JuQing_ID, 5);
   EXPECT_NE(home->RW_Node[18], old);
   EXPECT_EQ(figuresTagged(home, 6018), 1);
   EXPECT_EQ(figuresTagged(home, 6039), 0);
