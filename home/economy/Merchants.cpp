@@ -46,9 +46,9 @@ bool listed(const HomeState& state, int progress, int item) {
   return false;
 }
 
-bool switchedOff(int item) {
-  if (item == 145) return HomeSave::game().defaultString("map1_switch_guyin_13_23", "0") == "0";
-  if (item == 146) return HomeSave::game().defaultString("map2_switch_84_62_gongpin", "0") == "0";
+bool switchedOff(const HomeState& state, int item) {
+  if (item == 145) return state.save().defaultString("map1_switch_guyin_13_23", "0") == "0";
+  if (item == 146) return state.save().defaultString("map2_switch_84_62_gongpin", "0") == "0";
   return false;
 }
 
@@ -72,8 +72,8 @@ VisitorFrame LaiFangAdd(HomeState& state, RandomDraw draw) {
   if (state.story.JQ_run) return frame;
   if (state.clock.DayInt == kSpecialVisitorTick && state.count(22) >= 20 && state.count(70) < 5 &&
       state.story.JuQing_ID < 1 && state.LF_id == -1 && state.RW_DATA[34].obtained != 1 &&
-      HomeSave::game().boundedDefaultInt(shared_keys::kMapJD, kStoredMapProgress, 1) >= 2 &&
-      HomeSave::game().defaultInt("JQ_DK", 0) <= 9) {
+      state.save().boundedDefaultInt(shared_keys::kMapJD, kStoredMapProgress, 1) >= 2 &&
+      state.save().defaultInt("JQ_DK", 0) <= 9) {
     state.story.JQ_pause = false;
     state.story.JQ_step = -12;
     state.story.JQ_run = true;
@@ -109,9 +109,9 @@ void InitJiaoYi(HomeState& state, int type, RandomDraw draw) {
   const int items = std::min(state.WuPinNum, static_cast<int>(state.merchants.SH_WP.size()));
   for (int k = 0; k < items; ++k) state.merchants.SH_WP[k] = {-1, 0};
   if (type < 1 || type > kMerchantTypes) return;
-  state.Map_JD = HomeSave::game().boundedDefaultInt(shared_keys::kMapJD, kStoredMapProgress, 1);
+  state.Map_JD = state.save().boundedDefaultInt(shared_keys::kMapJD, kStoredMapProgress, 1);
   for (int k = 0; k < items; ++k) {
-    if (!listed(state, state.Map_JD, k) || switchedOff(k)) continue;
+    if (!listed(state, state.Map_JD, k) || switchedOff(state, k)) continue;
     const WuPinMerchant& columns = state.WP_DATA[k].merchant[type - 1];
     if (!columns.soldBy || draw(0, 100) >= columns.stockChance) continue;
     const int site = siteOf(k);

@@ -34,7 +34,7 @@ StoryRunner::StoryRunner(HomeState& state, StoryPresenter& presenter) : state(st
 void StoryRunner::start(int number, int firstStep) {
   // A visit that is not played again after an interruption starts with nothing taken.
   const StoryEpisode* episode = storyEpisode(number);
-  if (episode && !episode->replays) HomeSave::game().removeDefault(kTakenKey);
+  if (episode && !episode->replays) state.save().removeDefault(kTakenKey);
   state.story.JQ_pause = false;
   state.story.JQ_step = firstStep;
   state.story.JQ_run = true;
@@ -72,7 +72,7 @@ bool StoryRunner::holds(const RowCondition& condition) const {
     case RowCondition::Source::Always:
       return true;
     case RowCondition::Source::KeyInt:
-      value = HomeSave::game().defaultInt(condition.key, 0);
+      value = state.save().defaultInt(condition.key, 0);
       break;
     case RowCondition::Source::ItemCount:
       value = static_cast<int>(state.count(condition.item));
@@ -112,18 +112,18 @@ bool StoryRunner::figureReady(const StoryRow& row) {
 }
 
 bool StoryRunner::taken(int number, int index) const {
-  const std::string list = HomeSave::game().defaultString(kTakenKey);
+  const std::string list = state.save().defaultString(kTakenKey);
   const std::string head = engine::format("%d:", number);
   if (list.compare(0, head.size(), head) != 0) return false;
   return list.find(engine::format(",%d,", index), head.size() - 1) != std::string::npos;
 }
 
 void StoryRunner::markTaken(int number, int index) {
-  std::string list = HomeSave::game().defaultString(kTakenKey);
+  std::string list = state.save().defaultString(kTakenKey);
   const std::string head = engine::format("%d:", number);
   if (list.compare(0, head.size(), head) != 0) list = head + ",";
   list += engine::format("%d,", index);
-  HomeSave::game().setDefaultString(kTakenKey, list);
+  state.save().setDefaultString(kTakenKey, list);
 }
 
 void StoryRunner::setMember(StoryMember member, int value) {
@@ -212,23 +212,23 @@ void StoryRunner::run(const StoryEpisode& episode, int index, const StoryRow& ro
       }
       break;
     case RowKind::KeyInt:
-      HomeSave::game().setDefaultInt(row.key, row.value);
+      state.save().setDefaultInt(row.key, row.value);
       break;
     case RowKind::KeyAdd:
       if (taken(episode.number, index)) break;
       markTaken(episode.number, index);
-      HomeSave::game().setDefaultInt(
-          row.key, static_cast<int>(std::clamp<int64_t>(int64_t{HomeSave::game().defaultInt(row.key, 0)} + row.value,
+      state.save().setDefaultInt(
+          row.key, static_cast<int>(std::clamp<int64_t>(int64_t{state.save().defaultInt(row.key, 0)} + row.value,
                                                         INT32_MIN, INT32_MAX)));
       break;
     case RowKind::KeyFloat:
-      HomeSave::game().setDefaultFloat(row.key, row.seconds);
+      state.save().setDefaultFloat(row.key, row.seconds);
       break;
     case RowKind::KeyBool:
-      HomeSave::game().setDefaultBool(row.key, row.flag);
+      state.save().setDefaultBool(row.key, row.flag);
       break;
     case RowKind::KeyString:
-      HomeSave::game().setDefaultString(row.key, row.tag);
+      state.save().setDefaultString(row.key, row.tag);
       break;
     case RowKind::Member:
       setMember(row.member, row.value);
@@ -236,14 +236,14 @@ void StoryRunner::run(const StoryEpisode& episode, int index, const StoryRow& ro
     case RowKind::Obtain:
       if (row.figure < 0 || row.figure >= static_cast<int>(state.RW_DATA.size())) break;
       state.RW_DATA[row.figure].obtained = 1;
-      HomeSave::game().setDefaultInt(engine::format("RW_%d_DeDao", row.figure), 1);
+      state.save().setDefaultInt(engine::format("RW_%d_DeDao", row.figure), 1);
       if (row.value > 0) {
         state.RW_DATA[row.figure].level = row.value;
-        HomeSave::game().setDefaultInt(engine::format("RW_%d_DengJi", row.figure), row.value);
+        state.save().setDefaultInt(engine::format("RW_%d_DengJi", row.figure), row.value);
       }
       break;
     case RowKind::Recipe:
-      HomeSave::game().setDefaultFloat(engine::format("ZhiZao_OK_%d", row.item), 1.0f);
+      state.save().setDefaultFloat(engine::format("ZhiZao_OK_%d", row.item), 1.0f);
       if (row.item >= 0 && row.item < static_cast<int>(state.workshop.ZZ_list.size()))
         state.workshop.ZZ_list[row.item].state = 1;
       break;
@@ -285,7 +285,7 @@ void StoryRunner::run(const StoryEpisode& episode, int index, const StoryRow& ro
       presenter.showNode(row.key, row.value);
       break;
     case RowKind::Reveal:
-      HomeSave::game().setDefaultInt("home_" + row.key + "_ok", 1);
+      state.save().setDefaultInt("home_" + row.key + "_ok", 1);
       presenter.revealButton(row.key, row.flag);
       break;
     case RowKind::RedDot:
@@ -322,12 +322,12 @@ void StoryRunner::run(const StoryEpisode& episode, int index, const StoryRow& ro
 
 void StoryRunner::end(const StoryEpisode& episode, const StoryRow& row) {
   state.story.JuQing_ID = row.value;
-  if (row.flag) HomeSave::game().setDefaultInt(shared_keys::kJuQingID, row.value);
+  if (row.flag) state.save().setDefaultInt(shared_keys::kJuQingID, row.value);
   state.story.JQ_run = false;
-  HomeSave::game().removeDefault(kTakenKey);
+  state.save().removeDefault(kTakenKey);
   if (row.amount == 1) {
     state.story.Over_JQ += engine::format(",%d,", episode.number);
-    HomeSave::game().setDefaultString("Over_JQ", state.story.Over_JQ);
+    state.save().setDefaultString("Over_JQ", state.story.Over_JQ);
   }
   // The opening stays scheduled until the frame update hands over to episode 3.
   if (row.value == -1) return;

@@ -49,6 +49,9 @@ class MemoryStores final : public HomeStores {
     double getDouble(const std::string& key, double fallback = 0) const {
       return stores.getDouble(name, key, fallback);
     }
+    float getFloat(const std::string& key, float fallback = 0) const {
+      return static_cast<float>(stores.getDouble(name, key, fallback));
+    }
     bool getBool(const std::string& key, bool fallback = false) const { return stores.getBool(name, key, fallback); }
     std::string getString(const std::string& key, const std::string& fallback = "") const {
       return stores.getString(name, key, fallback);

@@ -1,6 +1,5 @@
 #include <set>
 
-#include "engine/store/Store.h"
 #include "home/economy/Market.h"
 #include "home/economy/MarketTables.h"
 #include "tests/home/economy/EconomyFixture.h"
@@ -160,7 +159,7 @@ TEST_F(MarketTest, DealsAreRefusedWithoutTheMoneyOrTheGoods) {
   market::roll(state, seededDraw);
   hold(61, 99);
   EXPECT_FALSE(market::paidRestock(state, 100, seededDraw));
-  EXPECT_EQ(engine::Store::select("tansuo.xml").getInt("shuaxin_cishu", 0), 0);
+  EXPECT_EQ(stores.shelf("tansuo.xml").getInt("shuaxin_cishu", 0), 0);
   state.market.js_wpjg[0] = 24;
   hold(61, 167);
   EXPECT_FALSE(market::buy(state, 0, 7));
