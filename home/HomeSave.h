@@ -112,6 +112,7 @@ class HomeSave {
   // party strength "TS_RenShu%d" and tool power "TS_gongju%d" summed so far, the seconds left of
   // each tool slot "TS_%d_WPs_%d"; the one-time tip on tools ("TanSuo_tishi").
   int siteMap(int site) const;
+  void setSiteMap(int site, int map) const;
   int siteProgress(int site) const;
   void setSiteProgress(int site, int seconds) const;
   int siteStrength(int site) const;
@@ -130,6 +131,7 @@ class HomeSave {
   int characterLevel(int character) const;
   void setCharacterLevel(int character, int level) const;
   int characterObtained(int character) const;
+  void setCharacterObtained(int character, bool obtained) const;
 
   // The item lists "WP_Sum", "WP_NJ", "WP_LV" and "WP_EXP", "no" when never written.
   std::string itemList(const std::string& list) const;
@@ -140,14 +142,26 @@ class HomeSave {
   // ("JiShi_time", -1 none) and the restocks bought since it last ran out ("shuaxin_cishu").
   int hireId(int slot) const;
   int hirePrice(int slot, int id) const;
+  void setHire(int slot, int id, int price) const;
+  void setHireId(int slot, int id) const;
   int goodsId(int slot) const;
   int goodsPrice(int slot, int id) const;
+  void setGoods(int slot, int id, int price) const;
   JiShiExchange exchange(int slot) const;
+  // A new exchange: its four numbers, and not sold out.
+  void setExchangeOffer(int slot, const JiShiExchange& offer) const;
+  void setExchangeSoldOut(int slot) const;
   int puzzleLevel() const;
+  void setPuzzleLevel(int level) const;
+  // The treasure boxes solved ("babaohe").
+  int boxesSolved() const;
+  void setBoxesSolved(int boxes) const;
   int marketClock() const;
   void setMarketClock(int seconds) const;
   int restocks() const;
   void setRestocks(int count) const;
+  // One more restock bought.
+  void countRestock() const;
 
   // The two time marks of the day clock ("Home_Time", "Home_Time2").
   int timeMark(int mark) const;
@@ -162,6 +176,7 @@ class HomeSave {
   // The story: the finished episodes ("Over_JQ"), the song episode's stage ("JQ_Song") and whether
   // the divination's episode ran ("home_suangua_ok").
   std::string finishedEpisodes() const;
+  void setFinishedEpisodes(const std::string& episodes) const;
   int songStage() const;
   void setSongStage(int stage) const;
   bool divinationEpisodeDone() const;
@@ -197,8 +212,13 @@ class HomeSave {
   // A switch of the default store ("" off, "a" on) that a map reads.
   void setSwitch(const std::string& key, const std::string& value) const;
 
-  // A facility's guide mark (1 while its guide is still to show) and a recipe's "made once" mark.
+  // The workshop: a facility's level ("SheShi_dengji%d"), a facility's guide and button marks (1
+  // while its guide is still to show), and a recipe's state ("ZhiZao_OK_%d": 0 locked, 1 known,
+  // 2 seen craftable).
+  void setFacilityLevel(int facility, int level) const;
   int facilityGuide(const std::string& key) const;
+  void setFacilityGuide(const std::string& key, int mark) const;
+  int recipeMark(int recipe) const;
   void setRecipeMark(int recipe, float mark) const;
 
   // A key of a map's own store ("map1" to "map5").

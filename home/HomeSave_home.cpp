@@ -32,6 +32,10 @@ int HomeSave::siteMap(int site) const {
   return firstStartInt(siteKey("TS_Map", site), 0);
 }
 
+void HomeSave::setSiteMap(int site, int map) const {
+  setDefaultInt(siteKey("TS_Map", site), map);
+}
+
 int HomeSave::siteProgress(int site) const {
   return boundedFirstStartTanSuoInt(siteKey("TS_JinDu", site), kStoredSeconds, 0);
 }
@@ -92,6 +96,10 @@ int HomeSave::characterObtained(int character) const {
   return boundedFirstStartInt(characterKey(character, "DeDao"), {0, 1}, 0);
 }
 
+void HomeSave::setCharacterObtained(int character, bool obtained) const {
+  setDefaultInt(characterKey(character, "DeDao"), obtained ? 1 : 0);
+}
+
 std::string HomeSave::itemList(const std::string& list) const {
   return defaultString(list, "no");
 }
@@ -108,6 +116,15 @@ int HomeSave::hirePrice(int slot, int id) const {
   return boundedDefaultInt(engine::format("js_rwjg_%d", slot), id < 0 ? kOfferCounts : kStoredCounts, -1);
 }
 
+void HomeSave::setHire(int slot, int id, int price) const {
+  setHireId(slot, id);
+  setDefaultInt(engine::format("js_rwjg_%d", slot), price);
+}
+
+void HomeSave::setHireId(int slot, int id) const {
+  setDefaultInt(engine::format("js_rwid_%d", slot), id);
+}
+
 int HomeSave::goodsId(int slot) const {
   return boundedDefaultInt(engine::format("js_wpid_%d", slot), kItemIds, -1);
 }
@@ -115,6 +132,11 @@ int HomeSave::goodsId(int slot) const {
 int HomeSave::goodsPrice(int slot, int id) const {
   return boundedDefaultInt(engine::format("js_wpjg_%d", slot), id < 0 ? kOfferCounts : StoredRange{1, kMaxStoredCount},
                            -1);
+}
+
+void HomeSave::setGoods(int slot, int id, int price) const {
+  setDefaultInt(engine::format("js_wpid_%d", slot), id);
+  setDefaultInt(engine::format("js_wpjg_%d", slot), price);
 }
 
 JiShiExchange HomeSave::exchange(int slot) const {
@@ -127,8 +149,32 @@ JiShiExchange HomeSave::exchange(int slot) const {
   return e;
 }
 
+void HomeSave::setExchangeOffer(int slot, const JiShiExchange& offer) const {
+  setDefaultInt(engine::format("js_sjxid_%d", slot), offer.givenItem);
+  setDefaultInt(engine::format("js_sjxs_%d", slot), offer.givenCount);
+  setDefaultInt(engine::format("js_sjsid_%d", slot), offer.receivedItem);
+  setDefaultInt(engine::format("js_sjss_%d", slot), offer.receivedCount);
+  setDefaultBool(engine::format("js_over_%d", slot), false);
+}
+
+void HomeSave::setExchangeSoldOut(int slot) const {
+  setDefaultBool(engine::format("js_over_%d", slot), true);
+}
+
 int HomeSave::puzzleLevel() const {
   return boundedDefaultInt("hrd_guan", kStoredCounts, 0);
+}
+
+void HomeSave::setPuzzleLevel(int level) const {
+  setDefaultInt("hrd_guan", level);
+}
+
+int HomeSave::boxesSolved() const {
+  return boundedDefaultInt("babaohe", {0, kMaxStoredCount - 1});
+}
+
+void HomeSave::setBoxesSolved(int boxes) const {
+  setDefaultInt("babaohe", boxes);
 }
 
 int HomeSave::marketClock() const {
@@ -145,6 +191,10 @@ int HomeSave::restocks() const {
 
 void HomeSave::setRestocks(int count) const {
   setTanSuoInt("shuaxin_cishu", count);
+}
+
+void HomeSave::countRestock() const {
+  setRestocks(boundedTanSuoInt("shuaxin_cishu", {0, kMaxStoredCount - 1}) + 1);
 }
 
 int HomeSave::timeMark(int mark) const {
@@ -169,6 +219,10 @@ void HomeSave::setReadingSeconds(int seconds) const {
 
 std::string HomeSave::finishedEpisodes() const {
   return defaultString("Over_JQ");
+}
+
+void HomeSave::setFinishedEpisodes(const std::string& episodes) const {
+  setDefaultString("Over_JQ", episodes);
 }
 
 int HomeSave::songStage() const {
@@ -261,8 +315,20 @@ void HomeSave::setSwitch(const std::string& key, const std::string& value) const
   setDefaultString(key, value);
 }
 
+void HomeSave::setFacilityLevel(int facility, int level) const {
+  setDefaultInt(engine::format("SheShi_dengji%d", facility), level);
+}
+
 int HomeSave::facilityGuide(const std::string& key) const {
   return defaultInt(key, 1);
+}
+
+void HomeSave::setFacilityGuide(const std::string& key, int mark) const {
+  setDefaultInt(key, mark);
+}
+
+int HomeSave::recipeMark(int recipe) const {
+  return static_cast<int>(boundedDefaultFloat(engine::format("ZhiZao_OK_%d", recipe), {0, 2}, 0));
 }
 
 void HomeSave::setRecipeMark(int recipe, float mark) const {

@@ -97,8 +97,7 @@ bool explorationAllows(int item, const std::array<int, 4>& explored) {
 void rollGoods(HomeState& state, int p, RandomDraw draw) {
   for (int id = 0; id < state.WuPinNum; ++id) state.WP_DATA[id].js_picked = false;
   std::array<int, 4> explored{};
-  for (int m = 0; m < 4; ++m)
-    explored[m] = state.save().boundedDefaultInt(engine::format("map%d_exploration", m + 1), kStoredPercent, 0);
+  for (int m = 0; m < 4; ++m) explored[m] = state.save().mapExploration(m + 1);
   for (int k = 0; k < kGoodsSlots; ++k) {
     const int id = pickOffered(
         [&](auto add) {
@@ -161,7 +160,7 @@ void rollExchanges(HomeState& state, int p, RandomDraw draw) {
 }
 
 void rollBoxLevel(HomeState& state, int p, RandomDraw draw) {
-  if (state.save().boundedDefaultInt("babaohe", {0, kMaxStoredCount - 1}) < 10) {
+  if (state.save().boxesSolved() < 10) {
     state.market.hrd_guan = draw(10, 60);
   } else if (p >= 3 && draw(0, 100) > 100 - 5 * p) {
     state.market.hrd_guan = draw(130, 210);
@@ -207,23 +206,10 @@ void rollBoxOffer(HomeState& state, int p, RandomDraw draw) {
 }
 
 void writeStock(const HomeState& state) {
-  for (int k = 0; k < kHires; ++k) {
-    state.save().setDefaultInt(engine::format("js_rwid_%d", k), state.market.js_rwid[k]);
-    state.save().setDefaultInt(engine::format("js_rwjg_%d", k), state.market.js_rwjg[k]);
-  }
-  for (int k = 0; k < kGoodsSlots; ++k) {
-    state.save().setDefaultInt(engine::format("js_wpid_%d", k), state.market.js_wpid[k]);
-    state.save().setDefaultInt(engine::format("js_wpjg_%d", k), state.market.js_wpjg[k]);
-  }
-  for (int k = 0; k <= kBoxRow; ++k) {
-    const JiShiExchange& e = state.market.js_sj[k];
-    state.save().setDefaultInt(engine::format("js_sjxid_%d", k), e.givenItem);
-    state.save().setDefaultInt(engine::format("js_sjxs_%d", k), e.givenCount);
-    state.save().setDefaultInt(engine::format("js_sjsid_%d", k), e.receivedItem);
-    state.save().setDefaultInt(engine::format("js_sjss_%d", k), e.receivedCount);
-    state.save().setDefaultBool(engine::format("js_over_%d", k), false);
-  }
-  state.save().setDefaultInt("hrd_guan", state.market.hrd_guan);
+  for (int k = 0; k < kHires; ++k) state.save().setHire(k, state.market.js_rwid[k], state.market.js_rwjg[k]);
+  for (int k = 0; k < kGoodsSlots; ++k) state.save().setGoods(k, state.market.js_wpid[k], state.market.js_wpjg[k]);
+  for (int k = 0; k <= kBoxRow; ++k) state.save().setExchangeOffer(k, state.market.js_sj[k]);
+  state.save().setPuzzleLevel(state.market.hrd_guan);
 }
 
 }  // namespace
@@ -261,7 +247,7 @@ int weightedPick(const std::vector<int>& weights, RandomDraw draw) {
 }
 
 void roll(HomeState& state, RandomDraw draw) {
-  state.Map_JD = state.save().boundedDefaultInt(shared_keys::kMapJD, kStoredMapProgress, 1);
+  state.Map_JD = state.save().mapProgress();
   const int p = state.Map_JD;
   if (state.story.Over_JQ.find(",5,") == std::string::npos) state.RW_DATA[kEpisodeGate].js_weight = 0;
   rollHires(state, p, draw);
@@ -302,12 +288,12 @@ bool hire(HomeState& state, int slot, int price) {
   if (c < 0 || c >= kRosterRecords || !pays(state, price)) return false;
   RenWuDATA& r = state.RW_DATA[c];
   r.obtained = 1;
-  state.save().setDefaultInt(engine::format("RW_%d_DeDao", c), 1);
+  state.save().setCharacterObtained(c, true);
   r.level = std::min(state.Map_JD - 1, 4);
-  state.save().setDefaultInt(engine::format("RW_%d_DengJi", c), r.level);
+  state.save().setCharacterLevel(c, r.level);
   state.market.js_rwid[slot] = -1;
   state.market.js_rwjg[slot] = -1;
-  state.save().setDefaultInt(engine::format("js_rwid_%d", slot), -1);
+  state.save().setHireId(slot, -1);
   return true;
 }
 
@@ -327,14 +313,13 @@ bool exchange(HomeState& state, int row) {
   state.SetWuPins(e.givenItem, -e.givenCount, "jishi");
   state.SetWuPins(e.receivedItem, e.receivedCount, "jishi");
   e.soldOut = true;
-  state.save().setDefaultBool(engine::format("js_over_%d", row), true);
+  state.save().setExchangeSoldOut(row);
   return true;
 }
 
 bool paidRestock(HomeState& state, int price, RandomDraw draw) {
   if (money(state) < static_cast<float>(price)) return false;
-  state.save().setTanSuoInt("shuaxin_cishu",
-                            state.save().boundedTanSuoInt("shuaxin_cishu", {0, kMaxStoredCount - 1}) + 1);
+  state.save().countRestock();
   roll(state, draw);
   state.SetWuPins(kMoneyItem, -price, "jishi");
   return true;
@@ -351,9 +336,9 @@ bool payForBox(HomeState& state) {
 
 int rewardBox(HomeState& state, RandomDraw draw) {
   state.market.js_sj[kBoxRow].soldOut = true;
-  state.save().setDefaultBool("js_over_4", true);
-  state.market.babaohe = state.save().boundedDefaultInt("babaohe", {0, kMaxStoredCount - 1}) + 1;
-  state.save().setDefaultInt("babaohe", state.market.babaohe);
+  state.save().setExchangeSoldOut(kBoxRow);
+  state.market.babaohe = state.save().boxesSolved() + 1;
+  state.save().setBoxesSolved(state.market.babaohe);
   const bool hard = state.market.hrd_guan > kHardBoxLevel;
   const int r = draw(0, 1000);
   int reward = 0;

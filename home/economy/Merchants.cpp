@@ -72,8 +72,7 @@ VisitorFrame LaiFangAdd(HomeState& state, RandomDraw draw) {
   if (state.story.JQ_run) return frame;
   if (state.clock.DayInt == kSpecialVisitorTick && state.count(22) >= 20 && state.count(70) < 5 &&
       state.story.JuQing_ID < 1 && state.LF_id == -1 && state.RW_DATA[34].obtained != 1 &&
-      state.save().boundedDefaultInt(shared_keys::kMapJD, kStoredMapProgress, 1) >= 2 &&
-      state.save().defaultInt("JQ_DK", 0) <= 9) {
+      state.save().mapProgress() >= 2 && state.save().defaultInt("JQ_DK", 0) <= 9) {
     state.story.JQ_pause = false;
     state.story.JQ_step = -12;
     state.story.JQ_run = true;
@@ -109,7 +108,7 @@ void InitJiaoYi(HomeState& state, int type, RandomDraw draw) {
   const int items = std::min(state.WuPinNum, static_cast<int>(state.merchants.SH_WP.size()));
   for (int k = 0; k < items; ++k) state.merchants.SH_WP[k] = {-1, 0};
   if (type < 1 || type > kMerchantTypes) return;
-  state.Map_JD = state.save().boundedDefaultInt(shared_keys::kMapJD, kStoredMapProgress, 1);
+  state.Map_JD = state.save().mapProgress();
   for (int k = 0; k < items; ++k) {
     if (!listed(state, state.Map_JD, k) || switchedOff(state, k)) continue;
     const WuPinMerchant& columns = state.WP_DATA[k].merchant[type - 1];

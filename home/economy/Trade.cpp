@@ -157,7 +157,7 @@ Deal complete(HomeState& state, const Offer& offer) {
     received = static_cast<int>(static_cast<float>(received) + static_cast<float>(state.WP_DATA[e.id].price) * c);
     state.SetWuPins(e.id, c, "JiaoYi");
     if (const int site = merchants::siteOf(e.id)) {
-      state.save().setDefaultInt(engine::format("TS_Map%d", site), 1);
+      state.save().setSiteMap(site, 1);
       state.sites.TS_Map[site] = 1;
       deal.sitesOpened.push_back(site);
       deal.siteItems.push_back(e.id);

@@ -16,10 +16,6 @@ using workshop_tables::Material;
 constexpr int kSavingWorker = 24;
 constexpr float kSaving = 0.2f;
 
-std::string recipeKey(int n) {
-  return engine::format("ZhiZao_OK_%d", n);
-}
-
 // What a job takes of one material for all its units.
 int64_t need(const Material& m, int units, float saving) {
   const float whole = m.amount * static_cast<float>(units);
@@ -55,7 +51,7 @@ void fillRecipes(HomeState& state) {
     recipe.yield = row.yield;
     recipe.facility = row.facility;
     // 0 locked, 1 known (2 only while a panel is open, never stored).
-    recipe.state = static_cast<int>(state.save().boundedDefaultFloat(recipeKey(n), {0, 2}, 0));
+    recipe.state = state.save().recipeMark(n);
     recipe.materials = row.materials;
     for (const Material& m : recipe.materials) {
       if (m.id >= static_cast<int>(state.WP_DATA.size())) {
@@ -68,13 +64,13 @@ void fillRecipes(HomeState& state) {
 void levelUp(HomeState& state, int product) {
   if (const auto row = workshop_tables::levelUpOf(product)) {
     state.workshop.SheShi_dengji[row->facility] = row->level;
-    state.save().setDefaultInt(engine::format("SheShi_dengji%d", row->facility), row->level);
+    state.save().setFacilityLevel(row->facility, row->level);
     state.workshop.ZZ_list[row->locks].state = 0;
-    state.save().setDefaultFloat(recipeKey(row->locks), 0);
+    state.save().setRecipeMark(row->locks, 0);
     for (int n : row->unlocks) {
       if (n < 0) break;
       state.workshop.ZZ_list[n].state = 1;
-      state.save().setDefaultFloat(recipeKey(n), 1);
+      state.save().setRecipeMark(n, 1);
     }
   }
   market::writeBuiltInTables(state);
@@ -201,7 +197,7 @@ ConstructionFrame stepConstruction(HomeState& state, int f) {
   bar = 0;
   state.workshop.SheShi_RWID[f] = -1;
   state.workshop.SheShi_dengji[f] = 0;
-  state.save().setDefaultInt(engine::format("SheShi_dengji%d", f), 0);
+  state.save().setFacilityLevel(f, 0);
   state.merchants.HuoDe_list.fill(JiaoYiDATA{-1, 0});
   for (size_t k = 0; k < workshop_tables::kConstructionRewards[f].size(); ++k) {
     const Material& m = workshop_tables::kConstructionRewards[f][k];
@@ -223,8 +219,8 @@ ConstructionFrame stepConstruction(HomeState& state, int f) {
   }
   state.workshop.ZZ_job[f].worker = -1;
   const workshop_tables::FacilityWords& words = workshop_tables::kFacilityWords[f];
-  state.save().setDefaultInt(words.siteKey, 2);
-  state.save().setDefaultInt(words.buttonKey, 1);
+  state.save().setFacilityGuide(words.siteKey, 2);
+  state.save().setFacilityGuide(words.buttonKey, 1);
   return frame;
 }
 
@@ -263,7 +259,7 @@ void stop(HomeState& state, int id, int newPlace) {
     job.progress = 0;
     job.units = 0;
     job.worker = -1;
-    if (state.save().defaultInt(workshop_tables::kFacilityWords[p].siteKey, 1) == 1) {
+    if (state.save().facilityGuide(workshop_tables::kFacilityWords[p].siteKey) == 1) {
       state.workshop.ZZ_buildBar[p] = 0;
       state.story.JQ_target = -1;
     }
@@ -296,7 +292,7 @@ std::vector<int> assignPost(HomeState& state, int c, int p) {
 }
 
 void saveSite(const HomeState& state, int id) {
-  state.save().setDefaultInt(engine::format("RW_%d_TanSuo_ID", id), state.RW_DATA[id].TanSuo_ID);
+  state.save().setCharacterSite(id, state.RW_DATA[id].TanSuo_ID);
 }
 
 }  // namespace workshop

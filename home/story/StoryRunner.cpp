@@ -236,14 +236,14 @@ void StoryRunner::run(const StoryEpisode& episode, int index, const StoryRow& ro
     case RowKind::Obtain:
       if (row.figure < 0 || row.figure >= static_cast<int>(state.RW_DATA.size())) break;
       state.RW_DATA[row.figure].obtained = 1;
-      state.save().setDefaultInt(engine::format("RW_%d_DeDao", row.figure), 1);
+      state.save().setCharacterObtained(row.figure, true);
       if (row.value > 0) {
         state.RW_DATA[row.figure].level = row.value;
-        state.save().setDefaultInt(engine::format("RW_%d_DengJi", row.figure), row.value);
+        state.save().setCharacterLevel(row.figure, row.value);
       }
       break;
     case RowKind::Recipe:
-      state.save().setDefaultFloat(engine::format("ZhiZao_OK_%d", row.item), 1.0f);
+      state.save().setRecipeMark(row.item, 1.0f);
       if (row.item >= 0 && row.item < static_cast<int>(state.workshop.ZZ_list.size()))
         state.workshop.ZZ_list[row.item].state = 1;
       break;
@@ -327,7 +327,7 @@ void StoryRunner::end(const StoryEpisode& episode, const StoryRow& row) {
   state.save().removeDefault(kTakenKey);
   if (row.amount == 1) {
     state.story.Over_JQ += engine::format(",%d,", episode.number);
-    state.save().setDefaultString("Over_JQ", state.story.Over_JQ);
+    state.save().setFinishedEpisodes(state.story.Over_JQ);
   }
   // The opening stays scheduled until the frame update hands over to episode 3.
   if (row.value == -1) return;

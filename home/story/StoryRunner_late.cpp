@@ -23,7 +23,7 @@ bool StoryRunner::tapToGoOn() {
   state.story.JQ_pause = false;
   if (state.story.JuQing_ID != kLeavingEpisode) return false;
   state.RW_DATA[kLeavingCharacter].obtained = 0;
-  state.save().setDefaultInt(engine::format("RW_%d_DeDao", kLeavingCharacter), 0);
+  state.save().setCharacterObtained(kLeavingCharacter, false);
   return true;
 }
 
@@ -32,9 +32,9 @@ void StoryRunner::runLate(const StoryEpisode& episode, int index, const StoryRow
     case RowKind::SongGift: {
       // The gift is made from the visit the key names before it moves on to the next.
       ++state.story.JQ_step;
-      const int song = state.save().defaultInt("JQ_Song", 0);
+      const int song = state.save().songStage();
       state.merchants.HuoDe_list = songGift(state, song >= 1);
-      state.save().setDefaultInt("JQ_Song", song + 1);
+      state.save().setSongStage(song + 1);
       const bool grant = !taken(episode.number, index);
       if (grant) markTaken(episode.number, index);
       presenter.openItemsGained(state.merchants.HuoDe_list, 1, grant);
