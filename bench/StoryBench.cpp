@@ -28,7 +28,7 @@ void StoryOpeningFirstTick(benchmark::State& state) {
   const StoryEpisode& opening = episodeOpening();
   const auto rewind = [&] {
     home->state.story.JQ_step = 0;
-    home->state.isOpenUI = false;
+    home->state.panels.isOpenUI = false;
     HomeSave::game().removeDefault(StoryRunner::kTakenKey);
   };
   rewind();
@@ -61,7 +61,7 @@ void StoryFarewellVisitorTick(benchmark::State& state) {
   const auto rewind = [&] {
     home->state.story.JQ_step = 269;
     home->state.story.JQ_pause = false;
-    home->state.isOpenUI = false;
+    home->state.panels.isOpenUI = false;
     HomeSave::game().removeDefault(StoryRunner::kTakenKey);
   };
   rewind();

@@ -34,8 +34,8 @@ void HelloWorld::CangKuText(const std::string& text, int value, float delay, int
   if (state.story.JQ_run && state.story.JuQing_ID >= 1) return;
   const engine::Vec2 at = place >= 0 && place <= 3 ? kGainPlaces[place] : engine::Vec2{0, 0};
   if (place == 0) {
-    delay = state.CangKuText_delay;
-    state.CangKuText_delay += 1;
+    delay = state.panels.CangKuText_delay;
+    state.panels.CangKuText_delay += 1;
   }
   std::string shown = text;
   if (value >= 1) {

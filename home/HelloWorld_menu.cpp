@@ -31,9 +31,9 @@ constexpr int kMemoZ = 999;
 }  // namespace
 
 void HelloWorld::OpenUI_Edit(int number, bool open) {
-  state.isOpenUI = open;
+  state.panels.isOpenUI = open;
   if (!open) UploadUserdata::getInstance()->SaveMapData();
-  state.OpenUI_ID = number;
+  state.panels.OpenUI_ID = number;
   showMoney();
 }
 
@@ -100,7 +100,7 @@ void HelloWorld::CallBackHome(engine::Node*) {
       full->setScale(1);
     }
     if (engine::Node* caption = getChildByName("HeiZiMu")) caption->removeFromParent();
-    state.isOpenUI = false;
+    state.panels.isOpenUI = false;
   } else if (name == "quanpingX") {
     if (engine::Node* full = homeNode("Button_quanping")) {
       full->setPosition(2000, 0);
@@ -117,7 +117,7 @@ void HelloWorld::CallBackHome(engine::Node*) {
   }
 
   bool autoAssign = false;
-  const bool menuFree = !state.isOpenUI && !state.story.JQ_run;
+  const bool menuFree = !state.panels.isOpenUI && !state.story.JQ_run;
   if (menuFree) {
     // Buildings that press their button and open a panel of a neighbouring feature.
     static const std::map<std::string, const char*> kBuildings = {

@@ -174,11 +174,11 @@ void HelloWorld::RenWu_Run(int id, int code) {
       walk.push_back(leave);
       break;
     case 1050: {
-      walk.push_back(engine::DelayTime::create(state.RW_EnterDelay / 30.0f));
+      walk.push_back(engine::DelayTime::create(state.panels.RW_EnterDelay / 30.0f));
       const HomeRoute& route = routeOf(1050);
       if (!route.points.empty()) walk.push_back(engine::Place::create(route.points.front()));
       walk.push_back(spline(static_cast<float>(route.seconds), route.points));
-      state.RW_EnterDelay += 20 + static_cast<int>(getARandomNumber(0, 30));
+      state.panels.RW_EnterDelay += 20 + static_cast<int>(getARandomNumber(0, 30));
       break;
     }
     case 1060:
@@ -205,12 +205,12 @@ void HelloWorld::residentStep(int id) {
   RenWuDATA& r = state.RW_DATA[id];
   engine::Node* figure = RW_Node[id];
   const auto startsFromTheTop = [&] { return !figure || figure->getPositionY() == 0 || figure->getPositionY() > 1250; };
-  if ((r.action == 1060 || r.action == 1067) && state.RW_ReturnWait <= 0) {
+  if ((r.action == 1060 || r.action == 1067) && state.panels.RW_ReturnWait <= 0) {
     const bool top = startsFromTheTop();
     const int code = r.action;
     RenWu_Run(id, code);
     r.action = code == 1060 ? 1070 : 1076;
-    if (top) state.RW_ReturnWait = 15 + static_cast<int>(getARandomNumber(0, 50));
+    if (top) state.panels.RW_ReturnWait = 15 + static_cast<int>(getARandomNumber(0, 50));
   } else if (r.action == 1050) {
     RenWu_Run(id, 1050);
     r.action = 0;
@@ -222,10 +222,10 @@ void HelloWorld::residentStep(int id) {
         RenWu_Run(id, r.action);
         r.action = 0;
       }
-    } else if (state.RW_YardWait <= 0 && !r.walkLock) {
+    } else if (state.panels.RW_YardWait <= 0 && !r.walkLock) {
       RenWu_Run(id, r.action);
       r.action = 0;
-      state.RW_YardWait = 15 + static_cast<int>(getARandomNumber(0, 50));
+      state.panels.RW_YardWait = 15 + static_cast<int>(getARandomNumber(0, 50));
     }
   }
   figure = RW_Node[id];
@@ -263,7 +263,7 @@ void HelloWorld::CallBack_DaoDa(engine::Node* figure) {
     figure->stopAllActions();
     JuQing_CallBack_zhanli(figure);
   }
-  if (state.isOpenUI || state.story.JuQing_ID > 0) {
+  if (state.panels.isOpenUI || state.story.JuQing_ID > 0) {
     // A blocked arrival waits for the panels to close; the queue never drops one.
     daodalist.push_back(id);
     r.state = 8;
@@ -295,7 +295,7 @@ void HelloWorld::CallBack_DaoDa(engine::Node* figure) {
 }
 
 void HelloWorld::daodalist_loop(float) {
-  if (state.isOpenUI || daodalist.empty()) return;
+  if (state.panels.isOpenUI || daodalist.empty()) return;
   const int id = daodalist.front();
   daodalist.pop_front();
   if (RW_Node[id] && state.RW_DATA[id].state == 8) CallBack_DaoDa(RW_Node[id]);

@@ -24,7 +24,7 @@ void HelloWorld::bringCarriedItemsHome() {
 void HelloWorld::walkPartyIn() {
   const std::string list = HomeSave::game().defaultString(shared_keys::kRWList);
   const std::vector<int> party = state.returningParty(list);
-  if (state.Map_JD == 4) {
+  if (state.settings.Map_JD == 4) {
     for (int c : party) {
       if (c == 20) HomeSave::game().setDefaultString("xiangcao", "a");
     }

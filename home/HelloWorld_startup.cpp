@@ -194,10 +194,10 @@ void HelloWorld::buildHomeLayout() {
 }
 
 void HelloWorld::applySoundLevels() {
-  state.YinXiao = HomeSave::game().boundedDefaultInt(shared_keys::kYinXiao, {0, 10}, 10);
-  state.YinYue = HomeSave::game().boundedDefaultInt(shared_keys::kYinYue, {0, 10}, 10);
-  engine::AudioEngine::instance().setMusicVolume(state.YinYue / 10.0f);
-  engine::AudioEngine::instance().setEffectsVolume(state.YinXiao / 10.0f);
+  state.settings.YinXiao = HomeSave::game().boundedDefaultInt(shared_keys::kYinXiao, {0, 10}, 10);
+  state.settings.YinYue = HomeSave::game().boundedDefaultInt(shared_keys::kYinYue, {0, 10}, 10);
+  engine::AudioEngine::instance().setMusicVolume(state.settings.YinYue / 10.0f);
+  engine::AudioEngine::instance().setEffectsVolume(state.settings.YinXiao / 10.0f);
 }
 
 // An episode the last run left open goes on; then one the home's state now calls for starts.
@@ -214,7 +214,7 @@ void HelloWorld::resumeStory() {
 
 // The party back from a map walks into the yard; the map's party list is spent then.
 void HelloWorld::welcomePartyHome() {
-  state.Map_JD = HomeSave::game().boundedDefaultInt(shared_keys::kMapJD, kStoredMapProgress, 1);
+  state.settings.Map_JD = HomeSave::game().boundedDefaultInt(shared_keys::kMapJD, kStoredMapProgress, 1);
   walkPartyIn();
   ZhiZao_LvDian();
   HomeSave::game().setDefaultString(shared_keys::kRWList, "");

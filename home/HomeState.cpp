@@ -238,8 +238,8 @@ void HomeState::restoreMarket() {
   market.hrd_guan = save().puzzleLevel();
   RW_order = home_tables::kListingOrder;
   descent.XiaMu_RenShu = static_cast<int>(WP_DATA[70].count);
-  QD_JiangLi = home_tables::kSignInRewards;
-  XHQD_JiangLi = home_tables::kCyclicSignInRewards;
+  signIn.QD_JiangLi = home_tables::kSignInRewards;
+  signIn.XHQD_JiangLi = home_tables::kCyclicSignInRewards;
 }
 
 void HomeState::buildFixedTables() {

@@ -77,10 +77,8 @@ class HomeState {
   // The tomb descent.
   XiaMuRecord descent;
 
-  // The roster panel's pick and its level-up costs.
-  int RW_SelID = 0;
-  int RW_SelSlot = 0;
-  std::array<int, 3> RW_LvCostID{};
+  // The roster panel.
+  RenWuPanelRecord roster;
 
   // The fixed tables: site times and site 0 open, the tools, the items allowed in a tomb.
   void setSiteTimes();
@@ -165,8 +163,9 @@ class HomeState {
   // Market, trade and merchants.
   JiShiRecord market;
   JiaoYiRecord merchants;
-  std::array<RewardPair, 7> QD_JiangLi;
-  std::array<std::array<RewardPair, 7>, 5> XHQD_JiangLi;
+
+  // The events panel's sign-in rewards.
+  QianDaoRewards signIn;
 
   // Production and facilities.
   ZhiZaoRecord workshop;
@@ -184,18 +183,10 @@ class HomeState {
   SuanGuaRecord divination;
 
   // Panels, residents and messages.
-  int OpenUI_ID = 0;
-  bool isOpenUI = false;
-  int msgWait = 0;
-  int RW_YardWait = 0;
-  int RW_ReturnWait = 0;
-  int RW_EnterDelay = 0;
-  float CangKuText_delay = 0;
+  HomePanelsRecord panels;
 
   // Settings.
-  int YinXiao = 0;
-  int YinYue = 0;
-  int Map_JD = 0;
+  SettingsRecord settings;
 
   // Fishing.
   home_tables::CatchTable DY_ChanChu{};

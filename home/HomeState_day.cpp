@@ -50,7 +50,7 @@ bool HomeState::catchUpTimeAway(int elapsedNow, int64_t uptimeNow) {
 DayTick HomeState::advanceDay() {
   DayTick tick;
   ++clock.timeint;
-  if (msgWait > 0) --msgWait;
+  if (panels.msgWait > 0) --panels.msgWait;
   if (clock.timeint <= 4) return tick;
   tick.ticked = true;
   tick.writeMarks = clock.DayInt % kTicksPerMark == 0;
@@ -59,7 +59,7 @@ DayTick HomeState::advanceDay() {
   // Not while an episode runs: a start that has not reached its first row yet still has -1.
   tick.startEpisode3 = story.JuQing_ID == -1 && !story.JQ_run &&
                        (workshop.SheShi_dengji[3] > 0 || clock.DayInt > kEpisode3Tick) && RW_DATA[10].place == 0 &&
-                       !isOpenUI;
+                       !panels.isOpenUI;
   if (clock.DayInt == kNightfallTick) {
     if (clock.DayHold) {
       clock.DayInt = kNightfallTick - 1;

@@ -44,7 +44,7 @@ void HelloWorld::openMarketBox() {
 }
 
 void HelloWorld::Openjishi(float x) {
-  if (state.isOpenUI && x < 0) return;
+  if (state.panels.isOpenUI && x < 0) return;
   const float factor = market::hireFactor(state.divination.SuanGua_JieGuo);
   for (int k = 0; k < 2; ++k) {
     const int stored = HomeSave::game().boundedDefaultInt(engine::format("js_rwjg_%d", k), {-1, kMaxStoredCount}, -1);

@@ -44,7 +44,7 @@ void HelloWorld::Edit_RW_Zhuangtai(int id, int) {
 
 void HelloWorld::ZhiZao_Stop(int id, int place) {
   if (id < 0 || id >= kRosterRecords) return;
-  if (RW_Node[id] && !state.isOpenUI) RW_Node[id]->stopAllActions();
+  if (RW_Node[id] && !state.panels.isOpenUI) RW_Node[id]->stopAllActions();
   const int was = state.RW_DATA[id].place;
   if (was == 6) TSWP_TO_CangKu(id);
   workshop::stop(state, id, place);
@@ -110,7 +110,7 @@ void HelloWorld::ZhiZaoAdd() {
 }
 
 void HelloWorld::OpenZhiZao(float facility) {
-  if (state.isOpenUI) return;
+  if (state.panels.isOpenUI) return;
   const int f = std::abs(static_cast<int>(facility));
   if (f < 1 || f > kFacilities) return;
   OpenUI_Edit(kProductionPanel, true);
@@ -133,7 +133,7 @@ void HelloWorld::OpenZhiZao(float facility) {
 }
 
 void HelloWorld::OpenJiaoYi_XuanRen(float) {
-  if (state.isOpenUI) return;
+  if (state.panels.isOpenUI) return;
   OpenUI_Edit(kStationingPanel, true);
   if (state.workshop.XuanRen_SheShi == kTradePost) state.merchants.LF_state = 2;
   XuanRenPanel* panel = XuanRenPanel::create(*this, *this, state);

@@ -89,8 +89,8 @@ void JiShiPanel::refuse(const std::string& text) {
 }
 
 void JiShiPanel::refresh() {
-  state.Map_JD = state.save().mapProgress();
-  const int stars = std::clamp(state.Map_JD - 1, 0, 4);
+  state.settings.Map_JD = state.save().mapProgress();
+  const int stars = std::clamp(state.settings.Map_JD - 1, 0, 4);
   for (int k = 0; k < 2; ++k) {
     const int c = state.market.js_rwid[k];
     engine::Node* card = part(engine::format("Bt%d", k + 1).c_str());
@@ -258,7 +258,7 @@ void JiShiPanel::restock() {
 void JiShiPanel::showHire(int slot) {
   js_rwsel = slot;
   const int c = state.market.js_rwid[slot];
-  const int grade = std::clamp(state.Map_JD - 1, 0, 4);
+  const int grade = std::clamp(state.settings.Map_JD - 1, 0, 4);
   setText("Text_jiage", engine::format("%d", state.market.js_rwjg[slot]));
   move("Panel_1", 0, 0);
   if (engine::Node* money = part("Text_qian")) money->setVisible(true);

@@ -247,8 +247,8 @@ int weightedPick(const std::vector<int>& weights, RandomDraw draw) {
 }
 
 void roll(HomeState& state, RandomDraw draw) {
-  state.Map_JD = state.save().mapProgress();
-  const int p = state.Map_JD;
+  state.settings.Map_JD = state.save().mapProgress();
+  const int p = state.settings.Map_JD;
   if (state.story.Over_JQ.find(",5,") == std::string::npos) state.RW_DATA[kEpisodeGate].js_weight = 0;
   rollHires(state, p, draw);
   rollGoods(state, p, draw);
@@ -289,7 +289,7 @@ bool hire(HomeState& state, int slot, int price) {
   RenWuDATA& r = state.RW_DATA[c];
   r.obtained = 1;
   state.save().setCharacterObtained(c, true);
-  r.level = std::min(state.Map_JD - 1, 4);
+  r.level = std::min(state.settings.Map_JD - 1, 4);
   state.save().setCharacterLevel(c, r.level);
   state.market.js_rwid[slot] = -1;
   state.market.js_rwjg[slot] = -1;

@@ -108,14 +108,14 @@ void InitJiaoYi(HomeState& state, int type, RandomDraw draw) {
   const int items = std::min(state.WuPinNum, static_cast<int>(state.merchants.SH_WP.size()));
   for (int k = 0; k < items; ++k) state.merchants.SH_WP[k] = {-1, 0};
   if (type < 1 || type > kMerchantTypes) return;
-  state.Map_JD = state.save().mapProgress();
+  state.settings.Map_JD = state.save().mapProgress();
   for (int k = 0; k < items; ++k) {
-    if (!listed(state, state.Map_JD, k) || switchedOff(state, k)) continue;
+    if (!listed(state, state.settings.Map_JD, k) || switchedOff(state, k)) continue;
     const WuPinMerchant& columns = state.WP_DATA[k].merchant[type - 1];
     if (!columns.soldBy || draw(0, 100) >= columns.stockChance) continue;
     const int site = siteOf(k);
     if (type != 1 && site > 0 && state.sites.TS_Map[site] != 0) continue;
-    int n = Get_jiaoyi_num(state.Map_JD, k, draw);
+    int n = Get_jiaoyi_num(state.settings.Map_JD, k, draw);
     if (n == kUnranged) n = draw(columns.stockMin, columns.stockMax + 1);
     state.merchants.SH_WP[k] = {k, static_cast<float>(n)};
   }

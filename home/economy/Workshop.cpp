@@ -190,7 +190,7 @@ ConstructionFrame stepConstruction(HomeState& state, int f) {
   frame.active = true;
   frame.worker = state.workshop.ZZ_job[f].worker;
   float& bar = state.workshop.ZZ_buildBar[f];
-  if (!state.isOpenUI) bar = std::min(100.0f, bar + kConstructionStep);
+  if (!state.panels.isOpenUI) bar = std::min(100.0f, bar + kConstructionStep);
   frame.bar = bar;
   if (bar < 100) return frame;
   frame.finished = true;

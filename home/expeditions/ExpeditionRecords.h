@@ -66,3 +66,10 @@ struct XiaMuRecord {
   int tcMode = 0;
   int tcIndex = 0;
 };
+
+// The roster panel: the character picked, its slot and the three items its level-up costs.
+struct RenWuPanelRecord {
+  int RW_SelID = 0;
+  int RW_SelSlot = 0;
+  std::array<int, 3> RW_LvCostID{};
+};

@@ -17,8 +17,8 @@ constexpr int kPanelZ = 100;
 }  // namespace
 
 void HelloWorld::OpenXiaMu_Chufa(float mode) {
-  state.Map_JD = HomeSave::game().boundedDefaultInt(shared_keys::kMapJD, kStoredMapProgress, 1);
-  if (state.Map_JD == 1 && HomeSave::game().defaultString(shared_keys::kMapBuy, "!!!") == "!!!") {
+  state.settings.Map_JD = HomeSave::game().boundedDefaultInt(shared_keys::kMapJD, kStoredMapProgress, 1);
+  if (state.settings.Map_JD == 1 && HomeSave::game().defaultString(shared_keys::kMapBuy, "!!!") == "!!!") {
     state.descent.XM_MapName = "map1";
     OpenXiaMu_XuanRen(0);
     return;

@@ -36,7 +36,7 @@ void HelloWorld::TSadd(float dt) {
   const HomeState::Tick tick = state.TSadd(
       WeiXinShare::GetElapsedRealtime(), static_cast<int>(engine::Clock::wholeSecondsSinceBoot()), dt, gameRandomDraw);
   if (tick.settle) schedule([this](float s) { Open_GuaJi_JieSuan(s); }, 1, "Open_GuaJi_JieSuan");
-  const bool marketOpen = state.OpenUI_ID == kMarketPanel && state.isOpenUI;
+  const bool marketOpen = state.panels.OpenUI_ID == kMarketPanel && state.panels.isOpenUI;
   if (tick.restock) {
     initjishi();
     if (marketOpen) Openjishi(1);
@@ -86,7 +86,7 @@ void HelloWorld::TSWP_TO_CangKu(int id) {
 
 void HelloWorld::Open_GuaJi_JieSuan(float) {
   // It waits for the panels and for a running episode, so that nothing it grants goes unseen.
-  if (state.isOpenUI || state.story.JQ_run || state.clock.Home_Time3 <= 60) return;
+  if (state.panels.isOpenUI || state.story.JQ_run || state.clock.Home_Time3 <= 60) return;
   unschedule("Open_GuaJi_JieSuan");
   const std::vector<JiaoYiDATA> finds = state.settleIdleTime(gameRandomDraw);
   if (finds.empty()) return;

@@ -84,8 +84,8 @@ void XiaMuChufaPanel::chooseMap(const char* map) {
 
 void XiaMuChufaPanel::CallBack_xiamu_chufa(engine::Node*) {
   const std::string name = root->callbackName;
-  state.Map_JD = state.save().mapProgress();
-  if (state.Map_JD > 4) state.save().setSwitch(shared_keys::kMap1SwitchZuzhou, "");
+  state.settings.Map_JD = state.save().mapProgress();
+  if (state.settings.Map_JD > 4) state.save().setSwitch(shared_keys::kMap1SwitchZuzhou, "");
   if (name == "wen") {
     owner.Openhelp(400, "xiamu");
   } else if (name == "buy" || name == "likai") {
@@ -103,7 +103,7 @@ void XiaMuChufaPanel::CallBack_xiamu_chufa(engine::Node*) {
     return;
   } else if (name == "X") {
     close(kPanelNumber);
-  } else if (name == "an2" && state.Map_JD == 1) {
+  } else if (name == "an2" && state.settings.Map_JD == 1) {
     owner.ERR_Text(owner.Loadtext("ERR_map2"), {360, 640}, 0);
   } else if (name == "an1" || name == "an2" || name == "an3" || name == "an4") {
     const std::string map = "map" + name.substr(2);

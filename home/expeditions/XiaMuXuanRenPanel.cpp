@@ -167,7 +167,7 @@ void XiaMuXuanRenPanel::CallBack_xiamu_xuanren(engine::Node*) {
     owner.OpenXiaMu_XuanRen(-1);
     owner.Callsound(15);
   } else if (name == "ok") {
-    state.Map_JD = state.save().mapProgress();
+    state.settings.Map_JD = state.save().mapProgress();
     switch (state.confirmParty()) {
       case HomeState::PartyConfirm::Ready:
         owner.OpenXiaMu_WuPin(1);

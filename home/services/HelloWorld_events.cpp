@@ -44,7 +44,7 @@ std::array<SignInDay, kSignInWeek> HelloWorld::signInDays() const {
   const QianDaoRecord record = HomeSave::game().qianDao();
   const bool claimable = canClaim(record, signInToday());
   const SignInWeek week = shownWeek(record, claimable);
-  const SignInTables tables{state.QD_JiangLi, state.XHQD_JiangLi};
+  const SignInTables tables{state.signIn.QD_JiangLi, state.signIn.XHQD_JiangLi};
   std::array<SignInDay, kSignInWeek> days;
   for (int d = 0; d < kSignInWeek; ++d) {
     const int claim = week.firstClaim + d;
@@ -66,7 +66,8 @@ void HelloWorld::claimSignIn(HuoDongPanel& panel) {
     panel.showMessage(Loadtext(today.empty() ? "qiandao_meiyouriqi" : "qiandao_yilingguo"));
     return;
   }
-  const RewardPair reward = signInReward({state.QD_JiangLi, state.XHQD_JiangLi}, record.claimed, record.group);
+  const RewardPair reward =
+      signInReward({state.signIn.QD_JiangLi, state.signIn.XHQD_JiangLi}, record.claimed, record.group);
   // The day is stored before the items, so that no claim is given twice.
   HomeSave::game().setQianDao(afterClaim(record, today));
   SetWuPins(reward.id, static_cast<int64_t>(reward.amount), kSignInSource);

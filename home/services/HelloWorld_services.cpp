@@ -46,8 +46,8 @@ void HelloWorld::OpenOptions(float how) {
 }
 
 void HelloWorld::closeOptions(OptionsPanel& panel) {
-  state.YinXiao = panel.settings.yinXiao;
-  state.YinYue = panel.settings.yinYue;
+  state.settings.YinXiao = panel.settings.yinXiao;
+  state.settings.YinYue = panel.settings.yinYue;
   closePanel(&panel);
   closeServicePanel(*this, HomeService::Options);
 }

@@ -11,7 +11,7 @@ constexpr int kRewardItem = 200;
 }  // namespace
 
 void HelloWorld::eventStory() {
-  state.isOpenUI = true;
+  state.panels.isOpenUI = true;
   addChild(GhostChildStory::create([this](const std::string& key) { return Loadtext(key); },
                                    [this](engine::Node* catcher) { eventStoryCallBack(catcher); }),
            kStoryZ);
@@ -19,7 +19,7 @@ void HelloWorld::eventStory() {
 
 void HelloWorld::eventStoryCallBack(engine::Node* catcher) {
   if (!GhostChildStory::tappable(catcher)) return;
-  state.isOpenUI = false;
+  state.panels.isOpenUI = false;
   for (JiaoYiDATA& entry : state.merchants.HuoDe_list) entry = {-1, 0};
   state.merchants.HuoDe_list[0] = {kRewardItem, 1};
   OpenHuoDe(state.merchants.HuoDe_list, 0);

@@ -75,7 +75,7 @@ void HelloWorld::JuQing_CallBack_beibaofx(engine::Node* figure) {
 void HelloWorld::JuQing_zuo_add(float) {
   const int f = state.story.JQ_target;
   const bool facility = f >= 1 && f <= 3;
-  if (!state.isOpenUI) {
+  if (!state.panels.isOpenUI) {
     state.clock.DayHold = true;
     if (facility) state.workshop.SheShi_RWID[f] = 1;
     return;

@@ -46,7 +46,7 @@ void StoryRunner::tick(int number) {
 
 void StoryRunner::tick(const StoryEpisode& episode) {
   if (episode.gate == StoryGate::B && state.story.JQ_pause) return;
-  if (!state.isOpenUI) ++state.story.JQ_step;
+  if (!state.panels.isOpenUI) ++state.story.JQ_step;
   // Each row meets the counter as the rows before it left it.
   for (size_t i = 0; i < episode.rows.size(); ++i) {
     const StoryRow& row = episode.rows[i];
@@ -63,7 +63,7 @@ void StoryRunner::answerChoice(int choice) {
 }
 
 bool StoryRunner::choiceServesDescent() const {
-  return state.OpenUI_ID == kDescentPanel && state.story.JuQing_ID < 1;
+  return state.panels.OpenUI_ID == kDescentPanel && state.story.JuQing_ID < 1;
 }
 
 bool StoryRunner::holds(const RowCondition& condition) const {
@@ -147,7 +147,7 @@ void StoryRunner::setMember(StoryMember member, int value) {
       state.workshop.ZZ_fx.fill(value != 0);
       break;
     case StoryMember::MapProgress:
-      state.Map_JD = value;
+      state.settings.Map_JD = value;
       break;
     // The later episodes' members.
     case StoryMember::MarketClock:

@@ -75,7 +75,7 @@ void StoryRunner::runLate(const StoryEpisode& episode, int index, const StoryRow
       break;
     case RowKind::Credits:
       // The credits hold the counter as an open panel would, until they let it go.
-      state.isOpenUI = true;
+      state.panels.isOpenUI = true;
       state.story.JQ_step = row.value;
       presenter.startCredits();
       break;

@@ -24,16 +24,16 @@ TEST(HomeServices, EachPanelRecordsItsNumbersAndTheGuardedOnesWaitForAnOpenPanel
     HomeState state;
     RecordingPanelOwner owner(state);
     ASSERT_TRUE(openServicePanel(owner, state, c.service)) << c.opened;
-    EXPECT_TRUE(state.isOpenUI);
-    EXPECT_EQ(state.OpenUI_ID, c.opened);
+    EXPECT_TRUE(state.panels.isOpenUI);
+    EXPECT_EQ(state.panels.OpenUI_ID, c.opened);
     closeServicePanel(owner, c.service);
-    EXPECT_FALSE(state.isOpenUI);
-    EXPECT_EQ(state.OpenUI_ID, c.closed);
+    EXPECT_FALSE(state.panels.isOpenUI);
+    EXPECT_EQ(state.panels.OpenUI_ID, c.closed);
 
     // With the divination panel open.
     owner.OpenUI_Edit(22, true);
     EXPECT_EQ(openServicePanel(owner, state, c.service), !c.waits) << c.opened;
-    EXPECT_EQ(state.OpenUI_ID, c.waits ? 22 : c.opened);
+    EXPECT_EQ(state.panels.OpenUI_ID, c.waits ? 22 : c.opened);
   }
 }
 

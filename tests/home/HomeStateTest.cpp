@@ -332,7 +332,7 @@ TEST_F(HomeStateTest, EpisodeThreeWaitsForTheStoveOrLateDay) {
 
   state.clock.DayInt = 10;
   state.workshop.SheShi_dengji[3] = 1;
-  state.isOpenUI = true;
+  state.panels.isOpenUI = true;
   started = false;
   for (int frame = 0; frame < 5; ++frame) started |= state.advanceDay().startEpisode3;
   EXPECT_FALSE(started);

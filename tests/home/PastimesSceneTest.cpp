@@ -39,7 +39,7 @@ TEST_F(PastimesSceneTest, FishingCastsWithBaitAndAPullOnlyCatchesOnABite) {
   tapButton(home->homeUI, "Button_diaoyu");
   DiaoYuPanel* panel = home->diaoyuUI;
   ASSERT_NE(panel, nullptr);
-  EXPECT_EQ(home->state.OpenUI_ID, DiaoYuPanel::kPanelNumber);
+  EXPECT_EQ(home->state.panels.OpenUI_ID, DiaoYuPanel::kPanelNumber);
   runFrames(20);  // the panel comes in
 
   tapButton(panel, "er1");  // bait 2 is not held
@@ -72,7 +72,7 @@ TEST_F(PastimesSceneTest, FishingCastsWithBaitAndAPullOnlyCatchesOnABite) {
   EXPECT_EQ(text(panel, "Text_t2").rfind(home->Loadtext("heishi_huode"), 0), 0u) << text(panel, "Text_t2");
 
   tapButton(panel, "X");
-  EXPECT_FALSE(home->state.isOpenUI);
+  EXPECT_FALSE(home->state.panels.isOpenUI);
   EXPECT_EQ(home->diaoyuUI, nullptr);
   runFrames(1);
   EXPECT_EQ(engine::seekNodeByName(home, "diaoyu_guang"), nullptr);

@@ -19,8 +19,8 @@ class RecordingPanelOwner : public HomePanelOwner {
 
   void OpenUI_Edit(int number, bool open) override {
     if (!state) return;
-    state->isOpenUI = open;
-    state->OpenUI_ID = number;
+    state->panels.isOpenUI = open;
+    state->panels.OpenUI_ID = number;
   }
   void OpenAC(engine::Node*) override {}
   void SetWuPins(int id, int64_t amount, const std::string& tag) override {

@@ -119,7 +119,7 @@ TEST_F(EconomyPanelsSceneTest, TheWarehouseMergesOnceOnItsCloseAndKeepsTheScreen
   click("an_X");
   click("an_X");
   EXPECT_EQ(home->cangkuLayer, nullptr);
-  EXPECT_FALSE(home->state.isOpenUI);
+  EXPECT_FALSE(home->state.panels.isOpenUI);
   EXPECT_FLOAT_EQ(home->state.count(16), 3);
   EXPECT_FLOAT_EQ(home->state.count(kMoneyItem), money);
   EXPECT_EQ(home->state.WP_DATA[185].level, level);

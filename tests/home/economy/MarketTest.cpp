@@ -181,7 +181,7 @@ TEST_F(MarketTest, HiringGivesTheCharacterItsProgressLevelAndEmptiesTheSlot) {
   state.market.js_rwid = {7, 9};
   hold(61, 10000);
   defaults().setInt("Map_JD", 5);
-  state.Map_JD = 5;
+  state.settings.Map_JD = 5;
   EXPECT_TRUE(market::hire(state, 0, 7700));
   EXPECT_EQ(state.count(61), 2300);
   EXPECT_EQ(defaults().getInt("RW_7_DeDao", 0), 1);

@@ -228,9 +228,9 @@ TEST_F(WorkshopTest, ConstructionFinishesOnItsSixtySeventhRaisingFrame) {
   int raised = 0;
   workshop::ConstructionFrame frame;
   for (int k = 0; k < 80 && !frame.finished; ++k) {
-    state.isOpenUI = k % 10 == 0;  // an open panel holds the bar
+    state.panels.isOpenUI = k % 10 == 0;  // an open panel holds the bar
     frame = workshop::stepConstruction(state, 1);
-    if (!state.isOpenUI) ++raised;
+    if (!state.panels.isOpenUI) ++raised;
   }
   EXPECT_TRUE(frame.finished);
   EXPECT_EQ(raised, 67);

@@ -144,7 +144,7 @@ TEST_F(ExpeditionPanelsSceneTest, TheSettlementPanelGrantsEachFindOnceAndListsTh
   EXPECT_EQ(cells, 3) << "the find past the table gets no cell";
 
   tapButton(panel, "Button_X");
-  EXPECT_FALSE(home->state.isOpenUI);
+  EXPECT_FALSE(home->state.panels.isOpenUI);
   runFrames(1);
   EXPECT_FLOAT_EQ(home->state.count(2), 6) << "closing grants nothing more";
 }
@@ -160,7 +160,7 @@ TEST_F(ExpeditionPanelsSceneTest, TheRecipePopupShowsALockedRecipeOfTheCostItem)
   tapButton(home->renwuUI, "Button_openup");
   // The pack's cost items are gathered, not made: the first cost place asks for a made item here.
   constexpr int kMadeItem = 71;
-  home->state.RW_LvCostID[0] = kMadeItem;
+  home->state.roster.RW_LvCostID[0] = kMadeItem;
   int locked = 0;
   for (ZZ_Recipe& recipe : home->state.workshop.ZZ_list) {
     if (recipe.product != kMadeItem) continue;

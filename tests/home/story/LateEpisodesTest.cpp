@@ -38,7 +38,7 @@ class LateEpisodesTest : public ::testing::Test {
     runner.start(number, firstStep);
     for (int t = 0; t < ticks && !ended(number); ++t) {
       runner.tick(number);
-      state.isOpenUI = false;
+      state.panels.isOpenUI = false;
       if (!state.story.JQ_pause) continue;
       if (state.story.JQ_step == 131 || state.story.JQ_step == 350) {
         state.story.JQ_step = state.story.JuQing_ID == 11 ? 400 : 200;
@@ -142,7 +142,7 @@ TEST_F(LateEpisodesTest, AnInterruptedEpisodeTakesAndGivesOnce) {
     runner.start(c.number, c.firstStep);
     while (state.story.JQ_step < c.cutAt) {
       runner.tick(c.number);
-      state.isOpenUI = false;
+      state.panels.isOpenUI = false;
       if (state.story.JQ_pause && state.story.JQ_step == 350) {
         state.story.JQ_step = 400;
         state.story.JQ_pause = false;
@@ -204,7 +204,7 @@ TEST_F(LateEpisodesTest, TheCreditsHoldTheEndingUntilTheyLetGo) {
   for (int t = 0; t < 1200; ++t) runner.tick(15);
   EXPECT_EQ(state.story.JQ_step, 317);
   EXPECT_EQ(shown.count("banner JuQing_15_s_10"), 0);
-  state.isOpenUI = false;
+  state.panels.isOpenUI = false;
   for (int t = 0; t < 3; ++t) runner.tick(15);
   EXPECT_EQ(shown.count("banner JuQing_15_s_10"), 1);
 }

@@ -37,7 +37,7 @@ class EpisodePlay {
     for (int tick = 0; tick < 20000; ++tick) {
       runner.tick(*episode);
       if (shown.count(ended) > 0) return true;
-      state.isOpenUI = false;
+      state.panels.isOpenUI = false;
       if (state.story.JQ_pause && state.story.JQ_step == 131) {
         // The trade-post guidance: character 10 arrives and releases the wait.
         state.story.JQ_step = 200;

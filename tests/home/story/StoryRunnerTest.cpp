@@ -27,7 +27,7 @@ class StoryRunnerTest : public ::testing::Test {
   void playTo(const StoryEpisode& episode, int step, StoryRunner& runner) {
     for (int guard = 0; guard < 100000 && state.story.JQ_step < step; ++guard) {
       runner.tick(episode);
-      state.isOpenUI = false;
+      state.panels.isOpenUI = false;
     }
   }
 
@@ -66,7 +66,7 @@ TEST_F(StoryRunnerTest, GatesHoldTheCounterAndItsRows) {
     const StoryEpisode e = tiny(c.gate, {banner(5, "at 5"), banner(4, "at 4")});
     state.story.JQ_step = 4;
     state.story.JQ_pause = c.paused;
-    state.isOpenUI = c.panelOpen;
+    state.panels.isOpenUI = c.panelOpen;
     runner.tick(e);
     EXPECT_EQ(state.story.JQ_step, c.stepAfter) << c.name;
     EXPECT_EQ(shown.lines, c.shownAfter) << c.name;
@@ -123,7 +123,7 @@ TEST_F(StoryRunnerTest, ChoiceServesTheDescentOnlyFromItsPanelWithNoEpisodePendi
     bool serves;
   };
   for (const Case& c : {Case{15, 0, true}, Case{15, -1, true}, Case{15, 5, false}, Case{9, 0, false}}) {
-    state.OpenUI_ID = c.panel;
+    state.panels.OpenUI_ID = c.panel;
     state.story.JuQing_ID = c.id;
     EXPECT_EQ(runner.choiceServesDescent(), c.serves) << c.panel << " " << c.id;
   }
@@ -204,7 +204,7 @@ TEST_F(StoryRunnerTest, AnInterruptedOpeningPlaysAgainButGrantsOnce) {
   second.start(1, opening.firstStep);
   for (int guard = 0; guard < 1000 && again.story.JQ_step < 290; ++guard) {
     second.tick(opening);
-    again.isOpenUI = false;
+    again.panels.isOpenUI = false;
   }
 
   EXPECT_EQ(tongji("ShiJian_z_5"), 10);
@@ -222,12 +222,12 @@ TEST_F(StoryRunnerTest, ThePopupRowOpensOnceWhileThePanelHoldsTheCounter) {
   runner.start(1, opening.firstStep);
   while (state.story.JQ_step < 125) runner.tick(opening);
   EXPECT_EQ(state.story.JQ_step, 126);
-  EXPECT_TRUE(state.isOpenUI);
+  EXPECT_TRUE(state.panels.isOpenUI);
   for (int k = 0; k < 20; ++k) runner.tick(opening);
   EXPECT_EQ(state.story.JQ_step, 126);
   EXPECT_EQ(shown.count("popup"), 1);
   EXPECT_EQ(shown.count("resume"), 0);
-  state.isOpenUI = false;
+  state.panels.isOpenUI = false;
   runner.tick(opening);
   runner.tick(opening);
   EXPECT_EQ(shown.count("resume"), 1);

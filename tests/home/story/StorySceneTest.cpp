@@ -73,8 +73,8 @@ TEST_F(StorySceneTest, ASecondChoiceTurnsAWaitingVisitorAwayAndTheBoxGoes) {
 
 TEST_F(StorySceneTest, TheDescentChoiceStoresTheFifthMapsStartingLevel) {
   HelloWorld* home = openHome();
-  home->state.OpenUI_ID = 15;
-  home->state.isOpenUI = true;
+  home->state.panels.OpenUI_ID = 15;
+  home->state.panels.isOpenUI = true;
   home->eventSelectBox("xm_map5", 3);
   choose(home, 2);
   EXPECT_EQ(engine::Store::select("map5_UserDefault.xml").getInt("begin_level", -1), 10);
@@ -85,7 +85,7 @@ TEST_F(StorySceneTest, TheGhostChildsStoryWaitsItsTimeThenGrantsTheSeal) {
   home->eventStory();
   engine::Node* shown = home->getChildByName(GhostChildStory::kName);
   ASSERT_NE(shown, nullptr);
-  EXPECT_TRUE(home->state.isOpenUI);
+  EXPECT_TRUE(home->state.panels.isOpenUI);
   engine::MenuItem* catcher = firstMenuItem(shown);
   ASSERT_NE(catcher, nullptr);
   EXPECT_EQ(defaults().getString("map1_ghost_child_finish"), "");
@@ -97,7 +97,7 @@ TEST_F(StorySceneTest, TheGhostChildsStoryWaitsItsTimeThenGrantsTheSeal) {
   runFrames(1);
   EXPECT_EQ(home->getChildByName(GhostChildStory::kName), nullptr);
   EXPECT_EQ(home->state.count(200), 1);
-  EXPECT_EQ(home->state.OpenUI_ID, 11);
+  EXPECT_EQ(home->state.panels.OpenUI_ID, 11);
   EXPECT_EQ(defaults().getString("map1_ghost_child_finish"), "a");
 }
 
