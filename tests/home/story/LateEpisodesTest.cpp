@@ -4,12 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/store/Store.h"
 #include "home/HomeState.h"
 #include "home/story/StoryEpisodes.h"
 #include "home/story/StoryRunner.h"
 #include "tests/home/story/RecordingStoryPresenter.h"
-#include "tests/support/StoreFolder.h"
+#include "tests/support/MemoryStores.h"
 
 namespace {
 
@@ -17,18 +16,15 @@ using story_testing::RecordingStoryPresenter;
 
 constexpr int kPorter = 10;
 
-class LateEpisodesTest : public ::testing::Test {
+class LateEpisodesTest : public ::testing::Test, protected testing_support::MemorySave {
  protected:
   void SetUp() override {
-    folder = testing_support::freshStoreFolder("late_episodes");
     state.WuPinNum = kHomeItemCount;
     // The porter stands on the left of the map, low enough for the epilogue's walks.
     shown.onMap.insert(kPorter);
     shown.positions[kPorter] = {300, 450};
   }
-  void TearDown() override { testing_support::dropStoreFolder(folder); }
-
-  static engine::Store& defaults() { return engine::Store::select(); }
+  testing_support::MemoryStores::Shelf defaults() { return stores.shelf(); }
 
   bool ended(int number) const { return shown.count(engine::format("unscheduled %d", number)) > 0; }
 
@@ -52,8 +48,7 @@ class LateEpisodesTest : public ::testing::Test {
     }
   }
 
-  std::filesystem::path folder;
-  HomeState state;
+  HomeState state{save};
   RecordingStoryPresenter shown{state};
   StoryRunner runner{state, shown};
 };
@@ -102,9 +97,8 @@ TEST_F(LateEpisodesTest, EachEpisodePlaysToItsEndAndLeavesWhatItGives) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(engine::format("episode %d", c.number));
-    testing_support::dropStoreFolder(folder);
-    folder = testing_support::freshStoreFolder("late_episodes");
-    state = HomeState();
+    stores.stores.clear();
+    state = HomeState(save);
     state.WuPinNum = kHomeItemCount;
     state.WP_DATA[294].count = 4;
     state.story.JuQing_ID = 0;

@@ -2,27 +2,22 @@
 
 #include <functional>
 
-#include "engine/store/Store.h"
 #include "home/HomeState.h"
 #include "home/story/StoryEpisodes.h"
 #include "home/story/StoryRunner.h"
 #include "tests/home/story/RecordingStoryPresenter.h"
-#include "tests/support/StoreFolder.h"
+#include "tests/support/MemoryStores.h"
 
 namespace {
 
 using story_testing::RecordingStoryPresenter;
-
-engine::Store& defaults() {
-  return engine::Store::select();
-}
 
 // Plays an episode from its first step to its end on a home state, as a player would: popups
 // are closed, character 10 reaches the trade post when the episode waits for it, and the choice
 // box is answered with `choice`.
 class EpisodePlay {
  public:
-  explicit EpisodePlay(int number, int choice = 0) : number(number), choice(choice) {
+  EpisodePlay(HomeSave& save, int number, int choice = 0) : number(number), choice(choice), state(save) {
     state.WuPinNum = kHomeItemCount;
     state.restoreItemLists();
     state.restoreRoster();
@@ -55,11 +50,9 @@ class EpisodePlay {
   StoryRunner runner{state, shown};
 };
 
-class StoryEpisodesTest : public ::testing::Test {
+class StoryEpisodesTest : public ::testing::Test, protected testing_support::MemorySave {
  protected:
-  void SetUp() override { folder = testing_support::freshStoreFolder("story_episodes"); }
-  void TearDown() override { testing_support::dropStoreFolder(folder); }
-  std::filesystem::path folder;
+  testing_support::MemoryStores::Shelf defaults() { return stores.shelf(); }
 };
 
 struct KeyValue {
@@ -127,9 +120,9 @@ TEST_F(StoryEpisodesTest, EachEpisodePlaysToItsEndAndLeavesWhatItGives) {
        {"achievement 13 1", "achievement 34 1"}},
   };
   for (const Case& c : cases) {
-    testing_support::emptyStoreFolder(folder);
+    stores.stores.clear();
     defaults().setInt("JuQing_ID", -7);  // what an episode leaves alone stays
-    EpisodePlay play(c.number, c.choice);
+    EpisodePlay play(save, c.number, c.choice);
     if (c.before) c.before(play.state);
     ASSERT_TRUE(play.play()) << c.name;
     EXPECT_EQ(play.state.story.JuQing_ID, 0) << c.name;
@@ -145,7 +138,7 @@ TEST_F(StoryEpisodesTest, EachEpisodePlaysToItsEndAndLeavesWhatItGives) {
 }
 
 TEST_F(StoryEpisodesTest, WhileEpisode3WaitsForTheCounterTheCounterIsShownAndSparkles) {
-  EpisodePlay play(3);
+  EpisodePlay play(save, 3);
   const StoryEpisode* episode = storyEpisode(3);
   ASSERT_NE(episode, nullptr);
   play.runner.start(3, episode->firstStep);
@@ -170,9 +163,9 @@ TEST_F(StoryEpisodesTest, TheWanderersVisitsFollowTheCountOfPayments) {
       {4, 0, 5, false, 20}, {5, 0, 10, true, 20}, {2, 1, 10, true, 40},
   };
   for (const Case& c : cases) {
-    testing_support::emptyStoreFolder(folder);
+    stores.stores.clear();
     defaults().setInt("JQ_DK", c.visitsBefore);
-    EpisodePlay play(8, c.choice);
+    EpisodePlay play(save, 8, c.choice);
     play.state.WP_DATA[22].count = 40;
     ASSERT_TRUE(play.play()) << c.visitsBefore << " " << c.choice;
     EXPECT_EQ(defaults().getInt("JQ_DK"), c.visitsAfter) << c.visitsBefore << " " << c.choice;
@@ -188,7 +181,7 @@ TEST_F(StoryEpisodesTest, TheWanderersVisitsFollowTheCountOfPayments) {
 TEST_F(StoryEpisodesTest, AWanderersVisitBrokenOffStillPaysAtTheNext) {
   defaults().setInt("JQ_DK", 1);
   {
-    EpisodePlay broken(8, 0);
+    EpisodePlay broken(save, 8, 0);
     broken.state.WP_DATA[22].count = 40;
     const StoryEpisode& visit = *storyEpisode(8);
     broken.runner.start(8, visit.firstStep);
@@ -203,7 +196,7 @@ TEST_F(StoryEpisodesTest, AWanderersVisitBrokenOffStillPaysAtTheNext) {
     }
     ASSERT_EQ(defaults().getInt("JQ_DK"), 2);
   }
-  EpisodePlay next(8, 0);
+  EpisodePlay next(save, 8, 0);
   next.state.WP_DATA[22].count = 40;
   ASSERT_TRUE(next.play());
   EXPECT_EQ(defaults().getInt("JQ_DK"), 3);

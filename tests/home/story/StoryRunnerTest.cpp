@@ -1,27 +1,22 @@
 #include <gtest/gtest.h>
 
-#include "engine/store/Store.h"
 #include "home/HomeState.h"
 #include "home/story/StoryEpisodes.h"
 #include "home/story/StoryRunner.h"
 #include "tests/home/story/RecordingStoryPresenter.h"
-#include "tests/support/StoreFolder.h"
+#include "tests/support/MemoryStores.h"
 
 namespace {
 
 using namespace story;
 using story_testing::RecordingStoryPresenter;
 
-class StoryRunnerTest : public ::testing::Test {
+class StoryRunnerTest : public ::testing::Test, protected testing_support::MemorySave {
  protected:
-  void SetUp() override {
-    folder = testing_support::freshStoreFolder("story_runner");
-    state.WuPinNum = kHomeItemCount;
-  }
-  void TearDown() override { testing_support::dropStoreFolder(folder); }
+  void SetUp() override { state.WuPinNum = kHomeItemCount; }
 
-  static engine::Store& defaults() { return engine::Store::select(); }
-  static int tongji(const std::string& key) { return engine::Store::select("tongji.xml").getInt(key, 0); }
+  testing_support::MemoryStores::Shelf defaults() { return stores.shelf(); }
+  int tongji(const std::string& key) { return stores.getInt("tongji.xml", key, 0); }
 
   // Ticks the episode until its counter reaches `step`, closing every popup it opens.
   void playTo(const StoryEpisode& episode, int step, StoryRunner& runner) {
@@ -31,8 +26,7 @@ class StoryRunnerTest : public ::testing::Test {
     }
   }
 
-  std::filesystem::path folder;
-  HomeState state;
+  HomeState state{save};
   RecordingStoryPresenter shown{state};
   StoryRunner runner{state, shown};
 };
@@ -196,7 +190,7 @@ TEST_F(StoryRunnerTest, AnInterruptedOpeningPlaysAgainButGrantsOnce) {
   ASSERT_NE(defaults().getString(StoryRunner::kTakenKey), "");
 
   // The app is left and started again: a new home plays the opening from its first step.
-  HomeState again;
+  HomeState again{save};
   again.WuPinNum = kHomeItemCount;
   again.restoreItemLists();
   RecordingStoryPresenter shownAgain{again};
