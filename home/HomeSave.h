@@ -66,11 +66,7 @@ class HomeSave {
   // and the cause, and writes the bounded number back, so the next read finds it whole. A missing
   // key gives `fallback` as it is and writes nothing.
   int boundedDefaultInt(const std::string& key, StoredRange range, int fallback = 0) const;
-  float boundedDefaultFloat(const std::string& key, StoredRange range, float fallback = 0) const;
   int boundedTanSuoInt(const std::string& key, StoredRange range, int fallback = 0) const;
-  // A bounded key with a first-start value: missing or -100 writes `first` and gives it.
-  int boundedFirstStartInt(const std::string& key, StoredRange range, int first) const;
-  int boundedFirstStartTanSuoInt(const std::string& key, StoredRange range, int first) const;
 
   // The default store.
   int defaultInt(const std::string& key, int fallback = 0) const;
@@ -82,8 +78,6 @@ class HomeSave {
   void setDefaultString(const std::string& key, const std::string& value) const;
   bool hasDefault(const std::string& key) const;
   void removeDefault(const std::string& key) const;
-  // A key with a first-start value: missing or -100 writes `first` and gives it.
-  int firstStartInt(const std::string& key, int first) const;
 
   // The expedition store "tansuo.xml".
   int tanSuoInt(const std::string& key, int fallback = 0) const;
@@ -228,5 +222,13 @@ class HomeSave {
   static std::string fifthMapStoreFile();
 
  private:
+  // Bounded as above, as a float.
+  float boundedDefaultFloat(const std::string& key, StoredRange range, float fallback = 0) const;
+  // A key with a first-start value: missing or -100 writes `first` and gives it; the bounded ones
+  // keep a stored value to `range`.
+  int firstStartInt(const std::string& key, int first) const;
+  int boundedFirstStartInt(const std::string& key, StoredRange range, int first) const;
+  int boundedFirstStartTanSuoInt(const std::string& key, StoredRange range, int first) const;
+
   HomeStores& stores;
 };
