@@ -3,7 +3,10 @@
 #include "common/TextSplit.h"
 #include "engine/base/Log.h"
 #include "home/HomeState.h"
+#include "home/economy/Market.h"
+#include "home/economy/Workshop.h"
 #include "tests/support/MemoryStores.h"
+#include "tests/support/StoreFolder.h"
 
 namespace {
 
@@ -43,6 +46,47 @@ TEST_F(HomeStateTest, FirstStartWritesTheStartingListsAndKeys) {
   }
   EXPECT_EQ(defaults().getInt("TS_Map19", 7), 0);
   EXPECT_EQ(tanSuo().getInt("TS_gongju19", 7), 0);
+}
+
+int lowestDraw(int low, int) {
+  return low;
+}
+
+// Whatever the state does, it does on the stores it was given: the game's stores stay as they were.
+TEST_F(HomeStateTest, AStateOnItsOwnStoresNeverWritesTheGamesStores) {
+  const std::filesystem::path folder = testing_support::freshStoreFolder("home_state_apart");
+  state.setSiteTimes();
+  state.setToolTable();
+  state.XiaMuWuPin();
+  state.buildFixedTables();
+  state.restoreSites();
+  state.restoreItemLists();
+  state.restoreRoster();
+  state.restoreMarket();
+  state.restoreMarketClock();
+  state.restoreReading();
+  state.catchUpTimeAway(100000, 100000);
+  workshop::fillRecipes(state);
+  workshop::levelUp(state, 0);
+  market::roll(state, lowestDraw);
+  state.SetWuPins(kMoneyItem, 5000, "test");
+  state.SuanGua(lowestDraw);
+  for (int second = 0; second < 30; ++second) state.TSadd(second, second, 1, lowestDraw);
+  (void)state.triggeredEpisode();
+  state.descent.XM_MapName = "map2";
+  state.prepareDescent();
+  state.depart();
+  (void)state.bringCarriedItemsHome();
+  state.takeBackMoney();
+  engine::Store::waitForWrites();
+
+  EXPECT_TRUE(std::filesystem::is_empty(folder));
+  EXPECT_FALSE(engine::Store::named().hasKey("WP_Sum"));
+  EXPECT_FALSE(engine::Store::named("tansuo.xml").hasKey("JiShi_time"));
+  EXPECT_NE(defaults().getString("WP_Sum"), "");
+  EXPECT_EQ(defaults().getString("last_map_name"), "map2");
+  EXPECT_TRUE(tanSuo().hasKey("JiShi_time"));
+  testing_support::dropStoreFolder(folder);
 }
 
 TEST_F(HomeStateTest, RestoredStateKeepsItsRulesOverStoredValues) {

@@ -9,8 +9,9 @@
 
 namespace testing_support {
 
-// The home's stores held in memory, read with the engine's conversions between types, so a test
-// builds the home's state without a store folder and reads back what it wrote.
+// The home's stores held in memory, so a test builds the home's state without a store folder and
+// reads back what it wrote. Reads convert between types with the value type, as the engine's stores
+// do; a float read as text may show more digits than the engine's shortest form.
 class MemoryStores final : public HomeStores {
  public:
   static constexpr const char* kDefault = "UserDefault";
