@@ -167,13 +167,16 @@ class HomeSave {
   int readingSeconds() const;
   void setReadingSeconds(int seconds) const;
 
-  // The story: the finished episodes ("Over_JQ"), the song episode's stage ("JQ_Song") and whether
-  // the divination's episode ran ("home_suangua_ok").
+  // The story: the finished episodes ("Over_JQ") and the song episode's stage ("JQ_Song").
   std::string finishedEpisodes() const;
   void setFinishedEpisodes(const std::string& episodes) const;
   int songStage() const;
   void setSongStage(int stage) const;
-  bool divinationEpisodeDone() const;
+  // The episode a map start finds pending ("JuQing_ID").
+  void setPendingEpisode(int episode) const;
+  // A menu button an episode revealed ("home_<name>_ok").
+  bool buttonRevealed(const std::string& name) const;
+  void revealButton(const std::string& name) const;
 
   // A tomb visit: what the party carries ("WP_List") and carried last ("WP_List_last"), its
   // artefacts ("SQ_List"), its members ("RW_List", "RW_List_last"), the money taken ("Qian", -1
@@ -203,7 +206,8 @@ class HomeSave {
   std::string lastMapName() const;
   void clearLoadingFailures() const;
 
-  // A switch of the default store ("" off, "a" on) that a map reads.
+  // A switch of the default store ("" off, "a" on) that a map reads and writes.
+  std::string mapSwitch(const std::string& key, const std::string& fallback) const;
   void setSwitch(const std::string& key, const std::string& value) const;
 
   // The workshop: a facility's level ("SheShi_dengji%d"), a facility's guide and button marks (1

@@ -233,8 +233,16 @@ void HomeSave::setSongStage(int stage) const {
   setDefaultInt("JQ_Song", stage);
 }
 
-bool HomeSave::divinationEpisodeDone() const {
-  return defaultInt("home_suangua_ok", 0) != 0;
+void HomeSave::setPendingEpisode(int episode) const {
+  setDefaultInt(shared_keys::kJuQingID, episode);
+}
+
+bool HomeSave::buttonRevealed(const std::string& name) const {
+  return defaultInt("home_" + name + "_ok", 0) != 0;
+}
+
+void HomeSave::revealButton(const std::string& name) const {
+  setDefaultInt("home_" + name + "_ok", 1);
 }
 
 std::string HomeSave::carriedItems() const {
@@ -309,6 +317,10 @@ std::string HomeSave::lastMapName() const {
 
 void HomeSave::clearLoadingFailures() const {
   setDefaultInt(shared_keys::kMapLoadingFailed, 0);
+}
+
+std::string HomeSave::mapSwitch(const std::string& key, const std::string& fallback) const {
+  return defaultString(key, fallback);
 }
 
 void HomeSave::setSwitch(const std::string& key, const std::string& value) const {

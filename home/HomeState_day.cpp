@@ -116,6 +116,6 @@ HomeState::Episode HomeState::triggeredEpisode() {
     }
   }
   if (story.Over_JQ.find(",5,") == std::string::npos && count(103) > 0) return {5, -12};
-  if (!save().divinationEpisodeDone() && exploration > 60) return {17, -2};
+  if (!save().buttonRevealed("suangua") && exploration > 60) return {17, -2};
   return {};
 }

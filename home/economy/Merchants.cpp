@@ -47,8 +47,8 @@ bool listed(const HomeState& state, int progress, int item) {
 }
 
 bool switchedOff(const HomeState& state, int item) {
-  if (item == 145) return state.save().defaultString("map1_switch_guyin_13_23", "0") == "0";
-  if (item == 146) return state.save().defaultString("map2_switch_84_62_gongpin", "0") == "0";
+  if (item == 145) return state.save().mapSwitch("map1_switch_guyin_13_23", "0") == "0";
+  if (item == 146) return state.save().mapSwitch("map2_switch_84_62_gongpin", "0") == "0";
   return false;
 }
 

@@ -4,7 +4,6 @@
 #include <cctype>
 #include <cstdlib>
 
-#include "common/SharedKeys.h"
 #include "engine/base/Log.h"
 #include "home/HomeSave.h"
 #include "home/HomeState.h"
@@ -285,7 +284,7 @@ void StoryRunner::run(const StoryEpisode& episode, int index, const StoryRow& ro
       presenter.showNode(row.key, row.value);
       break;
     case RowKind::Reveal:
-      state.save().setDefaultInt("home_" + row.key + "_ok", 1);
+      state.save().revealButton(row.key);
       presenter.revealButton(row.key, row.flag);
       break;
     case RowKind::RedDot:
@@ -322,7 +321,7 @@ void StoryRunner::run(const StoryEpisode& episode, int index, const StoryRow& ro
 
 void StoryRunner::end(const StoryEpisode& episode, const StoryRow& row) {
   state.story.JuQing_ID = row.value;
-  if (row.flag) state.save().setDefaultInt(shared_keys::kJuQingID, row.value);
+  if (row.flag) state.save().setPendingEpisode(row.value);
   state.story.JQ_run = false;
   state.save().removeDefault(kTakenKey);
   if (row.amount == 1) {
