@@ -27,12 +27,12 @@ HelloWorld* builtHome(bench::MapBenchWorld& world) {
 
 // A waiting job that rechecks its stock every frame costs the most: a batch no stock covers.
 void waitingBatch(HomeState& state, int facility, int recipe, int worker) {
-  state.ZZ_job[facility].worker = worker;
-  state.SheShi_RWID[facility] = 1;
-  state.ZZ_job[facility].materials = state.ZZ_list[recipe].materials;
-  state.ZZ_job[facility].product = state.ZZ_list[recipe].product;
-  state.ZZ_job[facility].recipe = recipe;
-  state.ZZ_job[facility].units = 999;
+  state.workshop.ZZ_job[facility].worker = worker;
+  state.workshop.SheShi_RWID[facility] = 1;
+  state.workshop.ZZ_job[facility].materials = state.workshop.ZZ_list[recipe].materials;
+  state.workshop.ZZ_job[facility].product = state.workshop.ZZ_list[recipe].product;
+  state.workshop.ZZ_job[facility].recipe = recipe;
+  state.workshop.ZZ_job[facility].units = 999;
 }
 
 // One home frame with a job at each facility, a merchant at the counter and every resident walking.
@@ -42,11 +42,11 @@ void HomeFrameThreeJobsAndAMerchant(benchmark::State& state) {
   waitingBatch(home->state, 1, 24, 3);
   waitingBatch(home->state, 2, 27, 4);
   waitingBatch(home->state, 3, 21, 5);
-  home->state.LF_plan[1] = {false, 0};
-  home->state.DayInt = 1;
-  home->state.timeint = 1;
+  home->state.merchants.LF_plan[1] = {false, 0};
+  home->state.clock.DayInt = 1;
+  home->state.clock.timeint = 1;
   home->LaiFangAdd(0);
-  home->state.LF_stay = -1000000;  // stays for the whole run
+  home->state.merchants.LF_stay = -1000000;  // stays for the whole run
   for (int id = 6; id < kRosterCount; ++id) home->RenWu_Run(id, 1050);
   bench::runAgainstFrameBudget(state, [&] { world->director->mainLoop(); });
 }

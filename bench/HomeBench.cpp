@@ -59,13 +59,13 @@ void OpenBackpackEveryItemHeld(benchmark::State& state) {
   world->director->replaceScene(scene);
   world->director->mainLoop();
   auto* home = dynamic_cast<HelloWorld*>(scene->getChildren()[0]);
-  for (int id : home->state.XM_AllowID) {
+  for (int id : home->state.descent.XM_AllowID) {
     if (id >= 0) home->state.WP_DATA[id].count = 5;
   }
   home->state.RW_DATA[10].obtained = 1;
   home->state.WP_DATA[70].count = 1;
   home->state.prepareDescent();
-  home->state.XM_Party[0] = 10;
+  home->state.descent.XM_Party[0] = 10;
   bench::runAgainstFrameBudget(
       state, [&] { home->OpenXiaMu_WuPin(1); }, [&] { home->getChildren().back()->removeFromParent(); });
 }
@@ -80,11 +80,11 @@ void SettlementOfTwoHoursOverNineSites(benchmark::State& state) {
   for (int site = 0; site < 9; ++site) {
     home.RW_DATA[site].obtained = 1;
     home.RW_DATA[site].TanSuo_ID = site;
-    for (int row = 0; row < 10; ++row) home.TS_ShouHuo[site * 10 + row] = {8 + row, site, 3, 3, 50};
+    for (int row = 0; row < 10; ++row) home.sites.TS_ShouHuo[site * 10 + row] = {8 + row, site, 3, 3, 50};
   }
   bench::runAgainstFrameBudget(state, [&] {
-    home.Home_Time3 = 7200;
-    for (auto& site : home.TS_WP) {
+    home.clock.Home_Time3 = 7200;
+    for (auto& site : home.sites.TS_WP) {
       for (TanSuoTool& tool : site) tool.secondsLeft = 3600;
     }
     benchmark::DoNotOptimize(home.settleIdleTime(gameRandomDraw));

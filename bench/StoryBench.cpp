@@ -27,9 +27,9 @@ void StoryOpeningFirstTick(benchmark::State& state) {
   HelloWorld* home = storyHome(world);
   const StoryEpisode& opening = episodeOpening();
   const auto rewind = [&] {
-    home->state.JQ_step = 0;
-    home->state.isOpenUI = false;
-    HomeSave::removeDefault(StoryRunner::kTakenKey);
+    home->state.story.JQ_step = 0;
+    home->state.panels.isOpenUI = false;
+    HomeSave::game().removeDefault(StoryRunner::kTakenKey);
   };
   rewind();
   bench::runAgainstFrameBudget(
@@ -43,9 +43,9 @@ void StoryLongestEpisodeTick(benchmark::State& state) {
   bench::MapBenchWorld world(std::make_unique<engine::HeadlessBackend>());
   HelloWorld* home = storyHome(world);
   const StoryEpisode& visit = episode8();
-  home->state.JQ_step = 0;
+  home->state.story.JQ_step = 0;
   home->story.tick(visit);  // the visitor is placed
-  const auto rewind = [&] { home->state.JQ_step = 44; };
+  const auto rewind = [&] { home->state.story.JQ_step = 44; };
   rewind();
   bench::runAgainstFrameBudget(
       state, [&] { home->story.tick(visit); }, rewind);
@@ -59,10 +59,10 @@ void StoryFarewellVisitorTick(benchmark::State& state) {
   HelloWorld* home = storyHome(world);
   const StoryEpisode& farewell = episode11();
   const auto rewind = [&] {
-    home->state.JQ_step = 269;
-    home->state.JQ_pause = false;
-    home->state.isOpenUI = false;
-    HomeSave::removeDefault(StoryRunner::kTakenKey);
+    home->state.story.JQ_step = 269;
+    home->state.story.JQ_pause = false;
+    home->state.panels.isOpenUI = false;
+    HomeSave::game().removeDefault(StoryRunner::kTakenKey);
   };
   rewind();
   bench::runAgainstFrameBudget(

@@ -16,23 +16,24 @@ constexpr int kNightZ = 9999;
 }  // namespace
 
 void HelloWorld::update(float) {
-  if (!state.JQ_run && (!state.isOpenUI || state.OpenUI_ID == DiaoYuPanel::kPanelNumber)) LaiFangAdd(-1);
+  if (!state.story.JQ_run && (!state.panels.isOpenUI || state.panels.OpenUI_ID == DiaoYuPanel::kPanelNumber))
+    LaiFangAdd(-1);
   TanSuoAdd(-1);
   ZhiZaoAdd();
   const DayTick tick = state.advanceDay();
   if (tick.writeMarks) {
-    HomeSave::setDefaultFloat("Home_Time", static_cast<float>(WeiXinShare::GetElapsedRealtime()));
-    HomeSave::setDefaultFloat("Home_Time2", static_cast<float>(engine::Clock::wholeSecondsSinceBoot()));
+    HomeSave::game().setDefaultFloat("Home_Time", static_cast<float>(WeiXinShare::GetElapsedRealtime()));
+    HomeSave::game().setDefaultFloat("Home_Time2", static_cast<float>(engine::Clock::wholeSecondsSinceBoot()));
   }
   if (tick.startEpisode3) {
     unschedule("JuQing_1");
-    state.JQ_pause = false;
-    state.JQ_step = 0;
+    state.story.JQ_pause = false;
+    state.story.JQ_step = 0;
     scheduleEpisode(3);
   }
   if (tick.nightfall) TianHei();
-  if (state.RW_YardWait > 0) --state.RW_YardWait;
-  if (state.RW_ReturnWait > 0) --state.RW_ReturnWait;
+  if (state.panels.RW_YardWait > 0) --state.panels.RW_YardWait;
+  if (state.panels.RW_ReturnWait > 0) --state.panels.RW_ReturnWait;
   if (shuohuaNode && shuohuaSpeaker && shuohuaNode->getPositionX() != -2000) {
     shuohuaNode->setPosition(shuohuaSpeaker->getPositionX(), shuohuaSpeaker->getPositionY() + 40);
   }
@@ -40,7 +41,7 @@ void HelloWorld::update(float) {
   // keeps them a second apart, and is gone a frame or two later.
   for (int id = 0; id < kRosterRecords; ++id) {
     residentStep(id);
-    if (state.CangKuText_delay > 0) state.CangKuText_delay -= 1.0f / 30;
+    if (state.panels.CangKuText_delay > 0) state.panels.CangKuText_delay -= 1.0f / 30;
   }
   if (closeUI) {
     closeUI->removeFromParentAndCleanup(true);

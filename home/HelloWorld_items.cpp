@@ -27,15 +27,15 @@ void HelloWorld::SetShWuPins(int id, int64_t amount) {
 }
 
 void HelloWorld::TongJi(const std::string& key, int amount) {
-  HomeSave::addTongJi(key, amount);
+  HomeSave::game().addTongJi(key, amount);
 }
 
 void HelloWorld::CangKuText(const std::string& text, int value, float delay, int place, const engine::Color3B& colour) {
-  if (state.JQ_run && state.JuQing_ID >= 1) return;
+  if (state.story.JQ_run && state.story.JuQing_ID >= 1) return;
   const engine::Vec2 at = place >= 0 && place <= 3 ? kGainPlaces[place] : engine::Vec2{0, 0};
   if (place == 0) {
-    delay = state.CangKuText_delay;
-    state.CangKuText_delay += 1;
+    delay = state.panels.CangKuText_delay;
+    state.panels.CangKuText_delay += 1;
   }
   std::string shown = text;
   if (value >= 1) {

@@ -31,9 +31,9 @@ constexpr int kMemoZ = 999;
 }  // namespace
 
 void HelloWorld::OpenUI_Edit(int number, bool open) {
-  state.isOpenUI = open;
+  state.panels.isOpenUI = open;
   if (!open) UploadUserdata::getInstance()->SaveMapData();
-  state.OpenUI_ID = number;
+  state.panels.OpenUI_ID = number;
   showMoney();
 }
 
@@ -42,7 +42,7 @@ void HelloWorld::showMoney() {
     money->setString(engine::format("%d", static_cast<int>(state.count(kMoneyItem))));
   }
   if (auto* diamonds = dynamic_cast<engine::Text*>(homeNode("Text_zuan"))) {
-    diamonds->setString(engine::format("%d", HomeSave::zuanNum()));
+    diamonds->setString(engine::format("%d", HomeSave::game().zuanNum()));
   }
 }
 
@@ -66,8 +66,8 @@ void HelloWorld::pressButton(const char* name) {
 }
 
 void HelloWorld::ButtonVisible(const std::string& key, const std::string& button) {
-  if (!HomeSave::hasDefault(key)) HomeSave::setDefaultInt(key, 0);
-  const int value = HomeSave::defaultInt(key, 0);
+  if (!HomeSave::game().hasDefault(key)) HomeSave::game().setDefaultInt(key, 0);
+  const int value = HomeSave::game().defaultInt(key, 0);
   engine::Node* node = menuButton(button.c_str());
   if (!node) return;
   const bool shown = value != 0 && value != 2;
@@ -82,8 +82,8 @@ void HelloWorld::ButtonVisible(const std::string& key, const std::string& button
 }
 
 void HelloWorld::staffPost(int post, bool& autoAssign) {
-  if (state.SheShi_RWID[post] != -1) return;
-  state.XuanRen_SheShi = post;
+  if (state.workshop.SheShi_RWID[post] != -1) return;
+  state.workshop.XuanRen_SheShi = post;
   if (state.RW_DATA[0].obtained == 1) {
     OpenJiaoYi_XuanRen(0);
   } else {
@@ -100,14 +100,14 @@ void HelloWorld::CallBackHome(engine::Node*) {
       full->setScale(1);
     }
     if (engine::Node* caption = getChildByName("HeiZiMu")) caption->removeFromParent();
-    state.isOpenUI = false;
+    state.panels.isOpenUI = false;
   } else if (name == "quanpingX") {
     if (engine::Node* full = homeNode("Button_quanping")) {
       full->setPosition(2000, 0);
       full->removeAllChildren();
     }
-    state.JQ_pause = false;
-    state.JQ_step = 998;
+    state.story.JQ_pause = false;
+    state.story.JQ_step = 998;
   } else if (name == "Button_1" || name == "Button_2") {
     if (engine::Node* panel = homeNode("Panel_1")) {
       panel->setVisible(false);
@@ -117,7 +117,7 @@ void HelloWorld::CallBackHome(engine::Node*) {
   }
 
   bool autoAssign = false;
-  const bool menuFree = !state.isOpenUI && !state.JQ_run;
+  const bool menuFree = !state.panels.isOpenUI && !state.story.JQ_run;
   if (menuFree) {
     // Buildings that press their button and open a panel of a neighbouring feature.
     static const std::map<std::string, const char*> kBuildings = {
@@ -157,7 +157,7 @@ void HelloWorld::CallBackHome(engine::Node*) {
       pressButton("Button_suangua");
       Opensuangua(-1);
     } else if (name == "an_phb") {
-      if (HomeSave::defaultString("ggcont").empty()) {
+      if (HomeSave::game().defaultString("ggcont").empty()) {
         ERR_Text(Loadtext("ERR_gongneng_closed_1"), {360, 640}, 0);
       } else {
         OpenGongGao(-1);
@@ -171,17 +171,17 @@ void HelloWorld::CallBackHome(engine::Node*) {
     } else if (name == "an_home") {
       OpenRenWu(-1);
       pressButton("Button_jia");
-    } else if (name == "an_jiaoyi" && state.LF_state == 1 && state.JuQing_ID == 0) {
+    } else if (name == "an_jiaoyi" && state.merchants.LF_state == 1 && state.story.JuQing_ID == 0) {
       an_downAC(homeNode("Button_jiaoyi"));
-      state.XuanRen_SheShi = 4;
+      state.workshop.XuanRen_SheShi = 4;
       OpenJiaoYi_XuanRen(0);
     } else if (auto facility = kFacilities.find(name); facility != kFacilities.end()) {
       const int f = facility->second;
       if (f == 3) pressButton(kFacilityButtons[3]);
-      if (state.ZZ_job[f].progress < 1) {
+      if (state.workshop.ZZ_job[f].progress < 1) {
         if (f != 3) pressButton(kFacilityButtons[f]);
         staffPost(f, autoAssign);
-        if (state.SheShi_RWID[f] == 1) OpenZhiZao(static_cast<float>(f));
+        if (state.workshop.SheShi_RWID[f] == 1) OpenZhiZao(static_cast<float>(f));
       }
     } else if (auto marker = kMarkers.find(name); marker != kMarkers.end()) {
       pressButton(marker->second.first);
@@ -191,7 +191,7 @@ void HelloWorld::CallBackHome(engine::Node*) {
   if (name == "an_jiaoyi") {
     if (const std::optional<int> goesOnAt = marketCallStep(state)) {
       Callsound(25);
-      state.JQ_step = *goesOnAt;
+      state.story.JQ_step = *goesOnAt;
       ZhiZao_Stop(10, 4);
       sendTenToMarket(state);
     }
@@ -202,12 +202,12 @@ void HelloWorld::CallBackHome(engine::Node*) {
     JuQing_WP_to_cangku();
   }
   if (autoAssign) {
-    const int post = state.XuanRen_SheShi;
+    const int post = state.workshop.XuanRen_SheShi;
     RenWuDATA& ten = state.RW_DATA[10];
     if (ten.place >= 1 && ten.place <= 6) ZhiZao_Stop(10, post);
     ten.action = 1000 + post + (ten.place == 6 ? 60 : 0);
     ten.place = ten.post = post;
-    state.SheShi_RWID[post] = 0;
+    state.workshop.SheShi_RWID[post] = 0;
   }
 }
 

@@ -7,7 +7,7 @@
 #include "home/HomeSave.h"
 
 void HelloWorld::ChenMiTimer(float) {
-  const PlayTimeTick tick = playTimeTick(HomeSave::defaultInt(shared_keys::kCmAdult, 1) == 1);
+  const PlayTimeTick tick = playTimeTick(HomeSave::game().defaultInt(shared_keys::kCmAdult, 1) == 1);
   if (tick == PlayTimeTick::GoOn) return;
   unschedule("ChenMiTimer");
   if (tick == PlayTimeTick::TimeUp) {

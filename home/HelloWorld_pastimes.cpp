@@ -14,7 +14,7 @@ constexpr int kFishingZ = 100;
 }  // namespace
 
 void HelloWorld::Opensuangua(float) {
-  if (state.isOpenUI) return;
+  if (state.panels.isOpenUI) return;
   OpenUI_Edit(kDivinationPanel, true);
   SuanGuaPanel* panel = SuanGuaPanel::create(*this, state);
   if (!panel) {
@@ -25,7 +25,7 @@ void HelloWorld::Opensuangua(float) {
 }
 
 void HelloWorld::Opendiaoyu(float) {
-  if (state.isOpenUI) return;
+  if (state.panels.isOpenUI) return;
   OpenUI_Edit(DiaoYuPanel::kPanelNumber, true);
   DiaoYuPanel* panel = DiaoYuPanel::create(*this, state);
   if (!panel) {

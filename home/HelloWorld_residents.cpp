@@ -174,11 +174,11 @@ void HelloWorld::RenWu_Run(int id, int code) {
       walk.push_back(leave);
       break;
     case 1050: {
-      walk.push_back(engine::DelayTime::create(state.RW_EnterDelay / 30.0f));
+      walk.push_back(engine::DelayTime::create(state.panels.RW_EnterDelay / 30.0f));
       const HomeRoute& route = routeOf(1050);
       if (!route.points.empty()) walk.push_back(engine::Place::create(route.points.front()));
       walk.push_back(spline(static_cast<float>(route.seconds), route.points));
-      state.RW_EnterDelay += 20 + static_cast<int>(getARandomNumber(0, 30));
+      state.panels.RW_EnterDelay += 20 + static_cast<int>(getARandomNumber(0, 30));
       break;
     }
     case 1060:
@@ -205,12 +205,12 @@ void HelloWorld::residentStep(int id) {
   RenWuDATA& r = state.RW_DATA[id];
   engine::Node* figure = RW_Node[id];
   const auto startsFromTheTop = [&] { return !figure || figure->getPositionY() == 0 || figure->getPositionY() > 1250; };
-  if ((r.action == 1060 || r.action == 1067) && state.RW_ReturnWait <= 0) {
+  if ((r.action == 1060 || r.action == 1067) && state.panels.RW_ReturnWait <= 0) {
     const bool top = startsFromTheTop();
     const int code = r.action;
     RenWu_Run(id, code);
     r.action = code == 1060 ? 1070 : 1076;
-    if (top) state.RW_ReturnWait = 15 + static_cast<int>(getARandomNumber(0, 50));
+    if (top) state.panels.RW_ReturnWait = 15 + static_cast<int>(getARandomNumber(0, 50));
   } else if (r.action == 1050) {
     RenWu_Run(id, 1050);
     r.action = 0;
@@ -222,10 +222,10 @@ void HelloWorld::residentStep(int id) {
         RenWu_Run(id, r.action);
         r.action = 0;
       }
-    } else if (state.RW_YardWait <= 0 && !r.walkLock) {
+    } else if (state.panels.RW_YardWait <= 0 && !r.walkLock) {
       RenWu_Run(id, r.action);
       r.action = 0;
-      state.RW_YardWait = 15 + static_cast<int>(getARandomNumber(0, 50));
+      state.panels.RW_YardWait = 15 + static_cast<int>(getARandomNumber(0, 50));
     }
   }
   figure = RW_Node[id];
@@ -254,16 +254,16 @@ void HelloWorld::CallBack_DaoDa(engine::Node* figure) {
   const int id = figure->getTag() - kFigureTag;
   if (id < 0 || id >= kRosterRecords) return;
   RenWuDATA& r = state.RW_DATA[id];
-  if (state.JuQing_ID != 0 && id == 10) {
-    if (state.XuanRen_SheShi == 4) {
-      state.JQ_step = state.JuQing_ID == 11 ? 400 : 200;
-      state.JQ_pause = false;
+  if (state.story.JuQing_ID != 0 && id == 10) {
+    if (state.workshop.XuanRen_SheShi == 4) {
+      state.story.JQ_step = state.story.JuQing_ID == 11 ? 400 : 200;
+      state.story.JQ_pause = false;
       return;
     }
     figure->stopAllActions();
     JuQing_CallBack_zhanli(figure);
   }
-  if (state.isOpenUI || state.JuQing_ID > 0) {
+  if (state.panels.isOpenUI || state.story.JuQing_ID > 0) {
     // A blocked arrival waits for the panels to close; the queue never drops one.
     daodalist.push_back(id);
     r.state = 8;
@@ -279,23 +279,23 @@ void HelloWorld::CallBack_DaoDa(engine::Node* figure) {
   RenWu_Run(id, 101);
   r.state = 8;
   if (place == 4) {
-    state.LF_RWID = id;
+    state.merchants.LF_RWID = id;
     OpenJiaoYi(0);
     return;
   }
-  state.SheShi_RWID[place] = 1;
-  state.ZZ_job[place].worker = id;
-  HomeSave::setDefaultInt(engine::format("ZhiZuo_%d_RWID", place), id);
-  if (HomeSave::defaultInt(kGuideKeys[place], 1) == 1) {
-    state.JQ_target = place;
+  state.workshop.SheShi_RWID[place] = 1;
+  state.workshop.ZZ_job[place].worker = id;
+  HomeSave::game().setDefaultInt(engine::format("ZhiZuo_%d_RWID", place), id);
+  if (HomeSave::game().defaultInt(kGuideKeys[place], 1) == 1) {
+    state.story.JQ_target = place;
     JuQing_zuo_add(0);
-  } else if (state.ZZ_job[place].product == -1) {
+  } else if (state.workshop.ZZ_job[place].product == -1) {
     OpenZhiZao(static_cast<float>(-place));
   }
 }
 
 void HelloWorld::daodalist_loop(float) {
-  if (state.isOpenUI || daodalist.empty()) return;
+  if (state.panels.isOpenUI || daodalist.empty()) return;
   const int id = daodalist.front();
   daodalist.pop_front();
   if (RW_Node[id] && state.RW_DATA[id].state == 8) CallBack_DaoDa(RW_Node[id]);

@@ -22,14 +22,14 @@ void HelloWorld::bringCarriedItemsHome() {
 }
 
 void HelloWorld::walkPartyIn() {
-  const std::string list = HomeSave::defaultString(shared_keys::kRWList);
+  const std::string list = HomeSave::game().defaultString(shared_keys::kRWList);
   const std::vector<int> party = state.returningParty(list);
-  if (state.Map_JD == 4) {
+  if (state.settings.Map_JD == 4) {
     for (int c : party) {
-      if (c == 20) HomeSave::setDefaultString("xiangcao", "a");
+      if (c == 20) HomeSave::game().setDefaultString("xiangcao", "a");
     }
   }
-  if (!party.empty() && state.JuQing_ID == 16) {
+  if (!party.empty() && state.story.JuQing_ID == 16) {
     for (int c : party) {
       if (c == 10) {
         runAction(engine::Sequence::create(engine::DelayTime::create(0.3f), engine::CallFunc::create([this] {
@@ -49,7 +49,7 @@ void HelloWorld::walkPartyIn() {
       addToHomeMap(figure);
     }
   }
-  if (!party.empty() && !state.JQ_run) {
+  if (!party.empty() && !state.story.JQ_run) {
     for (int c : party) {
       if (state.RW_DATA[c].obtained == 0) continue;
       state.RW_DATA[c].action = kEnterCode;
@@ -71,16 +71,16 @@ void HelloWorld::addToHomeMap(engine::Node* figure) {
 
 void HelloWorld::takeInMoneyAndLosses() {
   state.takeBackMoney();
-  const bool battleDead = HomeSave::defaultBool(shared_keys::kBattleDead);
+  const bool battleDead = HomeSave::game().defaultBool(shared_keys::kBattleDead);
   if (battleDead) {
-    HomeSave::setDefaultBool(shared_keys::kBattleDead, false);
+    HomeSave::game().setDefaultBool(shared_keys::kBattleDead, false);
     const int n = static_cast<int>(lastReturn.atRisk.size());
     const int start = static_cast<int>(getARandomNumber(0, static_cast<unsigned>(n)));
     const std::array<JiaoYiDATA, 5> losses = state.defeatLosses(
-        lastReturn.atRisk, start, HomeSave::boundedDefaultInt("map1_exploration", kStoredPercent, 0));
+        lastReturn.atRisk, start, HomeSave::game().boundedDefaultInt("map1_exploration", kStoredPercent, 0));
     if (n > 0) OpenShiQu(losses);
   } else if (lastReturn.ghostChild) {
-    HomeSave::setDefaultString("map1_ghost_child_finish", "a");
+    HomeSave::game().setDefaultString("map1_ghost_child_finish", "a");
     eventStory();
   }
   if (lastReturn.fifthMapDefeat) ERR_Text(Loadtext("ERR_9"), {360, 640}, 1);
@@ -91,7 +91,7 @@ void HelloWorld::takeInMoneyAndLosses() {
 void HelloWorld::catchUpMarketAndTimeAway() {
   if (state.restoreMarketClock()) {
     initjishi();
-    state.JiShi_time = HomeSave::boundedTanSuoInt("JiShi_time", kStoredSeconds, 0);
+    state.market.JiShi_time = HomeSave::game().boundedTanSuoInt("JiShi_time", kStoredSeconds, 0);
   }
   if (state.catchUpTimeAway(WeiXinShare::GetElapsedRealtime(), engine::Clock::wholeSecondsSinceBoot())) {
     schedule([this](float dt) { Open_GuaJi_JieSuan(dt); }, 1, "Open_GuaJi_JieSuan");

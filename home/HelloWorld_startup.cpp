@@ -79,13 +79,13 @@ bool HelloWorld::init() {
   startCompanionScreens();
   loadHomeState();
   scheduleUpdate();
-  if (HomeSave::defaultInt(shared_keys::kCmAdult, 1) != 1) {
+  if (HomeSave::game().defaultInt(shared_keys::kCmAdult, 1) != 1) {
     schedule([this](float dt) { ChenMiTimer(dt); }, 60, "ChenMiTimer");
   }
   bringCarriedItemsHome();
   textDict = engine::readPropertyListFile("text.xml");
   stringDict = engine::readPropertyListFile("fonts/string.xml");
-  state.timeint = 0;
+  state.clock.timeint = 0;
   buildHomeLayout();
   applySoundLevels();
   showMoney();
@@ -126,20 +126,20 @@ void HelloWorld::listenForTouchesAndKeys() {
 
 // What the last map left for the home to hand back is cleared, so that the next map starts anew.
 void HelloWorld::clearMapHandOver() {
-  HomeSave::setDefaultString(shared_keys::kPeoplesState, "");
+  HomeSave::game().setDefaultString(shared_keys::kPeoplesState, "");
   for (const char* map : {"map1", "map2", "map3", "map4"}) {
-    HomeSave::setMapString(map, std::string(map) + "_point", "");
+    HomeSave::game().setMapString(map, std::string(map) + "_point", "");
   }
-  if (HomeSave::defaultString(shared_keys::kMap5SaveRandomFlyOpen) == "a" &&
+  if (HomeSave::game().defaultString(shared_keys::kMap5SaveRandomFlyOpen) == "a" &&
       engine::Files::exists(HomeSave::fifthMapStoreFile())) {
     WeiXinShare::RemoveMapFive();
   }
-  HomeSave::setMapString("map5", "map5_point", "");
-  HomeSave::setDefaultString("map2_switch_anfang_open", "");
-  HomeSave::setDefaultInt("eat_step", 0);
-  HomeSave::setDefaultInt(shared_keys::kContinuityScriptId, -1);
-  HomeSave::setDefaultInt(shared_keys::kContinuityScriptInfo, -1);
-  HomeSave::setDefaultInt(shared_keys::kHunger, 100);
+  HomeSave::game().setMapString("map5", "map5_point", "");
+  HomeSave::game().setDefaultString("map2_switch_anfang_open", "");
+  HomeSave::game().setDefaultInt("eat_step", 0);
+  HomeSave::game().setDefaultInt(shared_keys::kContinuityScriptId, -1);
+  HomeSave::game().setDefaultInt(shared_keys::kContinuityScriptInfo, -1);
+  HomeSave::game().setDefaultInt(shared_keys::kHunger, 100);
 }
 
 void HelloWorld::startCompanionScreens() {
@@ -151,12 +151,12 @@ void HelloWorld::startCompanionScreens() {
 
 // The home's state from its tables and stores, then the tables built on it.
 void HelloWorld::loadHomeState() {
-  state.JQ_target = -1;
+  state.story.JQ_target = -1;
   state.LF_id = -1;
-  state.Home_TimeMark[0] = WeiXinShare::GetElapsedRealtime();
+  state.clock.Home_TimeMark[0] = WeiXinShare::GetElapsedRealtime();
   state.restoreReading();
   Callsound(1);
-  state.SheShi_RWID.fill(-1);
+  state.workshop.SheShi_RWID.fill(-1);
 
   state.loadMerchantLines(engine::readPropertyListFile("shangjia.xml"));
   state.restoreSites();
@@ -194,16 +194,16 @@ void HelloWorld::buildHomeLayout() {
 }
 
 void HelloWorld::applySoundLevels() {
-  state.YinXiao = HomeSave::boundedDefaultInt(shared_keys::kYinXiao, {0, 10}, 10);
-  state.YinYue = HomeSave::boundedDefaultInt(shared_keys::kYinYue, {0, 10}, 10);
-  engine::AudioEngine::instance().setMusicVolume(state.YinYue / 10.0f);
-  engine::AudioEngine::instance().setEffectsVolume(state.YinXiao / 10.0f);
+  state.settings.YinXiao = HomeSave::game().boundedDefaultInt(shared_keys::kYinXiao, {0, 10}, 10);
+  state.settings.YinYue = HomeSave::game().boundedDefaultInt(shared_keys::kYinYue, {0, 10}, 10);
+  engine::AudioEngine::instance().setMusicVolume(state.settings.YinYue / 10.0f);
+  engine::AudioEngine::instance().setEffectsVolume(state.settings.YinXiao / 10.0f);
 }
 
 // An episode the last run left open goes on; then one the home's state now calls for starts.
 void HelloWorld::resumeStory() {
-  const std::string party = HomeSave::defaultString(shared_keys::kRWList);
-  state.JuQing_ID = story_requests::takeWaitingEpisode(HomeSave::defaultInt(shared_keys::kJuQingID, 1));
+  const std::string party = HomeSave::game().defaultString(shared_keys::kRWList);
+  state.story.JuQing_ID = story_requests::takeWaitingEpisode(HomeSave::game().defaultInt(shared_keys::kJuQingID, 1));
   if (const HomeState::Episode resumed = state.resumedEpisode(party); resumed.id != 0) {
     startEpisode(resumed.id, resumed.startStep);
   }
@@ -214,29 +214,31 @@ void HelloWorld::resumeStory() {
 
 // The party back from a map walks into the yard; the map's party list is spent then.
 void HelloWorld::welcomePartyHome() {
-  state.Map_JD = HomeSave::boundedDefaultInt(shared_keys::kMapJD, kStoredMapProgress, 1);
+  state.settings.Map_JD = HomeSave::game().boundedDefaultInt(shared_keys::kMapJD, kStoredMapProgress, 1);
   walkPartyIn();
   ZhiZao_LvDian();
-  HomeSave::setDefaultString(shared_keys::kRWList, "");
+  HomeSave::game().setDefaultString(shared_keys::kRWList, "");
 }
 
 void HelloWorld::showBuildings() {
-  HomeSave::setDefaultInt("home_liandong_ok", 0);
+  HomeSave::game().setDefaultInt("home_liandong_ok", 0);
   for (const auto& pair : kBuildingButtons) ButtonVisible(pair[0], pair[1]);
   if (engine::Node* trade = homeNode("Button_jiaoyi")) trade->setOpacity(0);
   for (int f = 1; f <= 3; ++f) {
     const std::string key = engine::format("SheShi_dengji%d", f);
-    if (!HomeSave::hasDefault(key)) HomeSave::setDefaultInt(key, -1);
-    state.SheShi_dengji[f] = HomeSave::boundedDefaultInt(key, {-1, kMaxStoredCount}, -1);
+    if (!HomeSave::game().hasDefault(key)) HomeSave::game().setDefaultInt(key, -1);
+    state.workshop.SheShi_dengji[f] = HomeSave::game().boundedDefaultInt(key, {-1, kMaxStoredCount}, -1);
   }
   for (int f = 1; f <= 3; ++f) {
     for (int k = 1; k <= 3; ++k) {
       const std::string name = engine::format(kDecorations[f - 1], k);
-      if (engine::Node* decoration = homeNode(name.c_str())) decoration->setVisible(state.SheShi_dengji[f] >= k);
+      if (engine::Node* decoration = homeNode(name.c_str()))
+        decoration->setVisible(state.workshop.SheShi_dengji[f] >= k);
     }
   }
-  if (!HomeSave::hasDefault("home_wa_fx")) HomeSave::setDefaultInt("home_wa_fx", 1);
-  if (engine::Node* ruins = homeNode("home_feixu_111")) ruins->setVisible(HomeSave::defaultInt("home_wa_fx") == 1);
+  if (!HomeSave::game().hasDefault("home_wa_fx")) HomeSave::game().setDefaultInt("home_wa_fx", 1);
+  if (engine::Node* ruins = homeNode("home_feixu_111"))
+    ruins->setVisible(HomeSave::game().defaultInt("home_wa_fx") == 1);
 }
 
 void HelloWorld::addFrameAndCovers() {
@@ -254,7 +256,7 @@ void HelloWorld::startTimers() {
 }
 
 void HelloWorld::ShowHomeAn(float) {
-  if (!state.JQ_run) fadeMenuIn();
+  if (!state.story.JQ_run) fadeMenuIn();
 }
 
 void HelloWorld::fadeMenuIn() {

@@ -88,7 +88,7 @@ void HelloWorld::ERR_Text(const std::string& text, const engine::Vec2& position,
 
 void HelloWorld::msgbox(const std::string& text) {
   // Texts asked for while a banner shows wait their turn, in order; each shows once.
-  if (state.msgWait > 0 || !msgQueue.empty()) {
+  if (state.panels.msgWait > 0 || !msgQueue.empty()) {
     msgQueue.push_back(text);
     if (msgQueue.size() == 1) schedule([this](float) { showQueuedMessage(); }, 1, "msgbox");
     return;
@@ -97,7 +97,7 @@ void HelloWorld::msgbox(const std::string& text) {
 }
 
 void HelloWorld::showQueuedMessage() {
-  if (state.msgWait > 0 || msgQueue.empty()) return;
+  if (state.panels.msgWait > 0 || msgQueue.empty()) return;
   const std::string text = msgQueue.front();
   msgQueue.pop_front();
   if (msgQueue.empty()) unschedule("msgbox");
@@ -105,7 +105,7 @@ void HelloWorld::showQueuedMessage() {
 }
 
 void HelloWorld::showBanner(const std::string& text) {
-  state.msgWait = kMessageWaitFrames;
+  state.panels.msgWait = kMessageWaitFrames;
   Callsound(29);
   engine::Node* holder = engine::Node::create();
   holder->setName("msgbox_banner");  // a banner over the screen, whatever panel lies below

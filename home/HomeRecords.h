@@ -92,3 +92,57 @@ struct RewardPair {
   int id = 0;
   float amount = 0;
 };
+
+// The day clock: the day and the seconds into it, the hold that stops it, and the time away
+// (the two stored marks and the seconds they give).
+struct DayClockRecord {
+  int DayInt = 0;
+  int timeint = 0;
+  bool DayHold = false;
+  int DayHoldCount = 0;
+  std::array<int, 2> Home_TimeMark{};
+  int Home_Time3 = 0;
+};
+
+// The home story (juqing): the episode running, its step and the step it waits for, and the
+// episodes finished (",n," each).
+struct JuQingRecord {
+  int JuQing_ID = 0;
+  bool JQ_run = false;
+  int JQ_step = 0;
+  bool JQ_pause = false;
+  int JQ_target = 0;
+  std::string Over_JQ;
+};
+
+// The divination (suangua): the reading, 0 none, and the seconds it has left.
+struct SuanGuaRecord {
+  int SuanGua_JieGuo = 0;
+  int suangua_time = 0;
+};
+
+// The sign-in rewards of the events panel: the first week's (QD_JiangLi) and the five cyclic
+// weeks' after it (XHQD_JiangLi).
+struct QianDaoRewards {
+  std::array<RewardPair, 7> QD_JiangLi;
+  std::array<std::array<RewardPair, 7>, 5> XHQD_JiangLi;
+};
+
+// The home's panels and its figures' waits: the panel open and its number, the frames a message,
+// a yard walk, a return and an entry wait, and the warehouse text's delay.
+struct HomePanelsRecord {
+  int OpenUI_ID = 0;
+  bool isOpenUI = false;
+  int msgWait = 0;
+  int RW_YardWait = 0;
+  int RW_ReturnWait = 0;
+  int RW_EnterDelay = 0;
+  float CangKuText_delay = 0;
+};
+
+// The sound settings (yinxiao: effects, yinyue: music) and the map reached so far.
+struct SettingsRecord {
+  int YinXiao = 0;
+  int YinYue = 0;
+  int Map_JD = 0;
+};

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "common/SharedKeys.h"
 #include "engine/base/Log.h"
@@ -16,19 +17,79 @@ constexpr int kUnset = -100;
 // Far more days than a player can sign in; a larger count is damage.
 constexpr int kMostSignInDays = 100000;
 
-engine::NamedStore defaults() {
-  return engine::Store::named();
+// The stores of the game: each call goes to the engine's store of that name.
+class EngineStores final : public HomeStores {
+ public:
+  bool hasKey(const std::string& store, const std::string& key) override {
+    return engine::Store::named(store).hasKey(key);
+  }
+  int getInt(const std::string& store, const std::string& key, int fallback) override {
+    return engine::Store::named(store).getInt(key, fallback);
+  }
+  double getDouble(const std::string& store, const std::string& key, double fallback) override {
+    return engine::Store::named(store).getDouble(key, fallback);
+  }
+  bool getBool(const std::string& store, const std::string& key, bool fallback) override {
+    return engine::Store::named(store).getBool(key, fallback);
+  }
+  std::string getString(const std::string& store, const std::string& key, const std::string& fallback) override {
+    return engine::Store::named(store).getString(key, fallback);
+  }
+  void setInt(const std::string& store, const std::string& key, int value) override {
+    engine::Store::named(store).setInt(key, value);
+  }
+  void setFloat(const std::string& store, const std::string& key, float value) override {
+    engine::Store::named(store).setFloat(key, value);
+  }
+  void setBool(const std::string& store, const std::string& key, bool value) override {
+    engine::Store::named(store).setBool(key, value);
+  }
+  void setString(const std::string& store, const std::string& key, const std::string& value) override {
+    engine::Store::named(store).setString(key, value);
+  }
+  void removeKey(const std::string& store, const std::string& key) override {
+    engine::Store::named(store).removeKey(key);
+  }
+};
+
+// One store of a HomeStores, used as a named engine store is.
+class Shelf {
+ public:
+  Shelf(HomeStores& stores, std::string name) : stores(stores), storeName(std::move(name)) {}
+  const std::string& name() const { return storeName; }
+  bool hasKey(const std::string& key) const { return stores.hasKey(storeName, key); }
+  int getInt(const std::string& key, int fallback = 0) const { return stores.getInt(storeName, key, fallback); }
+  double getDouble(const std::string& key, double fallback = 0) const {
+    return stores.getDouble(storeName, key, fallback);
+  }
+  bool getBool(const std::string& key, bool fallback = false) const { return stores.getBool(storeName, key, fallback); }
+  std::string getString(const std::string& key, const std::string& fallback = "") const {
+    return stores.getString(storeName, key, fallback);
+  }
+  void setInt(const std::string& key, int value) const { stores.setInt(storeName, key, value); }
+  void setFloat(const std::string& key, float value) const { stores.setFloat(storeName, key, value); }
+  void setBool(const std::string& key, bool value) const { stores.setBool(storeName, key, value); }
+  void setString(const std::string& key, const std::string& value) const { stores.setString(storeName, key, value); }
+  void removeKey(const std::string& key) const { stores.removeKey(storeName, key); }
+
+ private:
+  HomeStores& stores;
+  std::string storeName;
+};
+
+Shelf defaults(HomeStores& stores) {
+  return Shelf(stores, "UserDefault");
 }
 
-engine::NamedStore tanSuo() {
-  return engine::Store::named("tansuo.xml");
+Shelf tanSuo(HomeStores& stores) {
+  return Shelf(stores, "tansuo.xml");
 }
 
-engine::NamedStore tongJiStore() {
-  return engine::Store::named("tongji.xml");
+Shelf tongJiStore(HomeStores& stores) {
+  return Shelf(stores, "tongji.xml");
 }
 
-int firstStart(const engine::NamedStore& store, const std::string& key, int first) {
+int firstStart(const Shelf& store, const std::string& key, int first) {
   const int value = store.getInt(key, kUnset);
   if (value != kUnset) return value;
   store.setInt(key, first);
@@ -38,8 +99,8 @@ int firstStart(const engine::NamedStore& store, const std::string& key, int firs
 enum class Kind { Int, Float };
 
 // The stored number of `key`, bounded, logged and written back as `kind`; nothing for a missing key.
-std::optional<int64_t> bounded(const engine::NamedStore& store, const std::string& key, StoredRange range,
-                               int64_t fallback, Kind kind) {
+std::optional<int64_t> bounded(const Shelf& store, const std::string& key, StoredRange range, int64_t fallback,
+                               Kind kind) {
   if (!store.hasKey(key)) return std::nullopt;
   const double stored = store.getDouble(key, std::numeric_limits<double>::quiet_NaN());
   const BoundedNumber number = boundStoredNumber(stored, range, fallback);
@@ -54,11 +115,11 @@ std::optional<int64_t> bounded(const engine::NamedStore& store, const std::strin
   return number.value;
 }
 
-int boundedInt(const engine::NamedStore& store, const std::string& key, StoredRange range, int fallback) {
+int boundedInt(const Shelf& store, const std::string& key, StoredRange range, int fallback) {
   return static_cast<int>(bounded(store, key, range, fallback, Kind::Int).value_or(fallback));
 }
 
-int boundedFirstStart(const engine::NamedStore& store, const std::string& key, StoredRange range, int first) {
+int boundedFirstStart(const Shelf& store, const std::string& key, StoredRange range, int first) {
   if (!store.hasKey(key) || store.getDouble(key) == kUnset) {
     store.setInt(key, first);
     return first;
@@ -67,6 +128,12 @@ int boundedFirstStart(const engine::NamedStore& store, const std::string& key, S
 }
 
 }  // namespace
+
+HomeSave& HomeSave::game() {
+  static EngineStores engineStores;
+  static HomeSave save(engineStores);
+  return save;
+}
 
 BoundedNumber boundStoredNumber(double stored, StoredRange range, int64_t fallback) {
   if (std::isnan(stored)) return {fallback, StoredCause::NotANumber};
@@ -89,88 +156,89 @@ std::string storedCauseText(StoredCause cause, StoredRange range) {
   return "within bounds";
 }
 
-int HomeSave::boundedDefaultInt(const std::string& key, StoredRange range, int fallback) {
-  return boundedInt(defaults(), key, range, fallback);
+int HomeSave::boundedDefaultInt(const std::string& key, StoredRange range, int fallback) const {
+  return boundedInt(defaults(stores), key, range, fallback);
 }
 
-float HomeSave::boundedDefaultFloat(const std::string& key, StoredRange range, float fallback) {
-  const std::optional<int64_t> value = bounded(defaults(), key, range, static_cast<int64_t>(fallback), Kind::Float);
+float HomeSave::boundedDefaultFloat(const std::string& key, StoredRange range, float fallback) const {
+  const std::optional<int64_t> value =
+      bounded(defaults(stores), key, range, static_cast<int64_t>(fallback), Kind::Float);
   return value ? static_cast<float>(*value) : fallback;
 }
 
-int HomeSave::boundedTanSuoInt(const std::string& key, StoredRange range, int fallback) {
-  return boundedInt(tanSuo(), key, range, fallback);
+int HomeSave::boundedTanSuoInt(const std::string& key, StoredRange range, int fallback) const {
+  return boundedInt(tanSuo(stores), key, range, fallback);
 }
 
-int HomeSave::boundedFirstStartInt(const std::string& key, StoredRange range, int first) {
-  return boundedFirstStart(defaults(), key, range, first);
+int HomeSave::boundedFirstStartInt(const std::string& key, StoredRange range, int first) const {
+  return boundedFirstStart(defaults(stores), key, range, first);
 }
 
-int HomeSave::boundedFirstStartTanSuoInt(const std::string& key, StoredRange range, int first) {
-  return boundedFirstStart(tanSuo(), key, range, first);
+int HomeSave::boundedFirstStartTanSuoInt(const std::string& key, StoredRange range, int first) const {
+  return boundedFirstStart(tanSuo(stores), key, range, first);
 }
 
-int HomeSave::defaultInt(const std::string& key, int fallback) {
-  return defaults().getInt(key, fallback);
+int HomeSave::defaultInt(const std::string& key, int fallback) const {
+  return defaults(stores).getInt(key, fallback);
 }
 
-void HomeSave::setDefaultInt(const std::string& key, int value) {
-  defaults().setInt(key, value);
+void HomeSave::setDefaultInt(const std::string& key, int value) const {
+  defaults(stores).setInt(key, value);
 }
 
-void HomeSave::setDefaultFloat(const std::string& key, float value) {
-  defaults().setFloat(key, value);
+void HomeSave::setDefaultFloat(const std::string& key, float value) const {
+  defaults(stores).setFloat(key, value);
 }
 
-bool HomeSave::defaultBool(const std::string& key, bool fallback) {
-  return defaults().getBool(key, fallback);
+bool HomeSave::defaultBool(const std::string& key, bool fallback) const {
+  return defaults(stores).getBool(key, fallback);
 }
 
-void HomeSave::setDefaultBool(const std::string& key, bool value) {
-  defaults().setBool(key, value);
+void HomeSave::setDefaultBool(const std::string& key, bool value) const {
+  defaults(stores).setBool(key, value);
 }
 
-std::string HomeSave::defaultString(const std::string& key, const std::string& fallback) {
-  return defaults().getString(key, fallback);
+std::string HomeSave::defaultString(const std::string& key, const std::string& fallback) const {
+  return defaults(stores).getString(key, fallback);
 }
 
-void HomeSave::setDefaultString(const std::string& key, const std::string& value) {
-  defaults().setString(key, value);
+void HomeSave::setDefaultString(const std::string& key, const std::string& value) const {
+  defaults(stores).setString(key, value);
 }
 
-bool HomeSave::hasDefault(const std::string& key) {
-  return defaults().hasKey(key);
+bool HomeSave::hasDefault(const std::string& key) const {
+  return defaults(stores).hasKey(key);
 }
 
-void HomeSave::removeDefault(const std::string& key) {
-  defaults().removeKey(key);
+void HomeSave::removeDefault(const std::string& key) const {
+  defaults(stores).removeKey(key);
 }
 
-int HomeSave::firstStartInt(const std::string& key, int first) {
-  return firstStart(defaults(), key, first);
+int HomeSave::firstStartInt(const std::string& key, int first) const {
+  return firstStart(defaults(stores), key, first);
 }
 
-int HomeSave::tanSuoInt(const std::string& key, int fallback) {
-  return tanSuo().getInt(key, fallback);
+int HomeSave::tanSuoInt(const std::string& key, int fallback) const {
+  return tanSuo(stores).getInt(key, fallback);
 }
 
-void HomeSave::setTanSuoInt(const std::string& key, int value) {
-  tanSuo().setInt(key, value);
+void HomeSave::setTanSuoInt(const std::string& key, int value) const {
+  tanSuo(stores).setInt(key, value);
 }
 
-void HomeSave::addTongJi(const std::string& key, int amount) {
-  const engine::NamedStore store = tongJiStore();
+void HomeSave::addTongJi(const std::string& key, int amount) const {
+  const Shelf store = tongJiStore(stores);
   // A counter at its limit stays there.
   const int64_t sum = int64_t{store.getInt(key, 0)} + amount;
   store.setInt(key, static_cast<int>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX)));
 }
 
-int HomeSave::tongJi(const std::string& key) {
-  return tongJiStore().getInt(key, 0);
+int HomeSave::tongJi(const std::string& key) const {
+  return tongJiStore(stores).getInt(key, 0);
 }
 
-QianDaoRecord HomeSave::qianDao() {
-  const engine::NamedStore store = defaults();
+QianDaoRecord HomeSave::qianDao() const {
+  const Shelf store = defaults(stores);
   QianDaoRecord record;
   record.claimed = std::clamp(store.getInt("qiandao_tianshu", 0), 0, kMostSignInDays);
   record.lastDate = store.getString("qiandao_riqi", "");
@@ -179,43 +247,43 @@ QianDaoRecord HomeSave::qianDao() {
   return record;
 }
 
-void HomeSave::setQianDao(const QianDaoRecord& record) {
-  const engine::NamedStore store = defaults();
+void HomeSave::setQianDao(const QianDaoRecord& record) const {
+  const Shelf store = defaults(stores);
   store.setInt("qiandao_tianshu", record.claimed);
   store.setString("qiandao_riqi", record.lastDate);
   store.setInt("xhqiandaozu", record.group);
 }
 
-bool HomeSave::codeRedeemed(const std::string& code) {
-  return tongJiStore().getInt("DuiHuan_" + code, 0) > 0;
+bool HomeSave::codeRedeemed(const std::string& code) const {
+  return tongJiStore(stores).getInt("DuiHuan_" + code, 0) > 0;
 }
 
-void HomeSave::markCodeRedeemed(const std::string& code) {
-  tongJiStore().setInt("DuiHuan_" + code, 1);
+void HomeSave::markCodeRedeemed(const std::string& code) const {
+  tongJiStore(stores).setInt("DuiHuan_" + code, 1);
 }
 
-int HomeSave::zuanNum() {
+int HomeSave::zuanNum() const {
   return boundedDefaultInt(shared_keys::kZuanNum, kStoredCounts);
 }
 
-void HomeSave::setZuanNum(int diamonds) {
-  defaults().setInt(shared_keys::kZuanNum, std::max(0, diamonds));
+void HomeSave::setZuanNum(int diamonds) const {
+  defaults(stores).setInt(shared_keys::kZuanNum, std::max(0, diamonds));
 }
 
-int HomeSave::zuanFreeTime() {
-  return std::max(0, defaults().getInt(shared_keys::kZuanFreeTime, 0));
+int HomeSave::zuanFreeTime() const {
+  return std::max(0, defaults(stores).getInt(shared_keys::kZuanFreeTime, 0));
 }
 
-void HomeSave::setZuanFreeTime(int seconds) {
-  defaults().setInt(shared_keys::kZuanFreeTime, seconds);
+void HomeSave::setZuanFreeTime(int seconds) const {
+  defaults(stores).setInt(shared_keys::kZuanFreeTime, seconds);
 }
 
-void HomeSave::setMapString(const std::string& mapName, const std::string& key, const std::string& value) {
-  engine::Store::named(mapName + "_UserDefault.xml").setString(key, value);
+void HomeSave::setMapString(const std::string& mapName, const std::string& key, const std::string& value) const {
+  Shelf(stores, mapName + "_UserDefault.xml").setString(key, value);
 }
 
-void HomeSave::setMapInt(const std::string& mapName, const std::string& key, int value) {
-  engine::Store::named(mapName + "_UserDefault.xml").setInt(key, value);
+void HomeSave::setMapInt(const std::string& mapName, const std::string& key, int value) const {
+  Shelf(stores, mapName + "_UserDefault.xml").setInt(key, value);
 }
 
 std::string HomeSave::fifthMapStoreFile() {

@@ -91,20 +91,22 @@ std::string firstStartList(const char* key, int rows) {
 
 }  // namespace
 
-HomeState::HomeState() : WP_DATA(kHomeItemRows) {}
+HomeState::HomeState() : HomeState(HomeSave::game()) {}
+
+HomeState::HomeState(HomeSave& save) : WP_DATA(kHomeItemRows), saved(&save) {}
 
 void HomeState::loadMerchantLines(const engine::Value::Map& file) {
-  for (int n = 0; n <= 48; ++n) shangjia_text[n] = file.at(engine::format("a%d", n)).asString();
+  for (int n = 0; n <= 48; ++n) merchants.shangjia_text[n] = file.at(engine::format("a%d", n)).asString();
 }
 
 void HomeState::loadYields(const engine::Value::Map& file) {
-  TS_ShouHuo.fill(TanSuoShouHuo{});
+  sites.TS_ShouHuo.fill(TanSuoShouHuo{});
   size_t row = 0;
   int badYields = 0;
   for (const auto& entry : file) {
-    if (row == TS_ShouHuo.size()) {
+    if (row == sites.TS_ShouHuo.size()) {
       engine::log(engine::LogLevel::Warning, "home: qzr/tansuo.xml holds more than %zu yields; the rest are left out",
-                  TS_ShouHuo.size());
+                  sites.TS_ShouHuo.size());
       break;
     }
     if (entry.second.type() != engine::Value::Type::Dictionary) continue;
@@ -116,7 +118,7 @@ void HomeState::loadYields(const engine::Value::Map& file) {
       ++badYields;
       continue;
     }
-    TS_ShouHuo[row++] = read;
+    sites.TS_ShouHuo[row++] = read;
   }
   if (badYields > 0) {
     engine::log(engine::LogLevel::Warning, "home: %d rows of qzr/tansuo.xml name no item or site; left out", badYields);
@@ -133,7 +135,7 @@ void HomeState::loadItems(const std::vector<WuPinDATA>& rows) {
     WP_DATA[id] = rows[id];
     WP_DATA[id].js_weight = 0;
   }
-  SH_WP.assign(static_cast<size_t>(WuPinNum), JiaoYiDATA{-1, 0});
+  merchants.SH_WP.assign(static_cast<size_t>(WuPinNum), JiaoYiDATA{-1, 0});
 }
 
 void HomeState::loadRoster(const engine::Value::Map& file) {
@@ -153,18 +155,15 @@ void HomeState::loadRoster(const engine::Value::Map& file) {
 
 void HomeState::restoreSites() {
   for (int n = 0; n < kSites; ++n) {
-    TS_Map[n] = HomeSave::firstStartInt(engine::format("TS_Map%d", n), 0);
-    TS_JinDu[n] = HomeSave::boundedFirstStartTanSuoInt(engine::format("TS_JinDu%d", n), kStoredSeconds, 0);
-    TS_RenShu[n] =
-        static_cast<float>(HomeSave::boundedFirstStartTanSuoInt(engine::format("TS_RenShu%d", n), kStoredCounts, 0));
-    TS_gongju[n] =
-        static_cast<float>(HomeSave::boundedFirstStartTanSuoInt(engine::format("TS_gongju%d", n), kStoredCounts, 0));
+    sites.TS_Map[n] = save().siteMap(n);
+    sites.TS_JinDu[n] = save().siteProgress(n);
+    sites.TS_RenShu[n] = static_cast<float>(save().siteStrength(n));
+    sites.TS_gongju[n] = static_cast<float>(save().siteToolPower(n));
   }
-  Over_JQ = finishedEpisodes(HomeSave::defaultString("Over_JQ"));
+  story.Over_JQ = finishedEpisodes(save().finishedEpisodes());
   for (int s = 0; s < kToolSlots; ++s) {
     for (int n = 0; n < kSites; ++n) {
-      TS_WP[n][s].secondsLeft =
-          static_cast<float>(HomeSave::boundedDefaultInt(engine::format("TS_%d_WPs_%d", n, s), kStoredSeconds));
+      sites.TS_WP[n][s].secondsLeft = static_cast<float>(save().toolSeconds(n, s));
     }
   }
 }
@@ -175,10 +174,10 @@ void HomeState::restoreItemLists() {
                                     {"WP_LV", &WuPinDATA::level, false},
                                     {"WP_EXP", &WuPinDATA::exp, false}};
   for (const ItemList& list : kLists) {
-    std::string text = HomeSave::defaultString(list.key, "no");
+    std::string text = save().itemList(list.key);
     if (text == "no") {
       text = firstStartList(list.key, WuPinNum);
-      HomeSave::setDefaultString(list.key, text);
+      save().setItemList(list.key, text);
     }
     const std::vector<std::string> entries = splitText(text, ",");
     // A stored list ends with "," and so gives one empty entry past its items.
@@ -205,7 +204,7 @@ void HomeState::restoreItemLists() {
       } else {
         std::string written;
         for (int id = 0; id < WuPinNum; ++id) written += std::to_string(WP_DATA[id].*list.intField) + ",";
-        HomeSave::setDefaultString(list.key, written);
+        save().setItemList(list.key, written);
       }
     }
   }
@@ -217,42 +216,30 @@ void HomeState::restoreRoster() {
   for (int c = 0; c < kRosterRecords; ++c) {
     RenWuDATA& r = RW_DATA[c];
     r.walkLock = false;
-    r.TanSuo_ID = HomeSave::boundedFirstStartInt(engine::format("RW_%d_TanSuo_ID", c), {-1, kSites - 1}, -1);
+    r.TanSuo_ID = save().characterSite(c);
     r.place = r.post = r.TanSuo_ID != -1 ? 6 : 0;
-    r.level = HomeSave::boundedFirstStartInt(engine::format("RW_%d_DengJi", c), {0, kTopLevel}, 0);
-    r.obtained = HomeSave::boundedFirstStartInt(engine::format("RW_%d_DeDao", c), {0, 1}, 0);
+    r.level = save().characterLevel(c);
+    r.obtained = save().characterObtained(c);
     r.position = {0, 0};
   }
-  for (int f = 1; f <= kFacilities; ++f) ZZ_job[f] = ZZ_Job{};
+  for (int f = 1; f <= kFacilities; ++f) workshop.ZZ_job[f] = ZZ_Job{};
 }
 
 void HomeState::restoreMarket() {
-  // An empty slot keeps -1 for its id and price; an offer is never free, nor does it pay.
-  const StoredRange items{-1, kHomeItemRows - 1};
-  const StoredRange counts{-1, kMaxStoredCount};
   for (int k = 0; k < 2; ++k) {
-    js_rwid[k] = HomeSave::boundedDefaultInt(engine::format("js_rwid_%d", k), {-1, kRosterRecords - 1}, -1);
-    const StoredRange price = js_rwid[k] < 0 ? counts : kStoredCounts;
-    js_rwjg[k] = HomeSave::boundedDefaultInt(engine::format("js_rwjg_%d", k), price, -1);
+    market.js_rwid[k] = save().hireId(k);
+    market.js_rwjg[k] = save().hirePrice(k, market.js_rwid[k]);
   }
   for (int k = 0; k < 10; ++k) {
-    js_wpid[k] = HomeSave::boundedDefaultInt(engine::format("js_wpid_%d", k), items, -1);
-    const StoredRange price = js_wpid[k] < 0 ? counts : StoredRange{1, kMaxStoredCount};
-    js_wpjg[k] = HomeSave::boundedDefaultInt(engine::format("js_wpjg_%d", k), price, -1);
+    market.js_wpid[k] = save().goodsId(k);
+    market.js_wpjg[k] = save().goodsPrice(k, market.js_wpid[k]);
   }
-  for (int k = 0; k < 5; ++k) {
-    JiShiExchange& e = js_sj[k];
-    e.givenItem = HomeSave::boundedDefaultInt(engine::format("js_sjxid_%d", k), items, -1);
-    e.givenCount = HomeSave::boundedDefaultInt(engine::format("js_sjxs_%d", k), counts, -1);
-    e.receivedItem = HomeSave::boundedDefaultInt(engine::format("js_sjsid_%d", k), items, -1);
-    e.receivedCount = HomeSave::boundedDefaultInt(engine::format("js_sjss_%d", k), counts, -1);
-    e.soldOut = HomeSave::defaultBool(engine::format("js_over_%d", k), false);
-  }
-  hrd_guan = HomeSave::boundedDefaultInt("hrd_guan", kStoredCounts, 0);
+  for (int k = 0; k < 5; ++k) market.js_sj[k] = save().exchange(k);
+  market.hrd_guan = save().puzzleLevel();
   RW_order = home_tables::kListingOrder;
-  XiaMu_RenShu = static_cast<int>(WP_DATA[70].count);
-  QD_JiangLi = home_tables::kSignInRewards;
-  XHQD_JiangLi = home_tables::kCyclicSignInRewards;
+  descent.XiaMu_RenShu = static_cast<int>(WP_DATA[70].count);
+  signIn.QD_JiangLi = home_tables::kSignInRewards;
+  signIn.XHQD_JiangLi = home_tables::kCyclicSignInRewards;
 }
 
 void HomeState::buildFixedTables() {
@@ -262,7 +249,8 @@ void HomeState::buildFixedTables() {
   LF_Path2 = home_tables::merchantLeaving();
   for (int c = 0; c < kRosterCount; ++c) RW_DATA[c].model = home_tables::characterModel(c);
   for (int v = 1; v <= 6; ++v) LF_DATA[v].model = home_tables::visitorModel(v);
-  for (int p = 0; p < static_cast<int>(JY_WuPinLie.size()); ++p) JY_WuPinLie[p] = home_tables::kMerchantStock[p];
+  for (int p = 0; p < static_cast<int>(merchants.JY_WuPinLie.size()); ++p)
+    merchants.JY_WuPinLie[p] = home_tables::kMerchantStock[p];
   home_tables::fillLevelUpMaterials(SJ_CaiLiao);
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/io/Value.h"
 #include "home/HomeRecords.h"
+#include "home/HomeSave.h"
 #include "home/HomeTables.h"
 #include "home/economy/EconomyRecords.h"
 #include "home/expeditions/ExpeditionRecords.h"
@@ -47,7 +48,12 @@ struct DayTick {
 // without a director; HelloWorld holds one and shows it.
 class HomeState {
  public:
+  // On the game's stores, or on those a test gives.
   HomeState();
+  explicit HomeState(HomeSave& save);
+
+  // Where every stored value of the home is read and written.
+  HomeSave& save() const { return *saved; }
 
   // Item and roster tables.
   std::vector<WuPinDATA> WP_DATA;  // kHomeItemRows rows by item id
@@ -65,44 +71,14 @@ class HomeState {
   HomeRoute LF_Path2;
   int LF_id = 0;
 
-  // Exploration and tomb descent.
-  std::array<TanSuoShouHuo, kYieldRows> TS_ShouHuo;
-  std::array<int, kSites> TS_Map{};
-  std::array<int, kSites> TS_JinDu{};
-  std::array<float, kSites> TS_RenShu{};
-  std::array<float, kSites> TS_gongju{};
-  std::array<std::array<TanSuoTool, kToolSlots>, kSites> TS_WP;
-  int XiaMu_RenShu = 0;
+  // Exploration sites.
+  TanSuoRecord sites;
 
-  // Expeditions, idle settlement, roster and tomb descent (home/expeditions/).
-  std::array<int, kSites> TS_Time{};
-  std::array<TanSuoHaul, kSites> TS_Haul{};
-  int TS_SaveTurn = 0;
-  int TS_ID = 0;
-  std::array<int, kRosterRecords> TS_RW_jia{};
-  std::array<int, kRosterRecords> TS_RW_wai{};
-  std::array<JiaoYiDATA, kToolSlots> TS_OwnWP{};
-  std::array<JiaoYiDATA, kToolSlots> TS_AddWP{};
-  std::array<int, kDescentRows> XM_AllowID{};
-  std::string XM_MapName;
-  std::array<int, kPartyPlaces> XM_Party{};
-  std::array<XiaMuCandidate, kRosterListed> XM_RWList{};
-  std::array<JiaoYiDATA, kDescentRows> XM_WPList{};
-  std::array<JiaoYiDATA, kDescentRows> XM_CKList{};
-  std::array<int, kArtefactSlots> XM_SQ{};
-  std::array<int, kArtefactSlots> XM_SQIndex{};
-  int XM_FZShown = 0;
-  int XM_FZ = 0;
-  int XM_FZMax = 0;
-  int touchWP = -1;
-  bool isChangAn = false;
-  int64_t tcMax = 0;
-  int64_t tcNum = 0;
-  int tcMode = 0;
-  int tcIndex = 0;
-  int RW_SelID = 0;
-  int RW_SelSlot = 0;
-  std::array<int, 3> RW_LvCostID{};
+  // The tomb descent.
+  XiaMuRecord descent;
+
+  // The roster panel.
+  RenWuPanelRecord roster;
 
   // The fixed tables: site times and site 0 open, the tools, the items allowed in a tomb.
   void setSiteTimes();
@@ -185,71 +161,32 @@ class HomeState {
   LevelUp levelUp(int c);
 
   // Market, trade and merchants.
-  std::array<int, 2> js_rwid{};
-  std::array<int, 2> js_rwjg{};
-  std::array<int, 10> js_wpid{};
-  std::array<int, 10> js_wpjg{};
-  std::array<JiShiExchange, 5> js_sj;
-  int hrd_guan = 0;
-  int JiShi_time = 0;
-  int babaohe = 0;
-  std::vector<JiaoYiDATA> SH_WP;
-  std::array<std::string, 6> JY_WuPinLie;
-  std::array<std::string, 100> shangjia_text;
-  std::array<JiaoYiDATA, 5> HuoDe_list{};
-  std::array<RewardPair, 7> QD_JiangLi;
-  std::array<std::array<RewardPair, 7>, 5> XHQD_JiangLi;
+  JiShiRecord market;
+  JiaoYiRecord merchants;
+
+  // The events panel's sign-in rewards.
+  QianDaoRewards signIn;
 
   // Production and facilities.
-  std::array<ZZ_Recipe, kRecipeRows> ZZ_list{};
-  std::array<ZZ_Job, kFacilities + 1> ZZ_job{};
-  std::array<bool, 3> ZZ_fx{};
-  std::array<int, 4> SheShi_dengji{};
-  std::array<int, kPosts> SheShi_RWID{};
-  int XuanRen_SheShi = 0;
-  int LF_state = 0;
-  int LF_RWID = 0;
+  ZhiZaoRecord workshop;
 
-  // Home economy: construction bars, the merchants' day, the warehouse's counts at opening.
-  std::array<float, kFacilities + 1> ZZ_buildBar{};
-  std::array<LF_PlanEntry, 4> LF_plan{};
-  int JY_type = 0;
-  int LF_stay = 0;
+  // The warehouse's counts at opening.
   std::vector<int> CK_count;  // empty while the warehouse is closed
 
   // Day clock and time away.
-  int DayInt = 0;
-  int timeint = 0;
-  bool DayHold = false;
-  int DayHoldCount = 0;
-  std::array<int, 2> Home_TimeMark{};
-  int Home_Time3 = 0;
+  DayClockRecord clock;
 
   // Story episodes.
-  int JuQing_ID = 0;
-  bool JQ_run = false;
-  int JQ_step = 0;
-  bool JQ_pause = false;
-  int JQ_target = 0;
-  std::string Over_JQ;
+  JuQingRecord story;
 
   // Divination.
-  int SuanGua_JieGuo = 0;
-  int suangua_time = 0;
+  SuanGuaRecord divination;
 
   // Panels, residents and messages.
-  int OpenUI_ID = 0;
-  bool isOpenUI = false;
-  int msgWait = 0;
-  int RW_YardWait = 0;
-  int RW_ReturnWait = 0;
-  int RW_EnterDelay = 0;
-  float CangKuText_delay = 0;
+  HomePanelsRecord panels;
 
   // Settings.
-  int YinXiao = 0;
-  int YinYue = 0;
-  int Map_JD = 0;
+  SettingsRecord settings;
 
   // Fishing.
   home_tables::CatchTable DY_ChanChu{};
@@ -306,12 +243,13 @@ class HomeState {
   int SuanGua(RandomDraw draw);
   int GaiMing(const std::string& choice, RandomDraw draw);
   // The reading's time left in 900-second bands: 8 just after a draw, 1 in its last 900 seconds.
-  int suanguaTimeBand() const { return suangua_time / 900 + 1; }
+  int suanguaTimeBand() const { return divination.suangua_time / 900 + 1; }
   // Fishing: rolls the catch of a cast with `bait` (0 none, 1 to 3), scaled by the reading, and
   // grants it under the tag "DiaoYu".
   DiaoYuCatch DiaoYuChanChu(int bait, RandomDraw draw);
 
  private:
+  HomeSave* saved;
   void saveCounts();
   void saveDurabilities();
 };

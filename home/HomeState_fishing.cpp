@@ -56,8 +56,8 @@ DiaoYuCatch HomeState::DiaoYuChanChu(int bait, RandomDraw draw) {
   if (!picked) return caught;
   caught.id = picked->id;
   int amount = draw(picked->minimum, picked->maximum + 1);
-  if (SuanGua_JieGuo == 9 || SuanGua_JieGuo == 13) amount *= 2;
-  if (SuanGua_JieGuo == 2 || SuanGua_JieGuo == 6) amount /= 2;
+  if (divination.SuanGua_JieGuo == 9 || divination.SuanGua_JieGuo == 13) amount *= 2;
+  if (divination.SuanGua_JieGuo == 2 || divination.SuanGua_JieGuo == 6) amount /= 2;
   caught.amount = std::max(amount, 1);
   SetWuPins(caught.id, caught.amount, "DiaoYu");
 

@@ -47,7 +47,7 @@ bool HomeState::SetWuPins(int id, int64_t amount, const std::string& tag) {
   if (count < 0) count = 0;
   saveCounts();
   const char* side = amount > 0 ? "_z_%d" : "_j_%d";
-  HomeSave::addTongJi(tag + engine::format(side, target), static_cast<int>(amount));
+  save().addTongJi(tag + engine::format(side, target), static_cast<int>(amount));
   return true;
 }
 
@@ -61,11 +61,11 @@ void HomeState::SetWuPinNJ(int id, int durability) {
 }
 
 void HomeState::SetShWuPins(int id, int64_t amount) {
-  if (id < 0 || id >= static_cast<int>(SH_WP.size())) {
+  if (id < 0 || id >= static_cast<int>(merchants.SH_WP.size())) {
     engine::log(engine::LogLevel::Warning, "home: item %d is outside the merchant's stock", id);
     return;
   }
-  SH_WP[id].amount += static_cast<float>(amount);
+  merchants.SH_WP[id].amount += static_cast<float>(amount);
 }
 
 void HomeState::saveCounts() {
@@ -76,21 +76,21 @@ void HomeState::saveCounts() {
     std::snprintf(entry, sizeof entry, "%f,", WP_DATA[id].count);
     text += entry;
   }
-  HomeSave::setDefaultString("WP_Sum", text);
+  save().setItemList("WP_Sum", text);
 }
 
 void HomeState::saveDurabilities() {
   std::string text;
   for (int id = 0; id < WuPinNum; ++id) text += std::to_string(WP_DATA[id].durability) + ",";
-  HomeSave::setDefaultString("WP_NJ", text);
+  save().setItemList("WP_NJ", text);
 }
 
 CarriedItemsReturn HomeState::bringCarriedItemsHome() {
   CarriedItemsReturn result;
-  const std::string list = HomeSave::defaultString(shared_keys::kWPList);
-  const bool battleDead = HomeSave::defaultBool(shared_keys::kBattleDead);
-  result.fifthMapDefeat = battleDead && HomeSave::defaultString("last_map_name") == "map5";
-  HomeSave::setDefaultInt(shared_keys::kMapLoadingFailed, 0);
+  const std::string list = save().carriedItems();
+  const bool battleDead = save().battleDead();
+  result.fifthMapDefeat = battleDead && save().lastMapName() == "map5";
+  save().clearLoadingFailures();
   result.defeat = battleDead;
 
   int skipped = 0;
@@ -121,10 +121,10 @@ CarriedItemsReturn HomeState::bringCarriedItemsHome() {
         continue;
       }
       if (battleDead && (id == 179 || id == 291)) {
-        HomeSave::setDefaultString(id == 179 ? "jingtie" : "xuantie", "a");
+        save().setSwitch(id == 179 ? "jingtie" : "xuantie", "a");
         continue;
       }
-      if (id == 280) HomeSave::setDefaultString(shared_keys::kMap3SwitchTou, "");
+      if (id == 280) save().setSwitch(shared_keys::kMap3SwitchTou, "");
       if (id == 59) result.ghostChild = true;
       if (neverComesHome(id)) continue;
       if (rest > 0) SetWuPinNJ(id, rest);
@@ -148,7 +148,7 @@ CarriedItemsReturn HomeState::bringCarriedItemsHome() {
   if (riskFull) {
     engine::log(engine::LogLevel::Warning, "home: more than %d carried items at risk; the rest are safe", kAtRiskLimit);
   }
-  HomeSave::setDefaultString(shared_keys::kWPList, "");
+  save().setCarriedItems("");
   return result;
 }
 
@@ -171,9 +171,9 @@ std::vector<int> HomeState::returningParty(const std::string& list) const {
 
 void HomeState::takeBackMoney() {
   // No key means no tomb visit to come back from: the money stays.
-  const int qian = HomeSave::boundedDefaultInt(shared_keys::kQian, {-1, kMaxStoredCount}, -1);
+  const int qian = save().carriedMoney();
   if (qian < 0) return;
-  HomeSave::setDefaultInt(shared_keys::kQian, -1);
+  save().setCarriedMoney(-1);
   WP_DATA[kMoneyItem].count = static_cast<float>(qian);
   SetWuPins(kMoneyItem, 0, "XiaMu");
 }

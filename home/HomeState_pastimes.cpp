@@ -16,33 +16,33 @@ int changeFee(const std::string& choice) {
 
 void HomeState::restoreReading() {
   // Below 0 the reading ran out while the game was closed; the next second ends it.
-  suangua_time = HomeSave::boundedTanSuoInt("suangua_time", {-kMaxStoredSeconds, kReadingSeconds}, 0);
-  SuanGua_JieGuo = HomeSave::boundedDefaultInt(shared_keys::kGuaxiang, kStoredReadings, 0);
+  divination.suangua_time = save().readingSeconds();
+  divination.SuanGua_JieGuo = save().reading();
 }
 
 int HomeState::SuanGua(RandomDraw draw) {
   // The fortune-teller's friend, character 31, makes the poor readings rarer.
   const int threshold = RW_DATA[31].obtained == 1 ? 10 : 30;
   const int a = draw(1, 100);
-  SuanGua_JieGuo = a > threshold ? draw(1, 14) : draw(1, 6);
-  HomeSave::setDefaultInt(shared_keys::kGuaxiang, SuanGua_JieGuo);
-  suangua_time = kReadingSeconds;
-  HomeSave::setTanSuoInt("suangua_time", suangua_time);
-  return SuanGua_JieGuo;
+  divination.SuanGua_JieGuo = a > threshold ? draw(1, 14) : draw(1, 6);
+  save().setReading(divination.SuanGua_JieGuo);
+  divination.suangua_time = kReadingSeconds;
+  save().setReadingSeconds(divination.suangua_time);
+  return divination.SuanGua_JieGuo;
 }
 
 int HomeState::GaiMing(const std::string& choice, RandomDraw draw) {
   const int a = draw(1, 100);
   if (choice == "gm1") {
-    SuanGua_JieGuo = a > 50 ? draw(1, 14) : draw(7, 14);
-    if (SuanGua_JieGuo == 6) SuanGua_JieGuo = 7;
-    suangua_time = kReadingSeconds;
-    HomeSave::setTanSuoInt("suangua_time", suangua_time);
+    divination.SuanGua_JieGuo = a > 50 ? draw(1, 14) : draw(7, 14);
+    if (divination.SuanGua_JieGuo == 6) divination.SuanGua_JieGuo = 7;
+    divination.suangua_time = kReadingSeconds;
+    save().setReadingSeconds(divination.suangua_time);
   } else if (choice == "gm2") {
-    SuanGua_JieGuo = a > 80 ? 13 : draw(7, 14);
+    divination.SuanGua_JieGuo = a > 80 ? 13 : draw(7, 14);
   } else if (choice == "gm3") {
-    SuanGua_JieGuo = a > 70 ? 13 : draw(8, 14);
+    divination.SuanGua_JieGuo = a > 70 ? 13 : draw(8, 14);
   }
-  HomeSave::setDefaultInt(shared_keys::kGuaxiang, SuanGua_JieGuo);
-  return SuanGua_JieGuo;
+  save().setReading(divination.SuanGua_JieGuo);
+  return divination.SuanGua_JieGuo;
 }

@@ -52,7 +52,7 @@ bool SuanGuaPanel::build() {
   state.restoreReading();
   addFortuneTeller();
   setText("Text_t2", owner.Loadtext(engine::format("sg_k%d", gameRandomDraw(1, 4))));
-  if (state.SuanGua_JieGuo != 0) showReading();
+  if (state.divination.SuanGua_JieGuo != 0) showReading();
   return true;
 }
 
@@ -95,7 +95,7 @@ void SuanGuaPanel::showTimeLeft() const {
 }
 
 void SuanGuaPanel::showReading() {
-  const int reading = state.SuanGua_JieGuo;
+  const int reading = state.divination.SuanGua_JieGuo;
   setText("Text_t2", owner.Loadtext(engine::format("sg_g%d", reading)));
   if (engine::Node* draw = part("Panel_an1")) draw->setVisible(false);
   if (engine::Node* backdrop = part("Panel_1")) {
@@ -115,7 +115,7 @@ void SuanGuaPanel::showReading() {
 }
 
 void SuanGuaPanel::revealReading() {
-  const int reading = state.SuanGua_JieGuo;
+  const int reading = state.divination.SuanGua_JieGuo;
   if (engine::Node* backdrop = part("Panel_1")) {
     backdrop->setPosition(0, 0);
     backdrop->setOpacity(0);
@@ -144,7 +144,7 @@ void SuanGuaPanel::fadeInChanges(float after) const {
 }
 
 void SuanGuaPanel::showChange() {
-  const int reading = state.SuanGua_JieGuo;
+  const int reading = state.divination.SuanGua_JieGuo;
   if (engine::Node* changes = part("Panel_an2")) {
     changes->setOpacity(0);
     changes->setPosition(kAway);
@@ -234,8 +234,7 @@ void SuanGuaPanel::CallBack_suangua(engine::Node*) {
     owner.Openhelp(450, "suangua");
   } else if (name == "fenxiang") {
     // Without a reading there is nothing to share.
-    if (const int reading = HomeSave::boundedDefaultInt(shared_keys::kGuaxiang, kStoredReadings, 0); reading != 0)
-      WeiXinShare::sendSuanguaToWeixin(reading);
+    if (const int reading = state.save().reading(); reading != 0) WeiXinShare::sendSuanguaToWeixin(reading);
   } else if (name == "suangua" && released) {
     ask("", "sg_q0");
   } else if ((name == "gm1" || name == "gm2" || name == "gm3") && released) {

@@ -37,18 +37,18 @@ void HelloWorld::openMarketBox() {
   hrdMLayer = hrdM::create();
   addChild(hrdMLayer, kPuzzleZ);
   hrdMLayer->setCallBackFunc(this, engine::callfuncNSelector(&HelloWorld::closehrd));
-  hrdMLayer->inithrd(state.hrd_guan, 1);
+  hrdMLayer->inithrd(state.market.hrd_guan, 1);
   hrdMLayer->overTime = kPuzzleFrames;
   hrdMLayer->setPosition(-360, -640);
   OpenAC(hrdMLayer);
 }
 
 void HelloWorld::Openjishi(float x) {
-  if (state.isOpenUI && x < 0) return;
-  const float factor = market::hireFactor(state.SuanGua_JieGuo);
+  if (state.panels.isOpenUI && x < 0) return;
+  const float factor = market::hireFactor(state.divination.SuanGua_JieGuo);
   for (int k = 0; k < 2; ++k) {
-    const int stored = HomeSave::boundedDefaultInt(engine::format("js_rwjg_%d", k), {-1, kMaxStoredCount}, -1);
-    state.js_rwjg[k] = static_cast<int>(static_cast<float>(stored) * factor);
+    const int stored = HomeSave::game().boundedDefaultInt(engine::format("js_rwjg_%d", k), {-1, kMaxStoredCount}, -1);
+    state.market.js_rwjg[k] = static_cast<int>(static_cast<float>(stored) * factor);
   }
   OpenUI_Edit(kMarketPanel, true);
   if (engine::Node* dot = menuButton("hongdian_js")) dot->setVisible(false);

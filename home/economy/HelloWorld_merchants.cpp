@@ -153,16 +153,16 @@ void HelloWorld::dealDone(const trade::Deal& deal) {
 }
 
 void HelloWorld::traderLeaves() {
-  const int c = state.LF_RWID;
+  const int c = state.merchants.LF_RWID;
   if (c >= 0 && c < kRosterRecords) {
     RenWuDATA& r = state.RW_DATA[c];
     r.place = r.post = 0;
     r.walkLock = true;
     RenWu_Run(c, 1040);
   }
-  state.SheShi_RWID[kTradePost] = 0;
-  state.LF_state = 1;
-  state.LF_stay = merchants::kStayAfterTrade;
+  state.workshop.SheShi_RWID[kTradePost] = 0;
+  state.merchants.LF_state = 1;
+  state.merchants.LF_stay = merchants::kStayAfterTrade;
   closeUI = jiaoyiUI;
   jiaoyiUI = nullptr;
   OpenUI_Edit(kTradePanel, false);

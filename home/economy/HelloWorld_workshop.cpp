@@ -44,14 +44,14 @@ void HelloWorld::Edit_RW_Zhuangtai(int id, int) {
 
 void HelloWorld::ZhiZao_Stop(int id, int place) {
   if (id < 0 || id >= kRosterRecords) return;
-  if (RW_Node[id] && !state.isOpenUI) RW_Node[id]->stopAllActions();
+  if (RW_Node[id] && !state.panels.isOpenUI) RW_Node[id]->stopAllActions();
   const int was = state.RW_DATA[id].place;
   if (was == 6) TSWP_TO_CangKu(id);
   workshop::stop(state, id, place);
   if (was >= 1 && was <= kFacilities) {
     engine::Node* menu = homeNode("an_Node");
     setBar(menu ? menu->getChildByTag(kJobNodeTag + was) : nullptr, 0);
-    setBar(menuButton(workshop_tables::kFacilityWords[was].site), state.ZZ_buildBar[was]);
+    setBar(menuButton(workshop_tables::kFacilityWords[was].site), state.workshop.ZZ_buildBar[was]);
   }
 }
 
@@ -97,8 +97,8 @@ void HelloWorld::ZhiZaoAdd() {
     engine::Node* site = menuButton(words.site);
     setBar(site, build.bar);
     if (!build.finished) continue;
-    OpenHuoDe(state.HuoDe_list, 0);
-    if (state.JuQing_ID == 1) RenWu_Run(10, 102);
+    OpenHuoDe(state.merchants.HuoDe_list, 0);
+    if (state.story.JuQing_ID == 1) RenWu_Run(10, 102);
     if (site) site->setVisible(false);
     RenWu_Run(build.worker, 102);
     if (engine::Node* button = menuButton(words.button)) {
@@ -110,7 +110,7 @@ void HelloWorld::ZhiZaoAdd() {
 }
 
 void HelloWorld::OpenZhiZao(float facility) {
-  if (state.isOpenUI) return;
+  if (state.panels.isOpenUI) return;
   const int f = std::abs(static_cast<int>(facility));
   if (f < 1 || f > kFacilities) return;
   OpenUI_Edit(kProductionPanel, true);
@@ -123,7 +123,7 @@ void HelloWorld::OpenZhiZao(float facility) {
   addChild(panel, kPanelZ);
   static constexpr engine::Vec2 kPanelStart[4] = {{0, 0}, {120, 460}, {140, 636}, {560, 560}};
   panel->setPosition(kPanelStart[f]);
-  const int w = state.ZZ_job[f].worker;
+  const int w = state.workshop.ZZ_job[f].worker;
   if (w >= 0 && w < kRosterRecords && RW_Node[w]) {
     RW_Node[w]->stopAllActions();
     RW_Node[w]->setRotation(kWorkRotation[f]);
@@ -133,9 +133,9 @@ void HelloWorld::OpenZhiZao(float facility) {
 }
 
 void HelloWorld::OpenJiaoYi_XuanRen(float) {
-  if (state.isOpenUI) return;
+  if (state.panels.isOpenUI) return;
   OpenUI_Edit(kStationingPanel, true);
-  if (state.XuanRen_SheShi == kTradePost) state.LF_state = 2;
+  if (state.workshop.XuanRen_SheShi == kTradePost) state.merchants.LF_state = 2;
   XuanRenPanel* panel = XuanRenPanel::create(*this, *this, state);
   if (!panel) {
     OpenUI_Edit(kStationingPanel, false);

@@ -89,10 +89,10 @@ void JiShiPanel::refuse(const std::string& text) {
 }
 
 void JiShiPanel::refresh() {
-  state.Map_JD = HomeSave::boundedDefaultInt(shared_keys::kMapJD, kStoredMapProgress, 1);
-  const int stars = std::clamp(state.Map_JD - 1, 0, 4);
+  state.settings.Map_JD = state.save().mapProgress();
+  const int stars = std::clamp(state.settings.Map_JD - 1, 0, 4);
   for (int k = 0; k < 2; ++k) {
-    const int c = state.js_rwid[k];
+    const int c = state.market.js_rwid[k];
     engine::Node* card = part(engine::format("Bt%d", k + 1).c_str());
     if (c < 0 || !card) continue;
     card->setVisible(true);
@@ -107,25 +107,25 @@ void JiShiPanel::refresh() {
     star->setAnchorPoint({0, 0});
     star->setPosition(127, 51);
     card->addChild(star, 6);
-    engine::Text* price = label(engine::format("$%d", state.js_rwjg[k]), 25, kCardText, {127, -10});
+    engine::Text* price = label(engine::format("$%d", state.market.js_rwjg[k]), 25, kCardText, {127, -10});
     price->setAnchorPoint({0, 0});
     card->addChild(price, 1100);
   }
   for (int k = 0; k < 10; ++k) {
     engine::Node* button = part(engine::format("Button_hs_%d", k).c_str());
-    const int id = state.js_wpid[k];
+    const int id = state.market.js_wpid[k];
     if (!button) continue;
     button->removeAllChildren();
     if (id < 0) continue;
     showPicture(button, "prop/" + state.WP_DATA[id].key + ".png", {5, 5}, 10);
     button->addChild(label(state.WP_DATA[id].name, 18, kCardText, {46, 10}), 1100);
-    button->addChild(label(engine::format("$%d", state.js_wpjg[k]), 22, kCardText, {46, -30}), 1100);
+    button->addChild(label(engine::format("$%d", state.market.js_wpjg[k]), 22, kCardText, {46, -30}), 1100);
   }
   const auto heldColour = [this](int id, int count) {
     return state.count(id) < static_cast<float>(count) ? engine::Color3B{253, 245, 235} : engine::Color3B{119, 188, 29};
   };
   for (int k = 0; k < 4; ++k) {
-    const JiShiExchange& e = state.js_sj[k];
+    const JiShiExchange& e = state.market.js_sj[k];
     if (e.givenItem == -1) continue;
     if (auto* given = dynamic_cast<engine::Text*>(part(engine::format("jyx__%d", k).c_str()))) {
       given->setString(itemName(e.givenItem) + engine::format("X%d", e.givenCount));
@@ -144,11 +144,11 @@ void JiShiPanel::refresh() {
       b->setTitleColor(e.soldOut ? kDone : kOpen);
     }
   }
-  const JiShiExchange& box = state.js_sj[market::kBoxRow];
+  const JiShiExchange& box = state.market.js_sj[market::kBoxRow];
   if (engine::Node* face = part("rwk__4")) {
-    showPicture(face,
-                state.hrd_guan > market::kHardBoxLevel ? "battle/people_img/js5.png" : "battle/people_img/js4.png",
-                {5, 5});
+    showPicture(
+        face, state.market.hrd_guan > market::kHardBoxLevel ? "battle/people_img/js5.png" : "battle/people_img/js4.png",
+        {5, 5});
   }
   if (auto* given = dynamic_cast<engine::Text*>(part("jys__4"))) {
     given->setString(itemName(box.givenItem) + engine::format("X%d", box.givenCount));
@@ -161,7 +161,7 @@ void JiShiPanel::refresh() {
 }
 
 void JiShiPanel::showClock() {
-  const int left = market::kRestockSeconds - state.JiShi_time;
+  const int left = market::kRestockSeconds - state.market.JiShi_time;
   setText("Text_time", engine::format("%d", left / 60) + owner.Loadtext("heishi_shijian") +
                            engine::format("%d", left % 60) + owner.Loadtext("heishi_shijian1"));
 }
@@ -183,7 +183,7 @@ void JiShiPanel::CallBack_jishi(engine::Node*) {
     showMoney(true);
     owner.Callsound(3);
     move("Panel_shuaxin", 0, 0);
-    js_sxjg = market::restockPrice(HomeSave::tanSuoInt("shuaxin_cishu", 0));
+    js_sxjg = market::restockPrice(state.save().restocks());
     setText("Text_cj_8",
             owner.Loadtext("heishi_shuaxin") + engine::format("%d", js_sxjg) + owner.Loadtext("heishi_shuaxin1"));
   } else if (name == "shuaxinok") {
@@ -195,7 +195,7 @@ void JiShiPanel::CallBack_jishi(engine::Node*) {
   } else if (name == "rwan1" || name == "rwan2") {
     owner.Callsound(15);
     const int slot = name == "rwan1" ? 0 : 1;
-    if (state.js_rwid[slot] != -1) showHire(slot);
+    if (state.market.js_rwid[slot] != -1) showHire(slot);
   } else if (name == "quxiao") {
     owner.Callsound(15);
     move("Panel_1", -2000, 0);
@@ -209,17 +209,17 @@ void JiShiPanel::CallBack_jishi(engine::Node*) {
   } else if (name.rfind("hs", 0) == 0) {
     showGoods(numberAfter(name, 2));
   } else if (name == "Nb_jia" && released) {
-    if (state.tcNum < state.tcMax) ++state.tcNum;
+    if (state.descent.tcNum < state.descent.tcMax) ++state.descent.tcNum;
     showQuantity();
   } else if (name == "Nb_jian" && released) {
-    if (state.tcNum > 1) --state.tcNum;
+    if (state.descent.tcNum > 1) --state.descent.tcNum;
     showQuantity();
   } else if (name == "NB_ok" && released) {
     buy();
   } else if (name.rfind("cj", 0) == 0) {
     askExchange(numberAfter(name, 2));
   } else if (name == "changshi") {
-    const JiShiExchange& box = state.js_sj[market::kBoxRow];
+    const JiShiExchange& box = state.market.js_sj[market::kBoxRow];
     if (!box.soldOut) {
       move("Panel_2", 0, 0);
       showMoney(true);
@@ -257,9 +257,9 @@ void JiShiPanel::restock() {
 
 void JiShiPanel::showHire(int slot) {
   js_rwsel = slot;
-  const int c = state.js_rwid[slot];
-  const int grade = std::clamp(state.Map_JD - 1, 0, 4);
-  setText("Text_jiage", engine::format("%d", state.js_rwjg[slot]));
+  const int c = state.market.js_rwid[slot];
+  const int grade = std::clamp(state.settings.Map_JD - 1, 0, 4);
+  setText("Text_jiage", engine::format("%d", state.market.js_rwjg[slot]));
   move("Panel_1", 0, 0);
   if (engine::Node* money = part("Text_qian")) money->setVisible(true);
   setText("Text_name", state.RW_DATA[c].name.data());
@@ -286,8 +286,8 @@ void JiShiPanel::showHire(int slot) {
 void JiShiPanel::hire() {
   owner.Callsound(15);
   const int slot = js_rwsel;
-  const int c = state.js_rwid[slot];
-  if (c < 0 || !market::hire(state, slot, state.js_rwjg[slot])) {
+  const int c = state.market.js_rwid[slot];
+  if (c < 0 || !market::hire(state, slot, state.market.js_rwjg[slot])) {
     refuse(owner.Loadtext("heishi_qianbugou"));
     return;
   }
@@ -299,14 +299,14 @@ void JiShiPanel::hire() {
 }
 
 void JiShiPanel::showGoods(int slot) {
-  if (slot < 0 || slot >= 10 || state.js_wpid[slot] < 0) return;
+  if (slot < 0 || slot >= 10 || state.market.js_wpid[slot] < 0) return;
   owner.Callsound(14);
   move("Panel_xiangqing", 0, 0);
   if (engine::Node* money = part("Text_qian")) money->setVisible(true);
-  state.tcNum = 1;
-  state.tcMax = 100;
+  state.descent.tcNum = 1;
+  state.descent.tcMax = 100;
   js_wpsel = slot;
-  const WuPinDATA& item = state.WP_DATA[state.js_wpid[slot]];
+  const WuPinDATA& item = state.WP_DATA[state.market.js_wpid[slot]];
   setText("Text_t1", item.name);
   setText("Text_t2", item.description);
   showPicture(part("Node_img"), "prop/" + item.key + ".png");
@@ -314,38 +314,41 @@ void JiShiPanel::showGoods(int slot) {
 }
 
 void JiShiPanel::showQuantity() {
-  setText("Text_n", engine::format("%lld", static_cast<long long>(state.tcNum)));
+  setText("Text_n", engine::format("%lld", static_cast<long long>(state.descent.tcNum)));
   if (auto* slider = dynamic_cast<engine::Slider*>(part("Slider_1"))) {
-    slider->setPercent(state.tcMax > 1 ? static_cast<int>((state.tcNum - 1) * 100 / (state.tcMax - 1)) : 0);
+    slider->setPercent(
+        state.descent.tcMax > 1 ? static_cast<int>((state.descent.tcNum - 1) * 100 / (state.descent.tcMax - 1)) : 0);
   }
-  setText("Text_jiage", engine::format("$%lld", static_cast<long long>(state.js_wpjg[js_wpsel] * state.tcNum)));
+  setText("Text_jiage",
+          engine::format("$%lld", static_cast<long long>(state.market.js_wpjg[js_wpsel] * state.descent.tcNum)));
 }
 
 void JiShiPanel::sliderMoved(int percent) {
-  state.tcNum = state.tcMax == 0 ? 0 : (state.tcMax - 1) * percent / 100 + 1;
+  state.descent.tcNum = state.descent.tcMax == 0 ? 0 : (state.descent.tcMax - 1) * percent / 100 + 1;
   showQuantity();
 }
 
 void JiShiPanel::buy() {
   owner.Callsound(15);
-  if (!market::buy(state, js_wpsel, state.tcNum)) {
+  if (!market::buy(state, js_wpsel, state.descent.tcNum)) {
     refuse(owner.Loadtext("heishi_qianbugou"));
     return;
   }
   economy.ZhiZao_LvDian();
   move("Panel_xiangqing", -2000, 0);
   if (engine::Node* money = part("Text_qian")) money->setVisible(false);
-  owner.ERR_Text(owner.Loadtext("heishi_goumai") + itemName(state.js_wpid[js_wpsel]) +
-                     owner.Loadtext("heishi_goumai1") + engine::format("%lld", static_cast<long long>(state.tcNum)),
+  owner.ERR_Text(owner.Loadtext("heishi_goumai") + itemName(state.market.js_wpid[js_wpsel]) +
+                     owner.Loadtext("heishi_goumai1") +
+                     engine::format("%lld", static_cast<long long>(state.descent.tcNum)),
                  kMessageAt, 0);
 }
 
 void JiShiPanel::askExchange(int row) {
-  if (row < 0 || row >= 4 || state.js_sj[row].givenItem == -1) return;
+  if (row < 0 || row >= 4 || state.market.js_sj[row].givenItem == -1) return;
   js_kaixiang = false;
   js_sjsel = row;
   owner.Callsound(14);
-  const JiShiExchange& e = state.js_sj[row];
+  const JiShiExchange& e = state.market.js_sj[row];
   if (e.soldOut) return;
   move("Panel_2", 0, 0);
   if (engine::Node* money = part("Text_qian")) money->setVisible(true);
@@ -358,7 +361,7 @@ void JiShiPanel::confirm() {
   owner.Callsound(15);
   move("Panel_2", -2000, 0);
   if (engine::Node* money = part("Text_qian")) money->setVisible(false);
-  const JiShiExchange& e = state.js_sj[js_kaixiang ? market::kBoxRow : js_sjsel];
+  const JiShiExchange& e = state.market.js_sj[js_kaixiang ? market::kBoxRow : js_sjsel];
   const std::string shortOf =
       owner.Loadtext("heishi_suliang") + itemName(e.givenItem) + owner.Loadtext("heishi_suliang1");
   if (js_kaixiang) {

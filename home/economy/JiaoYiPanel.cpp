@@ -86,7 +86,7 @@ bool JiaoYiPanel::build() {
   if (auto* slider = dynamic_cast<engine::Slider*>(part("Slider_1"))) {
     slider->addEventListener([this, slider](engine::Ref*, engine::Slider::EventType type) {
       if (type != engine::Slider::EventType::OnPercentageChanged) return;
-      state.tcNum = state.tcMax == 0 ? 0 : (state.tcMax - 1) * slider->getPercent() / 100 + 1;
+      state.descent.tcNum = state.descent.tcMax == 0 ? 0 : (state.descent.tcMax - 1) * slider->getPercent() / 100 + 1;
       showChosen();
     });
   }
@@ -95,7 +95,7 @@ bool JiaoYiPanel::build() {
 }
 
 void JiaoYiPanel::portraits() {
-  const int c = state.LF_RWID;
+  const int c = state.merchants.LF_RWID;
   if (engine::Node* mine = part("i_img"); mine && c >= 0 && c < kRosterRecords) {
     const int level = state.RW_DATA[c].level;
     engine::Sprite* face = picture(engine::format("battle/people_img/people_img_%d.png", c + 1), {0, 0});
@@ -210,12 +210,13 @@ void JiaoYiPanel::drawList(Side side) {
 }
 
 void JiaoYiPanel::JiangJia() {
-  const trade::Judgement j = trade::JiangJia(state, offer, state.JY_type, state.LF_RWID, gameRandomDraw);
+  const trade::Judgement j =
+      trade::JiangJia(state, offer, state.merchants.JY_type, state.merchants.LF_RWID, gameRandomDraw);
   if (engine::Node* dealButton = part("Button_1")) {
     dealButton->setVisible(j.deal);
     dealButton->setOpacity(j.deal ? 255 : 0);
   }
-  const auto line = [this](int n) { return n >= 0 && n < 100 ? state.shangjia_text[n] : std::string(); };
+  const auto line = [this](int n) { return n >= 0 && n < 100 ? state.merchants.shangjia_text[n] : std::string(); };
   if (j.verdict >= 0) {
     if (auto* t = dynamic_cast<engine::Text*>(part("jiangjiatext"))) t->setString(line(j.verdict));
   }
@@ -322,7 +323,7 @@ void JiaoYiPanel::hideBubble() {
 void JiaoYiPanel::ChangAnCallBack(float) {
   if (touchWP == -1) return;
   owner.Callsound(2);
-  state.tcNum = 1;
+  state.descent.tcNum = 1;
   const int tag = touchWP;
   tcSlot = tag % 1000;
   const trade::Entry* source = nullptr;
@@ -340,13 +341,13 @@ void JiaoYiPanel::ChangAnCallBack(float) {
     source = &offer.playerList[std::min(tcSlot, trade::kListSlots - 1)];
   }
   if (!source || source->id < 0) return;
-  state.tcMax = static_cast<int64_t>(source->count);
-  if (state.tcMax <= 0) return;
+  state.descent.tcMax = static_cast<int64_t>(source->count);
+  if (state.descent.tcMax <= 0) return;
   if (engine::Node* popup = part("Panel_xiangqing")) popup->setPosition(0, 0);
   isChangAn = true;
   const WuPinDATA& item = state.WP_DATA[source->id];
   if (auto* t = dynamic_cast<engine::Text*>(part("Text_t1"))) {
-    t->setString(item.name + engine::format("(%lld)", static_cast<long long>(state.tcMax)));
+    t->setString(item.name + engine::format("(%lld)", static_cast<long long>(state.descent.tcMax)));
   }
   if (auto* t = dynamic_cast<engine::Text*>(part("Text_t2"))) t->setString(item.description);
   if (auto* t = dynamic_cast<engine::Text*>(part("Text_at"))) {
@@ -357,13 +358,13 @@ void JiaoYiPanel::ChangAnCallBack(float) {
     holder->removeAllChildren();
     holder->addChild(picture("prop/" + item.key + ".png", {0, 0}));
   }
-  state.tcNum = std::min(state.tcNum, state.tcMax);
+  state.descent.tcNum = std::min(state.descent.tcNum, state.descent.tcMax);
   showChosen();
 }
 
 void JiaoYiPanel::showChosen() {
   if (auto* t = dynamic_cast<engine::Text*>(part("Text_n"))) {
-    t->setString(engine::format("%lld", static_cast<long long>(state.tcNum)));
+    t->setString(engine::format("%lld", static_cast<long long>(state.descent.tcNum)));
   }
 }
 
@@ -373,7 +374,8 @@ void JiaoYiPanel::CallBack_jiaoyi(engine::Node*) {
   const bool released = root->eventCode == kReleased;
   const auto setSlider = [this] {
     if (auto* slider = dynamic_cast<engine::Slider*>(part("Slider_1"))) {
-      slider->setPercent(state.tcMax > 1 ? static_cast<int>((state.tcNum - 1) * 100 / (state.tcMax - 1)) : 0);
+      slider->setPercent(
+          state.descent.tcMax > 1 ? static_cast<int>((state.descent.tcNum - 1) * 100 / (state.descent.tcMax - 1)) : 0);
     }
   };
   if (name == "wen") {
@@ -382,11 +384,11 @@ void JiaoYiPanel::CallBack_jiaoyi(engine::Node*) {
     root->setCallBackFunc(nullptr, nullptr);
     if (events) events->traderLeaves();
   } else if (name == "Nb_jia" && released) {
-    if (state.tcNum < state.tcMax) ++state.tcNum;
+    if (state.descent.tcNum < state.descent.tcMax) ++state.descent.tcNum;
     showChosen();
     setSlider();
   } else if (name == "Nb_jian" && released) {
-    if (state.tcNum > 1) --state.tcNum;
+    if (state.descent.tcNum > 1) --state.descent.tcNum;
     showChosen();
     setSlider();
   } else if (name == "NB_ok" && released) {
@@ -396,7 +398,7 @@ void JiaoYiPanel::CallBack_jiaoyi(engine::Node*) {
                      : tcMode == 2 ? kPlayerColumnTag
                      : tcMode == 3 ? kMerchantListTag
                                    : kPlayerListTag;
-    moveBy(base + tcSlot, state.tcNum);
+    moveBy(base + tcSlot, state.descent.tcNum);
     JiangJia();
   } else if (name == "ZX") {
     if (engine::Node* popup = part("Panel_xiangqing")) popup->setPosition(2000, 2000);

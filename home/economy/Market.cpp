@@ -61,20 +61,21 @@ float worth(const WuPinDATA& item) {
 
 void rollHires(HomeState& state, int p, RandomDraw draw) {
   for (int k = 0; k < kHires; ++k) {
-    state.js_rwid[k] = -1;
+    state.market.js_rwid[k] = -1;
     const int c = pickOffered(
         [&](auto add) {
           for (int c = 0; c < state.RenWuNum; ++c) {
             const RenWuDATA& r = state.RW_DATA[c];
-            if (r.obtained == 1 || r.js_minJD > p || r.js_weight <= 0 || (k == 1 && c == state.js_rwid[0])) continue;
+            if (r.obtained == 1 || r.js_minJD > p || r.js_weight <= 0 || (k == 1 && c == state.market.js_rwid[0]))
+              continue;
             add(c, r.js_weight);
           }
         },
         draw);
     if (c < 0) continue;
-    state.js_rwid[k] = c;
+    state.market.js_rwid[k] = c;
     const float hundreds = static_cast<float>(state.RW_DATA[c].js_price / 100);
-    state.js_rwjg[k] = static_cast<int>(hundreds * static_cast<float>(draw(70, 151)));
+    state.market.js_rwjg[k] = static_cast<int>(hundreds * static_cast<float>(draw(70, 151)));
   }
 }
 
@@ -96,8 +97,7 @@ bool explorationAllows(int item, const std::array<int, 4>& explored) {
 void rollGoods(HomeState& state, int p, RandomDraw draw) {
   for (int id = 0; id < state.WuPinNum; ++id) state.WP_DATA[id].js_picked = false;
   std::array<int, 4> explored{};
-  for (int m = 0; m < 4; ++m)
-    explored[m] = HomeSave::boundedDefaultInt(engine::format("map%d_exploration", m + 1), kStoredPercent, 0);
+  for (int m = 0; m < 4; ++m) explored[m] = state.save().mapExploration(m + 1);
   for (int k = 0; k < kGoodsSlots; ++k) {
     const int id = pickOffered(
         [&](auto add) {
@@ -111,16 +111,16 @@ void rollGoods(HomeState& state, int p, RandomDraw draw) {
         draw);
     if (id < 0) continue;
     WuPinDATA& item = state.WP_DATA[id];
-    state.js_wpid[k] = id;
-    state.js_wpjg[k] = draw(item.js_priceLow, item.js_priceHigh + 1);
+    state.market.js_wpid[k] = id;
+    state.market.js_wpjg[k] = draw(item.js_priceLow, item.js_priceHigh + 1);
     item.js_picked = true;
   }
 }
 
 void rollExchanges(HomeState& state, int p, RandomDraw draw) {
-  for (JiShiExchange& e : state.js_sj) e.givenItem = -1;
+  for (JiShiExchange& e : state.market.js_sj) e.givenItem = -1;
   for (int k = 0; k <= kBoxRow; ++k) {
-    JiShiExchange& e = state.js_sj[k];
+    JiShiExchange& e = state.market.js_sj[k];
     e.soldOut = false;
     const int n = pickOffered(
         [&](auto add) {
@@ -160,12 +160,12 @@ void rollExchanges(HomeState& state, int p, RandomDraw draw) {
 }
 
 void rollBoxLevel(HomeState& state, int p, RandomDraw draw) {
-  if (HomeSave::boundedDefaultInt("babaohe", {0, kMaxStoredCount - 1}) < 10) {
-    state.hrd_guan = draw(10, 60);
+  if (state.save().boxesSolved() < 10) {
+    state.market.hrd_guan = draw(10, 60);
   } else if (p >= 3 && draw(0, 100) > 100 - 5 * p) {
-    state.hrd_guan = draw(130, 210);
+    state.market.hrd_guan = draw(130, 210);
   } else {
-    state.hrd_guan = draw(10, 130);
+    state.market.hrd_guan = draw(10, 130);
   }
 }
 
@@ -186,7 +186,7 @@ void rollBoxOffer(HomeState& state, int p, RandomDraw draw) {
       if (best[k - 1].score < best[k].score) std::swap(best[k - 1], best[k]);
     }
   }
-  JiShiExchange& box = state.js_sj[kBoxRow];
+  JiShiExchange& box = state.market.js_sj[kBoxRow];
   const Scored& chosen = best[draw(0, 5)];
   const float chosenWorth = knownItem(state, chosen.item) ? worth(state.WP_DATA[chosen.item]) : 0;
   if (draw(0, 100) < 90 && chosenWorth > 0) {
@@ -196,7 +196,7 @@ void rollBoxOffer(HomeState& state, int p, RandomDraw draw) {
     box.givenItem = kMoneyItem;
     box.givenCount = 50;
   }
-  if (state.hrd_guan > kHardBoxLevel) box.givenCount *= 3;
+  if (state.market.hrd_guan > kHardBoxLevel) box.givenCount *= 3;
   const int a = box.givenCount;
   if (a > 20) box.givenCount = static_cast<int>(a - 0.2 * a + draw(0, static_cast<int>(0.4 * a)));
   if (state.WP_DATA[57].count > 0) {
@@ -206,23 +206,10 @@ void rollBoxOffer(HomeState& state, int p, RandomDraw draw) {
 }
 
 void writeStock(const HomeState& state) {
-  for (int k = 0; k < kHires; ++k) {
-    HomeSave::setDefaultInt(engine::format("js_rwid_%d", k), state.js_rwid[k]);
-    HomeSave::setDefaultInt(engine::format("js_rwjg_%d", k), state.js_rwjg[k]);
-  }
-  for (int k = 0; k < kGoodsSlots; ++k) {
-    HomeSave::setDefaultInt(engine::format("js_wpid_%d", k), state.js_wpid[k]);
-    HomeSave::setDefaultInt(engine::format("js_wpjg_%d", k), state.js_wpjg[k]);
-  }
-  for (int k = 0; k <= kBoxRow; ++k) {
-    const JiShiExchange& e = state.js_sj[k];
-    HomeSave::setDefaultInt(engine::format("js_sjxid_%d", k), e.givenItem);
-    HomeSave::setDefaultInt(engine::format("js_sjxs_%d", k), e.givenCount);
-    HomeSave::setDefaultInt(engine::format("js_sjsid_%d", k), e.receivedItem);
-    HomeSave::setDefaultInt(engine::format("js_sjss_%d", k), e.receivedCount);
-    HomeSave::setDefaultBool(engine::format("js_over_%d", k), false);
-  }
-  HomeSave::setDefaultInt("hrd_guan", state.hrd_guan);
+  for (int k = 0; k < kHires; ++k) state.save().setHire(k, state.market.js_rwid[k], state.market.js_rwjg[k]);
+  for (int k = 0; k < kGoodsSlots; ++k) state.save().setGoods(k, state.market.js_wpid[k], state.market.js_wpjg[k]);
+  for (int k = 0; k <= kBoxRow; ++k) state.save().setExchangeOffer(k, state.market.js_sj[k]);
+  state.save().setPuzzleLevel(state.market.hrd_guan);
 }
 
 }  // namespace
@@ -260,9 +247,9 @@ int weightedPick(const std::vector<int>& weights, RandomDraw draw) {
 }
 
 void roll(HomeState& state, RandomDraw draw) {
-  state.Map_JD = HomeSave::boundedDefaultInt(shared_keys::kMapJD, kStoredMapProgress, 1);
-  const int p = state.Map_JD;
-  if (state.Over_JQ.find(",5,") == std::string::npos) state.RW_DATA[kEpisodeGate].js_weight = 0;
+  state.settings.Map_JD = state.save().mapProgress();
+  const int p = state.settings.Map_JD;
+  if (state.story.Over_JQ.find(",5,") == std::string::npos) state.RW_DATA[kEpisodeGate].js_weight = 0;
   rollHires(state, p, draw);
   rollGoods(state, p, draw);
   rollExchanges(state, p, draw);
@@ -273,13 +260,13 @@ void roll(HomeState& state, RandomDraw draw) {
 
 void dropUnknownEntries(HomeState& state) {
   for (int k = 0; k < kHires; ++k) {
-    if (state.js_rwid[k] < -1 || state.js_rwid[k] >= state.RenWuNum) state.js_rwid[k] = -1;
+    if (state.market.js_rwid[k] < -1 || state.market.js_rwid[k] >= state.RenWuNum) state.market.js_rwid[k] = -1;
   }
   for (int k = 0; k < kGoodsSlots; ++k) {
-    if (!knownItem(state, state.js_wpid[k])) state.js_wpid[k] = -1;
+    if (!knownItem(state, state.market.js_wpid[k])) state.market.js_wpid[k] = -1;
   }
-  for (JiShiExchange& e : state.js_sj) {
-    const bool boxMoney = &e == &state.js_sj[kBoxRow];
+  for (JiShiExchange& e : state.market.js_sj) {
+    const bool boxMoney = &e == &state.market.js_sj[kBoxRow];
     if (!knownItem(state, e.givenItem) || (!boxMoney && !knownItem(state, e.receivedItem))) e.givenItem = -1;
   }
 }
@@ -297,49 +284,49 @@ int restockPrice(int restocksThisHour) {
 
 bool hire(HomeState& state, int slot, int price) {
   if (slot < 0 || slot >= kHires) return false;
-  const int c = state.js_rwid[slot];
+  const int c = state.market.js_rwid[slot];
   if (c < 0 || c >= kRosterRecords || !pays(state, price)) return false;
   RenWuDATA& r = state.RW_DATA[c];
   r.obtained = 1;
-  HomeSave::setDefaultInt(engine::format("RW_%d_DeDao", c), 1);
-  r.level = std::min(state.Map_JD - 1, 4);
-  HomeSave::setDefaultInt(engine::format("RW_%d_DengJi", c), r.level);
-  state.js_rwid[slot] = -1;
-  state.js_rwjg[slot] = -1;
-  HomeSave::setDefaultInt(engine::format("js_rwid_%d", slot), -1);
+  state.save().setCharacterObtained(c, true);
+  r.level = std::min(state.settings.Map_JD - 1, 4);
+  state.save().setCharacterLevel(c, r.level);
+  state.market.js_rwid[slot] = -1;
+  state.market.js_rwjg[slot] = -1;
+  state.save().setHireId(slot, -1);
   return true;
 }
 
 bool buy(HomeState& state, int slot, int64_t units) {
   if (slot < 0 || slot >= kGoodsSlots || units < 1) return false;
-  const int item = state.js_wpid[slot];
-  if (!knownItem(state, item) || !pays(state, static_cast<int64_t>(state.js_wpjg[slot]) * units)) return false;
+  const int item = state.market.js_wpid[slot];
+  if (!knownItem(state, item) || !pays(state, static_cast<int64_t>(state.market.js_wpjg[slot]) * units)) return false;
   state.SetWuPins(item, units, "jishi");
   return true;
 }
 
 bool exchange(HomeState& state, int row) {
   if (row < 0 || row >= kExchangeSlots) return false;
-  JiShiExchange& e = state.js_sj[row];
+  JiShiExchange& e = state.market.js_sj[row];
   if (e.soldOut || !knownItem(state, e.givenItem) || !knownItem(state, e.receivedItem)) return false;
   if (state.WP_DATA[e.givenItem].count < static_cast<float>(e.givenCount)) return false;
   state.SetWuPins(e.givenItem, -e.givenCount, "jishi");
   state.SetWuPins(e.receivedItem, e.receivedCount, "jishi");
   e.soldOut = true;
-  HomeSave::setDefaultBool(engine::format("js_over_%d", row), true);
+  state.save().setExchangeSoldOut(row);
   return true;
 }
 
 bool paidRestock(HomeState& state, int price, RandomDraw draw) {
   if (money(state) < static_cast<float>(price)) return false;
-  HomeSave::setTanSuoInt("shuaxin_cishu", HomeSave::boundedTanSuoInt("shuaxin_cishu", {0, kMaxStoredCount - 1}) + 1);
+  state.save().countRestock();
   roll(state, draw);
   state.SetWuPins(kMoneyItem, -price, "jishi");
   return true;
 }
 
 bool payForBox(HomeState& state) {
-  const JiShiExchange& box = state.js_sj[kBoxRow];
+  const JiShiExchange& box = state.market.js_sj[kBoxRow];
   if (!knownItem(state, box.givenItem) || state.WP_DATA[box.givenItem].count < static_cast<float>(box.givenCount)) {
     return false;
   }
@@ -348,11 +335,11 @@ bool payForBox(HomeState& state) {
 }
 
 int rewardBox(HomeState& state, RandomDraw draw) {
-  state.js_sj[kBoxRow].soldOut = true;
-  HomeSave::setDefaultBool("js_over_4", true);
-  state.babaohe = HomeSave::boundedDefaultInt("babaohe", {0, kMaxStoredCount - 1}) + 1;
-  HomeSave::setDefaultInt("babaohe", state.babaohe);
-  const bool hard = state.hrd_guan > kHardBoxLevel;
+  state.market.js_sj[kBoxRow].soldOut = true;
+  state.save().setExchangeSoldOut(kBoxRow);
+  state.market.babaohe = state.save().boxesSolved() + 1;
+  state.save().setBoxesSolved(state.market.babaohe);
+  const bool hard = state.market.hrd_guan > kHardBoxLevel;
   const int r = draw(0, 1000);
   int reward = 0;
   if (hard) {
@@ -360,8 +347,8 @@ int rewardBox(HomeState& state, RandomDraw draw) {
   } else {
     reward = r < 60 ? draw(300, 1000) : draw(120, 300);
   }
-  if (state.SuanGua_JieGuo == 11 || state.SuanGua_JieGuo == 13) reward += draw(20, 100);
-  if (state.SuanGua_JieGuo == 4 || state.SuanGua_JieGuo == 6) reward -= 50;
+  if (state.divination.SuanGua_JieGuo == 11 || state.divination.SuanGua_JieGuo == 13) reward += draw(20, 100);
+  if (state.divination.SuanGua_JieGuo == 4 || state.divination.SuanGua_JieGuo == 6) reward -= 50;
   state.SetWuPins(kMoneyItem, reward, "jishi");
   return reward;
 }

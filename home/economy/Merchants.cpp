@@ -39,16 +39,16 @@ constexpr std::array<StapleRange, 9> kStaples = {{
 
 bool listed(const HomeState& state, int progress, int item) {
   const std::string framed = engine::format(" %d ", item);
-  const int last = std::min(progress, static_cast<int>(state.JY_WuPinLie.size()) - 1);
+  const int last = std::min(progress, static_cast<int>(state.merchants.JY_WuPinLie.size()) - 1);
   for (int p = 1; p <= last; ++p) {
-    if (state.JY_WuPinLie[p].find(framed) != std::string::npos) return true;
+    if (state.merchants.JY_WuPinLie[p].find(framed) != std::string::npos) return true;
   }
   return false;
 }
 
-bool switchedOff(int item) {
-  if (item == 145) return HomeSave::defaultString("map1_switch_guyin_13_23", "0") == "0";
-  if (item == 146) return HomeSave::defaultString("map2_switch_84_62_gongpin", "0") == "0";
+bool switchedOff(const HomeState& state, int item) {
+  if (item == 145) return state.save().mapSwitch("map1_switch_guyin_13_23", "0") == "0";
+  if (item == 146) return state.save().mapSwitch("map2_switch_84_62_gongpin", "0") == "0";
   return false;
 }
 
@@ -57,7 +57,7 @@ bool switchedOff(int item) {
 void LaiFang(HomeState& state, RandomDraw draw) {
   const bool open = state.RW_DATA[6].obtained == 1;
   for (int t = 1; t <= kMerchantTypes; ++t) {
-    LF_PlanEntry& entry = state.LF_plan[t];
+    LF_PlanEntry& entry = state.merchants.LF_plan[t];
     if (!open) {
       entry.tick = kNoVisit;
       continue;
@@ -69,31 +69,30 @@ void LaiFang(HomeState& state, RandomDraw draw) {
 
 VisitorFrame LaiFangAdd(HomeState& state, RandomDraw draw) {
   VisitorFrame frame;
-  if (state.JQ_run) return frame;
-  if (state.DayInt == kSpecialVisitorTick && state.count(22) >= 20 && state.count(70) < 5 && state.JuQing_ID < 1 &&
-      state.LF_id == -1 && state.RW_DATA[34].obtained != 1 &&
-      HomeSave::boundedDefaultInt(shared_keys::kMapJD, kStoredMapProgress, 1) >= 2 &&
-      HomeSave::defaultInt("JQ_DK", 0) <= 9) {
-    state.JQ_pause = false;
-    state.JQ_step = -12;
-    state.JQ_run = true;
+  if (state.story.JQ_run) return frame;
+  if (state.clock.DayInt == kSpecialVisitorTick && state.count(22) >= 20 && state.count(70) < 5 &&
+      state.story.JuQing_ID < 1 && state.LF_id == -1 && state.RW_DATA[34].obtained != 1 &&
+      state.save().mapProgress() >= 2 && state.save().defaultInt("JQ_DK", 0) <= 9) {
+    state.story.JQ_pause = false;
+    state.story.JQ_step = -12;
+    state.story.JQ_run = true;
     frame.specialVisitor = true;
     return frame;
   }
   for (int t = 1; t <= kMerchantTypes && state.LF_id == -1; ++t) {
-    const LF_PlanEntry& entry = state.LF_plan[t];
-    if (entry.tick < state.DayInt && !entry.done && state.timeint == 1) {
-      state.LF_id = state.JY_type = t;
-      state.LF_stay = 0;
-      state.LF_state = 1;
+    const LF_PlanEntry& entry = state.merchants.LF_plan[t];
+    if (entry.tick < state.clock.DayInt && !entry.done && state.clock.timeint == 1) {
+      state.LF_id = state.merchants.JY_type = t;
+      state.merchants.LF_stay = 0;
+      state.merchants.LF_state = 1;
       InitJiaoYi(state, t, draw);
       frame.arrives = t;
     }
   }
   if (state.LF_id != -1) {
-    ++state.LF_stay;
-    if (state.LF_stay > kStayFrames && state.LF_state == 1) {
-      state.LF_state = 4;
+    ++state.merchants.LF_stay;
+    if (state.merchants.LF_stay > kStayFrames && state.merchants.LF_state == 1) {
+      state.merchants.LF_state = 4;
       frame.leaves = true;
     }
   }
@@ -101,24 +100,24 @@ VisitorFrame LaiFangAdd(HomeState& state, RandomDraw draw) {
 }
 
 void departed(HomeState& state) {
-  if (state.LF_id >= 1 && state.LF_id <= kMerchantTypes) state.LF_plan[state.LF_id].done = true;
+  if (state.LF_id >= 1 && state.LF_id <= kMerchantTypes) state.merchants.LF_plan[state.LF_id].done = true;
   state.LF_id = -1;
 }
 
 void InitJiaoYi(HomeState& state, int type, RandomDraw draw) {
-  const int items = std::min(state.WuPinNum, static_cast<int>(state.SH_WP.size()));
-  for (int k = 0; k < items; ++k) state.SH_WP[k] = {-1, 0};
+  const int items = std::min(state.WuPinNum, static_cast<int>(state.merchants.SH_WP.size()));
+  for (int k = 0; k < items; ++k) state.merchants.SH_WP[k] = {-1, 0};
   if (type < 1 || type > kMerchantTypes) return;
-  state.Map_JD = HomeSave::boundedDefaultInt(shared_keys::kMapJD, kStoredMapProgress, 1);
+  state.settings.Map_JD = state.save().mapProgress();
   for (int k = 0; k < items; ++k) {
-    if (!listed(state, state.Map_JD, k) || switchedOff(k)) continue;
+    if (!listed(state, state.settings.Map_JD, k) || switchedOff(state, k)) continue;
     const WuPinMerchant& columns = state.WP_DATA[k].merchant[type - 1];
     if (!columns.soldBy || draw(0, 100) >= columns.stockChance) continue;
     const int site = siteOf(k);
-    if (type != 1 && site > 0 && state.TS_Map[site] != 0) continue;
-    int n = Get_jiaoyi_num(state.Map_JD, k, draw);
+    if (type != 1 && site > 0 && state.sites.TS_Map[site] != 0) continue;
+    int n = Get_jiaoyi_num(state.settings.Map_JD, k, draw);
     if (n == kUnranged) n = draw(columns.stockMin, columns.stockMax + 1);
-    state.SH_WP[k] = {k, static_cast<float>(n)};
+    state.merchants.SH_WP[k] = {k, static_cast<float>(n)};
   }
 }
 

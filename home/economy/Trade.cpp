@@ -36,8 +36,8 @@ void closeUp(std::array<Entry, kListSlots>& list) {
 
 Offer openOffer(const HomeState& state) {
   Offer offer;
-  for (int id = 0; id < state.WuPinNum && id < static_cast<int>(state.SH_WP.size()); ++id) {
-    if (state.SH_WP[id].amount > 0) offer.merchantColumn.push_back({id, state.SH_WP[id].amount});
+  for (int id = 0; id < state.WuPinNum && id < static_cast<int>(state.merchants.SH_WP.size()); ++id) {
+    if (state.merchants.SH_WP[id].amount > 0) offer.merchantColumn.push_back({id, state.merchants.SH_WP[id].amount});
   }
   for (int id = 0; id < state.WuPinNum; ++id) {
     const WuPinDATA& item = state.WP_DATA[id];
@@ -157,8 +157,8 @@ Deal complete(HomeState& state, const Offer& offer) {
     received = static_cast<int>(static_cast<float>(received) + static_cast<float>(state.WP_DATA[e.id].price) * c);
     state.SetWuPins(e.id, c, "JiaoYi");
     if (const int site = merchants::siteOf(e.id)) {
-      HomeSave::setDefaultInt(engine::format("TS_Map%d", site), 1);
-      state.TS_Map[site] = 1;
+      state.save().setSiteMap(site, 1);
+      state.sites.TS_Map[site] = 1;
       deal.sitesOpened.push_back(site);
       deal.siteItems.push_back(e.id);
     }

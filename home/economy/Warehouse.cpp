@@ -26,12 +26,12 @@ bool merge(HomeState& state, const std::vector<WuPinDATA>& screenRows) {
     state.WP_DATA[i].count = std::max(0.0f, std::trunc(a + b - c));
   }
   state.CK_count.clear();
-  HomeSave::setDefaultString("WP_Sum", wupin::countList(state.WP_DATA, state.WuPinNum));
-  HomeSave::setDefaultString("WP_LV", wupin::levelList(state.WP_DATA, state.WuPinNum));
-  HomeSave::setDefaultString("WP_EXP", wupin::expList(state.WP_DATA, state.WuPinNum));
+  state.save().setItemList("WP_Sum", wupin::countList(state.WP_DATA, state.WuPinNum));
+  state.save().setItemList("WP_LV", wupin::levelList(state.WP_DATA, state.WuPinNum));
+  state.save().setItemList("WP_EXP", wupin::expList(state.WP_DATA, state.WuPinNum));
   std::string durabilities;
   for (int i = 0; i < state.WuPinNum; ++i) durabilities += std::to_string(state.WP_DATA[i].durability) + ",";
-  HomeSave::setDefaultString("WP_NJ", durabilities);
+  state.save().setItemList("WP_NJ", durabilities);
   return true;
 }
 

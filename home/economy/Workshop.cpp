@@ -16,10 +16,6 @@ using workshop_tables::Material;
 constexpr int kSavingWorker = 24;
 constexpr float kSaving = 0.2f;
 
-std::string recipeKey(int n) {
-  return engine::format("ZhiZao_OK_%d", n);
-}
-
 // What a job takes of one material for all its units.
 int64_t need(const Material& m, int units, float saving) {
   const float whole = m.amount * static_cast<float>(units);
@@ -50,12 +46,12 @@ int achievementOf(int item) {
 void fillRecipes(HomeState& state) {
   for (int n = 0; n < kRecipes; ++n) {
     const workshop_tables::RecipeRow& row = workshop_tables::kRecipeTable[n];
-    ZZ_Recipe& recipe = state.ZZ_list[n];
+    ZZ_Recipe& recipe = state.workshop.ZZ_list[n];
     recipe.product = row.product;
     recipe.yield = row.yield;
     recipe.facility = row.facility;
     // 0 locked, 1 known (2 only while a panel is open, never stored).
-    recipe.state = static_cast<int>(HomeSave::boundedDefaultFloat(recipeKey(n), {0, 2}, 0));
+    recipe.state = state.save().recipeMark(n);
     recipe.materials = row.materials;
     for (const Material& m : recipe.materials) {
       if (m.id >= static_cast<int>(state.WP_DATA.size())) {
@@ -67,14 +63,14 @@ void fillRecipes(HomeState& state) {
 
 void levelUp(HomeState& state, int product) {
   if (const auto row = workshop_tables::levelUpOf(product)) {
-    state.SheShi_dengji[row->facility] = row->level;
-    HomeSave::setDefaultInt(engine::format("SheShi_dengji%d", row->facility), row->level);
-    state.ZZ_list[row->locks].state = 0;
-    HomeSave::setDefaultFloat(recipeKey(row->locks), 0);
+    state.workshop.SheShi_dengji[row->facility] = row->level;
+    state.save().setFacilityLevel(row->facility, row->level);
+    state.workshop.ZZ_list[row->locks].state = 0;
+    state.save().setRecipeMark(row->locks, 0);
     for (int n : row->unlocks) {
       if (n < 0) break;
-      state.ZZ_list[n].state = 1;
-      HomeSave::setDefaultFloat(recipeKey(n), 1);
+      state.workshop.ZZ_list[n].state = 1;
+      state.save().setRecipeMark(n, 1);
     }
   }
   market::writeBuiltInTables(state);
@@ -91,7 +87,7 @@ bool craftableOnce(const HomeState& state, const ZZ_Recipe& recipe) {
 
 std::array<bool, kFacilities + 1> refreshCraftable(HomeState& state) {
   std::array<bool, kFacilities + 1> dots{};
-  for (ZZ_Recipe& recipe : state.ZZ_list) {
+  for (ZZ_Recipe& recipe : state.workshop.ZZ_list) {
     if (recipe.state != 1) continue;
     recipe.news = craftableOnce(state, recipe);
     if (recipe.news && recipe.facility >= 1 && recipe.facility <= kFacilities) dots[recipe.facility] = true;
@@ -116,8 +112,8 @@ int64_t maximumUnits(const HomeState& state, const ZZ_Recipe& recipe, int facili
 
 JobFrame stepJob(HomeState& state, int f, RandomDraw draw) {
   JobFrame frame;
-  ZZ_Job& job = state.ZZ_job[f];
-  if (job.units <= 0 || state.SheShi_RWID[f] != 1) return frame;
+  ZZ_Job& job = state.workshop.ZZ_job[f];
+  if (job.units <= 0 || state.workshop.SheShi_RWID[f] != 1) return frame;
   const int w = job.worker;
   if (w < 0 || w >= kRosterRecords) return frame;  // nobody to do it: the job waits
   frame.active = true;
@@ -174,7 +170,7 @@ JobFrame stepJob(HomeState& state, int f, RandomDraw draw) {
 }
 
 void releaseWorker(HomeState& state, int f) {
-  ZZ_Job& job = state.ZZ_job[f];
+  ZZ_Job& job = state.workshop.ZZ_job[f];
   const int w = job.worker;
   if (w >= 0 && w < kRosterRecords) {
     RenWuDATA& r = state.RW_DATA[w];
@@ -185,59 +181,59 @@ void releaseWorker(HomeState& state, int f) {
   job.progress = 0;
   job.product = -1;
   job.worker = -1;
-  state.SheShi_RWID[f] = -1;
+  state.workshop.SheShi_RWID[f] = -1;
 }
 
 ConstructionFrame stepConstruction(HomeState& state, int f) {
   ConstructionFrame frame;
-  if (state.SheShi_dengji[f] != -1 || state.SheShi_RWID[f] != 1) return frame;
+  if (state.workshop.SheShi_dengji[f] != -1 || state.workshop.SheShi_RWID[f] != 1) return frame;
   frame.active = true;
-  frame.worker = state.ZZ_job[f].worker;
-  float& bar = state.ZZ_buildBar[f];
-  if (!state.isOpenUI) bar = std::min(100.0f, bar + kConstructionStep);
+  frame.worker = state.workshop.ZZ_job[f].worker;
+  float& bar = state.workshop.ZZ_buildBar[f];
+  if (!state.panels.isOpenUI) bar = std::min(100.0f, bar + kConstructionStep);
   frame.bar = bar;
   if (bar < 100) return frame;
   frame.finished = true;
   bar = 0;
-  state.SheShi_RWID[f] = -1;
-  state.SheShi_dengji[f] = 0;
-  HomeSave::setDefaultInt(engine::format("SheShi_dengji%d", f), 0);
-  state.HuoDe_list.fill(JiaoYiDATA{-1, 0});
+  state.workshop.SheShi_RWID[f] = -1;
+  state.workshop.SheShi_dengji[f] = 0;
+  state.save().setFacilityLevel(f, 0);
+  state.merchants.HuoDe_list.fill(JiaoYiDATA{-1, 0});
   for (size_t k = 0; k < workshop_tables::kConstructionRewards[f].size(); ++k) {
     const Material& m = workshop_tables::kConstructionRewards[f][k];
-    state.HuoDe_list[k] = {m.id, m.id == -1 ? 0 : m.amount};
+    state.merchants.HuoDe_list[k] = {m.id, m.id == -1 ? 0 : m.amount};
   }
-  state.DayHold = false;
-  state.JQ_target = -1;
+  state.clock.DayHold = false;
+  state.story.JQ_target = -1;
   for (int other = 1; other <= kFacilities; ++other) {
-    if (state.SheShi_RWID[other] == 1 && state.SheShi_dengji[other] == -1) {
-      state.DayHold = true;
-      state.JQ_target = 0;
+    if (state.workshop.SheShi_RWID[other] == 1 && state.workshop.SheShi_dengji[other] == -1) {
+      state.clock.DayHold = true;
+      state.story.JQ_target = 0;
     }
   }
-  const int w = state.ZZ_job[f].worker;
+  const int w = state.workshop.ZZ_job[f].worker;
   if (w >= 0 && w < kRosterRecords) {
     RenWuDATA& r = state.RW_DATA[w];
     r.place = r.post = 0;
     r.idle_at = f;
   }
-  state.ZZ_job[f].worker = -1;
+  state.workshop.ZZ_job[f].worker = -1;
   const workshop_tables::FacilityWords& words = workshop_tables::kFacilityWords[f];
-  HomeSave::setDefaultInt(words.siteKey, 2);
-  HomeSave::setDefaultInt(words.buttonKey, 1);
+  state.save().setFacilityGuide(words.siteKey, 2);
+  state.save().setFacilityGuide(words.buttonKey, 1);
   return frame;
 }
 
 bool startJob(HomeState& state, int f, int n, int64_t quantity, bool batch) {
   if (f < 1 || f > kFacilities || n < 0 || n >= kRecipeRows) return false;
-  ZZ_Job& job = state.ZZ_job[f];
+  ZZ_Job& job = state.workshop.ZZ_job[f];
   if (job.worker < 0 || job.worker >= kRosterRecords) {
     engine::log(engine::LogLevel::Warning, "home: no worker at facility %d; the job is not started", f);
     return false;
   }
-  const ZZ_Recipe& recipe = state.ZZ_list[n];
+  const ZZ_Recipe& recipe = state.workshop.ZZ_list[n];
   if (maximumUnits(state, recipe, f, job.worker) < 1) return false;
-  state.SheShi_RWID[f] = 1;
+  state.workshop.SheShi_RWID[f] = 1;
   job.flag = false;
   job.product = recipe.product;
   job.yield = recipe.yield;
@@ -246,7 +242,7 @@ bool startJob(HomeState& state, int f, int n, int64_t quantity, bool batch) {
   job.materials = recipe.materials;
   job.units = batch ? 999 : static_cast<int>(quantity);
   saveSite(state, job.worker);
-  for (ZZ_Recipe& r : state.ZZ_list) {
+  for (ZZ_Recipe& r : state.workshop.ZZ_list) {
     if (r.facility == f) r.news = false;
   }
   return true;
@@ -257,21 +253,21 @@ void stop(HomeState& state, int id, int newPlace) {
   RenWuDATA& r = state.RW_DATA[id];
   const int p = r.place;
   if (p >= 1 && p <= kFacilities) {
-    state.SheShi_RWID[p] = -1;
-    ZZ_Job& job = state.ZZ_job[p];
+    state.workshop.SheShi_RWID[p] = -1;
+    ZZ_Job& job = state.workshop.ZZ_job[p];
     job.product = -1;
     job.progress = 0;
     job.units = 0;
     job.worker = -1;
-    if (HomeSave::defaultInt(workshop_tables::kFacilityWords[p].siteKey, 1) == 1) {
-      state.ZZ_buildBar[p] = 0;
-      state.JQ_target = -1;
+    if (state.save().facilityGuide(workshop_tables::kFacilityWords[p].siteKey) == 1) {
+      state.workshop.ZZ_buildBar[p] = 0;
+      state.story.JQ_target = -1;
     }
   }
   if (newPlace != 6) r.TanSuo_ID = -1;
   if (p == kTradePost) {
-    state.SheShi_RWID[kTradePost] = -1;
-    state.LF_state = 1;
+    state.workshop.SheShi_RWID[kTradePost] = -1;
+    state.merchants.LF_state = 1;
   }
   saveSite(state, id);
 }
@@ -283,7 +279,7 @@ std::vector<int> assignPost(HomeState& state, int c, int p) {
   if (p >= 1 && p <= kTradePost) {
     r.action = (r.place == 6 ? 1060 : 1000) + p;
     r.place = r.post = p;
-    state.SheShi_RWID[p] = 0;
+    state.workshop.SheShi_RWID[p] = 0;
   }
   r.idle_at = 0;
   if (p < 1 || p > kFacilities) return sentAway;
@@ -296,7 +292,7 @@ std::vector<int> assignPost(HomeState& state, int c, int p) {
 }
 
 void saveSite(const HomeState& state, int id) {
-  HomeSave::setDefaultInt(engine::format("RW_%d_TanSuo_ID", id), state.RW_DATA[id].TanSuo_ID);
+  state.save().setCharacterSite(id, state.RW_DATA[id].TanSuo_ID);
 }
 
 }  // namespace workshop

@@ -54,7 +54,7 @@ engine::Node* XuanRenPanel::part(const char* name) const {
 bool XuanRenPanel::build() {
   root = attachLayout(this, "res/jiaoyi_xuanren.csb", &XuanRenPanel::CallBack_jiaoyi_xuanren);
   if (!root) return false;
-  post = state.XuanRen_SheShi;
+  post = state.workshop.XuanRen_SheShi;
   fill();
   return true;
 }
@@ -62,9 +62,9 @@ bool XuanRenPanel::build() {
 void XuanRenPanel::fill() {
   static constexpr const char* kGuideKeys[4] = {"", "home_zhizuo_fx", "home_zhiyao_fx", "home_pengren_fx"};
   std::string instruction = owner.Loadtext(engine::format("ZZ_sheshi_paiqian%d", post));
-  if (post >= 1 && post <= 3 && state.SheShi_dengji[post] < 1) {
-    instruction =
-        owner.Loadtext(HomeSave::defaultInt(kGuideKeys[post], 1) == 1 ? "ZZ_sheshi_paiqian_fx" : "ZZ_sheshi_paiqian0");
+  if (post >= 1 && post <= 3 && state.workshop.SheShi_dengji[post] < 1) {
+    instruction = owner.Loadtext(state.save().facilityGuide(kGuideKeys[post]) == 1 ? "ZZ_sheshi_paiqian_fx"
+                                                                                   : "ZZ_sheshi_paiqian0");
   }
   if (auto* text = dynamic_cast<engine::Text*>(part("Text_1"))) text->setString(instruction);
   engine::Node* grid = part("Panel_3");
@@ -116,7 +116,7 @@ void XuanRenPanel::close() {
 void XuanRenPanel::CallBack_jiaoyi_xuanren(engine::Node*) {
   const std::string name = root->callbackName;
   if (name == "X") {
-    if (post == kTradePost) state.LF_state = 1;
+    if (post == kTradePost) state.merchants.LF_state = 1;
     close();
     return;
   }

@@ -65,11 +65,11 @@ void ZhiZaoPanel::show(const char* name, bool shown) const {
 }
 
 bool ZhiZaoPanel::holdsJob() const {
-  return state.ZZ_job[ZhiZao_SheShi].units >= 1;
+  return state.workshop.ZZ_job[ZhiZao_SheShi].units >= 1;
 }
 
 int ZhiZaoPanel::worker() const {
-  return state.ZZ_job[ZhiZao_SheShi].worker;
+  return state.workshop.ZZ_job[ZhiZao_SheShi].worker;
 }
 
 bool ZhiZaoPanel::build() {
@@ -81,7 +81,7 @@ bool ZhiZaoPanel::build() {
     });
   }
   const int f = ZhiZao_SheShi;
-  if (state.count(387) >= 1) state.ZZ_list[51].state = std::max(state.ZZ_list[51].state, 1);
+  if (state.count(387) >= 1) state.workshop.ZZ_list[51].state = std::max(state.workshop.ZZ_list[51].state, 1);
   for (int j = 0; j < kRecipeMaterials; ++j) {
     show(engine::format("Button_y_%d", j).c_str(), false);
     show(engine::format("Text_S_%d", j).c_str(), false);
@@ -90,7 +90,7 @@ bool ZhiZaoPanel::build() {
     show("Text_205", false);
     show("Text_xzs", false);
   }
-  const bool unbuilt = state.SheShi_dengji[f] == 0;
+  const bool unbuilt = state.workshop.SheShi_dengji[f] == 0;
   setText("Text_1", owner.Loadtext(engine::format("ZZ_sheshi_name%d%d", f, unbuilt ? 0 : 1)));
   if (engine::Node* help = part("wenhao_1")) help->setPositionX(unbuilt ? (f == 3 ? 320 : 350) : (f == 3 ? 214 : 250));
   setText("Text_t", owner.Loadtext(engine::format("ZZ_sheshi_text%d", f)));
@@ -112,11 +112,11 @@ bool ZhiZaoPanel::build() {
 void ZhiZaoPanel::listRecipes() {
   engine::Node* grid = part("Panel_wo");
   if (!grid) return;
-  const ZZ_Job& job = state.ZZ_job[ZhiZao_SheShi];
+  const ZZ_Job& job = state.workshop.ZZ_job[ZhiZao_SheShi];
   int k = 0;
   int toSelect = 0;
   for (int n = 0; n < kRecipeRows; ++n) {
-    const ZZ_Recipe& r = state.ZZ_list[n];
+    const ZZ_Recipe& r = state.workshop.ZZ_list[n];
     if (r.facility != ZhiZao_SheShi || r.state <= 0) continue;
     if (r.product < 0 || r.product >= kHomeItemRows) {
       engine::log(engine::LogLevel::Warning, "home: recipe %d makes item %d past the item table; skipped", n,
@@ -174,10 +174,10 @@ void ZhiZaoPanel::listRecipes() {
 
 void ZhiZaoPanel::acknowledge() {
   for (int n = 0; n < kRecipeRows; ++n) {
-    ZZ_Recipe& r = state.ZZ_list[n];
+    ZZ_Recipe& r = state.workshop.ZZ_list[n];
     if (r.facility != ZhiZao_SheShi || r.state != 1 || !workshop::craftableOnce(state, r)) continue;
     r.state = 2;
-    HomeSave::setDefaultFloat(engine::format("ZhiZao_OK_%d", n), 2);
+    state.save().setRecipeMark(n, 2);
     economy.hideRedDot(ZhiZao_SheShi);
   }
 }
@@ -204,7 +204,7 @@ void ZhiZaoPanel::CallBack_zhizuo(engine::Node*) {
     close();
     return;
   }
-  if (state.ZZ_job[f].units >= kBatchUnits) ZZ_piliang = true;
+  if (state.workshop.ZZ_job[f].units >= kBatchUnits) ZZ_piliang = true;
   if (name.rfind("ab", 0) == 0 && released) {
     const int k = std::atoi(name.c_str() + 2);
     engine::Node* grid = part("Panel_wo");
@@ -229,7 +229,7 @@ void ZhiZaoPanel::select(int k, engine::Node* button) {
   if (!button) return;
   const int r = button->getTag() - kRecipeTag;
   if (engine::Node* frame = part("Sprite_lvkuang")) frame->setPosition(gridSpot(k));
-  show("hongdian_1", state.ZZ_list[r].news);
+  show("hongdian_1", state.workshop.ZZ_list[r].news);
   owner.Callsound(7);
   if (r == ZZ_sel) return;
   if (ZZ_piliang && ZZ_sel == -1) {
@@ -247,8 +247,8 @@ void ZhiZaoPanel::select(int k, engine::Node* button) {
     show("Button_shengji", false);
     show("Button_xiufu", false);
   }
-  state.tcMax = workshop::maximumUnits(state, state.ZZ_list[r], ZhiZao_SheShi, worker());
-  if (state.tcMax < 1 && !holdsJob()) {
+  state.descent.tcMax = workshop::maximumUnits(state, state.workshop.ZZ_list[r], ZhiZao_SheShi, worker());
+  if (state.descent.tcMax < 1 && !holdsJob()) {
     show("Button_shengji", false);
     show("Button_xiufu", false);
     if (engine::Node* upgrade = part("Panel_ShengJi")) upgrade->setPositionX(0);
@@ -261,23 +261,23 @@ void ZhiZaoPanel::select(int k, engine::Node* button) {
   } else {
     show("Button_shengji", false);
     show("Button_xiufu", false);
-    if (state.tcMax > 0) {
+    if (state.descent.tcMax > 0) {
       if (engine::Node* upgrade = part("Panel_ShengJi")) upgrade->setPositionX(-2000);
     }
   }
-  ZZ_num = holdsJob() ? static_cast<float>(state.ZZ_job[ZhiZao_SheShi].units) : 1;
+  ZZ_num = holdsJob() ? static_cast<float>(state.workshop.ZZ_job[ZhiZao_SheShi].units) : 1;
   ZZ_sel = r;
 }
 
 void ZhiZaoPanel::setSlider() {
-  const int64_t most = state.tcMax;
+  const int64_t most = state.descent.tcMax;
   const int percent = most > 1 ? static_cast<int>((ZZ_num - 1) * 100.0 / static_cast<double>(most - 1)) : 0;
   if (auto* slider = dynamic_cast<engine::Slider*>(part("Slider_1_0"))) slider->setPercent(percent);
   if (engine::Node* tag = part("zhi_zao_kuang")) tag->setPositionX(static_cast<float>(percent * 373 / 100 + 172));
 }
 
 void ZhiZaoPanel::step(int by) {
-  if (by > 0 && ZZ_num < static_cast<float>(state.tcMax)) {
+  if (by > 0 && ZZ_num < static_cast<float>(state.descent.tcMax)) {
     ZZ_num += 1;
     setSlider();
   } else if (by < 0 && ZZ_num > 1) {
@@ -289,7 +289,7 @@ void ZhiZaoPanel::step(int by) {
 
 void ZhiZaoPanel::ZZsliderEvent(int percent) {
   if (engine::Node* tag = part("zhi_zao_kuang")) tag->setPositionX(static_cast<float>(percent * 373 / 100 + 172));
-  const float chosen = static_cast<float>((state.tcMax - 1) * percent / 100 + 1);
+  const float chosen = static_cast<float>((state.descent.tcMax - 1) * percent / 100 + 1);
   if (chosen == ZZ_num) return;
   ZZ_num = chosen;
   press("TD");
@@ -305,7 +305,7 @@ void ZhiZaoPanel::ok() {
         for (engine::Node* child : b->getChildren()) child->setOpacity(200);
       }
     }
-    const int product = state.ZZ_job[f].product;
+    const int product = state.workshop.ZZ_job[f].product;
     if (product >= 71 && product <= 79) {
       if (engine::Node* upgrade = part("Panel_ShengJi")) upgrade->setPositionX(0);
       show("Button_xiufu", product % 3 == 2);
@@ -319,14 +319,14 @@ void ZhiZaoPanel::ok() {
     ZZ_piliang = false;
     ZZ_num = 1;
     const int w = worker();
-    state.SheShi_RWID[f] = 1;
+    state.workshop.SheShi_RWID[f] = 1;
     if (w >= 0) {
       economy.ZhiZao_Stop(w, 0);
       state.RW_DATA[w].place = state.RW_DATA[w].post = 0;
     }
     return;
   }
-  if (state.tcMax < 1 || ZZ_sel == -1) {
+  if (state.descent.tcMax < 1 || ZZ_sel == -1) {
     owner.Callsound(28);
     owner.ERR_Text(owner.Loadtext("ZhiZaoErr"), {360, 740}, 0);
     return;
@@ -337,7 +337,7 @@ void ZhiZaoPanel::ok() {
     owner.ERR_Text(owner.Loadtext("ZhiZaoErr"), {360, 740}, 0);
     return;
   }
-  const int product = state.ZZ_job[f].product;
+  const int product = state.workshop.ZZ_job[f].product;
   economy.RenWu_Run(worker(), 101);
   if (product >= 71 && product <= 79) economy.showDecoration(product);
   const bool upgrade = workshop_tables::isUpgradeProduct(product);
@@ -352,7 +352,7 @@ void ZhiZaoPanel::close() {
   root->setCallBackFunc(nullptr, nullptr);
   owner.closePanel(this);
   owner.OpenUI_Edit(kPanelNumber, false);
-  state.SheShi_RWID[f] = -1;
+  state.workshop.SheShi_RWID[f] = -1;
   const int w = worker();
   if (w >= 0 && w < kRosterRecords) {
     RenWuDATA& r = state.RW_DATA[w];
@@ -360,15 +360,15 @@ void ZhiZaoPanel::close() {
     r.idle_at = f;
     economy.RenWu_Run(w, 102);
     workshop::saveSite(state, w);
-    state.ZZ_job[f].worker = -1;
+    state.workshop.ZZ_job[f].worker = -1;
   }
-  for (ZZ_Recipe& r : state.ZZ_list) {
+  for (ZZ_Recipe& r : state.workshop.ZZ_list) {
     if (r.facility == f) r.news = false;
   }
 }
 
 void ZhiZaoPanel::refreshDetail() {
-  const ZZ_Recipe& recipe = state.ZZ_list[ZZ_sel];
+  const ZZ_Recipe& recipe = state.workshop.ZZ_list[ZZ_sel];
   const float q = ZZ_num;
   if (recipe.product < 0 || recipe.product >= kHomeItemRows) return;
   const WuPinDATA& product = state.WP_DATA[recipe.product];

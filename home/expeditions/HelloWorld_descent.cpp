@@ -17,9 +17,9 @@ constexpr int kPanelZ = 100;
 }  // namespace
 
 void HelloWorld::OpenXiaMu_Chufa(float mode) {
-  state.Map_JD = HomeSave::boundedDefaultInt(shared_keys::kMapJD, kStoredMapProgress, 1);
-  if (state.Map_JD == 1 && HomeSave::defaultString(shared_keys::kMapBuy, "!!!") == "!!!") {
-    state.XM_MapName = "map1";
+  state.settings.Map_JD = HomeSave::game().boundedDefaultInt(shared_keys::kMapJD, kStoredMapProgress, 1);
+  if (state.settings.Map_JD == 1 && HomeSave::game().defaultString(shared_keys::kMapBuy, "!!!") == "!!!") {
+    state.descent.XM_MapName = "map1";
     OpenXiaMu_XuanRen(0);
     return;
   }
@@ -36,7 +36,7 @@ void HelloWorld::OpenXiaMu_Chufa(float mode) {
 
 void HelloWorld::OpenXiaMu_XuanRen(float mode) {
   OpenUI_Edit(kPartyPanel, true);
-  state.XiaMu_RenShu = state.partyPlaces();
+  state.descent.XiaMu_RenShu = state.partyPlaces();
   if (mode == -1) {
     if (xiamuXuanRenUI) xiamuXuanRenUI->redraw();
     return;

@@ -36,7 +36,7 @@ void HelloWorld::TSadd(float dt) {
   const HomeState::Tick tick = state.TSadd(
       WeiXinShare::GetElapsedRealtime(), static_cast<int>(engine::Clock::wholeSecondsSinceBoot()), dt, gameRandomDraw);
   if (tick.settle) schedule([this](float s) { Open_GuaJi_JieSuan(s); }, 1, "Open_GuaJi_JieSuan");
-  const bool marketOpen = state.OpenUI_ID == kMarketPanel && state.isOpenUI;
+  const bool marketOpen = state.panels.OpenUI_ID == kMarketPanel && state.panels.isOpenUI;
   if (tick.restock) {
     initjishi();
     if (marketOpen) Openjishi(1);
@@ -69,7 +69,7 @@ void HelloWorld::TanSuoAdd(float) {
 void HelloWorld::TSWP_TO_CangKu(int id) {
   if (id < 0 || id >= kRosterRecords) return;
   bool carries = false;
-  for (const TanSuoHaul& haul : state.TS_Haul) carries = carries || haul.carrier == id;
+  for (const TanSuoHaul& haul : state.sites.TS_Haul) carries = carries || haul.carrier == id;
   if (!carries) return;
   const engine::Node* figure = RW_Node[id];
   const bool atWarehouse =
@@ -86,7 +86,7 @@ void HelloWorld::TSWP_TO_CangKu(int id) {
 
 void HelloWorld::Open_GuaJi_JieSuan(float) {
   // It waits for the panels and for a running episode, so that nothing it grants goes unseen.
-  if (state.isOpenUI || state.JQ_run || state.Home_Time3 <= 60) return;
+  if (state.panels.isOpenUI || state.story.JQ_run || state.clock.Home_Time3 <= 60) return;
   unschedule("Open_GuaJi_JieSuan");
   const std::vector<JiaoYiDATA> finds = state.settleIdleTime(gameRandomDraw);
   if (finds.empty()) return;

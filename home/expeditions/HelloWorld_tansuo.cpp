@@ -40,10 +40,12 @@ void HelloWorld::OpenTanSuo_xuanren(float mode) {
 }
 
 void HelloWorld::showSiteProgress(const std::vector<int>& sites) {
-  if (!state.isOpenUI || (state.OpenUI_ID != kExplorationPanel && state.OpenUI_ID != kSitePanel) || !tansuoUI) return;
+  if (!state.panels.isOpenUI || (state.panels.OpenUI_ID != kExplorationPanel && state.panels.OpenUI_ID != kSitePanel) ||
+      !tansuoUI)
+    return;
   for (int site : sites) tansuoUI->showProgress(site);
 }
 
 void HelloWorld::TSWP() {
-  if (state.isOpenUI && state.OpenUI_ID == kSitePanel && tansuoXuanRenUI) tansuoXuanRenUI->TSWP();
+  if (state.panels.isOpenUI && state.panels.OpenUI_ID == kSitePanel && tansuoXuanRenUI) tansuoXuanRenUI->TSWP();
 }

@@ -36,17 +36,17 @@ int HomeState::partyPlaces() const {
 }
 
 void HomeState::prepareDescent() {
-  XiaMu_RenShu = partyPlaces();
-  XM_FZShown = XM_FZ = 0;
-  XM_WPList.fill(JiaoYiDATA{-1, 0});
-  XM_CKList.fill(JiaoYiDATA{-1, 0});
-  XM_SQ.fill(-1);
-  XM_SQIndex.fill(-1);
+  descent.XiaMu_RenShu = partyPlaces();
+  descent.XM_FZShown = descent.XM_FZ = 0;
+  descent.XM_WPList.fill(JiaoYiDATA{-1, 0});
+  descent.XM_CKList.fill(JiaoYiDATA{-1, 0});
+  descent.XM_SQ.fill(-1);
+  descent.XM_SQIndex.fill(-1);
 
   std::array<int, kDescentRows> previous{};
   bool lampCarried = false;
   int skipped = 0;
-  for (const CarriedPair& pair : readCarriedList(HomeSave::defaultString("WP_List_last"))) {
+  for (const CarriedPair& pair : readCarriedList(save().lastCarriedItems())) {
     if (pair.itemId < 0 || pair.itemId >= kDescentRows || pair.itemId >= WuPinNum) {
       ++skipped;
       continue;
@@ -61,7 +61,7 @@ void HomeState::prepareDescent() {
   for (const auto& [id, fewest] : kPrePacked) previous[id] = std::max(previous[id], fewest);
 
   int row = 0;
-  for (int id : XM_AllowID) {
+  for (int id : descent.XM_AllowID) {
     if (id < 0 || id >= WuPinNum || count(id) <= 0) continue;
     const float held = count(id);
     float packed = 0;
@@ -72,74 +72,76 @@ void HomeState::prepareDescent() {
     } else {
       packed = held;
     }
-    XM_CKList[row] = {id, held - packed};
-    XM_WPList[row] = {id, packed};
+    descent.XM_CKList[row] = {id, held - packed};
+    descent.XM_WPList[row] = {id, packed};
     ++row;
   }
 
   int slot = 0;
-  for (const ShenQiPair& artefact : readShenQiList(HomeSave::defaultString(shared_keys::kSQList))) {
-    if (std::find(XM_SQ.begin(), XM_SQ.end(), artefact.itemId) != XM_SQ.end()) continue;
+  for (const ShenQiPair& artefact : readShenQiList(save().artefacts())) {
+    if (std::find(descent.XM_SQ.begin(), descent.XM_SQ.end(), artefact.itemId) != descent.XM_SQ.end()) continue;
     for (int k = 0; k < row; ++k) {
-      if (XM_CKList[k].id != artefact.itemId || XM_CKList[k].amount < 1) continue;
-      XM_CKList[k].amount -= 1;
-      XM_SQ[slot] = artefact.itemId;
-      XM_SQIndex[slot++] = k;
+      if (descent.XM_CKList[k].id != artefact.itemId || descent.XM_CKList[k].amount < 1) continue;
+      descent.XM_CKList[k].amount -= 1;
+      descent.XM_SQ[slot] = artefact.itemId;
+      descent.XM_SQIndex[slot++] = k;
       break;
     }
   }
 
-  XM_Party.fill(-1);
-  XM_RWList.fill(XiaMuCandidate{});
+  descent.XM_Party.fill(-1);
+  descent.XM_RWList.fill(XiaMuCandidate{});
   int listed = 0;
   for (int k = 0; k < kRosterCount; ++k) {
     const int id = RW_order[k];
-    if (id >= 0 && id < kRosterRecords && RW_DATA[id].obtained == 1) XM_RWList[listed++] = {id, 0};
+    if (id >= 0 && id < kRosterRecords && RW_DATA[id].obtained == 1) descent.XM_RWList[listed++] = {id, 0};
   }
-  const std::vector<int> last = readPartyList(HomeSave::defaultString("RW_List_last"));
+  const std::vector<int> last = readPartyList(save().lastParty());
   for (size_t place = 0; place < last.size() && place < kPartyPlaces; ++place) {
     const int id = characterOfNumber(last[place]);
     if (id < 0 || id >= kRosterCount || RW_DATA[id].obtained != 1) continue;
-    for (XiaMuCandidate& candidate : XM_RWList) {
+    for (XiaMuCandidate& candidate : descent.XM_RWList) {
       if (candidate.id != id || candidate.picked) continue;
       candidate.picked = 1;
-      XM_Party[place] = id;
+      descent.XM_Party[place] = id;
       break;
     }
   }
 }
 
 HomeState::PartyPick HomeState::pickCandidate(int entry) {
-  if (entry < 0 || entry >= kRosterListed || XM_RWList[entry].id < 0 || XM_RWList[entry].picked) {
+  if (entry < 0 || entry >= kRosterListed || descent.XM_RWList[entry].id < 0 || descent.XM_RWList[entry].picked) {
     return PartyPick::Ignored;
   }
-  for (int place = 0; place < XiaMu_RenShu; ++place) {
-    if (XM_Party[place] != -1) continue;
-    XM_Party[place] = XM_RWList[entry].id;
-    XM_RWList[entry].picked = 1;
+  for (int place = 0; place < descent.XiaMu_RenShu; ++place) {
+    if (descent.XM_Party[place] != -1) continue;
+    descent.XM_Party[place] = descent.XM_RWList[entry].id;
+    descent.XM_RWList[entry].picked = 1;
     return PartyPick::Picked;
   }
   return PartyPick::Full;
 }
 
 void HomeState::dropPlace(int place) {
-  if (place < 0 || place >= kPartyPlaces || XM_Party[place] < 0) return;
+  if (place < 0 || place >= kPartyPlaces || descent.XM_Party[place] < 0) return;
   for (int k = 0; k < kRosterCount; ++k) {
-    if (XM_RWList[k].id != XM_Party[place]) continue;
-    XM_RWList[k].picked = 0;
+    if (descent.XM_RWList[k].id != descent.XM_Party[place]) continue;
+    descent.XM_RWList[k].picked = 0;
     break;
   }
-  XM_Party[place] = -1;
+  descent.XM_Party[place] = -1;
   XMZhengLi();
 }
 
 void HomeState::XMZhengLi() {
-  std::stable_partition(XM_Party.begin(), XM_Party.end(), [](int id) { return id != -1; });
+  std::stable_partition(descent.XM_Party.begin(), descent.XM_Party.end(), [](int id) { return id != -1; });
 }
 
 HomeState::PartyConfirm HomeState::confirmParty() const {
-  const int members = static_cast<int>(std::count_if(XM_Party.begin(), XM_Party.end(), [](int id) { return id >= 0; }));
-  if (std::find(XM_Party.begin(), XM_Party.end(), kLeader) == XM_Party.end()) return PartyConfirm::NoTen;
+  const int members =
+      static_cast<int>(std::count_if(descent.XM_Party.begin(), descent.XM_Party.end(), [](int id) { return id >= 0; }));
+  if (std::find(descent.XM_Party.begin(), descent.XM_Party.end(), kLeader) == descent.XM_Party.end())
+    return PartyConfirm::NoTen;
   return partyPlaces() <= members ? PartyConfirm::Ready : PartyConfirm::PlacesOpen;
 }
 
@@ -149,7 +151,7 @@ bool HomeState::isArtefact(int id) const {
 
 int HomeState::backpackLoad() const {
   int load = 0;
-  for (const JiaoYiDATA& entry : XM_WPList) {
+  for (const JiaoYiDATA& entry : descent.XM_WPList) {
     if (entry.id < 0 || entry.amount <= 0 || isArtefact(entry.id)) continue;
     load += WP_DATA[entry.id].weight * static_cast<int>(entry.amount);
   }
@@ -157,37 +159,38 @@ int HomeState::backpackLoad() const {
 }
 
 void HomeState::openBackpack() {
-  touchWP = -1;
-  isChangAn = false;
-  XM_FZShown = XM_FZMax;
-  if (std::find(XM_SQ.begin(), XM_SQ.end(), kLoadArtefact) != XM_SQ.end()) XM_FZShown += kLoadArtefactBonus;
-  XM_FZ = backpackLoad();
+  descent.touchWP = -1;
+  descent.isChangAn = false;
+  descent.XM_FZShown = descent.XM_FZMax;
+  if (std::find(descent.XM_SQ.begin(), descent.XM_SQ.end(), kLoadArtefact) != descent.XM_SQ.end())
+    descent.XM_FZShown += kLoadArtefactBonus;
+  descent.XM_FZ = backpackLoad();
 }
 
 HomeState::Move HomeState::BeiXuan_to_XuanZhong(int64_t quantity, int entry) {
-  if (entry < 0 || entry >= kDescentRows || XM_CKList[entry].id < 0) return Move::Nothing;
-  JiaoYiDATA& home = XM_CKList[entry];
-  JiaoYiDATA& pack = XM_WPList[entry];
+  if (entry < 0 || entry >= kDescentRows || descent.XM_CKList[entry].id < 0) return Move::Nothing;
+  JiaoYiDATA& home = descent.XM_CKList[entry];
+  JiaoYiDATA& pack = descent.XM_WPList[entry];
   if (home.id == kLamp && pack.amount > 0) return Move::OneLampOnly;
-  if (isChangAn) return Move::PopupOpen;
+  if (descent.isChangAn) return Move::PopupOpen;
   Move move = Move::Nothing;
   if (isArtefact(home.id) && home.amount > 0) {
     // One piece fills one slot, and an artefact is slotted once.
-    const auto empty = std::find(XM_SQ.begin(), XM_SQ.end(), -1);
-    if (std::find(XM_SQ.begin(), XM_SQ.end(), home.id) != XM_SQ.end()) {
+    const auto empty = std::find(descent.XM_SQ.begin(), descent.XM_SQ.end(), -1);
+    if (std::find(descent.XM_SQ.begin(), descent.XM_SQ.end(), home.id) != descent.XM_SQ.end()) {
       move = Move::AlreadySlotted;
-    } else if (empty == XM_SQ.end()) {
+    } else if (empty == descent.XM_SQ.end()) {
       move = Move::SlotsFull;
     } else {
-      const auto k = static_cast<size_t>(empty - XM_SQ.begin());
-      XM_SQ[k] = home.id;
-      XM_SQIndex[k] = entry;
+      const auto k = static_cast<size_t>(empty - descent.XM_SQ.begin());
+      descent.XM_SQ[k] = home.id;
+      descent.XM_SQIndex[k] = entry;
       home.amount -= 1;
-      if (home.id == kLoadArtefact) XM_FZShown = XM_FZMax + kLoadArtefactBonus;
+      if (home.id == kLoadArtefact) descent.XM_FZShown = descent.XM_FZMax + kLoadArtefactBonus;
       move = Move::Moved;
     }
   } else if (home.amount > 0) {
-    if (XM_FZShown < XM_FZ + quantity * WP_DATA[home.id].weight) {
+    if (descent.XM_FZShown < descent.XM_FZ + quantity * WP_DATA[home.id].weight) {
       move = Move::TooHeavy;
     } else {
       pack.amount += static_cast<float>(quantity);
@@ -195,89 +198,89 @@ HomeState::Move HomeState::BeiXuan_to_XuanZhong(int64_t quantity, int entry) {
       move = Move::Moved;
     }
   }
-  XM_FZ = backpackLoad();
+  descent.XM_FZ = backpackLoad();
   return move;
 }
 
 HomeState::Move HomeState::XuanZhong_to_BeiXuan(int64_t quantity, int entry) {
-  if (isChangAn) return Move::PopupOpen;
-  if (entry < 0 || entry >= kDescentRows || XM_WPList[entry].id < 0) return Move::Nothing;
-  JiaoYiDATA& pack = XM_WPList[entry];
+  if (descent.isChangAn) return Move::PopupOpen;
+  if (entry < 0 || entry >= kDescentRows || descent.XM_WPList[entry].id < 0) return Move::Nothing;
+  JiaoYiDATA& pack = descent.XM_WPList[entry];
   if (pack.id == 282 || pack.id == 229) return Move::MustStay;
   if (pack.amount <= 0) return Move::Nothing;
-  XM_CKList[entry].amount += static_cast<float>(quantity);
+  descent.XM_CKList[entry].amount += static_cast<float>(quantity);
   pack.amount -= static_cast<float>(quantity);
-  XM_FZ = backpackLoad();
+  descent.XM_FZ = backpackLoad();
   return Move::Moved;
 }
 
 bool HomeState::takeArtefactOut(int slot) {
-  if (slot < 0 || slot >= kArtefactSlots || XM_SQ[slot] < 0) return false;
-  if (XM_SQ[slot] == kLoadArtefact) XM_FZShown = XM_FZMax;
-  const int entry = XM_SQIndex[slot];
-  if (entry >= 0 && entry < kDescentRows) XM_CKList[entry].amount += 1;
-  XM_SQ[slot] = -1;
-  XM_SQIndex[slot] = -1;
-  XM_FZ = backpackLoad();
+  if (slot < 0 || slot >= kArtefactSlots || descent.XM_SQ[slot] < 0) return false;
+  if (descent.XM_SQ[slot] == kLoadArtefact) descent.XM_FZShown = descent.XM_FZMax;
+  const int entry = descent.XM_SQIndex[slot];
+  if (entry >= 0 && entry < kDescentRows) descent.XM_CKList[entry].amount += 1;
+  descent.XM_SQ[slot] = -1;
+  descent.XM_SQIndex[slot] = -1;
+  descent.XM_FZ = backpackLoad();
   return true;
 }
 
 int HomeState::touchedItem() const {
-  if (touchWP >= kArtefactTags) {
-    const int slot = touchWP - kArtefactTags;
-    return slot < kArtefactSlots ? XM_SQ[slot] : -1;
+  if (descent.touchWP >= kArtefactTags) {
+    const int slot = descent.touchWP - kArtefactTags;
+    return slot < kArtefactSlots ? descent.XM_SQ[slot] : -1;
   }
-  const int entry = touchWP % 1000;
-  return touchWP >= 0 && entry < kDescentRows ? XM_CKList[entry].id : -1;
+  const int entry = descent.touchWP % 1000;
+  return descent.touchWP >= 0 && entry < kDescentRows ? descent.XM_CKList[entry].id : -1;
 }
 
 bool HomeState::openQuantityPopup() {
-  if (touchWP < 0) return false;
-  tcNum = 1;
-  tcIndex = touchWP % 1000;
+  if (descent.touchWP < 0) return false;
+  descent.tcNum = 1;
+  descent.tcIndex = descent.touchWP % 1000;
   const int item = touchedItem();
   if (item < 0) return false;
-  if (touchWP < kWarehouseTags / 2) {
-    if (tcIndex >= kDescentRows) return false;
-    tcMax = static_cast<int64_t>(XM_WPList[tcIndex].amount);
-    tcMode = 1;
-  } else if (touchWP < kArtefactTags) {
-    if (tcIndex >= kDescentRows) return false;
+  if (descent.touchWP < kWarehouseTags / 2) {
+    if (descent.tcIndex >= kDescentRows) return false;
+    descent.tcMax = static_cast<int64_t>(descent.XM_WPList[descent.tcIndex].amount);
+    descent.tcMode = 1;
+  } else if (descent.touchWP < kArtefactTags) {
+    if (descent.tcIndex >= kDescentRows) return false;
     const int w = WP_DATA[item].weight;
-    tcMax = w < 1 ? kNoLoadLimit : (XM_FZShown - XM_FZ) / w;
-    tcMax = std::min(tcMax, static_cast<int64_t>(XM_CKList[tcIndex].amount));
-    tcMode = 4;
+    descent.tcMax = w < 1 ? kNoLoadLimit : (descent.XM_FZShown - descent.XM_FZ) / w;
+    descent.tcMax = std::min(descent.tcMax, static_cast<int64_t>(descent.XM_CKList[descent.tcIndex].amount));
+    descent.tcMode = 4;
   } else {
-    if (tcIndex >= kArtefactSlots) return false;
-    tcMax = 1;
-    tcMode = 5;
+    if (descent.tcIndex >= kArtefactSlots) return false;
+    descent.tcMax = 1;
+    descent.tcMode = 5;
   }
-  if (item == kLamp) tcMax = 1;
-  isChangAn = tcMax > 0;
-  return isChangAn;
+  if (item == kLamp) descent.tcMax = 1;
+  descent.isChangAn = descent.tcMax > 0;
+  return descent.isChangAn;
 }
 
 void HomeState::stepQuantity(int delta) {
-  tcNum = std::clamp<int64_t>(tcNum + delta, 1, std::max<int64_t>(tcMax, 1));
+  descent.tcNum = std::clamp<int64_t>(descent.tcNum + delta, 1, std::max<int64_t>(descent.tcMax, 1));
 }
 
 int HomeState::quantityPercent() const {
-  return tcMax > 1 ? static_cast<int>((tcNum - 1) * 100 / (tcMax - 1)) : 0;
+  return descent.tcMax > 1 ? static_cast<int>((descent.tcNum - 1) * 100 / (descent.tcMax - 1)) : 0;
 }
 
 void HomeState::setQuantityPercent(int percent) {
-  tcNum = (tcMax - 1) * percent / 100 + 1;
+  descent.tcNum = (descent.tcMax - 1) * percent / 100 + 1;
 }
 
 HomeState::Move HomeState::confirmQuantity() {
-  isChangAn = false;
-  switch (tcMode) {
+  descent.isChangAn = false;
+  switch (descent.tcMode) {
     case 1:
-      return XuanZhong_to_BeiXuan(tcNum, tcIndex);
+      return XuanZhong_to_BeiXuan(descent.tcNum, descent.tcIndex);
     case 4:
-      return BeiXuan_to_XuanZhong(tcNum, tcIndex);
+      return BeiXuan_to_XuanZhong(descent.tcNum, descent.tcIndex);
     case 5:
-      return takeArtefactOut(tcIndex) ? Move::Moved : Move::Nothing;
+      return takeArtefactOut(descent.tcIndex) ? Move::Moved : Move::Nothing;
     default:
       return Move::Nothing;
   }
@@ -285,15 +288,15 @@ HomeState::Move HomeState::confirmQuantity() {
 
 std::string HomeState::artefactText() const {
   std::vector<ShenQiPair> slotted;
-  for (int id : XM_SQ) {
+  for (int id : descent.XM_SQ) {
     if (id >= 0) slotted.push_back({id, WP_DATA[id].level});
   }
   return shenQiListText(slotted);
 }
 
 HomeState::Departure HomeState::checkDeparture(int* artefact) const {
-  if (XM_FZShown < XM_FZ) return Departure::TooHeavy;
-  const bool packed = std::any_of(XM_WPList.begin(), XM_WPList.end(),
+  if (descent.XM_FZShown < descent.XM_FZ) return Departure::TooHeavy;
+  const bool packed = std::any_of(descent.XM_WPList.begin(), descent.XM_WPList.end(),
                                   [](const JiaoYiDATA& entry) { return entry.id >= 0 && entry.amount > 0; });
   if (!packed) return Departure::Empty;
   if (artefactText().empty()) {
@@ -307,27 +310,24 @@ HomeState::Departure HomeState::checkDeparture(int* artefact) const {
 }
 
 void HomeState::depart() {
-  HomeSave::setDefaultString(shared_keys::kSQList, artefactText());
-  HomeSave::setDefaultBool("sq_fuhuo", true);
+  save().setDescentArtefacts(artefactText());
   deliverAllHauls();
   std::string party;
-  for (int id : XM_Party) {
+  for (int id : descent.XM_Party) {
     if (id < 0) continue;
     RenWuDATA& r = RW_DATA[id];
     r.place = 5;
     r.TanSuo_ID = -1;
     r.post = -1;
-    HomeSave::setDefaultInt(engine::format("RW_%d_TanSuo_ID", id), -1);
+    save().setCharacterSite(id, -1);
     party += engine::format(party.empty() ? "%d" : "_%d", id + 1 + 100 * r.level);
   }
-  HomeSave::setDefaultString(shared_keys::kRWList, party);
-  HomeSave::setDefaultString("RW_List_last", party);
+  save().setParty(party);
   // The map keeps no more money than the home stores; a count of 2^31 and more is no int.
   const double money = count(kMoneyItem);
-  HomeSave::setDefaultInt(shared_keys::kQian,
-                          money > 0 ? static_cast<int>(std::min(money, static_cast<double>(kMaxStoredCount))) : 0);
+  save().setCarriedMoney(money > 0 ? static_cast<int>(std::min(money, static_cast<double>(kMaxStoredCount))) : 0);
   std::string items;
-  for (const JiaoYiDATA& entry : XM_WPList) {
+  for (const JiaoYiDATA& entry : descent.XM_WPList) {
     if (entry.id < 0 || entry.amount <= 0) continue;
     const WuPinDATA& item = WP_DATA[entry.id];
     const int d = usesPerItem(item);
@@ -342,9 +342,5 @@ void HomeState::depart() {
     const double uses = static_cast<double>(entry.amount) * d - spent;
     items += engine::format(items.empty() ? "%d,%.0f" : "_%d,%.0f", entry.id, uses);
   }
-  for (const char* key : {shared_keys::kWPList, "WP_List_last", "WP_List_old"}) HomeSave::setDefaultString(key, items);
-  HomeSave::setDefaultString(shared_keys::kCurrentMapName, XM_MapName);
-  HomeSave::setDefaultString("last_map_name", XM_MapName);
-  if (XM_MapName == "map2") HomeSave::setDefaultString("map2_switch_anmen_xiaoge", "");
-  HomeSave::setDefaultInt("XM_num", HomeSave::boundedDefaultInt("XM_num", {0, kMaxStoredCount - 1}) + 1);
+  save().setDeparture(items, descent.XM_MapName);
 }

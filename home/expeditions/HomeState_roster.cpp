@@ -44,6 +44,6 @@ HomeState::LevelUp HomeState::levelUp(int c) {
     if (cost.ids[k] != -1) SetWuPins(cost.ids[k], -cost.amounts[k], "ShengJiRenWu");
   }
   ++RW_DATA[c].level;
-  HomeSave::setDefaultInt(engine::format("RW_%d_DengJi", c), RW_DATA[c].level);
+  save().setCharacterLevel(c, RW_DATA[c].level);
   return LevelUp::Raised;
 }

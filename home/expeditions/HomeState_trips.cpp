@@ -38,8 +38,8 @@ int storedWhole(float sum) {
 }  // namespace
 
 void HomeState::setSiteTimes() {
-  for (int s = 0; s < kSites; ++s) TS_Time[s] = expedition_tables::siteBaseTime(s);
-  TS_Map[0] = 1;
+  for (int s = 0; s < kSites; ++s) sites.TS_Time[s] = expedition_tables::siteBaseTime(s);
+  sites.TS_Map[0] = 1;
 }
 
 void HomeState::setToolTable() {
@@ -51,7 +51,7 @@ void HomeState::setToolTable() {
       tool.siteEfficiency[s] = expedition_tables::kTools[k].efficiency[s];
     }
   }
-  for (auto& slots : TS_WP) {
+  for (auto& slots : sites.TS_WP) {
     for (int slot = 0; slot < kToolSlots; ++slot) {
       slots[slot].id = slot < expedition_tables::kToolKinds ? expedition_tables::kFirstTool + slot : -1;
     }
@@ -59,8 +59,8 @@ void HomeState::setToolTable() {
 }
 
 void HomeState::XiaMuWuPin() {
-  XM_AllowID.fill(-1);
-  std::copy(expedition_tables::kAllowedIds.begin(), expedition_tables::kAllowedIds.end(), XM_AllowID.begin());
+  descent.XM_AllowID.fill(-1);
+  std::copy(expedition_tables::kAllowedIds.begin(), expedition_tables::kAllowedIds.end(), descent.XM_AllowID.begin());
 }
 
 bool HomeState::stationed(int id, int site) const {
@@ -91,7 +91,7 @@ float HomeState::partyStrength(int site, std::vector<int>* stationedIds) const {
 
 int HomeState::toolBonus(int site) const {
   int bonus = 0;
-  for (const TanSuoTool& tool : TS_WP[site]) {
+  for (const TanSuoTool& tool : sites.TS_WP[site]) {
     if (tool.id < 0 || tool.id >= kHomeItemRows || tool.secondsLeft <= 0) continue;
     bonus += WP_DATA[tool.id].siteEfficiency[site];
   }
@@ -99,45 +99,45 @@ int HomeState::toolBonus(int site) const {
 }
 
 float HomeState::readingFactor() const {
-  if (SuanGua_JieGuo == 1 || SuanGua_JieGuo == 6) return 0.5f;
-  if (SuanGua_JieGuo == 8 || SuanGua_JieGuo == 13) return 2;
+  if (divination.SuanGua_JieGuo == 1 || divination.SuanGua_JieGuo == 6) return 0.5f;
+  if (divination.SuanGua_JieGuo == 8 || divination.SuanGua_JieGuo == 13) return 2;
   return 1;
 }
 
 HomeState::Tick HomeState::TSadd(int elapsedNow, int uptimeNow, float interval, RandomDraw draw) {
   Tick tick;
-  TS_SaveTurn = (TS_SaveTurn + 1) % kSaveTurns;
-  int away = elapsedNow - Home_TimeMark[0];
-  const int byUptime = uptimeNow - Home_TimeMark[1];
+  sites.TS_SaveTurn = (sites.TS_SaveTurn + 1) % kSaveTurns;
+  int away = elapsedNow - clock.Home_TimeMark[0];
+  const int byUptime = uptimeNow - clock.Home_TimeMark[1];
   if (byUptime > 0 && byUptime < away) away = byUptime;
   if (away > kAwayCatchUp) {
-    JiShi_time = secondsAfter(JiShi_time, away);
-    suangua_time = secondsAfter(suangua_time, -int64_t{away});
+    market.JiShi_time = secondsAfter(market.JiShi_time, away);
+    divination.suangua_time = secondsAfter(divination.suangua_time, -int64_t{away});
   }
   if (away > kAwaySettles) {
-    Home_Time3 = away;
+    clock.Home_Time3 = away;
     tick.settle = true;
   }
-  Home_TimeMark = {elapsedNow, uptimeNow};
+  clock.Home_TimeMark = {elapsedNow, uptimeNow};
 
   for (int s = 0; s < kTickerSites; ++s) {
-    if (TS_Map[s] != 0 && siteStep(s, interval, draw)) tick.worked.push_back(s);
+    if (sites.TS_Map[s] != 0 && siteStep(s, interval, draw)) tick.worked.push_back(s);
   }
 
-  ++JiShi_time;
-  if (TS_SaveTurn == 0) HomeSave::setTanSuoInt("JiShi_time", JiShi_time);
-  if (JiShi_time > market::kRestockSeconds) {
-    JiShi_time = 0;
-    HomeSave::setTanSuoInt("shuaxin_cishu", 0);
+  ++market.JiShi_time;
+  if (sites.TS_SaveTurn == 0) save().setMarketClock(market.JiShi_time);
+  if (market.JiShi_time > market::kRestockSeconds) {
+    market.JiShi_time = 0;
+    save().setRestocks(0);
     tick.restock = true;
   }
 
-  if (suangua_time < 0 || suangua_time > 0) {
-    suangua_time = suangua_time < 0 ? 0 : suangua_time - 1;
-    HomeSave::setTanSuoInt("suangua_time", suangua_time);
-    if (suangua_time == 0) {
-      SuanGua_JieGuo = 0;
-      HomeSave::setDefaultInt(shared_keys::kGuaxiang, 0);
+  if (divination.suangua_time < 0 || divination.suangua_time > 0) {
+    divination.suangua_time = divination.suangua_time < 0 ? 0 : divination.suangua_time - 1;
+    save().setReadingSeconds(divination.suangua_time);
+    if (divination.suangua_time == 0) {
+      divination.SuanGua_JieGuo = 0;
+      save().setReading(0);
     }
   }
   return tick;
@@ -148,45 +148,45 @@ bool HomeState::siteStep(int s, float interval, RandomDraw draw) {
   const float strength = partyStrength(s, &party);
   const int n = static_cast<int>(party.size());
   for (int slot = 0; slot < kToolSlots; ++slot) {
-    TanSuoTool& tool = TS_WP[s][slot];
+    TanSuoTool& tool = sites.TS_WP[s][slot];
     if (tool.secondsLeft <= 0) continue;
     if (n > 0) tool.secondsLeft -= 1;
     if (static_cast<int>(tool.secondsLeft) % 10 == 0) {
-      HomeSave::setDefaultInt(engine::format("TS_%d_WPs_%d", s, slot), static_cast<int>(tool.secondsLeft));
+      save().setToolSeconds(s, slot, static_cast<int>(tool.secondsLeft));
     }
   }
   const int bonus = toolBonus(s);
   if (n > 0) {
-    ++TS_JinDu[s];
-    TS_RenShu[s] += strength;
-    TS_gongju[s] += static_cast<float>(bonus) / 100;
-    if (TS_SaveTurn == s) {
-      HomeSave::setTanSuoInt(engine::format("TS_JinDu%d", s), TS_JinDu[s]);
-      HomeSave::setTanSuoInt(engine::format("TS_RenShu%d", s), storedWhole(TS_RenShu[s]));
-      HomeSave::setTanSuoInt(engine::format("TS_gongju%d", s), storedWhole(TS_gongju[s]));
+    ++sites.TS_JinDu[s];
+    sites.TS_RenShu[s] += strength;
+    sites.TS_gongju[s] += static_cast<float>(bonus) / 100;
+    if (sites.TS_SaveTurn == s) {
+      save().setSiteProgress(s, sites.TS_JinDu[s]);
+      save().setSiteStrength(s, storedWhole(sites.TS_RenShu[s]));
+      save().setSiteToolPower(s, storedWhole(sites.TS_gongju[s]));
     }
   }
   if (interval > 10) {
-    TS_JinDu[s] = storedWhole(static_cast<float>(TS_JinDu[s]) + interval);
-    TS_RenShu[s] += strength * interval;
+    sites.TS_JinDu[s] = storedWhole(static_cast<float>(sites.TS_JinDu[s]) + interval);
+    sites.TS_RenShu[s] += strength * interval;
   }
-  if (TS_JinDu[s] <= TS_Time[s] || TS_Time[s] <= 0 || n == 0 || JuQing_ID >= 1) return n > 0;
+  if (sites.TS_JinDu[s] <= sites.TS_Time[s] || sites.TS_Time[s] <= 0 || n == 0 || story.JuQing_ID >= 1) return n > 0;
 
   // A haul still on its way home is delivered before the new one takes its place.
-  TanSuoHaul& haul = TS_Haul[s];
+  TanSuoHaul& haul = sites.TS_Haul[s];
   if (haul.carrier >= 0) deliverHaul(haul.carrier);
   haul.pairs.fill(JiaoYiDATA{-1, 0});
   const float f = readingFactor();
-  const float a = TS_RenShu[s] / static_cast<float>(TS_Time[s]);
-  const float b = TS_gongju[s] / static_cast<float>(TS_Time[s]);
+  const float a = sites.TS_RenShu[s] / static_cast<float>(sites.TS_Time[s]);
+  const float b = sites.TS_gongju[s] / static_cast<float>(sites.TS_Time[s]);
   int next = 0;
-  for (const TanSuoShouHuo& row : TS_ShouHuo) {
+  for (const TanSuoShouHuo& row : sites.TS_ShouHuo) {
     if (row.site != s || next == kHaulItems) continue;
     haul.pairs[next++] = {row.id, rowFinds(static_cast<float>(row.minimum) * (a + b), row.chance, draw) * f};
   }
-  TS_JinDu[s] = 0;
-  TS_RenShu[s] = 0;
-  TS_gongju[s] = 0;
+  sites.TS_JinDu[s] = 0;
+  sites.TS_RenShu[s] = 0;
+  sites.TS_gongju[s] = 0;
   haul.carrier = party[draw(0, n)];
   haul.pending = 1;
   return true;
@@ -194,7 +194,7 @@ bool HomeState::siteStep(int s, float interval, RandomDraw draw) {
 
 std::vector<int> HomeState::startPendingHauls() {
   std::vector<int> carriers;
-  for (TanSuoHaul& haul : TS_Haul) {
+  for (TanSuoHaul& haul : sites.TS_Haul) {
     if (haul.pending != 1) continue;
     haul.pending = 0;
     if (haul.carrier < 0 || haul.carrier >= kRosterRecords) continue;
@@ -206,7 +206,7 @@ std::vector<int> HomeState::startPendingHauls() {
 
 std::vector<JiaoYiDATA> HomeState::deliverHaul(int character) {
   std::vector<JiaoYiDATA> delivered;
-  for (TanSuoHaul& haul : TS_Haul) {
+  for (TanSuoHaul& haul : sites.TS_Haul) {
     if (haul.carrier != character || character < 0) continue;
     for (int k = 0; k < kHaulItems; ++k) {
       const JiaoYiDATA& pair = haul.pairs[k];
@@ -221,20 +221,20 @@ std::vector<JiaoYiDATA> HomeState::deliverHaul(int character) {
 }
 
 void HomeState::deliverAllHauls() {
-  for (const TanSuoHaul& haul : TS_Haul) {
+  for (const TanSuoHaul& haul : sites.TS_Haul) {
     if (haul.carrier >= 0) deliverHaul(haul.carrier);
   }
 }
 
 std::vector<JiaoYiDATA> HomeState::settleIdleTime(RandomDraw draw) {
   std::vector<JiaoYiDATA> finds;
-  const float t = static_cast<float>(std::min(Home_Time3, kSettlementCap));
+  const float t = static_cast<float>(std::min(clock.Home_Time3, kSettlementCap));
   const float f = readingFactor();
   for (int s = 0; s < kSites; ++s) {
     std::vector<int> party;
     const float strength = partyStrength(s, &party);
     float rate = 0;
-    for (TanSuoTool& tool : TS_WP[s]) {
+    for (TanSuoTool& tool : sites.TS_WP[s]) {
       if (tool.id < 0 || tool.id >= kHomeItemRows || tool.secondsLeft <= 0) continue;
       const float efficiency = static_cast<float>(WP_DATA[tool.id].siteEfficiency[s]) / 100;
       if (tool.secondsLeft > t) {
@@ -245,10 +245,10 @@ std::vector<JiaoYiDATA> HomeState::settleIdleTime(RandomDraw draw) {
         tool.secondsLeft = 0;
       }
     }
-    if (party.empty() || TS_Time[s] <= 0) continue;
-    for (const TanSuoShouHuo& row : TS_ShouHuo) {
+    if (party.empty() || sites.TS_Time[s] <= 0) continue;
+    for (const TanSuoShouHuo& row : sites.TS_ShouHuo) {
       if (row.site != s) continue;
-      const double trips = (static_cast<double>(strength) + rate) * t / TS_Time[s];
+      const double trips = (static_cast<double>(strength) + rate) * t / sites.TS_Time[s];
       const float q = rowFinds(static_cast<float>(row.minimum * trips), row.chance, draw);
       if (q >= 1) finds.push_back({row.id, std::floor(q * f)});
     }

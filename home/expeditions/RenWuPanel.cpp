@@ -61,7 +61,7 @@ void RenWuPanel::text(const std::string& name, const std::string& value) const {
 bool RenWuPanel::build() {
   root = attachLayout(this, "res/" + resPath + kLayout, &RenWuPanel::CallBack_RenWu);
   if (!root) return false;
-  state.RW_SelSlot = 0;
+  state.roster.RW_SelSlot = 0;
   for (const char* gain : {"Text_x_0_0", "Text_g_0_0"}) {
     if (engine::Node* n = part(gain)) n->runAction(blink(200, 80));
   }
@@ -117,15 +117,15 @@ void RenWuPanel::buildList() {
     scroll->setInnerContainerSize({720, static_cast<float>(height + 20)});
   }
   if (engine::Node* inner = part("Panel_2_0")) inner->setPositionY(static_cast<float>(height));
-  select(state.RW_SelSlot);
+  select(state.roster.RW_SelSlot);
 }
 
 void RenWuPanel::select(int slot) {
   engine::Node* b = part(engine::format("Button_b_%d", slot));
   if (!b || b->getTag() < 0 || b->getTag() >= kRosterCount) return;
   const int i = b->getTag();
-  state.RW_SelID = i;
-  state.RW_SelSlot = slot;
+  state.roster.RW_SelID = i;
+  state.roster.RW_SelSlot = slot;
   const RenWuDATA& r = state.RW_DATA[i];
   const int level = r.level;
   const std::unique_ptr<People> c = PeopleList::getPeopleByName(i + 1 + 100 * level);
@@ -190,7 +190,7 @@ void RenWuPanel::select(int slot) {
 void RenWuPanel::showCosts(int c) {
   const int level = state.RW_DATA[c].level;
   const HomeState::LevelUpCost cost = state.levelUpCost(c);
-  if (level < 10) state.RW_LvCostID = cost.ids;
+  if (level < 10) state.roster.RW_LvCostID = cost.ids;
   for (int p = 0; p < 3; ++p) {
     const int id = cost.ids[p];
     engine::Node* holder = part(engine::format("Node_p%d", p));
@@ -221,8 +221,8 @@ void RenWuPanel::showRecipe(int place) {
   engine::Node* popup = part("Panel_2");
   if (!popup) return;
   popup->setVisible(false);
-  if (place < 0 || place > 2 || state.RW_LvCostID[place] == -1) return;
-  const int product = state.RW_LvCostID[place];
+  if (place < 0 || place > 2 || state.roster.RW_LvCostID[place] == -1) return;
+  const int product = state.roster.RW_LvCostID[place];
   owner.Callsound(2);
   popup->setOpacity(0);
   popup->setPositionY(225);
@@ -230,7 +230,7 @@ void RenWuPanel::showRecipe(int place) {
   if (engine::Node* pointer = part("renwu_jian_1")) pointer->setPositionX(static_cast<float>(100 * place + 90));
   // Every workshop recipe of the item, locked or not, so that the player sees what makes it; a later
   // row of the same product replaces what an earlier one drew.
-  for (const auto& recipe : state.ZZ_list) {
+  for (const auto& recipe : state.workshop.ZZ_list) {
     if (recipe.product != product) continue;
     for (int k = 0; k < 4; ++k) {
       engine::Node* cell = part(engine::format("cl_%d", k));
@@ -260,7 +260,7 @@ void RenWuPanel::showRecipe(int place) {
 void RenWuPanel::showSkill(bool talent) {
   owner.Callsound(2);
   if (engine::Node* popup = part("Panel_1")) popup->setPosition(0, 0);
-  const int skill = PeopleList::getPeopleByName3(state.RW_SelID + 1).mainSkill.id;
+  const int skill = PeopleList::getPeopleByName3(state.roster.RW_SelID + 1).mainSkill.id;
   const auto entry = [&](const char* suffix) {
     return owner.stringText(engine::format("skill_id_%d", skill) + suffix);
   };
@@ -271,7 +271,7 @@ void RenWuPanel::showSkill(bool talent) {
 
 void RenWuPanel::levelUp() {
   if (engine::Node* popup = part("Panel_2")) popup->setVisible(false);
-  const int i = state.RW_SelID;
+  const int i = state.roster.RW_SelID;
   const HomeState::LevelUpCost cost = state.levelUpCost(i);
   switch (state.levelUp(i)) {
     case HomeState::LevelUp::AtMaximum:
@@ -296,7 +296,7 @@ void RenWuPanel::levelUp() {
       page->addChild(sparks, 1);
     }
   }
-  select(state.RW_SelSlot);
+  select(state.roster.RW_SelSlot);
   if (engine::Node* holder = part("Node_4")) {
     for (int k = 0; k < 10; ++k) {
       engine::Sprite* flash = engine::Sprite::create(engine::format("battle/people_img/people_img_%d.png", i + 1));

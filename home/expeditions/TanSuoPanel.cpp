@@ -52,7 +52,7 @@ void TanSuoPanel::refresh() {
     party->setAnchorPoint({0, 0});
     button->addChild(party, 2);
     TS_RenText[s] = party;
-    if (state.TS_Map[s] == 0) {
+    if (state.sites.TS_Map[s] == 0) {
       for (engine::Text* closed : {label, title, countdown}) {
         if (closed) closed->setColor(kClosedText);
       }
@@ -60,15 +60,16 @@ void TanSuoPanel::refresh() {
       continue;
     }
     if (label) label->setColor(kWhite);
-    if (state.TS_JinDu[s] > state.TS_Time[s]) state.TS_JinDu[s] = 0;
+    if (state.sites.TS_JinDu[s] > state.sites.TS_Time[s]) state.sites.TS_JinDu[s] = 0;
     engine::Sprite* bar = engine::Sprite::create("du_img/ts_jindutiao.png");
     bar->setAnchorPoint({0, 0});
     bar->setPosition(7, 7);
-    bar->setScaleX(state.TS_Time[s] > 0 ? static_cast<float>(state.TS_JinDu[s]) / state.TS_Time[s] : 0);
+    bar->setScaleX(state.sites.TS_Time[s] > 0 ? static_cast<float>(state.sites.TS_JinDu[s]) / state.sites.TS_Time[s]
+                                              : 0);
     button->addChild(bar);
     TS_Bar[s] = bar;
     if (countdown) {
-      countdown->setString(minutesAndSeconds(state.TS_Time[s] - state.TS_JinDu[s]));
+      countdown->setString(minutesAndSeconds(state.sites.TS_Time[s] - state.sites.TS_JinDu[s]));
       countdown->setColor(kWhite);
     }
     std::vector<int> stationed;
@@ -82,14 +83,15 @@ void TanSuoPanel::refresh() {
 void TanSuoPanel::showProgress(int s) {
   if (s < 0 || s >= kSitesShown) return;
   setPanelText(root, kLayout, engine::format("Text_r_%d", s),
-               minutesAndSeconds(state.TS_Time[s] - state.TS_JinDu[s] + 1));
+               minutesAndSeconds(state.sites.TS_Time[s] - state.sites.TS_JinDu[s] + 1));
   engine::Sprite* bar = TS_Bar[s];
   if (!bar) return;
   bar->stopAllActions();
-  if (state.TS_JinDu[s] == 1) {
+  if (state.sites.TS_JinDu[s] == 1) {
     bar->setScaleX(0);
   } else {
-    bar->runAction(engine::ScaleTo::create(1, static_cast<float>(state.TS_JinDu[s]) / (state.TS_Time[s] + 1), 1));
+    bar->runAction(
+        engine::ScaleTo::create(1, static_cast<float>(state.sites.TS_JinDu[s]) / (state.sites.TS_Time[s] + 1), 1));
   }
 }
 
@@ -104,8 +106,8 @@ void TanSuoPanel::CallBack_tansuo(engine::Node*) {
   } else if (name.starts_with("an") && root->eventCode == kReleased) {
     const int site = callbackNumber(name);
     if (site < 0 || site >= kSitesShown) return;
-    state.TS_ID = site;
-    if (state.TS_Map[site] != 0) {
+    state.sites.TS_ID = site;
+    if (state.sites.TS_Map[site] != 0) {
       owner.OpenTanSuo_xuanren(0);
     } else {
       owner.ERR_Text(owner.Loadtext("ERR_3"), {360, 640}, 0);

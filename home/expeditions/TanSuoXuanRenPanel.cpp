@@ -54,9 +54,9 @@ bool TanSuoXuanRenPanel::build(const std::string& resPath) {
   if (!root) return false;
   state.fillSiteLists();
   setPanelText(root, kLayout, "Text_d",
-               owner.Loadtext(engine::format("TS_didian_%d", state.TS_ID)) + owner.Loadtext("TS_renyuan"));
+               owner.Loadtext(engine::format("TS_didian_%d", state.sites.TS_ID)) + owner.Loadtext("TS_renyuan"));
   if (engine::Node* holder = panelPart(root, kLayout, "Panel_3")) {
-    engine::Sprite* picture = engine::Sprite::create(engine::format("res/img/tan_suo_p%d.jpg", state.TS_ID + 1));
+    engine::Sprite* picture = engine::Sprite::create(engine::format("res/img/tan_suo_p%d.jpg", state.sites.TS_ID + 1));
     picture->setAnchorPoint({0, 0});
     picture->setOpacity(200);
     holder->addChild(picture);
@@ -73,7 +73,7 @@ void TanSuoXuanRenPanel::redraw() {
 }
 
 void TanSuoXuanRenPanel::drawList(bool site) {
-  const auto& list = site ? state.TS_RW_wai : state.TS_RW_jia;
+  const auto& list = site ? state.sites.TS_RW_wai : state.sites.TS_RW_jia;
   const char* button = site ? "Button_b_%d" : "Button_a_%d";
   const char* name = site ? "Texts_%d" : "Textx_%d";
   for (int k = 0; k < kButtons; ++k) {
@@ -120,7 +120,7 @@ void TanSuoXuanRenPanel::drawTools() {
   }
   int next = 0;
   for (int slot = 0; slot < kToolSlots; ++slot) {
-    const JiaoYiDATA& owned = state.TS_OwnWP[slot];
+    const JiaoYiDATA& owned = state.sites.TS_OwnWP[slot];
     if (owned.id < 0) continue;
     engine::Node* b = panelPart(root, kLayout, engine::format("Button_zwp_%d", next));
     if (!b) continue;
@@ -147,8 +147,8 @@ void TanSuoXuanRenPanel::drawSlot(int slot) {
   engine::Node* b = panelPart(root, kLayout, engine::format("Button_ywp_%d", slot));
   if (!b) return;
   b->removeAllChildren();
-  const TanSuoTool& working = state.TS_WP[state.TS_ID][slot];
-  const JiaoYiDATA& pending = state.TS_AddWP[slot];
+  const TanSuoTool& working = state.sites.TS_WP[state.sites.TS_ID][slot];
+  const JiaoYiDATA& pending = state.sites.TS_AddWP[slot];
   if (working.id < 0 || working.id >= kHomeItemRows || (working.secondsLeft <= 0 && pending.amount <= 0)) return;
   const WuPinDATA& tool = state.WP_DATA[working.id];
   const bool idle = working.secondsLeft <= 0 && pending.amount <= 0;
@@ -182,11 +182,11 @@ void TanSuoXuanRenPanel::drawSlot(int slot) {
 
 void TanSuoXuanRenPanel::TSWP() {
   for (int slot = 0; slot < kToolSlots; ++slot) {
-    const TanSuoTool& working = state.TS_WP[state.TS_ID][slot];
+    const TanSuoTool& working = state.sites.TS_WP[state.sites.TS_ID][slot];
     if (working.id < 0 || working.id >= kHomeItemRows) continue;
     engine::Node* b = panelPart(root, kLayout, engine::format("Button_ywp_%d", slot));
     if (!b) continue;
-    const int tag = state.TS_AddWP[slot].id;
+    const int tag = state.sites.TS_AddWP[slot].id;
     if (auto* time = dynamic_cast<engine::Text*>(b->getChildByTag(tag + 10000))) {
       time->setString(hoursMinutesSeconds(static_cast<int>(working.secondsLeft)));
     }
@@ -197,9 +197,9 @@ void TanSuoXuanRenPanel::TSWP() {
 }
 
 void TanSuoXuanRenPanel::TSJiSuan() {
-  const int site = state.TS_ID;
-  setPanelText(root, kLayout, "Text_rycl_0", minutesAndSeconds(state.TS_Time[site]));
-  std::vector<int> party(state.TS_RW_wai.begin(), state.TS_RW_wai.end());
+  const int site = state.sites.TS_ID;
+  setPanelText(root, kLayout, "Text_rycl_0", minutesAndSeconds(state.sites.TS_Time[site]));
+  std::vector<int> party(state.sites.TS_RW_wai.begin(), state.sites.TS_RW_wai.end());
   const bool doubled = std::find(party.begin(), party.end(), 12) != party.end();
   if (auto* strength = dynamic_cast<engine::Text*>(panelPart(root, kLayout, "Text_rycl"))) {
     strength->setString(engine::format("%d%%", static_cast<int>(state.partyStrength(party) * 100)));
@@ -207,9 +207,9 @@ void TanSuoXuanRenPanel::TSJiSuan() {
   }
   int bonus = 0;
   for (int slot = 0; slot < kToolSlots; ++slot) {
-    const TanSuoTool& working = state.TS_WP[site][slot];
+    const TanSuoTool& working = state.sites.TS_WP[site][slot];
     if (working.id < 0 || working.id >= kHomeItemRows) continue;
-    if (working.secondsLeft > 0 || state.TS_AddWP[slot].amount > 0)
+    if (working.secondsLeft > 0 || state.sites.TS_AddWP[slot].amount > 0)
       bonus += state.WP_DATA[working.id].siteEfficiency[site];
   }
   setPanelText(root, kLayout, "Text_wpcl", engine::format("%d%%", bonus));
@@ -226,7 +226,7 @@ void TanSuoXuanRenPanel::showTab(bool tools) {
   }
   if (engine::Node* n = panelPart(root, kLayout, "Text_1")) n->setOpacity(tools ? 100 : 255);
   if (engine::Node* n = panelPart(root, kLayout, "Text_1_2")) n->setOpacity(tools ? 255 : 100);
-  const std::string title = owner.Loadtext(engine::format("TS_didian_%d", state.TS_ID));
+  const std::string title = owner.Loadtext(engine::format("TS_didian_%d", state.sites.TS_ID));
   setPanelText(root, kLayout, "Text_d", title + owner.Loadtext(tools ? "TS_gongju" : "TS_renyuan"));
   setPanelText(root, kLayout, "Text_1_0_0_0", owner.Loadtext(tools ? "TS_gongju2" : "TS_renyuan2"));
 }
@@ -239,7 +239,7 @@ void TanSuoXuanRenPanel::commit() {
   }
   root->setCallBackFunc(nullptr, nullptr);
   owner.closePanel(this);
-  const bool stationed = state.TS_RW_wai[0] >= 0;
+  const bool stationed = state.sites.TS_RW_wai[0] >= 0;
   if (stationed) owner.ERR_Text(owner.Loadtext("TanSuo_fenpei"), {360, 640}, 0);
   owner.OpenTanSuo(1);
 }
@@ -275,9 +275,9 @@ void TanSuoXuanRenPanel::CallBack_tansuo_xuanren(engine::Node*) {
   } else if (name == "ok") {
     commit();
   } else if (name.starts_with("ab")) {
-    moveBetweenLists(state.TS_RW_wai, state.TS_RW_jia, "Button_b_%d");
+    moveBetweenLists(state.sites.TS_RW_wai, state.sites.TS_RW_jia, "Button_b_%d");
   } else if (name.starts_with("an")) {
-    moveBetweenLists(state.TS_RW_jia, state.TS_RW_wai, "Button_a_%d");
+    moveBetweenLists(state.sites.TS_RW_jia, state.sites.TS_RW_wai, "Button_a_%d");
   } else if (name.starts_with("zw")) {
     engine::Node* b = panelPart(root, kLayout, engine::format("Button_zwp_%d", callbackNumber(name)));
     if (!b || b->getTag() == kEmptyTool || !state.addPendingTool(b->getTag() - 1000)) return;

@@ -17,9 +17,6 @@
 
 namespace {
 
-// The deepest floor of the fifth map reached so far: its thirty levels.
-constexpr StoredRange kFifthMapFloors{0, 30};
-
 constexpr const char* kLayout = "xiamu_chufa.csb";
 constexpr int kPanelNumber = 15;
 constexpr int kShopPanel = 18;
@@ -47,11 +44,11 @@ bool XiaMuChufaPanel::build(const std::string& resPath) {
 
 void XiaMuChufaPanel::refresh() {
   for (int map : {1, 2}) {
-    const int percent = HomeSave::boundedDefaultInt(engine::format("map%d_exploration", map), kStoredPercent, 0);
+    const int percent = state.save().mapExploration(map);
     setPanelText(root, kLayout, engine::format("Text_tsd%d", map), engine::format("%d%%", percent));
     scaleBar(panelPart(root, kLayout, engine::format("ts_jindutiao_%d", map)), percent);
   }
-  const std::string bought = HomeSave::defaultString(shared_keys::kMapBuy, "!!!");
+  const std::string bought = state.save().boughtMaps();
   for (int map : {3, 4, 5}) {
     if (!mapBought(bought, map)) continue;
     engine::Node* button = panelPart(root, kLayout, engine::format("Button_%d", map));
@@ -60,11 +57,11 @@ void XiaMuChufaPanel::refresh() {
     auto* label = dynamic_cast<engine::Text*>(engine::seekNodeByName(button, "Text_t"));
     engine::Node* bar = engine::seekNodeByName(button, "ts_jindutiao");
     if (map < 5) {
-      const int percent = HomeSave::boundedDefaultInt(engine::format("map%d_exploration", map), kStoredPercent, 0);
+      const int percent = state.save().mapExploration(map);
       if (label) label->setString(engine::format("%d%%", percent));
       scaleBar(bar, percent);
     } else {
-      const int floor = HomeSave::boundedDefaultInt(shared_keys::kMap5MaxLevel, kFifthMapFloors, 0);
+      const int floor = state.save().fifthMapFloor();
       if (label) label->setString(engine::format("%d", floor) + owner.Loadtext("XM_ceng"));
       scaleBar(bar, floor * 334 / 100);
     }
@@ -82,13 +79,13 @@ void XiaMuChufaPanel::chooseMap(const char* map) {
   closing = true;
   root->setCallBackFunc(nullptr, nullptr);
   owner.closePanel(this);
-  state.XM_MapName = map;
+  state.descent.XM_MapName = map;
 }
 
 void XiaMuChufaPanel::CallBack_xiamu_chufa(engine::Node*) {
   const std::string name = root->callbackName;
-  state.Map_JD = HomeSave::boundedDefaultInt(shared_keys::kMapJD, kStoredMapProgress, 1);
-  if (state.Map_JD > 4) HomeSave::setDefaultString(shared_keys::kMap1SwitchZuzhou, "");
+  state.settings.Map_JD = state.save().mapProgress();
+  if (state.settings.Map_JD > 4) state.save().setSwitch(shared_keys::kMap1SwitchZuzhou, "");
   if (name == "wen") {
     owner.Openhelp(400, "xiamu");
   } else if (name == "buy" || name == "likai") {
@@ -106,7 +103,7 @@ void XiaMuChufaPanel::CallBack_xiamu_chufa(engine::Node*) {
     return;
   } else if (name == "X") {
     close(kPanelNumber);
-  } else if (name == "an2" && state.Map_JD == 1) {
+  } else if (name == "an2" && state.settings.Map_JD == 1) {
     owner.ERR_Text(owner.Loadtext("ERR_map2"), {360, 640}, 0);
   } else if (name == "an1" || name == "an2" || name == "an3" || name == "an4") {
     const std::string map = "map" + name.substr(2);
@@ -114,7 +111,7 @@ void XiaMuChufaPanel::CallBack_xiamu_chufa(engine::Node*) {
     owner.OpenXiaMu_XuanRen(0);
   } else if (name == "an5") {
     chooseMap("map5");
-    const int k = (HomeSave::boundedDefaultInt(shared_keys::kMap5MaxLevel, kFifthMapFloors, 0) - 1) / 5;
+    const int k = (state.save().fifthMapFloor() - 1) / 5;
     if (k < 1) {
       owner.OpenXiaMu_XuanRen(0);
     } else {

@@ -69,7 +69,7 @@ void XiaMuWuPinPanel::makeList(bool backpack) {
   const int rowHeight = backpack ? 106 : 116;
   int made = 0;
   for (int i = 0; i < state.WuPinNum && i < kDescentRows; ++i) {
-    const JiaoYiDATA& entry = (backpack ? state.XM_WPList : state.XM_CKList)[i];
+    const JiaoYiDATA& entry = (backpack ? state.descent.XM_WPList : state.descent.XM_CKList)[i];
     if (entry.id < 0 || state.count(entry.id) <= 0) continue;
     const WuPinDATA& item = state.WP_DATA[entry.id];
     engine::Button* slot = engine::Button::create("an.png", "an.png");
@@ -114,7 +114,7 @@ void XiaMuWuPinPanel::showArtefact(int k) {
   engine::Node* holder = root->getChildByTag(kArtefactNodeTag + k);
   if (!holder) return;
   holder->removeAllChildren();
-  const int id = state.XM_SQ[k];
+  const int id = state.descent.XM_SQ[k];
   if (id < 0 || id >= kHomeItemRows) return;
   const WuPinDATA& item = state.WP_DATA[id];
   engine::Sprite* icon = engine::Sprite::create("prop/" + item.key + ".png");
@@ -130,7 +130,7 @@ void XiaMuWuPinPanel::showCounts(int i) {
     engine::Node* list = backpack ? backpackList : warehouseList;
     if (!list) continue;
     const int tag = (backpack ? kBackpackTag : kWarehouseTag) + i;
-    const float amount = (backpack ? state.XM_WPList : state.XM_CKList)[i].amount;
+    const float amount = (backpack ? state.descent.XM_WPList : state.descent.XM_CKList)[i].amount;
     if (auto* count = dynamic_cast<engine::Text*>(list->getChildByTag(tag + kCountTagOffset))) {
       count->setString(engine::format("%.0f", amount));
     }
@@ -143,7 +143,7 @@ void XiaMuWuPinPanel::showCounts(int i) {
 void XiaMuWuPinPanel::XMWP_ZhengLi() {
   int place = -1;
   for (int i = 0; i < state.WuPinNum && i < kDescentRows; ++i) {
-    const JiaoYiDATA& entry = state.XM_WPList[i];
+    const JiaoYiDATA& entry = state.descent.XM_WPList[i];
     if (entry.id < 0 || !backpackList) continue;
     if (entry.amount > 0 && state.isArtefact(entry.id)) continue;
     const bool shown = entry.amount > 0;
@@ -159,12 +159,12 @@ void XiaMuWuPinPanel::XMWP_ZhengLi() {
       count->setPosition(slotAt(std::max(place, 0), 106) + engine::Vec2{5, -3});
     }
   }
-  state.XM_FZ = state.backpackLoad();
+  state.descent.XM_FZ = state.backpackLoad();
   engine::Node* load = panelPart(root, kLayout, "Text_FZ");
   if (auto* text = dynamic_cast<engine::Text*>(load)) {
-    text->setString(engine::format("%d/%d", state.XM_FZ, state.XM_FZShown));
+    text->setString(engine::format("%d/%d", state.descent.XM_FZ, state.descent.XM_FZShown));
     text->stopAllActions();
-    if (state.XM_FZShown < state.XM_FZ) {
+    if (state.descent.XM_FZShown < state.descent.XM_FZ) {
       text->runAction(engine::RepeatForever::create(engine::Sequence::create(
           engine::TintTo::create(0.3f, 200, 0, 0), engine::TintTo::create(0.3f, 255, 255, 255))));
     } else {
@@ -223,7 +223,7 @@ void XiaMuWuPinPanel::moveOut(int64_t quantity, int entry) {
 }
 
 void XiaMuWuPinPanel::takeOut(int slot) {
-  const int entry = state.XM_SQIndex[slot];
+  const int entry = state.descent.XM_SQIndex[slot];
   if (!state.takeArtefactOut(slot)) return;
   showArtefact(slot);
   showCounts(entry);
@@ -236,44 +236,44 @@ void XiaMuWuPinPanel::XM_touchButton(engine::Ref* sender, engine::Widget::TouchE
   const int tag = slot->getTag();
   switch (type) {
     case engine::Widget::TouchEventType::Began:
-      state.touchWP = tag;
+      state.descent.touchWP = tag;
       scheduleOnce([this](float dt) { XMChangAnCallBack(dt); }, 0.2f, "XMChangAnCallBack");
       break;
     case engine::Widget::TouchEventType::Moved:
       if ((slot->getTouchMovePosition() - slot->getTouchBeganPosition()).length() > 30) {
-        state.touchWP = -1;
+        state.descent.touchWP = -1;
         unschedule("XMChangAnCallBack");
       }
       break;
     case engine::Widget::TouchEventType::Ended: {
       unschedule("XMChangAnCallBack");
       const int entry = tag % 1000;
-      if (entry < kDescentRows && state.XM_CKList[entry].id == 22) {
-        state.touchWP = tag;
+      if (entry < kDescentRows && state.descent.XM_CKList[entry].id == 22) {
+        state.descent.touchWP = tag;
         XMChangAnCallBack(0);
       } else if (tag < kWarehouseTag) {
         moveOut(1, entry);
       } else {
         moveIn(1, entry);
       }
-      state.touchWP = -1;
+      state.descent.touchWP = -1;
       break;
     }
     case engine::Widget::TouchEventType::Canceled:
-      state.touchWP = -1;
+      state.descent.touchWP = -1;
       unschedule("XMChangAnCallBack");
       break;
   }
 }
 
 void XiaMuWuPinPanel::XMChangAnCallBack(float) {
-  if (state.touchWP < 0) return;
+  if (state.descent.touchWP < 0) return;
   owner.Callsound(2);
   const int item = state.touchedItem();
-  const bool warehouseSlot = state.touchWP >= kWarehouseTag && state.touchWP < kArtefactTag;
+  const bool warehouseSlot = state.descent.touchWP >= kWarehouseTag && state.descent.touchWP < kArtefactTag;
   if (!state.openQuantityPopup()) {
-    const int entry = state.touchWP % 1000;
-    if (warehouseSlot && entry < kDescentRows && state.XM_CKList[entry].amount > 0) {
+    const int entry = state.descent.touchWP % 1000;
+    if (warehouseSlot && entry < kDescentRows && state.descent.XM_CKList[entry].amount > 0) {
       pulseText(panelPart(root, kLayout, "Text_FZ"));
       refuse("ERR_4", kMiddle);
     }
@@ -294,10 +294,11 @@ void XiaMuWuPinPanel::XMChangAnCallBack(float) {
                  onePlace ? data.longText.substr(0, mark) + bonus + data.longText.substr(mark + 1)
                           : data.longText.substr(0, mark));
   } else {
-    setPanelText(root, kLayout, "Text_t1", data.name + engine::format("(%lld)", static_cast<long long>(state.tcMax)));
+    setPanelText(root, kLayout, "Text_t1",
+                 data.name + engine::format("(%lld)", static_cast<long long>(state.descent.tcMax)));
     setPanelText(root, kLayout, "Text_t2", data.description);
   }
-  setPanelText(root, kLayout, "Text_at", owner.Loadtext(state.tcMode == 4 ? "JY_antext1" : "JY_antext2"));
+  setPanelText(root, kLayout, "Text_at", owner.Loadtext(state.descent.tcMode == 4 ? "JY_antext1" : "JY_antext2"));
   if (slider) slider->setPercent(0);
   if (engine::Node* holder = panelPart(root, kLayout, "Node_img")) {
     holder->removeAllChildren();
@@ -309,7 +310,7 @@ void XiaMuWuPinPanel::XMChangAnCallBack(float) {
 }
 
 void XiaMuWuPinPanel::XM_WP_edit_pl() {
-  setPanelText(root, kLayout, "Text_n", engine::format("%lld", static_cast<long long>(state.tcNum)));
+  setPanelText(root, kLayout, "Text_n", engine::format("%lld", static_cast<long long>(state.descent.tcNum)));
 }
 
 void XiaMuWuPinPanel::XM_sliderEvent(engine::Ref*, int type) {
@@ -320,7 +321,7 @@ void XiaMuWuPinPanel::XM_sliderEvent(engine::Ref*, int type) {
 
 void XiaMuWuPinPanel::hidePopup() {
   if (engine::Node* popup = panelPart(root, kLayout, "Panel_xiangqing")) popup->setPosition(kPopupAway);
-  state.isChangAn = false;
+  state.descent.isChangAn = false;
 }
 
 void XiaMuWuPinPanel::depart() {
@@ -356,20 +357,20 @@ void XiaMuWuPinPanel::CallBack_xiamu_wupin(engine::Node*) {
     if (k < 0 || k >= kArtefactSlots) return;
     if (phase == 1) {
       owner.Callsound(14);
-      if (state.XM_SQ[k] < 0) return;
-      state.touchWP = kArtefactTag + k;
+      if (state.descent.XM_SQ[k] < 0) return;
+      state.descent.touchWP = kArtefactTag + k;
       scheduleOnce([this](float dt) { XMChangAnCallBack(dt); }, 0.2f, "XMChangAnCallBack");
-    } else if (state.XM_SQ[k] >= 0 && (released || phase == 9)) {
+    } else if (state.descent.XM_SQ[k] >= 0 && (released || phase == 9)) {
       unschedule("XMChangAnCallBack");
-      if (released && !state.isChangAn) takeOut(k);
-      state.touchWP = -1;
+      if (released && !state.descent.isChangAn) takeOut(k);
+      state.descent.touchWP = -1;
     }
   } else if (name == "wen") {
     owner.Openhelp(400, "xiamu");
   } else if (name == "back") {
     root->setCallBackFunc(nullptr, nullptr);
     owner.closePanel(this);
-    state.XM_FZ = 0;
+    state.descent.XM_FZ = 0;
   } else if (name == "X" && !closing) {
     closing = true;
     if (engine::Node* party = owner.takePartyPanel()) party->removeFromParent();
@@ -384,22 +385,22 @@ void XiaMuWuPinPanel::CallBack_xiamu_wupin(engine::Node*) {
   } else if (name == "ok") {
     depart();
   } else if (name == "Nb_jia" || name == "Nb_jian") {
-    const int64_t before = state.tcNum;
+    const int64_t before = state.descent.tcNum;
     state.stepQuantity(name == "Nb_jia" ? 1 : -1);
-    if (state.tcNum == before) return;
+    if (state.descent.tcNum == before) return;
     XM_WP_edit_pl();
     if (slider) slider->setPercent(state.quantityPercent());
   } else if (name == "NB_ok") {
     hidePopup();
-    switch (state.tcMode) {
+    switch (state.descent.tcMode) {
       case 1:
-        moveOut(state.tcNum, state.tcIndex);
+        moveOut(state.descent.tcNum, state.descent.tcIndex);
         break;
       case 4:
-        moveIn(state.tcNum, state.tcIndex);
+        moveIn(state.descent.tcNum, state.descent.tcIndex);
         break;
       case 5:
-        takeOut(state.tcIndex);
+        takeOut(state.descent.tcIndex);
         break;
     }
   }

@@ -61,7 +61,7 @@ std::string XiaMuXuanRenPanel::nameWithGrade(int id) const {
 }
 
 void XiaMuXuanRenPanel::redraw() {
-  state.XiaMu_RenShu = state.partyPlaces();
+  state.descent.XiaMu_RenShu = state.partyPlaces();
   drawList();
   drawPlaces();
 }
@@ -72,7 +72,7 @@ void XiaMuXuanRenPanel::drawList() {
     engine::Node* button = panelPart(root, kLayout, engine::format("Button_b_%d", j));
     if (!button) continue;
     button->setVisible(false);
-    const XiaMuCandidate& entry = state.XM_RWList[j];
+    const XiaMuCandidate& entry = state.descent.XM_RWList[j];
     if (entry.id < 0) continue;
     const RenWuDATA& r = state.RW_DATA[entry.id];
     button->setVisible(true);
@@ -104,16 +104,16 @@ void XiaMuXuanRenPanel::drawPlaces() {
   for (int i = 0; i < kPartyPlaces; ++i) {
     engine::Node* place = panelPart(root, kLayout, engine::format("Button_a_%d", i));
     if (!place) continue;
-    place->setVisible(i < state.XiaMu_RenShu);
+    place->setVisible(i < state.descent.XiaMu_RenShu);
     place->setTag(i);
-    if (i >= state.XiaMu_RenShu) continue;
+    if (i >= state.descent.XiaMu_RenShu) continue;
     place->removeAllChildren();
     engine::ParticleSystem* glow = engine::ParticleSystem::create("du_img/mjf.plist");
     if (glow) {
       glow->setPosition(110, 70);
       place->addChild(glow);
     }
-    const int id = state.XM_Party[i];
+    const int id = state.descent.XM_Party[i];
     if (id < 0) continue;
     const RenWuDATA& r = state.RW_DATA[id];
     engine::Sprite* portrait = pictureAt(engine::format("battle/people_img/people_img_%d.png", id + 1), {115, 5});
@@ -131,11 +131,11 @@ void XiaMuXuanRenPanel::drawPlaces() {
     place->addChild(pictureAt(engine::format("%sg%d.png", prefix.c_str(), member->restraintType3), {40, 40}));
     place->addChild(pictureAt(engine::format("%sc%d.png", prefix.c_str(), member->restraintType4), {70, 40}));
   }
-  if (capacity != state.XM_FZShown) {
+  if (capacity != state.descent.XM_FZShown) {
     engine::Node* load = panelPart(root, kLayout, "Text_FZ");
     if (auto* text = dynamic_cast<engine::Text*>(load)) text->setString(engine::format("%d", capacity));
     pulseText(load);
-    state.XM_FZShown = state.XM_FZMax = capacity;
+    state.descent.XM_FZShown = state.descent.XM_FZMax = capacity;
   }
 }
 
@@ -167,7 +167,7 @@ void XiaMuXuanRenPanel::CallBack_xiamu_xuanren(engine::Node*) {
     owner.OpenXiaMu_XuanRen(-1);
     owner.Callsound(15);
   } else if (name == "ok") {
-    state.Map_JD = HomeSave::boundedDefaultInt(shared_keys::kMapJD, kStoredMapProgress, 1);
+    state.settings.Map_JD = state.save().mapProgress();
     switch (state.confirmParty()) {
       case HomeState::PartyConfirm::Ready:
         owner.OpenXiaMu_WuPin(1);

@@ -22,7 +22,7 @@ void DuiHuanMa::redeem(const std::string& code, const std::string& server, const
   if (waiting_) return tell_("duihuan_dengdai");
   if (server.empty()) return tell_("duihuan_wangluo");
   if (!isRedeemCode(code)) return tell_("duihuan_geshi");
-  if (HomeSave::codeRedeemed(code)) return tell_("duihuan_yiduihuan");
+  if (HomeSave::game().codeRedeemed(code)) return tell_("duihuan_yiduihuan");
   waiting_ = true;
   tell_("duihuan_fasong");
   engine::HttpRequest request;
@@ -46,7 +46,7 @@ void DuiHuanMa::answer(const std::string& code, const std::string& playerId, boo
   }
   if (reply.kind == RedeemReply::Kind::Refused) return tell_(reply.reasonKey);
   // Marked first, so that nothing can give the code's items twice.
-  HomeSave::markCodeRedeemed(code);
+  HomeSave::game().markCodeRedeemed(code);
   for (const RedeemGift& gift : reply.gifts) owner_.SetWuPins(gift.id, gift.count, kGiftSource);
   tell_("duihuan_ok");
 }

@@ -41,10 +41,10 @@ void HelloWorld::closeHuoDong(HuoDongPanel& panel) {
 }
 
 std::array<SignInDay, kSignInWeek> HelloWorld::signInDays() const {
-  const QianDaoRecord record = HomeSave::qianDao();
+  const QianDaoRecord record = HomeSave::game().qianDao();
   const bool claimable = canClaim(record, signInToday());
   const SignInWeek week = shownWeek(record, claimable);
-  const SignInTables tables{state.QD_JiangLi, state.XHQD_JiangLi};
+  const SignInTables tables{state.signIn.QD_JiangLi, state.signIn.XHQD_JiangLi};
   std::array<SignInDay, kSignInWeek> days;
   for (int d = 0; d < kSignInWeek; ++d) {
     const int claim = week.firstClaim + d;
@@ -60,15 +60,16 @@ std::array<SignInDay, kSignInWeek> HelloWorld::signInDays() const {
 }
 
 void HelloWorld::claimSignIn(HuoDongPanel& panel) {
-  const QianDaoRecord record = HomeSave::qianDao();
+  const QianDaoRecord record = HomeSave::game().qianDao();
   const std::string today = signInToday();
   if (!canClaim(record, today)) {
     panel.showMessage(Loadtext(today.empty() ? "qiandao_meiyouriqi" : "qiandao_yilingguo"));
     return;
   }
-  const RewardPair reward = signInReward({state.QD_JiangLi, state.XHQD_JiangLi}, record.claimed, record.group);
+  const RewardPair reward =
+      signInReward({state.signIn.QD_JiangLi, state.signIn.XHQD_JiangLi}, record.claimed, record.group);
   // The day is stored before the items, so that no claim is given twice.
-  HomeSave::setQianDao(afterClaim(record, today));
+  HomeSave::game().setQianDao(afterClaim(record, today));
   SetWuPins(reward.id, static_cast<int64_t>(reward.amount), kSignInSource);
   TongJi(kSignInCounter, 1);
   showMoney();
@@ -90,7 +91,7 @@ void HelloWorld::redeemCode(HuoDongPanel&, const std::string& code) {
         },
         [this](const std::string& key) { tellRedeem(key); });
   }
-  duihuan->redeem(code, ServerAddress::get(), engine::format("%d", HomeSave::defaultInt("cur_user_id", 0)));
+  duihuan->redeem(code, ServerAddress::get(), engine::format("%d", HomeSave::game().defaultInt("cur_user_id", 0)));
 }
 
 void HelloWorld::tellRedeem(const std::string& key) {

@@ -25,11 +25,13 @@ constexpr const char* kShopTag = "shangdian";
 }  // namespace
 
 void HelloWorld::ShowGGHongdian() {
-  const bool fresh = noticeIsNew(HomeSave::defaultString("ggcont"), HomeSave::defaultString(kNoticeShown));
+  const bool fresh =
+      noticeIsNew(HomeSave::game().defaultString("ggcont"), HomeSave::game().defaultString(kNoticeShown));
   if (engine::Node* dot = menuButton("hongdian_gg")) dot->setVisible(fresh);
   // Nothing makes an offer of the shop new.
   if (engine::Node* dot = menuButton("hongdian_sd")) dot->setVisible(false);
-  if (engine::Node* dot = menuButton("hongdian_hd")) dot->setVisible(canClaim(HomeSave::qianDao(), signInToday()));
+  if (engine::Node* dot = menuButton("hongdian_hd"))
+    dot->setVisible(canClaim(HomeSave::game().qianDao(), signInToday()));
 }
 
 void HelloWorld::OpenOptions(float how) {
@@ -44,8 +46,8 @@ void HelloWorld::OpenOptions(float how) {
 }
 
 void HelloWorld::closeOptions(OptionsPanel& panel) {
-  state.YinXiao = panel.settings.yinXiao;
-  state.YinYue = panel.settings.yinYue;
+  state.settings.YinXiao = panel.settings.yinXiao;
+  state.settings.YinYue = panel.settings.yinYue;
   closePanel(&panel);
   closeServicePanel(*this, HomeService::Options);
 }
@@ -91,38 +93,38 @@ int HelloWorld::shopMoney() const {
 }
 
 int HelloWorld::shopDiamonds() const {
-  return HomeSave::zuanNum();
+  return HomeSave::game().zuanNum();
 }
 
 int HelloWorld::shopFreeDiamondTime() const {
-  return HomeSave::zuanFreeTime();
+  return HomeSave::game().zuanFreeTime();
 }
 
 std::string HelloWorld::shopMapBuy() const {
-  return HomeSave::defaultString(shared_keys::kMapBuy, "!!!");
+  return HomeSave::game().defaultString(shared_keys::kMapBuy, "!!!");
 }
 
 void HelloWorld::storePurchase(RMBShop&, const RMBShopPurchase& purchase) {
   // Goods go to the warehouse as any other takings do; "WP_List" is the tomb's hand-over and stays
   // as it is.
   if (purchase.inDiamonds) {
-    HomeSave::setZuanNum(HomeSave::zuanNum() - purchase.price);
-    HomeSave::addTongJi(engine::format("Zuan_j_%s", kShopTag), -purchase.price);
+    HomeSave::game().setZuanNum(HomeSave::game().zuanNum() - purchase.price);
+    HomeSave::game().addTongJi(engine::format("Zuan_j_%s", kShopTag), -purchase.price);
   } else {
     SetWuPins(kMoneyItem, -purchase.price, kShopTag);
   }
   if (purchase.itemId >= 0) {
     SetWuPins(purchase.itemId, purchase.pieces, kShopTag);
   } else {
-    HomeSave::setDefaultString(shared_keys::kMapBuy, purchase.mapBuy);
+    HomeSave::game().setDefaultString(shared_keys::kMapBuy, purchase.mapBuy);
   }
   showMoney();
 }
 
 void HelloWorld::storeDiamondGain(const RMBShopDiamondGain& gain) {
-  HomeSave::setZuanNum(HomeSave::zuanNum() + gain.diamonds);
-  if (gain.takenAt >= 0) HomeSave::setZuanFreeTime(gain.takenAt);
-  HomeSave::addTongJi(engine::format("Zuan_z_%s", gain.source), gain.diamonds);
+  HomeSave::game().setZuanNum(HomeSave::game().zuanNum() + gain.diamonds);
+  if (gain.takenAt >= 0) HomeSave::game().setZuanFreeTime(gain.takenAt);
+  HomeSave::game().addTongJi(engine::format("Zuan_z_%s", gain.source), gain.diamonds);
   showMoney();
 }
 
@@ -139,7 +141,7 @@ void HelloWorld::CallBack_ChengJiu(engine::Node*) {
 }
 
 void HelloWorld::OpenGongGao(float how) {
-  const std::string notice = HomeSave::defaultString("ggcont");
+  const std::string notice = HomeSave::game().defaultString("ggcont");
   if (how >= 0 || notice.empty() || !openServicePanel(*this, state, HomeService::GongGao)) return;
   ServiceTextPanel* panel = ServiceTextPanel::create(*this, HomeService::GongGao, "res/gonggao.csb", notice);
   if (!panel) {
@@ -148,7 +150,7 @@ void HelloWorld::OpenGongGao(float how) {
   }
   addChild(panel, kPanelZ);
   OpenAC(panel);
-  HomeSave::setDefaultString(kNoticeShown, notice);
+  HomeSave::game().setDefaultString(kNoticeShown, notice);
   ShowGGHongdian();
 }
 

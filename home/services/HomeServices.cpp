@@ -27,7 +27,7 @@ const ServicePanel& servicePanel(HomeService service) {
 
 bool openServicePanel(HomePanelOwner& owner, const HomeState& state, HomeService service) {
   const ServicePanel& panel = servicePanel(service);
-  if (panel.waitsForOpenPanel && state.isOpenUI) return false;
+  if (panel.waitsForOpenPanel && state.panels.isOpenUI) return false;
   owner.OpenUI_Edit(panel.opened, true);
   return true;
 }

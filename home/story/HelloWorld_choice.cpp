@@ -33,7 +33,7 @@ void HelloWorld::eventSelectBoxCallBack(engine::Node* item) {
     selectBox = nullptr;
   }
   if (story.choiceServesDescent()) {
-    HomeSave::setMapInt("map5", shared_keys::kBeginLevel, 5 * choice);
+    HomeSave::game().setMapInt("map5", shared_keys::kBeginLevel, 5 * choice);
     OpenXiaMu_XuanRen(0);
   }
   engine::AudioEngine::instance().playEffect("yx/anniu/anniu.mp3", false, 1, 0, 1);

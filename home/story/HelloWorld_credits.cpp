@@ -129,7 +129,7 @@ void HelloWorld::step_1(engine::Node*, void*) {
   after(1, [this] { addCreditPage(0); });
   for (int k = 1; k < kPages; ++k) after(kPageSeconds * k, [this, k] { creditTransition(k); });
   runAction(engine::Sequence::create(engine::DelayTime::create(kPageSeconds * kPages),
-                                     engine::CallFunc::create([this] { state.isOpenUI = false; }),
+                                     engine::CallFunc::create([this] { state.panels.isOpenUI = false; }),
                                      engine::CallFunc::create([this] { endCredits(); })));
 }
 

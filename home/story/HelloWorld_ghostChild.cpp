@@ -11,7 +11,7 @@ constexpr int kRewardItem = 200;
 }  // namespace
 
 void HelloWorld::eventStory() {
-  state.isOpenUI = true;
+  state.panels.isOpenUI = true;
   addChild(GhostChildStory::create([this](const std::string& key) { return Loadtext(key); },
                                    [this](engine::Node* catcher) { eventStoryCallBack(catcher); }),
            kStoryZ);
@@ -19,10 +19,10 @@ void HelloWorld::eventStory() {
 
 void HelloWorld::eventStoryCallBack(engine::Node* catcher) {
   if (!GhostChildStory::tappable(catcher)) return;
-  state.isOpenUI = false;
-  for (JiaoYiDATA& entry : state.HuoDe_list) entry = {-1, 0};
-  state.HuoDe_list[0] = {kRewardItem, 1};
-  OpenHuoDe(state.HuoDe_list, 0);
-  HomeSave::setDefaultString("map1_ghost_child_finish", "a");
+  state.panels.isOpenUI = false;
+  for (JiaoYiDATA& entry : state.merchants.HuoDe_list) entry = {-1, 0};
+  state.merchants.HuoDe_list[0] = {kRewardItem, 1};
+  OpenHuoDe(state.merchants.HuoDe_list, 0);
+  HomeSave::game().setDefaultString("map1_ghost_child_finish", "a");
   if (engine::Node* shown = getChildByName(GhostChildStory::kName)) shown->removeFromParent();
 }

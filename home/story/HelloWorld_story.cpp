@@ -43,7 +43,7 @@ int figureOfNode(const engine::Node* node) {
 
 void HelloWorld::JuQing_CallBack_zhanli(engine::Node* figure) {
   loopFigure(figureOfNode(figure), 2, -1, false);
-  state.DayHold = false;
+  state.clock.DayHold = false;
 }
 
 void HelloWorld::JuQing_CallBack_zou(engine::Node* figure) {
@@ -59,12 +59,12 @@ void HelloWorld::JuQing_CallBack_beibaozhanli(engine::Node* figure) {
 }
 
 void HelloWorld::JuQing_CallBack_beibaozhizuo(engine::Node* figure) {
-  if (state.JuQing_ID == 2) {
+  if (state.story.JuQing_ID == 2) {
     loopFigure(figureOfNode(figure), 1022, 1056, false);
   } else {
     loopFigure(figureOfNode(figure), 102, 171, false);
   }
-  if (state.JuQing_ID == 1) JuQing_zuo_add(0);
+  if (state.story.JuQing_ID == 1) JuQing_zuo_add(0);
 }
 
 void HelloWorld::JuQing_CallBack_beibaofx(engine::Node* figure) {
@@ -73,32 +73,32 @@ void HelloWorld::JuQing_CallBack_beibaofx(engine::Node* figure) {
 }
 
 void HelloWorld::JuQing_zuo_add(float) {
-  const int f = state.JQ_target;
+  const int f = state.story.JQ_target;
   const bool facility = f >= 1 && f <= 3;
-  if (!state.isOpenUI) {
-    state.DayHold = true;
-    if (facility) state.SheShi_RWID[f] = 1;
+  if (!state.panels.isOpenUI) {
+    state.clock.DayHold = true;
+    if (facility) state.workshop.SheShi_RWID[f] = 1;
     return;
   }
-  if (state.JuQing_ID == 1) {
+  if (state.story.JuQing_ID == 1) {
     state.RW_DATA[10].place = 0;
     state.RW_DATA[10].post = 0;
     JuQing_CallBack_zhanli(RW_Node[10]);
   }
-  if (facility) state.SheShi_RWID[f] = -1;
-  state.JQ_target = -1;
+  if (facility) state.workshop.SheShi_RWID[f] = -1;
+  state.story.JQ_target = -1;
 }
 
 void HelloWorld::JuQing_WP_to_cangku() {
-  const JiaoYiDATA& first = state.HuoDe_list[0];
+  const JiaoYiDATA& first = state.merchants.HuoDe_list[0];
   if (first.id == 70 || first.id == 221 || first.amount < 1) return;
-  HomeSave::setDefaultInt("home_cangku_ok", 1);
+  HomeSave::game().setDefaultInt("home_cangku_ok", 1);
   if (engine::Node* warehouse = menuButton("Button_cangku")) {
     const bool transparent = warehouse->getOpacity() == 0;
     warehouse->setVisible(true);
     if (transparent) warehouse->runAction(engine::FadeIn::create(1.5f));
   }
-  for (const JiaoYiDATA& item : state.HuoDe_list) {
+  for (const JiaoYiDATA& item : state.merchants.HuoDe_list) {
     if (item.id < 0 || item.id >= kHomeItemRows) continue;
     CangKuText(state.WP_DATA[item.id].name, static_cast<int>(item.amount), 0, 0, {255, 255, 255});
   }
@@ -107,5 +107,5 @@ void HelloWorld::JuQing_WP_to_cangku() {
 void HelloWorld::CallBacktemp(engine::Node* node) {
   Callsound(3);
   if (node) node->removeFromParent();
-  if (state.JuQing_ID == 16) state.JQ_step = 2000;
+  if (state.story.JuQing_ID == 16) state.story.JQ_step = 2000;
 }

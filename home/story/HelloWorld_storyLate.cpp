@@ -153,7 +153,7 @@ void HelloWorld::showNote() {
 }
 
 void HelloWorld::openCodePanel() {
-  const std::string code = wupin::viewCode(HomeSave::defaultInt("cur_user_id", 0));
+  const std::string code = wupin::viewCode(HomeSave::game().defaultInt("cur_user_id", 0));
   story_panels::openComplete(this, resPath, code, this, static_cast<engine::SelCallFuncN>(&HelloWorld::CallBacktemp));
   Callsound(16);
 }

@@ -23,9 +23,10 @@ constexpr CallWindow kWindows[] = {
 }  // namespace
 
 std::optional<int> marketCallStep(const HomeState& state) {
-  if (state.JQ_target == kMarketTarget) return std::nullopt;
+  if (state.story.JQ_target == kMarketTarget) return std::nullopt;
   for (const CallWindow& window : kWindows) {
-    if (state.JuQing_ID == window.episode && state.JQ_step >= window.firstStep && state.JQ_step <= window.lastStep) {
+    if (state.story.JuQing_ID == window.episode && state.story.JQ_step >= window.firstStep &&
+        state.story.JQ_step <= window.lastStep) {
       return window.goesOnAt;
     }
   }
@@ -33,8 +34,8 @@ std::optional<int> marketCallStep(const HomeState& state) {
 }
 
 void sendTenToMarket(HomeState& state) {
-  state.JQ_target = kMarketTarget;
-  state.XuanRen_SheShi = kMarketPost;
+  state.story.JQ_target = kMarketTarget;
+  state.workshop.XuanRen_SheShi = kMarketPost;
   RenWuDATA& called = state.RW_DATA[kCalled];
   called.action = 1000 + kMarketPost + (called.place == kDescentPlace ? 60 : 0);
   called.place = called.post = kMarketPost;

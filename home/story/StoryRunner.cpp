@@ -4,7 +4,6 @@
 #include <cctype>
 #include <cstdlib>
 
-#include "common/SharedKeys.h"
 #include "engine/base/Log.h"
 #include "home/HomeSave.h"
 #include "home/HomeState.h"
@@ -34,10 +33,10 @@ StoryRunner::StoryRunner(HomeState& state, StoryPresenter& presenter) : state(st
 void StoryRunner::start(int number, int firstStep) {
   // A visit that is not played again after an interruption starts with nothing taken.
   const StoryEpisode* episode = storyEpisode(number);
-  if (episode && !episode->replays) HomeSave::removeDefault(kTakenKey);
-  state.JQ_pause = false;
-  state.JQ_step = firstStep;
-  state.JQ_run = true;
+  if (episode && !episode->replays) state.save().removeDefault(kTakenKey);
+  state.story.JQ_pause = false;
+  state.story.JQ_step = firstStep;
+  state.story.JQ_run = true;
 }
 
 void StoryRunner::tick(int number) {
@@ -45,8 +44,8 @@ void StoryRunner::tick(int number) {
 }
 
 void StoryRunner::tick(const StoryEpisode& episode) {
-  if (episode.gate == StoryGate::B && state.JQ_pause) return;
-  if (!state.isOpenUI) ++state.JQ_step;
+  if (episode.gate == StoryGate::B && state.story.JQ_pause) return;
+  if (!state.panels.isOpenUI) ++state.story.JQ_step;
   // Each row meets the counter as the rows before it left it.
   for (size_t i = 0; i < episode.rows.size(); ++i) {
     const StoryRow& row = episode.rows[i];
@@ -57,13 +56,13 @@ void StoryRunner::tick(const StoryEpisode& episode) {
 
 void StoryRunner::answerChoice(int choice) {
   // Episodes 5 and 8 both wait under the id 5.
-  if (state.JuQing_ID != 5) return;
-  if (choice != 0) state.JQ_step = 999;
-  state.JQ_pause = false;
+  if (state.story.JuQing_ID != 5) return;
+  if (choice != 0) state.story.JQ_step = 999;
+  state.story.JQ_pause = false;
 }
 
 bool StoryRunner::choiceServesDescent() const {
-  return state.OpenUI_ID == kDescentPanel && state.JuQing_ID < 1;
+  return state.panels.OpenUI_ID == kDescentPanel && state.story.JuQing_ID < 1;
 }
 
 bool StoryRunner::holds(const RowCondition& condition) const {
@@ -72,7 +71,7 @@ bool StoryRunner::holds(const RowCondition& condition) const {
     case RowCondition::Source::Always:
       return true;
     case RowCondition::Source::KeyInt:
-      value = HomeSave::defaultInt(condition.key, 0);
+      value = state.save().defaultInt(condition.key, 0);
       break;
     case RowCondition::Source::ItemCount:
       value = static_cast<int>(state.count(condition.item));
@@ -112,46 +111,46 @@ bool StoryRunner::figureReady(const StoryRow& row) {
 }
 
 bool StoryRunner::taken(int number, int index) const {
-  const std::string list = HomeSave::defaultString(kTakenKey);
+  const std::string list = state.save().defaultString(kTakenKey);
   const std::string head = engine::format("%d:", number);
   if (list.compare(0, head.size(), head) != 0) return false;
   return list.find(engine::format(",%d,", index), head.size() - 1) != std::string::npos;
 }
 
 void StoryRunner::markTaken(int number, int index) {
-  std::string list = HomeSave::defaultString(kTakenKey);
+  std::string list = state.save().defaultString(kTakenKey);
   const std::string head = engine::format("%d:", number);
   if (list.compare(0, head.size(), head) != 0) list = head + ",";
   list += engine::format("%d,", index);
-  HomeSave::setDefaultString(kTakenKey, list);
+  state.save().setDefaultString(kTakenKey, list);
 }
 
 void StoryRunner::setMember(StoryMember member, int value) {
   switch (member) {
     case StoryMember::JuQingId:
-      state.JuQing_ID = value;
+      state.story.JuQing_ID = value;
       break;
     case StoryMember::Run:
-      state.JQ_run = value != 0;
+      state.story.JQ_run = value != 0;
       break;
     case StoryMember::Target:
-      state.JQ_target = value;
+      state.story.JQ_target = value;
       break;
     case StoryMember::DayHold:
-      state.DayHold = value != 0;
+      state.clock.DayHold = value != 0;
       break;
     case StoryMember::DayTick:
-      state.DayInt = value;
+      state.clock.DayInt = value;
       break;
     case StoryMember::ProductionHighlights:
-      state.ZZ_fx.fill(value != 0);
+      state.workshop.ZZ_fx.fill(value != 0);
       break;
     case StoryMember::MapProgress:
-      state.Map_JD = value;
+      state.settings.Map_JD = value;
       break;
     // The later episodes' members.
     case StoryMember::MarketClock:
-      state.JiShi_time = value;
+      state.market.JiShi_time = value;
       break;
     case StoryMember::PathLength:
       state.RW_PathLen = value;
@@ -197,12 +196,13 @@ void StoryRunner::run(const StoryEpisode& episode, int index, const StoryRow& ro
       if (state.SetWuPins(row.item, row.amount, row.key)) presenter.itemsChanged();
       break;
     case RowKind::ItemsGained: {
-      ++state.JQ_step;
-      for (JiaoYiDATA& entry : state.HuoDe_list) entry = {-1, 0};
-      for (size_t k = 0; k < row.items.size() && k < state.HuoDe_list.size(); ++k) state.HuoDe_list[k] = row.items[k];
+      ++state.story.JQ_step;
+      for (JiaoYiDATA& entry : state.merchants.HuoDe_list) entry = {-1, 0};
+      for (size_t k = 0; k < row.items.size() && k < state.merchants.HuoDe_list.size(); ++k)
+        state.merchants.HuoDe_list[k] = row.items[k];
       const bool grant = !taken(episode.number, index);
       if (grant) markTaken(episode.number, index);
-      presenter.openItemsGained(state.HuoDe_list, row.value, grant);
+      presenter.openItemsGained(state.merchants.HuoDe_list, row.value, grant);
       break;
     }
     case RowKind::SetCount:
@@ -211,23 +211,23 @@ void StoryRunner::run(const StoryEpisode& episode, int index, const StoryRow& ro
       }
       break;
     case RowKind::KeyInt:
-      HomeSave::setDefaultInt(row.key, row.value);
+      state.save().setDefaultInt(row.key, row.value);
       break;
     case RowKind::KeyAdd:
       if (taken(episode.number, index)) break;
       markTaken(episode.number, index);
-      HomeSave::setDefaultInt(
-          row.key, static_cast<int>(std::clamp<int64_t>(int64_t{HomeSave::defaultInt(row.key, 0)} + row.value,
+      state.save().setDefaultInt(
+          row.key, static_cast<int>(std::clamp<int64_t>(int64_t{state.save().defaultInt(row.key, 0)} + row.value,
                                                         INT32_MIN, INT32_MAX)));
       break;
     case RowKind::KeyFloat:
-      HomeSave::setDefaultFloat(row.key, row.seconds);
+      state.save().setDefaultFloat(row.key, row.seconds);
       break;
     case RowKind::KeyBool:
-      HomeSave::setDefaultBool(row.key, row.flag);
+      state.save().setDefaultBool(row.key, row.flag);
       break;
     case RowKind::KeyString:
-      HomeSave::setDefaultString(row.key, row.tag);
+      state.save().setDefaultString(row.key, row.tag);
       break;
     case RowKind::Member:
       setMember(row.member, row.value);
@@ -235,15 +235,16 @@ void StoryRunner::run(const StoryEpisode& episode, int index, const StoryRow& ro
     case RowKind::Obtain:
       if (row.figure < 0 || row.figure >= static_cast<int>(state.RW_DATA.size())) break;
       state.RW_DATA[row.figure].obtained = 1;
-      HomeSave::setDefaultInt(engine::format("RW_%d_DeDao", row.figure), 1);
+      state.save().setCharacterObtained(row.figure, true);
       if (row.value > 0) {
         state.RW_DATA[row.figure].level = row.value;
-        HomeSave::setDefaultInt(engine::format("RW_%d_DengJi", row.figure), row.value);
+        state.save().setCharacterLevel(row.figure, row.value);
       }
       break;
     case RowKind::Recipe:
-      HomeSave::setDefaultFloat(engine::format("ZhiZao_OK_%d", row.item), 1.0f);
-      if (row.item >= 0 && row.item < static_cast<int>(state.ZZ_list.size())) state.ZZ_list[row.item].state = 1;
+      state.save().setRecipeMark(row.item, 1.0f);
+      if (row.item >= 0 && row.item < static_cast<int>(state.workshop.ZZ_list.size()))
+        state.workshop.ZZ_list[row.item].state = 1;
       break;
     case RowKind::Station:
       state.RW_DATA[row.figure].place = row.value;
@@ -253,18 +254,18 @@ void StoryRunner::run(const StoryEpisode& episode, int index, const StoryRow& ro
       presenter.walkResident(row.figure, row.value);
       break;
     case RowKind::Counter:
-      state.JQ_step = row.value;
+      state.story.JQ_step = row.value;
       break;
     case RowKind::Advance:
-      ++state.JQ_step;
+      ++state.story.JQ_step;
       break;
     case RowKind::Wait:
-      state.JQ_pause = true;
-      state.JQ_step = row.value;
+      state.story.JQ_pause = true;
+      state.story.JQ_step = row.value;
       break;
     case RowKind::Choice:
-      state.JQ_pause = true;
-      state.JQ_step = row.value;
+      state.story.JQ_pause = true;
+      state.story.JQ_step = row.value;
       presenter.openChoice(row.key, row.amount);
       break;
     case RowKind::Menu:
@@ -283,7 +284,7 @@ void StoryRunner::run(const StoryEpisode& episode, int index, const StoryRow& ro
       presenter.showNode(row.key, row.value);
       break;
     case RowKind::Reveal:
-      HomeSave::setDefaultInt("home_" + row.key + "_ok", 1);
+      state.save().revealButton(row.key);
       presenter.revealButton(row.key, row.flag);
       break;
     case RowKind::RedDot:
@@ -319,17 +320,17 @@ void StoryRunner::run(const StoryEpisode& episode, int index, const StoryRow& ro
 }
 
 void StoryRunner::end(const StoryEpisode& episode, const StoryRow& row) {
-  state.JuQing_ID = row.value;
-  if (row.flag) HomeSave::setDefaultInt(shared_keys::kJuQingID, row.value);
-  state.JQ_run = false;
-  HomeSave::removeDefault(kTakenKey);
+  state.story.JuQing_ID = row.value;
+  if (row.flag) state.save().setPendingEpisode(row.value);
+  state.story.JQ_run = false;
+  state.save().removeDefault(kTakenKey);
   if (row.amount == 1) {
-    state.Over_JQ += engine::format(",%d,", episode.number);
-    HomeSave::setDefaultString("Over_JQ", state.Over_JQ);
+    state.story.Over_JQ += engine::format(",%d,", episode.number);
+    state.save().setFinishedEpisodes(state.story.Over_JQ);
   }
   // The opening stays scheduled until the frame update hands over to episode 3.
   if (row.value == -1) return;
   presenter.showMenu(true);
   presenter.unscheduleEpisode(episode.number);
-  state.JQ_target = -1;
+  state.story.JQ_target = -1;
 }

@@ -15,15 +15,15 @@ constexpr int kLeavingCharacter = 20;
 }  // namespace
 
 bool StoryRunner::reached(const StoryRow& row) const {
-  if (row.kind == RowKind::FigureWindow) return state.JQ_step >= row.step && state.JQ_step <= row.until;
-  return row.step == state.JQ_step;
+  if (row.kind == RowKind::FigureWindow) return state.story.JQ_step >= row.step && state.story.JQ_step <= row.until;
+  return row.step == state.story.JQ_step;
 }
 
 bool StoryRunner::tapToGoOn() {
-  state.JQ_pause = false;
-  if (state.JuQing_ID != kLeavingEpisode) return false;
+  state.story.JQ_pause = false;
+  if (state.story.JuQing_ID != kLeavingEpisode) return false;
   state.RW_DATA[kLeavingCharacter].obtained = 0;
-  HomeSave::setDefaultInt(engine::format("RW_%d_DeDao", kLeavingCharacter), 0);
+  state.save().setCharacterObtained(kLeavingCharacter, false);
   return true;
 }
 
@@ -31,13 +31,13 @@ void StoryRunner::runLate(const StoryEpisode& episode, int index, const StoryRow
   switch (row.kind) {
     case RowKind::SongGift: {
       // The gift is made from the visit the key names before it moves on to the next.
-      ++state.JQ_step;
-      const int song = HomeSave::defaultInt("JQ_Song", 0);
-      state.HuoDe_list = songGift(state, song >= 1);
-      HomeSave::setDefaultInt("JQ_Song", song + 1);
+      ++state.story.JQ_step;
+      const int song = state.save().songStage();
+      state.merchants.HuoDe_list = songGift(state, song >= 1);
+      state.save().setSongStage(song + 1);
       const bool grant = !taken(episode.number, index);
       if (grant) markTaken(episode.number, index);
-      presenter.openItemsGained(state.HuoDe_list, 1, grant);
+      presenter.openItemsGained(state.merchants.HuoDe_list, 1, grant);
       break;
     }
     case RowKind::FigureWindow: {
@@ -49,10 +49,10 @@ void StoryRunner::runLate(const StoryEpisode& episode, int index, const StoryRow
           presenter.stopFigure(row.figure);
           presenter.loopFigure(row.figure, row.lastFrame, -1, false);
         }
-        state.JQ_step = row.amount;
-      } else if (row.flag && state.JQ_step == row.until) {
+        state.story.JQ_step = row.amount;
+      } else if (row.flag && state.story.JQ_step == row.until) {
         // Held: the next tick meets the window's last step again.
-        --state.JQ_step;
+        --state.story.JQ_step;
       }
       break;
     }
@@ -70,13 +70,13 @@ void StoryRunner::runLate(const StoryEpisode& episode, int index, const StoryRow
       presenter.caption(row.key);
       break;
     case RowKind::TapToGoOn:
-      state.JQ_pause = true;
+      state.story.JQ_pause = true;
       presenter.showTapButton(row.key);
       break;
     case RowKind::Credits:
       // The credits hold the counter as an open panel would, until they let it go.
-      state.isOpenUI = true;
-      state.JQ_step = row.value;
+      state.panels.isOpenUI = true;
+      state.story.JQ_step = row.value;
       presenter.startCredits();
       break;
     case RowKind::EndingPanel:
@@ -86,7 +86,7 @@ void StoryRunner::runLate(const StoryEpisode& episode, int index, const StoryRow
       presenter.removeNote();
       break;
     case RowKind::ShowNote:
-      state.JQ_pause = true;
+      state.story.JQ_pause = true;
       presenter.showNote();
       break;
     case RowKind::CodePanel:

@@ -32,11 +32,11 @@ TEST_F(StoreSelectionTest, NoGameCallLeavesAnotherStoreSelected) {
     std::function<void()> run;
   };
   const Call calls[] = {
-      {"HomeSave::setTanSuoInt", [] { HomeSave::setTanSuoInt("suangua_time", 3); }},
-      {"HomeSave::tanSuoInt", [] { (void)HomeSave::tanSuoInt("suangua_time"); }},
-      {"HomeSave::addTongJi", [] { HomeSave::addTongJi("jishi", 2); }},
-      {"HomeSave::setMapString", [] { HomeSave::setMapString("map2", "map2_point", ""); }},
-      {"HomeSave::defaultInt", [] { (void)HomeSave::defaultInt("Map_JD", 1); }},
+      {"HomeSave::setTanSuoInt", [] { HomeSave::game().setTanSuoInt("suangua_time", 3); }},
+      {"HomeSave::tanSuoInt", [] { (void)HomeSave::game().tanSuoInt("suangua_time"); }},
+      {"HomeSave::addTongJi", [] { HomeSave::game().addTongJi("jishi", 2); }},
+      {"HomeSave::setMapString", [] { HomeSave::game().setMapString("map2", "map2_point", ""); }},
+      {"HomeSave::defaultInt", [] { (void)HomeSave::game().defaultInt("Map_JD", 1); }},
       {"MapSave::setInt", [] { MapSave("map1").setInt("guancai_3_opened", 0); }},
       {"MapSave::markCoffinCounted", [] { (void)MapSave("map1").markCoffinCounted(4); }},
       {"MapSave::setFifthMapInt", [] { MapSave::setFifthMapInt("current_level", 2); }},

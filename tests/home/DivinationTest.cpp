@@ -4,10 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/store/Store.h"
 #include "home/HomeState.h"
 #include "tests/home/ScriptedDraw.h"
-#include "tests/support/StoreFolder.h"
+#include "tests/support/MemoryStores.h"
 
 namespace {
 
@@ -15,17 +14,14 @@ using testing_support::scriptedDraw;
 std::deque<int>& answers = testing_support::scriptedAnswers;
 std::vector<std::pair<int, int>>& asked = testing_support::scriptedRanges;
 
-class DivinationTest : public ::testing::Test {
+class DivinationTest : public ::testing::Test, protected testing_support::MemorySave {
  protected:
   void SetUp() override {
-    folder = testing_support::freshStoreFolder("divination");
     answers.clear();
     asked.clear();
   }
-  void TearDown() override { testing_support::dropStoreFolder(folder); }
 
-  std::filesystem::path folder;
-  HomeState state;
+  HomeState state{save};
 };
 
 TEST_F(DivinationTest, TheFortuneTellersFriendNarrowsThePoorRange) {
@@ -42,18 +38,18 @@ TEST_F(DivinationTest, TheFortuneTellersFriendNarrowsThePoorRange) {
     ASSERT_EQ(asked.size(), 2u);
     EXPECT_EQ(asked[1], c.range) << c.a;
   }
-  EXPECT_EQ(engine::Store::select().getInt("Guaxiang"), 4);
-  EXPECT_EQ(engine::Store::select("tansuo.xml").getInt("suangua_time"), 7199);
+  EXPECT_EQ(stores.shelf().getInt("Guaxiang"), 4);
+  EXPECT_EQ(stores.shelf("tansuo.xml").getInt("suangua_time"), 7199);
 }
 
 TEST_F(DivinationTest, ChangesKeepTheirRangesAndTheirClocks) {
-  state.suangua_time = 100;
+  state.divination.suangua_time = 100;
   answers = {20, 6};  // gm1 low half drawing a 6
   EXPECT_EQ(state.GaiMing("gm1", scriptedDraw), 7);
   EXPECT_EQ(asked.back(), (std::pair<int, int>{7, 14}));
-  EXPECT_EQ(state.suangua_time, 7199);
+  EXPECT_EQ(state.divination.suangua_time, 7199);
 
-  state.suangua_time = 100;
+  state.divination.suangua_time = 100;
   answers = {81};
   EXPECT_EQ(state.GaiMing("gm2", scriptedDraw), 13);
   answers = {80, 9};
@@ -62,14 +58,14 @@ TEST_F(DivinationTest, ChangesKeepTheirRangesAndTheirClocks) {
   answers = {70, 8};
   EXPECT_EQ(state.GaiMing("gm3", scriptedDraw), 8);
   EXPECT_EQ(asked.back(), (std::pair<int, int>{8, 14}));
-  EXPECT_EQ(state.suangua_time, 100);
-  EXPECT_EQ(engine::Store::select().getInt("Guaxiang"), 8);
+  EXPECT_EQ(state.divination.suangua_time, 100);
+  EXPECT_EQ(stores.shelf().getInt("Guaxiang"), 8);
 }
 
 TEST_F(DivinationTest, TheTimeLeftShowsIn900SecondBands) {
   const struct { int seconds, band; } cases[] = {{7199, 8}, {6300, 8}, {6299, 7}, {900, 2}, {899, 1}, {0, 1}};
   for (const auto& c : cases) {
-    state.suangua_time = c.seconds;
+    state.divination.suangua_time = c.seconds;
     EXPECT_EQ(state.suanguaTimeBand(), c.band) << c.seconds;
   }
 }

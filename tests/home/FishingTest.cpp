@@ -6,10 +6,9 @@
 #include <vector>
 
 #include "engine/base/Random.h"
-#include "engine/store/Store.h"
 #include "home/HomeState.h"
 #include "tests/home/ScriptedDraw.h"
-#include "tests/support/StoreFolder.h"
+#include "tests/support/MemoryStores.h"
 
 namespace {
 
@@ -17,20 +16,16 @@ using testing_support::scriptedDraw;
 std::deque<int>& answers = testing_support::scriptedAnswers;
 std::vector<std::pair<int, int>>& asked = testing_support::scriptedRanges;
 
-class FishingTest : public ::testing::Test {
+class FishingTest : public ::testing::Test, protected testing_support::MemorySave {
  protected:
   void SetUp() override {
-    folder = testing_support::freshStoreFolder("fishing");
     state.WuPinNum = kHomeItemCount;
-    state.SH_WP.assign(kHomeItemCount, JiaoYiDATA{-1, 0});
+    state.merchants.SH_WP.assign(kHomeItemCount, JiaoYiDATA{-1, 0});
     state.DY_ChanChu = home_tables::fishingCatches();
     answers.clear();
     asked.clear();
   }
-  void TearDown() override { testing_support::dropStoreFolder(folder); }
-
-  std::filesystem::path folder;
-  HomeState state;
+  HomeState state{save};
 };
 
 TEST_F(FishingTest, TheRollPicksTheFirstRowItsRunningSumReaches) {
@@ -83,7 +78,7 @@ TEST_F(FishingTest, TheReadingScalesTheCatchAndTheAmountPicksTheModel) {
       {9, 0, 201, 3, 6, 0, 2, "DiaoYu_0_5"},    // item 8
   };
   for (const auto& c : cases) {
-    state.SuanGua_JieGuo = c.reading;
+    state.divination.SuanGua_JieGuo = c.reading;
     answers = {99, c.roll, c.amount};
     const DiaoYuCatch caught = state.DiaoYuChanChu(c.bait, scriptedDraw);
     EXPECT_EQ(caught.amount, c.granted) << c.reading << " " << c.amount;
@@ -97,7 +92,7 @@ TEST_F(FishingTest, TheReadingScalesTheCatchAndTheAmountPicksTheModel) {
 TEST_F(FishingTest, CatchesAreBookedUnderTheirTag) {
   answers = {99, 0, 4};
   state.DiaoYuChanChu(0, scriptedDraw);
-  engine::Store& statistics = engine::Store::select("tongji.xml");
+  const testing_support::MemoryStores::Shelf statistics = stores.shelf("tongji.xml");
   EXPECT_EQ(statistics.getInt("DiaoYu_z_5"), 4);
   EXPECT_EQ(statistics.getInt("diaoyu_z_5", -1), -1);
 }

@@ -31,14 +31,14 @@ TEST_F(HomeSceneTest, BuildingsShowByTheirUnlockKeys) {
 TEST_F(HomeSceneTest, GainTextsMadeTogetherRiseASecondApartAndTheirWaitDrainsFast) {
   defaults().setInt("JuQing_ID", -1);
   HelloWorld* home = openHome();
-  home->state.CangKuText_delay = 0;
+  home->state.panels.CangKuText_delay = 0;
   for (const char* text : {"first", "second", "third"}) home->CangKuText(text, 1, 0, 0, {255, 255, 255});
-  EXPECT_FLOAT_EQ(home->state.CangKuText_delay, 3);
+  EXPECT_FLOAT_EQ(home->state.panels.CangKuText_delay, 3);
   runFrames(1);
-  EXPECT_NEAR(home->state.CangKuText_delay, 3 - 40.0f / 30, 1e-4);
+  EXPECT_NEAR(home->state.panels.CangKuText_delay, 3 - 40.0f / 30, 1e-4);
   runFrames(2);
-  EXPECT_LE(home->state.CangKuText_delay, 0);
-  EXPECT_GT(home->state.CangKuText_delay, -1.0f / 30 - 1e-4);
+  EXPECT_LE(home->state.panels.CangKuText_delay, 0);
+  EXPECT_GT(home->state.panels.CangKuText_delay, -1.0f / 30 - 1e-4);
 }
 
 TEST_F(HomeSceneTest, TheBackKeyOpensAndClosesTheExitDialog) {
@@ -60,17 +60,17 @@ TEST_F(HomeSceneTest, TheExitDialogTakesEveryTapWhileItIsShown) {
   defaults().setInt("home_suangua_ok", 1);
   HelloWorld* home = openHome();
   tapButton(home->homeUI, "Button_suangua");
-  ASSERT_TRUE(home->state.isOpenUI);
+  ASSERT_TRUE(home->state.panels.isOpenUI);
   engine::Node* close = engine::seekNodeByName(home, "X");
   ASSERT_NE(close, nullptr);
   pressKey(engine::KeyCode::Back);
   ASSERT_EQ(home->exitState, 80);
   tapButton(close->getParent(), "X");
-  EXPECT_TRUE(home->state.isOpenUI) << "a tap went through the exit dialog to the panel's close button";
+  EXPECT_TRUE(home->state.panels.isOpenUI) << "a tap went through the exit dialog to the panel's close button";
   EXPECT_EQ(home->exitState, 80);
   pressKey(engine::KeyCode::Back);
   tapButton(close->getParent(), "X");
-  EXPECT_FALSE(home->state.isOpenUI);
+  EXPECT_FALSE(home->state.panels.isOpenUI);
 }
 
 TEST_F(HomeSceneTest, TheDivinationPanelOpensAndItsCloseIsRecorded) {
@@ -78,13 +78,13 @@ TEST_F(HomeSceneTest, TheDivinationPanelOpensAndItsCloseIsRecorded) {
   defaults().setInt("home_suangua_ok", 1);
   HelloWorld* home = openHome();
   tapButton(home->homeUI, "Button_suangua");
-  EXPECT_TRUE(home->state.isOpenUI);
-  EXPECT_EQ(home->state.OpenUI_ID, 22);
+  EXPECT_TRUE(home->state.panels.isOpenUI);
+  EXPECT_EQ(home->state.panels.OpenUI_ID, 22);
   engine::Node* close = engine::seekNodeByName(home, "X");
   ASSERT_NE(close, nullptr);
   tapButton(close->getParent(), "X");
-  EXPECT_FALSE(home->state.isOpenUI);
-  EXPECT_EQ(home->state.OpenUI_ID, 22);
+  EXPECT_FALSE(home->state.panels.isOpenUI);
+  EXPECT_EQ(home->state.panels.OpenUI_ID, 22);
   EXPECT_EQ(engine::seekNodeByName(home, "X"), nullptr);
 }
 

@@ -78,7 +78,7 @@ TEST_F(HomeServicesSceneTest, ShopPurchasesGoToTheWarehouseAndTheMapsBoughtButNe
   HelloWorld* home = openHome(3440, 520);
   RMBShop* shop = openShop(home);
   ASSERT_NE(shop, nullptr);
-  EXPECT_EQ(home->state.OpenUI_ID, 16);
+  EXPECT_EQ(home->state.panels.OpenUI_ID, 16);
   const std::string handOver = defaults().getString("WP_List", "(none)");
   EXPECT_EQ(shown(shop->panelRoot, "Text_zuan"), "Diamonds: 520");
 
@@ -109,8 +109,8 @@ TEST_F(HomeServicesSceneTest, ShopPurchasesGoToTheWarehouseAndTheMapsBoughtButNe
 
   tapButton(shop->panelRoot, "X");
   runFrames(2);
-  EXPECT_FALSE(home->state.isOpenUI);
-  EXPECT_EQ(home->state.OpenUI_ID, 16);
+  EXPECT_FALSE(home->state.panels.isOpenUI);
+  EXPECT_EQ(home->state.panels.OpenUI_ID, 16);
   EXPECT_EQ(home->getChildByName("rmb_node"), nullptr);
 }
 
@@ -147,7 +147,7 @@ TEST_F(HomeServicesSceneTest, TheNoticesPanelShowsTheStoredNoticeOnceAndItsDotGo
   EXPECT_TRUE(menu->getChildByName("hongdian_gg")->isVisible());
   EXPECT_FALSE(menu->getChildByName("hongdian_sd")->isVisible());
   tapButton(home->homeUI, "Button_phb");
-  EXPECT_EQ(home->state.OpenUI_ID, 23);
+  EXPECT_EQ(home->state.panels.OpenUI_ID, 23);
   auto* panel = engine::seekNodeByName(home, "gonggao");
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(shown(panel, "Text_nr"), "The well is dry this week.");
@@ -156,25 +156,25 @@ TEST_F(HomeServicesSceneTest, TheNoticesPanelShowsTheStoredNoticeOnceAndItsDotGo
   runFrames(20);
   tapButton(panel, "X");
   runFrames(2);
-  EXPECT_FALSE(home->state.isOpenUI);
+  EXPECT_FALSE(home->state.panels.isOpenUI);
   EXPECT_EQ(engine::seekNodeByName(home, "gonggao"), nullptr);
 }
 
 TEST_F(HomeServicesSceneTest, WithoutANoticeTheNewsButtonOpensNothing) {
   HelloWorld* home = openHome(0);
   tapButton(home->homeUI, "Button_phb");
-  EXPECT_FALSE(home->state.isOpenUI);
+  EXPECT_FALSE(home->state.panels.isOpenUI);
   EXPECT_EQ(engine::seekNodeByName(home, "gonggao"), nullptr);
   ASSERT_NE(home->errLabel, nullptr);
   EXPECT_EQ(home->errLabel->getString(), home->Loadtext("ERR_gongneng_closed_1"));
   home->OpenGongGao(-1);
-  EXPECT_FALSE(home->state.isOpenUI);
+  EXPECT_FALSE(home->state.panels.isOpenUI);
 }
 
 TEST_F(HomeServicesSceneTest, TheSettingsWriteTheMusicAndCloseAsTwentyOne) {
   HelloWorld* home = openHome(0);
   tapButton(home->homeUI, "Button_yxg");
-  EXPECT_EQ(home->state.OpenUI_ID, 12);
+  EXPECT_EQ(home->state.panels.OpenUI_ID, 12);
   engine::Node* root = engine::seekNodeByName(home, "options");
   auto* panel = dynamic_cast<OptionsPanel*>(root ? root->getParent() : nullptr);
   ASSERT_NE(panel, nullptr);
@@ -184,9 +184,9 @@ TEST_F(HomeServicesSceneTest, TheSettingsWriteTheMusicAndCloseAsTwentyOne) {
   tapButton(panel->root, "Button_m_jian");
   EXPECT_EQ(defaults().getInt("YinYue"), 8);
   tapButton(panel->root, "Button_ok");
-  EXPECT_FALSE(home->state.isOpenUI);
-  EXPECT_EQ(home->state.OpenUI_ID, 21);
-  EXPECT_EQ(home->state.YinYue, 8);
+  EXPECT_FALSE(home->state.panels.isOpenUI);
+  EXPECT_EQ(home->state.panels.OpenUI_ID, 21);
+  EXPECT_EQ(home->state.settings.YinYue, 8);
   runFrames(2);
   tapButton(home->homeUI, "Button_yxg");
   EXPECT_EQ(shown(home, "Text_yinyue"), "8");
@@ -295,7 +295,7 @@ TEST_F(HomeEarningsSceneTest, EachCalendarDayClaimsItsRewardOnceAndTheEventsDotS
   ASSERT_NE(menuDot(home, "hongdian_hd"), nullptr);
   EXPECT_TRUE(menuDot(home, "hongdian_hd")->isVisible());
   tapButton(home->homeUI, "Button_hd");
-  EXPECT_EQ(home->state.OpenUI_ID, 20);
+  EXPECT_EQ(home->state.panels.OpenUI_ID, 20);
   HuoDongPanel* panel = home->huodongUI;
   ASSERT_NE(panel, nullptr);
   runFrames(20);
@@ -335,7 +335,7 @@ TEST_F(HomeEarningsSceneTest, EachCalendarDayClaimsItsRewardOnceAndTheEventsDotS
 
   tapButton(panel->root, "X");
   runFrames(2);
-  EXPECT_FALSE(home->state.isOpenUI);
+  EXPECT_FALSE(home->state.panels.isOpenUI);
   EXPECT_EQ(home->huodongUI, nullptr);
   EXPECT_EQ(engine::seekNodeByName(home, "huodong"), nullptr);
 }

@@ -2,26 +2,26 @@
 
 #include "common/TextSplit.h"
 #include "engine/base/Log.h"
-#include "engine/store/Store.h"
 #include "home/HomeState.h"
+#include "home/economy/Market.h"
+#include "home/economy/Workshop.h"
+#include "tests/support/MemoryStores.h"
 #include "tests/support/StoreFolder.h"
 
 namespace {
 
-class HomeStateTest : public ::testing::Test {
+class HomeStateTest : public ::testing::Test, protected testing_support::MemorySave {
  protected:
   void SetUp() override {
-    folder = testing_support::freshStoreFolder("home_state");
     state.WuPinNum = kHomeItemCount;
-    state.SH_WP.assign(kHomeItemCount, JiaoYiDATA{-1, 0});
+    state.merchants.SH_WP.assign(kHomeItemCount, JiaoYiDATA{-1, 0});
   }
-  void TearDown() override { testing_support::dropStoreFolder(folder); }
 
-  static engine::Store& defaults() { return engine::Store::select(); }
-  static int tongji(const std::string& key) { return engine::Store::select("tongji.xml").getInt(key, -999); }
+  testing_support::MemoryStores::Shelf defaults() { return stores.shelf(); }
+  testing_support::MemoryStores::Shelf tanSuo() { return stores.shelf("tansuo.xml"); }
+  int tongji(const std::string& key) { return stores.getInt("tongji.xml", key, -999); }
 
-  std::filesystem::path folder;
-  HomeState state;
+  HomeState state{save};
 };
 
 TEST_F(HomeStateTest, FirstStartWritesTheStartingListsAndKeys) {
@@ -45,7 +45,48 @@ TEST_F(HomeStateTest, FirstStartWritesTheStartingListsAndKeys) {
     EXPECT_EQ(defaults().getInt(engine::format("RW_%d_DeDao", c), 7), 0);
   }
   EXPECT_EQ(defaults().getInt("TS_Map19", 7), 0);
-  EXPECT_EQ(engine::Store::select("tansuo.xml").getInt("TS_gongju19", 7), 0);
+  EXPECT_EQ(tanSuo().getInt("TS_gongju19", 7), 0);
+}
+
+int lowestDraw(int low, int) {
+  return low;
+}
+
+// Whatever the state does, it does on the stores it was given: the game's stores stay as they were.
+TEST_F(HomeStateTest, AStateOnItsOwnStoresNeverWritesTheGamesStores) {
+  const std::filesystem::path folder = testing_support::freshStoreFolder("home_state_apart");
+  state.setSiteTimes();
+  state.setToolTable();
+  state.XiaMuWuPin();
+  state.buildFixedTables();
+  state.restoreSites();
+  state.restoreItemLists();
+  state.restoreRoster();
+  state.restoreMarket();
+  state.restoreMarketClock();
+  state.restoreReading();
+  state.catchUpTimeAway(100000, 100000);
+  workshop::fillRecipes(state);
+  workshop::levelUp(state, 0);
+  market::roll(state, lowestDraw);
+  state.SetWuPins(kMoneyItem, 5000, "test");
+  state.SuanGua(lowestDraw);
+  for (int second = 0; second < 30; ++second) state.TSadd(second, second, 1, lowestDraw);
+  (void)state.triggeredEpisode();
+  state.descent.XM_MapName = "map2";
+  state.prepareDescent();
+  state.depart();
+  (void)state.bringCarriedItemsHome();
+  state.takeBackMoney();
+  engine::Store::waitForWrites();
+
+  EXPECT_TRUE(std::filesystem::is_empty(folder));
+  EXPECT_FALSE(engine::Store::named().hasKey("WP_Sum"));
+  EXPECT_FALSE(engine::Store::named("tansuo.xml").hasKey("JiShi_time"));
+  EXPECT_NE(defaults().getString("WP_Sum"), "");
+  EXPECT_EQ(defaults().getString("last_map_name"), "map2");
+  EXPECT_TRUE(tanSuo().hasKey("JiShi_time"));
+  testing_support::dropStoreFolder(folder);
 }
 
 TEST_F(HomeStateTest, RestoredStateKeepsItsRulesOverStoredValues) {
@@ -68,8 +109,8 @@ TEST_F(HomeStateTest, RestoredStateKeepsItsRulesOverStoredValues) {
   EXPECT_EQ(state.RW_DATA[4].post, 6);
   EXPECT_EQ(state.RW_DATA[3].place, 0);
   EXPECT_EQ(defaults().getInt("RW_5_DengJi"), 0);
-  EXPECT_EQ(state.js_wpid[9], -1);
-  EXPECT_FALSE(state.js_sj[4].soldOut);
+  EXPECT_EQ(state.market.js_wpid[9], -1);
+  EXPECT_FALSE(state.market.js_sj[4].soldOut);
   EXPECT_EQ(state.RW_order[0], 10);
 }
 
@@ -83,10 +124,10 @@ TEST_F(HomeStateTest, YieldsFillRowsInFileOrderAndKeepTheRestEmpty) {
                                                                           {"jilv", engine::Value(12.5)}}));
   }
   state.loadYields(file);
-  EXPECT_EQ(state.TS_ShouHuo[11].id, 111);
-  EXPECT_FLOAT_EQ(state.TS_ShouHuo[11].chance, 12.5f);
-  EXPECT_EQ(state.TS_ShouHuo[12].id, -1);
-  EXPECT_FLOAT_EQ(state.TS_ShouHuo[99].chance, -1);
+  EXPECT_EQ(state.sites.TS_ShouHuo[11].id, 111);
+  EXPECT_FLOAT_EQ(state.sites.TS_ShouHuo[11].chance, 12.5f);
+  EXPECT_EQ(state.sites.TS_ShouHuo[12].id, -1);
+  EXPECT_FLOAT_EQ(state.sites.TS_ShouHuo[99].chance, -1);
 }
 
 TEST_F(HomeStateTest, LongNamesAreCutTo49Bytes) {
@@ -190,7 +231,7 @@ TEST_F(HomeStateTest, ExchangedItemsBecomeItem63AndTheThirdMapGetsItsIronBack) {
   EXPECT_FLOAT_EQ(state.WP_DATA[179].count, 0);
   ASSERT_EQ(back.atRisk.size(), 1u);
   EXPECT_EQ(back.atRisk[0].id, 380);
-  EXPECT_EQ(engine::Store::select("tongji.xml").getInt("ZhanLiPin_z_63"), 200);
+  EXPECT_EQ(tongji("ZhanLiPin_z_63"), 200);
 }
 
 TEST_F(HomeStateTest, AtRiskListStopsAtItsLimit) {
@@ -259,16 +300,16 @@ TEST_P(TimeAwayTest, CatchesTheClocksUp) {
   const AwayCase& c = GetParam();
   if (c.mark != 0) defaults().setFloat("Home_Time", c.mark);
   defaults().setFloat("Home_Time2", c.uptimeMark);
-  state.JiShi_time = 100;
-  state.suangua_time = 7199;
+  state.market.JiShi_time = 100;
+  state.divination.suangua_time = 7199;
   EXPECT_EQ(state.catchUpTimeAway(c.elapsedNow, c.uptimeNow), c.settles);
   const int caught = c.away > 6 ? c.away : 0;
-  EXPECT_EQ(state.JiShi_time, 100 + caught);
-  EXPECT_EQ(state.suangua_time, 7199 - caught);
+  EXPECT_EQ(state.market.JiShi_time, 100 + caught);
+  EXPECT_EQ(state.divination.suangua_time, 7199 - caught);
   if (c.settles) {
-    EXPECT_EQ(state.Home_Time3, c.away);
+    EXPECT_EQ(state.clock.Home_Time3, c.away);
   }
-  EXPECT_EQ(state.Home_TimeMark[1], c.uptimeNow);
+  EXPECT_EQ(state.clock.Home_TimeMark[1], c.uptimeNow);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TimeAwayTest,
@@ -282,10 +323,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, TimeAwayTest,
 
 TEST_F(HomeStateTest, MarketClockRollsItsFirstStockOnce) {
   EXPECT_TRUE(state.restoreMarketClock());
-  EXPECT_EQ(state.JiShi_time, 0);
-  engine::Store::select("tansuo.xml").setInt("JiShi_time", 42);
+  EXPECT_EQ(state.market.JiShi_time, 0);
+  tanSuo().setInt("JiShi_time", 42);
   EXPECT_FALSE(state.restoreMarketClock());
-  EXPECT_EQ(state.JiShi_time, 42);
+  EXPECT_EQ(state.market.JiShi_time, 42);
 }
 
 int framesToNightfall(HomeState& state, int limit) {
@@ -296,7 +337,7 @@ int framesToNightfall(HomeState& state, int limit) {
 }
 
 TEST_F(HomeStateTest, ADayLasts712TicksOfFiveFrames) {
-  state.JuQing_ID = 0;
+  state.story.JuQing_ID = 0;
   int marks = 0;
   for (int frame = 1; frame < 3560; ++frame) {
     const DayTick tick = state.advanceDay();
@@ -308,34 +349,34 @@ TEST_F(HomeStateTest, ADayLasts712TicksOfFiveFrames) {
 }
 
 TEST_F(HomeStateTest, AHeldDayWaits31TicksThenFalls) {
-  state.JuQing_ID = 0;
-  state.DayInt = 711;
-  state.DayHold = true;
+  state.story.JuQing_ID = 0;
+  state.clock.DayInt = 711;
+  state.clock.DayHold = true;
   EXPECT_EQ(framesToNightfall(state, 1000), 5 * 32);
-  EXPECT_FALSE(state.DayHold);
-  EXPECT_EQ(state.DayHoldCount, 0);
+  EXPECT_FALSE(state.clock.DayHold);
+  EXPECT_EQ(state.clock.DayHoldCount, 0);
 }
 
 TEST_F(HomeStateTest, APendingEpisodeStopsTheDayAndRewritesTheMarks) {
-  state.JuQing_ID = 2;
+  state.story.JuQing_ID = 2;
   int marks = 0;
   for (int frame = 0; frame < 50; ++frame) marks += state.advanceDay().writeMarks ? 1 : 0;
-  EXPECT_EQ(state.DayInt, 0);
+  EXPECT_EQ(state.clock.DayInt, 0);
   EXPECT_EQ(marks, 10);
 }
 
 TEST_F(HomeStateTest, EpisodeThreeWaitsForTheStoveOrLateDay) {
-  state.JuQing_ID = -1;
-  state.DayInt = 599;
+  state.story.JuQing_ID = -1;
+  state.clock.DayInt = 599;
   bool started = false;
   for (int frame = 0; frame < 5; ++frame) started |= state.advanceDay().startEpisode3;
   EXPECT_FALSE(started);  // tick 600 is not past 600
   for (int frame = 0; frame < 5; ++frame) started |= state.advanceDay().startEpisode3;
   EXPECT_TRUE(started);
 
-  state.DayInt = 10;
-  state.SheShi_dengji[3] = 1;
-  state.isOpenUI = true;
+  state.clock.DayInt = 10;
+  state.workshop.SheShi_dengji[3] = 1;
+  state.panels.isOpenUI = true;
   started = false;
   for (int frame = 0; frame < 5; ++frame) started |= state.advanceDay().startEpisode3;
   EXPECT_FALSE(started);
@@ -351,11 +392,11 @@ TEST_F(HomeStateTest, ResumedEpisodesByTheStoredId) {
   } cases[] = {{1, "", 1, 0, 1},  {6, "", 6, -10, 6},     {12, "", 12, 0, 12}, {4, "", 0, 0, 4},
                {16, "", 0, 0, 0}, {16, "111", 16, 0, 16}, {9, "", 0, 0, 9},    {-1, "", 0, 0, -1}};
   for (const auto& c : cases) {
-    state.JuQing_ID = c.id;
+    state.story.JuQing_ID = c.id;
     const HomeState::Episode e = state.resumedEpisode(c.party);
     EXPECT_EQ(e.id, c.episode) << c.id;
     EXPECT_EQ(e.startStep, c.step) << c.id;
-    EXPECT_EQ(state.JuQing_ID, c.idAfter) << c.id;
+    EXPECT_EQ(state.story.JuQing_ID, c.idAfter) << c.id;
   }
 }
 
@@ -386,12 +427,12 @@ TEST_F(HomeStateTest, TriggeredEpisodesByTheirConditions) {
     defaults().setInt("home_suangua_ok", c.suangua);
     for (int id : {16, 17, 18, 22}) state.WP_DATA[id].count = c.supplies;
     state.WP_DATA[103].count = c.item103;
-    state.Over_JQ = c.overJq;
-    state.JuQing_ID = 0;
-    state.JQ_run = false;
+    state.story.Over_JQ = c.overJq;
+    state.story.JuQing_ID = 0;
+    state.story.JQ_run = false;
     EXPECT_EQ(state.triggeredEpisode().id, c.episode) << c.name;
   }
-  state.JQ_run = true;
+  state.story.JQ_run = true;
   EXPECT_EQ(state.triggeredEpisode().id, 0);
 }
 

@@ -92,7 +92,7 @@ class HomeStoredNumbersTest : public ::testing::Test {
   static HomeState freshState() {
     HomeState state;
     state.WuPinNum = kHomeItemCount;
-    state.SH_WP.assign(kHomeItemCount, JiaoYiDATA{-1, 0});
+    state.merchants.SH_WP.assign(kHomeItemCount, JiaoYiDATA{-1, 0});
     state.setSiteTimes();
     state.buildFixedTables();
     return state;
@@ -114,24 +114,24 @@ TEST_F(HomeStoredNumbersTest, EveryStoredNumberIsBoundedLoggedOnceAndWrittenBack
       {tanSuo, "TS_JinDu3", kStoredSeconds, 0,
        [](HomeState& s) {
          s.restoreSites();
-         return s.TS_JinDu[3];
+         return s.sites.TS_JinDu[3];
        }},
       {tanSuo, "TS_RenShu3", kStoredCounts, 0,
        [](HomeState& s) {
          s.restoreSites();
-         return s.TS_RenShu[3];
+         return s.sites.TS_RenShu[3];
        },
        asFloat},
       {tanSuo, "TS_gongju3", kStoredCounts, 0,
        [](HomeState& s) {
          s.restoreSites();
-         return s.TS_gongju[3];
+         return s.sites.TS_gongju[3];
        },
        asFloat},
       {"", "TS_2_WPs_1", kStoredSeconds, 0,
        [](HomeState& s) {
          s.restoreSites();
-         return s.TS_WP[2][1].secondsLeft;
+         return s.sites.TS_WP[2][1].secondsLeft;
        }},
       {tanSuo,
        "JiShi_time",
@@ -139,7 +139,7 @@ TEST_F(HomeStoredNumbersTest, EveryStoredNumberIsBoundedLoggedOnceAndWrittenBack
        -1,
        [](HomeState& s) {
          s.restoreMarketClock();
-         return s.JiShi_time;
+         return s.market.JiShi_time;
        },
        [](int64_t v) { return static_cast<double>(std::max<int64_t>(v, 0)); },
        [](int64_t v) { return static_cast<double>(std::max<int64_t>(v, 0)); }},
@@ -149,12 +149,12 @@ TEST_F(HomeStoredNumbersTest, EveryStoredNumberIsBoundedLoggedOnceAndWrittenBack
        0,
        [](HomeState& s) {
          s.restoreReading();
-         return s.suangua_time;
+         return s.divination.suangua_time;
        }},
       {"", "Guaxiang", kStoredReadings, 0,
        [](HomeState& s) {
          s.restoreReading();
-         return s.SuanGua_JieGuo;
+         return s.divination.SuanGua_JieGuo;
        }},
       // The time marks are read to settle the time away: whatever they hold, the settling counts
       // no more than the seconds a stored number may hold.
@@ -163,7 +163,7 @@ TEST_F(HomeStoredNumbersTest, EveryStoredNumberIsBoundedLoggedOnceAndWrittenBack
          s.restoreMarketClock();
          s.restoreReading();
          s.catchUpTimeAway(INT_MAX, INT_MAX);
-         return s.JiShi_time <= kMaxStoredSeconds && s.suangua_time >= -kMaxStoredSeconds ? 1 : 0;
+         return s.market.JiShi_time <= kMaxStoredSeconds && s.divination.suangua_time >= -kMaxStoredSeconds ? 1 : 0;
        },
        [](int64_t) { return 1.0; }},
       {"", "Home_Time2", kStoredSeconds, 0,
@@ -221,13 +221,13 @@ TEST_F(HomeStoredNumbersTest, EveryStoredNumberIsBoundedLoggedOnceAndWrittenBack
        [](HomeState& s) {
          engine::Store::select().setInt("js_wpid_0", 5);
          s.restoreMarket();
-         return s.js_wpjg[0];
+         return s.market.js_wpjg[0];
        }},
       {"", "js_rwjg_1", kStoredCounts, -1,
        [](HomeState& s) {
          engine::Store::select().setInt("js_rwid_1", 3);
          s.restoreMarket();
-         return s.js_rwjg[1];
+         return s.market.js_rwjg[1];
        }},
       {"",
        "js_sjss_2",
@@ -235,12 +235,12 @@ TEST_F(HomeStoredNumbersTest, EveryStoredNumberIsBoundedLoggedOnceAndWrittenBack
        -1,
        [](HomeState& s) {
          s.restoreMarket();
-         return s.js_sj[2].receivedCount;
+         return s.market.js_sj[2].receivedCount;
        }},
       {"", "hrd_guan", kStoredCounts, 0,
        [](HomeState& s) {
          s.restoreMarket();
-         return s.hrd_guan;
+         return s.market.hrd_guan;
        }},
       // Money carried back from a tomb replaces the home's; none stored (-1) leaves it.
       {"",
@@ -255,7 +255,7 @@ TEST_F(HomeStoredNumbersTest, EveryStoredNumberIsBoundedLoggedOnceAndWrittenBack
        [](int64_t v) { return v < 0 ? 7.0 : asFloat(v); },
        [](int64_t) { return -1.0; }},
       // The money read from the counts is what the descent hands the map.
-      {"", "Zuan_Num", kStoredCounts, 0, [](HomeState&) { return HomeSave::zuanNum(); }},
+      {"", "Zuan_Num", kStoredCounts, 0, [](HomeState&) { return HomeSave::game().zuanNum(); }},
       {"", "WP_Sum", kStoredCounts, 0,
        [](HomeState& s) {
          s.restoreItemLists();
@@ -305,7 +305,7 @@ TEST_F(HomeStoredNumbersTest, AStoredPriceBelowNothingNeitherPaysNorGives) {
   EXPECT_FALSE(market::buy(state, 0, 1)) << "the cheapest offer costs 1";
   EXPECT_EQ(state.count(kMoney), 0);
   EXPECT_EQ(state.count(5), 0);
-  state.js_wpjg[0] = -1;  // however it got there
+  state.market.js_wpjg[0] = -1;  // however it got there
   state.WP_DATA[kMoney].count = 10;
   EXPECT_FALSE(market::buy(state, 0, 3));
   EXPECT_EQ(state.count(kMoney), 10);
@@ -313,11 +313,11 @@ TEST_F(HomeStoredNumbersTest, AStoredPriceBelowNothingNeitherPaysNorGives) {
 
 TEST_F(HomeStoredNumbersTest, CountersAtTheirLimitCountNoFurther) {
   engine::Store::select("tongji.xml").setInt("XiaMu_z_61", INT_MAX);
-  HomeSave::addTongJi("XiaMu_z_61", 5);
-  EXPECT_EQ(HomeSave::tongJi("XiaMu_z_61"), INT_MAX);
+  HomeSave::game().addTongJi("XiaMu_z_61", 5);
+  EXPECT_EQ(HomeSave::game().tongJi("XiaMu_z_61"), INT_MAX);
   engine::Store::select("tongji.xml").setInt("XiaMu_j_61", INT_MIN);
-  HomeSave::addTongJi("XiaMu_j_61", -5);
-  EXPECT_EQ(HomeSave::tongJi("XiaMu_j_61"), INT_MIN);
+  HomeSave::game().addTongJi("XiaMu_j_61", -5);
+  EXPECT_EQ(HomeSave::game().tongJi("XiaMu_j_61"), INT_MIN);
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ TEST_F(PastimesSceneTest, FishingCastsWithBaitAndAPullOnlyCatchesOnABite) {
   tapButton(home->homeUI, "Button_diaoyu");
   DiaoYuPanel* panel = home->diaoyuUI;
   ASSERT_NE(panel, nullptr);
-  EXPECT_EQ(home->state.OpenUI_ID, DiaoYuPanel::kPanelNumber);
+  EXPECT_EQ(home->state.panels.OpenUI_ID, DiaoYuPanel::kPanelNumber);
   runFrames(20);  // the panel comes in
 
   tapButton(panel, "er1");  // bait 2 is not held
@@ -72,7 +72,7 @@ TEST_F(PastimesSceneTest, FishingCastsWithBaitAndAPullOnlyCatchesOnABite) {
   EXPECT_EQ(text(panel, "Text_t2").rfind(home->Loadtext("heishi_huode"), 0), 0u) << text(panel, "Text_t2");
 
   tapButton(panel, "X");
-  EXPECT_FALSE(home->state.isOpenUI);
+  EXPECT_FALSE(home->state.panels.isOpenUI);
   EXPECT_EQ(home->diaoyuUI, nullptr);
   runFrames(1);
   EXPECT_EQ(engine::seekNodeByName(home, "diaoyu_guang"), nullptr);
@@ -126,7 +126,7 @@ TEST_F(PastimesSceneTest, ADrawShowsTheFortuneTellerAndRevealsTheCardAfterItsWai
   EXPECT_FLOAT_EQ(card->getScale(), 1);
   EXPECT_EQ(card->getOpacity(), 255);
   EXPECT_EQ(engine::seekNodeByName(panel, "Panel_an2")->getOpacity(), 255);
-  EXPECT_EQ(text(panel, "Text_t2"), home->Loadtext(engine::format("sg_g%d", home->state.SuanGua_JieGuo)));
+  EXPECT_EQ(text(panel, "Text_t2"), home->Loadtext(engine::format("sg_g%d", home->state.divination.SuanGua_JieGuo)));
 }
 
 TEST_F(PastimesSceneTest, AChangeKeepsItsTimeAndShowsTheNewReadingAfterTheFlicker) {
@@ -139,11 +139,11 @@ TEST_F(PastimesSceneTest, AChangeKeepsItsTimeAndShowsTheNewReadingAfterTheFlicke
   tapButton(panel, "gm2");
   tapButton(panel, "queding");
   EXPECT_EQ(home->state.count(61), 700);
-  EXPECT_GE(home->state.SuanGua_JieGuo, 7);
+  EXPECT_GE(home->state.divination.SuanGua_JieGuo, 7);
   EXPECT_EQ(text(panel, "Text_t2"), home->Loadtext("sg_gm"));
   EXPECT_EQ(text(panel, "Text_time"), home->Loadtext("sg_t1"));
   runFrames(75);
-  EXPECT_EQ(text(panel, "Text_t2"), home->Loadtext(engine::format("sg_g%d", home->state.SuanGua_JieGuo)));
+  EXPECT_EQ(text(panel, "Text_t2"), home->Loadtext(engine::format("sg_g%d", home->state.divination.SuanGua_JieGuo)));
   engine::Node* card = engine::seekNodeByName(panel, "suangua_zitiao");
   ASSERT_NE(card->getChildByTag(9), nullptr);
   EXPECT_EQ(card->getChildByTag(9)->getOpacity(), 255);

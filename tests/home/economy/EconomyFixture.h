@@ -7,7 +7,7 @@
 
 #include "engine/base/Log.h"
 #include "home/HomeState.h"
-#include "tests/support/StoreFolder.h"
+#include "tests/support/MemoryStores.h"
 
 namespace economy_testing {
 
@@ -34,28 +34,24 @@ inline int seededDraw(int low, int high) {
   return low + static_cast<int>(generator()() % static_cast<unsigned>(high - low));
 }
 
-// A home state with the item rows in use and stores in a folder of the test's own.
-class EconomyTest : public ::testing::Test {
+// A home state with the item rows in use, on stores in memory.
+class EconomyTest : public ::testing::Test, protected testing_support::MemorySave {
  protected:
   void SetUp() override {
-    folder = testing_support::freshStoreFolder("economy");
     state.WuPinNum = kHomeItemCount;
     state.RenWuNum = kRosterCount;
-    state.SH_WP.assign(kHomeItemCount, JiaoYiDATA{-1, 0});
-    state.SheShi_RWID.fill(-1);
+    state.merchants.SH_WP.assign(kHomeItemCount, JiaoYiDATA{-1, 0});
+    state.workshop.SheShi_RWID.fill(-1);
     state.LF_id = -1;
     script().clear();
     generator().seed(20261228);
   }
-  void TearDown() override { testing_support::dropStoreFolder(folder); }
-
-  static engine::Store& defaults() { return engine::Store::select(); }
-  static int tongji(const std::string& key) { return engine::Store::select("tongji.xml").getInt(key, 0); }
+  testing_support::MemoryStores::Shelf defaults() { return stores.shelf(); }
+  int tongji(const std::string& key) { return stores.getInt("tongji.xml", key, 0); }
 
   void hold(int id, float count) { state.WP_DATA[id].count = count; }
 
-  std::filesystem::path folder;
-  HomeState state;
+  HomeState state{save};
 };
 
 }  // namespace economy_testing

@@ -75,9 +75,9 @@ TEST_F(EconomyPanelsSceneTest, AHireNeedsItsPriceAndObtainsTheCharacter) {
     HelloWorld* home = homeWithMoney(0);
     JiShiPanel* panel = openMarket(home);
     ASSERT_NE(panel, nullptr);
-    const int c = home->state.js_rwid[0];
+    const int c = home->state.market.js_rwid[0];
     ASSERT_GE(c, 0) << "the roll offers a hire";
-    const int price = home->state.js_rwjg[0];
+    const int price = home->state.market.js_rwjg[0];
     if (enough) home->SetWuPins(kMoneyItem, price, "ShiJian");
     tapButton(panel, "Bt1");
     tapButton(panel, "Button_queding");
@@ -119,7 +119,7 @@ TEST_F(EconomyPanelsSceneTest, TheWarehouseMergesOnceOnItsCloseAndKeepsTheScreen
   click("an_X");
   click("an_X");
   EXPECT_EQ(home->cangkuLayer, nullptr);
-  EXPECT_FALSE(home->state.isOpenUI);
+  EXPECT_FALSE(home->state.panels.isOpenUI);
   EXPECT_FLOAT_EQ(home->state.count(16), 3);
   EXPECT_FLOAT_EQ(home->state.count(kMoneyItem), money);
   EXPECT_EQ(home->state.WP_DATA[185].level, level);

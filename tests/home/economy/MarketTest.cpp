@@ -1,6 +1,5 @@
 #include <set>
 
-#include "engine/store/Store.h"
 #include "home/economy/Market.h"
 #include "home/economy/MarketTables.h"
 #include "tests/home/economy/EconomyFixture.h"
@@ -22,7 +21,7 @@ class MarketTest : public EconomyTest {
       state.WP_DATA[id].type = "C";
     }
     market::writeBuiltInTables(state);
-    state.Over_JQ = ",1,5,";
+    state.story.Over_JQ = ",1,5,";
   }
 };
 
@@ -44,35 +43,35 @@ TEST_F(MarketTest, HiresAreTwoDistinctUnownedCharactersPricedFromTheirRoundedBas
   state.RW_DATA[5].obtained = 1;
   for (int round = 0; round < 40; ++round) {
     market::roll(state, seededDraw);
-    const int a = state.js_rwid[0];
-    const int b = state.js_rwid[1];
+    const int a = state.market.js_rwid[0];
+    const int b = state.market.js_rwid[1];
     ASSERT_GE(a, 0);
     ASSERT_GE(b, 0);
     EXPECT_NE(a, b);
     for (int k = 0; k < 2; ++k) {
-      const int c = state.js_rwid[k];
+      const int c = state.market.js_rwid[k];
       EXPECT_NE(c, 5) << "owned";
       EXPECT_NE(c, 32) << "needs progress 3";
       EXPECT_GT(state.RW_DATA[c].js_weight, 0);
       const int hundreds = state.RW_DATA[c].js_price / 100;
-      EXPECT_GE(state.js_rwjg[k], hundreds * 70);
-      EXPECT_LE(state.js_rwjg[k], hundreds * 150);
-      EXPECT_EQ(state.js_rwjg[k] % hundreds, 0);
+      EXPECT_GE(state.market.js_rwjg[k], hundreds * 70);
+      EXPECT_LE(state.market.js_rwjg[k], hundreds * 150);
+      EXPECT_EQ(state.market.js_rwjg[k] % hundreds, 0);
       EXPECT_EQ(defaults().getInt(engine::format("js_rwid_%d", k), -9), c);
     }
   }
 }
 
 TEST_F(MarketTest, CharacterEighteenWaitsForTheFifthEpisodeAndEveryoneOwnedLeavesNoHire) {
-  state.Over_JQ = ",1,2,";
+  state.story.Over_JQ = ",1,2,";
   for (int round = 0; round < 60; ++round) {
     market::roll(state, seededDraw);
-    EXPECT_NE(state.js_rwid[0], 18);
-    EXPECT_NE(state.js_rwid[1], 18);
+    EXPECT_NE(state.market.js_rwid[0], 18);
+    EXPECT_NE(state.market.js_rwid[1], 18);
   }
   for (RenWuDATA& r : state.RW_DATA) r.obtained = 1;
   market::roll(state, seededDraw);
-  EXPECT_EQ(state.js_rwid, (std::array<int, 2>{-1, -1}));
+  EXPECT_EQ(state.market.js_rwid, (std::array<int, 2>{-1, -1}));
 }
 
 TEST_F(MarketTest, GoodsAreTenDistinctItemsOfTheProgressPricedInTheirRange) {
@@ -82,14 +81,14 @@ TEST_F(MarketTest, GoodsAreTenDistinctItemsOfTheProgressPricedInTheirRange) {
     market::roll(state, seededDraw);
     std::set<int> seen;
     for (int k = 0; k < 10; ++k) {
-      const int id = state.js_wpid[k];
+      const int id = state.market.js_wpid[k];
       const WuPinDATA& item = state.WP_DATA[id];
       EXPECT_TRUE(seen.insert(id).second) << id;
       EXPECT_GT(item.js_weight, 0) << id;
       EXPECT_LE(item.js_minJD, 2) << id;
       EXPECT_NE(id, 241) << "map 1 explored below 50";
-      EXPECT_GE(state.js_wpjg[k], item.js_priceLow);
-      EXPECT_LE(state.js_wpjg[k], item.js_priceHigh);
+      EXPECT_GE(state.market.js_wpjg[k], item.js_priceLow);
+      EXPECT_LE(state.market.js_wpjg[k], item.js_priceHigh);
     }
   }
 }
@@ -99,9 +98,9 @@ TEST_F(MarketTest, ExchangeCountsComeInFivesAndAtLeastOne) {
   const std::set<int> slotZeroItems = {49, 41, 45, 110, 114, 28, 32, 36};
   for (int round = 0; round < 40; ++round) {
     market::roll(state, seededDraw);
-    EXPECT_TRUE(slotZeroItems.count(state.js_sj[0].givenItem)) << state.js_sj[0].givenItem;
+    EXPECT_TRUE(slotZeroItems.count(state.market.js_sj[0].givenItem)) << state.market.js_sj[0].givenItem;
     for (int k = 0; k < 4; ++k) {
-      const JiShiExchange& e = state.js_sj[k];
+      const JiShiExchange& e = state.market.js_sj[k];
       if (e.givenItem == -1) continue;
       EXPECT_TRUE(e.givenCount <= 10 || e.givenCount % 5 == 0) << e.givenCount;
       EXPECT_GE(e.receivedCount, 1);
@@ -113,15 +112,15 @@ TEST_F(MarketTest, ExchangeCountsComeInFivesAndAtLeastOne) {
 TEST_F(MarketTest, ExchangesPricedAgainstNothingAreNotOffered) {
   for (int id = 0; id < kHomeItemCount; ++id) state.WP_DATA[id].price = 0;
   market::roll(state, seededDraw);
-  for (int k = 0; k < 4; ++k) EXPECT_EQ(state.js_sj[k].givenItem, -1) << k;
-  EXPECT_EQ(state.js_sj[4].givenItem, kMoneyItem) << "the box asks for money when nothing has a worth";
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(state.market.js_sj[k].givenItem, -1) << k;
+  EXPECT_EQ(state.market.js_sj[4].givenItem, kMoneyItem) << "the box asks for money when nothing has a worth";
 }
 
 TEST_F(MarketTest, TheBoxAsksForItemFiftySevenWhenTheHoardHasAny) {
   hold(57, 1);
   market::roll(state, seededDraw);
-  EXPECT_EQ(state.js_sj[4].givenItem, 57);
-  EXPECT_EQ(state.js_sj[4].givenCount, 1);
+  EXPECT_EQ(state.market.js_sj[4].givenItem, 57);
+  EXPECT_EQ(state.market.js_sj[4].givenCount, 1);
   EXPECT_EQ(defaults().getInt("js_sjxid_4", -9), 57);
 }
 
@@ -130,13 +129,13 @@ TEST_F(MarketTest, TheBoxAsksForAboutTwoHundredFiftyWorthOfALargeStock) {
   const std::set<int> offered = {30, 22, 16, 17, 18, kMoneyItem};
   for (int round = 0; round < 40; ++round) {
     market::roll(state, seededDraw);
-    const JiShiExchange& box = state.js_sj[4];
+    const JiShiExchange& box = state.market.js_sj[4];
     EXPECT_TRUE(offered.count(box.givenItem)) << box.givenItem;
     // 200 / (0.8 × 5) = 50, or money 50: spread to 40..59
     EXPECT_GE(box.givenCount, 40);
     EXPECT_LE(box.givenCount, 59);
-    EXPECT_GE(state.hrd_guan, 10);
-    EXPECT_LT(state.hrd_guan, 60) << "fewer than ten boxes opened";
+    EXPECT_GE(state.market.hrd_guan, 10);
+    EXPECT_LT(state.market.hrd_guan, 60) << "fewer than ten boxes opened";
   }
 }
 
@@ -145,13 +144,13 @@ TEST_F(MarketTest, HardBoxesComeOnlyAfterTenOpenedAndFromTheThirdProgress) {
   defaults().setInt("Map_JD", 2);
   for (int round = 0; round < 50; ++round) {
     market::roll(state, seededDraw);
-    EXPECT_LT(state.hrd_guan, 130);
+    EXPECT_LT(state.market.hrd_guan, 130);
   }
   defaults().setInt("Map_JD", 5);
   bool hard = false;
   for (int round = 0; round < 80 && !hard; ++round) {
     market::roll(state, seededDraw);
-    hard = state.hrd_guan > market::kHardBoxLevel;
+    hard = state.market.hrd_guan > market::kHardBoxLevel;
   }
   EXPECT_TRUE(hard);
 }
@@ -160,14 +159,14 @@ TEST_F(MarketTest, DealsAreRefusedWithoutTheMoneyOrTheGoods) {
   market::roll(state, seededDraw);
   hold(61, 99);
   EXPECT_FALSE(market::paidRestock(state, 100, seededDraw));
-  EXPECT_EQ(engine::Store::select("tansuo.xml").getInt("shuaxin_cishu", 0), 0);
-  state.js_wpjg[0] = 24;
+  EXPECT_EQ(stores.shelf("tansuo.xml").getInt("shuaxin_cishu", 0), 0);
+  state.market.js_wpjg[0] = 24;
   hold(61, 167);
   EXPECT_FALSE(market::buy(state, 0, 7));
   hold(61, 168);
   EXPECT_TRUE(market::buy(state, 0, 7));
   EXPECT_EQ(state.count(61), 0);
-  state.js_sj[1] = {20, 10, 30, 2, false};
+  state.market.js_sj[1] = {20, 10, 30, 2, false};
   hold(20, 9.5f);
   EXPECT_FALSE(market::exchange(state, 1));
   hold(20, 10);
@@ -179,10 +178,10 @@ TEST_F(MarketTest, DealsAreRefusedWithoutTheMoneyOrTheGoods) {
 }
 
 TEST_F(MarketTest, HiringGivesTheCharacterItsProgressLevelAndEmptiesTheSlot) {
-  state.js_rwid = {7, 9};
+  state.market.js_rwid = {7, 9};
   hold(61, 10000);
   defaults().setInt("Map_JD", 5);
-  state.Map_JD = 5;
+  state.settings.Map_JD = 5;
   EXPECT_TRUE(market::hire(state, 0, 7700));
   EXPECT_EQ(state.count(61), 2300);
   EXPECT_EQ(defaults().getInt("RW_7_DeDao", 0), 1);
@@ -214,8 +213,8 @@ TEST_F(MarketTest, ASolvedBoxPaysByItsLevelAndTheReading) {
   int opened = 0;
   for (const Case& c : cases) {
     hold(61, 0);
-    state.hrd_guan = c.level;
-    state.SuanGua_JieGuo = c.reading;
+    state.market.hrd_guan = c.level;
+    state.divination.SuanGua_JieGuo = c.reading;
     script() = c.draws;
     EXPECT_EQ(market::rewardBox(state, scriptedDraw), c.reward) << c.level << "/" << c.reading;
     EXPECT_EQ(state.count(61), c.reward);
@@ -225,7 +224,7 @@ TEST_F(MarketTest, ASolvedBoxPaysByItsLevelAndTheReading) {
 }
 
 TEST_F(MarketTest, TheBoxIsPaidForEachAttempt) {
-  state.js_sj[4] = {12, 3, -1, -1, false};
+  state.market.js_sj[4] = {12, 3, -1, -1, false};
   hold(12, 5);
   EXPECT_TRUE(market::payForBox(state));
   EXPECT_FALSE(market::payForBox(state));
@@ -233,13 +232,13 @@ TEST_F(MarketTest, TheBoxIsPaidForEachAttempt) {
 }
 
 TEST_F(MarketTest, StoredEntriesNamingNothingCountAsUnset) {
-  state.js_rwid = {45, 3};
-  state.js_wpid[2] = 900;
-  state.js_sj[0] = {5000, 2, 10, 1, false};
+  state.market.js_rwid = {45, 3};
+  state.market.js_wpid[2] = 900;
+  state.market.js_sj[0] = {5000, 2, 10, 1, false};
   market::dropUnknownEntries(state);
-  EXPECT_EQ(state.js_rwid, (std::array<int, 2>{-1, 3}));
-  EXPECT_EQ(state.js_wpid[2], -1);
-  EXPECT_EQ(state.js_sj[0].givenItem, -1);
+  EXPECT_EQ(state.market.js_rwid, (std::array<int, 2>{-1, 3}));
+  EXPECT_EQ(state.market.js_wpid[2], -1);
+  EXPECT_EQ(state.market.js_sj[0].givenItem, -1);
 }
 
 TEST_F(MarketTest, TheExchangeTableFillsItsRowsByProgress) {

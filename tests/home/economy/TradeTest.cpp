@@ -113,15 +113,15 @@ TEST_F(TradeTest, ASeventhItemFindsTheListFull) {
 
 TEST_F(TradeTest, TheDealSwapsGoodsOpensSitesAndBooksTheFlow) {
   hold(20, 5);
-  state.SH_WP[450] = {450, 1};
+  state.merchants.SH_WP[450] = {450, 1};
   state.WP_DATA[450].price = 50;
   const trade::Deal deal = trade::complete(state, offer({{20, 4}}, {{450, 1}}));
   EXPECT_EQ(state.count(20), 1);
   EXPECT_EQ(state.count(450), 1);
-  EXPECT_EQ(state.SH_WP[20].amount, 4);
-  EXPECT_EQ(state.SH_WP[450].amount, 0);
+  EXPECT_EQ(state.merchants.SH_WP[20].amount, 4);
+  EXPECT_EQ(state.merchants.SH_WP[450].amount, 0);
   EXPECT_EQ(deal.sitesOpened, std::vector<int>{1});
-  EXPECT_EQ(state.TS_Map[1], 1);
+  EXPECT_EQ(state.sites.TS_Map[1], 1);
   EXPECT_EQ(defaults().getInt("TS_Map1", 0), 1);
   EXPECT_TRUE(deal.boughtDearer) << "40 given for 50 received";
   EXPECT_EQ(tongji("JiaoYi_j_20"), -4);
@@ -134,7 +134,7 @@ TEST_F(TradeTest, ThePlayersColumnHoldsOnlyTradeableGoods) {
   state.WP_DATA[57].type = "C";
   hold(30, 1);
   state.WP_DATA[30].type = "S";
-  state.SH_WP[22] = {22, 4};
+  state.merchants.SH_WP[22] = {22, 4};
   const trade::Offer o = trade::openOffer(state);
   ASSERT_EQ(o.playerColumn.size(), 1u);
   EXPECT_EQ(o.playerColumn[0].id, 20);

@@ -15,8 +15,8 @@ class WorkshopTest : public EconomyTest {
   }
   // A worker present at facility f and a job of `units` of recipe n.
   void station(int f, int worker, int n, int units) {
-    state.ZZ_job[f].worker = worker;
-    state.SheShi_RWID[f] = 1;
+    state.workshop.ZZ_job[f].worker = worker;
+    state.workshop.SheShi_RWID[f] = 1;
     ASSERT_TRUE(workshop::startJob(state, f, n, units, false));
   }
   workshop::JobFrame runUntilEnd(int f) {
@@ -38,7 +38,7 @@ TEST_F(WorkshopTest, RecipeRowsHoldTheirProductsMaterialsAndFacilities) {
       {51, 196, 1, 1, {{387, 3}}},
   };
   for (const Spot& s : spots) {
-    const ZZ_Recipe& r = state.ZZ_list[s.n];
+    const ZZ_Recipe& r = state.workshop.ZZ_list[s.n];
     EXPECT_EQ(r.product, s.product) << s.n;
     EXPECT_EQ(r.yield, s.yield) << s.n;
     EXPECT_EQ(r.facility, s.facility) << s.n;
@@ -49,8 +49,8 @@ TEST_F(WorkshopTest, RecipeRowsHoldTheirProductsMaterialsAndFacilities) {
     }
   }
   for (int n = kRecipes; n < kRecipeRows; ++n) {
-    EXPECT_EQ(state.ZZ_list[n].state, 0) << n;
-    EXPECT_EQ(state.ZZ_list[n].facility, 0) << n;
+    EXPECT_EQ(state.workshop.ZZ_list[n].state, 0) << n;
+    EXPECT_EQ(state.workshop.ZZ_list[n].facility, 0) << n;
   }
 }
 
@@ -58,9 +58,9 @@ TEST_F(WorkshopTest, UnlockStatesComeFromTheirKeys) {
   defaults().setFloat("ZhiZao_OK_7", 2);
   defaults().setFloat("ZhiZao_OK_8", 1.9f);
   workshop::fillRecipes(state);
-  EXPECT_EQ(state.ZZ_list[7].state, 2);
-  EXPECT_EQ(state.ZZ_list[8].state, 1);
-  EXPECT_EQ(state.ZZ_list[9].state, 0);
+  EXPECT_EQ(state.workshop.ZZ_list[7].state, 2);
+  EXPECT_EQ(state.workshop.ZZ_list[8].state, 1);
+  EXPECT_EQ(state.workshop.ZZ_list[9].state, 0);
 }
 
 TEST_F(WorkshopTest, LevelUpsSetTheLevelLockTheirRecipeAndUnlockTheNext) {
@@ -75,38 +75,38 @@ TEST_F(WorkshopTest, LevelUpsSetTheLevelLockTheirRecipeAndUnlockTheNext) {
       {171, 3, 7, 20, {}, {}},
   };
   for (const Case& c : cases) {
-    state.ZZ_list[c.locked].state = 2;
+    state.workshop.ZZ_list[c.locked].state = 2;
     workshop::levelUp(state, c.product);
-    EXPECT_EQ(state.SheShi_dengji[c.facility], c.level) << c.product;
+    EXPECT_EQ(state.workshop.SheShi_dengji[c.facility], c.level) << c.product;
     EXPECT_EQ(defaults().getInt(engine::format("SheShi_dengji%d", c.facility), -9), c.level) << c.product;
-    EXPECT_EQ(state.ZZ_list[c.locked].state, 0) << c.product;
+    EXPECT_EQ(state.workshop.ZZ_list[c.locked].state, 0) << c.product;
     EXPECT_EQ(defaults().getFloat(engine::format("ZhiZao_OK_%d", c.locked), -9), 0) << c.product;
     for (int n : c.unlocked) {
-      EXPECT_EQ(state.ZZ_list[n].state, 1) << c.product << " recipe " << n;
+      EXPECT_EQ(state.workshop.ZZ_list[n].state, 1) << c.product << " recipe " << n;
       EXPECT_EQ(defaults().getFloat(engine::format("ZhiZao_OK_%d", n), -9), 1) << c.product << " recipe " << n;
     }
-    for (int n : c.stillLocked) EXPECT_EQ(state.ZZ_list[n].state, 0) << c.product << " recipe " << n;
+    for (int n : c.stillLocked) EXPECT_EQ(state.workshop.ZZ_list[n].state, 0) << c.product << " recipe " << n;
   }
 }
 
 TEST_F(WorkshopTest, ALevelUpAppliedTwiceReturnsSeenRecipesToNew) {
   workshop::levelUp(state, 71);
-  state.ZZ_list[24].state = 2;
+  state.workshop.ZZ_list[24].state = 2;
   workshop::levelUp(state, 71);
-  EXPECT_EQ(state.SheShi_dengji[1], 1);
-  EXPECT_EQ(state.ZZ_list[0].state, 0);
-  EXPECT_EQ(state.ZZ_list[24].state, 1);
+  EXPECT_EQ(state.workshop.SheShi_dengji[1], 1);
+  EXPECT_EQ(state.workshop.ZZ_list[0].state, 0);
+  EXPECT_EQ(state.workshop.ZZ_list[24].state, 1);
 }
 
 TEST_F(WorkshopTest, ProductsWithoutARowChangeNothingButStillRefillTheTables) {
-  state.SheShi_dengji = {0, 2, 3, 4};
-  state.ZZ_list[6].state = 1;
+  state.workshop.SheShi_dengji = {0, 2, 3, 4};
+  state.workshop.ZZ_list[6].state = 1;
   for (int product : {10086, 163}) {
     state.DY_ChanChu = {};
     state.RW_DATA[5].js_weight = 0;
     workshop::levelUp(state, product);
-    EXPECT_EQ(state.SheShi_dengji, (std::array<int, 4>{0, 2, 3, 4})) << product;
-    EXPECT_EQ(state.ZZ_list[6].state, 1) << product;
+    EXPECT_EQ(state.workshop.SheShi_dengji, (std::array<int, 4>{0, 2, 3, 4})) << product;
+    EXPECT_EQ(state.workshop.ZZ_list[6].state, 1) << product;
     EXPECT_EQ(state.DY_ChanChu[0][0].id, 5) << product;
     EXPECT_EQ(state.RW_DATA[5].js_weight, 100) << product;
   }
@@ -154,10 +154,10 @@ TEST_F(WorkshopTest, AJobEndsOnItsSeventySixthAdvancingFrameAndFreesItsWorker) {
   EXPECT_EQ(frames, 76);
   EXPECT_EQ(frame.delivered, 22);
   EXPECT_EQ(frame.deliveredCount, 10);
-  EXPECT_EQ(state.SheShi_RWID[3], -1);
-  EXPECT_EQ(state.ZZ_job[3].product, -1);
-  EXPECT_EQ(state.ZZ_job[3].units, 0);
-  EXPECT_EQ(state.ZZ_job[3].worker, -1);
+  EXPECT_EQ(state.workshop.SheShi_RWID[3], -1);
+  EXPECT_EQ(state.workshop.ZZ_job[3].product, -1);
+  EXPECT_EQ(state.workshop.ZZ_job[3].units, 0);
+  EXPECT_EQ(state.workshop.ZZ_job[3].worker, -1);
   EXPECT_EQ(state.RW_DATA[7].place, 0);
   EXPECT_EQ(state.RW_DATA[7].idle_at, 3);
   EXPECT_EQ(state.count(22), 10) << "nothing more at the end";
@@ -166,16 +166,16 @@ TEST_F(WorkshopTest, AJobEndsOnItsSeventySixthAdvancingFrameAndFreesItsWorker) {
 TEST_F(WorkshopTest, JobsWaitForTheirWorkerAndForTheWholeStock) {
   hold(10, 3000);
   hold(8, 3000);
-  state.ZZ_job[1].worker = 4;
-  state.SheShi_RWID[1] = 1;
+  state.workshop.ZZ_job[1].worker = 4;
+  state.workshop.SheShi_RWID[1] = 1;
   ASSERT_TRUE(workshop::startJob(state, 1, 24, 1, true));
-  EXPECT_EQ(state.ZZ_job[1].units, 999);
+  EXPECT_EQ(state.workshop.ZZ_job[1].units, 999);
   EXPECT_FALSE(workshop::stepJob(state, 1, scriptedDraw).advanced) << "999 units need 4995 of item 8";
   EXPECT_EQ(state.count(8), 3000);
   hold(8, 5000);
-  state.SheShi_RWID[1] = 0;  // on the way again
+  state.workshop.SheShi_RWID[1] = 0;  // on the way again
   EXPECT_FALSE(workshop::stepJob(state, 1, scriptedDraw).active);
-  state.SheShi_RWID[1] = 1;
+  state.workshop.SheShi_RWID[1] = 1;
   EXPECT_TRUE(workshop::stepJob(state, 1, scriptedDraw).started);
   EXPECT_EQ(state.count(18), 999);
 }
@@ -183,13 +183,13 @@ TEST_F(WorkshopTest, JobsWaitForTheirWorkerAndForTheWholeStock) {
 TEST_F(WorkshopTest, StartsNeedAWorkerARecipeAndOneUnitInStock) {
   hold(10, 3);
   hold(8, 5);
-  state.SheShi_RWID[1] = 1;
+  state.workshop.SheShi_RWID[1] = 1;
   EXPECT_FALSE(workshop::startJob(state, 1, 24, 1, false)) << "nobody at the post";
-  state.ZZ_job[1].worker = 3;
+  state.workshop.ZZ_job[1].worker = 3;
   EXPECT_FALSE(workshop::startJob(state, 1, -1, 1, false)) << "no recipe";
   hold(8, 4);
   EXPECT_FALSE(workshop::startJob(state, 1, 24, 1, false)) << "one unit short";
-  EXPECT_EQ(state.ZZ_job[1].units, 0);
+  EXPECT_EQ(state.workshop.ZZ_job[1].units, 0);
   hold(8, 5);
   EXPECT_TRUE(workshop::startJob(state, 1, 24, 1, false));
 }
@@ -213,48 +213,48 @@ TEST_F(WorkshopTest, UpgradeJobsRaiseTheirFacilityWhenTheyStart) {
   hold(8, 8);
   station(1, 10, 0, 1);
   const workshop::JobFrame first = workshop::stepJob(state, 1, scriptedDraw);
-  EXPECT_EQ(state.SheShi_dengji[1], 1);
+  EXPECT_EQ(state.workshop.SheShi_dengji[1], 1);
   EXPECT_EQ(first.achievements, (std::vector<std::pair<int, int>>{{22, 1}}));
   EXPECT_EQ(state.count(71), 0) << "an upgrade is not an item";
   EXPECT_TRUE(runUntilEnd(1).upgrade);
 }
 
 TEST_F(WorkshopTest, ConstructionFinishesOnItsSixtySeventhRaisingFrame) {
-  state.SheShi_dengji = {0, -1, -1, 0};
-  state.SheShi_RWID[1] = 1;
-  state.SheShi_RWID[2] = 1;
-  state.ZZ_job[1].worker = 10;
+  state.workshop.SheShi_dengji = {0, -1, -1, 0};
+  state.workshop.SheShi_RWID[1] = 1;
+  state.workshop.SheShi_RWID[2] = 1;
+  state.workshop.ZZ_job[1].worker = 10;
   state.RW_DATA[10].place = 1;
   int raised = 0;
   workshop::ConstructionFrame frame;
   for (int k = 0; k < 80 && !frame.finished; ++k) {
-    state.isOpenUI = k % 10 == 0;  // an open panel holds the bar
+    state.panels.isOpenUI = k % 10 == 0;  // an open panel holds the bar
     frame = workshop::stepConstruction(state, 1);
-    if (!state.isOpenUI) ++raised;
+    if (!state.panels.isOpenUI) ++raised;
   }
   EXPECT_TRUE(frame.finished);
   EXPECT_EQ(raised, 67);
-  EXPECT_EQ(state.SheShi_dengji[1], 0);
+  EXPECT_EQ(state.workshop.SheShi_dengji[1], 0);
   EXPECT_EQ(defaults().getInt("SheShi_dengji1", -9), 0);
   EXPECT_EQ(defaults().getInt("home_zhizuo_fx", -9), 2);
   EXPECT_EQ(defaults().getInt("home_zhizuo_ok", -9), 1);
-  EXPECT_EQ(state.HuoDe_list[0].id, 16);
-  EXPECT_EQ(state.HuoDe_list[3].amount, 6);
-  EXPECT_EQ(state.HuoDe_list[4].id, -1);
-  EXPECT_TRUE(state.DayHold) << "facility 2 is still being built with its worker there";
-  EXPECT_EQ(state.JQ_target, 0);
+  EXPECT_EQ(state.merchants.HuoDe_list[0].id, 16);
+  EXPECT_EQ(state.merchants.HuoDe_list[3].amount, 6);
+  EXPECT_EQ(state.merchants.HuoDe_list[4].id, -1);
+  EXPECT_TRUE(state.clock.DayHold) << "facility 2 is still being built with its worker there";
+  EXPECT_EQ(state.story.JQ_target, 0);
   EXPECT_EQ(state.RW_DATA[10].idle_at, 1);
-  EXPECT_EQ(state.ZZ_job[1].worker, -1);
+  EXPECT_EQ(state.workshop.ZZ_job[1].worker, -1);
 }
 
 TEST_F(WorkshopTest, StoppingTheTraderFreesThePostAndAnExplorerKeepsItsSite) {
   state.RW_DATA[3].place = 4;
   state.RW_DATA[3].TanSuo_ID = 5;
-  state.SheShi_RWID[4] = 1;
-  state.LF_state = 2;
+  state.workshop.SheShi_RWID[4] = 1;
+  state.merchants.LF_state = 2;
   workshop::stop(state, 3, 1);
-  EXPECT_EQ(state.SheShi_RWID[4], -1);
-  EXPECT_EQ(state.LF_state, 1);
+  EXPECT_EQ(state.workshop.SheShi_RWID[4], -1);
+  EXPECT_EQ(state.merchants.LF_state, 1);
   EXPECT_EQ(defaults().getInt("RW_3_TanSuo_ID", 7), -1);
   state.RW_DATA[4].TanSuo_ID = 2;
   workshop::stop(state, 4, 6);
@@ -262,8 +262,8 @@ TEST_F(WorkshopTest, StoppingTheTraderFreesThePostAndAnExplorerKeepsItsSite) {
 }
 
 TEST_F(WorkshopTest, RedDotsMarkNewRecipesThatBecameCraftable) {
-  state.ZZ_list[24].state = 1;
-  state.ZZ_list[27].state = 2;
+  state.workshop.ZZ_list[24].state = 1;
+  state.workshop.ZZ_list[27].state = 2;
   hold(10, 3);
   hold(8, 5);
   hold(6, 1);
@@ -271,18 +271,18 @@ TEST_F(WorkshopTest, RedDotsMarkNewRecipesThatBecameCraftable) {
   auto dots = workshop::refreshCraftable(state);
   EXPECT_TRUE(dots[1]);
   EXPECT_FALSE(dots[2]) << "a seen recipe gives no dot";
-  EXPECT_TRUE(state.ZZ_list[24].news);
+  EXPECT_TRUE(state.workshop.ZZ_list[24].news);
   hold(8, 4);
   dots = workshop::refreshCraftable(state);
   EXPECT_FALSE(dots[1]);
-  EXPECT_FALSE(state.ZZ_list[24].news);
+  EXPECT_FALSE(state.workshop.ZZ_list[24].news);
 }
 
 TEST_F(WorkshopTest, TheMaximumFollowsStockAndSaving) {
   hold(10, 10);
   hold(8, 100);
-  EXPECT_EQ(workshop::maximumUnits(state, state.ZZ_list[24], 1, 24), 4) << "10 / 2.4";
-  EXPECT_EQ(workshop::maximumUnits(state, state.ZZ_list[24], 1, 5), 3);
+  EXPECT_EQ(workshop::maximumUnits(state, state.workshop.ZZ_list[24], 1, 24), 4) << "10 / 2.4";
+  EXPECT_EQ(workshop::maximumUnits(state, state.workshop.ZZ_list[24], 1, 5), 3);
   ZZ_Recipe none{};
   EXPECT_EQ(workshop::maximumUnits(state, none, 1, 5), 99999);
 }

@@ -13,7 +13,7 @@ class DescentTest : public ExpeditionTest {
   // The row of the descent lists holding the item.
   int rowOf(int id) const {
     for (int k = 0; k < kDescentRows; ++k) {
-      if (state.XM_CKList[k].id == id) return k;
+      if (state.descent.XM_CKList[k].id == id) return k;
     }
     return -1;
   }
@@ -30,18 +30,18 @@ TEST_F(DescentTest, TheLastDescentPreFillsPartyBackpackAndArtefacts) {
   defaults().setString("RW_List_last", "4_x_11_40");     // 40 names nobody obtained
   hold(70, 9);                                           // more places than the panel has
   state.prepareDescent();
-  EXPECT_EQ(state.XiaMu_RenShu, 6);
+  EXPECT_EQ(state.descent.XiaMu_RenShu, 6);
   const int r16 = rowOf(16), r22 = rowOf(22), r26 = rowOf(26), r177 = rowOf(177), r186 = rowOf(186);
-  EXPECT_FLOAT_EQ(state.XM_WPList[r16].amount, 3);  // 25 uses of ten a piece
-  EXPECT_FLOAT_EQ(state.XM_CKList[r16].amount, 7);
-  EXPECT_FLOAT_EQ(state.XM_WPList[r22].amount, 20);  // packed at least 20
-  EXPECT_FLOAT_EQ(state.XM_WPList[r26].amount, 2);   // type "R" goes down whole
-  EXPECT_FLOAT_EQ(state.XM_CKList[r26].amount, 0);
-  EXPECT_FLOAT_EQ(state.XM_WPList[r177].amount, 1);
-  EXPECT_EQ(state.XM_SQ, (std::array<int, 3>{186, -1, -1}));
-  EXPECT_EQ(state.XM_SQIndex[0], r186);
-  EXPECT_FLOAT_EQ(state.XM_CKList[r186].amount, 0);
-  EXPECT_EQ(state.XM_Party, (std::array<int, 6>{3, -1, 10, -1, -1, -1}));
+  EXPECT_FLOAT_EQ(state.descent.XM_WPList[r16].amount, 3);  // 25 uses of ten a piece
+  EXPECT_FLOAT_EQ(state.descent.XM_CKList[r16].amount, 7);
+  EXPECT_FLOAT_EQ(state.descent.XM_WPList[r22].amount, 20);  // packed at least 20
+  EXPECT_FLOAT_EQ(state.descent.XM_WPList[r26].amount, 2);   // type "R" goes down whole
+  EXPECT_FLOAT_EQ(state.descent.XM_CKList[r26].amount, 0);
+  EXPECT_FLOAT_EQ(state.descent.XM_WPList[r177].amount, 1);
+  EXPECT_EQ(state.descent.XM_SQ, (std::array<int, 3>{186, -1, -1}));
+  EXPECT_EQ(state.descent.XM_SQIndex[0], r186);
+  EXPECT_FLOAT_EQ(state.descent.XM_CKList[r186].amount, 0);
+  EXPECT_EQ(state.descent.XM_Party, (std::array<int, 6>{3, -1, 10, -1, -1, -1}));
   EXPECT_LT(r22, r16);  // the allowed items' order
 }
 
@@ -49,7 +49,7 @@ TEST_F(DescentTest, PartyPlacesNeedCharacterTenAndEveryPlaceFilled) {
   state.prepareDescent();
   const auto entryOf = [&](int id) {
     for (int k = 0; k < kRosterListed; ++k) {
-      if (state.XM_RWList[k].id == id) return k;
+      if (state.descent.XM_RWList[k].id == id) return k;
     }
     return -1;
   };
@@ -61,15 +61,15 @@ TEST_F(DescentTest, PartyPlacesNeedCharacterTenAndEveryPlaceFilled) {
   obtain({5});
   state.prepareDescent();
   hold(70, 3);
-  state.XiaMu_RenShu = state.partyPlaces();
+  state.descent.XiaMu_RenShu = state.partyPlaces();
   state.pickCandidate(entryOf(10));
   state.pickCandidate(entryOf(3));
   EXPECT_EQ(state.confirmParty(), HomeState::PartyConfirm::PlacesOpen);
   state.pickCandidate(entryOf(5));
   EXPECT_EQ(state.pickCandidate(entryOf(5)), HomeState::PartyPick::Ignored);
   state.dropPlace(0);
-  EXPECT_EQ(state.XM_Party, (std::array<int, 6>{3, 5, -1, -1, -1, -1}));
-  EXPECT_EQ(state.XM_RWList[entryOf(10)].picked, 0);
+  EXPECT_EQ(state.descent.XM_Party, (std::array<int, 6>{3, 5, -1, -1, -1, -1}));
+  EXPECT_EQ(state.descent.XM_RWList[entryOf(10)].picked, 0);
 }
 
 TEST_F(DescentTest, ArtefactOneNinetyEightRaisesTheLoadLimitWhileSlotted) {
@@ -77,24 +77,24 @@ TEST_F(DescentTest, ArtefactOneNinetyEightRaisesTheLoadLimitWhileSlotted) {
   hold(198, 1, "S", 50);
   hold(190, 2, "S");
   state.prepareDescent();
-  state.XM_FZMax = 30;
+  state.descent.XM_FZMax = 30;
   state.openBackpack();
   const int r57 = rowOf(57), r198 = rowOf(198), r190 = rowOf(190);
   EXPECT_EQ(state.BeiXuan_to_XuanZhong(6, r57), HomeState::Move::Moved);
-  EXPECT_EQ(state.XM_FZ, 30);
+  EXPECT_EQ(state.descent.XM_FZ, 30);
   EXPECT_EQ(state.BeiXuan_to_XuanZhong(1, r57), HomeState::Move::TooHeavy);
   EXPECT_EQ(state.BeiXuan_to_XuanZhong(1, r198), HomeState::Move::Moved);
-  EXPECT_EQ(state.XM_FZShown, 110);
-  EXPECT_EQ(state.XM_FZ, 30);  // artefacts weigh nothing
+  EXPECT_EQ(state.descent.XM_FZShown, 110);
+  EXPECT_EQ(state.descent.XM_FZ, 30);  // artefacts weigh nothing
   EXPECT_EQ(state.BeiXuan_to_XuanZhong(3, r57), HomeState::Move::Moved);
   // One held twice fills one slot only.
   EXPECT_EQ(state.BeiXuan_to_XuanZhong(1, r190), HomeState::Move::Moved);
   EXPECT_EQ(state.BeiXuan_to_XuanZhong(1, r190), HomeState::Move::AlreadySlotted);
-  EXPECT_FLOAT_EQ(state.XM_CKList[r190].amount, 1);
+  EXPECT_FLOAT_EQ(state.descent.XM_CKList[r190].amount, 1);
   ASSERT_TRUE(state.takeArtefactOut(1));
-  EXPECT_FLOAT_EQ(state.XM_CKList[r190].amount, 2);  // what was taken comes back
+  EXPECT_FLOAT_EQ(state.descent.XM_CKList[r190].amount, 2);  // what was taken comes back
   ASSERT_TRUE(state.takeArtefactOut(0));
-  EXPECT_EQ(state.XM_FZShown, 30);
+  EXPECT_EQ(state.descent.XM_FZShown, 30);
   int artefact = 0;
   EXPECT_EQ(state.checkDeparture(&artefact), HomeState::Departure::TooHeavy);
 }
@@ -106,11 +106,11 @@ TEST_F(DescentTest, TheQuantityPopupOffersWhatTheSideAndTheLoadAllow) {
   hold(177, 2, "R");
   hold(186, 1, "S");
   state.prepareDescent();
-  state.XM_FZMax = 30;
+  state.descent.XM_FZMax = 30;
   state.openBackpack();
   const int r16 = rowOf(16), r18 = rowOf(18), r177 = rowOf(177);
-  state.BeiXuan_to_XuanZhong(state.XM_CKList[r18].amount, r18);
-  state.XuanZhong_to_BeiXuan(static_cast<int64_t>(state.XM_WPList[r16].amount), r16);
+  state.BeiXuan_to_XuanZhong(state.descent.XM_CKList[r18].amount, r18);
+  state.XuanZhong_to_BeiXuan(static_cast<int64_t>(state.descent.XM_WPList[r16].amount), r16);
   state.BeiXuan_to_XuanZhong(1, r16);  // load 4 of 30
   struct Case {
     int touched;
@@ -126,27 +126,27 @@ TEST_F(DescentTest, TheQuantityPopupOffersWhatTheSideAndTheLoadAllow) {
   };
   state.BeiXuan_to_XuanZhong(1, rowOf(186));
   for (const Case& c : cases) {
-    state.isChangAn = false;
-    state.touchWP = c.touched;
+    state.descent.isChangAn = false;
+    state.descent.touchWP = c.touched;
     EXPECT_EQ(state.openQuantityPopup(), c.max > 0) << c.touched;
-    EXPECT_EQ(state.tcMax, c.max) << c.touched;
-    EXPECT_EQ(state.tcMode, c.mode) << c.touched;
+    EXPECT_EQ(state.descent.tcMax, c.max) << c.touched;
+    EXPECT_EQ(state.descent.tcMode, c.mode) << c.touched;
   }
-  state.touchWP = 1000 + r18;
+  state.descent.touchWP = 1000 + r18;
   state.openQuantityPopup();
   // While the popup is open, taps move nothing.
   EXPECT_EQ(state.BeiXuan_to_XuanZhong(1, r16), HomeState::Move::PopupOpen);
-  state.tcMax = 11;
+  state.descent.tcMax = 11;
   state.setQuantityPercent(50);
-  EXPECT_EQ(state.tcNum, 6);
+  EXPECT_EQ(state.descent.tcNum, 6);
   state.stepQuantity(1);
   EXPECT_EQ(state.quantityPercent(), 60);
   EXPECT_EQ(state.confirmQuantity(), HomeState::Move::Moved);
-  EXPECT_FLOAT_EQ(state.XM_WPList[r18].amount, 43);
-  state.touchWP = 5000;
+  EXPECT_FLOAT_EQ(state.descent.XM_WPList[r18].amount, 43);
+  state.descent.touchWP = 5000;
   state.openQuantityPopup();
   EXPECT_EQ(state.confirmQuantity(), HomeState::Move::Moved);
-  EXPECT_EQ(state.XM_SQ[0], -1);
+  EXPECT_EQ(state.descent.XM_SQ[0], -1);
 }
 
 TEST_F(DescentTest, TheDepartureRefusesAnEmptyBackpackAndALeftArtefact) {
@@ -175,20 +175,20 @@ TEST_F(DescentTest, TheHandOverKeysReadBackThroughTheSharedReaders) {
   state.WP_DATA[186].level = 4;
   state.RW_DATA[10].level = 2;
   state.RW_DATA[3].TanSuo_ID = 5;
-  state.TS_Haul[5] = {3, 0, {}};
-  state.TS_Haul[5].pairs.fill(JiaoYiDATA{-1, 0});
-  state.TS_Haul[5].pairs[0] = {8, 2};
+  state.sites.TS_Haul[5] = {3, 0, {}};
+  state.sites.TS_Haul[5].pairs.fill(JiaoYiDATA{-1, 0});
+  state.sites.TS_Haul[5].pairs[0] = {8, 2};
   state.prepareDescent();
   state.pickCandidate(0);
   state.pickCandidate(1);
-  state.XM_Party = {10, 3, -1, -1, -1, -1};
-  state.XM_FZMax = 100;
+  state.descent.XM_Party = {10, 3, -1, -1, -1, -1};
+  state.descent.XM_FZMax = 100;
   state.openBackpack();
   const int r16 = rowOf(16);
-  state.XuanZhong_to_BeiXuan(static_cast<int64_t>(state.XM_WPList[r16].amount), r16);
+  state.XuanZhong_to_BeiXuan(static_cast<int64_t>(state.descent.XM_WPList[r16].amount), r16);
   state.BeiXuan_to_XuanZhong(3, r16);
   state.BeiXuan_to_XuanZhong(1, rowOf(186));
-  state.XM_MapName = "map2";
+  state.descent.XM_MapName = "map2";
   defaults().setString("map2_switch_anmen_xiaoge", "on");
   state.depart();
 
@@ -212,10 +212,10 @@ TEST_F(DescentTest, TheHandOverKeysReadBackThroughTheSharedReaders) {
 
   // The next preparation reads back what this one wrote.
   state.prepareDescent();
-  EXPECT_EQ(state.XM_Party[0], 10);
-  EXPECT_EQ(state.XM_Party[1], 3);
-  EXPECT_EQ(state.XM_SQ[0], 186);
-  EXPECT_FLOAT_EQ(state.XM_WPList[rowOf(16)].amount, 2);  // 260 uses come to 3 items; 2 are held
+  EXPECT_EQ(state.descent.XM_Party[0], 10);
+  EXPECT_EQ(state.descent.XM_Party[1], 3);
+  EXPECT_EQ(state.descent.XM_SQ[0], 186);
+  EXPECT_FLOAT_EQ(state.descent.XM_WPList[rowOf(16)].amount, 2);  // 260 uses come to 3 items; 2 are held
 }
 
 }  // namespace

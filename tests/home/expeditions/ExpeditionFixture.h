@@ -2,20 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "engine/store/Store.h"
 #include "home/HomeState.h"
-#include "tests/support/StoreFolder.h"
+#include "tests/support/MemoryStores.h"
 
-// A home state with the fixed tables and a store folder of its own: items typed and weighed as a
-// test sets them, characters obtained by id.
-class ExpeditionTest : public ::testing::Test {
+// A home state with the fixed tables on stores in memory: items typed and weighed as a test sets
+// them, characters obtained by id.
+class ExpeditionTest : public ::testing::Test, protected testing_support::MemorySave {
  protected:
   void SetUp() override {
-    folder = testing_support::freshStoreFolder("expeditions");
     state.WuPinNum = kHomeItemCount;
-    state.SH_WP.assign(kHomeItemCount, JiaoYiDATA{-1, 0});
+    state.merchants.SH_WP.assign(kHomeItemCount, JiaoYiDATA{-1, 0});
     state.setSiteTimes();
     state.setToolTable();
     state.XiaMuWuPin();
@@ -23,8 +19,6 @@ class ExpeditionTest : public ::testing::Test {
     state.RW_order = home_tables::kListingOrder;
     for (RenWuDATA& r : state.RW_DATA) r.TanSuo_ID = -1;
   }
-  void TearDown() override { testing_support::dropStoreFolder(folder); }
-
   void obtain(std::initializer_list<int> ids, int site = -1) {
     for (int id : ids) {
       state.RW_DATA[id].obtained = 1;
@@ -39,14 +33,13 @@ class ExpeditionTest : public ::testing::Test {
     item.unitsPerStack = uses;
   }
   void yieldRow(int row, int id, int site, int minimum, float chance) {
-    state.TS_ShouHuo[row] = {id, site, minimum, minimum, chance};
+    state.sites.TS_ShouHuo[row] = {id, site, minimum, minimum, chance};
   }
 
-  static engine::Store& defaults() { return engine::Store::select(); }
-  static int tongji(const std::string& key) { return engine::Store::select("tongji.xml").getInt(key, 0); }
+  testing_support::MemoryStores::Shelf defaults() { return stores.shelf(); }
+  int tongji(const std::string& key) { return stores.getInt("tongji.xml", key, 0); }
 
-  std::filesystem::path folder;
-  HomeState state;
+  HomeState state{save};
 };
 
 // Draws that always give the same end of the range.

@@ -46,13 +46,13 @@ class ExpeditionPanelsSceneTest : public testing_support::HomeSceneFixture {
 
   // The first site's stationing panel, the site open.
   TanSuoXuanRenPanel* openFirstSite(HelloWorld* home) {
-    home->state.TS_Map[0] = 1;
+    home->state.sites.TS_Map[0] = 1;
     return openSite(home, 0);
   }
 
   static int onSite(const HelloWorld* home) {
-    return static_cast<int>(
-        std::count_if(home->state.TS_RW_wai.begin(), home->state.TS_RW_wai.end(), [](int c) { return c >= 0; }));
+    return static_cast<int>(std::count_if(home->state.sites.TS_RW_wai.begin(), home->state.sites.TS_RW_wai.end(),
+                                          [](int c) { return c >= 0; }));
   }
 
   static int tongji(const std::string& key) { return engine::Store::select("tongji.xml").getInt(key, 0); }
@@ -70,10 +70,10 @@ TEST_F(ExpeditionPanelsSceneTest, AClosedSiteRefusesAndAnOpenOneShowsItsParty) {
     SCOPED_TRACE(c.site);
     HelloWorld* home = openSiteList(0);
     ASSERT_NE(home->tansuoUI, nullptr);
-    home->state.TS_Map[c.site] = c.map;
+    home->state.sites.TS_Map[c.site] = c.map;
     EXPECT_EQ(openSite(home, c.site) != nullptr, c.opens);
     if (c.opens) {
-      EXPECT_EQ(home->state.TS_ID, c.site);
+      EXPECT_EQ(home->state.sites.TS_ID, c.site);
     }
   }
 }
@@ -87,7 +87,7 @@ TEST_F(ExpeditionPanelsSceneTest, CharactersMoveBetweenTheListsAndSendingStation
   EXPECT_EQ(onSite(home), 2);
   tapButton(panel, "Button_b_1");  // the second one back home
   EXPECT_EQ(onSite(home), 1);
-  const int sent = home->state.TS_RW_wai[0];
+  const int sent = home->state.sites.TS_RW_wai[0];
   ASSERT_GE(sent, 0);
 
   EXPECT_EQ(home->state.RW_DATA[sent].TanSuo_ID, -1) << "nothing moves before sending";
@@ -95,7 +95,7 @@ TEST_F(ExpeditionPanelsSceneTest, CharactersMoveBetweenTheListsAndSendingStation
   runFrames(1);
   EXPECT_EQ(home->state.RW_DATA[sent].TanSuo_ID, 0);
   EXPECT_EQ(defaults().getInt(engine::format("RW_%d_TanSuo_ID", sent)), 0);
-  EXPECT_EQ(home->state.RW_DATA[home->state.TS_RW_jia[0]].TanSuo_ID, -1) << "the one sent back stays home";
+  EXPECT_EQ(home->state.RW_DATA[home->state.sites.TS_RW_jia[0]].TanSuo_ID, -1) << "the one sent back stays home";
 }
 
 TEST_F(ExpeditionPanelsSceneTest, ACommittedToolLeavesTheWarehouseAfterTheTipAndCannotBeTakenBack) {
@@ -105,7 +105,7 @@ TEST_F(ExpeditionPanelsSceneTest, ACommittedToolLeavesTheWarehouseAfterTheTipAnd
   tapButton(panel, "Button_a_0");
   tapButton(panel, "Button_wu");
   tapButton(panel, "Button_zwp_0");
-  EXPECT_EQ(home->state.TS_AddWP[0].id, kTool);
+  EXPECT_EQ(home->state.sites.TS_AddWP[0].id, kTool);
   tapButton(panel, "Button_ok");  // the one-time tip comes first
   EXPECT_EQ(home->tansuoXuanRenUI, panel);
   EXPECT_FLOAT_EQ(home->state.count(kTool), 2);
@@ -114,16 +114,16 @@ TEST_F(ExpeditionPanelsSceneTest, ACommittedToolLeavesTheWarehouseAfterTheTipAnd
   tapButton(panel, "Button_ok");
   runFrames(1);
   EXPECT_FLOAT_EQ(home->state.count(kTool), 1);
-  EXPECT_GT(home->state.TS_WP[0][0].secondsLeft, 0);
-  EXPECT_NEAR(defaults().getInt("TS_0_WPs_0"), home->state.TS_WP[0][0].secondsLeft, 1) << "stored as committed";
+  EXPECT_GT(home->state.sites.TS_WP[0][0].secondsLeft, 0);
+  EXPECT_NEAR(defaults().getInt("TS_0_WPs_0"), home->state.sites.TS_WP[0][0].secondsLeft, 1) << "stored as committed";
 
   // Opened again, the working tool is refused when tapped.
   panel = openSite(home, 0);
   ASSERT_NE(panel, nullptr);
   tapButton(panel, "Button_wu");
-  const float left = home->state.TS_WP[0][0].secondsLeft;
+  const float left = home->state.sites.TS_WP[0][0].secondsLeft;
   tapButton(panel, "Button_ywp_0");
-  EXPECT_FLOAT_EQ(home->state.TS_WP[0][0].secondsLeft, left);
+  EXPECT_FLOAT_EQ(home->state.sites.TS_WP[0][0].secondsLeft, left);
   EXPECT_FLOAT_EQ(home->state.count(kTool), 1);
 }
 
@@ -144,7 +144,7 @@ TEST_F(ExpeditionPanelsSceneTest, TheSettlementPanelGrantsEachFindOnceAndListsTh
   EXPECT_EQ(cells, 3) << "the find past the table gets no cell";
 
   tapButton(panel, "Button_X");
-  EXPECT_FALSE(home->state.isOpenUI);
+  EXPECT_FALSE(home->state.panels.isOpenUI);
   runFrames(1);
   EXPECT_FLOAT_EQ(home->state.count(2), 6) << "closing grants nothing more";
 }
@@ -160,9 +160,9 @@ TEST_F(ExpeditionPanelsSceneTest, TheRecipePopupShowsALockedRecipeOfTheCostItem)
   tapButton(home->renwuUI, "Button_openup");
   // The pack's cost items are gathered, not made: the first cost place asks for a made item here.
   constexpr int kMadeItem = 71;
-  home->state.RW_LvCostID[0] = kMadeItem;
+  home->state.roster.RW_LvCostID[0] = kMadeItem;
   int locked = 0;
-  for (ZZ_Recipe& recipe : home->state.ZZ_list) {
+  for (ZZ_Recipe& recipe : home->state.workshop.ZZ_list) {
     if (recipe.product != kMadeItem) continue;
     recipe.state = 0;
     ++locked;

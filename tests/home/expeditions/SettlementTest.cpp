@@ -9,7 +9,7 @@ TEST_F(SettlementTest, AwayTimeUpToTwoHoursIsOneLongTripPerWorkedSite) {
   yieldRow(0, 8, 0, 3, 100);
   yieldRow(1, 10, 0, 3, 50);
   yieldRow(2, 11, 4, 3, 100);  // nobody at site 4
-  state.Home_Time3 = 3 * 3600;
+  state.clock.Home_Time3 = 3 * 3600;
   const std::vector<JiaoYiDATA> finds = state.settleIdleTime(lowestDraw);
   ASSERT_EQ(finds.size(), 2u);
   EXPECT_EQ(finds[0].id, 8);
@@ -18,7 +18,7 @@ TEST_F(SettlementTest, AwayTimeUpToTwoHoursIsOneLongTripPerWorkedSite) {
   // Nothing is granted here; the panel grants what it lists.
   EXPECT_FLOAT_EQ(state.count(8), 0);
   // The trips' own clocks are left alone.
-  EXPECT_EQ(state.TS_JinDu[0], 0);
+  EXPECT_EQ(state.sites.TS_JinDu[0], 0);
 }
 
 TEST_F(SettlementTest, ToolsWearByTheAwayTimeAtEverySiteAndAddTheirShare) {
@@ -30,28 +30,28 @@ TEST_F(SettlementTest, ToolsWearByTheAwayTimeAtEverySiteAndAddTheirShare) {
   // Tool 325 works at 60 % at site 4; T = 1200 s, base time 300 s.
   const Case cases[] = {{0, 0, 40}, {600, 0, 52}, {1800, 600, 64}};
   for (const Case& c : cases) {
-    HomeState fresh;
+    HomeState fresh{save};
     fresh.setSiteTimes();
     fresh.setToolTable();
     fresh.RW_DATA[3].obtained = 1;
     fresh.RW_DATA[3].TanSuo_ID = 4;
-    fresh.TS_ShouHuo[0] = {8, 4, 10, 10, 100};
-    fresh.TS_WP[4][0].secondsLeft = c.seconds;
-    fresh.TS_WP[5][0].secondsLeft = c.seconds;  // an unworked site's tool wears too
-    fresh.Home_Time3 = 1200;
+    fresh.sites.TS_ShouHuo[0] = {8, 4, 10, 10, 100};
+    fresh.sites.TS_WP[4][0].secondsLeft = c.seconds;
+    fresh.sites.TS_WP[5][0].secondsLeft = c.seconds;  // an unworked site's tool wears too
+    fresh.clock.Home_Time3 = 1200;
     const std::vector<JiaoYiDATA> finds = fresh.settleIdleTime(lowestDraw);
     ASSERT_EQ(finds.size(), 1u) << c.seconds;
     EXPECT_FLOAT_EQ(finds[0].amount, c.finds) << c.seconds;
-    EXPECT_FLOAT_EQ(fresh.TS_WP[4][0].secondsLeft, c.left) << c.seconds;
-    EXPECT_FLOAT_EQ(fresh.TS_WP[5][0].secondsLeft, c.left) << c.seconds;
+    EXPECT_FLOAT_EQ(fresh.sites.TS_WP[4][0].secondsLeft, c.left) << c.seconds;
+    EXPECT_FLOAT_EQ(fresh.sites.TS_WP[5][0].secondsLeft, c.left) << c.seconds;
   }
 }
 
 TEST_F(SettlementTest, AReadingOfOneHalvesAFindOfOneToNothingListed) {
   obtain({3}, 0);
   yieldRow(0, 8, 0, 1, 100);
-  state.SuanGua_JieGuo = 1;
-  state.Home_Time3 = 60;  // q = 1 x 1 x 60 / 60
+  state.divination.SuanGua_JieGuo = 1;
+  state.clock.Home_Time3 = 60;  // q = 1 x 1 x 60 / 60
   const std::vector<JiaoYiDATA> finds = state.settleIdleTime(lowestDraw);
   ASSERT_EQ(finds.size(), 1u);
   EXPECT_FLOAT_EQ(finds[0].amount, 0);
@@ -72,9 +72,9 @@ TEST_F(SettlementTest, YieldRowsNamingNoItemOrSiteAreLeftOut) {
                                                                           {"jilv", engine::Value(100)}}));
   }
   state.loadYields(file);
-  EXPECT_EQ(state.TS_ShouHuo[0].id, 8);
-  EXPECT_EQ(state.TS_ShouHuo[1].id, 11);
-  EXPECT_EQ(state.TS_ShouHuo[2].id, -1);
+  EXPECT_EQ(state.sites.TS_ShouHuo[0].id, 8);
+  EXPECT_EQ(state.sites.TS_ShouHuo[1].id, 11);
+  EXPECT_EQ(state.sites.TS_ShouHuo[2].id, -1);
 }
 
 }  // namespace

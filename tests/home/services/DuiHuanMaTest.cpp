@@ -8,9 +8,9 @@
 #include "common/MD5.h"
 #include "engine/base/Log.h"
 #include "engine/store/Store.h"
-#include "home/HomePanelOwner.h"
 #include "home/services/DuiHuanMa.h"
 #include "tests/engine/net/LoopbackServer.h"
+#include "tests/home/RecordingPanelOwner.h"
 #include "tests/support/ScreenFixtureTest.h"
 
 namespace {
@@ -59,26 +59,6 @@ std::optional<std::string> serverReply(const std::string& target) {
   return found != replies.end() ? found->second : std::optional<std::string>(signedReply("no#" + code + "#unknown"));
 }
 
-// The home as the redeem code sees it: its item changes and nothing else.
-class RecordingOwner : public HomePanelOwner {
- public:
-  void OpenUI_Edit(int, bool) override {}
-  void OpenAC(engine::Node*) override {}
-  void SetWuPins(int id, int64_t amount, const std::string& tag) override {
-    changes.push_back(engine::format("%d %lld %s", id, static_cast<long long>(amount), tag.c_str()));
-  }
-  std::string Loadtext(const std::string& key) const override { return key; }
-  void ERR_Text(const std::string&, const engine::Vec2&, float) override {}
-  void Openhelp(int, const std::string&) override {}
-  void Callsound(int) override {}
-  void closePanel(engine::Node*) override {}
-  void TongJi(const std::string&, int) override {}
-  bool addAchievement(int, int) override { return false; }
-  void ChengJiuMsgbox(float) override {}
-
-  std::vector<std::string> changes;
-};
-
 class DuiHuanMaTest : public testing_support::ScreenFixtureTest {
  protected:
   void SetUp() override {
@@ -109,7 +89,7 @@ class DuiHuanMaTest : public testing_support::ScreenFixtureTest {
 
   net_test::LoopbackServer server{serverReply};
   std::string address = server.url("/duihuan.php");
-  RecordingOwner owner;
+  testing_support::RecordingPanelOwner owner;
   std::vector<std::string> told;
   DuiHuanMa redeemer{owner, itemExists, [this](const std::string& key) { told.push_back(key); }};
 };

@@ -4,12 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/store/Store.h"
 #include "home/HomeState.h"
 #include "home/story/StoryEpisodes.h"
 #include "home/story/StoryRunner.h"
 #include "tests/home/story/RecordingStoryPresenter.h"
-#include "tests/support/StoreFolder.h"
+#include "tests/support/MemoryStores.h"
 
 namespace {
 
@@ -17,18 +16,15 @@ using story_testing::RecordingStoryPresenter;
 
 constexpr int kPorter = 10;
 
-class LateEpisodesTest : public ::testing::Test {
+class LateEpisodesTest : public ::testing::Test, protected testing_support::MemorySave {
  protected:
   void SetUp() override {
-    folder = testing_support::freshStoreFolder("late_episodes");
     state.WuPinNum = kHomeItemCount;
     // The porter stands on the left of the map, low enough for the epilogue's walks.
     shown.onMap.insert(kPorter);
     shown.positions[kPorter] = {300, 450};
   }
-  void TearDown() override { testing_support::dropStoreFolder(folder); }
-
-  static engine::Store& defaults() { return engine::Store::select(); }
+  testing_support::MemoryStores::Shelf defaults() { return stores.shelf(); }
 
   bool ended(int number) const { return shown.count(engine::format("unscheduled %d", number)) > 0; }
 
@@ -38,22 +34,21 @@ class LateEpisodesTest : public ::testing::Test {
     runner.start(number, firstStep);
     for (int t = 0; t < ticks && !ended(number); ++t) {
       runner.tick(number);
-      state.isOpenUI = false;
-      if (!state.JQ_pause) continue;
-      if (state.JQ_step == 131 || state.JQ_step == 350) {
-        state.JQ_step = state.JuQing_ID == 11 ? 400 : 200;
-        state.JQ_pause = false;
-      } else if (state.JQ_step == 575) {
-        state.JQ_step = 998;
-        state.JQ_pause = false;
+      state.panels.isOpenUI = false;
+      if (!state.story.JQ_pause) continue;
+      if (state.story.JQ_step == 131 || state.story.JQ_step == 350) {
+        state.story.JQ_step = state.story.JuQing_ID == 11 ? 400 : 200;
+        state.story.JQ_pause = false;
+      } else if (state.story.JQ_step == 575) {
+        state.story.JQ_step = 998;
+        state.story.JQ_pause = false;
       } else {
         runner.tapToGoOn();
       }
     }
   }
 
-  std::filesystem::path folder;
-  HomeState state;
+  HomeState state{save};
   RecordingStoryPresenter shown{state};
   StoryRunner runner{state, shown};
 };
@@ -102,19 +97,18 @@ TEST_F(LateEpisodesTest, EachEpisodePlaysToItsEndAndLeavesWhatItGives) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(engine::format("episode %d", c.number));
-    testing_support::dropStoreFolder(folder);
-    folder = testing_support::freshStoreFolder("late_episodes");
-    state = HomeState();
+    stores.stores.clear();
+    state = HomeState(save);
     state.WuPinNum = kHomeItemCount;
     state.WP_DATA[294].count = 4;
-    state.JuQing_ID = 0;
+    state.story.JuQing_ID = 0;
     shown.lines.clear();
     for (const Key& k : c.before) defaults().setInt(k.key, k.value);
     play(c.number, c.firstStep);
     ASSERT_TRUE(ended(c.number));
-    EXPECT_EQ(state.JuQing_ID, 0);
-    EXPECT_FALSE(state.JQ_run);
-    EXPECT_EQ(state.JQ_target, -1);
+    EXPECT_EQ(state.story.JuQing_ID, 0);
+    EXPECT_FALSE(state.story.JQ_run);
+    EXPECT_EQ(state.story.JQ_target, -1);
     EXPECT_EQ(defaults().getString("Over_JQ"), c.over ? c.over : "");
     for (const Key& k : c.after) EXPECT_EQ(defaults().getInt(k.key, 0), k.value) << k.key;
     for (const Count& n : c.counts) EXPECT_FLOAT_EQ(state.count(n.item), n.count) << "item " << n.item;
@@ -140,12 +134,12 @@ TEST_F(LateEpisodesTest, AnInterruptedEpisodeTakesAndGivesOnce) {
     state.WP_DATA[static_cast<size_t>(c.item)].count = c.start;
     shown.lines.clear();
     runner.start(c.number, c.firstStep);
-    while (state.JQ_step < c.cutAt) {
+    while (state.story.JQ_step < c.cutAt) {
       runner.tick(c.number);
-      state.isOpenUI = false;
-      if (state.JQ_pause && state.JQ_step == 350) {
-        state.JQ_step = 400;
-        state.JQ_pause = false;
+      state.panels.isOpenUI = false;
+      if (state.story.JQ_pause && state.story.JQ_step == 350) {
+        state.story.JQ_step = 400;
+        state.story.JQ_pause = false;
       }
     }
     // Leaving the home and coming back starts the episode again from its first step.
@@ -178,7 +172,7 @@ TEST_F(LateEpisodesTest, TheEpilogueWaitsForThePorterOnTheLeftOfTheMap) {
     const bool cookCame = shown.count("place 20") == 1;
     EXPECT_EQ(cookCame, c.goesOn) << c.name;
     if (!c.goesOn) {
-      EXPECT_LE(state.JQ_step, 199) << c.name;
+      EXPECT_LE(state.story.JQ_step, 199) << c.name;
     }
   }
 }
@@ -187,10 +181,10 @@ TEST_F(LateEpisodesTest, TheFullScreenTapLetsTheCookGoOnlyInHerEpisode) {
   for (const int id : {11, 12}) {
     state.RW_DATA[20].obtained = 1;
     defaults().setInt("RW_20_DeDao", 1);
-    state.JuQing_ID = id;
-    state.JQ_pause = true;
+    state.story.JuQing_ID = id;
+    state.story.JQ_pause = true;
     EXPECT_EQ(runner.tapToGoOn(), id == 11) << id;
-    EXPECT_FALSE(state.JQ_pause) << id;
+    EXPECT_FALSE(state.story.JQ_pause) << id;
     EXPECT_EQ(state.RW_DATA[20].obtained, id == 11 ? 0 : 1) << id;
     EXPECT_EQ(defaults().getInt("RW_20_DeDao"), id == 11 ? 0 : 1) << id;
   }
@@ -199,12 +193,12 @@ TEST_F(LateEpisodesTest, TheFullScreenTapLetsTheCookGoOnlyInHerEpisode) {
 TEST_F(LateEpisodesTest, TheCreditsHoldTheEndingUntilTheyLetGo) {
   defaults().setInt("JuQing_ID", 15);
   runner.start(15, -10);
-  while (shown.count("credits") == 0 && state.JQ_step < 400) runner.tick(15);
+  while (shown.count("credits") == 0 && state.story.JQ_step < 400) runner.tick(15);
   ASSERT_EQ(shown.count("credits"), 1);
   for (int t = 0; t < 1200; ++t) runner.tick(15);
-  EXPECT_EQ(state.JQ_step, 317);
+  EXPECT_EQ(state.story.JQ_step, 317);
   EXPECT_EQ(shown.count("banner JuQing_15_s_10"), 0);
-  state.isOpenUI = false;
+  state.panels.isOpenUI = false;
   for (int t = 0; t < 3; ++t) runner.tick(15);
   EXPECT_EQ(shown.count("banner JuQing_15_s_10"), 1);
 }

@@ -21,9 +21,9 @@ TEST(MarketCall, OnlyTheWaitingStepsCallToTheMarket) {
   };
   for (const Case& c : cases) {
     HomeState state;
-    state.JuQing_ID = c.episode;
-    state.JQ_step = c.step;
-    state.JQ_target = c.target;
+    state.story.JuQing_ID = c.episode;
+    state.story.JQ_step = c.step;
+    state.story.JQ_target = c.target;
     EXPECT_EQ(marketCallStep(state), c.goesOnAt) << "episode " << c.episode << " step " << c.step;
   }
 }
@@ -33,8 +33,8 @@ TEST(MarketCall, TheCalledResidentLeavesItsPostForTheMarket) {
     HomeState state;
     state.RW_DATA[10].place = place;
     sendTenToMarket(state);
-    EXPECT_EQ(state.JQ_target, 40);
-    EXPECT_EQ(state.XuanRen_SheShi, 4);
+    EXPECT_EQ(state.story.JQ_target, 40);
+    EXPECT_EQ(state.workshop.XuanRen_SheShi, 4);
     EXPECT_EQ(state.RW_DATA[10].action, action) << place;
     EXPECT_EQ(state.RW_DATA[10].place, 4);
     EXPECT_EQ(state.RW_DATA[10].post, 4);

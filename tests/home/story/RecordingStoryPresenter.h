@@ -40,8 +40,8 @@ class RecordingStoryPresenter : public StoryPresenter {
   void banner(const std::string& key) override { record("banner " + key); }
   void openItemsGained(const std::array<JiaoYiDATA, 5>& list, int, bool grant) override {
     record(grant ? "popup" : "popup shown");
-    state.isOpenUI = true;
-    state.OpenUI_ID = 11;
+    state.panels.isOpenUI = true;
+    state.panels.OpenUI_ID = 11;
     if (!grant) return;
     for (const JiaoYiDATA& item : list) {
       if (item.id != -1) state.SetWuPins(item.id, static_cast<int>(item.amount), "ShiJian");

@@ -2,27 +2,22 @@
 
 #include <functional>
 
-#include "engine/store/Store.h"
 #include "home/HomeState.h"
 #include "home/story/StoryEpisodes.h"
 #include "home/story/StoryRunner.h"
 #include "tests/home/story/RecordingStoryPresenter.h"
-#include "tests/support/StoreFolder.h"
+#include "tests/support/MemoryStores.h"
 
 namespace {
 
 using story_testing::RecordingStoryPresenter;
-
-engine::Store& defaults() {
-  return engine::Store::select();
-}
 
 // Plays an episode from its first step to its end on a home state, as a player would: popups
 // are closed, character 10 reaches the trade post when the episode waits for it, and the choice
 // box is answered with `choice`.
 class EpisodePlay {
  public:
-  explicit EpisodePlay(int number, int choice = 0) : number(number), choice(choice) {
+  EpisodePlay(HomeSave& save, int number, int choice = 0) : number(number), choice(choice), state(save) {
     state.WuPinNum = kHomeItemCount;
     state.restoreItemLists();
     state.restoreRoster();
@@ -37,13 +32,13 @@ class EpisodePlay {
     for (int tick = 0; tick < 20000; ++tick) {
       runner.tick(*episode);
       if (shown.count(ended) > 0) return true;
-      state.isOpenUI = false;
-      if (state.JQ_pause && state.JQ_step == 131) {
+      state.panels.isOpenUI = false;
+      if (state.story.JQ_pause && state.story.JQ_step == 131) {
         // The trade-post guidance: character 10 arrives and releases the wait.
-        state.JQ_step = 200;
-        state.JQ_pause = false;
+        state.story.JQ_step = 200;
+        state.story.JQ_pause = false;
       }
-      if (state.JQ_pause && shown.lines.back().rfind("choice", 0) == 0) runner.answerChoice(choice);
+      if (state.story.JQ_pause && shown.lines.back().rfind("choice", 0) == 0) runner.answerChoice(choice);
     }
     return false;
   }
@@ -55,11 +50,9 @@ class EpisodePlay {
   StoryRunner runner{state, shown};
 };
 
-class StoryEpisodesTest : public ::testing::Test {
+class StoryEpisodesTest : public ::testing::Test, protected testing_support::MemorySave {
  protected:
-  void SetUp() override { folder = testing_support::freshStoreFolder("story_episodes"); }
-  void TearDown() override { testing_support::dropStoreFolder(folder); }
-  std::filesystem::path folder;
+  testing_support::MemoryStores::Shelf defaults() { return stores.shelf(); }
 };
 
 struct KeyValue {
@@ -127,32 +120,32 @@ TEST_F(StoryEpisodesTest, EachEpisodePlaysToItsEndAndLeavesWhatItGives) {
        {"achievement 13 1", "achievement 34 1"}},
   };
   for (const Case& c : cases) {
-    testing_support::emptyStoreFolder(folder);
+    stores.stores.clear();
     defaults().setInt("JuQing_ID", -7);  // what an episode leaves alone stays
-    EpisodePlay play(c.number, c.choice);
+    EpisodePlay play(save, c.number, c.choice);
     if (c.before) c.before(play.state);
     ASSERT_TRUE(play.play()) << c.name;
-    EXPECT_EQ(play.state.JuQing_ID, 0) << c.name;
-    EXPECT_FALSE(play.state.JQ_run) << c.name;
-    EXPECT_EQ(play.state.JQ_target, -1) << c.name;
+    EXPECT_EQ(play.state.story.JuQing_ID, 0) << c.name;
+    EXPECT_FALSE(play.state.story.JQ_run) << c.name;
+    EXPECT_EQ(play.state.story.JQ_target, -1) << c.name;
     for (const KeyValue& k : c.keys) EXPECT_EQ(defaults().getInt(k.key, 0), k.value) << c.name << " " << k.key;
     for (const Count& n : c.counts) EXPECT_EQ(play.state.count(n.item), n.count) << c.name << " " << n.item;
     EXPECT_EQ(defaults().getString("Over_JQ"), c.over) << c.name;
-    EXPECT_EQ(play.state.Over_JQ, c.over) << c.name;
+    EXPECT_EQ(play.state.story.Over_JQ, c.over) << c.name;
     for (const std::string& a : c.achievements) EXPECT_EQ(play.shown.count(a), 1) << c.name << " " << a;
     EXPECT_EQ(play.shown.count("menu shown"), 1) << c.name;
   }
 }
 
 TEST_F(StoryEpisodesTest, WhileEpisode3WaitsForTheCounterTheCounterIsShownAndSparkles) {
-  EpisodePlay play(3);
+  EpisodePlay play(save, 3);
   const StoryEpisode* episode = storyEpisode(3);
   ASSERT_NE(episode, nullptr);
   play.runner.start(3, episode->firstStep);
   play.shown.onMap.insert(10);
-  for (int tick = 0; tick < 1000 && !(play.state.JQ_pause && play.state.JQ_step == 131); ++tick)
+  for (int tick = 0; tick < 1000 && !(play.state.story.JQ_pause && play.state.story.JQ_step == 131); ++tick)
     play.runner.tick(*episode);
-  ASSERT_TRUE(play.state.JQ_pause);
+  ASSERT_TRUE(play.state.story.JQ_pause);
   EXPECT_EQ(play.shown.count("trade in"), 1);
   EXPECT_EQ(play.shown.count("sparkle Button_jiaoyi"), 1);
 }
@@ -170,9 +163,9 @@ TEST_F(StoryEpisodesTest, TheWanderersVisitsFollowTheCountOfPayments) {
       {4, 0, 5, false, 20}, {5, 0, 10, true, 20}, {2, 1, 10, true, 40},
   };
   for (const Case& c : cases) {
-    testing_support::emptyStoreFolder(folder);
+    stores.stores.clear();
     defaults().setInt("JQ_DK", c.visitsBefore);
-    EpisodePlay play(8, c.choice);
+    EpisodePlay play(save, 8, c.choice);
     play.state.WP_DATA[22].count = 40;
     ASSERT_TRUE(play.play()) << c.visitsBefore << " " << c.choice;
     EXPECT_EQ(defaults().getInt("JQ_DK"), c.visitsAfter) << c.visitsBefore << " " << c.choice;
@@ -180,7 +173,7 @@ TEST_F(StoryEpisodesTest, TheWanderersVisitsFollowTheCountOfPayments) {
     EXPECT_EQ(defaults().getInt("RW_34_DeDao"), c.joins ? 1 : 0) << c.visitsBefore << " " << c.choice;
     EXPECT_EQ(play.state.count(22), c.datesAfter) << c.visitsBefore << " " << c.choice;
     EXPECT_EQ(play.state.count(1), c.joins ? 1 : 0) << c.visitsBefore << " " << c.choice;
-    EXPECT_EQ(play.state.JuQing_ID, 0);
+    EXPECT_EQ(play.state.story.JuQing_ID, 0);
     EXPECT_EQ(defaults().getString("Over_JQ"), "");
   }
 }
@@ -188,22 +181,22 @@ TEST_F(StoryEpisodesTest, TheWanderersVisitsFollowTheCountOfPayments) {
 TEST_F(StoryEpisodesTest, AWanderersVisitBrokenOffStillPaysAtTheNext) {
   defaults().setInt("JQ_DK", 1);
   {
-    EpisodePlay broken(8, 0);
+    EpisodePlay broken(save, 8, 0);
     broken.state.WP_DATA[22].count = 40;
     const StoryEpisode& visit = *storyEpisode(8);
     broken.runner.start(8, visit.firstStep);
     broken.shown.onMap.insert(10);
-    while (broken.state.JQ_step < 340) {
+    while (broken.state.story.JQ_step < 340) {
       broken.runner.tick(visit);
-      if (broken.state.JQ_pause && broken.state.JQ_step == 131) {
-        broken.state.JQ_step = 200;
-        broken.state.JQ_pause = false;
+      if (broken.state.story.JQ_pause && broken.state.story.JQ_step == 131) {
+        broken.state.story.JQ_step = 200;
+        broken.state.story.JQ_pause = false;
       }
-      if (broken.state.JQ_pause) broken.runner.answerChoice(0);
+      if (broken.state.story.JQ_pause) broken.runner.answerChoice(0);
     }
     ASSERT_EQ(defaults().getInt("JQ_DK"), 2);
   }
-  EpisodePlay next(8, 0);
+  EpisodePlay next(save, 8, 0);
   next.state.WP_DATA[22].count = 40;
   ASSERT_TRUE(next.play());
   EXPECT_EQ(defaults().getInt("JQ_DK"), 3);

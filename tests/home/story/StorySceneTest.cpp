@@ -60,21 +60,21 @@ TEST_F(StorySceneTest, TheChoiceBoxIsLaidOutForItsItems) {
 
 TEST_F(StorySceneTest, ASecondChoiceTurnsAWaitingVisitorAwayAndTheBoxGoes) {
   HelloWorld* home = openHome();
-  home->state.JuQing_ID = 5;
-  home->state.JQ_step = 336;
-  home->state.JQ_pause = true;
+  home->state.story.JuQing_ID = 5;
+  home->state.story.JQ_step = 336;
+  home->state.story.JQ_pause = true;
   home->eventSelectBox("juqing5_xz", 2);
   choose(home, 1);
-  EXPECT_EQ(home->state.JQ_step, 999);
-  EXPECT_FALSE(home->state.JQ_pause);
+  EXPECT_EQ(home->state.story.JQ_step, 999);
+  EXPECT_FALSE(home->state.story.JQ_pause);
   EXPECT_EQ(home->selectBox, nullptr);
   EXPECT_EQ(findByTag(home->homeUI, 101), nullptr);
 }
 
 TEST_F(StorySceneTest, TheDescentChoiceStoresTheFifthMapsStartingLevel) {
   HelloWorld* home = openHome();
-  home->state.OpenUI_ID = 15;
-  home->state.isOpenUI = true;
+  home->state.panels.OpenUI_ID = 15;
+  home->state.panels.isOpenUI = true;
   home->eventSelectBox("xm_map5", 3);
   choose(home, 2);
   EXPECT_EQ(engine::Store::select("map5_UserDefault.xml").getInt("begin_level", -1), 10);
@@ -85,7 +85,7 @@ TEST_F(StorySceneTest, TheGhostChildsStoryWaitsItsTimeThenGrantsTheSeal) {
   home->eventStory();
   engine::Node* shown = home->getChildByName(GhostChildStory::kName);
   ASSERT_NE(shown, nullptr);
-  EXPECT_TRUE(home->state.isOpenUI);
+  EXPECT_TRUE(home->state.panels.isOpenUI);
   engine::MenuItem* catcher = firstMenuItem(shown);
   ASSERT_NE(catcher, nullptr);
   EXPECT_EQ(defaults().getString("map1_ghost_child_finish"), "");
@@ -97,7 +97,7 @@ TEST_F(StorySceneTest, TheGhostChildsStoryWaitsItsTimeThenGrantsTheSeal) {
   runFrames(1);
   EXPECT_EQ(home->getChildByName(GhostChildStory::kName), nullptr);
   EXPECT_EQ(home->state.count(200), 1);
-  EXPECT_EQ(home->state.OpenUI_ID, 11);
+  EXPECT_EQ(home->state.panels.OpenUI_ID, 11);
   EXPECT_EQ(defaults().getString("map1_ghost_child_finish"), "a");
 }
 
@@ -109,7 +109,7 @@ TEST_F(StorySceneTest, AFigureMadeAnewReplacesTheOldOneUnderItsOwnTag) {
   home->SetWuPins(103, 1, "ShiJian");
   home->startEpisode(5, -12);
   runFrames(60);  // past step 1
-  EXPECT_EQ(home->state.JuQing_ID, 5);
+  EXPECT_EQ(home->state.story.JuQing_ID, 5);
   EXPECT_NE(home->RW_Node[18], old);
   EXPECT_EQ(figuresTagged(home, 6018), 1);
   EXPECT_EQ(figuresTagged(home, 6039), 0);
