@@ -84,6 +84,7 @@ class HelloWorld : public engine::Layer,
   engine::Node* exitLayer = nullptr;
   engine::Node* helpUI = nullptr;
   engine::Label* errLabel = nullptr;
+  bool errIsSetOff = false;  // the floating line says who walks to a post
   ChengJiu* chengjiu = nullptr;
   std::unique_ptr<Memorandum> bwlLayer;
   engine::Value::Map textDict;    // "text.xml"
