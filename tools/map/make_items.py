@@ -83,7 +83,7 @@ BENCH_PARTS = {
     "stove": {77: "Stove grate", 78: "Iron pot", 79: "Clay oven", 168: "Steamer", 169: "Cauldron",
               170: "Bronze oven", 171: "Great hearth"},
 }
-BY_USE.update({item: (name, "Fitted to the %s, it raises the %s a level." % (bench, bench))
+BY_USE.update({item: (name, "Fitted to the %s, it takes it up a level." % bench)
                for bench, parts in BENCH_PARTS.items() for item, name in parts.items()})
 BY_USE.update({
     172: ("Millet buns", "Buns of millet and dates, cooked at the stove."),
