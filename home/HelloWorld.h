@@ -223,6 +223,7 @@ class HelloWorld : public engine::Layer,
   engine::Node* LF_Node = nullptr;
   engine::Node* closeUI = nullptr;
   engine::Node* helpUI = nullptr;
+  bool errIsSetOff = false;  // the floating line says who walks to a post
   ChengJiu* chengjiu = nullptr;
   std::unique_ptr<Memorandum> bwlLayer;
   engine::Value::Map textDict;    // "text.xml"

@@ -32,6 +32,11 @@ constexpr int kMemoZ = 999;
 
 void HelloWorld::OpenUI_Edit(int number, bool open) {
   state.panels.isOpenUI = open;
+  if (open && errIsSetOff && errLabel) {
+    errLabel->removeFromParent();
+    errLabel = nullptr;
+    errIsSetOff = false;
+  }
   if (!open) UploadUserdata::getInstance()->SaveMapData();
   state.panels.OpenUI_ID = number;
   showMoney();

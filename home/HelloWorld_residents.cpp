@@ -68,16 +68,20 @@ constexpr engine::Vec2 kWorkSpots[4] = {{0, 0}, {209, 467}, {230, 682}, {560, 62
 
 }  // namespace
 
-// The walk to a post can take seconds: the post says at once who is coming.
+// The walk to a post can take seconds: the post says at once who is coming. Not over an open
+// panel, whose own words the line would cross: a panel that opens takes it away (OpenUI_Edit).
 void HelloWorld::showSetOff(int id, int post) {
+  if (state.isOpenUI) return;
   static constexpr const char* kPosts[5] = {"", "Button_zhizuo", "Button_zhiyao", "Button_pengren", "Button_jiaoyi"};
   engine::Node* target = post == 4 ? homeNode(kPosts[4]) : menuButton(kPosts[post]);
   if (target && !target->isVisible() && post < 4) target = menuButton(workshop_tables::kFacilityWords[post].site);
   if (!target || !target->getParent()) return;
   const engine::Vec2 at = target->getParent()->convertToWorldSpace(target->getPosition());
-  // The line is as wide as the screen: it stands above the post, across the screen.
-  const engine::Vec2 above{360, at.y + 60};
-  ERR_Text(std::string(state.RW_DATA[id].name.data()) + " " + Loadtext("home_zai_lu"), above, 0);
+  // The line is as wide as the screen: it stands above the post, across the screen; below the
+  // trade post, above which its trader speaks.
+  const engine::Vec2 beside{360, post == 4 ? at.y - 130 : at.y + 60};
+  ERR_Text(std::string(state.RW_DATA[id].name.data()) + " " + Loadtext("home_zai_lu"), beside, 0);
+  errIsSetOff = true;
 }
 
 void HelloWorld::RenWu_Run(int id, int code) {

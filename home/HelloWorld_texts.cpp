@@ -72,6 +72,7 @@ std::string HelloWorld::Loadtext(const std::string& key) const {
 
 void HelloWorld::ERR_Text(const std::string& text, const engine::Vec2& position, float delay) {
   if (errLabel) errLabel->removeFromParent();
+  errIsSetOff = false;
   engine::Label* label = engine::Label::createWithTTF(text, UploadUserdata::getInstance()->getFontname(), 32, {720, 0},
                                                       engine::TextHAlignment::Center);
   label->enableOutline(engine::Color4B{0, 0, 0, 255}, 2);

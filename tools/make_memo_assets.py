@@ -70,8 +70,18 @@ def write_pictures():
     for n in range(1, 8):
         png.write(asset("memorandum/memorandum_red_%d.png" % n), 32 * min(n, 4), 45, ring((32 * min(n, 4), 45), RED))
     png.write(asset("memorandum/memorandum_duihao.png"), 60, 40, check)
-    png.write(asset("memorandum/zz.png"), 200, 200,
-              lambda x, y: (*GOLD, 255) if min(x, y, 199 - x, 199 - y) < 5 else (0, 0, 0, 0))
+    png.write(asset("memorandum/zz.png"), 200, 200, herb_frame)
+
+
+
+# The herb page hangs this picture by its top left corner at (70, 70) of an entry whose 84-point
+# herb picture is centred at (170, -50) and whose texts begin at x 260: the gold frame rings the
+# herb alone and stays clear of its words.
+def herb_frame(x, y):
+    left, top, side = 35, 55, 130
+    inside = left <= x < left + side and top <= y < top + side
+    edge = min(x - left, y - top, left + side - 1 - x, top + side - 1 - y)
+    return (*GOLD, 255) if inside and edge < 5 else (0, 0, 0, 0)
 
 
 HERBS = [

@@ -23,7 +23,8 @@ SITES = [
 ]
 
 # Red dots of the menu group, over the corner of the building they belong to.
-RED_DOTS = [("hongdian", (150, 1160)), ("hongdian_gj", (165, 505)), ("hongdian_zy", (170, 740)),
+# The workbench's and the herb room's stand right of and above their raised titles.
+RED_DOTS = [("hongdian", (150, 1160)), ("hongdian_gj", (178, 520)), ("hongdian_zy", (183, 752)),
             ("hongdian_pr", (700, 660)), ("hongdian_js", (455, 1175)), ("hongdian_xm", (700, 1060))]
 # Home services: the dots of the events, the notices and the shop, over their corner buttons.
 RED_DOTS += [("hongdian_hd", (360, 1262)), ("hongdian_gg", (440, 1262)), ("hongdian_sd", (600, 1262))]
@@ -42,5 +43,13 @@ DECORATIONS = [("home_gongjutai_%d", (30, 520), (38, 0)), ("home_zhiyao_%d", (30
                ("home_zaotai_%d", (606, 535), (38, 0))]
 
 TRADE_POST = (600, 860)
+# The pictures' sizes: every building's and the trade post's.
+BUILDING_SIZE, TRADE_POST_SIZE = (130, 110), (130, 100)
 MEMO = (650, 1150)
 RUINS = (420, 235)
+
+# Pictures whose title stands above their middle, by how many points: the warehouse's rising gains
+# (from (100, 300)) and the workshop's (from (150, 540), (180, 760) and (600, 700)), each rising 150,
+# pass between the titles of the workbench, the herb room, the stove, their building sites and the
+# trade post, which at their middles would lie in those gains' way.
+TITLE_RISE = {"zhizuo": 35, "zhiyao": 35, "pengren": 35, "jianzao": 35, "jiaoyi": 22}

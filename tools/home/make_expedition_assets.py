@@ -20,6 +20,8 @@ FULL = (720, 1280)
 BUTTON = "du_img/home/home_anniu_ok.png"
 SMALL = "du_img/home/home_anniu.png"
 BOARD = "du_img/home/home_huode.png"
+# A full panel's board reaches past the home's top buttons (to y 1262), so none of them peeks over it.
+PAGE = (700, 1264)
 LABEL = dict(titleSize=22, titleColor=(255, 240, 210))
 WARM = (255, 235, 200)
 OFF = (2000, 0)
@@ -95,7 +97,7 @@ def tansuo_xuanren():
     slots = [touch("Button_ywp_%d" % k, "yw%d" % k, "an.png", position=(20 + (k % 5) * 120, 360 - (k // 5) * 140),
                    anchor=(0, 0), size=(100, 100)) for k in range(10)]
     body = [
-        image("xuanren_bg", BOARD, position=(360, 640), size=(700, 1240)),
+        image("xuanren_bg", BOARD, position=(360, 640), size=PAGE),
         panel("Panel_3", size=(600, 200), position=(60, 1010)),
         text("Text_d", "", 30, WARM, position=(360, 1220)),
         text("Text_1_0_0_0", "", 20, WARM, position=(360, 994)),
@@ -183,7 +185,7 @@ def xiamu_xuanren():
     places = [touch("Button_a_%d" % k, "an%d" % (k + 1), "du_img/xiamu_wei.png",
                     position=(30 + (k % 3) * 225, 1010 - (k // 3) * 160), anchor=(0, 0)) for k in range(6)]
     body = [
-        image("xuanren_bg", BOARD, position=(360, 640), size=(700, 1240)),
+        image("xuanren_bg", BOARD, position=(360, 640), size=PAGE),
         text("Text_title", "Choose the party", 30, WARM, position=(360, 1230)),
         panel("Panel_2_8", places, size=(720, 340), position=(0, 0)),
         text("Text_fz_name", "Carries", 22, WARM, position=(120, 930)),
@@ -218,7 +220,7 @@ def quantity_popup():
 
 def xiamu_wupin():
     body = [
-        image("wupin_bg", BOARD, position=(360, 640), size=(700, 1240)),
+        image("wupin_bg", BOARD, position=(360, 640), size=PAGE),
         text("Text_sh", "Backpack", 26, WARM, position=(120, 1210)),
         text("Text_FZ", "0/0", 26, WARM, position=(560, 1210)),
         node("ScrollView", "ScrollView_sh", position=(0, 920), size=(720, 265), innerSize=(720, 265),
@@ -248,7 +250,7 @@ def renwu():
     slots = grid("Button_b_%d", "ab%d", 40, 5, (131, 153), size=(120, 140))
     slots.append(sprite("kuang", "du_img/rw_xuanze.png", position=(1, 1232), anchor=(0, 1), z=10))
     page = [
-        image("up_bg", BOARD, position=(360, 640), size=(700, 1240)),
+        image("up_bg", BOARD, position=(360, 640), size=PAGE),
         text("Text_name2", "", 30, WARM, position=(360, 1150)),
         node("Node", "Node_4", position=(110, 880)),
         node("Node", "Node_7", position=(40, 1090)),
@@ -283,11 +285,11 @@ def renwu():
         y = 380 - row * 36
         stats += [text("Text_sl%d" % row, label, 20, WARM, position=(380, y)), text(name, "", 20, position=(480, y))]
     body = [
-        image("renwu_bg", BOARD, position=(360, 640), size=(700, 1240)),
+        image("renwu_bg", BOARD, position=(360, 640), size=PAGE),
         scroll("ScrollView_wai", "Panel_2_0", slots, (20, 440), (680, 780)),
         text("Text_name", "", 28, WARM, position=(200, 400)),
         text("Text_n", "", 18, WARM, position=(180, 250), areaSize=(260, 160)),
-        node("Node", "Node_xing", position=(60, 300)),
+        node("Node", "Node_xing", position=(60, 340)),
         node("Node", "Node_k1", position=(60, 120)),
         node("Node", "Node_k2", position=(120, 120)),
         node("Node", "Node_k3", position=(180, 120)),

@@ -142,6 +142,13 @@ def market_layout():
 
 # Production -------------------------------------------------------------------------------------
 
+# The selection frame rings a recipe's 96-point button and the name under it: from 8 points left
+# of the button to 8 right, from its top (the grid's top row lies at its scroll view's edge) to 44
+# points below it, where a two-line name ends at 33.
+SELECT = (112, 140)
+SELECT_ANCHOR = (8 / SELECT[0], 1)
+
+
 def production_layout():
     """The recipe grid fills "Panel_wo" from code; the material lines and stock texts start hidden.
     OK, plus, minus, batch and the recipes report touches; close and help one click per tap."""
@@ -183,7 +190,7 @@ def production_layout():
         text("Text_xzs", "", 20, INK, position=(610, 580)),
         node("ScrollView", "ScrollView_wo", position=(0, 620), size=(720, 420), innerSize=(720, 420), children=[
             node("Panel", "Panel_wo", position=(15, 420), children=[
-                image("Sprite_lvkuang", ECO + "select.png", position=(15, 0), anchor=(0, 1))])]),
+                image("Sprite_lvkuang", ECO + "select.png", position=(15, 0), anchor=SELECT_ANCHOR)])]),
         controls,
         text("zhizuozhong", "At work", 24, (255, 210, 120), position=(360, 160), visible=False),
         node("Panel", "Panel_ShengJi", position=(-2000, 0), size=(720, 200)),
@@ -322,7 +329,7 @@ def pictures():
     for f, colour in ((1, (170, 120, 70)), (2, (90, 160, 90)), (3, (200, 90, 60))):
         png.write(asset("du_img/zhi_zao_logo%d.png" % f), 110, 110, rounded_box(110, 110, 20, colour, (60, 40, 30)))
     png.write(asset("du_img/jiao_yi_bian.png"), 690, 212, outline(690, 212, (120, 95, 60)))
-    png.write(asset(ECO + "select.png"), 96, 96, outline(96, 96, (120, 240, 120)))
+    png.write(asset(ECO + "select.png"), *SELECT, outline(*SELECT, (120, 240, 120)))
     png.write(asset(ECO + "tag.png"), 120, 40, rounded_box(120, 40, 10, (70, 55, 40), (170, 135, 80)))
     png.write(asset(ECO + "goods.png"), 96, 96, rounded_box(96, 96, 12, (40, 31, 25), (110, 85, 55)))
     png.write(asset(ECO + "slot.png"), 120, 138, rounded_box(120, 138, 10, (70, 55, 40), (150, 115, 70)))

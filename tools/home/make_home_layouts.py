@@ -11,8 +11,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from assetlib.layout import button, image, node, sprite, text, write  # noqa: E402
 from assetlib.paths import asset  # noqa: E402
-from home_map import (BUILDINGS, CORNER, DECORATIONS, MEMO, RED_DOTS, RUINS, SITES,  # noqa: E402
-                      TRADE_POST)
+from home_map import (BUILDING_SIZE, BUILDINGS, CORNER, DECORATIONS, MEMO, RED_DOTS, RUINS, SITES,  # noqa: E402
+                      TITLE_RISE, TRADE_POST, TRADE_POST_SIZE)
 
 HOME = "du_img/home/"
 FIGURE_LAYER_TAG = 14785
@@ -20,13 +20,25 @@ LABEL = dict(titleSize=22, titleColor=(255, 240, 210))
 FULL_SCREEN = (720, 1280)
 
 
+def labelled(name, callback, picture, size, label, **attributes):
+    """A building's button with its title on the picture's plaque: in the middle, or as a text of
+    its own where the plaque stands higher."""
+    rise = TITLE_RISE.get(picture, 0)
+    path = HOME + "home_%s.png" % picture
+    if not rise:
+        return button(name, callback, path, title=label, **LABEL, **attributes)
+    title = text("title", label, LABEL["titleSize"], LABEL["titleColor"], position=(size[0] / 2, size[1] / 2 + rise))
+    return button(name, callback, path, children=[title], **attributes)
+
+
 def menu_group():
-    group = node("Node", "an_Node")
+    # Over the residents' layer: a resident coming in through the top edge walks in under the top
+    # buttons, not over their words.
+    group = node("Node", "an_Node", z=2)
     for name, callback, label, picture, position, tag in BUILDINGS:
-        group.add(button(name, callback, HOME + "home_%s.png" % picture, position=position, tag=tag,
-                         title=label, **LABEL))
+        group.add(labelled(name, callback, picture, BUILDING_SIZE, label, position=position, tag=tag))
     for name, callback, label, position in SITES:
-        group.add(button(name, callback, HOME + "home_jianzao.png", position=position, title=label, **LABEL))
+        group.add(labelled(name, callback, "jianzao", BUILDING_SIZE, label, position=position))
     group.add(button("Button_liandong", "an_liandong", HOME + "home_anniu.png", position=(650, 1080),
                      title="Friends", titleSize=18, titleColor=(255, 240, 210)))
     for name, callback, label, position in CORNER:
@@ -58,9 +70,11 @@ def counters():
 
 def items_gained():
     """Hidden far left until the game shows it at (360, 640); slots go into "Huo_de_node", whose
-    origin puts the row of five the game lays out at y 1250 across the middle of the frame."""
+    origin puts the row of five the game lays out at y 1250 across the middle of the frame. The
+    frame reaches nearly across the screen and from y 470 to 810, so that the buildings' titles
+    near it lie wholly under it or wholly outside."""
     return node("Node", "huo_de", position=(-2000, 640), z=50, children=[
-        image("huo_de_bg", HOME + "home_huode.png"),
+        image("huo_de_bg", HOME + "home_huode.png", size=(700, 340)),
         text("Text_1", "", 30, (255, 230, 170), position=(0, 95)),
         node("Node", "Huo_de_node", position=(-367, -1290), z=2),
         button("Button_huode_ok", "an_huode_ok", HOME + "home_anniu_ok.png", position=(0, -105), title="OK",
@@ -88,8 +102,7 @@ def main_scene():
     root.add(sprite("home_feixu_111", HOME + "home_feixu.png", position=RUINS))
     root.add(menu_group())
     root.add(node("Node", "Node_renwu", tag=FIGURE_LAYER_TAG, z=1))
-    root.add(button("Button_jiaoyi", "an_jiaoyi", HOME + "home_jiaoyi.png", position=TRADE_POST, z=2, title="Trade",
-                    **LABEL))
+    root.add(labelled("Button_jiaoyi", "an_jiaoyi", "jiaoyi", TRADE_POST_SIZE, "Trade", position=TRADE_POST, z=2))
     root.add(button("Button_bwl", "an_bwl", HOME + "home_bwl.png", position=MEMO, z=2))
     root.add(*counters())
     root.add(node("Node", "Node_text", z=3))

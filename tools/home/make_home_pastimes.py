@@ -37,7 +37,8 @@ def divination_layout():
         image("suangua_bg", SG + "suangua_bg.png", position=(360, 700)),
         node("Node", "Node_1"),
         panel("Panel_1", [], position=OFF, opacity=0, backgroundColor=(0, 0, 0), backgroundOpacity=255),
-        text("Text_t2", "", 26, (250, 235, 210), position=(530, 880), areaSize=(330, 190), hAlign="left",
+        # The teller's words end inside the 600-point help box (x 60 to 660) that opens over them.
+        text("Text_t2", "", 26, (250, 235, 210), position=(510, 880), areaSize=(290, 190), hAlign="left",
              vAlign="top"),
         panel("Panel_an1", [button("suangua", "suangua", BUTTON, callback_type="touch", position=(360, 420),
                                    title="Draw  100", **LABEL)]),
@@ -331,9 +332,14 @@ def slot(x, y):
     return rounded_box(92, 92, 14, (60, 45, 35), (180, 150, 100), 230)(x, y)
 
 
+# The bait highlight glows in a thin ring just outside its 92-point slot, clear of the bait's name
+# and count, which reach the slot's edges.
+HIGHLIGHT, GLOW = 116, 6
+
+
 def highlight(x, y):
-    edge = min(x, y, 103 - x, 103 - y)
-    return (255, 220, 120, 255 * max(0.0, 1 - edge / 8)) if edge < 8 else (0, 0, 0, 0)
+    edge = min(x, y, HIGHLIGHT - 1 - x, HIGHLIGHT - 1 - y)
+    return (255, 220, 120, 255 * max(0.0, 1 - edge / GLOW)) if edge < GLOW else (0, 0, 0, 0)
 
 
 def fishing_pictures():
@@ -346,7 +352,7 @@ def fishing_pictures():
     png.write(asset(DY + "diaoyu_pangxie.png"), 48, 48, crab)
     png.write(asset(DY + "diaoyu_bo.png"), 80, 40, ring)
     png.write(asset(DY + "diaoyu_ge.png"), 92, 92, slot)
-    png.write(asset(DY + "diaoyu_guang.png"), 104, 104, highlight)
+    png.write(asset(DY + "diaoyu_guang.png"), HIGHLIGHT, HIGHLIGHT, highlight)
     png.write(asset(DY + "diaoyu_kuang.png"), 560, 200, rounded_box(560, 200, 24, (40, 30, 25), (180, 150, 100), 235))
     png.write(asset("du_img/shuihua.png"), 32, 32, disc(32, (230, 245, 255), soft=True))
     splash = dict(textureFileName="shuihua.png", blendFuncDestination=771, gravityy=-300, angleVariance=40,

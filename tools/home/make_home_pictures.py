@@ -12,10 +12,10 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from assetlib import particle, png  # noqa: E402
 from assetlib.draw import noise, rounded_box, solid  # noqa: E402
 from assetlib.paths import asset  # noqa: E402
-from home_map import BUILDINGS  # noqa: E402
+from home_map import BUILDING_SIZE, BUILDINGS, TITLE_RISE, TRADE_POST_SIZE  # noqa: E402
 
 W, H = 720, 1280
-BUILDING = (130, 110)
+BUILDING = BUILDING_SIZE
 
 # The residents' routes, drawn as the map's paths (design points).
 PATHS = [
@@ -134,11 +134,13 @@ def building(roof, wall):
     return pixel
 
 
-def plaque(pixel, w, h):
-    """A dark band across the middle so the button's title reads over the picture."""
+def plaque(pixel, w, h, rise=0):
+    """A dark band across the picture, `rise` points above its middle, so its title reads over it."""
+    middle = h / 2 - rise
+
     def framed(x, y):
-        if 6 <= x < w - 6 and h / 2 - 15 <= y < h / 2 + 15:
-            edge = x < 9 or x >= w - 9 or y < h / 2 - 12 or y >= h / 2 + 12
+        if 6 <= x < w - 6 and middle - 15 <= y < middle + 15:
+            edge = x < 9 or x >= w - 9 or y < middle - 12 or y >= middle + 12
             return (150, 120, 70, 255) if edge else (50, 35, 25, 235)
         return pixel(x, y)
 
@@ -235,8 +237,9 @@ def trade_stall(x, y):
 
 
 def progress_ring(x, y):
+    """A small dial on the building's face, below its raised title."""
     r = math.hypot(x - 50, y - 50)
-    return (120, 230, 120, 200) if 40 <= r < 48 else (0, 0, 0, 0)
+    return (120, 230, 120, 200) if 20 <= r < 26 else (0, 0, 0, 0)
 
 
 def red_dot(x, y):
@@ -252,8 +255,9 @@ def main():
     home_map()
     for _, _, _, picture, _, _ in BUILDINGS:
         roof, wall = BUILDING_LOOK[picture]
-        png.write(out("home/home_%s.png" % picture), *BUILDING, plaque(building(roof, wall), *BUILDING))
-    png.write(out("home/home_jianzao.png"), *BUILDING, plaque(construction_site(), *BUILDING))
+        png.write(out("home/home_%s.png" % picture), *BUILDING,
+                  plaque(building(roof, wall), *BUILDING, TITLE_RISE.get(picture, 0)))
+    png.write(out("home/home_jianzao.png"), *BUILDING, plaque(construction_site(), *BUILDING, TITLE_RISE["jianzao"]))
     for kind in ("gongjutai", "zhiyao", "zaotai"):
         for level in (1, 2, 3):
             png.write(out("home/home_%s_%d.png" % (kind, level)), 34, 34, decoration(kind, level))
@@ -264,7 +268,7 @@ def main():
     png.write(out("home/home_zuan.png"), 220, 46, coin_bar((120, 200, 250)))
     png.write(out("home/home_chilun.png"), 44, 44, gear)
     png.write(out("home/home_bwl.png"), 60, 60, memo_book)
-    png.write(out("home/home_jiaoyi.png"), 130, 100, plaque(trade_stall, 130, 100))
+    png.write(out("home/home_jiaoyi.png"), *TRADE_POST_SIZE, plaque(trade_stall, *TRADE_POST_SIZE, TITLE_RISE["jiaoyi"]))
     # The popups' and panels' ground hides what lies under it: drawn opaque, with corners small
     # enough that, stretched to a whole screen's height, they leave no gap for what lies under.
     png.write(out("home/home_huode.png"), 620, 300, rounded_box(620, 300, 8, (45, 35, 28), (190, 150, 90)))

@@ -72,6 +72,24 @@ BY_USE = {
     17: ("Crowbar", "Breaks open sealed chests and doors."),
     18: ("Spade", "Digs where the tomb's floor is soft."),
 }
+# What the workshop's benches make, named for the bench that makes it: the parts that raise the
+# tool bench, the herb bench and the stove a level, and the stove's meals. They keep their kind's
+# place in the naming, as the items above do.
+BENCH_PARTS = {
+    "tool bench": {71: "Bench vice", 72: "Iron anvil", 73: "Bow saw", 160: "Bench plane", 161: "Grindstone",
+                   162: "Forge bellows", 163: "Great anvil"},
+    "herb bench": {74: "Herb knife", 75: "Stone mortar", 76: "Drying rack", 164: "Herb press", 165: "Copper still",
+                   166: "Jade pestle", 167: "Elixir still"},
+    "stove": {77: "Stove grate", 78: "Iron pot", 79: "Clay oven", 168: "Steamer", 169: "Cauldron",
+              170: "Bronze oven", 171: "Great hearth"},
+}
+BY_USE.update({item: (name, "Fitted to the %s, it takes it up a level." % bench)
+               for bench, parts in BENCH_PARTS.items() for item, name in parts.items()})
+BY_USE.update({
+    172: ("Millet buns", "Buns of millet and dates, cooked at the stove."),
+    173: ("Meat buns", "Buns of salt pork and millet, cooked at the stove."),
+    174: ("Feast rations", "A feast of pork, millet and dates, cooked at the stove."),
+})
 # The cooking's two ingredients are food whatever kind their place in the naming gave them, and
 # the homeward jue is a tool, not a bronze: the descent packs a tool's minimum, one jue, on the
 # first descent too, where a bronze is packed only after a descent that carried it.
