@@ -16,6 +16,7 @@
 #include "engine/ui/Slider.h"
 #include "map/CrumblingWalls.h"
 #include "map/Decorations.h"
+#include "map/LineFit.h"
 #include "map/MapItems.h"
 #include "map/MapSave.h"
 #include "map/MapScene.h"
@@ -449,7 +450,7 @@ void MapScene::showStory(const std::vector<MyEventSpecialTipsItem>& pages) {
       auto* label = engine::Label::createWithTTF(text(key), kBrushFont, 30);
       // The lines roll 50 points apart, one line each: a long one is drawn smaller to stay on the screen.
       constexpr float kWidestLine = 680;
-      if (label->getContentSize().width > kWidestLine) label->setScale(kWidestLine / label->getContentSize().width);
+      label->setScale(lineFitScale(*label, kWidestLine));
       label->setPosition(360, 740 - 50 * static_cast<float>(p));
       label->setOpacity(0);
       if (layer == 2) label->setColor(engine::Color3B(255, 255, 0));

@@ -15,6 +15,7 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/ScrollView.h"
 #include "map/DiscussionScroll.h"
+#include "map/LineFit.h"
 #include "map/MapScene.h"
 #include "map/TapMenus.h"
 
@@ -26,6 +27,8 @@ constexpr const char* kTipsPanel = "special_tips_node";
 constexpr const char* kSelectBox = "select_node";
 constexpr const char* kDiscussionView = "discussion_view";
 constexpr const char* kDiscussionScroll = "eventSelectBoxCallBack2";
+// The tip's lines stand 30 points apart, one line each: a long one is drawn smaller to stay on the screen.
+constexpr float kWidestTipLine = 680;
 
 engine::Node* fullScreenNode(const char* name) {
   auto* node = engine::Node::create();
@@ -61,10 +64,12 @@ void MapScene::showSpecialTips(const std::vector<MyEventSpecialTipsItem>& lines,
         label->setOpacity(0);
         colourLayer(label, layer);
         panel->addChild(label, 5 - layer);
+        const float fit = lineFitScale(*label, kWidestTipLine);
+        label->setScale(fit);
         engine::FiniteTimeAction* appear = engine::FadeTo::create(0.5f, 200);
         if (line.value2 == 2) {
-          label->setScale(3.6f + 0.2f * static_cast<float>(c));
-          appear = engine::Spawn::create(engine::FadeTo::create(0.5f, 150), engine::ScaleTo::create(0.3f, 1));
+          label->setScale(fit * (3.6f + 0.2f * static_cast<float>(c)));
+          appear = engine::Spawn::create(engine::FadeTo::create(0.5f, 150), engine::ScaleTo::create(0.3f, fit));
         }
         const bool closes = last && layer == std::max(line.value1, 1) && c == copies - 1;
         label->runAction(engine::Sequence::create(engine::DelayTime::create(start), appear,
@@ -83,6 +88,7 @@ void MapScene::showTipLine(const std::string& words) {
   auto* panel = fullScreenNode(kTipsPanel);
   eventNode->addChild(panel, 10);
   auto* label = engine::Label::createWithTTF(words, kBrushFont, 26);
+  label->setScale(lineFitScale(*label, kWidestTipLine));
   label->setAnchorPoint(engine::Vec2(0.5f, 1));
   label->setPosition(360, 540);
   label->setOpacity(0);

@@ -41,6 +41,7 @@ constexpr const char* kCloseTimer = "touch_long_menuCloseCallback";
 constexpr const char* kRollToast = "roll_toast";
 
 constexpr float kRowStep = 107;
+constexpr float kNameWidth = 100;  // a cell's column is 109 wide
 constexpr float kScreenHeight = 1280;
 
 engine::Vec2 cellPlace(int place, bool loot) {
@@ -184,13 +185,13 @@ void SettlementScene::setProps(std::vector<Prop> backpack, std::vector<Prop> loo
   reflow(false);
   reflow(true);
 
-  auto* caption = label(text("backpack_load"), 30);
-  caption->setPosition(520, 1190);
-  rootNode->addChild(caption, 13);
+  loadCaption = label(text("backpack_load"), 30);
+  loadCaption->setPosition(520, 1190);
+  rootNode->addChild(loadCaption, 13);
   loadLabel = label("", 30);
   loadLabel->setPosition(610, 1190);
   rootNode->addChild(loadLabel, 13);
-  auto* limitLabel = label(engine::format("/%d", limit), 30);
+  limitLabel = label(engine::format("/%d", limit), 30);
   limitLabel->setPosition(665, 1190);
   rootNode->addChild(limitLabel, 13);
   refreshLoadLabel();
@@ -210,6 +211,9 @@ SettlementScene::Cell SettlementScene::createCell(engine::Node* grid, const Prop
   cell.stacks->setTag(stackLabelTag(tag));
   grid->addChild(cell.stacks, 13);
   cell.name = label(p.name, 18);
+  // A long name wraps within its own column rather than running into the next cell's.
+  cell.name->setMaxLineWidth(kNameWidth);
+  cell.name->setAlignment(engine::TextHAlignment::Center);
   cell.name->setTag(nameLabelTag(tag));
   grid->addChild(cell.name, 13);
   return cell;
@@ -254,6 +258,20 @@ void SettlementScene::refreshLoadLabel() {
   if (!loadLabel) return;
   loadLabel->setString(engine::format("%d", rules.currentLoad));
   loadLabel->setTextColor(rules.overLimit() ? kOverLimit : engine::Color4B(255, 255, 255, 255));
+  fitLoadLabel();
+}
+
+// The load stands centred between its caption and its limit: a count too wide for the room
+// between them (a huge load has six figures) is drawn smaller rather than over them.
+void SettlementScene::fitLoadLabel() {
+  if (!loadCaption || !limitLabel) return;
+  const float centre = loadLabel->getPositionX();
+  const float space = 0.25f * loadLabel->getContentSize().height;
+  const float captionEnd = loadCaption->getPositionX() + loadCaption->getContentSize().width / 2 + space;
+  const float limitStart = limitLabel->getPositionX() - limitLabel->getContentSize().width / 2;
+  const float room = 2 * std::min(centre - captionEnd, limitStart - centre);
+  const float width = loadLabel->getContentSize().width;
+  loadLabel->setScale(width > room && room > 0 ? room / width : 1.0f);
 }
 
 void SettlementScene::moved() {

@@ -68,6 +68,8 @@ class SettlementScene : public engine::Layer {
   bool dragged = false;
   bool tapArmed = false;
   engine::Label* loadLabel = nullptr;
+  engine::Label* loadCaption = nullptr;
+  engine::Label* limitLabel = nullptr;
   engine::EventListenerTouchOneByOne* touchListener = nullptr;
   engine::Vec2 visibleCentre;
 
@@ -99,6 +101,7 @@ class SettlementScene : public engine::Layer {
   // cells of entries no longer shown.
   void reflow(bool loot);
   void refreshLoadLabel();
+  void fitLoadLabel();
   void moved();
   void setQuantity(int quantity);
   void dropListener();

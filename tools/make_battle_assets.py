@@ -55,16 +55,18 @@ def background(tone):
 
 
 def portrait(kind):
-    # A round face on a coloured card; the colour tells the kinds apart.
+    # A round face over coloured shoulders; the colour tells the kinds apart. The figure stands in
+    # the lower two thirds on a clear ground: the battle card writes the skill's name across the
+    # portrait's upper third.
     hue = (kind * 47) % 360
     r, g, b = (128 + 100 * math.cos(math.radians(hue + a)) for a in (0, 120, 240))
 
     def pixel(x, y):
-        if math.hypot(x - 48, y - 40) < 24:
+        if math.hypot(x - 48, y - 74) < 21:
             return (235, 200, 160, 255)
-        if math.hypot(x - 48, y - 100) < 40:
+        if math.hypot(x - 48, y - 134) < 40:
             return (r, g, b, 255)
-        return (r * 0.4, g * 0.4, b * 0.4, 255)
+        return (0, 0, 0, 0)
 
     return pixel
 

@@ -131,6 +131,11 @@ def item_screen_pictures():
                   box(720, 1280, colour, tuple(c // 2 for c in colour), 12, 0))
 
 
+# Where an item's shape lies in its 84-point picture: a map's gift panel writes the item's count
+# over the picture's top left corner and its name, on two lines when long, across its foot.
+ITEM_INSET = (18, 8, 54)
+
+
 def item_icons():
     """One picture per item of the demo table: the shape of what the item is, in the colour of the
     kind tools/map/make_items.py gives it. Artefacts are drawn multiplied into what lies under
@@ -144,7 +149,7 @@ def item_icons():
         shape = "map" if i in make_items.SITE_MAPS else item_pictures.shape_of(name)
         ground = (255, 255, 255, 255) if kind == "S" else (0, 0, 0, 0)
         png.write(os.path.join(folder, "C%03d.png" % i), 84, 84,
-                  item_pictures.picture(shape, 84, KIND_COLOURS.get(kind, (130, 130, 130)), ground))
+                  item_pictures.picture(shape, 84, KIND_COLOURS.get(kind, (130, 130, 130)), ground, ITEM_INSET))
 
 
 PARTICLE_BASE = {

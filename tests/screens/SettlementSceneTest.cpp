@@ -131,6 +131,36 @@ TEST_F(SettlementSceneTest, OverTheLimitATapIsRefusedAndTheLoadShowsRed) {
   EXPECT_EQ(screen->getChildByName("roll_toast"), nullptr) << "the toast goes after its second";
 }
 
+TEST_F(SettlementSceneTest, TheLoadStaysBetweenItsCaptionAndItsLimitAtAnyCount) {
+  struct Case {
+    int weight;
+    bool drawnSmaller;
+  };
+  for (const Case& c : {Case{4, false}, Case{150, false}, Case{2000, true}, Case{200007, true}}) {
+    items[0].weight = c.weight;
+    SettlementScene* screen = open(counted({{0, 1}}), counted({{1, 1}}), 325, "");
+    const engine::Rect load = screen->loadLabel->getBoundingBox();
+    const engine::Rect caption = screen->loadCaption->getBoundingBox();
+    const engine::Rect limit = screen->limitLabel->getBoundingBox();
+    EXPECT_EQ(screen->loadLabel->getString(), std::to_string(c.weight));
+    EXPECT_LE(load.getMaxX(), limit.getMinX()) << c.weight << " runs into the limit";
+    EXPECT_GT(load.getMinX(), caption.getMaxX()) << c.weight << " runs into the caption";
+    EXPECT_EQ(screen->loadLabel->getScale() < 1, c.drawnSmaller) << c.weight;
+    scene->removeChild(screen);
+  }
+}
+
+TEST_F(SettlementSceneTest, ALongNameWrapsWithinItsCellsColumn) {
+  items[1].name = "Heart of the mountain";
+  SettlementScene* screen = open(counted({}), counted({{1, 1}, {2, 1}}), 10, "");
+  auto* name = dynamic_cast<engine::Label*>(screen->lootGrid->getChildByTag(200001));
+  auto* shortName = dynamic_cast<engine::Label*>(screen->lootGrid->getChildByTag(200002));
+  ASSERT_NE(name, nullptr);
+  ASSERT_NE(shortName, nullptr);
+  EXPECT_LT(name->getContentSize().width, 109) << "a cell's column is 109 wide";
+  EXPECT_GT(name->getContentSize().height, shortName->getContentSize().height) << "the long name takes two lines";
+}
+
 TEST_F(SettlementSceneTest, CloseIsRefusedWhileMustTakeLootIsLeftAndWritesNothing) {
   items[3].kindLetter = "T";
   SettlementScene* screen = open(counted({}), counted({{3, 1}}), 20, "map2_4_5_decoration_props");

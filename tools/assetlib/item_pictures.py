@@ -183,13 +183,17 @@ def _draw(shape, d, s, fill, dark, hole):
             d.ellipse(b(x - 0.05, 0.62, x + 0.05, 0.72), fill=(200, 60, 60))
 
 
-def picture(shape, size, fill, ground=(0, 0, 0, 0)):
-    """The shape on a square of side `size` over `ground` (transparent unless given)."""
+def picture(shape, size, fill, ground=(0, 0, 0, 0), inset=None):
+    """The shape on a square of side `size` over `ground` (transparent unless given). With an
+    inset (left, top, side), shape and ground fill only that square and the rest is clear."""
     from PIL import Image, ImageDraw
 
-    s = size * OVER
+    left, top, side = inset or (0, 0, size)
+    s = side * OVER
     canvas = Image.new("RGBA", (s, s), ground)
     dark = tuple(int(c * 0.55) for c in fill)
     _draw(shape, ImageDraw.Draw(canvas), s, fill, dark, ground)
-    small = canvas.resize((size, size), Image.LANCZOS).load()
+    whole = Image.new("RGBA", (size, size), (0, 0, 0, 0))
+    whole.paste(canvas.resize((side, side), Image.LANCZOS), (left, top))
+    small = whole.load()
     return lambda x, y: small[x, y]

@@ -7,6 +7,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from assetlib import icons, png  # noqa: E402
+from assetlib.lettering import lettered  # noqa: E402
 
 ASSETS = os.path.join(os.path.dirname(__file__), "..", "..", "assets")
 
@@ -54,9 +55,11 @@ def main():
     png.write(out("map/event/speak/people_speak_menu_bg.png"), 1, 1, lambda x, y: (0, 0, 0, 1))
     png.write(out("map/event/get_items_and_prompt/get_items_and_prompt_bg.png"), 520, 560,
               panel(520, 560, (36, 30, 26, 240), (170, 150, 120, 255)))
+    # The gift panel's only button takes the gifts: it says so.
     for name, shade in (("get_items_and_prompt_confirm", 120), ("get_items_and_prompt_confirm_press", 90)):
         png.write(out("map/event/get_items_and_prompt/%s.png" % name), 180, 60,
-                  panel(180, 60, (shade, shade - 30, 40, 255), (230, 210, 160, 255)))
+                  lettered(panel(180, 60, (shade, shade - 30, 40, 255), (230, 210, 160, 255)), "Take", (90, 30),
+                           (250, 240, 220), size=28))
     png.write(out("map/event/select_box/event_select_box_bg.9.png"), 640, 320,
               panel(640, 320, (34, 30, 26, 240), (170, 150, 120, 255)))
     for name, shade in (("event_selectbox_item_bg", 70), ("event_selectbox_item_bg2", 55)):

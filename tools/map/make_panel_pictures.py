@@ -267,7 +267,8 @@ def guide_and_options():
     write("memorandum/memorandum_close.png", 70, 70,
           with_mark(box(70, 70, WOOD, BRASS, 35), lambda x, y: INK if abs(abs(x - 35) - abs(y - 35)) < 4 and
                     abs(x - 35) < 18 else None), PANEL_FILL)
-    write("rmbshop/shop_bg.png", 640, 1000, box(640, 1000, (40, 44, 60, 255), (140, 160, 220, 255), 20, 6))
+    # Small corners: the map's bar counters lie just inside the shop's corners.
+    write("rmbshop/shop_bg.png", 640, 1000, box(640, 1000, (40, 44, 60, 255), (140, 160, 220, 255), 6, 6))
 
 
 def main():
