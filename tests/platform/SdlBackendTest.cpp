@@ -547,6 +547,37 @@ TEST_F(SdlBackendTest, TextHasTheSizeOfItsLinesAndHonoursFixedDimensions) {
   EXPECT_NE(backend->renderText(style, "x").handle, nullptr);
 }
 
+TEST_F(SdlBackendTest, TextSizeIsTheSizeOfTheRenderedText) {
+  struct Case {
+    const char* text;
+    float maxLineWidth;
+    int outline;
+    bool shadow;
+    engine::Size dimensions;
+    engine::TextStyle::VAlign vAlign;
+  };
+  const Case cases[] = {
+      {"Gravelight", 0, 0, false, {}, engine::TextStyle::VAlign::Top},
+      {"Gravelight\n\nGravelight Gravelight", 0, 0, false, {}, engine::TextStyle::VAlign::Top},
+      {"Gravelight Gravelight Gravelight", 120, 0, false, {}, engine::TextStyle::VAlign::Top},
+      {"\xe5\xa2\x93\xe7\x81\xaf\xe5\xa2\x93\xe7\x81\xaf", 40, 2, false, {}, engine::TextStyle::VAlign::Top},
+      {"Gravelight", 0, 3, true, {}, engine::TextStyle::VAlign::Top},
+      {"Gravelight Gravelight", 0, 1, true, {150, 90}, engine::TextStyle::VAlign::Center},
+      {"", 0, 0, false, {}, engine::TextStyle::VAlign::Bottom},
+  };
+  for (const Case& c : cases) {
+    engine::TextStyle style;
+    style.fontSize = 22;
+    style.maxLineWidth = c.maxLineWidth;
+    style.outlineWidth = c.outline;
+    style.shadow = c.shadow;
+    style.shadowOffset = {3, -2};
+    style.dimensions = c.dimensions;
+    style.vAlign = c.vAlign;
+    EXPECT_EQ(backend->textSize(style, c.text), backend->renderText(style, c.text).pixelSize) << c.text;
+  }
+}
+
 TEST_F(SdlBackendTest, TextEdgesBlendTowardsTheirOwnColourWithoutDarkFringes) {
   engine::TextStyle style;
   style.fontSize = 400;

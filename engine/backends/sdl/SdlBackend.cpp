@@ -753,6 +753,10 @@ TextureData SdlBackend::renderText(const TextStyle& style, std::string_view text
   return {size, std::move(image)};
 }
 
+Size SdlBackend::textSize(const TextStyle& style, std::string_view text) {
+  return textSurfaceSize(fonts_, style, text);
+}
+
 bool SdlBackend::saveScreenshot(const std::string& path) {
   if (!hasFrame_) {
     log(LogLevel::Error, "sdl: no frame drawn yet, no screenshot");

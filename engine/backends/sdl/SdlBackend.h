@@ -49,6 +49,7 @@ class SdlBackend : public Backend {
   TextureData loadImage(const std::string& path) override;
   TextureData createTexture(int width, int height, std::span<const uint8_t> rgba) override;
   TextureData renderText(const TextStyle& style, std::string_view text) override;
+  Size textSize(const TextStyle& style, std::string_view text) override;
   bool saveScreenshot(const std::string& path) override;
   // Quads of the last frame that named a picture and did not draw it: one without pixels of this
   // back end, or one SDL refused to draw.
