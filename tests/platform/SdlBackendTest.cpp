@@ -232,6 +232,33 @@ TEST_F(SdlBackendTest, QuadCornersCarryRotationAndRotatedSheetSources) {
   expectNear(at(460, 590), {0, 255, 0, 255});
 }
 
+// A sheet frame stored turned, drawn upright at one texel a pixel, shows every texel of the
+// picture in its place, exactly as the picture stored upright would; drawn again, the same.
+TEST_F(SdlBackendTest, ATurnedSheetFrameDrawsEveryTexelInItsUprightPlace) {
+  constexpr int kW = 8, kH = 4;  // the picture upright; the sheet holds it as kH x kW
+  auto texel = [](int u, int v) { return Color4B{static_cast<Uint8>(u * 30), static_cast<Uint8>(v * 60), 77, 255}; };
+  std::string turned = writePicture("turned_exact.png", kH, kW, [](int x, int y, Uint8* p) {
+    const int u = y, v = kH - 1 - x;
+    p[0] = static_cast<Uint8>(u * 30);
+    p[1] = static_cast<Uint8>(v * 60);
+    p[2] = 77;
+    p[3] = 255;
+  });
+  engine::TextureData sheet = backend->loadImage(turned);
+  for (int round = 0; round < 2; ++round) {
+    DrawList list;
+    DrawQuad q = quad(100, 300, kW * 10, kH * 10, {255, 255, 255, 255}, BlendFunc::ALPHA_PREMULTIPLIED);
+    q.texture = &sheet;
+    q.source = {0, 0, kH, kW};
+    q.sourceRotated = true;
+    list.addQuad(q);
+    drawAndRead(list);
+    for (int v = 0; v < kH; ++v)
+      for (int u = 0; u < kW; ++u)
+        EXPECT_EQ(at(100 + 10 * u + 5, 300 + kH * 10 - 10 * v - 5), texel(u, v)) << u << "," << v << " round " << round;
+  }
+}
+
 TEST_F(SdlBackendTest, ClipsKeepDrawingInsideTheirBoxAndInsideTheDesignArea) {
   DrawList list;
   list.beginClip(quad(0, 0, 360, 1280, {}, {}), false);

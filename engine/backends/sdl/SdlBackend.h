@@ -76,6 +76,7 @@ class SdlBackend : public Backend {
     bool overlay = false;             // blended so that alpha 0 leaves the frame as it was
     bool copiesOpaqueTexels = false;  // over opaque texels, the same as a copy
     bool opaque = false;              // sets every pixel it covers without reading the frame
+    bool upright = false;             // image is the upright copy of a turned source
   };
   // How a box of a triangle's pixels is drawn.
   enum class Paint { Skip, Copy, Blend };
