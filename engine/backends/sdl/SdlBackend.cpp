@@ -493,7 +493,7 @@ SdlBackend::QuadPlan SdlBackend::plan(const DrawQuad& quad) const {
   p.blend = sdlBlendFor(quad.blend, ctx_->customBlendModes());
   if (p.blend.skip) return p;
   p.image = quad.texture ? static_cast<SdlImage*>(quad.texture->handle.get()) : nullptr;
-  if (p.image && quad.sourceRotated && shortcuts_) {
+  if (p.image && quad.sourceRotated) {
     const Rect s = sourceOf(quad, static_cast<float>(p.image->width()), static_cast<float>(p.image->height()));
     if (whole(s.getMinX()) && whole(s.getMinY()) && whole(s.size.width) && whole(s.size.height)) {
       const SDL_Rect region{static_cast<int>(s.getMinX()), static_cast<int>(s.getMinY()),
