@@ -55,7 +55,7 @@ class KeyIndex {
 
 void appendScriptIds(MapTile& tile, const std::string& value) {
   if (value.find(',') != std::string::npos) {
-    splitText(value, ",", tile.scriptIds);
+    splitText(value, ",", tile.scriptIds.edit());
   } else {
     tile.scriptIds.push_back(value);
   }

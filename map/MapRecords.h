@@ -6,6 +6,7 @@
 
 #include "engine/base/Geometry.h"
 #include "map/Cell.h"
+#include "map/SparseList.h"
 
 // One cell of a map's grid.
 // The numbers and flags come first and together: a level of 298 x 200 cells holds 59,600 of these.
@@ -20,9 +21,9 @@ struct MapTile {
   bool hasSprite = false;
   bool isVisible = false;
   std::string picture;  // sprite-frame name, "" for a cell without picture
-  std::vector<std::string> scriptIds;
-  std::vector<int32_t> decorationIds;
-  std::vector<int32_t> decoration2Ids;
+  SparseList<std::string> scriptIds;
+  SparseList<int32_t> decorationIds;
+  SparseList<int32_t> decoration2Ids;
 };
 
 // One decoration of a level, first or second layer.

@@ -16,6 +16,7 @@
 #include "map/MapItems.h"
 #include "map/MapLightNode.h"
 #include "map/MapSave.h"
+#include "map/MapStrings.h"
 #include "map/animations/ActionList.h"
 #include "screens/Memorandum.h"
 
@@ -63,10 +64,7 @@ bool MapScene::init() {
   // Font type 0 picks the twin text set.
   const std::string prefix = UploadUserdata::getInstance()->getFontType() == 0 ? "a_" : "";
   guideCsbName = "xiamuyindao/" + prefix + "xiamuyindao.csb";
-  stringDict = engine::readPropertyListFile("fonts/" + prefix + "string.xml");
-  for (const auto& [key, value] : engine::readPropertyListFile("fonts/" + prefix + "script_string.xml")) {
-    stringDict.set(key, value);
-  }
+  stringDict = mapStrings(prefix);
 
   // Any count above 2 already sends the next start home; a stored count is held below overflow.
   const int failedLoads = std::clamp(MapSave::loadingFailed(), 0, kMostFailedLoads) + 1;

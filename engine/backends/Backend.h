@@ -68,6 +68,9 @@ class Backend {
   }
   // Renders one label's text; a headless back end returns the size alone.
   virtual TextureData renderText(const TextStyle& style, std::string_view text) = 0;
+  // The size renderText would give, without making its pixels: a label knows its size at once
+  // and makes its pixels when it is first drawn.
+  virtual Size textSize(const TextStyle& style, std::string_view text) { return renderText(style, text).pixelSize; }
   // Writes the last drawn frame as a PNG; false if this back end cannot.
   virtual bool saveScreenshot(const std::string& path) = 0;
 

@@ -1,5 +1,6 @@
 #include "engine/render/AlphaBlocks.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -10,12 +11,20 @@ AlphaBlocks::AlphaBlocks(int width, int height, const uint8_t* alpha, size_t tex
   columns_ = (width + kBlock - 1) / kBlock;
   const int rows = (height + kBlock - 1) / kBlock;
   blocks_.assign(static_cast<size_t>(columns_) * rows, kClear | kOpaque);
+  // Each row's run of up to eight texels in a block is folded into its lowest and highest bits
+  // first: no branch per texel, which matters for the large pictures of a panel's first open.
   for (int y = 0; y < height; ++y) {
     const uint8_t* texel = alpha + static_cast<size_t>(y) * rowStep;
     uint8_t* block = &blocks_[static_cast<size_t>(y / kBlock) * columns_];
-    for (int x = 0; x < width; ++x, texel += texelStep) {
-      if (*texel != 0) block[x / kBlock] &= ~kClear;
-      if (*texel != 255) block[x / kBlock] &= ~kOpaque;
+    for (int x = 0; x < width; x += kBlock, ++block) {
+      const int run = std::min(kBlock, width - x);
+      uint8_t any = 0, every = 255;
+      for (int i = 0; i < run; ++i, texel += texelStep) {
+        any |= *texel;
+        every &= *texel;
+      }
+      if (any != 0) *block &= ~kClear;
+      if (every != 255) *block &= ~kOpaque;
     }
   }
   whole_ = kClear | kOpaque;

@@ -81,7 +81,7 @@ bool Label::initWithTTF(const std::string& text, const std::string& fontPath, fl
   style_.dimensions = dimensions;
   style_.hAlign = hAlign;
   style_.vAlign = vAlign;
-  render();
+  measure();
   return true;
 }
 
@@ -94,13 +94,13 @@ bool Label::initWithBMFont(const BitmapFont* font, const std::string& fntFile, c
   style_.fontSize = font->lineHeight;
   ttfConfig_.fontFilePath = fntFile;
   for (const std::string& page : font->pages) pages_.emplace_back(TextureCache::getInstance()->addImage(page));
-  render();
+  measure();
   return true;
 }
 
 void Label::changed(bool sizeMayChange) {
   dirty_ = true;
-  if (sizeMayChange) render();
+  if (sizeMayChange) measure();
 }
 
 void Label::setString(const std::string& text) {
@@ -183,20 +183,33 @@ void Label::setTTFConfig(const TTFConfig& config) {
   changed(true);
 }
 
-void Label::render() {
-  dirty_ = false;
-  ++renderCount_;
-  if (bitmapFont_) {
-    layOutGlyphs();
-    return;
-  }
+TextStyle Label::renderedStyle() const {
   TextStyle style = style_;
   // A fixed width without its own line width wraps at the box.
   style.maxLineWidth = maxLineWidth_ > 0 ? maxLineWidth_ : style_.dimensions.width;
+  return style;
+}
+
+namespace {
+
+Backend* currentBackend() {
   Director* director = Director::getInstanceIfAlive();
-  Backend* backend = director ? director->getBackend() : nullptr;
-  rendered_ = backend ? backend->renderText(style, text_) : TextureData{};
-  setContentSize(text_.empty() && style_.dimensions == Size() ? Size() : rendered_.pixelSize);
+  return director ? director->getBackend() : nullptr;
+}
+
+}  // namespace
+
+void Label::measure() {
+  if (bitmapFont_) {
+    dirty_ = false;
+    ++renderCount_;
+    layOutGlyphs();
+    return;
+  }
+  dirty_ = true;
+  Backend* backend = currentBackend();
+  const Size size = backend ? backend->textSize(renderedStyle(), text_) : Size();
+  setContentSize(text_.empty() && style_.dimensions == Size() ? Size() : size);
 }
 
 void Label::layOutGlyphs() {
@@ -250,8 +263,15 @@ void Label::layOutGlyphs() {
 }
 
 void Label::draw(DrawList& list, const VisitState& state) {
-  if (dirty_) render();
   if (state.opacity == 0) return;
+  if (dirty_ && bitmapFont_) {
+    measure();
+  } else if (dirty_) {
+    dirty_ = false;
+    ++renderCount_;
+    Backend* backend = currentBackend();
+    rendered_ = backend ? backend->renderText(renderedStyle(), text_) : TextureData{};
+  }
   DrawQuad quad;
   quad.color = {state.color, state.opacity};
   quad.blend = getBlendFunc();

@@ -95,9 +95,11 @@ class Label : public Node {
                    TextHAlignment hAlign, TextVAlignment vAlign);
   bool initWithBMFont(const BitmapFont* font, const std::string& fntFile, const std::string& text,
                       TextHAlignment hAlign);
-  // Re-renders now when the change may alter the size; else at the next draw.
+  // Measures again now when the change may alter the size; the pixels are made at the next draw.
   void changed(bool sizeMayChange);
-  void render();
+  // A bitmap font's glyphs are laid out at once; a TTF text is measured, its pixels left for draw.
+  void measure();
+  TextStyle renderedStyle() const;
   void layOutGlyphs();
 
   std::string text_;
@@ -106,7 +108,7 @@ class Label : public Node {
   float maxLineWidth_ = 0;
   Color4B glowColor_{0, 0, 0, 0};
   TextureData rendered_;
-  bool dirty_ = false;
+  bool dirty_ = false;  // the pixels are out of date
   int renderCount_ = 0;
 
   const BitmapFont* bitmapFont_ = nullptr;

@@ -73,6 +73,11 @@ class SeeingBackend : public engine::HeadlessBackend {
     return {size, seen};
   }
 
+  engine::Size textSize(const engine::TextStyle& style, std::string_view text) override {
+    const engine::Size size = engine::textSurfaceSize(*ttf_.fonts, style, text);
+    return size == engine::Size() ? HeadlessBackend::textSize(style, text) : size;
+  }
+
   engine::TextureData loadImage(const std::string& path) override {
     SDL_Surface* surface = engine::decodePicture(path);
     if (!surface) return {};

@@ -232,6 +232,33 @@ TEST_F(SdlBackendTest, QuadCornersCarryRotationAndRotatedSheetSources) {
   expectNear(at(460, 590), {0, 255, 0, 255});
 }
 
+// A sheet frame stored turned, drawn upright at one texel a pixel, shows every texel of the
+// picture in its place, exactly as the picture stored upright would; drawn again, the same.
+TEST_F(SdlBackendTest, ATurnedSheetFrameDrawsEveryTexelInItsUprightPlace) {
+  constexpr int kW = 8, kH = 4;  // the picture upright; the sheet holds it as kH x kW
+  auto texel = [](int u, int v) { return Color4B{static_cast<Uint8>(u * 30), static_cast<Uint8>(v * 60), 77, 255}; };
+  std::string turned = writePicture("turned_exact.png", kH, kW, [](int x, int y, Uint8* p) {
+    const int u = y, v = kH - 1 - x;
+    p[0] = static_cast<Uint8>(u * 30);
+    p[1] = static_cast<Uint8>(v * 60);
+    p[2] = 77;
+    p[3] = 255;
+  });
+  engine::TextureData sheet = backend->loadImage(turned);
+  for (int round = 0; round < 2; ++round) {
+    DrawList list;
+    DrawQuad q = quad(100, 300, kW * 10, kH * 10, {255, 255, 255, 255}, BlendFunc::ALPHA_PREMULTIPLIED);
+    q.texture = &sheet;
+    q.source = {0, 0, kH, kW};
+    q.sourceRotated = true;
+    list.addQuad(q);
+    drawAndRead(list);
+    for (int v = 0; v < kH; ++v)
+      for (int u = 0; u < kW; ++u)
+        EXPECT_EQ(at(100 + 10 * u + 5, 300 + kH * 10 - 10 * v - 5), texel(u, v)) << u << "," << v << " round " << round;
+  }
+}
+
 TEST_F(SdlBackendTest, ClipsKeepDrawingInsideTheirBoxAndInsideTheDesignArea) {
   DrawList list;
   list.beginClip(quad(0, 0, 360, 1280, {}, {}), false);
@@ -545,6 +572,37 @@ TEST_F(SdlBackendTest, TextHasTheSizeOfItsLinesAndHonoursFixedDimensions) {
 
   style.fontFile = "/nonexistent/font.ttf";  // falls back to the default font
   EXPECT_NE(backend->renderText(style, "x").handle, nullptr);
+}
+
+TEST_F(SdlBackendTest, TextSizeIsTheSizeOfTheRenderedText) {
+  struct Case {
+    const char* text;
+    float maxLineWidth;
+    int outline;
+    bool shadow;
+    engine::Size dimensions;
+    engine::TextStyle::VAlign vAlign;
+  };
+  const Case cases[] = {
+      {"Gravelight", 0, 0, false, {}, engine::TextStyle::VAlign::Top},
+      {"Gravelight\n\nGravelight Gravelight", 0, 0, false, {}, engine::TextStyle::VAlign::Top},
+      {"Gravelight Gravelight Gravelight", 120, 0, false, {}, engine::TextStyle::VAlign::Top},
+      {"\xe5\xa2\x93\xe7\x81\xaf\xe5\xa2\x93\xe7\x81\xaf", 40, 2, false, {}, engine::TextStyle::VAlign::Top},
+      {"Gravelight", 0, 3, true, {}, engine::TextStyle::VAlign::Top},
+      {"Gravelight Gravelight", 0, 1, true, {150, 90}, engine::TextStyle::VAlign::Center},
+      {"", 0, 0, false, {}, engine::TextStyle::VAlign::Bottom},
+  };
+  for (const Case& c : cases) {
+    engine::TextStyle style;
+    style.fontSize = 22;
+    style.maxLineWidth = c.maxLineWidth;
+    style.outlineWidth = c.outline;
+    style.shadow = c.shadow;
+    style.shadowOffset = {3, -2};
+    style.dimensions = c.dimensions;
+    style.vAlign = c.vAlign;
+    EXPECT_EQ(backend->textSize(style, c.text), backend->renderText(style, c.text).pixelSize) << c.text;
+  }
 }
 
 TEST_F(SdlBackendTest, TextEdgesBlendTowardsTheirOwnColourWithoutDarkFringes) {

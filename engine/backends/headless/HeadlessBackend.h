@@ -17,6 +17,7 @@ class HeadlessBackend : public Backend {
   void drawFrame(const DrawList& list, Color4B clearColor, const View& view) override;
   TextureData loadImage(const std::string& path) override;
   TextureData renderText(const TextStyle& style, std::string_view text) override;
+  Size textSize(const TextStyle& style, std::string_view text) override { return measureText(style, text); }
   bool saveScreenshot(const std::string&) override { return false; }
 
   // Fixed metrics: a character is half the font size wide (a full size for non-ASCII), a line

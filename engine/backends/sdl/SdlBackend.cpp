@@ -493,6 +493,17 @@ SdlBackend::QuadPlan SdlBackend::plan(const DrawQuad& quad) const {
   p.blend = sdlBlendFor(quad.blend, ctx_->customBlendModes());
   if (p.blend.skip) return p;
   p.image = quad.texture ? static_cast<SdlImage*>(quad.texture->handle.get()) : nullptr;
+  if (p.image && quad.sourceRotated) {
+    const Rect s = sourceOf(quad, static_cast<float>(p.image->width()), static_cast<float>(p.image->height()));
+    if (whole(s.getMinX()) && whole(s.getMinY()) && whole(s.size.width) && whole(s.size.height)) {
+      const SDL_Rect region{static_cast<int>(s.getMinX()), static_cast<int>(s.getMinY()),
+                            static_cast<int>(s.size.width), static_cast<int>(s.size.height)};
+      if (SdlImage* turned = p.image->upright(region)) {
+        p.image = turned;
+        p.upright = true;
+      }
+    }
+  }
   if (p.image) {
     p.texture = p.image->texture(p.blend.variant);
     if (!p.texture) {
@@ -502,8 +513,11 @@ SdlBackend::QuadPlan SdlBackend::plan(const DrawQuad& quad) const {
   }
   const bool straight = p.blend.variant == TextureVariant::Straight;
   p.overlay = straight && (p.blend.mode == SDL_BLENDMODE_BLEND || p.blend.mode == SDL_BLENDMODE_ADD);
-  const bool opaqueTexels = !p.texture || p.image->opaqueOver(sourceOf(quad, static_cast<float>(p.image->width()),
-                                                                       static_cast<float>(p.image->height())));
+  bool opaqueTexels = true;
+  if (p.texture) {
+    const float w = static_cast<float>(p.image->width()), h = static_cast<float>(p.image->height());
+    opaqueTexels = p.image->opaqueOver(p.upright ? Rect{0, 0, w, h} : sourceOf(quad, w, h));
+  }
   p.copiesOpaqueTexels = straight && p.blend.mode == SDL_BLENDMODE_BLEND && quad.color.a == 255;
   p.opaque = p.blend.mode == SDL_BLENDMODE_NONE || (p.copiesOpaqueTexels && opaqueTexels);
   return p;
@@ -531,8 +545,15 @@ void SdlBackend::planFrame(const DrawList& list, const View& view) {
   }
 }
 
-void SdlBackend::drawQuad(size_t order, const DrawQuad& quad, const View& view) {
+void SdlBackend::drawQuad(size_t order, const DrawQuad& given, const View& view) {
   const QuadPlan& p = plans_[order];
+  DrawQuad turned;
+  if (p.upright) {
+    turned = given;
+    turned.source = {0, 0, static_cast<float>(p.image->width()), static_cast<float>(p.image->height())};
+    turned.sourceRotated = false;
+  }
+  const DrawQuad& quad = p.upright ? turned : given;
   // At 1 of 255 a blend moves no pixel by more than one level (a cover that only takes touches).
   if (p.blend.skip || (p.overlay && quad.color.a <= 1)) return;
   SDL_Renderer* r = ctx_->renderer();
@@ -751,6 +772,10 @@ TextureData SdlBackend::renderText(const TextStyle& style, std::string_view text
   if (!image) return {};
   Size size{static_cast<float>(image->width()), static_cast<float>(image->height())};
   return {size, std::move(image)};
+}
+
+Size SdlBackend::textSize(const TextStyle& style, std::string_view text) {
+  return textSurfaceSize(fonts_, style, text);
 }
 
 bool SdlBackend::saveScreenshot(const std::string& path) {

@@ -49,6 +49,7 @@ class SdlBackend : public Backend {
   TextureData loadImage(const std::string& path) override;
   TextureData createTexture(int width, int height, std::span<const uint8_t> rgba) override;
   TextureData renderText(const TextStyle& style, std::string_view text) override;
+  Size textSize(const TextStyle& style, std::string_view text) override;
   bool saveScreenshot(const std::string& path) override;
   // Quads of the last frame that named a picture and did not draw it: one without pixels of this
   // back end, or one SDL refused to draw.
@@ -75,6 +76,7 @@ class SdlBackend : public Backend {
     bool overlay = false;             // blended so that alpha 0 leaves the frame as it was
     bool copiesOpaqueTexels = false;  // over opaque texels, the same as a copy
     bool opaque = false;              // sets every pixel it covers without reading the frame
+    bool upright = false;             // image is the upright copy of a turned source
   };
   // How a box of a triangle's pixels is drawn.
   enum class Paint { Skip, Copy, Blend };

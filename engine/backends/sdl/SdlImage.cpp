@@ -183,6 +183,36 @@ bool SdlImage::makeScaledCopy(const ScaleKey& key) {
   return true;
 }
 
+SdlImage* SdlImage::upright(const SDL_Rect& region) {
+  const std::array<int, 4> key{region.x, region.y, region.w, region.h};
+  if (auto it = upright_.find(key); it != upright_.end()) return it->second.get();
+  std::shared_ptr<SdlImage>& made = upright_[key];  // null stays: a copy that fails is not tried again
+  if (region.x < 0 || region.y < 0 || region.w <= 0 || region.h <= 0 || region.x + region.w > width_ ||
+      region.y + region.h > height_)
+    return nullptr;
+  std::vector<Uint32> texels(static_cast<size_t>(region.w) * static_cast<size_t>(region.h));
+  if (pixels_ && SDL_LockSurface(pixels_) == 0) {
+    for (int y = 0; y < region.h; ++y)
+      std::memcpy(texels.data() + static_cast<size_t>(y) * region.w,
+                  static_cast<const Uint8*>(pixels_->pixels) + (region.y + y) * pixels_->pitch + region.x * 4,
+                  static_cast<size_t>(region.w) * 4);
+    SDL_UnlockSurface(pixels_);
+  } else {
+    SDL_Texture* straight = textures_[static_cast<int>(TextureVariant::Straight)];
+    if (!straight || !drawnInto(straight, &region, region.w, region.h, nullptr, texels)) return nullptr;
+  }
+  // The region's top-right texel is the picture's top-left; the picture's rows run down the
+  // region's columns from the right.
+  SDL_Surface* turned = SDL_CreateRGBSurfaceWithFormat(0, region.h, region.w, 32, kPixelFormat);
+  if (!turned) return nullptr;
+  for (int v = 0; v < turned->h; ++v) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(turned->pixels) + v * turned->pitch);
+    for (int u = 0; u < turned->w; ++u) row[u] = texels[static_cast<size_t>(u) * region.w + (region.w - 1 - v)];
+  }
+  made = fromPixels(ctx_, turned);
+  return made.get();
+}
+
 bool SdlImage::clearOver(const Rect& source) const {
   return alpha_.clear(grown(source, kTexelsReadPast));
 }

@@ -2,7 +2,9 @@
 
 #include <SDL_rect.h>
 
+#include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -58,6 +60,11 @@ class SdlImage {
   };
   const ScaledCopy* scaledCopy(TextureVariant variant, const SDL_Rect& texels, int w, int h, uint64_t frame);
 
+  // The texels of a region that holds a picture turned a quarter clockwise, turned upright into
+  // a picture of their own: made the first time a frame draws the region, then kept, so that a
+  // turned sheet frame draws as a rectangle copy. Null if it cannot be made.
+  SdlImage* upright(const SDL_Rect& region);
+
   int width() const { return width_; }
   // The renderer's context the textures were made on.
   const SdlContext* context() const { return ctx_.get(); }
@@ -83,6 +90,7 @@ class SdlImage {
   bool drawnInto(SDL_Texture* source, const SDL_Rect* texels, int w, int h, SDL_Texture** copy,
                  std::vector<uint32_t>& pixels) const;
 
+  std::map<std::array<int, 4>, std::shared_ptr<SdlImage>> upright_;  // by region: x, y, w, h
   std::shared_ptr<SdlContext> ctx_;
   std::optional<Color4B> solid_;
   std::optional<ScaleKey> lastScaleAsked_, scaledKey_;

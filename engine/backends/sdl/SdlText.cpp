@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -71,21 +72,30 @@ void compose(SDL_Surface* canvas, SDL_Surface* glyphs, int left, int top, Color4
   const bool converted = glyphs->format->format != SDL_PIXELFORMAT_ARGB8888;
   SDL_Surface* coverage = converted ? SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ARGB8888, 0) : glyphs;
   if (!coverage) return;
+  // A glyph's coverage has 256 values: its alpha, and its written texel over a clear pixel, are
+  // worked out once for each rather than once a pixel.
+  float alphaOf[256];
+  Uint32 overClear[256];
+  const Uint32 rgb = (static_cast<Uint32>(color.r) << 16) | (static_cast<Uint32>(color.g) << 8) | color.b;
+  for (Uint32 c = 0; c < 256; ++c) {
+    alphaOf[c] = c / 255.0f * color.a / 255.0f;
+    overClear[c] = (static_cast<Uint32>(std::lround(alphaOf[c] * 255)) << 24) | rgb;
+  }
+  const int x0 = std::max(0, -left), x1 = std::min(coverage->w, canvas->w - left);
   for (int y = 0; y < coverage->h; ++y) {
     int cy = top + y;
     if (cy < 0 || cy >= canvas->h) continue;
     auto* src = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(coverage->pixels) + y * coverage->pitch);
     auto* dst = reinterpret_cast<Uint32*>(static_cast<Uint8*>(canvas->pixels) + cy * canvas->pitch);
-    for (int x = 0; x < coverage->w; ++x) {
-      int cx = left + x;
-      if (cx < 0 || cx >= canvas->w) continue;
-      float sa = (src[x] >> 24) / 255.0f * color.a / 255.0f;
+    for (int x = x0; x < x1; ++x) {
+      const Uint32 c = src[x] >> 24;
+      const float sa = alphaOf[c];
       if (sa <= 0) continue;
-      Uint32 d = dst[cx];
+      Uint32& out = dst[left + x];
+      const Uint32 d = out;
       // Over a clear pixel the colour stays as it is and the coverage is the alpha.
       if ((d >> 24) == 0) {
-        dst[cx] = (static_cast<Uint32>(std::lround(sa * 255)) << 24) | (static_cast<Uint32>(color.r) << 16) |
-                  (static_cast<Uint32>(color.g) << 8) | color.b;
+        out = overClear[c];
         continue;
       }
       float da = (d >> 24) / 255.0f;
@@ -94,8 +104,7 @@ void compose(SDL_Surface* canvas, SDL_Surface* glyphs, int left, int top, Color4
         float dv = ((d >> shift) & 0xFF);
         return static_cast<Uint32>(std::lround((s * sa + dv * da * (1 - sa)) / outA)) << shift;
       };
-      dst[cx] =
-          (static_cast<Uint32>(std::lround(outA * 255)) << 24) | mix(color.r, 16) | mix(color.g, 8) | mix(color.b, 0);
+      out = (static_cast<Uint32>(std::lround(outA * 255)) << 24) | mix(color.r, 16) | mix(color.g, 8) | mix(color.b, 0);
     }
   }
   if (converted) SDL_FreeSurface(coverage);
@@ -139,49 +148,76 @@ TTF_Font* SdlFontCache::font(const std::string& file, int size, int outline) {
   return font ? font : open(defaultFontFile(), size, outline);
 }
 
-SDL_Surface* renderTextSurface(SdlFontCache& fonts, const TextStyle& style, std::string_view text) {
-  const int size = static_cast<int>(std::lround(style.fontSize));
-  TTF_Font* font = fonts.font(style.fontFile, size);
-  if (!font) return nullptr;
-  std::vector<std::string> lines = layoutLines(font, text, style.maxLineWidth);
-  const int pad = std::max(0, style.outlineWidth);
-  TTF_Font* outlined = pad > 0 ? fonts.font(style.fontFile, size, pad) : font;
-  if (!outlined) outlined = font;
-  const int lineSkip = TTF_FontLineSkip(font);
-  std::vector<int> widths;
-  int widest = 0;
-  for (const std::string& line : lines) {
-    widths.push_back(textWidth(font, line));
-    widest = std::max(widest, widths.back());
-  }
-  const int blockW = widest + 2 * pad, blockH = static_cast<int>(lines.size()) * lineSkip + 2 * pad;
-  // Design y points up; the shadow offset is turned into pixel rows, which go down.
-  const int sx = style.shadow ? static_cast<int>(std::lround(style.shadowOffset.x)) : 0;
-  const int sy = style.shadow ? static_cast<int>(std::lround(-style.shadowOffset.y)) : 0;
-  int width =
-      style.dimensions.width > 0 ? static_cast<int>(std::lround(style.dimensions.width)) : blockW + std::abs(sx);
-  int height =
-      style.dimensions.height > 0 ? static_cast<int>(std::lround(style.dimensions.height)) : blockH + std::abs(sy);
-  width = std::max(width, 1);
-  height = std::max(height, 1);
+namespace {
 
-  SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+// Where a label's lines go on its canvas.
+struct TextBlock {
+  TTF_Font* font = nullptr;
+  TTF_Font* outlined = nullptr;
+  std::vector<std::string> lines;
+  std::vector<int> widths;
+  int pad = 0, lineSkip = 0, blockH = 0;
+  int sx = 0, sy = 0;  // the shadow's offset in pixel rows, which go down
+  int width = 1, height = 1;
+};
+
+std::optional<TextBlock> layOutText(SdlFontCache& fonts, const TextStyle& style, std::string_view text) {
+  const int size = static_cast<int>(std::lround(style.fontSize));
+  TextBlock block;
+  block.font = fonts.font(style.fontFile, size);
+  if (!block.font) return std::nullopt;
+  block.lines = layoutLines(block.font, text, style.maxLineWidth);
+  block.pad = std::max(0, style.outlineWidth);
+  block.outlined = block.pad > 0 ? fonts.font(style.fontFile, size, block.pad) : block.font;
+  if (!block.outlined) block.outlined = block.font;
+  block.lineSkip = TTF_FontLineSkip(block.font);
+  int widest = 0;
+  for (const std::string& line : block.lines) {
+    block.widths.push_back(textWidth(block.font, line));
+    widest = std::max(widest, block.widths.back());
+  }
+  const int blockW = widest + 2 * block.pad;
+  block.blockH = static_cast<int>(block.lines.size()) * block.lineSkip + 2 * block.pad;
+  // Design y points up.
+  block.sx = style.shadow ? static_cast<int>(std::lround(style.shadowOffset.x)) : 0;
+  block.sy = style.shadow ? static_cast<int>(std::lround(-style.shadowOffset.y)) : 0;
+  const int width =
+      style.dimensions.width > 0 ? static_cast<int>(std::lround(style.dimensions.width)) : blockW + std::abs(block.sx);
+  const int height = style.dimensions.height > 0 ? static_cast<int>(std::lround(style.dimensions.height))
+                                                 : block.blockH + std::abs(block.sy);
+  block.width = std::max(width, 1);
+  block.height = std::max(height, 1);
+  return block;
+}
+
+}  // namespace
+
+Size textSurfaceSize(SdlFontCache& fonts, const TextStyle& style, std::string_view text) {
+  std::optional<TextBlock> block = layOutText(fonts, style, text);
+  return block ? Size(static_cast<float>(block->width), static_cast<float>(block->height)) : Size();
+}
+
+SDL_Surface* renderTextSurface(SdlFontCache& fonts, const TextStyle& style, std::string_view text) {
+  std::optional<TextBlock> laid = layOutText(fonts, style, text);
+  if (!laid) return nullptr;
+  const TextBlock& b = *laid;
+  SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, b.width, b.height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!canvas) return nullptr;
   SDL_FillRect(canvas, nullptr, 0);
-  const int areaW = width - std::abs(sx), areaH = height - std::abs(sy);
-  const int originX = sx < 0 ? -sx : 0, originY = sy < 0 ? -sy : 0;
+  const int areaW = b.width - std::abs(b.sx), areaH = b.height - std::abs(b.sy);
+  const int originX = b.sx < 0 ? -b.sx : 0, originY = b.sy < 0 ? -b.sy : 0;
   int top = 0;
-  if (style.vAlign == TextStyle::VAlign::Center) top = (areaH - blockH) / 2;
-  if (style.vAlign == TextStyle::VAlign::Bottom) top = areaH - blockH;
+  if (style.vAlign == TextStyle::VAlign::Center) top = (areaH - b.blockH) / 2;
+  if (style.vAlign == TextStyle::VAlign::Bottom) top = areaH - b.blockH;
 
-  for (size_t i = 0; i < lines.size(); ++i) {
-    int left = 0, lineW = widths[i] + 2 * pad;
+  for (size_t i = 0; i < b.lines.size(); ++i) {
+    int left = 0, lineW = b.widths[i] + 2 * b.pad;
     if (style.hAlign == TextStyle::HAlign::Center) left = (areaW - lineW) / 2;
     if (style.hAlign == TextStyle::HAlign::Right) left = areaW - lineW;
-    int x = originX + left, y = originY + top + static_cast<int>(i) * lineSkip;
-    if (style.shadow) drawLine(canvas, outlined, lines[i], x + sx, y + sy, style.shadowColor);
-    if (pad > 0) drawLine(canvas, outlined, lines[i], x, y, style.outlineColor);
-    drawLine(canvas, font, lines[i], x + pad, y + pad, style.color);
+    int x = originX + left, y = originY + top + static_cast<int>(i) * b.lineSkip;
+    if (style.shadow) drawLine(canvas, b.outlined, b.lines[i], x + b.sx, y + b.sy, style.shadowColor);
+    if (b.pad > 0) drawLine(canvas, b.outlined, b.lines[i], x, y, style.outlineColor);
+    drawLine(canvas, b.font, b.lines[i], x + b.pad, y + b.pad, style.color);
   }
   return canvas;
 }

@@ -35,5 +35,7 @@ class SdlFontCache {
 // Renders a label's text with its outline, shadow, wrapping and alignment into straight-alpha
 // pixels, one texture pixel per design point. Null when no font opens.
 SDL_Surface* renderTextSurface(SdlFontCache& fonts, const TextStyle& style, std::string_view text);
+// The size of that surface, without making it; empty when no font opens.
+Size textSurfaceSize(SdlFontCache& fonts, const TextStyle& style, std::string_view text);
 
 }  // namespace engine

@@ -24,12 +24,16 @@ using engine::TextStyle;
 using engine::TextVAlignment;
 using engine::Vec2;
 
-// Headless metrics, and the style of the last text rendered.
+// Headless metrics, and the style of the last text measured or rendered.
 class RecordingBackend : public engine::HeadlessBackend {
  public:
   engine::TextureData renderText(const TextStyle& style, std::string_view text) override {
     last = style;
     return HeadlessBackend::renderText(style, text);
+  }
+  Size textSize(const TextStyle& style, std::string_view text) override {
+    last = style;
+    return HeadlessBackend::textSize(style, text);
   }
   TextStyle last;
 };
@@ -114,19 +118,35 @@ TEST_F(LabelTest, StyleReachesTheBackEnd) {
 TEST_F(LabelTest, RendersOnlyWhenTextOrStyleChanges) {
   Label* label = Label::createWithTTF("12", "any.ttf", 20);
   scene->addChild(label);
-  int afterCreate = label->getRenderCount();
   runFrames(5);
+  const int afterCreate = label->getRenderCount();
+  EXPECT_EQ(afterCreate, 1);
   label->setString("12");
+  runFrames(1);
   EXPECT_EQ(label->getRenderCount(), afterCreate);
+  // The size is known at once; the pixels wait for the next draw, made once for both changes.
   label->setString("345");
   EXPECT_EQ(label->getContentSize(), Size(30, 25));
-  EXPECT_EQ(label->getRenderCount(), afterCreate + 1);
-  // A colour does not change the size, so it waits for the next draw.
   label->setTextColor({255, 0, 0, 255});
-  EXPECT_EQ(label->getRenderCount(), afterCreate + 1);
+  EXPECT_EQ(label->getRenderCount(), afterCreate);
   runFrames(3);
-  EXPECT_EQ(label->getRenderCount(), afterCreate + 2);
+  EXPECT_EQ(label->getRenderCount(), afterCreate + 1);
   EXPECT_EQ(backend->last.color, Color4B(255, 0, 0, 255));
+}
+
+TEST_F(LabelTest, TextNeverDrawnIsNeverRendered) {
+  Label* shown = Label::createWithTTF("shown", "any.ttf", 20);
+  Label* hidden = Label::createWithTTF("hidden", "any.ttf", 20);
+  hidden->setOpacity(0);
+  scene->addChild(shown);
+  scene->addChild(hidden);
+  runFrames(2);
+  EXPECT_EQ(shown->getRenderCount(), 1);
+  EXPECT_EQ(hidden->getRenderCount(), 0);
+  EXPECT_EQ(hidden->getContentSize(), Size(60, 25));
+  hidden->setOpacity(255);
+  runFrames(1);
+  EXPECT_EQ(hidden->getRenderCount(), 1);
 }
 
 TEST_F(LabelTest, DrawsOneQuadOfTheTextCentredOnItsPosition) {
