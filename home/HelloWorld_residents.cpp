@@ -71,7 +71,7 @@ constexpr engine::Vec2 kWorkSpots[4] = {{0, 0}, {209, 467}, {230, 682}, {560, 62
 // The walk to a post can take seconds: the post says at once who is coming. Not over an open
 // panel, whose own words the line would cross: a panel that opens takes it away (OpenUI_Edit).
 void HelloWorld::showSetOff(int id, int post) {
-  if (state.isOpenUI) return;
+  if (state.panels.isOpenUI) return;
   static constexpr const char* kPosts[5] = {"", "Button_zhizuo", "Button_zhiyao", "Button_pengren", "Button_jiaoyi"};
   engine::Node* target = post == 4 ? homeNode(kPosts[4]) : menuButton(kPosts[post]);
   if (target && !target->isVisible() && post < 4) target = menuButton(workshop_tables::kFacilityWords[post].site);
