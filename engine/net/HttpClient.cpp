@@ -1,11 +1,10 @@
 #include "engine/net/HttpClient.h"
 
-#include <curl/curl.h>
-
 #include <atomic>
 
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
+#include "engine/net/CurlLibrary.h"
 
 namespace engine {
 namespace {
@@ -35,7 +34,12 @@ int keepGoing(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 
 HttpResponse fetch(const std::string& url, double timeoutSeconds) {
   HttpResponse response;
-  CURL* curl = curl_easy_init();
+  const CurlLibrary& lib = CurlLibrary::get();
+  if (!lib.error.empty()) {
+    response.error = lib.error;
+    return response;
+  }
+  CURL* curl = lib.easyInit();
   if (!curl) {
     response.error = "cannot start a transfer";
     return response;
@@ -43,29 +47,29 @@ HttpResponse fetch(const std::string& url, double timeoutSeconds) {
   Transfer transfer;
   char detail[CURL_ERROR_SIZE] = {};
   long timeoutMs = timeoutSeconds > 0 ? static_cast<long>(timeoutSeconds * 1000) : 1;
-  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
-  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs);
-  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collect);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
-  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, keepGoing);
-  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, detail);
-  CURLcode code = curl_easy_perform(curl);
+  lib.easySetopt(curl, CURLOPT_URL, url.c_str());
+  lib.easySetopt(curl, CURLOPT_HTTPGET, 1L);
+  lib.easySetopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+  lib.easySetopt(curl, CURLOPT_NOSIGNAL, 1L);
+  lib.easySetopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs);
+  lib.easySetopt(curl, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
+  lib.easySetopt(curl, CURLOPT_WRITEFUNCTION, collect);
+  lib.easySetopt(curl, CURLOPT_WRITEDATA, &transfer);
+  lib.easySetopt(curl, CURLOPT_NOPROGRESS, 0L);
+  lib.easySetopt(curl, CURLOPT_XFERINFOFUNCTION, keepGoing);
+  lib.easySetopt(curl, CURLOPT_ERRORBUFFER, detail);
+  CURLcode code = lib.easyPerform(curl);
   if (code == CURLE_OK) {
     long status = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    lib.easyGetinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     response.statusCode = static_cast<int>(status);
     response.body = std::move(transfer.body);
   } else if (transfer.tooLarge) {
     response.error = format("reply larger than %zu bytes", HttpClient::kMaxBody);
   } else {
-    response.error = detail[0] ? detail : curl_easy_strerror(code);
+    response.error = detail[0] ? detail : lib.easyStrerror(code);
   }
-  curl_easy_cleanup(curl);
+  lib.easyCleanup(curl);
   return response;
 }
 
@@ -78,7 +82,11 @@ HttpClient& HttpClient::instance() {
 
 HttpClient::HttpClient() {
   // Before any thread uses curl: the global set-up is not thread-safe everywhere.
-  curl_global_init(CURL_GLOBAL_DEFAULT);
+  const CurlLibrary& curl = CurlLibrary::get();
+  if (curl.error.empty())
+    curl.globalInit(CURL_GLOBAL_DEFAULT);
+  else
+    log(LogLevel::Warning, "http: %s", curl.error.c_str());
 }
 
 HttpClient::~HttpClient() {
@@ -89,7 +97,8 @@ HttpClient::~HttpClient() {
   }
   wake_.notify_all();
   if (worker_.joinable()) worker_.join();
-  curl_global_cleanup();
+  const CurlLibrary& curl = CurlLibrary::get();
+  if (curl.error.empty()) curl.globalCleanup();
 }
 
 void HttpClient::send(HttpRequest request) {

@@ -1,7 +1,6 @@
 #include "engine/backends/sdl/SdlAudio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -10,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/backends/sdl/MixerLibrary.h"
 #include "engine/backends/sdl/SdlLog.h"
 #include "engine/base/Log.h"
 
@@ -18,6 +18,10 @@ namespace {
 
 constexpr int kFirstChannels = 16;
 constexpr int kMostChannels = 128;
+
+const MixerLibrary& mix() {
+  return MixerLibrary::get();
+}
 
 int mixerVolume(float volume) {
   return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
@@ -61,10 +65,10 @@ struct SdlAudio::State {
     if (file.path.empty()) return nullptr;
     auto known = chunks.find(file.path);
     if (known != chunks.end()) return known->second;
-    Mix_Chunk* chunk = Mix_LoadWAV(file.path.c_str());
+    Mix_Chunk* chunk = mix().loadWavRw(SDL_RWFromFile(file.path.c_str(), "rb"), 1);
     if (!chunk) {
       logOnce(LogLevel::Warning, "sound-decode:" + file.path, "audio: cannot play \"%s\": %s", file.name.c_str(),
-              Mix_GetError());
+              SDL_GetError());
       return nullptr;
     }
     chunks.emplace(file.path, chunk);
@@ -73,18 +77,18 @@ struct SdlAudio::State {
 
   int channelOf(unsigned id) const {
     for (size_t channel = 0; channel < channelIds.size(); ++channel)
-      if (channelIds[channel] == id && Mix_Playing(static_cast<int>(channel))) return static_cast<int>(channel);
+      if (channelIds[channel] == id && mix().playing(static_cast<int>(channel))) return static_cast<int>(channel);
     return -1;
   }
 
   void setChannels(int count) {
-    Mix_AllocateChannels(count);
+    mix().allocateChannels(count);
     channelIds.resize(count, 0);
     channelGains.resize(count, 1);
   }
 
   void freeMusic() {
-    if (music) Mix_FreeMusic(music);  // halts it first
+    if (music) mix().freeMusic(music);  // halts it first
     music = nullptr;
     musicPath.clear();
   }
@@ -96,14 +100,18 @@ SdlAudio::SdlAudio() : state_(std::make_unique<State>()) {
     log(LogLevel::Warning, "audio: no sound device; the game plays silently");
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
   }
+  if (!mix().error.empty()) {
+    log(LogLevel::Warning, "audio: no sound (%s)", mix().error.c_str());
+    return;
+  }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     log(LogLevel::Warning, "audio: no sound (%s)", SDL_GetError());
     return;
   }
-  Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
-  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
-    log(LogLevel::Warning, "audio: no sound (%s)", Mix_GetError());
-    Mix_Quit();
+  mix().init(MIX_INIT_MP3 | MIX_INIT_OGG);
+  if (mix().openAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+    log(LogLevel::Warning, "audio: no sound (%s)", SDL_GetError());
+    mix().quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
   }
@@ -113,11 +121,11 @@ SdlAudio::SdlAudio() : state_(std::make_unique<State>()) {
 
 SdlAudio::~SdlAudio() {
   if (!state_->open) return;
-  Mix_HaltChannel(-1);
+  mix().haltChannel(-1);
   state_->freeMusic();
-  for (auto& [path, chunk] : state_->chunks) Mix_FreeChunk(chunk);
-  Mix_CloseAudio();
-  Mix_Quit();
+  for (auto& [path, chunk] : state_->chunks) mix().freeChunk(chunk);
+  mix().closeAudio();
+  mix().quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -134,47 +142,47 @@ void SdlAudio::playMusic(const SoundFile& file, bool loop) {
   if (file.path != state_->musicPath || !state_->music) {
     state_->freeMusic();
     if (file.path.empty()) return;
-    state_->music = Mix_LoadMUS(file.path.c_str());
+    state_->music = mix().loadMus(file.path.c_str());
     if (!state_->music) {
       logOnce(LogLevel::Warning, "sound-decode:" + file.path, "audio: cannot play \"%s\": %s", file.name.c_str(),
-              Mix_GetError());
+              SDL_GetError());
       return;
     }
     state_->musicPath = file.path;
   }
-  Mix_PlayMusic(state_->music, loop ? -1 : 1);
+  mix().playMusic(state_->music, loop ? -1 : 1);
 }
 
 void SdlAudio::stopMusic(bool releaseData) {
   if (!state_->open) return;
-  Mix_HaltMusic();
+  mix().haltMusic();
   if (releaseData) state_->freeMusic();
 }
 
 void SdlAudio::pauseMusic() {
-  if (state_->open) Mix_PauseMusic();
+  if (state_->open) mix().pauseMusic();
 }
 
 void SdlAudio::resumeMusic() {
-  if (state_->open) Mix_ResumeMusic();
+  if (state_->open) mix().resumeMusic();
 }
 
 bool SdlAudio::isMusicPlaying() const {
-  return state_->open && Mix_PlayingMusic() && !Mix_PausedMusic();
+  return state_->open && mix().playingMusic() && !mix().pausedMusic();
 }
 
 void SdlAudio::setMusicVolume(float volume) {
-  if (state_->open) Mix_VolumeMusic(mixerVolume(volume));
+  if (state_->open) mix().volumeMusic(mixerVolume(volume));
 }
 
 void SdlAudio::playEffect(unsigned id, const SoundFile& file, const EffectOptions& options) {
   if (!state_->open) return;
   Mix_Chunk* chunk = state_->chunkFor(file);
   if (!chunk) return;
-  int channel = Mix_PlayChannel(-1, chunk, options.loop ? -1 : 0);
+  int channel = mix().playChannelTimed(-1, chunk, options.loop ? -1 : 0, -1);
   if (channel < 0 && static_cast<int>(state_->channelIds.size()) < kMostChannels) {
     state_->setChannels(static_cast<int>(state_->channelIds.size()) * 2);
-    channel = Mix_PlayChannel(-1, chunk, options.loop ? -1 : 0);
+    channel = mix().playChannelTimed(-1, chunk, options.loop ? -1 : 0, -1);
   }
   if (channel < 0) {
     logOnce(LogLevel::Warning, "sound-channels", "audio: too many effects at once; \"%s\" is dropped",
@@ -183,28 +191,28 @@ void SdlAudio::playEffect(unsigned id, const SoundFile& file, const EffectOption
   }
   state_->channelIds[channel] = id;
   state_->channelGains[channel] = options.gain;
-  Mix_Volume(channel, mixerVolume(state_->effectsVolume * options.gain));
+  mix().volume(channel, mixerVolume(state_->effectsVolume * options.gain));
   // Panning stays on a channel until it is set again, so every effect sets its own.
   float pan = std::clamp(options.pan, -1.0f, 1.0f);
-  Mix_SetPanning(channel, static_cast<Uint8>(255 * std::min(1.0f, 1 - pan)),
-                 static_cast<Uint8>(255 * std::min(1.0f, 1 + pan)));
+  mix().setPanning(channel, static_cast<Uint8>(255 * std::min(1.0f, 1 - pan)),
+                   static_cast<Uint8>(255 * std::min(1.0f, 1 + pan)));
 }
 
 void SdlAudio::stopEffect(unsigned id) {
   if (!state_->open) return;
   int channel = state_->channelOf(id);
-  if (channel >= 0) Mix_HaltChannel(channel);
+  if (channel >= 0) mix().haltChannel(channel);
 }
 
 void SdlAudio::stopAllEffects() {
-  if (state_->open) Mix_HaltChannel(-1);
+  if (state_->open) mix().haltChannel(-1);
 }
 
 void SdlAudio::setEffectsVolume(float volume) {
   state_->effectsVolume = volume;
   if (!state_->open) return;
   for (size_t channel = 0; channel < state_->channelGains.size(); ++channel)
-    Mix_Volume(static_cast<int>(channel), mixerVolume(volume * state_->channelGains[channel]));
+    mix().volume(static_cast<int>(channel), mixerVolume(volume * state_->channelGains[channel]));
 }
 
 void SdlAudio::preloadEffect(const SoundFile& file) {
@@ -217,8 +225,8 @@ void SdlAudio::unloadEffect(const SoundFile& file) {
   if (known == state_->chunks.end()) return;
   // The mixer reads a chunk while a channel plays it: halt those channels before freeing it.
   for (size_t channel = 0; channel < state_->channelIds.size(); ++channel)
-    if (Mix_GetChunk(static_cast<int>(channel)) == known->second) Mix_HaltChannel(static_cast<int>(channel));
-  Mix_FreeChunk(known->second);
+    if (mix().getChunk(static_cast<int>(channel)) == known->second) mix().haltChannel(static_cast<int>(channel));
+  mix().freeChunk(known->second);
   state_->chunks.erase(known);
 }
 

@@ -1,4 +1,5 @@
 // The SDL_mixer device on SDL's dummy driver, which plays in real time into nowhere.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #ifdef GRAVELIGHT_SDL_AUDIO
@@ -189,6 +190,20 @@ TEST(SdlAudioWithoutADeviceTest, TheDummyDriverStandsInAndOneLineSaysSo) {
   engine::setLogSink({});
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NE(lines[0].find("no sound device"), std::string::npos) << lines[0];
+}
+
+// Each test runs in its own process, so no device was made before this one.
+TEST(SdlAudioLibraryTest, TheMixerIsOpenedOnlyWhenADeviceIsMade) {
+  auto loaded = [] {
+    void* library = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_NOLOAD);
+    if (library) dlclose(library);
+    return library != nullptr;
+  };
+  EXPECT_FALSE(loaded());
+  ScopedVariable driver("SDL_AUDIODRIVER", "dummy");
+  engine::SdlAudio audio;
+  EXPECT_TRUE(audio.isOpen());
+  EXPECT_TRUE(loaded());
 }
 
 }  // namespace

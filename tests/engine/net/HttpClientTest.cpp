@@ -1,3 +1,4 @@
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -66,6 +67,20 @@ TEST_F(HttpClientTest, AReplyReachesTheCallbackOnTheMainThreadInALaterFrame) {
   EXPECT_EQ(d.thread, std::this_thread::get_id());
   EXPECT_GT(d.frame, sentIn);
   EXPECT_EQ(server.requestLines(), std::vector<std::string>{"GET /echo/redeem.asp?uid=10000000&code=AB12 HTTP/1.1"});
+}
+
+// Each test runs in its own process, so nothing has fetched before this one.
+TEST_F(HttpClientTest, LibcurlIsOpenedOnlyWhenARequestIsSent) {
+  auto loaded = [] {
+    void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_NOLOAD);
+    if (library) dlclose(library);
+    return library != nullptr;
+  };
+  EXPECT_FALSE(loaded());
+  get(server.url("/echo/first"));
+  ASSERT_TRUE(waitForDeliveries(1));
+  EXPECT_EQ(deliveries[0].response.body, "/echo/first");
+  EXPECT_TRUE(loaded());
 }
 
 TEST_F(HttpClientTest, EachRequestReachesItsOwnCallbackInOrder) {
