@@ -155,6 +155,8 @@ const Exemption kExemptions[] = {
      "the battle tutorial's callouts lie over the cards they name"},
     {screen_sight::kSeeThroughPanel, "", "du_img/shuohua_",
      "a speech bubble stands over the home's buttons near its speaker"},
+    {screen_sight::kSeeThroughPanel, "in /HelloWorld/MainScene/an_Node/Button_", "in /HelloWorld$",
+     "a speech bubble's words stand over the home's buttons near its speaker as the bubble fades"},
     {screen_sight::kEmptyButton, "heibeijingtu", "",
      "the battle tutorial's dark cover takes a tap anywhere to go on; its words are on the callout"},
     {screen_sight::kTextCut, "", "ScrollView", "a list scrolled part way cuts its edge rows, as any list does"},
