@@ -110,16 +110,11 @@ TEST_F(NodeTree, TransformsComposeAnchorScaleAndClockwiseRotation) {
 // read its transform before the change must agree with one that never read it.
 TEST_F(NodeTree, KeptTransformFollowsEveryGeometryChange) {
   const std::vector<std::pair<const char*, std::function<void(Node*)>>> changes = {
-      {"position", [](Node* n) { n->setPosition(7, -3); }},
-      {"position x", [](Node* n) { n->setPositionX(9); }},
-      {"position y", [](Node* n) { n->setPositionY(-4); }},
-      {"anchor", [](Node* n) { n->setAnchorPoint({0.25f, 1}); }},
-      {"size", [](Node* n) { n->setContentSize({30, 8}); }},
-      {"scale", [](Node* n) { n->setScale(3); }},
-      {"scale x y", [](Node* n) { n->setScale(2, 0.5f); }},
-      {"scale x", [](Node* n) { n->setScaleX(-1); }},
-      {"scale y", [](Node* n) { n->setScaleY(4); }},
-      {"rotation", [](Node* n) { n->setRotation(30); }},
+      {"position", [](Node* n) { n->setPosition(7, -3); }},  {"position x", [](Node* n) { n->setPositionX(9); }},
+      {"position y", [](Node* n) { n->setPositionY(-4); }},  {"anchor", [](Node* n) { n->setAnchorPoint({0.25f, 1}); }},
+      {"size", [](Node* n) { n->setContentSize({30, 8}); }}, {"scale", [](Node* n) { n->setScale(3); }},
+      {"scale x y", [](Node* n) { n->setScale(2, 0.5f); }},  {"scale x", [](Node* n) { n->setScaleX(-1); }},
+      {"scale y", [](Node* n) { n->setScaleY(4); }},         {"rotation", [](Node* n) { n->setRotation(30); }},
   };
   auto prepared = [] {
     Node* node = Node::create();
