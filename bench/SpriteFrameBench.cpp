@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <utility>
 
 #include "bench/FrameBudget.h"
 #include "engine/actions/CompositeActions.h"
@@ -20,7 +21,9 @@ namespace {
 void SpriteSceneFrame(benchmark::State& state) {
   engine::Director::destroyInstance();
   engine::Director* director = engine::Director::getInstance();
-  director->setBackend(std::make_unique<engine::HeadlessBackend>());
+  auto owned = std::make_unique<engine::HeadlessBackend>();
+  const engine::HeadlessBackend* backend = owned.get();
+  director->setBackend(std::move(owned));
   engine::Scene* scene = engine::Scene::create();
   director->runWithScene(scene);
   engine::Texture* texture = engine::Texture::create({{64, 64}, nullptr}, "bench");
@@ -36,8 +39,14 @@ void SpriteSceneFrame(benchmark::State& state) {
     scene->addChild(sprite);
   }
   director->mainLoop();
-  bench::runAgainstFrameBudget(state, [&] { director->mainLoop(); });
-  benchmark::DoNotOptimize(callbacks);
+  const long callbacksBefore = callbacks;
+  long framesShort = 0;  // frames that drew fewer than every sprite
+  bench::runAgainstFrameBudget(
+      state, [&] { director->mainLoop(); }, [&] { framesShort += backend->quadsInLastFrame() != 2000 ? 1 : 0; });
+  // Each sprite calls back twice a cycle of 1.6 s (48 frames): fewer means steps were skipped.
+  const long cyclesRun = static_cast<long>(state.iterations()) / 48;
+  if (framesShort > 0) state.SkipWithError("a frame did not draw every sprite");
+  if (callbacks - callbacksBefore < 2 * 2000 * cyclesRun) state.SkipWithError("the sprites' actions did not all run");
   engine::Director::destroyInstance();
 }
 BENCHMARK(SpriteSceneFrame);

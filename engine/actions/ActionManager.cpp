@@ -125,8 +125,7 @@ void ActionManager::update(float dt, uint64_t frame) {
   ++iterating_;
   // Indices, not iterators: callbacks may run or stop actions on any node.
   for (size_t e = 0; e < elements_.size(); ++e) {
-    for (size_t a = 0; a < elements_[e].actions.size(); ++a) {
-      if (elements_[e].paused) break;
+    for (size_t a = 0; a < elements_[e].actions.size() && !elements_[e].paused; ++a) {
       Running& entry = elements_[e].actions[a];
       if (!entry.action || entry.startFrame >= frame) continue;
       Action* action = entry.action;

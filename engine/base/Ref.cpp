@@ -1,19 +1,8 @@
 #include "engine/base/Ref.h"
 
-#include <cassert>
-
 namespace engine {
 
 Ref::~Ref() = default;
-
-void Ref::retain() {
-  ++referenceCount_;
-}
-
-void Ref::release() {
-  assert(referenceCount_ > 0);
-  if (--referenceCount_ == 0) delete this;
-}
 
 Ref* Ref::autorelease() {
   AutoreleasePool::instance().add(this);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <cstddef>
 #include <utility>
 #include <vector>
@@ -15,8 +16,12 @@ class Ref {
   Ref(const Ref&) = delete;
   Ref& operator=(const Ref&) = delete;
 
-  void retain();
-  void release();
+  // Inline: the action manager holds each action across its step, every frame.
+  void retain() { ++referenceCount_; }
+  void release() {
+    assert(referenceCount_ > 0);
+    if (--referenceCount_ == 0) delete this;
+  }
   Ref* autorelease();
   unsigned getReferenceCount() const { return referenceCount_; }
 

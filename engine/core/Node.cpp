@@ -171,20 +171,24 @@ void Node::setUserObject(Ref* object) {
 
 void Node::setPosition(const Vec2& position) {
   position_ = position;
+  geometryChanged();
 }
 
 void Node::setAnchorPoint(const Vec2& anchor) {
   anchorPoint_ = anchor;
+  geometryChanged();
   onTransformChanged();
 }
 
 void Node::setContentSize(const Size& size) {
   contentSize_ = size;
+  geometryChanged();
   onTransformChanged();
 }
 
 void Node::setScale(float scale) {
   scaleX_ = scaleY_ = scale;
+  geometryChanged();
 }
 void Node::setScale(float scaleX, float scaleY) {
   setScaleX(scaleX);
@@ -192,12 +196,15 @@ void Node::setScale(float scaleX, float scaleY) {
 }
 void Node::setScaleX(float scaleX) {
   scaleX_ = scaleX;
+  geometryChanged();
 }
 void Node::setScaleY(float scaleY) {
   scaleY_ = scaleY;
+  geometryChanged();
 }
 void Node::setRotation(float degrees) {
   rotation_ = degrees;
+  geometryChanged();
 }
 
 bool Node::isVisibleInTree() const {
@@ -222,7 +229,8 @@ Color3B Node::getDisplayedColor() const {
           static_cast<uint8_t>(color_.b * p.b / 255)};
 }
 
-AffineTransform Node::getNodeToParentTransform() const {
+const AffineTransform& Node::makeNodeToParentTransform() const {
+  toParentDirty_ = false;
   // Most nodes are not turned, and need no sine or cosine.
   float c = 1, s = 0;
   if (rotation_ != 0) {
@@ -235,7 +243,8 @@ AffineTransform Node::getNodeToParentTransform() const {
   Vec2 anchor = getAnchorPointInPoints();
   t.tx = position_.x - (t.a * anchor.x + t.c * anchor.y);
   t.ty = position_.y - (t.b * anchor.x + t.d * anchor.y);
-  return t;
+  toParent_ = t;
+  return toParent_;
 }
 
 AffineTransform Node::getNodeToWorldTransform() const {

@@ -120,7 +120,9 @@ class Node : public Ref {
   const BlendFunc& getBlendFunc() const { return blendFunc_; }
 
   // Spaces.
-  AffineTransform getNodeToParentTransform() const;
+  const AffineTransform& getNodeToParentTransform() const {
+    return toParentDirty_ ? makeNodeToParentTransform() : toParent_;
+  }
   AffineTransform getNodeToWorldTransform() const;
   AffineTransform getWorldToNodeTransform() const { return getNodeToWorldTransform().inverse(); }
   Vec2 convertToNodeSpace(const Vec2& worldPoint) const;
@@ -191,28 +193,34 @@ class Node : public Ref {
   void insertChild(Node* child, int localZOrder, int tag, const std::string& name);
   void detachChild(Node* child, size_t index, bool cleanup);
 
-  Node* parent_ = nullptr;
-  std::vector<Node*> children_;
+  void geometryChanged() { toParentDirty_ = true; }
+  const AffineTransform& makeNodeToParentTransform() const;
+
+  // What a frame's visit reads comes first, so a node's visit touches few cache lines.
+  bool visible_ = true;
+  bool cascadeOpacity_ = false;
+  bool cascadeColor_ = false;
+  mutable bool toParentDirty_ = true;
+  uint8_t opacity_ = 255;
+  Color3B color_ = Color3B::WHITE;
   bool childrenNeedSort_ = false;
   int localZOrder_ = 0;
-  uint64_t orderOfArrival_ = 0;
-  int tag_ = kInvalidTag;
-  std::string name_;
-  void* userData_ = nullptr;
-  Ref* userObject_ = nullptr;
-
+  std::vector<Node*> children_;
+  // Made again only after the geometry changes: most nodes stand still in most frames.
+  mutable AffineTransform toParent_;
   Vec2 position_;
   Vec2 anchorPoint_;
   Size contentSize_;
   float scaleX_ = 1, scaleY_ = 1;
   float rotation_ = 0;
-  bool visible_ = true;
-
-  uint8_t opacity_ = 255;
-  Color3B color_ = Color3B::WHITE;
-  bool cascadeOpacity_ = false;
-  bool cascadeColor_ = false;
   BlendFunc blendFunc_ = BlendFunc::ALPHA_PREMULTIPLIED;
+
+  Node* parent_ = nullptr;
+  uint64_t orderOfArrival_ = 0;
+  int tag_ = kInvalidTag;
+  std::string name_;
+  void* userData_ = nullptr;
+  Ref* userObject_ = nullptr;
 
   bool running_ = false;
 };

@@ -4,13 +4,6 @@
 
 namespace engine {
 
-void DrawList::transformRect(const AffineTransform& t, const Rect& r, Vec2 (&corners)[4]) {
-  corners[0] = t.apply({r.getMinX(), r.getMinY()});
-  corners[1] = t.apply({r.getMaxX(), r.getMinY()});
-  corners[2] = t.apply({r.getMinX(), r.getMaxY()});
-  corners[3] = t.apply({r.getMaxX(), r.getMaxY()});
-}
-
 void DrawList::beginClip(std::vector<DrawQuad> stencil, bool inverted, float alphaThreshold) {
   DrawQuad area;
   if (stencil.size() == 1) {
@@ -24,7 +17,11 @@ void DrawList::beginClip(std::vector<DrawQuad> stencil, bool inverted, float alp
       }
     transformRect(AffineTransform::identity(), {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}, area.corners);
   }
-  commands_.push_back({Kind::ClipBegin, area, inverted, std::move(stencil), alphaThreshold, drawer_, holder_});
+  Command& command = append(Kind::ClipBegin);
+  command.quad = area;
+  command.inverted = inverted;
+  command.stencil = std::move(stencil);
+  command.alphaThreshold = alphaThreshold;
 }
 
 }  // namespace engine

@@ -39,7 +39,11 @@ class DrawList {
  public:
   enum class Kind { Quad, ClipBegin, ClipEnd };
   struct Command {
-    Kind kind;
+    // Written out, not defaulted: a defaulted one would have emplace_back() zero the whole
+    // command before the caller fills it in, once per sprite per frame.
+    Command() {}  // NOLINT(modernize-use-equals-default)
+
+    Kind kind = Kind::Quad;
     // For a clip: the stencil's rectangle (corners); for a stencil of several pieces, the rectangle
     // that bounds them, so that a back end that clips to rectangles comes close.
     DrawQuad quad;
@@ -56,16 +60,17 @@ class DrawList {
     const Node* holder = nullptr;
   };
 
-  void addQuad(const DrawQuad& quad) { commands_.push_back({Kind::Quad, quad, false, {}, 1, drawer_, holder_}); }
+  void addQuad(const DrawQuad& quad) { appendQuad() = quad; }
+  // A new quad command for the caller to fill in where it lies: a frame of many sprites makes no
+  // copy of each quad on the way into the list.
+  DrawQuad& appendQuad() { return append(Kind::Quad).quad; }
   // Quads between a clip's begin and end are drawn only inside (or, inverted, outside) the
   // begin quad's area.
-  void beginClip(const DrawQuad& area, bool inverted) {
-    commands_.push_back({Kind::ClipBegin, area, inverted, {area}, 1, drawer_, holder_});
-  }
+  void beginClip(const DrawQuad& area, bool inverted) { beginClip(std::vector<DrawQuad>{area}, inverted, 1); }
   // The same with a stencil of several pieces (triangles are quads whose last two corners meet).
   // An empty stencil hides everything, or, inverted, nothing.
   void beginClip(std::vector<DrawQuad> stencil, bool inverted, float alphaThreshold);
-  void endClip() { commands_.push_back({Kind::ClipEnd, {}}); }
+  void endClip() { commands_.emplace_back().kind = Kind::ClipEnd; }
   void clear() {
     commands_.clear();
     drawer_ = holder_ = nullptr;
@@ -81,9 +86,22 @@ class DrawList {
   const std::vector<Command>& commands() const { return commands_; }
 
   // Corners of the rectangle (x, y, w, h) in a node's space, in design space.
-  static void transformRect(const AffineTransform& t, const Rect& r, Vec2 (&corners)[4]);
+  static void transformRect(const AffineTransform& t, const Rect& r, Vec2 (&corners)[4]) {
+    corners[0] = t.apply({r.getMinX(), r.getMinY()});
+    corners[1] = t.apply({r.getMaxX(), r.getMinY()});
+    corners[2] = t.apply({r.getMinX(), r.getMaxY()});
+    corners[3] = t.apply({r.getMaxX(), r.getMaxY()});
+  }
 
  private:
+  Command& append(Kind kind) {
+    Command& command = commands_.emplace_back();
+    command.kind = kind;
+    command.drawer = drawer_;
+    command.holder = holder_;
+    return command;
+  }
+
   std::vector<Command> commands_;
   const Node* drawer_ = nullptr;
   const Node* holder_ = nullptr;

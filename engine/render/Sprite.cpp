@@ -136,7 +136,7 @@ Vec2 Sprite::getOffsetPosition() const {
 
 void Sprite::draw(DrawList& list, const VisitState& state) {
   if (!texture_ || state.opacity == 0) return;
-  DrawQuad quad;
+  DrawQuad& quad = list.appendQuad();
   DrawList::transformRect(state.transform, {getOffsetPosition(), rect_.size}, quad.corners);
   // Mirroring swaps the corners, so the back end needs no flip of its own.
   if (flippedX_) {
@@ -158,7 +158,6 @@ void Sprite::draw(DrawList& list, const VisitState& state) {
   }
   quad.color = {color, state.opacity};
   quad.blend = getBlendFunc();
-  list.addQuad(quad);
 }
 
 }  // namespace engine

@@ -1,4 +1,6 @@
 #include <cmath>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/actions/InstantActions.h"
@@ -102,6 +104,42 @@ TEST_F(NodeTree, TransformsComposeAnchorScaleAndClockwiseRotation) {
   Vec2 back = child->convertToNodeSpace(centre);
   EXPECT_NEAR(back.x, 5, 1e-3);
   EXPECT_NEAR(back.y, 10, 1e-3);
+}
+
+// The transform is kept between frames; each geometry setter must make it again. A node that
+// read its transform before the change must agree with one that never read it.
+TEST_F(NodeTree, KeptTransformFollowsEveryGeometryChange) {
+  const std::vector<std::pair<const char*, std::function<void(Node*)>>> changes = {
+      {"position", [](Node* n) { n->setPosition(7, -3); }},  {"position x", [](Node* n) { n->setPositionX(9); }},
+      {"position y", [](Node* n) { n->setPositionY(-4); }},  {"anchor", [](Node* n) { n->setAnchorPoint({0.25f, 1}); }},
+      {"size", [](Node* n) { n->setContentSize({30, 8}); }}, {"scale", [](Node* n) { n->setScale(3); }},
+      {"scale x y", [](Node* n) { n->setScale(2, 0.5f); }},  {"scale x", [](Node* n) { n->setScaleX(-1); }},
+      {"scale y", [](Node* n) { n->setScaleY(4); }},         {"rotation", [](Node* n) { n->setRotation(30); }},
+  };
+  auto prepared = [] {
+    Node* node = Node::create();
+    node->setContentSize({10, 20});
+    node->setAnchorPoint({0.5f, 0.5f});
+    node->setPosition(1, 2);
+    return node;
+  };
+  for (const auto& [name, change] : changes) {
+    SCOPED_TRACE(name);
+    Node* read = prepared();
+    const engine::AffineTransform before = read->getNodeToParentTransform();
+    change(read);
+    Node* fresh = prepared();
+    change(fresh);
+    const engine::AffineTransform kept = read->getNodeToParentTransform(), made = fresh->getNodeToParentTransform();
+    EXPECT_FALSE(kept.a == before.a && kept.b == before.b && kept.c == before.c && kept.d == before.d &&
+                 kept.tx == before.tx && kept.ty == before.ty);
+    EXPECT_EQ(kept.a, made.a);
+    EXPECT_EQ(kept.b, made.b);
+    EXPECT_EQ(kept.c, made.c);
+    EXPECT_EQ(kept.d, made.d);
+    EXPECT_EQ(kept.tx, made.tx);
+    EXPECT_EQ(kept.ty, made.ty);
+  }
 }
 
 TEST_F(NodeTree, OpacityAndColourCascadeOnlyWhenEnabled) {
