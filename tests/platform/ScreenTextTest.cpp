@@ -170,6 +170,8 @@ const Exemption kExemptions[] = {
      "the puzzle's frame slides in over the market as the puzzle opens"},
     {screen_sight::kSeeThroughPanel, "jishi/", "in /HelloWorld$",
      "the market's floating messages rise from (360, 800) across its hire cards and popup, outlined to read"},
+    {screen_sight::kTextCrowded, "jishi/ScrollView_2/kuang1/Bt", "in /HelloWorld$",
+     "the market's floating messages rise from (360, 800) beside a hire card's price, outlined to read"},
     {screen_sight::kTextCrowded, "event_story_bg", "in /HelloWorld/MainScene/",
      "a story rolls its lines over a half-clear shade, past the home's titles that show dimly through it"},
     {screen_sight::kSeeThroughPanel, "roll_toast", "Deed: ",
