@@ -1,48 +1,38 @@
 #include "engine/backends/sdl/MixerLibrary.h"
 
-#include <dlfcn.h>
+#include "engine/base/SharedLibrary.h"
 
 namespace engine {
 namespace {
 
 constexpr const char* kLibraryName = "libSDL2_mixer-2.0.so.0";
 
-template <typename Function>
-void find(void* library, const char* name, Function& function, std::string& error) {
-  function = reinterpret_cast<Function>(dlsym(library, name));
-  if (!function && error.empty()) error = std::string("SDL_mixer lacks ") + name;
-}
-
 MixerLibrary open() {
+  SharedLibrary library(kLibraryName, "SDL_mixer");
   MixerLibrary mixer;
-  void* library = dlopen(kLibraryName, RTLD_NOW | RTLD_LOCAL);
-  if (!library) {
-    const char* why = dlerror();
-    mixer.error = std::string("cannot open ") + kLibraryName + (why ? std::string(": ") + why : "");
-    return mixer;
-  }
-  find(library, "Mix_Init", mixer.init, mixer.error);
-  find(library, "Mix_Quit", mixer.quit, mixer.error);
-  find(library, "Mix_OpenAudio", mixer.openAudio, mixer.error);
-  find(library, "Mix_CloseAudio", mixer.closeAudio, mixer.error);
-  find(library, "Mix_AllocateChannels", mixer.allocateChannels, mixer.error);
-  find(library, "Mix_LoadWAV_RW", mixer.loadWavRw, mixer.error);
-  find(library, "Mix_FreeChunk", mixer.freeChunk, mixer.error);
-  find(library, "Mix_GetChunk", mixer.getChunk, mixer.error);
-  find(library, "Mix_PlayChannelTimed", mixer.playChannelTimed, mixer.error);
-  find(library, "Mix_Playing", mixer.playing, mixer.error);
-  find(library, "Mix_HaltChannel", mixer.haltChannel, mixer.error);
-  find(library, "Mix_Volume", mixer.volume, mixer.error);
-  find(library, "Mix_SetPanning", mixer.setPanning, mixer.error);
-  find(library, "Mix_LoadMUS", mixer.loadMus, mixer.error);
-  find(library, "Mix_FreeMusic", mixer.freeMusic, mixer.error);
-  find(library, "Mix_PlayMusic", mixer.playMusic, mixer.error);
-  find(library, "Mix_HaltMusic", mixer.haltMusic, mixer.error);
-  find(library, "Mix_PauseMusic", mixer.pauseMusic, mixer.error);
-  find(library, "Mix_ResumeMusic", mixer.resumeMusic, mixer.error);
-  find(library, "Mix_PlayingMusic", mixer.playingMusic, mixer.error);
-  find(library, "Mix_PausedMusic", mixer.pausedMusic, mixer.error);
-  find(library, "Mix_VolumeMusic", mixer.volumeMusic, mixer.error);
+  library.find("Mix_Init", mixer.init);
+  library.find("Mix_Quit", mixer.quit);
+  library.find("Mix_OpenAudio", mixer.openAudio);
+  library.find("Mix_CloseAudio", mixer.closeAudio);
+  library.find("Mix_AllocateChannels", mixer.allocateChannels);
+  library.find("Mix_LoadWAV_RW", mixer.loadWavRw);
+  library.find("Mix_FreeChunk", mixer.freeChunk);
+  library.find("Mix_GetChunk", mixer.getChunk);
+  library.find("Mix_PlayChannelTimed", mixer.playChannelTimed);
+  library.find("Mix_Playing", mixer.playing);
+  library.find("Mix_HaltChannel", mixer.haltChannel);
+  library.find("Mix_Volume", mixer.volume);
+  library.find("Mix_SetPanning", mixer.setPanning);
+  library.find("Mix_LoadMUS", mixer.loadMus);
+  library.find("Mix_FreeMusic", mixer.freeMusic);
+  library.find("Mix_PlayMusic", mixer.playMusic);
+  library.find("Mix_HaltMusic", mixer.haltMusic);
+  library.find("Mix_PauseMusic", mixer.pauseMusic);
+  library.find("Mix_ResumeMusic", mixer.resumeMusic);
+  library.find("Mix_PlayingMusic", mixer.playingMusic);
+  library.find("Mix_PausedMusic", mixer.pausedMusic);
+  library.find("Mix_VolumeMusic", mixer.volumeMusic);
+  mixer.error = library.error();
   return mixer;
 }
 
