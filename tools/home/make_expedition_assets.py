@@ -188,8 +188,9 @@ def xiamu_xuanren():
         image("xuanren_bg", BOARD, position=(360, 640), size=PAGE),
         text("Text_title", "Choose the party", 30, WARM, position=(360, 1230)),
         panel("Panel_2_8", places, size=(720, 340), position=(0, 0)),
-        text("Text_fz_name", "Carries", 22, WARM, position=(120, 930)),
-        text("Text_FZ", "0", 26, WARM, position=(220, 930)),
+        # Below the list, beside the button: the places' second row covers the line under the first.
+        text("Text_fz_name", "Carries", 22, WARM, position=(110, 90)),
+        text("Text_FZ", "0", 26, WARM, position=(200, 90)),
         scroll("ScrollView_wai", "Panel_2_0", grid("Button_b_%d", "ab%d", 40, 5, (131, 153), size=(120, 140)),
                (20, 150), (680, 760)),
         touch("Button_ok", "ok", BUTTON, position=(360, 90), title="Pack", **LABEL),
