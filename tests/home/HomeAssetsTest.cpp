@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "catalog/PropTable.h"
 #include "common/MyClass.h"
 #include "engine/base/Log.h"
 #include "engine/figure/FigureData.h"
@@ -23,6 +24,7 @@
 #include "engine/ui/Widget.h"
 #include "engine/ui/WidgetFinder.h"
 #include "home/HomeMenuNames.h"
+#include "home/economy/MarketTables.h"
 #include "home/economy/WorkshopTables.h"
 #include "home/story/StoryRunner.h"
 #include "tests/support/EngineTest.h"
@@ -334,6 +336,36 @@ TEST_F(HomeAssetsTest, TheRosterHolds39CharactersWithEveryAttribute) {
     EXPECT_FALSE(roster.at("aa" + std::to_string(c)).asString().empty()) << c;
   }
   EXPECT_FALSE(roster.contains("aa39"));
+}
+
+// Every item that some table of the game hands the player: loot, the market's goods and exchanges,
+// the workshop's products and the exploration trips' finds.
+std::set<int> itemsThePlayerCanHave() {
+  std::set<int> items;
+  for (auto rows :
+       {catalog::propRows_1, catalog::propRows_2, catalog::propRows_3, catalog::propRows_4_story,
+        catalog::propRows_4_monsters, catalog::propRows_5_low, catalog::propRows_5_mid, catalog::propRows_5_monsters,
+        catalog::propRows_5_high, catalog::propRows_6, catalog::propRows_listed})
+    for (const catalog::PropRow& row : rows()) items.insert(row.drop.itemId);
+  for (const auto& good : market_tables::kGoods) items.insert(good.item);
+  for (int list = market_tables::kFirstList; list < market_tables::kFirstList + market_tables::kLists; ++list)
+    for (const auto& entry : market_tables::targetList(list)) items.insert(entry.item);
+  for (const auto& recipe : workshop_tables::kRecipeTable) items.insert(recipe.product);
+  for (const auto& [key, entry] : engine::readPropertyListFile("qzr/tansuo.xml")) items.insert(entry["id"].asInt());
+  return items;
+}
+
+// A level-up that asks for an item nothing gives can never be paid: the character stays below it.
+TEST_F(HomeAssetsTest, EveryOwnLevelUpItemOfTheRosterCanBeHad) {
+  const engine::Value::Map roster = engine::readPropertyListFile("qzr/rw.xml");
+  const std::set<int> had = itemsThePlayerCanHave();
+  for (int c = 0; c < 39; ++c) {
+    for (const char* key : {"bb", "bc", "bd", "be", "bf", "bg", "bi", "bj", "bk", "bl", "bm", "bn"}) {
+      const int item = roster.at(key + std::to_string(c)).asInt();
+      if (item < 0) continue;
+      EXPECT_TRUE(had.contains(item)) << "character " << c << " " << key << ": item " << item;
+    }
+  }
 }
 
 TEST_F(HomeAssetsTest, ExplorationYieldsCoverSitesZeroToEight) {

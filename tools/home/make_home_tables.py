@@ -24,7 +24,9 @@ EXTRA_KEYS = ["da", "db", "dc", "dd", "de", "df", "dg", "dh", "di", "dj", "dk", 
 EXTRA_FACTOR_KEYS = ["dm", "dn"]
 
 # Level-up materials of levels 0 to 3: three item ids per level from these bands, cheapest first.
-MATERIAL_BANDS = [range(240, 246), range(246, 250), range(250, 254), range(296, 298)]
+# No table gives items 248 and 249, so the second band holds 246 and 247 twice: a draw from four,
+# as before, keeps every later value of the roster where it was.
+MATERIAL_BANDS = [range(240, 246), [246, 247, 246, 247], range(250, 254), range(296, 298)]
 
 TRADES = ["tomb robber", "lamp maker", "herbalist", "rope weaver", "stone cutter", "scribe", "hunter", "cook",
           "smith", "fortune teller", "porter", "boatman", "carpenter"]
