@@ -188,8 +188,9 @@ def xiamu_xuanren():
         image("xuanren_bg", BOARD, position=(360, 640), size=PAGE),
         text("Text_title", "Choose the party", 30, WARM, position=(360, 1230)),
         panel("Panel_2_8", places, size=(720, 340), position=(0, 0)),
-        text("Text_fz_name", "Carries", 22, WARM, position=(120, 930)),
-        text("Text_FZ", "0", 26, WARM, position=(220, 930)),
+        # Above the places: with four or more, the second row of places reaches down to 850.
+        text("Text_fz_name", "Carries", 22, WARM, position=(120, 1180)),
+        text("Text_FZ", "0", 26, WARM, position=(220, 1180)),
         scroll("ScrollView_wai", "Panel_2_0", grid("Button_b_%d", "ab%d", 40, 5, (131, 153), size=(120, 140)),
                (20, 150), (680, 760)),
         touch("Button_ok", "ok", BUTTON, position=(360, 90), title="Pack", **LABEL),
