@@ -4,6 +4,7 @@
 #include "common/RandomNumber.h"
 #include "common/TextSplit.h"
 #include "engine/base/Log.h"
+#include "map/FifthMapLevels.h"
 #include "map/MapItems.h"
 #include "map/MapState.h"
 #include "map/MapText.h"
@@ -18,32 +19,6 @@ constexpr DirectAndPoint kRegionStarts[] = {
     {93, 114, 3}, {150, 122, 3}, {106, 67, 3},  {86, 26, 2},   {197, 165, 1}, {205, 148, 3}, {206, 117, 3},
     {153, 60, 3}, {222, 170, 1}, {253, 139, 2}, {289, 112, 4}, {212, 55, 2},  {247, 16, 1},
 };
-
-struct LevelGroup {
-  int firstLevel;
-  int lastLevel;
-  std::vector<int> encounters;
-  std::vector<int> visibleGroups;
-  int lootBase;
-};
-
-const std::vector<LevelGroup>& levelGroups() {
-  static const std::vector<LevelGroup> groups = {
-      {1, 2, {401, 402, 403, 405, 406, 407}, {503, 504, 505}, 4000},
-      {3, 5, {411, 412, 413, 415, 416, 417}, {506, 507, 508}, 4060},
-      {6, 7, {501, 502, 503, 505, 507, 510}, {509, 510, 511}, 4120},
-      {8, 10, {511, 512, 513, 515, 517, 520}, {512, 513, 514}, 4180},
-      {11, 12, {601, 602, 603, 604, 605}, {606, 607}, 5800},
-      {13, 15, {608, 609, 610, 611, 612}, {613, 614}, 5901},
-      {16, 17, {701, 702, 703, 704, 705, 706}, {707, 708, 709}, 6000},
-      {18, 20, {710, 711, 712, 713, 714, 715}, {716, 717, 718}, 6100},
-      {21, 22, {801, 802, 803, 804, 805, 806}, {807, 808, 809}, 6200},
-      {23, 25, {810, 811, 812, 813, 814, 815}, {816, 817, 818}, 6300},
-      {26, 27, {901, 902, 903, 904, 905, 906}, {907, 908, 909}, 6400},
-      {28, 30, {910, 911, 912, 913, 914, 915}, {916, 917, 918}, 6500},
-  };
-  return groups;
-}
 
 // Each container kind's loot groups: from the level group's base plus `offset`, `count` of them.
 struct LootList {
@@ -107,11 +82,30 @@ std::string drawTwo(std::vector<int> ids) {
 
 }  // namespace
 
+const std::vector<FifthMapLevelGroup>& fifthMapLevelGroups() {
+  static const std::vector<FifthMapLevelGroup> groups = {
+      {1, 2, {401, 402, 403, 405, 406, 407}, {503, 504, 505}, 4000},
+      {3, 5, {411, 412, 413, 415, 416, 417}, {506, 507, 508}, 4060},
+      {6, 7, {501, 502, 503, 505, 507, 510}, {509, 510, 511}, 4120},
+      {8, 10, {511, 512, 513, 515, 517, 520}, {512, 513, 514}, 4180},
+      {11, 12, {601, 602, 603, 604, 605}, {606, 607}, 5800},
+      {13, 15, {608, 609, 610, 611, 612}, {613, 614}, 5901},
+      {16, 17, {701, 702, 703, 704, 705, 706}, {707, 708, 709}, 6000},
+      {18, 20, {710, 711, 712, 713, 714, 715}, {716, 717, 718}, 6100},
+      {21, 22, {801, 802, 803, 804, 805, 806}, {807, 808, 809}, 6200},
+      {23, 25, {810, 811, 812, 813, 814, 815}, {816, 817, 818}, 6300},
+      {26, 27, {901, 902, 903, 904, 905, 906}, {907, 908, 909}, 6400},
+      {28, 30, {910, 911, 912, 913, 914, 915}, {916, 917, 918}, 6500},
+  };
+  return groups;
+}
+
 LevelContent MapState::planLevelContent(int level, int x, int y) {
   LevelContent content;
-  const auto& groups = levelGroups();
-  auto group = std::find_if(groups.begin(), groups.end(),
-                            [level](const LevelGroup& g) { return level >= g.firstLevel && level <= g.lastLevel; });
+  const auto& groups = fifthMapLevelGroups();
+  auto group = std::find_if(groups.begin(), groups.end(), [level](const FifthMapLevelGroup& g) {
+    return level >= g.firstLevel && level <= g.lastLevel;
+  });
   if (group == groups.end()) group = level < 1 ? groups.begin() : groups.end() - 1;
   content.anleiList = drawTwo(group->encounters);
   content.mingleiList = drawTwo(group->visibleGroups);

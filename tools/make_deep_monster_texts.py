@@ -15,7 +15,7 @@ DESCRIPTIONS = {
     615: "A burrowing beast whose shell glows like coals.",
     719: "A corpse that burns with a cold green fire and never burns out.",
     819: "A robed alchemist who bargained with the deep and lost.",
-    919: "A spider whose web spans a whole hall of the deep.",
+    919: "A spider of the deep. Worn down, it shrugs off blades; only poison bites.",
     920: "A bronze giant that walks only when the levels shift.",
     921: "Nine heads, one hunger.",
     922: "A crab of the flooded deep, its claws as long as a man.",

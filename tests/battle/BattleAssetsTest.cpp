@@ -17,6 +17,7 @@
 #include "engine/io/PropertyList.h"
 #include "engine/io/SearchPaths.h"
 #include "engine/render/BitmapFont.h"
+#include "map/FifthMapLevels.h"
 #include "model/BuffList.h"
 #include "model/MonsterGroupList.h"
 #include "model/tables/BuffTable.h"
@@ -49,7 +50,8 @@ const MapBattles kMapBattles[] = {
     // the stele guardian and the zither ghost; the guarded chests and coffins, the censers, the elders, the
     // altars and the final battle's four forms; the deep levels' bosses
     {"map4", {400, 403, 401, 402, 405, 406, 407, 408, 409, 451, 452, 454, 515, 516, 517, 518, 519, 520}},
-    {"map5", {502}, 12},
+    // the deep levels' bosses, and the random levels' encounters and battle tiles
+    {"map5", {502}, 116},
 };
 
 // The battle's own words, whatever the party and the monster.
@@ -118,6 +120,13 @@ class BattleAssetsTest : public testing_support::EngineTest {
       for (const auto& [key, monsters] : map->asMap()) strings.push_back(monsters.asString());
     }
     std::set<MonsterName> ids;
+    // The fifth map's random levels draw their encounters and battle tiles from its level groups.
+    if (std::string(battles.map) == "map5") {
+      for (const FifthMapLevelGroup& level : fifthMapLevelGroups()) {
+        ids.insert(level.encounters.begin(), level.encounters.end());
+        for (int group : level.visibleGroups) strings.push_back(MonsterGroupList::getPropByGroupId(group).monsters);
+      }
+    }
     for (const std::string& monsters : strings) {
       for (MonsterName id : parseMonsterString(monsters).ids) ids.insert(id);
     }

@@ -113,6 +113,21 @@ TEST(WuPinTable, TheDemoTableFillsTheHomesRowsAndTheMapsFirstOnes) {
   for (int site_map = 448; site_map <= 451; ++site_map) EXPECT_EQ(home.number(site_map, 8), 1) << site_map;
 }
 
+TEST(WuPinTable, TheEpiloguesNoteHasWordsOfItsOwn) {
+  // The epilogue after the deepest level shows this item's effect text as the note the cook leaves.
+  constexpr size_t kNoteItem = 46;
+  engine::SearchPaths::instance().setRoot(GRAVELIGHT_ASSETS);
+  const std::vector<WuPinDATA> table = readWuPinTable(ItemCells::load("qzr/wp_new.xml", 452));
+  engine::SearchPaths::instance().reset();
+  ASSERT_GT(table.size(), kNoteItem);
+  const std::string& note = table[kNoteItem].longText;
+  EXPECT_FALSE(note.empty());
+  for (size_t id = 0; id < table.size(); ++id) {
+    if (id == kNoteItem) continue;
+    EXPECT_NE(table[id].longText, note) << "item " << id << " has the note's words";
+  }
+}
+
 struct BonusCase {
   int id;
   int level;

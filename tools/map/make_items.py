@@ -147,6 +147,12 @@ NOTE_LINES = ("the east hall's third tile gives underfoot.", "count the pillars 
               "the west passage ends in a pit.", "the jade mask belongs on the lord's face, not in a sack.")
 
 
+# Items whose effect text is read as a message: the cook's note of the epilogue after the deepest
+# level shows item 46's.
+MESSAGES = {46: "Under the porter's door, in the cook's hand: a merchant in yellow is on the road, asking for "
+                "the camp that came back from the Endless Vault. Keep the gold box for him."}
+
+
 def note_columns(fields, i):
     """A note's picture kind and text, in place of the row's picture number and effect text."""
     place = NOTE_IDS.index(i)
@@ -244,6 +250,8 @@ def record(i, name, line):
         fields[23] = "No special effect."
     if i in NOTE_IDS:
         note_columns(fields, i)
+    if i in MESSAGES:
+        fields[23] = MESSAGES[i]
     merchant_columns(fields, i, kind)
     fields[36] = str(i % 3)
     fields[30] = "-"
