@@ -16,10 +16,12 @@
 #include "engine/io/Files.h"
 #include "engine/io/PropertyList.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetFinder.h"
 #include "home/HelloWorld.h"
 #include "home/HomeMenuNames.h"
+#include "home/HomePanelPictures.h"
 #include "home/HomeSave.h"
 #include "home/economy/Market.h"
 #include "home/services/DuiHuanMa.h"
@@ -106,6 +108,16 @@ bool HelloWorld::init() {
   ShowGGHongdian();
   UploadUserdata::getInstance()->SaveMapData();
   return true;
+}
+
+void HelloWorld::onEnter() {
+  Layer::onEnter();
+  engine::TextureCache::getInstance()->decodeAhead(homePanelPictures());
+}
+
+void HelloWorld::onExit() {
+  engine::TextureCache::getInstance()->forgetDecodedAhead();
+  Layer::onExit();
 }
 
 void HelloWorld::listenForTouchesAndKeys() {

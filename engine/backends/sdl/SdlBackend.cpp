@@ -740,9 +740,10 @@ void SdlBackend::drawTriangle(size_t order, const QuadPlan& p, const SDL_Vertex 
 }
 
 TextureData SdlBackend::loadImage(const std::string& path) {
-  SDL_Surface* pixels = decodePicture(path);
-  if (!pixels) return {};
-  std::shared_ptr<SdlImage> image = SdlImage::fromPicture(ctx_, pixels, path);
+  DecodedPicture picture = decoder_.take(path);
+  if (!picture) picture = decodePictureOrWarn(path);
+  if (!picture) return {};
+  std::shared_ptr<SdlImage> image = SdlImage::fromPicture(ctx_, std::move(picture), path);
   if (!image) return {};
   Size size{static_cast<float>(image->width()), static_cast<float>(image->height())};
   return {size, std::move(image)};
