@@ -1,5 +1,7 @@
 #include "engine/backends/sdl/SdlPictureDecoder.h"
 
+#include <SDL_thread.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -11,7 +13,7 @@ SdlPictureDecoder::~SdlPictureDecoder() {
     stopping_ = true;
   }
   changed_.notify_all();
-  if (worker_.joinable()) worker_.join();
+  if (worker_) SDL_WaitThread(worker_, nullptr);
 }
 
 void SdlPictureDecoder::decodeAhead(std::span<const std::string> paths) {
@@ -24,7 +26,9 @@ void SdlPictureDecoder::decodeAhead(std::span<const std::string> paths) {
       queue_.push_back(path);
     }
     if (queue_.empty()) return;
-    if (!worker_.joinable()) worker_ = std::thread([this] { work(); });
+    if (!worker_) worker_ = SDL_CreateThread(&SdlPictureDecoder::run, "pictures", this);
+    // Without a worker every picture is decoded when it is first loaded, as before.
+    if (!worker_) queue_.clear();
   }
   changed_.notify_all();
 }
@@ -53,6 +57,11 @@ void SdlPictureDecoder::forget() {
 void SdlPictureDecoder::waitUntilIdle() {
   std::unique_lock lock(mutex_);
   changed_.wait(lock, [&] { return queue_.empty() && decoding_.empty(); });
+}
+
+int SdlPictureDecoder::run(void* decoder) {
+  static_cast<SdlPictureDecoder*>(decoder)->work();
+  return 0;
 }
 
 void SdlPictureDecoder::work() {

@@ -5,10 +5,11 @@
 #include <mutex>
 #include <span>
 #include <string>
-#include <thread>
 #include <unordered_map>
 
 #include "engine/backends/sdl/SdlImage.h"
+
+struct SDL_Thread;
 
 namespace engine {
 
@@ -34,6 +35,7 @@ class SdlPictureDecoder {
   void waitUntilIdle();
 
  private:
+  static int run(void* decoder);
   void work();
 
   std::mutex mutex_;
@@ -43,7 +45,9 @@ class SdlPictureDecoder {
   bool decodingForgotten_ = false;  // forget() came while it was being decoded
   std::unordered_map<std::string, DecodedPicture> decoded_;
   bool stopping_ = false;
-  std::thread worker_;  // started by the first request
+  // Started by the first request. An SDL thread: SDL frees what it keeps for a thread (the text of
+  // a failed decode's error) only for threads it made.
+  SDL_Thread* worker_ = nullptr;
 };
 
 }  // namespace engine
