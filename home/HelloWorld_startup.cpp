@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "catalog/ItemCells.h"
 #include "catalog/WuPinTable.h"
@@ -112,7 +114,12 @@ bool HelloWorld::init() {
 
 void HelloWorld::onEnter() {
   Layer::onEnter();
-  engine::TextureCache::getInstance()->decodeAhead(homePanelPictures());
+  std::vector<std::string> pictures(homePanelPictures().begin(), homePanelPictures().end());
+  if (chengjiu) {
+    const std::vector<std::string> rows = chengjiu->rowPictures();
+    pictures.insert(pictures.end(), rows.begin(), rows.end());
+  }
+  engine::TextureCache::getInstance()->decodeAhead(pictures);
 }
 
 void HelloWorld::onExit() {
