@@ -69,6 +69,9 @@ class HelloWorld : public engine::Layer,
   static engine::Scene* createScene();
   static HelloWorld* create();
   bool init() override;
+  // The panels' pictures are decoded ahead while the home shows, and forgotten when it goes.
+  void onEnter() override;
+  void onExit() override;
   void update(float dt) override;
 
   HomeState state;

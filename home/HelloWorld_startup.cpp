@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "catalog/ItemCells.h"
 #include "catalog/WuPinTable.h"
@@ -16,10 +18,12 @@
 #include "engine/io/Files.h"
 #include "engine/io/PropertyList.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetFinder.h"
 #include "home/HelloWorld.h"
 #include "home/HomeMenuNames.h"
+#include "home/HomePanelPictures.h"
 #include "home/HomeSave.h"
 #include "home/economy/Market.h"
 #include "home/services/DuiHuanMa.h"
@@ -106,6 +110,21 @@ bool HelloWorld::init() {
   ShowGGHongdian();
   UploadUserdata::getInstance()->SaveMapData();
   return true;
+}
+
+void HelloWorld::onEnter() {
+  Layer::onEnter();
+  std::vector<std::string> pictures(homePanelPictures().begin(), homePanelPictures().end());
+  if (chengjiu) {
+    const std::vector<std::string> rows = chengjiu->rowPictures();
+    pictures.insert(pictures.end(), rows.begin(), rows.end());
+  }
+  engine::TextureCache::getInstance()->decodeAhead(pictures);
+}
+
+void HelloWorld::onExit() {
+  engine::TextureCache::getInstance()->forgetDecodedAhead();
+  Layer::onExit();
 }
 
 void HelloWorld::listenForTouchesAndKeys() {

@@ -25,6 +25,8 @@ class ChengJiu : public engine::Layer, public ChengJiuCounters {
 
   // Builds the panel from the stored counters and adds it to `parent`.
   void OpenChengJiu(engine::Node* parent);
+  // The pictures of the panel's rows as the stored counters stand, each once.
+  std::vector<std::string> rowPictures();
   // The owner's close handler, called with this object when "X" closes the panel; the owner then
   // removes `panelRoot`. Without one the panel removes itself.
   void setCallBackFunc(engine::Node* owner, engine::SelCallFuncN callback);

@@ -1,6 +1,7 @@
 #include "screens/ChengJiuRowNode.h"
 
 #include <string>
+#include <vector>
 
 #include "common/GameFonts.h"
 #include "common/UploadUserdata.h"
@@ -12,6 +13,9 @@
 namespace {
 
 constexpr const char* kPictures = "du_img/chengjiu/";
+const std::string kBackground = std::string(kPictures) + "cengjiu_di.jpg";
+const std::string kBadge = std::string(kPictures) + "cengjiu_jiangli.jpg";
+const std::string kBar = std::string(kPictures) + "cengjiu_tiao.jpg";
 constexpr int kTextZ = 1100;
 constexpr int kBarZ = 100;
 
@@ -51,7 +55,7 @@ engine::Sprite* addPicture(engine::Node* row, const char* name, const std::strin
 }  // namespace
 
 engine::Node* createChengJiuRowNode(const ChengJiuRow& row) {
-  engine::Sprite* background = engine::Sprite::create(std::string(kPictures) + "cengjiu_di.jpg");
+  engine::Sprite* background = engine::Sprite::create(kBackground);
   background->setAnchorPoint({0, 0});
   background->setPosition(row.position);
   background->setOpacity(static_cast<uint8_t>(row.opacity));
@@ -60,16 +64,22 @@ engine::Node* createChengJiuRowNode(const ChengJiuRow& row) {
   addText(background, kNameText, row.name);
   addText(background, kDescriptionText, row.description);
   if (row.showReward) {
-    addPicture(background, "jiangli", std::string(kPictures) + "cengjiu_jiangli.jpg", {464, 18});
+    addPicture(background, "jiangli", kBadge, {464, 18});
     addText(background, kRewardText, row.rewardText);
   }
 
-  engine::ProgressTimer* bar =
-      engine::ProgressTimer::createLeftToRightBar(std::string(kPictures) + "cengjiu_tiao.jpg", row.percent, {119, 42});
+  engine::ProgressTimer* bar = engine::ProgressTimer::createLeftToRightBar(kBar, row.percent, {119, 42});
   bar->setName("tiao");
   bar->setAnchorPoint({0, 0});
   background->addChild(bar, kBarZ);
 
   addText(background, kProgressText, row.progressText);
   return background;
+}
+
+std::vector<std::string> chengJiuRowPictures(const ChengJiuRow& row) {
+  std::vector<std::string> pictures{kBackground, row.icon};
+  if (row.showReward) pictures.push_back(kBadge);
+  pictures.push_back(kBar);
+  return pictures;
 }

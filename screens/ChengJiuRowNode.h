@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "model/ChengJiuPanelRows.h"
 
 namespace engine {
@@ -9,3 +12,5 @@ class Node;
 // The node of one panel row: its background picture, at the row's position and opacity, with the
 // icon, the texts, the reward badge and the progress bar on it.
 engine::Node* createChengJiuRowNode(const ChengJiuRow& row);
+// The pictures that node shows.
+std::vector<std::string> chengJiuRowPictures(const ChengJiuRow& row);

@@ -1,4 +1,6 @@
 // The achievements panel and its help box, both built from layout files.
+#include <algorithm>
+
 #include "common/MyClass.h"
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutLoader.h"
@@ -49,6 +51,15 @@ void ChengJiu::OpenChengJiu(engine::Node* parent) {
   }
   scroll->setInnerContainerSize(layout.innerSize);
   inner->setPosition(layout.innerPosition);
+}
+
+std::vector<std::string> ChengJiu::rowPictures() {
+  std::vector<std::string> pictures;
+  for (const ChengJiuRow& row : layoutPanel().rows)
+    for (std::string& picture : chengJiuRowPictures(row))
+      if (std::find(pictures.begin(), pictures.end(), picture) == pictures.end())
+        pictures.push_back(std::move(picture));
+  return pictures;
 }
 
 void ChengJiu::setCallBackFunc(engine::Node* owner, engine::SelCallFuncN callback) {

@@ -140,8 +140,9 @@ def write_box_puzzle():
             near = 60 <= x <= 662 and 1280 - 972 <= y <= 1280 - 183
             return (0, 0, 0, 0) if inside or not near else (*colour, 255)
         return pixel
-    png.write(asset("hrd/hrdM_kuang.png"), 720, 1280, box_frame((120, 80, 40)))
-    png.write(asset("hrd/hrdM_kuang2.png"), 720, 1280, box_frame((90, 96, 110)))
+    # Two colours: a palette decodes in a fraction of the time at the box's first open.
+    png.write(asset("hrd/hrdM_kuang.png"), 720, 1280, box_frame((120, 80, 40)), palette=True)
+    png.write(asset("hrd/hrdM_kuang2.png"), 720, 1280, box_frame((90, 96, 110)), palette=True)
     png.write(asset("hrd/M_suo.png"), 240, 40, rounded_box(240, 40, 12, (170, 170, 180), (90, 90, 100)))
     png.write(asset("hrd/M_kaiguan.png"), 40, 60, rounded_box(40, 60, 8, (200, 60, 50), (90, 30, 20)))
     png.write(asset("hrd/M_xiang.png"), 590, 30, rounded_box(590, 30, 10, (220, 170, 60), (120, 80, 20)))

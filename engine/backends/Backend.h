@@ -60,6 +60,10 @@ class Backend {
   virtual void drawFrame(const DrawList& list, Color4B clearColor, const View& view) = 0;
   // Decodes a picture file (a resolved path); an empty handle on failure.
   virtual TextureData loadImage(const std::string& path) = 0;
+  // Pictures (resolved paths) likely to be loaded soon: a back end with pixels may decode them
+  // ahead, off the main thread, for loadImage to find; kept until loaded or forgotten.
+  virtual void decodeAhead(std::span<const std::string> paths) { (void)paths; }
+  virtual void forgetDecodedAhead() {}
   // A picture made at run time from width x height straight-alpha RGBA pixels, rows from the top
   // (the caller has checked the size). A back end without pixels keeps the size alone.
   virtual TextureData createTexture(int width, int height, std::span<const uint8_t> rgba) {

@@ -1,6 +1,7 @@
 #include "engine/render/TextureCache.h"
 
 #include <utility>
+#include <vector>
 
 #include "engine/backends/Backend.h"
 #include "engine/base/Log.h"
@@ -69,6 +70,23 @@ Texture* TextureCache::addImage(const std::string& name) {
   texture->retain();
   textures_.emplace(key, texture);
   return texture;
+}
+
+void TextureCache::decodeAhead(std::span<const std::string> names) {
+  dropIfBackendChanged();
+  if (!backend_) return;
+  std::vector<std::string> paths;
+  for (const std::string& name : names) {
+    std::string path;
+    const std::string key = keyFor(name, &path);
+    if (!path.empty() && !textures_.contains(key)) paths.push_back(std::move(path));
+  }
+  if (!paths.empty()) backend_->decodeAhead(paths);
+}
+
+void TextureCache::forgetDecodedAhead() {
+  dropIfBackendChanged();
+  if (backend_) backend_->forgetDecodedAhead();
 }
 
 Texture* TextureCache::load(const std::string& name, const std::string& path) {

@@ -36,6 +36,12 @@ class TextureCache {
   // addImage and getTextureForKey find it by the key (pick one that is no asset's name).
   Texture* addImageFromPixels(const std::string& key, int width, int height, std::span<const uint8_t> rgba);
 
+  // Asks the back end to decode the pictures not loaded yet ahead, off the main thread, so that
+  // their first addImage only makes the texture. What is not loaded stays decoded until
+  // forgetDecodedAhead.
+  void decodeAhead(std::span<const std::string> names);
+  void forgetDecodedAhead();
+
   // The cached texture, or null when the name has not been loaded (or was not found).
   Texture* getTextureForKey(const std::string& name);
   void removeTexture(Texture* texture);

@@ -1,6 +1,7 @@
 // Every picture of the bundled pack holds the data its name says, and the engine's readers take it.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -63,6 +64,33 @@ TEST(PictureFormatTest, TheWindowsDecoderReadsEveryJpegToItsHeadersSize) {
     EXPECT_EQ(decoded->h, size->height) << name;
     SDL_FreeSurface(decoded);
   });
+}
+
+// Large panel pictures are stored with a palette: the see-through colour must come out clear,
+// the translucent edge keep its alpha and the opaque colours stay opaque.
+TEST(PictureFormatTest, PalettePicturesDecodeToTheirStraightAlphaTexels) {
+  struct Texel {
+    const char* name;
+    int x, y;
+    uint32_t argb;
+  };
+  const Texel texels[] = {
+      {"hrd/hrdM_kuang.png", 0, 0, 0x00000000},
+      {"hrd/hrdM_kuang.png", 70, 700, 0xFF785028},
+      {"hrd/hrdM_kuang.png", 360, 640, 0x00000000},
+      {"du_img/economy/market.png", 0, 0, 0x00000000},
+      {"du_img/economy/market.png", 19, 0, 0x13967346},
+      {"du_img/economy/market.png", 350, 590, 0xFF342820},
+      {"res/options/options_bg.png", 320, 470, 0xFF28221E},
+  };
+  for (const Texel& t : texels) {
+    SDL_Surface* decoded = engine::decodePicture((kAssets / t.name).string());
+    ASSERT_NE(decoded, nullptr) << t.name;
+    const auto* row =
+        reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(decoded->pixels) + t.y * decoded->pitch);
+    EXPECT_EQ(row[t.x], t.argb) << t.name << " at " << t.x << ", " << t.y;
+    SDL_FreeSurface(decoded);
+  }
 }
 #endif
 

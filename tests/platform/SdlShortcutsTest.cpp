@@ -28,7 +28,8 @@ using Fill = std::function<void(int x, int y, Uint8* rgba)>;
 
 // A map frame's kinds of drawing: floor and pictures under cells of darkness with a lit hole, a
 // picture over the whole frame with a clear middle, turned and scaled quads, quads off the frame or
-// of alpha 0, a fan of triangles with a shared corner, a clip, and buttons over a panel.
+// of alpha 0, a fan of triangles with a shared corner, a clip, and buttons over a panel; then a
+// home panel's dim and plain fills over half of it.
 class SdlShortcutsTest : public ::testing::Test {
  protected:
   struct Pictures {
@@ -135,6 +136,12 @@ class SdlShortcutsTest : public ::testing::Test {
       list.addQuad(quad(none, {6.5f + i * 180, 1.5f, 130, 130}, {255, 255, 255, 255}, &p.button));
     list.addQuad(quad(none, {20, 150, 130, 130}, {100, 200, 100, 255}, &p.button));
     list.addQuad(quad(none, {400, 160, 200, 100}, {90, 90, 200, 128}, nullptr, BlendFunc::DISABLE));
+    // A panel over the lower half: a dim over the whole frame, then two opaque fills, the second
+    // inside the first, and a translucent one over both.
+    list.addQuad(quad(none, {0, 0, 720, 1280}, {0, 0, 0, 170}));
+    list.addQuad(quad(none, {10.5f, 0, 700, 640.25f}, {52, 40, 32, 255}));
+    list.addQuad(quad(none, {16, 6.75f, 688, 628}, {60, 46, 36, 255}));
+    list.addQuad(quad(none, {100, 100, 300, 200}, {200, 180, 90, 120}));
     return list;
   }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "engine/layout/LayoutLoader.h"
 #include "engine/render/Label.h"
 #include "engine/render/ProgressTimer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
 #include "engine/store/Store.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -200,6 +203,30 @@ TEST_F(ChengJiuPanelTest, TheHelpButtonOpensTheHelpBoxAndATapClosesIt) {
   EXPECT_EQ(cj->helpRoot, nullptr);
   ASSERT_NE(cj->panelRoot, nullptr) << "the panel stays open under the help box";
   EXPECT_EQ(cj->panelRoot->getParent(), scene);
+}
+
+// The home decodes these ahead of the panel's first open: they must be the pictures the rows show.
+TEST_F(ChengJiuPanelTest, TheRowPicturesAreThoseTheRowsShowEachOnce) {
+  const std::vector<std::string> listed = cj->rowPictures();
+  cj->OpenChengJiu(scene);
+  ASSERT_NE(cj->panelRoot, nullptr);
+  std::vector<std::string> shown;
+  for (Node* row : cj->rowNodes) {
+    if (!row) continue;
+    auto* background = dynamic_cast<engine::Sprite*>(row);
+    ASSERT_NE(background, nullptr);
+    shown.push_back(background->getTexture()->getName());
+    for (const char* name : {"icon", "jiangli"})
+      if (auto* picture = row->getChildByName<engine::Sprite>(name)) shown.push_back(picture->getTexture()->getName());
+  }
+  ASSERT_FALSE(shown.empty());
+  for (const std::string& picture : shown)
+    EXPECT_NE(std::find(listed.begin(), listed.end(), picture), listed.end()) << picture << " shown, not listed";
+  for (const std::string& picture : listed) {
+    EXPECT_EQ(std::count(listed.begin(), listed.end(), picture), 1) << picture;
+    EXPECT_NE(engine::TextureCache::getInstance()->getTextureForKey(picture), nullptr)
+        << picture << " listed, not shown";
+  }
 }
 
 TEST_F(ChengJiuPanelTest, TheBackKeyLeavesThePanelOpen) {

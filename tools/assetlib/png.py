@@ -13,21 +13,38 @@ def _channels(pixel):
     return bytes(max(0, min(255, int(round(c)))) for c in pixel)
 
 
-def encode(width, height, pixel):
+def _chunk(kind, data):
+    body = kind + data
+    return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+
+def encode(width, height, pixel, palette=False):
     """The PNG bytes; pixel(x, y) gives (r, g, b, a) with y = 0 the top row. Channels are rounded
-    and clamped to 0..255, so drawing code may work in floats."""
-    rows = bytearray()
-    for y in range(height):
-        rows.append(0)  # no filter
-        for x in range(width):
-            rows.extend(_channels(pixel(x, y)))
+    and clamped to 0..255, so drawing code may work in floats.
 
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+    With `palette`, the picture (at most 256 colours) is stored as indices into its colours: a
+    quarter of the data to inflate, which a large panel picture decoded at its first open needs.
+    The decoded pixels are the same."""
+    pixels = [[_channels(pixel(x, y)) for x in range(width)] for y in range(height)]
+    if not palette:
+        rows = b"".join(b"\0" + b"".join(row) for row in pixels)  # no filter
+        return _png(width, height, 6, rows)
+    # See-through colours first, so that the transparency list ends before the opaque ones.
+    colours = sorted({p for row in pixels for p in row}, key=lambda c: (c[3], c))
+    if len(colours) > 256:
+        raise ValueError("%d colours do not fit a palette" % len(colours))
+    index = {c: i for i, c in enumerate(colours)}
+    rows = b"".join(b"\0" + bytes(index[p] for p in row) for row in pixels)
+    see_through = bytes(c[3] for c in colours if c[3] < 255)
+    extra = _chunk(b"PLTE", b"".join(c[:3] for c in colours))
+    if see_through:
+        extra += _chunk(b"tRNS", see_through)
+    return _png(width, height, 3, rows, extra)
 
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)) +
-            chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b""))
+
+def _png(width, height, colour_type, rows, extra=b""):
+    return (b"\x89PNG\r\n\x1a\n" + _chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, colour_type, 0, 0, 0)) +
+            extra + _chunk(b"IDAT", zlib.compress(rows, 9)) + _chunk(b"IEND", b""))
 
 
 def encode_jpeg(width, height, pixel, matte=(0, 0, 0)):
@@ -45,10 +62,13 @@ def encode_jpeg(width, height, pixel, matte=(0, 0, 0)):
     return out.getvalue()
 
 
-def write(path, width, height, pixel, matte=(0, 0, 0)):
+def write(path, width, height, pixel, matte=(0, 0, 0), palette=False):
     """Writes the picture to path, making its folder if needed: JPEG data when the name ends in
-    ".jpg" (laid over `matte`), PNG data otherwise."""
+    ".jpg" (laid over `matte`), PNG data otherwise (stored with a palette when asked)."""
     os.makedirs(os.path.dirname(path) or ".", exist_ok=True)
-    data = encode_jpeg(width, height, pixel, matte) if path.endswith(".jpg") else encode(width, height, pixel)
+    if path.endswith(".jpg"):
+        data = encode_jpeg(width, height, pixel, matte)
+    else:
+        data = encode(width, height, pixel, palette)
     with open(path, "wb") as out:
         out.write(data)

@@ -342,10 +342,13 @@ def pictures():
     png.write(asset("du_img/rw_kuang.png"), 120, 120, outline(120, 120, (200, 170, 110)))
     for g in range(5):
         png.write(asset("du_img/xing%d.png" % g), 24 * max(g, 1), 24, star(g))
-    # A panel hides what lies under it: drawn opaque.
-    png.write(asset(ECO + "market.png"), 700, 1180, rounded_box(700, 1180, 24, (52, 40, 32), (150, 115, 70)))
+    # A panel hides what lies under it: drawn opaque. The two large ones keep a palette, which
+    # decodes faster at the panels' first open.
+    png.write(asset(ECO + "market.png"), 700, 1180, rounded_box(700, 1180, 24, (52, 40, 32), (150, 115, 70)),
+              palette=True)
     png.write(asset(ECO + "card.png"), 300, 150, rounded_box(300, 150, 14, (80, 62, 46), (170, 135, 80)))
-    png.write(asset(ECO + "popup.png"), 640, 700, rounded_box(640, 700, 20, (60, 46, 36), (170, 135, 80)))
+    png.write(asset(ECO + "popup.png"), 640, 700, rounded_box(640, 700, 20, (60, 46, 36), (170, 135, 80)),
+              palette=True)
 
 
 def main():

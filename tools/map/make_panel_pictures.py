@@ -46,8 +46,8 @@ def plain(colour):
 PANEL_FILL = (44, 38, 32)
 
 
-def write(name, w, h, pixel, matte=(0, 0, 0)):
-    png.write(out(name), w, h, pixel, matte)
+def write(name, w, h, pixel, matte=(0, 0, 0), palette=False):
+    png.write(out(name), w, h, pixel, matte, palette)
 
 
 def bar_buttons():
@@ -258,7 +258,7 @@ def guide_and_options():
           lambda x, y: (255, 240, 200, 255) if math.hypot(x - 29.5, y - 29.5) < 26 else CLEAR)
     # Opaque: a panel hides what lies under it. Its foot stays above the map bar's counters at the
     # bottom-left, which the options' dim shows as they are instead of cut by the board's edge.
-    write("res/options/options_bg.png", 640, 940, box(640, 940, (40, 34, 30, 255), BRASS, 20, 5))
+    write("res/options/options_bg.png", 640, 940, box(640, 940, (40, 34, 30, 255), BRASS, 20, 5), palette=True)
     write("res/options/button.png", 140, 64, box(140, 64, WOOD, BRASS, 12))
     write("res/options/small_button.png", 64, 64, box(64, 64, WOOD, BRASS, 12))
     write("res/options/mark.png", 30, 30, lambda x, y: (120, 230, 90, 255) if math.hypot(x - 14.5, y - 14.5) < 12

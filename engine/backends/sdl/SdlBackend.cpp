@@ -646,8 +646,9 @@ void SdlBackend::drawRect(size_t order, const QuadPlan& p, const RectDraw& d, Co
   runs_.clear();
   if (!shortcuts_) {
     runs_.push_back({touched, Paint::Blend});
-  } else if (!texture) {
-    // A fill costs less than asking which of its tiles show.
+  } else if (!texture && (touched.right - touched.left) * (touched.bottom - touched.top) <= kTile * kTile) {
+    // A small fill costs less than asking which of its tiles show; a large one (a panel's dim or
+    // background) leaves out what the panel over it hides.
     runs_.push_back({touched, p.opaque ? Paint::Copy : Paint::Blend});
   } else {
     planTileRuns(touched, paintOf);
@@ -740,9 +741,10 @@ void SdlBackend::drawTriangle(size_t order, const QuadPlan& p, const SDL_Vertex 
 }
 
 TextureData SdlBackend::loadImage(const std::string& path) {
-  SDL_Surface* pixels = decodePicture(path);
-  if (!pixels) return {};
-  std::shared_ptr<SdlImage> image = SdlImage::fromPicture(ctx_, pixels, path);
+  DecodedPicture picture = decoder_.take(path);
+  if (!picture) picture = decodePictureOrWarn(path);
+  if (!picture) return {};
+  std::shared_ptr<SdlImage> image = SdlImage::fromPicture(ctx_, std::move(picture), path);
   if (!image) return {};
   Size size{static_cast<float>(image->width()), static_cast<float>(image->height())};
   return {size, std::move(image)};

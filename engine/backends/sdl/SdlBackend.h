@@ -12,6 +12,7 @@
 #include "engine/backends/Backend.h"
 #include "engine/backends/sdl/SdlBlend.h"
 #include "engine/backends/sdl/SdlContext.h"
+#include "engine/backends/sdl/SdlPictureDecoder.h"
 #include "engine/backends/sdl/SdlText.h"
 #include "engine/render/CoverIndex.h"
 
@@ -47,6 +48,10 @@ class SdlBackend : public Backend {
   void pollInput(const View& view, std::vector<InputEvent>& out) override;
   void drawFrame(const DrawList& list, Color4B clearColor, const View& view) override;
   TextureData loadImage(const std::string& path) override;
+  void decodeAhead(std::span<const std::string> paths) override { decoder_.decodeAhead(paths); }
+  void forgetDecodedAhead() override { decoder_.forget(); }
+  // Returns once the pictures asked for ahead are decoded (a benchmark's untimed wait).
+  void waitForDecodesAhead() { decoder_.waitUntilIdle(); }
   TextureData createTexture(int width, int height, std::span<const uint8_t> rgba) override;
   TextureData renderText(const TextStyle& style, std::string_view text) override;
   Size textSize(const TextStyle& style, std::string_view text) override;
@@ -123,6 +128,7 @@ class SdlBackend : public Backend {
   void setTarget(SDL_Texture* target, const ClipRect& area);
 
   std::shared_ptr<SdlContext> ctx_;
+  SdlPictureDecoder decoder_;  // after the context: stopped before it goes
   SdlFontCache fonts_;
   SDL_Texture* canvas_ = nullptr;
   int canvasW_ = 0, canvasH_ = 0;

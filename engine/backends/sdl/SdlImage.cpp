@@ -48,46 +48,60 @@ std::optional<Color4B> solidColourOf(const SDL_Surface* surface) {
   return Color4B(static_cast<uint8_t>(first >> 16), static_cast<uint8_t>(first >> 8), static_cast<uint8_t>(first), 255);
 }
 
-}  // namespace
-
-SDL_Surface* decodePicture(const std::string& path) {
-  SDL_Surface* decoded = IMG_Load(path.c_str());
-  if (!decoded) {
-    log(LogLevel::Warning, "sdl: cannot decode \"%s\" (%s)", path.c_str(), IMG_GetError());
-    return nullptr;
-  }
-  SDL_Surface* converted = SDL_ConvertSurfaceFormat(decoded, kPixelFormat, 0);
-  SDL_FreeSurface(decoded);
-  if (!converted) log(LogLevel::Warning, "sdl: cannot convert \"%s\" (%s)", path.c_str(), SDL_GetError());
-  return converted;
+// Which texels of an ARGB8888 surface are clear or opaque, and its one colour if it has one.
+void readTexels(SDL_Surface* surface, AlphaBlocks& alpha, std::optional<Color4B>& solid) {
+  if (surface->format->format != kPixelFormat || SDL_LockSurface(surface) != 0) return;
+  alpha = AlphaBlocks(surface->w, surface->h, static_cast<const uint8_t*>(surface->pixels) + kAlphaByte, 4,
+                      static_cast<size_t>(surface->pitch));
+  solid = solidColourOf(surface);
+  SDL_UnlockSurface(surface);
 }
 
-std::shared_ptr<SdlImage> SdlImage::fromPicture(std::shared_ptr<SdlContext> ctx, SDL_Surface* surface,
+}  // namespace
+
+void FreeSurface::operator()(SDL_Surface* surface) const {
+  SDL_FreeSurface(surface);
+}
+
+DecodedPicture decodePictureQuietly(const std::string& path) {
+  SurfacePtr decoded(IMG_Load(path.c_str()));
+  if (!decoded) return {};
+  DecodedPicture picture{SurfacePtr(SDL_ConvertSurfaceFormat(decoded.get(), kPixelFormat, 0)), {}, {}};
+  if (picture.pixels) readTexels(picture.pixels.get(), picture.alpha, picture.solid);
+  return picture;
+}
+
+DecodedPicture decodePictureOrWarn(const std::string& path) {
+  DecodedPicture picture = decodePictureQuietly(path);
+  if (!picture) log(LogLevel::Warning, "sdl: cannot decode \"%s\" (%s)", path.c_str(), SDL_GetError());
+  return picture;
+}
+
+SDL_Surface* decodePicture(const std::string& path) {
+  return decodePictureOrWarn(path).pixels.release();
+}
+
+std::shared_ptr<SdlImage> SdlImage::fromPicture(std::shared_ptr<SdlContext> ctx, DecodedPicture picture,
                                                 std::string path) {
   std::shared_ptr<SdlImage> image(new SdlImage());
   image->ctx_ = std::move(ctx);
   image->path_ = std::move(path);
-  bool ok = image->initFrom(surface);
-  SDL_FreeSurface(surface);
-  return ok ? image : nullptr;
+  image->alpha_ = std::move(picture.alpha);
+  image->solid_ = picture.solid;
+  return image->makeTexture(picture.pixels.get()) ? image : nullptr;
 }
 
 std::shared_ptr<SdlImage> SdlImage::fromPixels(std::shared_ptr<SdlContext> ctx, SDL_Surface* surface) {
   std::shared_ptr<SdlImage> image(new SdlImage());
   image->ctx_ = std::move(ctx);
   image->pixels_ = surface;
-  return image->initFrom(surface) ? image : nullptr;
+  readTexels(surface, image->alpha_, image->solid_);
+  return image->makeTexture(surface) ? image : nullptr;
 }
 
-bool SdlImage::initFrom(SDL_Surface* surface) {
+bool SdlImage::makeTexture(SDL_Surface* surface) {
   width_ = surface->w;
   height_ = surface->h;
-  if (surface->format->format == kPixelFormat && SDL_LockSurface(surface) == 0) {
-    alpha_ = AlphaBlocks(width_, height_, static_cast<const uint8_t*>(surface->pixels) + kAlphaByte, 4,
-                         static_cast<size_t>(surface->pitch));
-    solid_ = solidColourOf(surface);
-    SDL_UnlockSurface(surface);
-  }
   SDL_Texture* texture = SDL_CreateTextureFromSurface(ctx_->renderer(), surface);
   if (!texture) {
     log(LogLevel::Warning, "sdl: cannot make a texture (%s)", SDL_GetError());

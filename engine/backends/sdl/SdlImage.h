@@ -25,12 +25,32 @@ namespace engine {
 enum class TextureVariant { Straight, Premultiplied, PremultipliedClearAlpha };
 inline constexpr int kTextureVariants = 3;
 
+struct FreeSurface {
+  void operator()(SDL_Surface* surface) const;
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, FreeSurface>;
+
+// A picture file decoded into 32-bit straight-alpha pixels, with what drawing needs to know of
+// them. Made on any thread: it touches only its own pixels.
+struct DecodedPicture {
+  SurfacePtr pixels;
+  AlphaBlocks alpha;
+  std::optional<Color4B> solid;  // when every texel is this one opaque colour
+  explicit operator bool() const { return pixels != nullptr; }
+};
+
+// Decodes a PNG or JPG; empty on failure, with SDL's reason in SDL_GetError (of this thread).
+DecodedPicture decodePictureQuietly(const std::string& path);
+// The same on the main thread: a failure is logged.
+DecodedPicture decodePictureOrWarn(const std::string& path);
+
 // The back-end object behind a TextureData handle.
 class SdlImage {
  public:
-  // Takes the surface. A picture keeps its pixels only in its texture, and reads them back from it
-  // for a variant; rendered text and pixels made at run time keep their pixels.
-  static std::shared_ptr<SdlImage> fromPicture(std::shared_ptr<SdlContext> ctx, SDL_Surface* surface, std::string path);
+  // A picture keeps its pixels only in its texture, and reads them back from it for a variant;
+  // rendered text and pixels made at run time keep their pixels.
+  static std::shared_ptr<SdlImage> fromPicture(std::shared_ptr<SdlContext> ctx, DecodedPicture picture,
+                                               std::string path);
   static std::shared_ptr<SdlImage> fromPixels(std::shared_ptr<SdlContext> ctx, SDL_Surface* surface);
   ~SdlImage();
   SdlImage(const SdlImage&) = delete;
@@ -72,7 +92,7 @@ class SdlImage {
 
  private:
   SdlImage() = default;
-  bool initFrom(SDL_Surface* surface);
+  bool makeTexture(SDL_Surface* surface);
   SDL_Surface* copyOfPixels() const;
 
   struct ScaleKey {

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "engine/backends/headless/HeadlessBackend.h"
@@ -122,6 +124,31 @@ TEST_F(TextureCacheTest, ABackEndMadeWhereTheLastOneStoodStartsANewCache) {
   ASSERT_EQ(director->getBackend(), first);
   EXPECT_EQ(cache->getTextureForKey("sheet.png"), nullptr);
   EXPECT_EQ(cache->getTextureCount(), 0u);
+}
+
+// Records what the cache asks it to decode ahead and to forget.
+class DecodingAheadBackend : public engine::HeadlessBackend {
+ public:
+  void decodeAhead(std::span<const std::string> paths) override {
+    asked.insert(asked.end(), paths.begin(), paths.end());
+  }
+  void forgetDecodedAhead() override { ++forgotten; }
+  std::vector<std::string> asked;
+  int forgotten = 0;
+};
+
+TEST_F(TextureCacheTest, OnlyPicturesFoundAndNotYetLoadedAreDecodedAhead) {
+  auto* backend = new DecodingAheadBackend;
+  engine::Director::getInstance()->setBackend(std::unique_ptr<engine::Backend>(backend));
+  TextureCache* cache = TextureCache::getInstance();
+  cache->addImage("sheet.png");
+  const std::string names[] = {"sheet.png", "nowhere.png", "button.png", "button_pressed.png"};
+  cache->decodeAhead(names);
+  ASSERT_EQ(backend->asked.size(), 2u);
+  EXPECT_EQ(backend->asked[0], engine::SearchPaths::instance().fullPathFor("button.png"));
+  EXPECT_EQ(backend->asked[1], engine::SearchPaths::instance().fullPathFor("button_pressed.png"));
+  cache->forgetDecodedAhead();
+  EXPECT_EQ(backend->forgotten, 1);
 }
 
 TEST_F(TextureCacheTest, PicturesMadeFromPixelsAreKeptByKeyAndReplacedByANewOne) {
