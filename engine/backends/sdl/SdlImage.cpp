@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <mutex>
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -64,7 +65,14 @@ void FreeSurface::operator()(SDL_Surface* surface) const {
 }
 
 DecodedPicture decodePictureQuietly(const std::string& path) {
-  SurfacePtr decoded(IMG_Load(path.c_str()));
+  // The picture library writes its own state on every load, so the decoding thread and the main
+  // thread take turns at it.
+  static std::mutex pictureLibrary;
+  SurfacePtr decoded;
+  {
+    std::lock_guard lock(pictureLibrary);
+    decoded.reset(IMG_Load(path.c_str()));
+  }
   if (!decoded) return {};
   DecodedPicture picture{SurfacePtr(SDL_ConvertSurfaceFormat(decoded.get(), kPixelFormat, 0)), {}, {}};
   if (picture.pixels) readTexels(picture.pixels.get(), picture.alpha, picture.solid);
