@@ -59,14 +59,7 @@ engine::Scene* HelloWorld::createScene() {
 }
 
 HelloWorld* HelloWorld::create() {
-  auto* layer = new (std::nothrow) HelloWorld();
-  if (!layer) return nullptr;
-  if (!layer->init()) {
-    delete layer;
-    return nullptr;
-  }
-  layer->autorelease();
-  return layer;
+  return engine::createAutoreleased<HelloWorld>();
 }
 
 bool HelloWorld::init() {

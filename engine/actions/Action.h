@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
+
 #include "engine/base/Ref.h"
+#include "engine/base/SmallObjectPool.h"
 
 namespace engine {
 
@@ -10,6 +13,10 @@ class Node;
 // the frame after it was run.
 class Action : public Ref {
  public:
+  // A frame steps thousands of actions: they come from the small-object pool, side by side.
+  static void* operator new(std::size_t size) { return small_object_pool::allocate(size); }
+  static void operator delete(void* block, std::size_t size) noexcept { small_object_pool::deallocate(block, size); }
+
   static constexpr int kInvalidTag = -1;
   // Durations met within this much count as met, so that 6 frames of 1/30 s finish 0.2 s.
   static constexpr float kTimeEpsilon = 1e-4f;

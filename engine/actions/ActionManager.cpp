@@ -23,14 +23,13 @@ const ActionManager::Element* ActionManager::find(const Node* target) const {
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
   if (!action || !target) return;
-  Element* element = find(target);
-  if (!element) {
-    target->retain();
-    elements_.push_back({target, {}, paused});
-    element = &elements_.back();
-  }
   action->retain();
-  element->actions.push_back({action, currentFrame_});
+  if (Element* element = find(target)) {
+    element->rest.push_back({action, currentFrame_});
+  } else {
+    target->retain();
+    elements_.push_back({target, paused, {action, currentFrame_}, {}});
+  }
   action->startWithTarget(target);
 }
 
@@ -48,9 +47,9 @@ void ActionManager::releaseEntry(Running& entry) {
 void ActionManager::removeAction(Action* action) {
   if (!action) return;
   for (Element& element : elements_)
-    for (Running& entry : element.actions)
-      if (entry.action == action) {
-        releaseEntry(entry);
+    for (size_t a = 0; a < element.count(); ++a)
+      if (element.at(a).action == action) {
+        releaseEntry(element.at(a));
         compact();
         return;
       }
@@ -58,8 +57,8 @@ void ActionManager::removeAction(Action* action) {
 
 void ActionManager::removeActionByTag(int tag, const Node* target) {
   if (Element* element = find(target))
-    for (Running& entry : element->actions)
-      if (entry.action && entry.action->getTag() == tag) {
+    for (size_t a = 0; a < element->count(); ++a)
+      if (Running& entry = element->at(a); entry.action && entry.action->getTag() == tag) {
         releaseEntry(entry);
         break;
       }
@@ -68,35 +67,36 @@ void ActionManager::removeActionByTag(int tag, const Node* target) {
 
 void ActionManager::removeAllActionsByTag(int tag, const Node* target) {
   if (Element* element = find(target))
-    for (Running& entry : element->actions)
-      if (entry.action && entry.action->getTag() == tag) releaseEntry(entry);
+    for (size_t a = 0; a < element->count(); ++a)
+      if (Running& entry = element->at(a); entry.action && entry.action->getTag() == tag) releaseEntry(entry);
   compact();
 }
 
 void ActionManager::removeAllActionsFromTarget(const Node* target) {
   if (Element* element = find(target))
-    for (Running& entry : element->actions) releaseEntry(entry);
+    for (size_t a = 0; a < element->count(); ++a) releaseEntry(element->at(a));
   compact();
 }
 
 void ActionManager::removeAllActions() {
   for (Element& element : elements_)
-    for (Running& entry : element.actions) releaseEntry(entry);
+    for (size_t a = 0; a < element.count(); ++a) releaseEntry(element.at(a));
   compact();
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
   if (const Element* element = find(target))
-    for (const Running& entry : element->actions)
-      if (entry.action && entry.action->getTag() == tag) return entry.action;
+    for (size_t a = 0; a < element->count(); ++a)
+      if (const Running& entry = element->at(a); entry.action && entry.action->getTag() == tag) return entry.action;
   return nullptr;
 }
 
 size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
   const Element* element = find(target);
   if (!element) return 0;
-  return static_cast<size_t>(
-      std::count_if(element->actions.begin(), element->actions.end(), [](const Running& r) { return r.action; }));
+  size_t running = element->first.action ? 1 : 0;
+  for (const Running& entry : element->rest) running += entry.action ? 1 : 0;
+  return running;
 }
 
 void ActionManager::pauseTarget(const Node* target) {
@@ -112,10 +112,14 @@ void ActionManager::compact() {
   released_ = false;
   std::vector<Node*> freedTargets;
   for (Element& element : elements_) {
-    std::erase_if(element.actions, [](const Running& r) { return !r.action; });
-    if (element.actions.empty()) freedTargets.push_back(element.target);
+    std::erase_if(element.rest, [](const Running& r) { return !r.action; });
+    if (!element.first.action && !element.rest.empty()) {
+      element.first = element.rest.front();
+      element.rest.erase(element.rest.begin());
+    }
+    if (!element.first.action) freedTargets.push_back(element.target);
   }
-  std::erase_if(elements_, [](const Element& e) { return e.actions.empty(); });
+  std::erase_if(elements_, [](const Element& e) { return !e.first.action; });
   // Released last: a target freed here may release nodes whose actions this manager holds.
   for (Node* target : freedTargets) target->release();
 }
@@ -125,13 +129,13 @@ void ActionManager::update(float dt, uint64_t frame) {
   ++iterating_;
   // Indices, not iterators: callbacks may run or stop actions on any node.
   for (size_t e = 0; e < elements_.size(); ++e) {
-    for (size_t a = 0; a < elements_[e].actions.size() && !elements_[e].paused; ++a) {
-      Running& entry = elements_[e].actions[a];
+    for (size_t a = 0; a < elements_[e].count() && !elements_[e].paused; ++a) {
+      Running& entry = elements_[e].at(a);
       if (!entry.action || entry.startFrame >= frame) continue;
       Action* action = entry.action;
       action->retain();  // a callback step may stop this very action
       action->step(dt);
-      Running& after = elements_[e].actions[a];
+      Running& after = elements_[e].at(a);
       if (after.action == action && action->isDone()) releaseEntry(after);
       action->release();
     }

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/base/SmallObjectPool.h"
+
 namespace engine {
 
 class Action;
@@ -39,10 +41,18 @@ class ActionManager {
     Action* action;
     uint64_t startFrame;
   };
+  // A target's actions in the order they were run. Most targets run one at a time: the first
+  // lies in the element itself, so the frame's walk over every target follows no pointer to
+  // reach it. An emptied place stays until the next compaction.
   struct Element {
     Node* target;
-    std::vector<Running> actions;
     bool paused;
+    Running first;
+    std::vector<Running, small_object_pool::Allocator<Running>> rest;
+
+    size_t count() const { return 1 + rest.size(); }
+    Running& at(size_t i) { return i == 0 ? first : rest[i - 1]; }
+    const Running& at(size_t i) const { return i == 0 ? first : rest[i - 1]; }
   };
 
   Element* find(const Node* target);

@@ -16,6 +16,7 @@ Sequence* Sequence::createWithVector(const std::vector<FiniteTimeAction*>& actio
 
 bool Sequence::initWithActions(const std::vector<FiniteTimeAction*>& actions) {
   float total = 0;
+  actions_.reserve(actions.size());
   for (FiniteTimeAction* action : actions) {
     if (!action) continue;
     action->retain();

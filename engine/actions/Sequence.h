@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/actions/Action.h"
+#include "engine/base/SmallObjectPool.h"
 
 namespace engine {
 
@@ -33,7 +34,8 @@ class Sequence : public ActionInterval {
  private:
   void advanceTo(float time);
 
-  std::vector<FiniteTimeAction*> actions_;  // retained
+  // Retained; kept by the small-object pool beside the other sequences' steps.
+  std::vector<FiniteTimeAction*, small_object_pool::Allocator<FiniteTimeAction*>> actions_;
   size_t current_ = 0;
   bool currentStarted_ = false;
   float currentStart_ = 0;

@@ -11,6 +11,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Selectors.h"
+#include "engine/base/SmallObjectPool.h"
 
 namespace engine {
 
@@ -31,6 +32,10 @@ struct VisitState {
 // may remove itself from its own callback and stay valid until the frame ends.
 class Node : public Ref {
  public:
+  // A frame steps thousands of nodes: they come from the small-object pool, side by side.
+  static void* operator new(std::size_t size) { return small_object_pool::allocate(size); }
+  static void operator delete(void* block, std::size_t size) noexcept { small_object_pool::deallocate(block, size); }
+
   static constexpr int kInvalidTag = -1;
 
   Node() = default;

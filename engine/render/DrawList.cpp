@@ -4,7 +4,7 @@
 
 namespace engine {
 
-void DrawList::beginClip(std::vector<DrawQuad> stencil, bool inverted, float alphaThreshold) {
+void DrawList::beginClip(std::span<const DrawQuad> stencil, bool inverted, float alphaThreshold) {
   DrawQuad area;
   if (stencil.size() == 1) {
     area = stencil.front();
@@ -20,8 +20,10 @@ void DrawList::beginClip(std::vector<DrawQuad> stencil, bool inverted, float alp
   Command& command = append(Kind::ClipBegin);
   command.quad = area;
   command.inverted = inverted;
-  command.stencil = std::move(stencil);
   command.alphaThreshold = alphaThreshold;
+  command.stencilFirst = static_cast<uint32_t>(stencilPieces_.size());
+  command.stencilCount = static_cast<uint32_t>(stencil.size());
+  stencilPieces_.insert(stencilPieces_.end(), stencil.begin(), stencil.end());
 }
 
 }  // namespace engine

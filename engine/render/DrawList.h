@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/base/Color.h"
@@ -37,28 +39,30 @@ struct DrawQuad {
 // What one frame draws, in order. Nodes append to it while the director visits the scene.
 class DrawList {
  public:
-  enum class Kind { Quad, ClipBegin, ClipEnd };
+  enum class Kind : uint8_t { Quad, ClipBegin, ClipEnd };
   struct Command {
     // Written out, not defaulted: a defaulted one would have emplace_back() zero the whole
     // command before the caller fills it in, once per sprite per frame.
     Command() {}  // NOLINT(modernize-use-equals-default)
 
     Kind kind = Kind::Quad;
+    bool inverted = false;
+    // For a clip: a textured piece of the stencil counts only where its picture's alpha is above
+    // this (at 1 or above, a piece counts whole, whatever its pixels).
+    float alphaThreshold = 1;
     // For a clip: the stencil's rectangle (corners); for a stencil of several pieces, the rectangle
     // that bounds them, so that a back end that clips to rectangles comes close.
     DrawQuad quad;
-    bool inverted = false;
-    // For a clip: every piece of the stencil (quad is the first; none for an empty stencil). The
-    // area is their union; a textured piece counts only where its picture's alpha is above
-    // alphaThreshold (at 1 or above, a piece counts whole, whatever its pixels).
-    std::vector<DrawQuad> stencil = {};
-    float alphaThreshold = 1;
+    // For a clip: where its pieces lie in the list's store of stencil pieces (see stencil()).
+    uint32_t stencilFirst = 0;
+    uint32_t stencilCount = 0;
     // The node that drew it, and the node of the scene tree it belongs to: a widget draws its
     // pictures and texts with nodes of its own, outside the tree. For tools that ask what a frame
     // shows; the back ends ignore them.
     const Node* drawer = nullptr;
     const Node* holder = nullptr;
   };
+  static_assert(std::is_trivially_destructible_v<Command>);
 
   void addQuad(const DrawQuad& quad) { appendQuad() = quad; }
   // A new quad command for the caller to fill in where it lies: a frame of many sprites makes no
@@ -66,13 +70,17 @@ class DrawList {
   DrawQuad& appendQuad() { return append(Kind::Quad).quad; }
   // Quads between a clip's begin and end are drawn only inside (or, inverted, outside) the
   // begin quad's area.
-  void beginClip(const DrawQuad& area, bool inverted) { beginClip(std::vector<DrawQuad>{area}, inverted, 1); }
+  void beginClip(const DrawQuad& area, bool inverted) { beginClip(std::span(&area, 1), inverted, 1); }
   // The same with a stencil of several pieces (triangles are quads whose last two corners meet).
   // An empty stencil hides everything, or, inverted, nothing.
-  void beginClip(std::vector<DrawQuad> stencil, bool inverted, float alphaThreshold);
+  void beginClip(const std::vector<DrawQuad>& stencil, bool inverted, float alphaThreshold) {
+    beginClip(std::span(stencil), inverted, alphaThreshold);
+  }
+  void beginClip(std::span<const DrawQuad> stencil, bool inverted, float alphaThreshold);
   void endClip() { commands_.emplace_back().kind = Kind::ClipEnd; }
   void clear() {
     commands_.clear();
+    stencilPieces_.clear();
     drawer_ = holder_ = nullptr;
     holding_ = 0;
   }
@@ -84,6 +92,11 @@ class DrawList {
   void holdDrawer() { ++holding_; }
   void releaseDrawer() { --holding_; }
   const std::vector<Command>& commands() const { return commands_; }
+  // A clip's stencil: every piece (the command's quad is the first; none for an empty stencil).
+  // The area is their union.
+  std::span<const DrawQuad> stencil(const Command& clip) const {
+    return std::span(stencilPieces_).subspan(clip.stencilFirst, clip.stencilCount);
+  }
 
   // Corners of the rectangle (x, y, w, h) in a node's space, in design space.
   static void transformRect(const AffineTransform& t, const Rect& r, Vec2 (&corners)[4]) {
@@ -103,6 +116,8 @@ class DrawList {
   }
 
   std::vector<Command> commands_;
+  // Kept apart from the commands, so that clearing a frame's many quads frees nothing per quad.
+  std::vector<DrawQuad> stencilPieces_;
   const Node* drawer_ = nullptr;
   const Node* holder_ = nullptr;
   int holding_ = 0;

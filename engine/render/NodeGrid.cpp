@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
+#include <vector>
 
 #include "engine/core/Director.h"
 #include "engine/render/DrawList.h"
@@ -53,15 +55,18 @@ void NodeGrid::visit(DrawList& list, const VisitState& parent) {
   Node::visit(children, parent);
   for (DrawList::Command command : children.commands()) {
     for (Vec2& corner : command.quad.corners) corner = warp(corner);
-    for (DrawQuad& piece : command.stencil)
-      for (Vec2& corner : piece.corners) corner = warp(corner);
     switch (command.kind) {
       case DrawList::Kind::Quad:
         list.addQuad(command.quad);
         break;
-      case DrawList::Kind::ClipBegin:
-        list.beginClip(std::move(command.stencil), command.inverted, command.alphaThreshold);
+      case DrawList::Kind::ClipBegin: {
+        const std::span<const DrawQuad> pieces = children.stencil(command);
+        std::vector<DrawQuad> stencil(pieces.begin(), pieces.end());
+        for (DrawQuad& piece : stencil)
+          for (Vec2& corner : piece.corners) corner = warp(corner);
+        list.beginClip(stencil, command.inverted, command.alphaThreshold);
         break;
+      }
       case DrawList::Kind::ClipEnd:
         list.endClip();
         break;

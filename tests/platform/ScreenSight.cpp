@@ -317,7 +317,7 @@ class Look {
       if (c.kind == engine::DrawList::Kind::ClipBegin) {
         // An empty stencil hides all; an inverted one is taken as hiding nothing.
         Rect area = clips.back().area;
-        if (!c.inverted) area = c.stencil.empty() ? Rect{} : intersection(area, bounds(c.quad.corners));
+        if (!c.inverted) area = list.stencil(c).empty() ? Rect{} : intersection(area, bounds(c.quad.corners));
         clips.push_back({area, c.drawer});
         continue;
       }

@@ -205,7 +205,7 @@ std::optional<SdlBackend::RectDraw> SdlBackend::rectDrawOf(const DrawQuad& quad,
 namespace {}  // namespace
 
 // The pixels round every piece of a stencil, in window pixels.
-SdlBackend::ClipRect SdlBackend::windowBox(const std::vector<DrawQuad>& pieces, const View& view) {
+SdlBackend::ClipRect SdlBackend::windowBox(std::span<const DrawQuad> pieces, const View& view) {
   float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
   for (const DrawQuad& piece : pieces)
     for (const Vec2& corner : piece.corners) {
@@ -382,7 +382,7 @@ void SdlBackend::drawFrame(const DrawList& list, Color4B clearColor, const View&
         if (!currentArea().empty()) drawQuad(i, command.quad, view);
         break;
       case DrawList::Kind::ClipBegin:
-        beginClip(command, view);
+        beginClip(command, list.stencil(command), view);
         break;
       case DrawList::Kind::ClipEnd:
         endClip(view);
@@ -398,21 +398,21 @@ void SdlBackend::drawFrame(const DrawList& list, Color4B clearColor, const View&
   hasFrame_ = true;
 }
 
-void SdlBackend::beginClip(const DrawList::Command& command, const View& view) {
+void SdlBackend::beginClip(const DrawList::Command& command, std::span<const DrawQuad> stencil, const View& view) {
   const ClipRect parent = currentArea();
   SDL_Texture* under = currentTarget();
   ClipRect area = parent;
   // Outside the stencil's box a clip shows nothing, so its work can stay inside the box; an
   // inverted clip shows everything there.
   if (!command.inverted) {
-    ClipRect box = command.stencil.empty() ? ClipRect{parent.x, parent.y, 0, 0} : windowBox(command.stencil, view);
+    ClipRect box = stencil.empty() ? ClipRect{parent.x, parent.y, 0, 0} : windowBox(stencil, view);
     area = intersect(parent, box);
   }
   // A stencil of one upright rectangle lets through just the pixels of its box: the renderer's
   // clip rectangle does that without layers.
-  const std::optional<ClipRect> box = command.inverted ? std::nullopt : uprightBox(command, view);
+  const std::optional<ClipRect> box = command.inverted ? std::nullopt : uprightBox(command, stencil, view);
   if (box) area = intersect(parent, *box);
-  clips_.push_back({&command, area});
+  clips_.push_back({&command, stencil, area});
   if (area.empty()) return;
   OpenClip& clip = clips_.back();
   clip.layered = !box && ensureLayer(clips_.size() - 1);
@@ -427,9 +427,10 @@ void SdlBackend::beginClip(const DrawList::Command& command, const View& view) {
   SDL_RenderCopy(ctx_->renderer(), under, &rect, &rect);
 }
 
-std::optional<SdlBackend::ClipRect> SdlBackend::uprightBox(const DrawList::Command& command, const View& view) {
-  if (command.stencil.size() != 1) return std::nullopt;
-  const DrawQuad& piece = command.stencil[0];
+std::optional<SdlBackend::ClipRect> SdlBackend::uprightBox(const DrawList::Command& command,
+                                                           std::span<const DrawQuad> stencil, const View& view) {
+  if (stencil.size() != 1) return std::nullopt;
+  const DrawQuad& piece = stencil[0];
   // A picture's pixels count only at a threshold below 1.
   if (piece.texture && command.alphaThreshold < 1) return std::nullopt;
   SDL_Vertex corners[4];
@@ -473,7 +474,7 @@ void SdlBackend::drawStencil(SDL_Texture* mask, const OpenClip& clip, bool piece
   SDL_SetRenderDrawColor(r, back, back, back, 255);
   SDL_RenderFillRect(r, &rect);
   const float threshold = clip.command->alphaThreshold;
-  for (const DrawQuad& piece : clip.command->stencil) {
+  for (const DrawQuad& piece : clip.stencil) {
     SdlImage* image = threshold < 1 && piece.texture ? static_cast<SdlImage*>(piece.texture->handle.get()) : nullptr;
     SDL_Texture* alpha = image ? image->alphaStencil(std::max(threshold, 0.0f)) : nullptr;
     const float texW = image ? static_cast<float>(image->width()) : 1;

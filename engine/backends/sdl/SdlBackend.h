@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -97,6 +98,7 @@ class SdlBackend : public Backend {
   };
   struct OpenClip {
     const DrawList::Command* command;
+    std::span<const DrawQuad> stencil;
     ClipRect area;         // where the clip can change the frame; nothing is drawn when empty
     bool layered = false;  // false when its layer could not be made: clipped to the area alone
   };
@@ -116,12 +118,13 @@ class SdlBackend : public Backend {
   void checkDrawn(int sdlResult);
   void drawTriangle(size_t order, const QuadPlan& p, const SDL_Vertex (&v)[3], float texW, float texH,
                     const PixelBox& area);
-  void beginClip(const DrawList::Command& command, const View& view);
+  void beginClip(const DrawList::Command& command, std::span<const DrawQuad> stencil, const View& view);
   // The pixels a clip lets through when its stencil is one upright rectangle.
-  static std::optional<ClipRect> uprightBox(const DrawList::Command& command, const View& view);
+  static std::optional<ClipRect> uprightBox(const DrawList::Command& command, std::span<const DrawQuad> stencil,
+                                            const View& view);
   void endClip(const View& view);
   void drawStencil(SDL_Texture* mask, const OpenClip& clip, bool piecesWhite, const View& view);
-  static ClipRect windowBox(const std::vector<DrawQuad>& pieces, const View& view);
+  static ClipRect windowBox(std::span<const DrawQuad> pieces, const View& view);
   static ClipRect intersect(const ClipRect& a, const ClipRect& b);
   SDL_Texture* currentTarget() const;
   const ClipRect& currentArea() const;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <span>
+
 #include "engine/render/ClippingNode.h"
 #include "engine/render/DrawNode.h"
 #include "engine/render/Sprite.h"
@@ -12,7 +14,13 @@ using engine::DrawList;
 using engine::DrawNode;
 using engine::Vec2;
 
-class ClippingNodeTest : public testing_support::FxTest {};
+class ClippingNodeTest : public testing_support::FxTest {
+ protected:
+  // The pieces of a clip command of the last frame.
+  std::span<const engine::DrawQuad> stencilOf(const DrawList::Command& clip) const {
+    return director->getLastDrawList().stencil(clip);
+  }
+};
 
 TEST_F(ClippingNodeTest, ChildrenDrawBetweenTheClipsBeginAndEnd) {
   DrawNode* stencil = DrawNode::create();
@@ -29,11 +37,11 @@ TEST_F(ClippingNodeTest, ChildrenDrawBetweenTheClipsBeginAndEnd) {
   ASSERT_EQ(commands.size(), 3u);
   EXPECT_EQ(commands[0].kind, DrawList::Kind::ClipBegin);
   EXPECT_TRUE(commands[0].inverted);
-  ASSERT_EQ(commands[0].stencil.size(), 2u);
+  ASSERT_EQ(stencilOf(commands[0]).size(), 2u);
   // The stencil is placed as a child of the clipping node, and a triangle's top corners meet.
-  EXPECT_EQ(commands[0].stencil[0].corners[0], Vec2(10, 20));
-  EXPECT_EQ(commands[0].stencil[0].corners[2], Vec2(10, 120));
-  EXPECT_EQ(commands[0].stencil[0].corners[3], Vec2(10, 120));
+  EXPECT_EQ(stencilOf(commands[0])[0].corners[0], Vec2(10, 20));
+  EXPECT_EQ(stencilOf(commands[0])[0].corners[2], Vec2(10, 120));
+  EXPECT_EQ(stencilOf(commands[0])[0].corners[3], Vec2(10, 120));
   EXPECT_EQ(commands[0].quad.corners[3], Vec2(110, 120));  // the bounds, for back ends that clip to rectangles
   EXPECT_EQ(commands[1].kind, DrawList::Kind::Quad);
   EXPECT_EQ(commands[2].kind, DrawList::Kind::ClipEnd);
@@ -47,8 +55,8 @@ TEST_F(ClippingNodeTest, APictureStencilCarriesItsTextureAndTheThreshold) {
   runFrames(1);
   auto begins = drawn(DrawList::Kind::ClipBegin);
   ASSERT_EQ(begins.size(), 1u);
-  ASSERT_EQ(begins[0].stencil.size(), 1u);
-  EXPECT_NE(begins[0].stencil[0].texture, nullptr);
+  ASSERT_EQ(stencilOf(begins[0]).size(), 1u);
+  EXPECT_NE(stencilOf(begins[0])[0].texture, nullptr);
   EXPECT_FLOAT_EQ(begins[0].alphaThreshold, 0);
   EXPECT_FALSE(begins[0].inverted);
 }
@@ -63,13 +71,13 @@ TEST_F(ClippingNodeTest, AnEmptyStencilStillOpensAndClosesTheClip) {
   runFrames(1);
   auto begins = drawn(DrawList::Kind::ClipBegin);
   ASSERT_EQ(begins.size(), 1u);
-  EXPECT_TRUE(begins[0].stencil.empty());
+  EXPECT_TRUE(stencilOf(begins[0]).empty());
   EXPECT_EQ(drawn(DrawList::Kind::ClipEnd).size(), 1u);
 
   stencil->drawSolidRect({0, 0}, {50, 50}, {1, 1, 1, 1});
   runFrames(1);
   // Drawn once as itself (two triangles) and once as the stencil.
-  EXPECT_EQ(drawn(DrawList::Kind::ClipBegin)[0].stencil.size(), 2u);
+  EXPECT_EQ(stencilOf(drawn(DrawList::Kind::ClipBegin)[0]).size(), 2u);
 }
 
 TEST_F(ClippingNodeTest, AStencilOutsideTheTreeRunsItsActionsWithTheClippingNode) {

@@ -112,7 +112,7 @@ TEST_F(ProgressTimerTest, ARadialSweepMasksThePictureWithItsFan) {
   const auto& commands = director->getLastDrawList().commands();
   ASSERT_EQ(commands.size(), 3u);
   EXPECT_EQ(commands[0].kind, engine::DrawList::Kind::ClipBegin);
-  EXPECT_EQ(commands[0].stencil.size(), 3u);  // five points fan into three triangles
+  EXPECT_EQ(director->getLastDrawList().stencil(commands[0]).size(), 3u);  // five points fan into three triangles
   EXPECT_FALSE(commands[0].inverted);
   EXPECT_EQ(commands[1].kind, engine::DrawList::Kind::Quad);
   EXPECT_EQ(commands[2].kind, engine::DrawList::Kind::ClipEnd);
