@@ -213,6 +213,8 @@ MONSTERS = [
     ("yinhun", (60, 170), 1.7, (150, 170, 200)),
     # Fought in the third table's containers and guarded coffins.
     ("guhuo", (100, 80), 1.3, (180, 150, 90)),
+    # The fourth map's corridors.
+    ("liuchiwugong", (100, 170), 1.2, (160, 110, 50)),
 ]
 # Where a figure's body stands on the battle root.
 FIGURE_CENTRE = (360, 790)
