@@ -213,7 +213,7 @@ MONSTERS = [
     ("yinhun", (60, 170), 1.7, (150, 170, 200)),
     # Fought in the third table's containers and guarded coffins.
     ("guhuo", (100, 80), 1.3, (180, 150, 90)),
-    # The winged centipede of the fifth map's levels.
+    # The winged centipede of the fourth map's corridors and the fifth map's levels.
     ("liuchiwugong", (100, 170), 1.2, (150, 120, 60)),
 ]
 # Where a figure's body stands on the battle root.

@@ -48,7 +48,8 @@ const MapBattles kMapBattles[] = {
       // the third table's: containers, the guarded coffins, the guards
       301, 302, 303, 304, 354, 355, 360, 361, 371, 373, 380, 381}},
     // the stele guardian and the zither ghost; the guarded chests and coffins, the censers, the elders, the
-    // altars and the final battle's four forms; the deep levels' bosses
+    // altars and the final battle's four forms; the deep levels' bosses (the corridors' beasts come from
+    // the map's own groups)
     {"map4", {400, 403, 401, 402, 405, 406, 407, 408, 409, 451, 452, 454, 515, 516, 517, 518, 519, 520}},
     // the deep levels' bosses, and the random levels' encounters and battle tiles
     {"map5", {502}, 116},

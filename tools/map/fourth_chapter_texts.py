@@ -18,7 +18,9 @@ def numbered(first, lines):
 TEXTS = {}
 # Inspect tips of the halls.
 TEXTS.update({
-    "script_3304_text_1": "A stele: \"Eight lords sleep here. Wake none of them.\"",
+    # The stele by the entrance warns a young party and says where its strength is found.
+    "script_3304_text_1": "A stele: \"Eight lords sleep here. Their guards crush the young. The beasts of these "
+                          "halls carry what a party needs to grow.\"",
     "script_3356_text_1": "A stele: \"The first lord ruled by the sword and was buried with it.\"",
     "script_3357_text_1": "A stele: \"The fourth lord loved music more than his people.\"",
     "script_3358_text_1": "A stele: \"The last lord built this tomb and never left it.\"",
@@ -44,7 +46,7 @@ TEXTS.update(numbered(3309, [
     "Who walks in my hall with living feet?",
     "I am Fendar, first of the eight. I ruled the river towns before the flood.",
     "My brothers lie deeper. Each guards a piece of the way down.",
-    "Read the steles. They tell what we would not say aloud.",
+    "The king's guards break young blood. Grow strong on the beasts of these halls first.",
     "Go on, then. I am tired of guarding an empty door.",
 ]))
 # The object with three puzzles.

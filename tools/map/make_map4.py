@@ -4,7 +4,9 @@ assets/map/map4.png with assets/map/map4.plist.
 
 Three halls west to east, joined by doorways on row 10: the mirror hall, the steles and the
 escort's plates in the west; the ghost door, the mechanisms, the ghost show and the zithers in the
-middle; the square mechanism and the last transfer point in the east. Every id of the second
+middle; the square mechanism and the last transfer point in the east. The corridors' creatures
+wait on stretches of floor away from the chapter's ways, weakest by the entrance, strongest in
+the east. Every id of the second
 table's fourth map is listed under its "x_y_id" key on its home tile (fourth_table.py), with the
 third table's placements (map4_third_table.py) after them. What a script opens starts shut; every
 tile a script plays frames on carries a decoration whose timeline holds every frame range the
@@ -29,6 +31,18 @@ OUT = os.path.join(HERE, "..", "..", "assets", "map", "map4")
 FLOOR, WALL, DOOR = "m4_floor", "m4_wall", "m4_door"
 ANIMATION = "donghua/script_map4.csb"
 
+# The fourth map's random encounters, each one beast of its group, weakest first. Their loot is
+# where a party finds the level-up items it needs before the king's guards: the first stretch's
+# beasts carry 246 and 247, the later ones 250, 304 and 305.
+MONSTER_GROUPS = ["307_313", "301_303", "306_309", "304_305", "308_310", "302_312", "311_315", "314_317",
+                  "316_318", "319"]
+# (x0, y0, x1, y1, groups) inclusive: the stretch beside the start, the middle hall's north and
+# south, and the east hall's south. Every tile keeps two clear of the ways the chapter's fights and
+# puzzles are walked, so walking those ways meets no creature. Rows of four tiles take the
+# stretch's groups in turn.
+ENCOUNTER_STRETCHES = [(22, 12, 37, 37, (0, 1, 2)), (43, 15, 73, 53, (3, 4, 5)), (43, 58, 79, 96, (6, 7)),
+                       (117, 37, 177, 96, (8, 9))]
+
 # (room, x0, y0, x1, y1) inclusive floor rectangles, west to east.
 ROOMS = [(1, 1, 1, 39, 97), (2, 41, 1, 113, 97), (3, 115, 1, 178, 97)]
 DOORWAYS = [(40, 10), (114, 10)]
@@ -51,6 +65,14 @@ def build():
     for x, y in fourth_table.TARGETS + map4_third_table.FLOOR + [START]:
         assert grid.collision[y][x] == 0, (x, y)
     return grid
+
+
+def place_encounters(grid):
+    for x0, y0, x1, y1, groups in ENCOUNTER_STRETCHES:
+        for y in range(y0, y1 + 1):
+            for x in range(x0, x1 + 1):
+                if grid.collision[y][x] == 0:
+                    grid.group[y][x] = groups[(y - y0) // 4 % len(groups)]
 
 
 def free_cells(grid):
@@ -103,8 +125,9 @@ def main():
     grid = build()
     placed = homes(grid)
     shut(grid, placed)
-    # No cell has an encounter group: the chapter's fights are its scripts'.
-    level_grid.write_level(OUT, "map4", grid, START, tile_lists(placed), decorations(grid, placed), [], [])
+    place_encounters(grid)
+    level_grid.write_level(OUT, "map4", grid, START, tile_lists(placed), decorations(grid, placed), [],
+                           MONSTER_GROUPS)
     make_script_pictures.frame_kind("map4", FRAME_RANGES)
     make_map_pictures.tinted_sheet("map4", FLOOR, WALL, DOOR, (1.0, 0.9, 0.8))
 
