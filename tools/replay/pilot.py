@@ -22,6 +22,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 PAD = {"left": (215, 66), "right": (500, 66), "up": (360, 205), "down": (360, 66)}
 AUTO_SKILL = (89, 500)
 TAKE_ALL = (600, 93)
+BOWL = (650, 207)
 GO_ON = (360, 640)
 FLEE = (360, 444)
 STEP_FRAMES = 16  # one pad press and the walk onto the next tile
@@ -175,6 +176,7 @@ class Pilot:
         self.frame = 100
         self.auto_skill = False
         self.flee_at = None  # frames into the next battle to flee it
+        self.eat_after_wins = False
         self.comment = ""
 
     def add(self, frame, text):
@@ -255,6 +257,14 @@ class Pilot:
             self.comment = comment
         return None
 
+    def eat(self, *words):
+        if words == ("after", "wins"):
+            self.eat_after_wins = True
+        elif words:
+            raise Stuck("eat takes nothing or \"after wins\"")
+        else:
+            self.tap(*BOWL)
+
     def autoskill(self):
         self.auto_skill = True
 
@@ -294,6 +304,9 @@ class Pilot:
                 if outcome.battle_log.count("win") > wins_before:
                     self.comment = "won: the spoils, take all"
                     self.tap(*TAKE_ALL, wait=60)
+                    if self.eat_after_wins:
+                        self.comment = "the bowl: blood and hunger back"
+                        self.tap(*BOWL)
                 return
             if outcome.fallen() and not fallen_before:
                 self.frame = polled
@@ -352,6 +365,8 @@ def run_command(pilot, words):
         pilot.step(args[0], *[int(a) for a in args[1:]])
     elif name in ("autoskill", "fight", "lose"):
         getattr(pilot, name)()
+    elif name == "eat":
+        pilot.eat(*args)
     elif name == "flee":
         pilot.flee(*numbers())
     elif name == "expect":
