@@ -253,6 +253,7 @@ class Pilot:
         self.flee_losses = False
         self.meal_every = 0  # steps between meals, 0: none
         self.steps_since_meal = 0
+        self.meal_below = None  # the hunger at or under which a step is followed by a meal
         self.comment = ""
 
     def add(self, frame, text):
@@ -331,7 +332,7 @@ class Pilot:
             self.stuck("%s: the lead stayed on %s" % (what, tile))
         pressed = self.frame
         self.frame = pressed + STEP_FRAMES
-        self._count_step()
+        self._count_step(outcome)
         for at, screen in outcome.screens_after(pressed):
             if screen == "BattleScene":
                 self.frame = at
@@ -343,7 +344,13 @@ class Pilot:
                 return outcome, at, False
         return outcome, None, False
 
-    def _count_step(self):
+    def _count_step(self, outcome):
+        hunger = outcome.value("UserDefault.xml", "hunger")
+        if self.meal_below is not None and hunger is not None and int(hunger) <= self.meal_below:
+            self.comment = self.comment or "the bowl: hungry"
+            self._meal()
+            self.steps_since_meal = 0
+            return
         if not self.meal_every:
             return
         self.steps_since_meal += 1
@@ -373,11 +380,13 @@ class Pilot:
     def eat(self, *words):
         if words == ("after", "fights"):
             self.eat_after_fights = True
+        elif len(words) == 2 and words[0] == "below":
+            self.meal_below = int(words[1])
         elif len(words) == 2 and words[0] == "every":
             self.meal_every = int(words[1])
             self.steps_since_meal = 0
         elif words:
-            raise Stuck("eat takes nothing, \"after fights\" or \"every N\"")
+            raise Stuck("eat takes nothing, \"after fights\", \"every N\" or \"below N\"")
         else:
             self._meal()
 
