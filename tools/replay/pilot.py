@@ -9,6 +9,7 @@ says where, and leaves a picture of that frame. See tools/replay/README.md for t
 """
 
 import argparse
+import heapq
 import os
 import re
 import shlex
@@ -22,6 +23,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 PAD = {"left": (215, 66), "right": (500, 66), "up": (360, 205), "down": (360, 66)}
 AUTO_SKILL = (89, 500)
 TAKE_ALL = (600, 93)
+BOWL = (650, 207)
 GO_ON = (360, 640)
 FLEE = (360, 444)
 STEP_FRAMES = 16  # one pad press and the walk onto the next tile
@@ -34,6 +36,8 @@ SPOILS_DELAY = 57  # the spoils panel takes touches this long after the map is b
 POLL = 100
 FLEE_AFTER = 2400  # a battle not won in 80 s is one the party cannot win: flee
 LONGEST_BATTLE = 6000
+MEAL_DELAYS = (0, 30, 60, 90, 120, 180)  # a meal is tapped again this late while the map is held
+EARLY_FLEE = 30  # a battle the party was seen to lose is fled this many frames in
 
 
 class Stuck(Exception):
@@ -62,8 +66,11 @@ class Outcome:
     def value(self, store, key):
         return self.stores.get(store, {}).get(key)
 
+    def map_name(self):
+        return self.value("UserDefault.xml", "current_map_name") or "map1"
+
     def lead_tile(self):
-        current = self.value("UserDefault.xml", "current_map_name") or "map1"
+        current = self.map_name()
         point = self.value(current + "_UserDefault.xml.xml", current + "_point")
         return tuple(int(v) for v in point.split(",")) if point else None
 
@@ -81,6 +88,73 @@ def read_store(path):
         name = entry.get("name")
         values[name] = entry.get("value") if entry.get("value") is not None else (entry.text or "")
     return values
+
+
+class Level:
+    """A map's cells as the level files give them: floor, encounter group, scripts' tiles."""
+
+    ENCOUNTER_COST = 3  # a step onto a cell that can begin a battle counts as this many more
+    SCRIPT_COST = 20  # and onto a script's tile (a trap, a plate, a gate) as this many more
+
+    def __init__(self, floor, groups, scripts):
+        self.floor, self.groups, self.scripts = floor, groups, scripts
+
+    @staticmethod
+    def load(name):
+        folder = os.path.join(ROOT, "assets", "map", name)
+        cells = plist_dict(os.path.join(folder, name + ".xml"))[name]["MAP"]
+        floor, groups = set(), set()
+        for record in cells.split("#"):
+            fields = record.split("$")
+            cell = tuple(int(v) for v in fields[0].split("_"))
+            if fields[3] == "0":
+                floor.add(cell)
+            if int(fields[4]) >= 0:
+                groups.add(cell)
+        scripts = set()
+        for key in plist_dict(os.path.join(folder, name + "_scripts.xml")).get(name, {}):
+            match = re.match(r"(\d+)_(\d+)_s$", key)
+            if match:
+                scripts.add((int(match.group(1)), int(match.group(2))))
+        return Level(floor, groups, scripts)
+
+    def way(self, start, goal):
+        """The cheapest way from start to goal over floor, both ends included; None if there is none."""
+        costs, came, queue = {start: 0}, {start: None}, [(0, start)]
+        while queue:
+            cost, cell = heapq.heappop(queue)
+            if cell == goal:
+                way = []
+                while cell is not None:
+                    way.append(cell)
+                    cell = came[cell]
+                return way[::-1]
+            if cost > costs[cell]:
+                continue
+            for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
+                side = (cell[0] + dx, cell[1] + dy)
+                if side not in self.floor and side != goal:
+                    continue
+                step = 1 + (self.ENCOUNTER_COST if side in self.groups else 0)
+                step += self.SCRIPT_COST if side in self.scripts and side != goal else 0
+                if cost + step < costs.get(side, cost + step + 1):
+                    costs[side], came[side] = cost + step, cell
+                    heapq.heappush(queue, (cost + step, side))
+        return None
+
+
+def plist_dict(path):
+    """The top dictionary of a property list, strings and dictionaries only."""
+    def value(node):
+        if node.tag == "dict":
+            children = list(node)
+            return {children[i].text: value(children[i + 1]) for i in range(0, len(children), 2)}
+        return node.text or ""
+    return value(ElementTree.parse(path).getroot()[0])
+
+
+def direction_between(a, b):
+    return {(1, 0): "right", (-1, 0): "left", (0, 1): "up", (0, -1): "down"}[(b[0] - a[0], b[1] - a[1])]
 
 
 class Host:
@@ -175,6 +249,11 @@ class Pilot:
         self.frame = 100
         self.auto_skill = False
         self.flee_at = None  # frames into the next battle to flee it
+        self.eat_after_fights = False
+        self.flee_losses = False
+        self.meal_every = 0  # steps between meals, 0: none
+        self.steps_since_meal = 0
+        self.meal_below = None  # the hunger at or under which a step is followed by a meal
         self.comment = ""
 
     def add(self, frame, text):
@@ -219,23 +298,66 @@ class Pilot:
             raise Stuck("no pad direction \"%s\"" % direction)
         tile = self.at(self.frame + LOOK_AHEAD).lead_tile()  # where the last move came to rest
         for number in range(1, count + 1):
-            outcome = self._press(direction, tile)
-            if outcome is None:
-                self.stuck("step %s %d of %d: the lead stayed on %s" % (direction, number, count, tile))
-            pressed = self.frame
-            self.frame = pressed + STEP_FRAMES
-            for at, screen in outcome.screens_after(pressed):
-                if screen == "BattleScene":
-                    self.frame = at
-                    print("  step %s %d of %d began a battle at frame %d" % (direction, number, count, at), flush=True)
-                    self.fight(started=at)
-                    break
-                if screen != "MapScene":
-                    if number < count:
-                        self.stuck("step %d of %d went to %s at frame %d" % (number, count, screen, at))
-                    self.frame = at
-                    return
+            outcome, left_at, _ = self._step_once(direction, tile, "step %s %d of %d" % (direction, number, count))
+            if left_at is not None:
+                if number < count:
+                    self.stuck("step %d of %d left the map at frame %d" % (number, count, left_at))
+                return
             tile = outcome.lead_tile()
+
+    def walk(self, x, y):
+        """Steps by the shortest way to (x, y), round the encounter cells and the scripts' tiles
+        where a way as short or a little longer exists, finding the way again after each battle
+        (fleeing one can put the lead a tile back)."""
+        goal = (x, y)
+        outcome = self.at(self.frame + LOOK_AHEAD)
+        level = Level.load(outcome.map_name())
+        tile = outcome.lead_tile()
+        while tile != goal:
+            way = level.way(tile, goal)
+            if way is None:
+                self.stuck("no way from %s to %s" % (tile, goal))
+            direction = direction_between(tile, way[1])
+            outcome, left_at, fought = self._step_once(direction, tile,
+                                                       "walk to %s, step %s from %s" % (goal, direction, tile))
+            if left_at is not None:
+                self.stuck("the walk to %s left the map at frame %d" % (goal, left_at))
+            tile = self.at(self.frame + LOOK_AHEAD).lead_tile() if fought else outcome.lead_tile()
+
+    def _step_once(self, direction, tile, what):
+        """One press that moves the lead, and the battle it begins: the press's outcome, the frame
+        the map was left for another screen (or None) and whether a battle was fought."""
+        outcome = self._press(direction, tile)
+        if outcome is None:
+            self.stuck("%s: the lead stayed on %s" % (what, tile))
+        pressed = self.frame
+        self.frame = pressed + STEP_FRAMES
+        self._count_step(outcome)
+        for at, screen in outcome.screens_after(pressed):
+            if screen == "BattleScene":
+                self.frame = at
+                print("  %s began a battle at frame %d" % (what, at), flush=True)
+                self.fight(started=at)
+                return outcome, None, True
+            if screen != "MapScene":
+                self.frame = at
+                return outcome, at, False
+        return outcome, None, False
+
+    def _count_step(self, outcome):
+        hunger = outcome.value("UserDefault.xml", "hunger")
+        if self.meal_below is not None and hunger is not None and int(hunger) <= self.meal_below:
+            self.comment = self.comment or "the bowl: hungry"
+            self._meal()
+            self.steps_since_meal = 0
+            return
+        if not self.meal_every:
+            return
+        self.steps_since_meal += 1
+        if self.steps_since_meal >= self.meal_every:
+            self.comment = self.comment or "the bowl: a meal on the way"
+            self._meal()
+            self.steps_since_meal = 0
 
     def _press(self, direction, tile):
         """Presses the pad at the current frame, or a little later while the last move ends; the
@@ -255,11 +377,43 @@ class Pilot:
             self.comment = comment
         return None
 
+    def eat(self, *words):
+        if words == ("after", "fights"):
+            self.eat_after_fights = True
+        elif len(words) == 2 and words[0] == "below":
+            self.meal_below = int(words[1])
+        elif len(words) == 2 and words[0] == "every":
+            self.meal_every = int(words[1])
+            self.steps_since_meal = 0
+        elif words:
+            raise Stuck("eat takes nothing, \"after fights\", \"every N\" or \"below N\"")
+        else:
+            self._meal()
+
+    def _meal(self):
+        """Taps the bowl, and again a little later while a toast or a closing panel holds the map,
+        until the hunger in the store shows the meal; with no rations left, the last tap stays."""
+        for delay in MEAL_DELAYS:
+            self.add(self.frame + delay, "tap %d %d" % BOWL)
+            hunger = self.at(self.frame + delay + 10).value("UserDefault.xml", "hunger")
+            if hunger == "100":
+                break
+            comment = self.inputs[-1][2]
+            del self.inputs[-1]
+            self.comment = comment
+        else:
+            print("  no meal at frame %d (no rations?)" % self.frame, flush=True)
+            self.add(self.frame, "tap %d %d" % BOWL)
+        self.frame += 30
+
+    def flee(self, *words):
+        if words == ("losses",):
+            self.flee_losses = True
+        else:
+            self.flee_at = int(words[0]) if words else 150
+
     def autoskill(self):
         self.auto_skill = True
-
-    def flee(self, frames=150):
-        self.flee_at = frames
 
     def _battle_start(self):
         outcome = self.at(self.frame)
@@ -282,7 +436,10 @@ class Pilot:
             self.add(flee_at, "tap %d %d" % FLEE)
             self.flee_at = None
         fled = flee_at < started + FLEE_AFTER
-        for polled in range(started + POLL, started + LONGEST_BATTLE, POLL):
+        fought = len(self.inputs)
+        polled = started
+        while polled + POLL < started + LONGEST_BATTLE:
+            polled += POLL
             outcome = self.at(polled)
             after = [(at, s) for at, s in outcome.screens_after(started) if s != "BattleScene"]
             if after:
@@ -294,8 +451,20 @@ class Pilot:
                 if outcome.battle_log.count("win") > wins_before:
                     self.comment = "won: the spoils, take all"
                     self.tap(*TAKE_ALL, wait=60)
+                if self.eat_after_fights:
+                    self.comment = "the bowl: blood and hunger back"
+                    self._meal()
+                    self.steps_since_meal = 0
                 return
             if outcome.fallen() and not fallen_before:
+                if self.flee_losses and not fled:
+                    # The same battle again from its start, fled at once.
+                    print("  the party fell: the battle begun at frame %d is fled" % started, flush=True)
+                    del self.inputs[fought:]
+                    self.comment = "one the party loses: flee"
+                    self.add(started + EARLY_FLEE, "tap %d %d" % FLEE)
+                    fled, polled = True, started
+                    continue
                 self.frame = polled
                 self.stuck("the party fell in the battle begun at frame %d" % started)
             if not fled and polled >= flee_at:
@@ -352,8 +521,12 @@ def run_command(pilot, words):
         pilot.step(args[0], *[int(a) for a in args[1:]])
     elif name in ("autoskill", "fight", "lose"):
         getattr(pilot, name)()
+    elif name == "walk":
+        pilot.walk(*numbers())
+    elif name == "eat":
+        pilot.eat(*args)
     elif name == "flee":
-        pilot.flee(*numbers())
+        pilot.flee(*args)
     elif name == "expect":
         pilot.expect(args[0], *[int(a) for a in args[1:]])
     else:
