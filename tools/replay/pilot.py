@@ -37,6 +37,7 @@ POLL = 100
 FLEE_AFTER = 2400  # a battle not won in 80 s is one the party cannot win: flee
 LONGEST_BATTLE = 6000
 MEAL_DELAYS = (0, 30, 60, 90, 120, 180)  # a meal is tapped again this late while the map is held
+MOST_STEP_TRIES = 3  # presses for one tile of a step that battles keep from moving
 EARLY_FLEE = 30  # a battle the party was seen to lose is fled this many frames in
 
 
@@ -151,6 +152,11 @@ def plist_dict(path):
             return {children[i].text: value(children[i + 1]) for i in range(0, len(children), 2)}
         return node.text or ""
     return value(ElementTree.parse(path).getroot()[0])
+
+
+def next_tile(tile, direction):
+    dx, dy = {"right": (1, 0), "left": (-1, 0), "up": (0, 1), "down": (0, -1)}[direction]
+    return (tile[0] + dx, tile[1] + dy)
 
 
 def direction_between(a, b):
@@ -297,13 +303,20 @@ class Pilot:
         if direction not in PAD:
             raise Stuck("no pad direction \"%s\"" % direction)
         tile = self.at(self.frame + LOOK_AHEAD).lead_tile()  # where the last move came to rest
-        for number in range(1, count + 1):
-            outcome, left_at, _ = self._step_once(direction, tile, "step %s %d of %d" % (direction, number, count))
+        number, tries = 1, 0
+        while number <= count:
+            outcome, left_at, fought = self._step_once(direction, tile, "step %s %d of %d" % (direction, number, count))
             if left_at is not None:
                 if number < count:
                     self.stuck("step %d of %d left the map at frame %d" % (number, count, left_at))
                 return
-            tile = outcome.lead_tile()
+            came_to = self.at(self.frame + LOOK_AHEAD).lead_tile() if fought else outcome.lead_tile()
+            # A battle can begin before the move, and fleeing one can put the lead back: the tile
+            # is then pressed for again.
+            if fought and came_to != next_tile(tile, direction) and tries < MOST_STEP_TRIES:
+                tile, tries = came_to, tries + 1
+                continue
+            tile, number, tries = came_to, number + 1, 0
 
     def walk(self, x, y):
         """Steps by the shortest way to (x, y), round the encounter cells and the scripts' tiles
@@ -488,7 +501,7 @@ class Pilot:
     def expect(self, what, *values):
         if what != "tile":
             raise Stuck("expect knows only \"tile\"")
-        tile = self.at(self.frame).lead_tile()
+        tile = self.at(self.frame + LOOK_AHEAD).lead_tile()  # where the lead comes to rest
         if tile != tuple(values):
             self.stuck("the lead stands on %s, not %s" % (tile, tuple(values)))
 
