@@ -22,6 +22,7 @@
 #include "platform/desktop/HostAudio.h"
 #include "platform/desktop/JavaStandIn.h"
 #include "platform/desktop/SaveFolder.h"
+#include "platform/desktop/SceneTrace.h"
 
 namespace host {
 namespace {
@@ -86,6 +87,15 @@ int runHost(const HostOptions& options) {
   std::vector<RecordedInput> inputs;
   std::vector<uint64_t> shots;
   if (!options.inputFile.empty() && !readInputs(options.inputFile, inputs, shots)) return 2;
+  std::unique_ptr<SceneTrace> trace;
+  if (!options.traceFile.empty()) {
+    std::string traceError;
+    trace = SceneTrace::open(options.traceFile, traceError);
+    if (!trace) {
+      std::fprintf(stderr, "gravelight: %s\n", traceError.c_str());
+      return 2;
+    }
+  }
   std::string folderError;
   std::unique_ptr<SaveFolder> saveFolder = SaveFolder::claim(options.saveDir, folderError);
   if (!saveFolder) {
@@ -125,6 +135,7 @@ int runHost(const HostOptions& options) {
     for (; nextInput < inputs.size() && inputs[nextInput].frame <= frame; ++nextInput)
       director->injectInput(inputs[nextInput].event);
     director->mainLoop();
+    if (trace) trace->afterFrame(frame, director->getRunningScene());
     for (; nextShot < shots.size() && shots[nextShot] <= frame; ++nextShot) {
       if (!options.screenshot.empty() && !writeScreenshot(shotFile(options.screenshot, frame))) status = 1;
       if (options.afterShot) options.afterShot(frame);

@@ -5,7 +5,7 @@
 namespace host {
 
 // Runs the game as the options say and returns the process's exit status: 0 when it ran, 1 when
-// the window or the screenshot failed, 2 for a bad input file, asset root or save folder, or a
+// the window or the screenshot failed, 2 for a bad input or trace file, asset root or save folder, or a
 // save folder that another host is using.
 int runHost(const HostOptions& options);
 

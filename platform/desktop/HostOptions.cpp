@@ -132,6 +132,7 @@ const char* hostUsage() {
           "                     <frame> shot (with --screenshot: that frame as FILE-<frame>.png)\n"
           "  --screenshot FILE  write the last frame as a PNG (offscreen with --headless)\n"
           "  --log FILE         write the log to FILE instead of stderr\n"
+          "  --trace FILE       write \"<frame> <screen>\" to FILE whenever the running screen changes\n"
           "  --server URL       the web server that redeem codes are sent to (default: none)\n"
           "  --log-level LEVEL  the least level logged: debug, info (default), warning or error\n") +
       javaStandInUsage() + "  --help             show this help\n";
@@ -167,6 +168,8 @@ ParsedOptions parseHostOptions(const std::vector<std::string>& args, const HostD
       text = &r.options.screenshot;
     else if (flag == "--log")
       text = &r.options.logFile;
+    else if (flag == "--trace")
+      text = &r.options.traceFile;
     else if (flag == "--server")
       text = &r.options.server;
     else if (flag != "--frames" && flag != "--seed" && flag != "--clock" && flag != "--log-level" &&

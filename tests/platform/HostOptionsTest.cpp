@@ -29,11 +29,28 @@ TEST(HostOptions, NoArgumentsGiveTheDefaults) {
 }
 
 TEST(HostOptions, EveryFlagIsRead) {
-  host::ParsedOptions r =
-      parseHostOptions({"--assets", "/a", "--save-dir", "/s", "--headless", "--frames", "60", "--seed", "4294967295",
-                        "--input", "in.txt", "--screenshot", "shot.png", "--log", "log.txt", "--clock", "2147483647",
-                        "--server", "http://127.0.0.1:8080/duihuan"},
-                       kDefaults);
+  host::ParsedOptions r = parseHostOptions({"--assets",
+                                            "/a",
+                                            "--save-dir",
+                                            "/s",
+                                            "--headless",
+                                            "--frames",
+                                            "60",
+                                            "--seed",
+                                            "4294967295",
+                                            "--input",
+                                            "in.txt",
+                                            "--screenshot",
+                                            "shot.png",
+                                            "--log",
+                                            "log.txt",
+                                            "--clock",
+                                            "2147483647",
+                                            "--server",
+                                            "http://127.0.0.1:8080/duihuan",
+                                            "--trace",
+                                            "trace.txt"},
+                                           kDefaults);
   ASSERT_TRUE(r.ok()) << r.error;
   EXPECT_EQ(r.options.assets, "/a");
   EXPECT_EQ(r.options.saveDir, "/s/");  // the store wants a folder ending in a slash
@@ -45,6 +62,7 @@ TEST(HostOptions, EveryFlagIsRead) {
   EXPECT_EQ(r.options.logFile, "log.txt");
   EXPECT_EQ(r.options.clock, 2147483647);
   EXPECT_EQ(r.options.server, "http://127.0.0.1:8080/duihuan");
+  EXPECT_EQ(r.options.traceFile, "trace.txt");
   EXPECT_TRUE(parseHostOptions({"--help"}, kDefaults).options.help);
 }
 

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "tests/support/TempFolder.h"
 
@@ -132,7 +133,16 @@ TEST_F(HostRunTest, HeadlessRunIntoAMapWritesAScreenshotOfIt) {
   // splash is drawn into a picture of its own on the way.
   std::string input = write("taps.txt", "5 shot\n10 tap 360 640\n120 tap 360 500\n");
   std::string shot = (dir / "map.png").string();
-  ASSERT_EQ(run("--headless --frames 200 --seed 1 --input '" + input + "' --screenshot '" + shot + "'"), 0) << output();
+  std::string trace = (dir / "trace.txt").string();
+  ASSERT_EQ(run("--headless --frames 200 --seed 1 --input '" + input + "' --screenshot '" + shot + "' --trace '" +
+                trace + "'"),
+            0)
+      << output();
+  // Each screen is named once, in the frame it starts showing.
+  std::ifstream traced(trace);
+  std::vector<std::string> screens;
+  for (std::string frame, screen; traced >> frame >> screen;) screens.push_back(screen);
+  EXPECT_EQ(screens, (std::vector<std::string>{"StartScene", "LoadingScene", "MapScene"}));
 
   Screenshot image(shot);
   ASSERT_TRUE(image.isFullFrame()) << "not a 540 x 960 PNG: " << IMG_GetError();
@@ -165,6 +175,7 @@ TEST_F(HostRunTest, BadStartsExitWithStatusTwoAndSayWhy) {
       {"--headless --frames 1 --input '" + farInput + "'", "far.txt:1: the frame must be a whole number from 1 to"},
       {"--headless --frames 1 --save-dir '" + plainFile + "'", "is not a folder"},
       {"--headless --frames 1 --save-dir '" + plainFile + "/prefs'", "cannot be made"},
+      {"--headless --frames 1 --trace '" + plainFile + "/trace.txt'", "cannot write the trace"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(run(c.args), 2) << c.args;

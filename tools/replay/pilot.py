@@ -1,0 +1,407 @@
+#!/usr/bin/env python3
+"""Turns a replay's plan (steps, fights, taps) into frame-exact recorded input.
+
+The plan says what a player does ("step left 12", "fight"); the pilot finds the frames by playing
+the real headless host from the replay's start folder again and again, reading what it left: the
+trace of screens (--trace), the map store's "<map>_point" for the lead's tile and the default
+store's "battle_dead". It stops at the first command whose outcome is not what the plan expects,
+says where, and leaves a picture of that frame. See tools/replay/README.md for the plan's commands.
+"""
+
+import argparse
+import os
+import re
+import shlex
+import shutil
+import subprocess
+import sys
+import tempfile
+import xml.etree.ElementTree as ElementTree
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+PAD = {"left": (215, 66), "right": (500, 66), "up": (360, 205), "down": (360, 66)}
+AUTO_SKILL = (89, 500)
+TAKE_ALL = (600, 93)
+GO_ON = (360, 640)
+FLEE = (360, 444)
+STEP_FRAMES = 16  # one pad press and the walk onto the next tile
+PRESS_FRAMES = 6
+# A press while the last move ends, or while a toast holds the pad after a battle, is not taken:
+# press again a little later.
+PRESS_DELAYS = (0, 2, 4, 6, 8, 10, 12, 20, 30, 45, 60, 90)
+LOOK_AHEAD = 60  # an encounter a step rolls begins within this many frames
+SPOILS_DELAY = 57  # the spoils panel takes touches this long after the map is back
+POLL = 100
+FLEE_AFTER = 2400  # a battle not won in 80 s is one the party cannot win: flee
+LONGEST_BATTLE = 6000
+
+
+class Stuck(Exception):
+    pass
+
+
+class Outcome:
+    """What the host left after a run: the screens by frame, the stores, the battle log."""
+
+    def __init__(self, trace, stores, battle_log):
+        self.trace = trace
+        self.stores = stores
+        self.battle_log = battle_log
+
+    def screen_at(self, frame):
+        name = "-"
+        for at, screen in self.trace:
+            if at > frame:
+                break
+            name = screen
+        return name
+
+    def screens_after(self, frame):
+        return [(at, screen) for at, screen in self.trace if at > frame]
+
+    def value(self, store, key):
+        return self.stores.get(store, {}).get(key)
+
+    def lead_tile(self):
+        current = self.value("UserDefault.xml", "current_map_name") or "map1"
+        point = self.value(current + "_UserDefault.xml.xml", current + "_point")
+        return tuple(int(v) for v in point.split(",")) if point else None
+
+    def fallen(self):
+        return self.value("UserDefault.xml", "battle_dead") == "true"
+
+
+def read_store(path):
+    values = {}
+    try:
+        root = ElementTree.parse(path).getroot()
+    except (ElementTree.ParseError, OSError):
+        return values
+    for entry in root:
+        name = entry.get("name")
+        values[name] = entry.get("value") if entry.get("value") is not None else (entry.text or "")
+    return values
+
+
+class Host:
+    """Plays the replay's start folder with a list of inputs up to a frame."""
+
+    def __init__(self, folder, host, pictures):
+        self.folder = folder
+        self.host = host
+        self.pictures = pictures
+        self.start = os.path.join(folder, "start")
+        self.args = drop_frames(flag_words(folder))
+        self.work = tempfile.mkdtemp(prefix="pilot-")
+        self.runs = 0
+
+    def play(self, inputs, frames, picture=None):
+        self.runs += 1
+        saves = os.path.join(self.work, "saves")
+        logs = os.path.join(self.work, "logs")
+        shutil.rmtree(saves, ignore_errors=True)
+        shutil.rmtree(logs, ignore_errors=True)
+        if os.path.isdir(self.start):
+            shutil.copytree(self.start, saves)
+        else:
+            os.makedirs(saves)
+        os.makedirs(logs)
+        input_file = os.path.join(self.work, "input.txt")
+        with open(input_file, "w") as out:
+            out.write(render(inputs, comments=False))
+        trace_file = os.path.join(self.work, "trace.txt")
+        command = [self.host, "--headless", "--save-dir", saves, "--input", input_file, "--frames", str(frames),
+                   "--trace", trace_file, "--debug-log-dir", logs] + self.args
+        if picture:
+            command += ["--screenshot", picture]
+        result = subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True,
+                                env=dict(os.environ, TZ="UTC"))
+        if result.returncode != 0:
+            raise Stuck("the host failed (%d): %s" % (result.returncode, result.stderr.strip()))
+        trace = []
+        with open(trace_file) as lines:
+            for line in lines:
+                at, _, screen = line.strip().partition(" ")
+                trace.append((int(at), screen))
+        stores = {name: read_store(os.path.join(saves, name)) for name in os.listdir(saves) if name.endswith(".xml")}
+        battle_log = []
+        log_file = os.path.join(logs, "tu_vek_log.txt")
+        if os.path.exists(log_file):
+            with open(log_file) as lines:
+                battle_log = [line.rstrip("\n") for line in lines]
+        return Outcome(trace, stores, battle_log)
+
+    def picture(self, inputs, frame):
+        if not self.pictures:
+            return None
+        os.makedirs(self.pictures, exist_ok=True)
+        path = os.path.join(self.pictures, "%s-%d.png" % (os.path.basename(os.path.normpath(self.folder)), frame))
+        self.play(inputs, frame, picture=path)
+        return path
+
+
+def flag_words(folder):
+    with open(os.path.join(folder, "flags")) as flags:
+        return [w for line in flags for w in shlex.split(line.split("#", 1)[0])]
+
+
+def drop_frames(words):
+    kept, skip = [], False
+    for word in words:
+        if skip:
+            skip = False
+        elif word == "--frames":
+            skip = True
+        else:
+            kept.append(word)
+    return kept
+
+
+def render(inputs, comments=True):
+    ordered = sorted(enumerate(inputs), key=lambda item: (item[1][0], item[0]))
+    lines = []
+    for _, (frame, text, comment) in ordered:
+        line = "%d %s" % (frame, text)
+        if comments and comment:
+            line += "  # " + comment
+        lines.append(line)
+    return "\n".join(lines) + "\n"
+
+
+class Pilot:
+    def __init__(self, host):
+        self.host = host
+        self.inputs = []
+        self.frame = 100
+        self.auto_skill = False
+        self.flee_at = None  # frames into the next battle to flee it
+        self.comment = ""
+
+    def add(self, frame, text):
+        self.inputs.append((frame, text, self.comment))
+        self.comment = ""
+
+    def at(self, frame):
+        return self.host.play(self.inputs, frame)
+
+    def stuck(self, message):
+        picture = self.host.picture(self.inputs, self.frame)
+        raise Stuck(message + (" (picture: %s)" % picture if picture else ""))
+
+    # Commands --------------------------------------------------------------------------------
+
+    def tap(self, x, y, wait=30):
+        self.add(self.frame, "tap %d %d" % (x, y))
+        self.frame += wait
+
+    def back(self, wait=30):
+        self.add(self.frame, "key back")
+        self.frame += wait
+
+    def wait(self, frames):
+        self.frame += frames
+
+    def shot(self):
+        self.add(self.frame, "shot")
+
+    def scene(self, name, longest=600):
+        outcome = self.at(self.frame + longest)
+        if outcome.screen_at(self.frame) == name:
+            return
+        for at, screen in outcome.screens_after(self.frame):
+            if screen == name:
+                self.frame = at
+                return
+        self.stuck("no %s by frame %d" % (name, self.frame + longest))
+
+    def step(self, direction, count=1):
+        if direction not in PAD:
+            raise Stuck("no pad direction \"%s\"" % direction)
+        tile = self.at(self.frame + LOOK_AHEAD).lead_tile()  # where the last move came to rest
+        for number in range(1, count + 1):
+            outcome = self._press(direction, tile)
+            if outcome is None:
+                self.stuck("step %s %d of %d: the lead stayed on %s" % (direction, number, count, tile))
+            pressed = self.frame
+            self.frame = pressed + STEP_FRAMES
+            for at, screen in outcome.screens_after(pressed):
+                if screen == "BattleScene":
+                    self.frame = at
+                    print("  step %s %d of %d began a battle at frame %d" % (direction, number, count, at), flush=True)
+                    self.fight(started=at)
+                    break
+                if screen != "MapScene":
+                    if number < count:
+                        self.stuck("step %d of %d went to %s at frame %d" % (number, count, screen, at))
+                    self.frame = at
+                    return
+            tile = outcome.lead_tile()
+
+    def _press(self, direction, tile):
+        """Presses the pad at the current frame, or a little later while the last move ends; the
+        outcome of the press that moved the lead (or changed the screen), else None."""
+        x, y = PAD[direction]
+        for delay in PRESS_DELAYS:
+            pressed = self.frame + delay
+            comment = self.comment
+            self.add(pressed, "down %d %d" % (x, y))
+            self.add(pressed + PRESS_FRAMES, "up %d %d" % (x, y))
+            outcome = self.at(pressed + LOOK_AHEAD)
+            left_map = any(screen != "MapScene" for _, screen in outcome.screens_after(pressed))
+            if outcome.lead_tile() != tile or left_map:
+                self.frame = pressed
+                return outcome
+            del self.inputs[-2:]
+            self.comment = comment
+        return None
+
+    def autoskill(self):
+        self.auto_skill = True
+
+    def flee(self, frames=150):
+        self.flee_at = frames
+
+    def _battle_start(self):
+        outcome = self.at(self.frame)
+        if outcome.screen_at(self.frame) != "BattleScene":
+            self.stuck("no battle runs at frame %d" % self.frame)
+        return max(at for at, screen in outcome.trace if at <= self.frame and screen == "BattleScene")
+
+    def fight(self, started=None):
+        started = started if started is not None else self._battle_start()
+        before = self.at(started)
+        wins_before = before.battle_log.count("win")
+        fallen_before = before.fallen()
+        if self.auto_skill:
+            self.comment = self.comment or "auto skill on"
+            self.add(started + 60, "tap %d %d" % AUTO_SKILL)
+            self.auto_skill = False
+        flee_at = started + (self.flee_at if self.flee_at is not None else FLEE_AFTER)
+        if self.flee_at is not None:
+            self.comment = self.comment or "flee"
+            self.add(flee_at, "tap %d %d" % FLEE)
+            self.flee_at = None
+        fled = flee_at < started + FLEE_AFTER
+        for polled in range(started + POLL, started + LONGEST_BATTLE, POLL):
+            outcome = self.at(polled)
+            after = [(at, s) for at, s in outcome.screens_after(started) if s != "BattleScene"]
+            if after:
+                back_at, screen = after[0]
+                if screen != "MapScene":
+                    self.frame = back_at
+                    self.stuck("the battle ended in %s at frame %d" % (screen, back_at))
+                self.frame = back_at + SPOILS_DELAY
+                if outcome.battle_log.count("win") > wins_before:
+                    self.comment = "won: the spoils, take all"
+                    self.tap(*TAKE_ALL, wait=60)
+                return
+            if outcome.fallen() and not fallen_before:
+                self.frame = polled
+                self.stuck("the party fell in the battle begun at frame %d" % started)
+            if not fled and polled >= flee_at:
+                self.comment = "no end in sight: flee"
+                self.add(polled, "tap %d %d" % FLEE)
+                fled = True
+        self.stuck("the battle begun at frame %d did not end" % started)
+
+    def lose(self):
+        started = self._battle_start()
+        fallen_before = self.at(started).fallen()
+        for polled in range(started + POLL, started + LONGEST_BATTLE, POLL):
+            if self.at(polled).fallen() and not fallen_before:
+                self.frame = polled + 2 * POLL
+                self.comment = self.comment or "lost: tap to go on"
+                self.tap(*GO_ON, wait=0)
+                self.scene("HelloWorld", 900)
+                return
+        self.stuck("the battle begun at frame %d was not lost" % started)
+
+    def expect(self, what, *values):
+        if what != "tile":
+            raise Stuck("expect knows only \"tile\"")
+        tile = self.at(self.frame).lead_tile()
+        if tile != tuple(values):
+            self.stuck("the lead stands on %s, not %s" % (tile, tuple(values)))
+
+
+def parse_plan(path):
+    commands = []
+    with open(path) as plan:
+        for number, line in enumerate(plan, 1):
+            text, _, comment = line.partition("#")
+            words = text.split()
+            if words:
+                commands.append((number, words, comment.strip()))
+    return commands
+
+
+def run_command(pilot, words):
+    name, args = words[0], words[1:]
+    numbers = lambda: [int(a) for a in args]
+    if name == "tap":
+        pilot.tap(*numbers())
+    elif name == "back":
+        pilot.back(*numbers())
+    elif name == "wait":
+        pilot.wait(*numbers())
+    elif name == "shot":
+        pilot.shot()
+    elif name == "scene":
+        pilot.scene(args[0], *[int(a) for a in args[1:]])
+    elif name == "step":
+        pilot.step(args[0], *[int(a) for a in args[1:]])
+    elif name in ("autoskill", "fight", "lose"):
+        getattr(pilot, name)()
+    elif name == "flee":
+        pilot.flee(*numbers())
+    elif name == "expect":
+        pilot.expect(args[0], *[int(a) for a in args[1:]])
+    else:
+        raise Stuck("unknown command \"%s\"" % name)
+
+
+def write_frames(folder, frames):
+    path = os.path.join(folder, "flags")
+    with open(path) as flags:
+        text = flags.read()
+    text, count = re.subn(r"--frames \d+", "--frames %d" % frames, text)
+    if count == 0:
+        text = text.rstrip("\n") + " --frames %d\n" % frames
+    with open(path, "w") as flags:
+        flags.write(text)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("folder", help="a replay folder with plan.txt, flags and optionally start/")
+    parser.add_argument("--host", default=os.path.join(ROOT, "build-test", "gravelight"))
+    parser.add_argument("--pictures", help="where the picture of a stuck frame goes")
+    options = parser.parse_args()
+    host = Host(options.folder, options.host, options.pictures)
+    pilot = Pilot(host)
+    try:
+        for number, words, comment in parse_plan(os.path.join(options.folder, "plan.txt")):
+            pilot.comment = comment
+            try:
+                run_command(pilot, words)
+            except (TypeError, ValueError) as error:
+                raise Stuck("bad command (%s)" % error)
+            except Stuck as stuck:
+                raise Stuck("plan.txt:%d (%s): %s" % (number, " ".join(words), stuck))
+            print("plan.txt:%d %-24s frame %d" % (number, " ".join(words), pilot.frame), flush=True)
+    except Stuck as stuck:
+        print("pilot: " + str(stuck), file=sys.stderr)
+        with open(os.path.join(options.folder, "input.txt"), "w") as out:
+            out.write(render(pilot.inputs))
+        return 1
+    finally:
+        shutil.rmtree(host.work, ignore_errors=True)
+    with open(os.path.join(options.folder, "input.txt"), "w") as out:
+        out.write(render(pilot.inputs))
+    write_frames(options.folder, pilot.frame)
+    print("pilot: %d inputs to frame %d in %d runs" % (len(pilot.inputs), pilot.frame, host.runs))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
