@@ -25,6 +25,11 @@ EXTRA_FACTOR_KEYS = ["dm", "dn"]
 
 # Level-up materials of levels 0 to 3: three item ids per level from these bands, cheapest first.
 MATERIAL_BANDS = [range(240, 246), range(246, 250), range(250, 254), range(296, 298)]
+# The first two levels ask for the market's materials of the first and the second tomb (it sells
+# 240 and 241 from the first on, 242 and 243 from the second; the first tomb's chests hold all
+# four), so that a party can be raised on the first tomb before its king and the second tomb's
+# guards. The band's draw still picks among them, which keeps every later drawn value as it was.
+EARLY_MATERIALS = [(240, 241), (242, 243)]
 
 TRADES = ["tomb robber", "lamp maker", "herbalist", "rope weaver", "stone cutter", "scribe", "hunter", "cook",
           "smith", "fortune teller", "porter", "boatman", "carpenter"]
@@ -32,6 +37,14 @@ TRADES = ["tomb robber", "lamp maker", "herbalist", "rope weaver", "stone cutter
 # Item pools of the exploration sites: common finds, then the rarer ones of deeper sites.
 SITE_POOL = [2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 22, 50, 83, 84, 108, 125, 126, 128, 206, 240, 241, 242,
              243, 244, 245, 246, 247, 248, 249, 250, 251]
+
+def material(rng, level, band):
+    drawn = rng.choice(list(band))
+    if level < len(EARLY_MATERIALS):
+        early = EARLY_MATERIALS[level]
+        return early[band.index(drawn) % len(early)]
+    return drawn
+
 
 def roster(rng):
     values = {}
@@ -46,7 +59,7 @@ def roster(rng):
             for k in range(3):
                 key = MATERIAL_KEYS[level * 3 + k]
                 # A third material only from level 2 on: the cheap levels ask for two.
-                values["%s%d" % (key, c)] = -1 if k == 2 and level < 2 else rng.choice(list(band))
+                values["%s%d" % (key, c)] = -1 if k == 2 and level < 2 else material(rng, level, band)
         for key in FACTOR_KEYS + EXTRA_FACTOR_KEYS:
             values["%s%d" % (key, c)] = round(rng.uniform(0.5, 1.5), 2)
         for key in VALUE_KEYS + EXTRA_KEYS:
