@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "catalog/PropTable.h"
 #include "common/MyClass.h"
 #include "engine/base/Log.h"
 #include "engine/figure/FigureData.h"
@@ -23,6 +24,7 @@
 #include "engine/ui/Widget.h"
 #include "engine/ui/WidgetFinder.h"
 #include "home/HomeMenuNames.h"
+#include "home/economy/MarketTables.h"
 #include "home/economy/WorkshopTables.h"
 #include "home/story/StoryRunner.h"
 #include "tests/support/EngineTest.h"
@@ -355,6 +357,54 @@ TEST_F(HomeAssetsTest, TheMerchantsHave49Lines) {
   const engine::Value::Map lines = engine::readPropertyListFile("shangjia.xml");
   for (int n = 0; n < 49; ++n) EXPECT_FALSE(lines.at("a" + std::to_string(n)).asString().empty()) << n;
   EXPECT_EQ(lines.size(), 49u);
+}
+
+// The items a resident's own levels ask for (levels 0 to 3, three places each; -1 for none).
+std::vector<std::vector<int>> ownLevelUpItems(const engine::Value::Map& roster, int c) {
+  const char* const keys[] = {"bb", "bc", "bd", "be", "bf", "bg", "bi", "bj", "bk", "bl", "bm", "bn"};
+  std::vector<std::vector<int>> levels(4);
+  for (int k = 0; k < 12; ++k) {
+    const int item = roster.at(keys[k] + std::to_string(c)).asInt();
+    if (item != -1) levels[k / 3].push_back(item);
+  }
+  return levels;
+}
+
+TEST_F(HomeAssetsTest, EveryOwnLevelUpItemIsOneTheGameGives) {
+  std::set<int> given;
+  for (auto rows :
+       {catalog::propRows_1, catalog::propRows_2, catalog::propRows_3, catalog::propRows_4_story,
+        catalog::propRows_4_monsters, catalog::propRows_5_low, catalog::propRows_5_mid, catalog::propRows_5_monsters,
+        catalog::propRows_5_high, catalog::propRows_6, catalog::propRows_listed}) {
+    for (const catalog::PropRow& row : rows()) given.insert(row.drop.itemId);
+  }
+  for (const market_tables::Good& good : market_tables::kGoods) given.insert(good.item);
+  for (const auto& [key, entry] : engine::readPropertyListFile("qzr/tansuo.xml")) {
+    given.insert(entry.asMap().at("id").asInt());
+  }
+  const engine::Value::Map roster = engine::readPropertyListFile("qzr/rw.xml");
+  for (int c = 0; c < 39; ++c) {
+    for (const std::vector<int>& items : ownLevelUpItems(roster, c)) {
+      for (int item : items) EXPECT_TRUE(given.contains(item)) << "resident " << c << " asks item " << item;
+    }
+  }
+}
+
+// A party must be raised twice on the first tomb to pass its king: the first two levels ask only
+// for what the market sells by the tomb that level is needed on.
+TEST_F(HomeAssetsTest, TheFirstTwoLevelsAskForWhatTheMarketSellsByThen) {
+  std::map<int, int> firstProgress;
+  for (const market_tables::Good& good : market_tables::kGoods) firstProgress[good.item] = good.minJD;
+  const engine::Value::Map roster = engine::readPropertyListFile("qzr/rw.xml");
+  for (int c = 0; c < 39; ++c) {
+    const std::vector<std::vector<int>> levels = ownLevelUpItems(roster, c);
+    for (int level = 0; level < 2; ++level) {
+      for (int item : levels[level]) {
+        ASSERT_TRUE(firstProgress.contains(item)) << "resident " << c << " level " << level << " item " << item;
+        EXPECT_LE(firstProgress[item], level + 1) << "resident " << c << " level " << level << " item " << item;
+      }
+    }
+  }
 }
 
 }  // namespace
