@@ -390,18 +390,20 @@ TEST_F(HomeAssetsTest, EveryOwnLevelUpItemIsOneTheGameGives) {
   }
 }
 
-// A party must be raised twice on the first tomb to pass its king: the first two levels ask only
-// for what the market sells by the tomb that level is needed on.
-TEST_F(HomeAssetsTest, TheFirstTwoLevelsAskForWhatTheMarketSellsByThen) {
+// A party must be raised twice on the first tomb to pass its king, and once more by the second
+// tomb's guards: a resident's own levels ask only for what the market sells by then (the first
+// two levels by the first tomb, the third by the second, the fourth by the third).
+TEST_F(HomeAssetsTest, EachOwnLevelAsksForWhatTheMarketSellsByItsTomb) {
   std::map<int, int> firstProgress;
   for (const market_tables::Good& good : market_tables::kGoods) firstProgress[good.item] = good.minJD;
   const engine::Value::Map roster = engine::readPropertyListFile("qzr/rw.xml");
   for (int c = 0; c < 39; ++c) {
     const std::vector<std::vector<int>> levels = ownLevelUpItems(roster, c);
-    for (int level = 0; level < 2; ++level) {
+    for (int level = 0; level < 4; ++level) {
       for (int item : levels[level]) {
         ASSERT_TRUE(firstProgress.contains(item)) << "resident " << c << " level " << level << " item " << item;
-        EXPECT_LE(firstProgress[item], level + 1) << "resident " << c << " level " << level << " item " << item;
+        EXPECT_LE(firstProgress[item], std::max(1, level))
+            << "resident " << c << " level " << level << " item " << item;
       }
     }
   }

@@ -23,13 +23,15 @@ VALUE_KEYS = ["cb", "cc", "cd", "ce", "cf", "cg", "ci", "cj", "ck", "cl", "cm", 
 EXTRA_KEYS = ["da", "db", "dc", "dd", "de", "df", "dg", "dh", "di", "dj", "dk", "dl"]
 EXTRA_FACTOR_KEYS = ["dm", "dn"]
 
-# Level-up materials of levels 0 to 3: three item ids per level from these bands, cheapest first.
+# Level-up materials of levels 0 to 3: three places per level, each drawn over that level's band.
 MATERIAL_BANDS = [range(240, 246), range(246, 250), range(250, 254), range(296, 298)]
-# The first two levels ask for the market's materials of the first and the second tomb (it sells
-# 240 and 241 from the first on, 242 and 243 from the second; the first tomb's chests hold all
-# four), so that a party can be raised on the first tomb before its king and the second tomb's
-# guards. The band's draw still picks among them, which keeps every later drawn value as it was.
-EARLY_MATERIALS = [(240, 241), (242, 243)]
+# The market sells the level-up materials in pairs, one pair more with each tomb opened (240 and
+# 241 from the first, 242 and 243 from the second, 244 and 245 from the third); the tombs' monsters
+# drop each pair a tomb earlier. A resident's own levels ask for them in that order, the first two
+# levels both for the first pair, so that a party can be raised on the first tomb for its king and
+# again for the second tomb's guards. The band's draw still picks within the pair, which keeps
+# every later drawn value as it was.
+OWN_LEVEL_MATERIALS = [(240, 241), (240, 241), (242, 243), (244, 245)]
 
 TRADES = ["tomb robber", "lamp maker", "herbalist", "rope weaver", "stone cutter", "scribe", "hunter", "cook",
           "smith", "fortune teller", "porter", "boatman", "carpenter"]
@@ -39,11 +41,8 @@ SITE_POOL = [2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 22, 50, 83, 84, 108
              243, 244, 245, 246, 247, 248, 249, 250, 251]
 
 def material(rng, level, band):
-    drawn = rng.choice(list(band))
-    if level < len(EARLY_MATERIALS):
-        early = EARLY_MATERIALS[level]
-        return early[band.index(drawn) % len(early)]
-    return drawn
+    pair = OWN_LEVEL_MATERIALS[level]
+    return pair[band.index(rng.choice(list(band))) % len(pair)]
 
 
 def roster(rng):
