@@ -386,6 +386,7 @@ class HelloWorld : public engine::Layer,
   void buildHomeLayout();
   void applySoundLevels();
   void resumeStory();
+  void playWaitingEpisode();
   void welcomePartyHome();
   void showBuildings();
   void startTimers();

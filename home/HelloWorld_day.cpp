@@ -1,3 +1,4 @@
+#include "common/SharedKeys.h"
 #include "common/WeiXinShare.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
@@ -8,6 +9,7 @@
 #include "home/DiaoYuPanel.h"
 #include "home/HelloWorld.h"
 #include "home/HomeSave.h"
+#include "model/StoryRequests.h"
 
 namespace {
 
@@ -31,6 +33,7 @@ void HelloWorld::update(float) {
     state.story.JQ_step = 0;
     scheduleEpisode(3);
   }
+  if (tick.ticked) playWaitingEpisode();
   if (tick.nightfall) TianHei();
   if (state.panels.RW_YardWait > 0) --state.panels.RW_YardWait;
   if (state.panels.RW_ReturnWait > 0) --state.panels.RW_ReturnWait;
@@ -49,6 +52,18 @@ void HelloWorld::update(float) {
     Callsound(3);
   }
   if (diaoyuUI) diaoyuUI->bendRod();
+}
+
+// A map that asked for two episodes in one descent: the second plays once the first has ended,
+// on the same visit, rather than at the next start of the home.
+void HelloWorld::playWaitingEpisode() {
+  if (state.story.JQ_run || state.story.JuQing_ID > 0 || state.panels.isOpenUI) return;
+  const int pending = HomeSave::game().defaultInt(shared_keys::kJuQingID, 1);
+  const int next = story_requests::takeWaitingEpisode(pending);
+  if (next == pending) return;
+  state.story.JuQing_ID = next;
+  const HomeState::Episode waiting = state.resumedEpisode(HomeSave::game().defaultString(shared_keys::kRWList));
+  if (waiting.id != 0) startEpisode(waiting.id, waiting.startStep);
 }
 
 void HelloWorld::TianHei() {

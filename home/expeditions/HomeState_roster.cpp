@@ -31,7 +31,13 @@ bool HomeState::levelUpMet(int c) const {
   if (c < 0 || c >= kRosterCount || RW_DATA[c].level >= kTopLevel) return false;
   const LevelUpCost cost = levelUpCost(c);
   for (int k = 0; k < 3; ++k) {
-    if (cost.ids[k] != -1 && count(cost.ids[k]) < static_cast<float>(cost.amounts[k])) return false;
+    if (cost.ids[k] == -1) continue;
+    // An item named in more than one place is paid in each: the count must cover them all.
+    int64_t asked = 0;
+    for (int j = 0; j < 3; ++j) {
+      if (cost.ids[j] == cost.ids[k]) asked += cost.amounts[j];
+    }
+    if (count(cost.ids[k]) < static_cast<float>(asked)) return false;
   }
   return true;
 }

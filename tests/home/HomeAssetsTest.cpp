@@ -389,4 +389,54 @@ TEST_F(HomeAssetsTest, TheMerchantsHave49Lines) {
   EXPECT_EQ(lines.size(), 49u);
 }
 
+// The items a resident's own levels ask for (levels 0 to 3, three places each; -1 for none).
+std::vector<std::vector<int>> ownLevelUpItems(const engine::Value::Map& roster, int c) {
+  const char* const keys[] = {"bb", "bc", "bd", "be", "bf", "bg", "bi", "bj", "bk", "bl", "bm", "bn"};
+  std::vector<std::vector<int>> levels(4);
+  for (int k = 0; k < 12; ++k) {
+    const int item = roster.at(keys[k] + std::to_string(c)).asInt();
+    if (item != -1) levels[k / 3].push_back(item);
+  }
+  return levels;
+}
+
+TEST_F(HomeAssetsTest, EveryOwnLevelUpItemIsOneTheGameGives) {
+  std::set<int> given;
+  for (auto rows :
+       {catalog::propRows_1, catalog::propRows_2, catalog::propRows_3, catalog::propRows_4_story,
+        catalog::propRows_4_monsters, catalog::propRows_5_low, catalog::propRows_5_mid, catalog::propRows_5_monsters,
+        catalog::propRows_5_high, catalog::propRows_6, catalog::propRows_listed}) {
+    for (const catalog::PropRow& row : rows()) given.insert(row.drop.itemId);
+  }
+  for (const market_tables::Good& good : market_tables::kGoods) given.insert(good.item);
+  for (const auto& [key, entry] : engine::readPropertyListFile("qzr/tansuo.xml")) {
+    given.insert(entry.asMap().at("id").asInt());
+  }
+  const engine::Value::Map roster = engine::readPropertyListFile("qzr/rw.xml");
+  for (int c = 0; c < 39; ++c) {
+    for (const std::vector<int>& items : ownLevelUpItems(roster, c)) {
+      for (int item : items) EXPECT_TRUE(given.contains(item)) << "resident " << c << " asks item " << item;
+    }
+  }
+}
+
+// A party must be raised twice on the first tomb to pass its king, and once more by the second
+// tomb's guards: a resident's own levels ask only for what the market sells by then (the first
+// two levels by the first tomb, the third by the second, the fourth by the third).
+TEST_F(HomeAssetsTest, EachOwnLevelAsksForWhatTheMarketSellsByItsTomb) {
+  std::map<int, int> firstProgress;
+  for (const market_tables::Good& good : market_tables::kGoods) firstProgress[good.item] = good.minJD;
+  const engine::Value::Map roster = engine::readPropertyListFile("qzr/rw.xml");
+  for (int c = 0; c < 39; ++c) {
+    const std::vector<std::vector<int>> levels = ownLevelUpItems(roster, c);
+    for (int level = 0; level < 4; ++level) {
+      for (int item : levels[level]) {
+        ASSERT_TRUE(firstProgress.contains(item)) << "resident " << c << " level " << level << " item " << item;
+        EXPECT_LE(firstProgress[item], std::max(1, level))
+            << "resident " << c << " level " << level << " item " << item;
+      }
+    }
+  }
+}
+
 }  // namespace

@@ -23,10 +23,15 @@ VALUE_KEYS = ["cb", "cc", "cd", "ce", "cf", "cg", "ci", "cj", "ck", "cl", "cm", 
 EXTRA_KEYS = ["da", "db", "dc", "dd", "de", "df", "dg", "dh", "di", "dj", "dk", "dl"]
 EXTRA_FACTOR_KEYS = ["dm", "dn"]
 
-# Level-up materials of levels 0 to 3: three item ids per level from these bands, cheapest first.
-# No table gives items 248 and 249, so the second band holds 246 and 247 twice: a draw from four,
-# as before, keeps every later value of the roster where it was.
-MATERIAL_BANDS = [range(240, 246), [246, 247, 246, 247], range(250, 254), range(296, 298)]
+# Level-up materials of levels 0 to 3: three places per level, each drawn over that level's band.
+MATERIAL_BANDS = [range(240, 246), range(246, 250), range(250, 254), range(296, 298)]
+# The market sells the level-up materials in pairs, one pair more with each tomb opened (240 and
+# 241 from the first, 242 and 243 from the second, 244 and 245 from the third); the tombs' monsters
+# drop each pair a tomb earlier. A resident's own levels ask for them in that order, the first two
+# levels both for the first pair, so that a party can be raised on the first tomb for its king and
+# again for the second tomb's guards. The band's draw still picks within the pair, which keeps
+# every later drawn value as it was.
+OWN_LEVEL_MATERIALS = [(240, 241), (240, 241), (242, 243), (244, 245)]
 
 TRADES = ["tomb robber", "lamp maker", "herbalist", "rope weaver", "stone cutter", "scribe", "hunter", "cook",
           "smith", "fortune teller", "porter", "boatman", "carpenter"]
@@ -34,6 +39,11 @@ TRADES = ["tomb robber", "lamp maker", "herbalist", "rope weaver", "stone cutter
 # Item pools of the exploration sites: common finds, then the rarer ones of deeper sites.
 SITE_POOL = [2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 22, 50, 83, 84, 108, 125, 126, 128, 206, 240, 241, 242,
              243, 244, 245, 246, 247, 248, 249, 250, 251]
+
+def material(rng, level, band):
+    pair = OWN_LEVEL_MATERIALS[level]
+    return pair[band.index(rng.choice(list(band))) % len(pair)]
+
 
 def roster(rng):
     values = {}
@@ -48,7 +58,7 @@ def roster(rng):
             for k in range(3):
                 key = MATERIAL_KEYS[level * 3 + k]
                 # A third material only from level 2 on: the cheap levels ask for two.
-                values["%s%d" % (key, c)] = -1 if k == 2 and level < 2 else rng.choice(list(band))
+                values["%s%d" % (key, c)] = -1 if k == 2 and level < 2 else material(rng, level, band)
         for key in FACTOR_KEYS + EXTRA_FACTOR_KEYS:
             values["%s%d" % (key, c)] = round(rng.uniform(0.5, 1.5), 2)
         for key in VALUE_KEYS + EXTRA_KEYS:

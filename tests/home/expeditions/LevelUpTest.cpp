@@ -51,4 +51,17 @@ TEST_F(LevelUpTest, ALevelUpPaysEachPlaceAndIsRefusedShortOrAtTen) {
   EXPECT_FALSE(state.levelUpMet(2));
 }
 
+TEST_F(LevelUpTest, AnItemAskedInSeveralPlacesMustBeHeldForEach) {
+  obtain({2});
+  state.RW_DATA[2].attributes.materials = {251, 251, 251, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+  state.RW_DATA[2].level = 0;
+  hold(251, 2);
+  EXPECT_FALSE(state.levelUpMet(2));
+  EXPECT_EQ(state.levelUp(2), HomeState::LevelUp::Short);
+  EXPECT_FLOAT_EQ(state.count(251), 2);
+  hold(251, 3);
+  EXPECT_EQ(state.levelUp(2), HomeState::LevelUp::Raised);
+  EXPECT_FLOAT_EQ(state.count(251), 0);
+}
+
 }  // namespace

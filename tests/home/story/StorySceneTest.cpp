@@ -115,4 +115,29 @@ TEST_F(StorySceneTest, AFigureMadeAnewReplacesTheOldOneUnderItsOwnTag) {
   EXPECT_EQ(figuresTagged(home, 6039), 0);
 }
 
+// Character 0 joining and the withered king's gate in one descent ask for episodes 2 and 6: the
+// second must follow the first on the same visit, or the second tomb stays shut until the home
+// is started again.
+TEST_F(StorySceneTest, AnEpisodeWaitingBehindAnotherPlaysWhenThatOneEnds) {
+  defaults().setInt("JuQing_ID", 2);
+  defaults().setString("JuQing_wait", ",6,");
+  HelloWorld* home = openHome();
+  ASSERT_EQ(home->state.story.JuQing_ID, 2);
+  for (int i = 0; i < 600 && home->state.story.JuQing_ID == 2; ++i) runFrames(10);
+  EXPECT_EQ(home->state.story.JuQing_ID, 6);
+  EXPECT_EQ(defaults().getString("JuQing_wait", "(none)"), "(none)");
+  for (int i = 0; i < 600 && home->state.story.JQ_run; ++i) runFrames(10);
+  EXPECT_FALSE(home->state.story.JQ_run);
+  EXPECT_EQ(defaults().getInt("Map_JD", 1), 2);
+}
+
+TEST_F(StorySceneTest, NothingWaitingLeavesTheHomeQuietAfterAnEpisode) {
+  defaults().setInt("JuQing_ID", 2);
+  HelloWorld* home = openHome();
+  for (int i = 0; i < 600 && home->state.story.JQ_run; ++i) runFrames(10);
+  runFrames(30);
+  EXPECT_FALSE(home->state.story.JQ_run);
+  EXPECT_EQ(defaults().getInt("JuQing_ID", -5), 0);
+}
+
 }  // namespace
