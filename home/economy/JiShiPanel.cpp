@@ -23,6 +23,8 @@ namespace {
 
 constexpr int kReleased = 8;
 constexpr engine::Vec2 kMessageAt{360, 800};
+constexpr const char* kHireBox = "Panel_1";
+constexpr const char* kGoodsBox = "Panel_tanchuang";
 const engine::Color3B kOpen{175, 175, 112};
 const engine::Color3B kDone{83, 83, 83};
 const engine::Color3B kCardText{182, 167, 148};
@@ -73,6 +75,19 @@ engine::Node* JiShiPanel::part(const char* name) const {
 
 void JiShiPanel::setText(const char* name, const std::string& text) const {
   if (auto* t = dynamic_cast<engine::Text*>(part(name))) t->setString(text);
+}
+
+engine::Node* JiShiPanel::partIn(const char* box, const char* name) const {
+  engine::Node* within = part(box);
+  engine::Node* node = within ? engine::seekNodeByName(within, name) : nullptr;
+  if (within && !node)
+    engine::logOnce(engine::LogLevel::Warning, std::string(box) + "/" + name,
+                    "home: jishi.csb has no node %s/%s; skipped", box, name);
+  return node;
+}
+
+void JiShiPanel::setTextIn(const char* box, const char* name, const std::string& text) const {
+  if (auto* t = dynamic_cast<engine::Text*>(partIn(box, name))) t->setString(text);
 }
 
 void JiShiPanel::move(const char* name, float x, float y) const {
@@ -259,11 +274,11 @@ void JiShiPanel::showHire(int slot) {
   js_rwsel = slot;
   const int c = state.market.js_rwid[slot];
   const int grade = std::clamp(state.settings.Map_JD - 1, 0, 4);
-  setText("Text_jiage", engine::format("%d", state.market.js_rwjg[slot]));
+  setTextIn(kHireBox, "Text_jiage", engine::format("%d", state.market.js_rwjg[slot]));
   move("Panel_1", 0, 0);
   if (engine::Node* money = part("Text_qian")) money->setVisible(true);
   setText("Text_name", state.RW_DATA[c].name.data());
-  setText("Text_n", state.RW_DATA[c].description);
+  setTextIn(kHireBox, "Text_n", state.RW_DATA[c].description);
   if (const std::unique_ptr<People> record = PeopleList::getPeopleByName(c + 1 + 100 * grade)) {
     setText("Text_x", engine::format("%d", static_cast<int>(record->maxBlood)));
     setText("Text_g", engine::format("%d", record->attack));
@@ -307,20 +322,20 @@ void JiShiPanel::showGoods(int slot) {
   state.descent.tcMax = 100;
   js_wpsel = slot;
   const WuPinDATA& item = state.WP_DATA[state.market.js_wpid[slot]];
-  setText("Text_t1", item.name);
-  setText("Text_t2", item.description);
-  showPicture(part("Node_img"), "prop/" + item.key + ".png");
+  setTextIn(kGoodsBox, "Text_t1", item.name);
+  setTextIn(kGoodsBox, "Text_t2", item.description);
+  showPicture(partIn(kGoodsBox, "Node_img"), "prop/" + item.key + ".png");
   showQuantity();
 }
 
 void JiShiPanel::showQuantity() {
-  setText("Text_n", engine::format("%lld", static_cast<long long>(state.descent.tcNum)));
-  if (auto* slider = dynamic_cast<engine::Slider*>(part("Slider_1"))) {
+  setTextIn(kGoodsBox, "Text_n", engine::format("%lld", static_cast<long long>(state.descent.tcNum)));
+  if (auto* slider = dynamic_cast<engine::Slider*>(partIn(kGoodsBox, "Slider_1"))) {
     slider->setPercent(
         state.descent.tcMax > 1 ? static_cast<int>((state.descent.tcNum - 1) * 100 / (state.descent.tcMax - 1)) : 0);
   }
-  setText("Text_jiage",
-          engine::format("$%lld", static_cast<long long>(state.market.js_wpjg[js_wpsel] * state.descent.tcNum)));
+  setTextIn(kGoodsBox, "Text_jiage",
+            engine::format("$%lld", static_cast<long long>(state.market.js_wpjg[js_wpsel] * state.descent.tcNum)));
 }
 
 void JiShiPanel::sliderMoved(int percent) {

@@ -26,6 +26,10 @@ class JiShiPanel : public engine::Node {
   bool build();
   engine::Node* part(const char* name) const;
   void setText(const char* name, const std::string& text) const;
+  // The hire card and the goods popup both hold a "Text_n" and a "Text_jiage": each is sought
+  // inside its own box.
+  engine::Node* partIn(const char* box, const char* name) const;
+  void setTextIn(const char* box, const char* name, const std::string& text) const;
   void move(const char* name, float x, float y) const;
   void refuse(const std::string& text);
   void showHire(int slot);

@@ -6,6 +6,7 @@
 #include "common/TextSplit.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/WidgetFinder.h"
 #include "home/economy/JiShiPanel.h"
@@ -86,6 +87,32 @@ TEST_F(EconomyPanelsSceneTest, AHireNeedsItsPriceAndObtainsTheCharacter) {
     EXPECT_FLOAT_EQ(home->state.count(kMoneyItem), 0);
     EXPECT_EQ(tongji("jishi_j_61"), enough ? -price : 0);
     EXPECT_EQ(engine::seekNodeByName(panel, "Bt1")->isVisible(), !enough) << "a hired card leaves the list";
+  }
+}
+
+// The goods popup shows the count and the price it will buy, though the hire card holds texts
+// of the same names.
+TEST_F(EconomyPanelsSceneTest, TheGoodsPopupShowsTheCountAndPriceItBuys) {
+  HelloWorld* home = homeWithMoney(10000);
+  JiShiPanel* panel = openMarket(home);
+  ASSERT_NE(panel, nullptr);
+  int slot = 0;
+  while (slot < 10 && home->state.market.js_wpid[slot] < 0) ++slot;
+  ASSERT_LT(slot, 10) << "the roll offers goods";
+  const int price = home->state.market.js_wpjg[slot];
+  tapButton(panel, "Bt1");  // a hire card's texts are set first
+  tapButton(panel, "Button_quxiao");
+  tapButton(panel, engine::format("Button_hs_%d", slot).c_str());
+  engine::Node* box = engine::seekNodeByName(panel, "Panel_tanchuang");
+  ASSERT_NE(box, nullptr);
+  auto shown = [&](const char* name) {
+    return dynamic_cast<engine::Text*>(engine::seekNodeByName(box, name))->getString();
+  };
+  for (int count = 1; count <= 3; ++count) {
+    SCOPED_TRACE(count);
+    EXPECT_EQ(shown("Text_n"), std::to_string(count));
+    EXPECT_EQ(shown("Text_jiage"), "$" + std::to_string(price * count));
+    if (count < 3) tapButton(box, "Button_jia");
   }
 }
 
