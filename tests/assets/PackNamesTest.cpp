@@ -2,6 +2,8 @@
 // name one agree with the table the screens take its name from.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -53,6 +55,37 @@ TEST(PackNamesTest, TheTombScreensCallEachRosterCharacterAsTheHomeDoes) {
       }
     }
   }
+}
+
+TEST(PackNamesTest, TheTombsLinesNameTheCharacterTheirScriptsShow) {
+  const engine::Value::Map roster = readPack("qzr/rw.xml");
+  const engine::Value::Map lines = readPack("fonts/script_string.xml");
+  struct Line {
+    const char* key;
+    int character;  // the scripts' number, the roster's c + 1
+  };
+  // The chained man of the first tomb is character 1, who speaks and joins; the carvings by the
+  // withered king are read out while character 2 is in the party.
+  for (const Line& line : {Line{"script_1101_text_1", 1}, Line{"bwl_str_102", 1}, Line{"script_324_text_1", 2},
+                           Line{"script_324_text_2", 2}, Line{"script_324_text_3", 2}}) {
+    const std::string name = textOf(roster, "aa" + std::to_string(line.character - 1));
+    EXPECT_NE(textOf(lines, line.key).find(name), std::string::npos)
+        << line.key << " reads \"" << textOf(lines, line.key) << "\", character " << line.character << " is \"" << name
+        << "\"";
+  }
+}
+
+TEST(PackNamesTest, TheChainedMansChoiceNamesWhatItTakes) {
+  // His choice uses up one of item 22; the tip without it says what is missing.
+  const std::string item = itemNames().at(22);
+  const engine::Value::Map lines = readPack("fonts/script_string.xml");
+  const auto lower = [](std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+  };
+  for (const char* key : {"script_1263_text_1", "script_1288_text_1"})
+    EXPECT_NE(lower(textOf(lines, key)).find(lower(item)), std::string::npos)
+        << key << " reads \"" << textOf(lines, key) << "\", item 22 is \"" << item << "\"";
 }
 
 TEST(PackNamesTest, TheShopNamesTheGoodsAsTheItemTableDoes) {
