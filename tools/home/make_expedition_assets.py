@@ -146,24 +146,40 @@ def guaji_jiesuan():
 
 # Tomb descent -----------------------------------------------------------------------------------
 
+# Each tomb's button holds its share explored at one place: the bar along its lower left, the
+# figure to the right of the bar's full length, so that neither covers the other at 100 %.
+MAP_BUTTON = (460, 120)
+SHARE_BAR_AT = (30, 16)
+SHARE_AT = (395, 23)
+
+
 def map_button(n, at, visible=True):
     return button("Button_%d" % n, "an%d" % n, "du_img/xm_ditu.png", position=at, visible=visible,
                   title="Tomb %d" % n, **LABEL, children=[
-                      text("Text_t", "", 22, position=(160, 30)),
-                      sprite("ts_jindutiao", "du_img/ts_jindutiao.png", position=(20, 8), anchor=(0, 0), scale=(0, 1)),
+                      text("Text_t", "", 22, position=SHARE_AT),
+                      sprite("ts_jindutiao", "du_img/ts_jindutiao.png", position=SHARE_BAR_AT, anchor=(0, 0),
+                             scale=(0, 1)),
                   ])
+
+
+def first_map_button(n, at):
+    """Tombs 1 and 2 keep their share's text and bar on the panel itself, placed as inside the others."""
+    def on_panel(offset):
+        return (at[0] - MAP_BUTTON[0] // 2 + offset[0], at[1] - MAP_BUTTON[1] // 2 + offset[1])
+    return [
+        button("Button_%d" % n, "an%d" % n, "du_img/xm_ditu.png", position=at, title="Tomb %d" % n, **LABEL),
+        text("Text_tsd%d" % n, "", 22, position=on_panel(SHARE_AT)),
+        sprite("ts_jindutiao_%d" % n, "du_img/ts_jindutiao.png", position=on_panel(SHARE_BAR_AT), anchor=(0, 0),
+               scale=(0, 1)),
+    ]
 
 
 def xiamu_chufa():
     body = [
         image("chufa_bg", BOARD, position=(360, 640), size=(680, 1100)),
         text("Text_title", "Choose a tomb", 32, WARM, position=(360, 1130)),
-        button("Button_1", "an1", "du_img/xm_ditu.png", position=(360, 980), title="Tomb 1", **LABEL),
-        text("Text_tsd1", "", 22, position=(520, 960)),
-        sprite("ts_jindutiao_1", "du_img/ts_jindutiao.png", position=(220, 935), anchor=(0, 0), scale=(0, 1)),
-        button("Button_2", "an2", "du_img/xm_ditu.png", position=(360, 820), title="Tomb 2", **LABEL),
-        text("Text_tsd2", "", 22, position=(520, 800)),
-        sprite("ts_jindutiao_2", "du_img/ts_jindutiao.png", position=(220, 775), anchor=(0, 0), scale=(0, 1)),
+        *first_map_button(1, (360, 980)),
+        *first_map_button(2, (360, 820)),
         map_button(3, (360, 660), visible=False),
         map_button(4, (360, 500), visible=False),
         map_button(5, (360, 340), visible=False),
@@ -344,7 +360,7 @@ def pictures():
     png.write(asset("du_img/jiao_yi_bian.png"), 560, 212, rounded_box(560, 212, 16, (60, 45, 30), (120, 90, 60), 160))
     png.write(asset("du_img/xiamu_kuang.png"), 210, 150, rounded_box(210, 150, 16, (50, 40, 30), (180, 140, 90), 200))
     png.write(asset("du_img/xiamu_wei.png"), 210, 150, rounded_box(210, 150, 16, (35, 30, 25), (110, 90, 60), 200))
-    png.write(asset("du_img/xm_ditu.png"), 460, 120, rounded_box(460, 120, 20, (80, 60, 40), (170, 130, 80)))
+    png.write(asset("du_img/xm_ditu.png"), *MAP_BUTTON, rounded_box(*MAP_BUTTON, 20, (80, 60, 40), (170, 130, 80)))
     png.write(asset("du_img/xm_sq.png"), 100, 100, rounded_box(100, 100, 16, (40, 30, 50), (170, 120, 220)))
     png.write(asset("du_img/xm_hua.png"), 36, 36, disc(36, (250, 230, 190)))
     png.write(asset("du_img/lvx.png"), 30, 30, disc(30, (255, 220, 80)))
