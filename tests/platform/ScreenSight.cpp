@@ -297,8 +297,10 @@ class Look {
       if (std::string word = widestUnbreakableWord(*t.label); !word.empty())
         findings_.push_back({kWordBroken, "\"" + word + "\" is wider than the line of " + describe(t), ""});
       for (size_t j = i + 1; j < texts.size(); ++j) compareTexts(t, *texts[j], flies);
-      for (const Shown& p : shown_)
+      for (const Shown& p : shown_) {
         if (!p.label && p.order > t.last) comparePicture(t, p);
+        if (!flies && !p.label && p.last < t.order) compareButton(t, p);
+      }
     }
     seeThroughButtons();
     return std::move(findings_);
@@ -481,6 +483,18 @@ class Look {
 
   static bool isButton(const engine::Node* node) {
     return dynamic_cast<const engine::Button*>(node) || dynamic_cast<const engine::MenuItem*>(node);
+  }
+
+  // A button's words, its title or a text centred on it, that reach past its edges: a player reads
+  // them half on the button, half on what lies beside it. A name under an item's cell that only
+  // overhangs its lower edge is not one.
+  void compareButton(const Shown& t, const Shown& b) {
+    if (b.hidden || !isButton(b.holder) || empty(b.seen)) return;
+    const engine::Node* parent = t.holder->getParent();
+    if (parent != b.holder && parent != b.holder->getParent()) return;
+    const bool centred = std::abs(t.seen.getMidX() - b.seen.getMidX()) <= b.seen.size.width / 4 &&
+                         std::abs(t.seen.getMidY() - b.seen.getMidY()) <= b.seen.size.height / 4;
+    if (centred && !inside(t.seen, b.seen)) add(kTextOffButton, t, b);
   }
 
   // A button of a screen below a panel that still shows through the panel's pictures.

@@ -68,6 +68,7 @@ inline constexpr const char* kTextCrowded = "text crowded";
 inline constexpr const char* kSeeThroughPanel = "see-through panel";
 inline constexpr const char* kEmptyButton = "button with nothing on it";
 inline constexpr const char* kWordBroken = "word broken";
+inline constexpr const char* kTextOffButton = "text off its button";
 
 // The faults of the frame `list` drew from the scene `scene`, on a screen of `screen` points.
 std::vector<Finding> lookAt(const engine::DrawList& list, const engine::Node& scene, const Panels& panels,

@@ -25,6 +25,7 @@ PAGE = (700, 1264)
 LABEL = dict(titleSize=22, titleColor=(255, 240, 210))
 WARM = (255, 235, 200)
 OFF = (2000, 0)
+NAME_ON_BUTTON = dict(areaSize=(140, 50), hAlign="center", vAlign="center")
 SITES = 9
 SITE_NAMES = ["Old Well", "Reed Marsh", "Pine Ridge", "Stone Quarry", "Burial Mound", "Bamboo Grove",
               "Salt Cave", "River Gorge", "Iron Hill"]
@@ -310,10 +311,11 @@ def renwu():
         node("Node", "Node_k1", position=(60, 120)),
         node("Node", "Node_k2", position=(120, 120)),
         node("Node", "Node_k3", position=(180, 120)),
-        touch("Button_jn", "jn", SMALL, position=(420, 120), **LABEL),
-        text("Text_jn", "", 20, WARM, position=(420, 120), z=5),
-        touch("Button_tf", "tf", SMALL, position=(580, 120), **LABEL),
-        text("Text_tf", "", 20, WARM, position=(580, 120), z=5),
+        # A skill's or a talent's name is laid on its button, in two lines where it is long.
+        touch("Button_jn", "jn", BUTTON, position=(420, 120), **LABEL),
+        text("Text_jn", "", 18, WARM, position=(420, 120), z=5, **NAME_ON_BUTTON),
+        touch("Button_tf", "tf", BUTTON, position=(580, 120), **LABEL),
+        text("Text_tf", "", 18, WARM, position=(580, 120), z=5, **NAME_ON_BUTTON),
         touch("Button_openup", "openup", BUTTON, position=(360, 50), title="Level up", **LABEL),
         sprite("lv_dian", "du_img/lv_dian.png", position=(440, 70), visible=False),
         touch("Button_X", "X", SMALL, position=(650, 1250), title="X", **LABEL),
@@ -400,7 +402,8 @@ TEXTS = dict(
         ("ERR_zhongyao", "This must stay in the backpack."),
         ("XM_ERR_fz", "The backpack is too heavy."), ("XM_ERR", "The backpack is empty."),
         ("XM_ERR_sq", " stays at home: take an artefact along."),
-        ("JY_antext1", "Pack"), ("JY_antext2", "Unpack"), ("CangKu_shenqi", " (next level "),
+        # The quantity popups' confirm here, and their line in the trade and the bag: one word for each way.
+        ("JY_antext1", "Put in"), ("JY_antext2", "Take back"), ("CangKu_shenqi", " (next level "),
         ("ERR_5", "Already at the highest level."), ("ERR_6", "Not enough materials."),
         ("RW_text1", " (skill)"), ("RW_text2", " (talent)"),
         ("help_renwu_name", "Characters"),
