@@ -1,6 +1,7 @@
 // The memo book's entries page: the current and the earlier list, with their marks.
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
 #include "common/GameFonts.h"
 #include "common/UiSounds.h"
@@ -36,6 +37,22 @@ engine::Vec2 markCorrection(int n) {
 // 32-point characters, 45 points high.
 engine::Vec2 textPlace(size_t bytes, float height) {
   return {static_cast<float>((bytes / 3) % 15 * 32), height - static_cast<float>(bytes / 45 * 45)};
+}
+
+bool ofThreeByteCharacters(const std::string& text) {
+  for (size_t i = 0; i < text.size(); i += 3) {
+    if ((static_cast<unsigned char>(text[i]) & 0xF0) != 0xE0 || i + 3 > text.size()) return false;
+  }
+  return true;
+}
+
+// Where a completed entry's check mark is drawn. Cells fit only texts of three-byte characters;
+// any other text wraps where its words fall, so the mark stands clear of it, beside its first line.
+engine::Vec2 checkPlace(const std::string& shown, engine::Size label) {
+  constexpr float kHalfLine = 22.5f;
+  constexpr float kGap = 8;
+  if (ofThreeByteCharacters(shown)) return textPlace(shown.size(), label.height) - engine::Vec2(0, kHalfLine);
+  return {label.width + kGap, label.height - kHalfLine};
 }
 
 }  // namespace
@@ -192,7 +209,7 @@ engine::Node* Memorandum::getLabelByStr(const std::string& key, const std::strin
     check->setMidpoint(engine::Vec2(0, 0));
     check->setBarChangeRate(engine::Vec2(1, 0));
     check->setAnchorPoint(engine::Vec2(0, 0.5f));
-    check->setPosition(textPlace(words.shown.size(), size.height) - engine::Vec2(0, 22.5f));
+    check->setPosition(checkPlace(words.shown, size));
     check->setPercentage(0);
     entry->addChild(check, 1);
     check->runAction(engine::Sequence::create(engine::DelayTime::create(static_cast<float>(animationDelay) + 0.5f),

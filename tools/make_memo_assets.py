@@ -4,13 +4,16 @@ file "xytb.xml" (herbs of found slots 0 to 8, pictured by their item icons), and
 memo book and the furnace: appended to "fonts/string.xml" and "fonts/script_string.xml" where a key
 is missing, so the dictionaries keep every other line as it is.
 
-Entry texts mark words with "#n/key#": mark picture n is drawn over the text there while the store
-key holds "1" or "2". Run from anywhere: python3 tools/make_memo_assets.py. The output is
-deterministic.
+The book reads its entries from "fonts/string.xml" alone, while the map writes an entry's page from
+"fonts/script_string.xml": every memo entry of "fonts/string.xml" is written anew from the map's
+pages and the home's own entries, so the book says what the page said. Run it after the map text
+generators (tools/map/*_texts.py). Entry texts may mark words with "#n/key#": mark picture n is
+drawn over the text there while the store key holds "1" or "2". Run from anywhere:
+python3 tools/make_memo_assets.py. The output is deterministic.
 """
 import math
 import re
-from xml.sax.saxutils import escape
+from xml.sax.saxutils import escape, unescape
 
 from assetlib import plist, png
 from assetlib.draw import noise, rounded_box
@@ -106,25 +109,44 @@ def write_herbs():
     plist.write(asset("xytb.xml"), entries)
 
 
-# Memo entries: "bwl_str_1" and "bwl_str_101" to "bwl_str_144", a few with marks.
-STORY = [
-    "Find out what happened to the old keeper.",
-    "Look for a way down into the first tomb.",
-    "The hall door will not open: search the rooms around it for the #3/bwl_mark_102#lever#.",
-    "A sliding puzzle guards the side chamber. Solve it to go on.",
-    "The card dealer in the crypt wants a game. Find the #2/bwl_mark_104#gold card#.",
-    "Bring the herbs to the furnace and brew something useful.",
-    "Someone left notes in the library. Read them all.",
-    "The box in the market is locked by a puzzle; open it before time runs out.",
-]
+# The memo entries the home's episodes record, which no map page shows: the opening episode
+# records both, the coffin chamber's survivor (episode 7) completes the first and the third tomb's
+# last story (episode 11) the second.
+HOME_ENTRIES = {
+    "bwl_str_1": "Keep the keepers' yard: go down into the tombs and open the coffin chamber.",
+    "bwl_str_101": "Learn who lies in the tombs under the hill: the third tomb's last hall holds the answer.",
+}
+ENTRY_KEY = re.compile(r"bwl_str_\d+$")
 
 
 def entry_texts():
-    texts = {"bwl_str_1": "Come back home alive and rebuild the house."}
-    for n in range(101, 145):
-        line = STORY[(n - 101) % len(STORY)]
-        texts["bwl_str_%d" % n] = line if n - 101 < len(STORY) else "Entry %d: %s" % (n - 100, line.split("#")[0])
-    return texts
+    """The memo book's entries: the home's own and, word for word, every page the maps write."""
+    texts = dict(HOME_ENTRIES)
+    for key, value in read_dictionary("fonts/script_string.xml").items():
+        if ENTRY_KEY.match(key):
+            texts[key] = " ".join(value.split())  # the page's cell padding means nothing in the book
+    return dict(sorted(texts.items(), key=lambda entry: int(entry[0].rsplit("_", 1)[1])))
+
+
+def read_dictionary(name):
+    with open(asset(name), encoding="utf-8") as f:
+        content = f.read()
+    return {unescape(key): unescape(value)
+            for key, value in re.findall(r"<key>([^<]*)</key>\s*<string>([^<]*)</string>", content)}
+
+
+def write_entries(texts):
+    """Puts the entries in place of every memo entry of "fonts/string.xml", where the first stood."""
+    path = asset("fonts/string.xml")
+    with open(path, encoding="utf-8") as f:
+        content = f.read()
+    entry = re.compile(r"  <key>bwl_str_\d+</key>\n  <string>[^<]*</string>\n")
+    first = entry.search(content)
+    at = first.start() if first else content.rindex("</dict>")
+    kept = content[:at] + entry.sub("", content[at:])
+    lines = "".join("  <key>%s</key>\n  <string>%s</string>\n" % (key, escape(value)) for key, value in texts.items())
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(kept[:at] + lines + kept[at:])
 
 
 STRINGS = {
@@ -174,7 +196,8 @@ def append_monster_texts(descriptions, skills):
 def main():
     write_pictures()
     write_herbs()
-    append_missing("fonts/string.xml", dict(STRINGS, **entry_texts()))
+    append_missing("fonts/string.xml", STRINGS)
+    write_entries(entry_texts())
     append_missing("fonts/script_string.xml", SCRIPT_STRINGS)
 
 

@@ -6,10 +6,12 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "catalog/PeopleList.h"
 #include "engine/io/PropertyList.h"
 #include "tests/support/TestPaths.h"
 
@@ -18,6 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kRosterCharacters = 39;
+constexpr int kNoSuchCharacter = 27;  // the roster has no character 27
 constexpr int kItemFields = 37;
 
 engine::Value::Map readPack(const std::string& name) {
@@ -112,3 +115,20 @@ TEST(PackNamesTest, TheShopsMapsNameTheirTombs) {
 }
 
 }  // namespace
+
+// The roster, the party panel on the map and the market's hire card show the talent of a
+// character's main skill: its name and its two lines.
+TEST(PackNamesTest, EveryRosterCharacterHasItsOwnTalentWithBothLines) {
+  const engine::Value::Map strings = readPack("fonts/string.xml");
+  std::set<std::string> names;
+  for (int base = 1; base <= kRosterCharacters; ++base) {
+    if (base == kNoSuchCharacter) continue;
+    const std::string talent = "skill_id_" + std::to_string(PeopleList::getPeopleByName3(base).mainSkill.id) + "_tf";
+    for (const char* suffix : {"m", "x", "x_1"}) {
+      const engine::Value* text = strings.find(talent + suffix);
+      EXPECT_TRUE(text && !text->asString().empty()) << "character " << base << " lacks " << talent << suffix;
+    }
+    EXPECT_TRUE(names.insert(textOf(strings, talent + "m")).second)
+        << "character " << base << " shares the talent " << textOf(strings, talent + "m");
+  }
+}

@@ -119,6 +119,20 @@ TEST_F(MemorandumRulesTest, ListsEntriesMostRecentFirstAndLeavesOutBadStates) {
       << "equal weights keep their order, none is lost";
 }
 
+// The pack's entries are not of three-byte characters, which the book's cells assume: the check
+// mark of a completed entry must still stand clear of its words, and inside the page.
+TEST_F(MemorandumRulesTest, ACompletedEntrysCheckMarkStandsClearOfItsText) {
+  for (const char* key : {"bwl_str_1", "bwl_str_101", "bwl_str_102", "bwl_str_105", "bwl_str_122", "bwl_str_139"}) {
+    engine::Node* entry = book->getLabelByStr(key, "2");
+    ASSERT_EQ(entry->getChildrenCount(), 2u) << key << ": the text and its check mark";
+    const engine::Rect text = entry->getChildren()[0]->getBoundingBox();
+    const engine::Rect check = entry->getChildren()[1]->getBoundingBox();
+    EXPECT_FALSE(text.intersectsRect(check)) << key;
+    const float pageX = 360 - entry->getContentSize().width / 2;  // the list centres each entry
+    EXPECT_LE(pageX + check.getMaxX(), 720) << key;
+  }
+}
+
 TEST(MemoText, CutsMarksOutOfTheTextAtTheirByteOffsets) {
   const MemoText text = parseMemoText("ab#3/key_a#cd#no mark#e#7/key_b#");
   EXPECT_EQ(text.shown, "abcde");

@@ -235,7 +235,7 @@ TEST(DemoLevelListingTest, EveryCompletionKeyATriggerWaitsForNamesAListedScript)
 // The texts, tip backgrounds, portraits and animation files that a table's scripts name, over the
 // ids first to last.
 struct NamedAssets {
-  std::set<std::string> keys, backgrounds, pictures;
+  std::set<std::string> keys, backgrounds, pictures, memoEntries;
 };
 
 NamedAssets assetsNamedBy(Script (*table)(int, int), int first, int last) {
@@ -260,7 +260,10 @@ NamedAssets assetsNamedBy(Script (*table)(int, int), int first, int last) {
         for (const MyEventSelectBoxItem& answer : event.selectBox.items) {
           if (!answer.text.empty()) named.keys.insert(answer.text);
         }
-        if (event.eventType == EventType::UpdateBwl) named.keys.insert(event.updateBwl.key);
+        if (event.eventType == EventType::UpdateBwl) {
+          named.keys.insert(event.updateBwl.key);
+          named.memoEntries.insert(event.updateBwl.key);
+        }
         // A member who joins or leaves is named by the whole number, grade and all.
         if (event.eventType == EventType::JoinTeam || event.eventType == EventType::TempJoinTeam) {
           for (PeopleName member : event.joinTeam.people) named.keys.insert("people_name_" + std::to_string(member));
@@ -279,14 +282,18 @@ NamedAssets assetsNamedBy(Script (*table)(int, int), int first, int last) {
   return named;
 }
 
+engine::Value::Map textsOf(const char* name) {
+  std::ifstream file(std::string(GRAVELIGHT_ASSETS) + name);
+  std::stringstream text;
+  text << file.rdbuf();
+  return engine::readPropertyList(text.str());
+}
+
 // The map's texts: the game's words with the script texts over them, as the map scene reads them.
 engine::Value::Map mapTexts() {
   engine::Value::Map texts;
   for (const char* name : {"/fonts/string.xml", "/fonts/script_string.xml"}) {
-    std::ifstream file(std::string(GRAVELIGHT_ASSETS) + name);
-    std::stringstream text;
-    text << file.rdbuf();
-    for (const auto& [key, value] : engine::readPropertyList(text.str())) texts.set(key, value);
+    for (const auto& [key, value] : textsOf(name)) texts.set(key, value);
   }
   return texts;
 }
@@ -303,6 +310,38 @@ TEST(DemoLevelListingTest, EveryTextKeyTipBackgroundAndPortraitOfTheTablesIsAnAs
     EXPECT_EQ(named.backgrounds.size(), c.backgrounds);
     for (const std::string& picture : named.pictures) {
       EXPECT_TRUE(std::filesystem::exists(std::string(GRAVELIGHT_ASSETS) + "/" + picture)) << picture;
+    }
+  }
+}
+
+std::string wordsOf(const std::string& text) {
+  std::stringstream in(text);
+  std::string words;
+  for (std::string word; in >> word;) words += (words.empty() ? "" : " ") + word;
+  return words;
+}
+
+// The map writes an entry's page from the script texts, the memo book reads the game's words alone:
+// the book must say what the page said, and hold no entry that nothing records.
+TEST(DemoLevelListingTest, TheMemoBookReadsEveryEntryAsItsPageWroteIt) {
+  const engine::Value::Map book = textsOf("/fonts/string.xml");
+  const engine::Value::Map pages = textsOf("/fonts/script_string.xml");
+  std::set<std::string> recorded = {"bwl_str_1", "bwl_str_101"};  // by the home's episodes
+  for (const DemoMap& c : kDemoMaps) recorded.merge(assetsNamedBy(c.table, c.first, c.last).memoEntries);
+  EXPECT_GE(recorded.size(), 24u);
+  std::set<std::string> bookTexts;
+  for (const std::string& key : recorded) {
+    ASSERT_TRUE(book.contains(key)) << key;
+    const std::string text = book.at(key).asString();
+    EXPECT_FALSE(text.empty()) << key;
+    EXPECT_TRUE(bookTexts.insert(text).second) << key << " repeats another entry: " << text;
+    if (pages.contains(key)) {
+      EXPECT_EQ(text, wordsOf(pages.at(key).asString())) << key;
+    }
+  }
+  for (const auto& [key, text] : book) {
+    if (key.starts_with("bwl_str_")) {
+      EXPECT_TRUE(recorded.contains(key)) << key << " is recorded by nothing";
     }
   }
 }

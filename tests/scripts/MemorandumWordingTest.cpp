@@ -11,7 +11,7 @@ namespace {
 
 // The memorandum page types its text one character to a fixed cell, fifteen cells a line, so a
 // line ends wherever the fifteenth character falls: the wording must put a space there, or the
-// page breaks a word in two.
+// page breaks a word in two. The page has a hundred cells, and what runs past them is never shown.
 constexpr size_t kCellsPerLine = 15;
 constexpr size_t kPageCharacters = 100;
 
@@ -23,6 +23,7 @@ TEST(MemorandumWordingTest, EveryPageLineEndsBetweenWords) {
   for (const auto& [key, value] : engine::readPropertyList(text.str())) {
     if (!key.starts_with("bwl_str_")) continue;
     ++pages;
+    EXPECT_LE(value.asString().size(), kPageCharacters) << key << " runs past the page";
     const std::string page = value.asString().substr(0, kPageCharacters);
     for (size_t end = kCellsPerLine; end < page.size(); end += kCellsPerLine) {
       EXPECT_TRUE(page[end - 1] == ' ' || page[end] == ' ')

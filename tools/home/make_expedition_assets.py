@@ -225,7 +225,8 @@ def quantity_popup():
             text("Text_t1", "", 26, WARM, position=(420, 830)),
             text("Text_t2", "", 20, WARM, position=(420, 760), areaSize=(360, 100)),
             node("Slider", "Slider_1", position=(360, 640), size=(400, 30), percent=0,
-                 pictures=[("bar", "du_img/ts_jindutiao.png", None), ("ball", "du_img/xm_hua.png", None)]),
+                 pictures=[("bar", "du_img/ts_jindutiao_di.png", None), ("progress", "du_img/ts_jindutiao.png", None),
+                           ("ball", "du_img/xm_hua.png", None)]),
             touch("Nb_jian", "Nb_jian", SMALL, position=(150, 640), title="-", **LABEL),
             touch("Nb_jia", "Nb_jia", SMALL, position=(570, 640), title="+", **LABEL),
             text("Text_n", "1", 28, WARM, position=(360, 580)),
@@ -357,6 +358,8 @@ def pictures():
                           (6, (80, 140, 220)), (7, (160, 160, 160))):
         png.write(asset("du_img/rwzt%d.png" % state), 36, 36, disc(36, colour))
     png.write(asset("du_img/ts_jindutiao.png"), 300, 14, rounded_box(300, 14, 6, (90, 200, 110), (60, 150, 80)))
+    # The empty track the count slider's green fill runs along.
+    png.write(asset("du_img/ts_jindutiao_di.png"), 300, 14, rounded_box(300, 14, 6, (40, 32, 24), (60, 150, 80)))
     png.write(asset("du_img/ts_anniu.png"), 600, 110, rounded_box(600, 110, 18, (70, 55, 40), (150, 120, 80)))
     png.write(asset("du_img/guaji_kuang.png"), 520, 230, rounded_box(520, 230, 16, (60, 45, 30), (120, 90, 60), 160))
     png.write(asset("du_img/jiao_yi_bian.png"), 560, 212, rounded_box(560, 212, 16, (60, 45, 30), (120, 90, 60), 160))

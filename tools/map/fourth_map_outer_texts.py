@@ -139,7 +139,7 @@ TEXTS = {
     "script_5168_text_6": "His charts show the same star, night after night.",
     "script_5168_text_7": "Folded in the last chart is something of value.",
     # The memorandum page the illusion elder's coffin adds.
-    "bwl_str_131": "The fifth seer foretold Dravik's fate and was sealed for it. Break the two altars before the king.",
+    "bwl_str_131": "The fifth seer saw Dravik's fate and was sealed. Break both altars before the king.",
 }
 
 for n, line in enumerate(ACCOUNT, 1):

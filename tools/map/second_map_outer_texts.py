@@ -21,7 +21,7 @@ TEXTS = {
     "script_4008_text_1": "Three wheels in the east hall. Turn them until the open gate faces you.",
     "script_4009_text_1": "If you find this, do not follow me down. Go back while the lamp still burns.",
     # The memorandum entry of the bed in the east rooms.
-    "bwl_str_132": "A lacquered bed stands in the tomb's east rooms. Someone slept in it long after the burial.",
+    "bwl_str_132": "A lacquered bed in the tomb's east rooms. Someone slept in it long after the burial.",
     # A tip shown once on stepping in.
     "script_5106_text_1": "The air changes: older, drier, and very still.",
     "script_5107_text_1": "Painted figures march along the walls, all walking the same way.",

@@ -215,7 +215,7 @@ TEXTS = {
     "script_3159_text_1": "A mark on the wall: a circle with a line through it.",
     "script_3160_text_1": "A mark on the wall: a circle with two lines through it.",
     "script_3161_text_1": "The same mark again, fainter.",
-    "bwl_str_128": "Five niches in the soldiers' hall hold a brush, a horse, a bell, arrows and a banner: the five duties of a guard.",
+    "bwl_str_128": "The soldiers' hall: a brush, a horse, a bell, arrows and a banner, a guard's five duties.",
     "bwl_str_129": "Two marks by the eastern stair: a circle struck once, and struck twice.",
     "script_3279_text_1": "A wall of stone boxes. One of them is loose.",
     "script_3280_text_1": "The boxes settle, and the floor nearby is firm again.",
@@ -317,7 +317,7 @@ TEXTS = {
     "script_3262_text_1": "Among the dust lies his treasure.",
     "script_3295_text_1": "The walls of the hall begin to crack.",
     "script_3296_text_1": "Light pours in from above.",
-    "bwl_str_140": "Kaltheron, lord of the river towns, bound to live by nine rings of stars, is dead at last.",
+    "bwl_str_140": "Kaltheron, lord of the river towns, held to life by nine rings of stars, is dead.",
     # The sprite mechanism at the west hall.
     "script_3274_text_1": "A wall of stone boxes with a door behind them.",
     "script_3275_text_1": "Carved beside it: \"Move the boxes to free the way.\"",

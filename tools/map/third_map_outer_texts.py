@@ -112,11 +112,11 @@ TEXTS = {
     # The beast doors' second tip.
     "script_3273_text_1": "Somewhere in the hall a beast statue turns its head.",
     # Memorandum entries.
-    "bwl_str_127": "A stele by the cauldron: the lord of this tomb listened to music no living ear could hear.",
-    "bwl_str_136": "Under a stone lid: a list of the dead who were buried with the lord, and of what each was given.",
-    "bwl_str_137": "Four talismans, each a quarter of one seal. Together they name the guardians of the beast hall.",
-    "bwl_str_138": "The chancellor's scroll: the lord of the river towns had the whole court buried with him.",
-    "bwl_str_139": "Two caskets opened by one key: the tomb's builders hid their tools where only they would look.",
+    "bwl_str_127": "A stele by the cauldron: this tomb's lord heard music no living ear could hear.",
+    "bwl_str_136": "Under a stone lid: a list of the dead buried with the lord, and what each was given.",
+    "bwl_str_137": "Four talismans make one seal. Together they name the guards of the beast hall.",
+    "bwl_str_138": "A chancellor's scroll: the lord of the river towns took his court into the grave.",
+    "bwl_str_139": "Two caskets, one key: the builders hid their tools where only they would look.",
 }
 
 for n, (title, option, tip) in zip(range(5009, 5024, 3), INSTRUMENTS):
