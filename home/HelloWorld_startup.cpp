@@ -25,6 +25,7 @@
 #include "home/HomeMenuNames.h"
 #include "home/HomePanelPictures.h"
 #include "home/HomeSave.h"
+#include "home/economy/JiShiPanel.h"
 #include "home/economy/Market.h"
 #include "home/services/DuiHuanMa.h"
 #include "model/StoryRequests.h"
@@ -112,6 +113,8 @@ void HelloWorld::onEnter() {
     const std::vector<std::string> rows = chengjiu->rowPictures();
     pictures.insert(pictures.end(), rows.begin(), rows.end());
   }
+  const std::vector<std::string> market = JiShiPanel::pictures(state);
+  pictures.insert(pictures.end(), market.begin(), market.end());
   engine::TextureCache::getInstance()->decodeAhead(pictures);
 }
 

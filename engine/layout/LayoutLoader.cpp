@@ -72,6 +72,34 @@ ActionTimeline* LayoutLoader::createTimeline(const std::string& file) {
   return ActionTimeline::create(std::shared_ptr<const TimelineData>(doc, &doc->timeline));
 }
 
+std::vector<std::string> LayoutLoader::pictures(const std::string& file) {
+  std::vector<std::string> pictures;
+  if (auto doc = document(file)) {
+    filesInProgress_.push_back(file);
+    addPictures(doc->root, pictures);
+    filesInProgress_.pop_back();
+  }
+  return pictures;
+}
+
+void LayoutLoader::addPictures(const LayoutNodeData& data, std::vector<std::string>& pictures) {
+  if (data.type == "File") {
+    const std::string file = data.getString("file");
+    const bool looping = std::find(filesInProgress_.begin(), filesInProgress_.end(), file) != filesInProgress_.end();
+    auto doc = file.empty() || looping || filesInProgress_.size() >= kMaxNestedFiles ? nullptr : document(file);
+    if (!doc) return;
+    filesInProgress_.push_back(file);
+    addPictures(doc->root, pictures);
+    filesInProgress_.pop_back();
+    return;
+  }
+  for (const LayoutPicture& picture : data.pictures)
+    if (picture.source == TextureResType::Local && !picture.path.empty() &&
+        std::find(pictures.begin(), pictures.end(), picture.path) == pictures.end())
+      pictures.push_back(picture.path);
+  for (const LayoutNodeData& child : data.children) addPictures(child, pictures);
+}
+
 Node* LayoutLoader::buildRoot(const LayoutDocument* document, const std::string& file) {
   Node* root = nullptr;
   if (document) {

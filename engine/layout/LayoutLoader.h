@@ -40,6 +40,9 @@ class LayoutLoader {
   // A fresh timeline of the file's key frames, to run on a node built from the same file. A file
   // without a timeline gives one that plays nothing.
   ActionTimeline* createTimeline(const std::string& file);
+  // The picture files (not sheet frames) a build of the file loads, nested files' included, each
+  // once: what a panel can have decoded before it first opens.
+  std::vector<std::string> pictures(const std::string& file);
 
   // Files are read once and kept; this forgets them (tests, or assets that changed).
   void clearCache() { cache_.clear(); }
@@ -56,6 +59,7 @@ class LayoutLoader {
   Node* buildRoot(const LayoutDocument* document, const std::string& file);
   Node* buildNode(const LayoutNodeData& data, Build& build);
   Node* buildNestedFile(const LayoutNodeData& data, const Build& build);
+  void addPictures(const LayoutNodeData& data, std::vector<std::string>& pictures);
   void bindCallback(Node* node, const LayoutNodeData& data, const Build& build);
   void addToParent(Node* parent, Node* child);
 

@@ -7,6 +7,7 @@
 #include "common/SharedKeys.h"
 #include "common/UploadUserdata.h"
 #include "engine/base/Log.h"
+#include "engine/layout/LayoutLoader.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -50,14 +51,67 @@ int numberAfter(const std::string& name, size_t from) {
   return name.size() > from ? std::atoi(name.c_str() + from) : -1;
 }
 
+// The panel's pictures: the panel shows them, and the home decodes them before it opens.
+constexpr const char* kLayout = "res/jishi.csb";
+constexpr const char* kHireFrame = "du_img/rw_kuang.png";
+
+int hireStars(const HomeState& state) {
+  return std::clamp(state.save().mapProgress() - 1, 0, 4);
+}
+
+std::string hirePicture(int character) {
+  return engine::format("battle/people_img/people_img_%d.png", character + 1);
+}
+
+std::string starsPicture(int stars) {
+  return engine::format("du_img/xing%d.png", stars);
+}
+
+std::string goodsPicture(const HomeState& state, int id) {
+  return "prop/" + state.WP_DATA[id].key + ".png";
+}
+
+// The trader's face and words of an exchange, by the kind of item asked for.
+int traderOf(const HomeState& state, const JiShiExchange& e) {
+  const std::string& letter = state.WP_DATA[e.givenItem].type;
+  return letter == "C" ? 0 : letter == "Z" ? 3 : letter == "G" && e.givenItem <= 19 ? 2 : 1;
+}
+
+std::string traderPicture(int trader) {
+  return engine::format("battle/people_img/js%d.png", trader);
+}
+
+std::string boxPicture(const HomeState& state) {
+  return state.market.hrd_guan > market::kHardBoxLevel ? "battle/people_img/js5.png" : "battle/people_img/js4.png";
+}
+
 }  // namespace
 
 JiShiPanel* JiShiPanel::create(HomePanelOwner& owner, EconomyOwner& economy, HomeState& state) {
   return finishPanel(new JiShiPanel(owner, economy, state), [](JiShiPanel* panel) { return panel->build(); });
 }
 
+std::vector<std::string> JiShiPanel::pictures(const HomeState& state) {
+  std::vector<std::string> shown = engine::LayoutLoader::getInstance().pictures(kLayout);
+  const auto add = [&shown](std::string picture) {
+    if (std::find(shown.begin(), shown.end(), picture) == shown.end()) shown.push_back(std::move(picture));
+  };
+  for (int k = 0; k < 2; ++k) {
+    if (state.market.js_rwid[k] < 0) continue;
+    add(hirePicture(state.market.js_rwid[k]));
+    add(kHireFrame);
+    add(starsPicture(hireStars(state)));
+  }
+  for (int id : state.market.js_wpid)
+    if (id >= 0) add(goodsPicture(state, id));
+  for (int k = 0; k < 4; ++k)
+    if (state.market.js_sj[k].givenItem != -1) add(traderPicture(traderOf(state, state.market.js_sj[k])));
+  add(boxPicture(state));
+  return shown;
+}
+
 bool JiShiPanel::build() {
-  root = attachLayout(this, "res/jishi.csb", &JiShiPanel::CallBack_jishi);
+  root = attachLayout(this, kLayout, &JiShiPanel::CallBack_jishi);
   if (!root) return false;
   if (auto* slider = dynamic_cast<engine::Slider*>(part("Slider_1"))) {
     slider->addEventListener([this, slider](engine::Ref*, engine::Slider::EventType type) {
@@ -105,20 +159,20 @@ void JiShiPanel::refuse(const std::string& text) {
 
 void JiShiPanel::refresh() {
   state.settings.Map_JD = state.save().mapProgress();
-  const int stars = std::clamp(state.settings.Map_JD - 1, 0, 4);
+  const int stars = hireStars(state);
   for (int k = 0; k < 2; ++k) {
     const int c = state.market.js_rwid[k];
     engine::Node* card = part(engine::format("Bt%d", k + 1).c_str());
     if (c < 0 || !card) continue;
     card->setVisible(true);
-    showPicture(card, engine::format("battle/people_img/people_img_%d.png", c + 1));
-    engine::Sprite* frame = engine::Sprite::create("du_img/rw_kuang.png");
+    showPicture(card, hirePicture(c));
+    engine::Sprite* frame = engine::Sprite::create(kHireFrame);
     frame->setAnchorPoint({0, 0});
     card->addChild(frame, 1);
     engine::Text* name = label(state.RW_DATA[c].name.data(), 25, kCardText, {127, 100});
     name->setAnchorPoint({0, 0});
     card->addChild(name, 1100);
-    engine::Sprite* star = engine::Sprite::create(engine::format("du_img/xing%d.png", stars));
+    engine::Sprite* star = engine::Sprite::create(starsPicture(stars));
     star->setAnchorPoint({0, 0});
     star->setPosition(127, 51);
     card->addChild(star, 6);
@@ -132,7 +186,7 @@ void JiShiPanel::refresh() {
     if (!button) continue;
     button->removeAllChildren();
     if (id < 0) continue;
-    showPicture(button, "prop/" + state.WP_DATA[id].key + ".png", {5, 5}, 10);
+    showPicture(button, goodsPicture(state, id), {5, 5}, 10);
     button->addChild(label(state.WP_DATA[id].name, 18, kCardText, {46, 10}), 1100);
     button->addChild(label(engine::format("$%d", state.market.js_wpjg[k]), 22, kCardText, {46, -30}), 1100);
   }
@@ -147,10 +201,9 @@ void JiShiPanel::refresh() {
       given->setColor(heldColour(e.givenItem, e.givenCount));
     }
     setText(engine::format("jys__%d", k).c_str(), itemName(e.receivedItem) + engine::format("X%d", e.receivedCount));
-    const std::string& letter = state.WP_DATA[e.givenItem].type;
-    const int variant = letter == "C" ? 0 : letter == "Z" ? 3 : letter == "G" && e.givenItem <= 19 ? 2 : 1;
+    const int variant = traderOf(state, e);
     if (engine::Node* face = part(engine::format("rwk__%d", k).c_str())) {
-      showPicture(face, engine::format("battle/people_img/js%d.png", variant), {5, 5});
+      showPicture(face, traderPicture(variant), {5, 5});
       face->getChildren().front()->setScale(0.92f);
     }
     setText(engine::format("jyText__%d", k).c_str(), owner.Loadtext(engine::format("heishi_hua%d", variant)));
@@ -161,9 +214,7 @@ void JiShiPanel::refresh() {
   }
   const JiShiExchange& box = state.market.js_sj[market::kBoxRow];
   if (engine::Node* face = part("rwk__4")) {
-    showPicture(
-        face, state.market.hrd_guan > market::kHardBoxLevel ? "battle/people_img/js5.png" : "battle/people_img/js4.png",
-        {5, 5});
+    showPicture(face, boxPicture(state), {5, 5});
   }
   if (auto* given = dynamic_cast<engine::Text*>(part("jys__4"))) {
     given->setString(itemName(box.givenItem) + engine::format("X%d", box.givenCount));
@@ -290,7 +341,7 @@ void JiShiPanel::showHire(int slot) {
     showPicture(part("Node_k2"), engine::format("du_img/gg%d.png", record->restraintType3));
     showPicture(part("Node_k3"), engine::format("du_img/yc%d.png", record->restraintType4));
   }
-  showPicture(part("Node_xing"), engine::format("du_img/xing%d.png", grade));
+  showPicture(part("Node_xing"), starsPicture(grade));
   const int skill = PeopleList::getPeopleByName3(c + 1).mainSkill.id;
   setText("Text_jn_name", owner.Loadtext(engine::format("skill_id_%d", skill)));
   setText("Text_tf_name", owner.Loadtext(engine::format("skill_id_%d_tfm", skill)));
@@ -324,7 +375,7 @@ void JiShiPanel::showGoods(int slot) {
   const WuPinDATA& item = state.WP_DATA[state.market.js_wpid[slot]];
   setTextIn(kGoodsBox, "Text_t1", item.name);
   setTextIn(kGoodsBox, "Text_t2", item.description);
-  showPicture(partIn(kGoodsBox, "Node_img"), "prop/" + item.key + ".png");
+  showPicture(partIn(kGoodsBox, "Node_img"), goodsPicture(state, state.market.js_wpid[slot]));
   showQuantity();
 }
 

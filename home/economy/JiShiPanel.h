@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Node.h"
 
@@ -14,6 +15,8 @@ class MyClass;
 class JiShiPanel : public engine::Node {
  public:
   static JiShiPanel* create(HomePanelOwner& owner, EconomyOwner& economy, HomeState& state);
+  // The pictures an opening shows as the stock stands, each once: the home decodes them ahead.
+  static std::vector<std::string> pictures(const HomeState& state);
   // The lists drawn again from the stock (after a restock, or on opening).
   void refresh();
   void showClock();

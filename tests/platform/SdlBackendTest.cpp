@@ -191,6 +191,54 @@ void quadrants(int x, int y, Uint8* p) {
   p[3] = 255;
 }
 
+// A loaded picture keeps its decoded pixels until a frame draws it (a popup waits off the frame):
+// whichever way it is first drawn, then drawn again, it shows its own pixels each time.
+TEST_F(SdlBackendTest, APictureFirstDrawnLateOrMultipliedShowsItsOwnPixels) {
+  const std::string path = writePicture("quadrants.png", 4, 4, quadrants);
+  struct Draw {
+    float x;  // -2000: off the frame
+    BlendFunc blend;
+  };
+  const BlendFunc over{770, 771}, multiply{774, 0};
+  struct Case {
+    const char* name;
+    Draw first, second;
+  } cases[] = {
+      {"off the frame, then over", {-2000, over}, {100, over}},
+      {"multiplied, then over", {100, multiply}, {100, over}},
+      {"over, then multiplied", {100, over}, {100, multiply}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::TextureData texture = backend->loadImage(path);
+    ASSERT_NE(texture.handle, nullptr);
+    EXPECT_EQ(texture.pixelSize, engine::Size(4, 4));
+    for (const Draw& d : {c.first, c.second}) {
+      DrawList list;
+      DrawQuad q = quad(d.x, 100, 400, 400, {255, 255, 255, 255}, d.blend);
+      q.texture = &texture;
+      q.source = {0, 0, 4, 4};
+      list.addQuad(q);
+      drawAndRead(list);
+      EXPECT_EQ(backend->picturesNotDrawn(), 0u);
+      if (d.x < 0) {
+        expectNear(at(300, 300), {100, 150, 200, 255}, 0);
+        continue;
+      }
+      const bool multiplied = d.blend.src == multiply.src;
+      auto seen = [&](Color4B picture) -> Color4B {
+        if (!multiplied) return picture;
+        return {static_cast<uint8_t>(picture.r * 100 / 255), static_cast<uint8_t>(picture.g * 150 / 255),
+                static_cast<uint8_t>(picture.b * 200 / 255), 255};
+      };
+      expectNear(at(200, 200), seen({255, 0, 0, 255}));
+      expectNear(at(200, 400), seen({128, 0, 0, 255}));
+      expectNear(at(400, 200), seen({0, 255, 0, 255}));
+      expectNear(at(400, 400), seen({0, 128, 0, 255}));
+    }
+  }
+}
+
 TEST_F(SdlBackendTest, QuadCornersCarryRotationAndRotatedSheetSources) {
   std::string path = writePicture("quadrants.png", 4, 4, quadrants);
   engine::TextureData texture = backend->loadImage(path);

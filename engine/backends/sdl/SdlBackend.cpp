@@ -489,11 +489,14 @@ void SdlBackend::drawStencil(SDL_Texture* mask, const OpenClip& clip, bool piece
   }
 }
 
-SdlBackend::QuadPlan SdlBackend::plan(const DrawQuad& quad) const {
+SdlBackend::QuadPlan SdlBackend::plan(const DrawQuad& quad, bool onFrame) const {
   QuadPlan p;
   p.blend = sdlBlendFor(quad.blend, ctx_->customBlendModes());
   if (p.blend.skip) return p;
   p.image = quad.texture ? static_cast<SdlImage*>(quad.texture->handle.get()) : nullptr;
+  // A picture waiting off the frame (a popup moved aside) gets no texture or turned copy yet.
+  p.offFrame = !onFrame;
+  if (p.offFrame) return p;
   if (p.image && quad.sourceRotated) {
     const Rect s = sourceOf(quad, static_cast<float>(p.image->width()), static_cast<float>(p.image->height()));
     if (whole(s.getMinX()) && whole(s.getMinY()) && whole(s.size.width) && whole(s.size.height)) {
@@ -529,19 +532,23 @@ void SdlBackend::planFrame(const DrawList& list, const View& view) {
   plans_.assign(commands.size(), {});
   covers_.clear();
   picturesNotDrawn_ = 0;
+  const PixelBox frame{static_cast<float>(viewport_.x), static_cast<float>(viewport_.y),
+                       static_cast<float>(viewport_.x + viewport_.w), static_cast<float>(viewport_.y + viewport_.h)};
   int depth = 0;
   for (size_t i = 0; i < commands.size(); ++i) {
     const DrawList::Command& command = commands[i];
     if (command.kind == DrawList::Kind::ClipBegin) ++depth;
     if (command.kind == DrawList::Kind::ClipEnd) depth = std::max(0, depth - 1);
     if (command.kind != DrawList::Kind::Quad) continue;
-    plans_[i] = plan(command.quad);
-    const QuadPlan& p = plans_[i];
-    if (command.quad.texture && !p.blend.skip && (!p.image || p.image->context() != ctx_.get())) ++picturesNotDrawn_;
-    // What a clip draws may be laid back only in part, so only quads outside clips cover.
-    if (!shortcuts_ || depth > 0 || !p.opaque || p.blend.skip) continue;
     Vec2 corners[4];
     for (int k = 0; k < 4; ++k) corners[k] = view.designToWindow(command.quad.corners[k]);
+    plans_[i] = plan(command.quad, !pixelsTouched(corners, frame).empty());
+    const QuadPlan& p = plans_[i];
+    const bool textureMissing = p.image && !p.texture && !p.offFrame;
+    if (command.quad.texture && !p.blend.skip && (!p.image || p.image->context() != ctx_.get() || textureMissing))
+      ++picturesNotDrawn_;
+    // What a clip draws may be laid back only in part, so only quads outside clips cover.
+    if (!shortcuts_ || depth > 0 || !p.opaque || p.blend.skip || p.offFrame) continue;
     covers_.add(i, corners);
   }
 }
@@ -556,7 +563,7 @@ void SdlBackend::drawQuad(size_t order, const DrawQuad& given, const View& view)
   }
   const DrawQuad& quad = p.upright ? turned : given;
   // At 1 of 255 a blend moves no pixel by more than one level (a cover that only takes touches).
-  if (p.blend.skip || (p.overlay && quad.color.a <= 1)) return;
+  if (p.blend.skip || p.offFrame || (p.image && !p.texture) || (p.overlay && quad.color.a <= 1)) return;
   SDL_Renderer* r = ctx_->renderer();
   float texW = 1, texH = 1;
   SDL_FPoint uv[4] = {};

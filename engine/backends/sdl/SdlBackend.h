@@ -83,6 +83,7 @@ class SdlBackend : public Backend {
     bool copiesOpaqueTexels = false;  // over opaque texels, the same as a copy
     bool opaque = false;              // sets every pixel it covers without reading the frame
     bool upright = false;             // image is the upright copy of a turned source
+    bool offFrame = false;            // touches no pixel of the frame: its picture is left as it is
   };
   // How a box of a triangle's pixels is drawn.
   enum class Paint { Skip, Copy, Blend };
@@ -107,7 +108,7 @@ class SdlBackend : public Backend {
   bool ensureCanvas();
   bool ensureLayer(size_t depth);
   void destroyLayers();
-  QuadPlan plan(const DrawQuad& quad) const;
+  QuadPlan plan(const DrawQuad& quad, bool onFrame) const;
   // Plans every quad of the list and, with the shortcuts, finds the covers.
   void planFrame(const DrawList& list, const View& view);
   void drawQuad(size_t order, const DrawQuad& quad, const View& view);

@@ -96,7 +96,12 @@ std::shared_ptr<SdlImage> SdlImage::fromPicture(std::shared_ptr<SdlContext> ctx,
   image->path_ = std::move(path);
   image->alpha_ = std::move(picture.alpha);
   image->solid_ = picture.solid;
-  return image->makeTexture(picture.pixels.get()) ? image : nullptr;
+  image->width_ = picture.pixels->w;
+  image->height_ = picture.pixels->h;
+  // A panel's first open loads pictures it does not draw yet (its popups wait off the frame):
+  // their textures, a copy of every pixel, are made when they first show.
+  image->decoded_ = std::move(picture.pixels);
+  return image;
 }
 
 std::shared_ptr<SdlImage> SdlImage::fromPixels(std::shared_ptr<SdlContext> ctx, SDL_Surface* surface) {
@@ -128,7 +133,7 @@ SdlImage::~SdlImage() {
 }
 
 SDL_Surface* SdlImage::copyOfPixels() const {
-  if (pixels_) return SDL_ConvertSurfaceFormat(pixels_, kPixelFormat, 0);
+  if (SDL_Surface* kept = keptPixels()) return SDL_ConvertSurfaceFormat(kept, kPixelFormat, 0);
   // The picture was decoded once already: its texels are read back from the texture.
   SDL_Texture* straight = textures_[static_cast<int>(TextureVariant::Straight)];
   std::vector<Uint32> pixels;
@@ -144,6 +149,12 @@ SDL_Surface* SdlImage::copyOfPixels() const {
 SDL_Texture* SdlImage::texture(TextureVariant variant) {
   int i = static_cast<int>(variant);
   if (textures_[i] || failed_[i]) return textures_[i];
+  if (variant == TextureVariant::Straight) {
+    // Only a picture still holding its decoded pixels comes here.
+    if (decoded_ && !makeTexture(decoded_.get())) failed_[i] = true;
+    decoded_.reset();
+    return textures_[i];
+  }
   SDL_Surface* pixels = copyOfPixels();
   if (pixels) {
     premultiply(pixels, variant == TextureVariant::PremultipliedClearAlpha);
@@ -213,12 +224,12 @@ SdlImage* SdlImage::upright(const SDL_Rect& region) {
       region.y + region.h > height_)
     return nullptr;
   std::vector<Uint32> texels(static_cast<size_t>(region.w) * static_cast<size_t>(region.h));
-  if (pixels_ && SDL_LockSurface(pixels_) == 0) {
+  if (SDL_Surface* kept = keptPixels(); kept && SDL_LockSurface(kept) == 0) {
     for (int y = 0; y < region.h; ++y)
       std::memcpy(texels.data() + static_cast<size_t>(y) * region.w,
-                  static_cast<const Uint8*>(pixels_->pixels) + (region.y + y) * pixels_->pitch + region.x * 4,
+                  static_cast<const Uint8*>(kept->pixels) + (region.y + y) * kept->pitch + region.x * 4,
                   static_cast<size_t>(region.w) * 4);
-    SDL_UnlockSurface(pixels_);
+    SDL_UnlockSurface(kept);
   } else {
     SDL_Texture* straight = textures_[static_cast<int>(TextureVariant::Straight)];
     if (!straight || !drawnInto(straight, &region, region.w, region.h, nullptr, texels)) return nullptr;

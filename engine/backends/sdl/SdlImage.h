@@ -47,8 +47,9 @@ DecodedPicture decodePictureOrWarn(const std::string& path);
 // The back-end object behind a TextureData handle.
 class SdlImage {
  public:
-  // A picture keeps its pixels only in its texture, and reads them back from it for a variant;
-  // rendered text and pixels made at run time keep their pixels.
+  // A picture keeps its decoded pixels until a frame first draws it, then only in its texture,
+  // and reads them back from it for a variant; rendered text and pixels made at run time keep
+  // their pixels and have their texture at once.
   static std::shared_ptr<SdlImage> fromPicture(std::shared_ptr<SdlContext> ctx, DecodedPicture picture,
                                                std::string path);
   static std::shared_ptr<SdlImage> fromPixels(std::shared_ptr<SdlContext> ctx, SDL_Surface* surface);
@@ -56,7 +57,7 @@ class SdlImage {
   SdlImage(const SdlImage&) = delete;
   SdlImage& operator=(const SdlImage&) = delete;
 
-  // Null if the variant cannot be made.
+  // Null if the variant cannot be made (with one log line when the picture's own cannot).
   SDL_Texture* texture(TextureVariant variant);
   // White, opaque where the picture's alpha is above the threshold (0 to 1) and clear elsewhere:
   // the picture as a clip's stencil. The last threshold asked for is kept. Null if it cannot be made.
@@ -94,6 +95,8 @@ class SdlImage {
   SdlImage() = default;
   bool makeTexture(SDL_Surface* surface);
   SDL_Surface* copyOfPixels() const;
+  // The pixels kept in memory, if any: those made at run time, or a picture's not yet drawn.
+  SDL_Surface* keptPixels() const { return pixels_ ? pixels_ : decoded_.get(); }
 
   struct ScaleKey {
     TextureVariant variant;
@@ -122,6 +125,7 @@ class SdlImage {
   bool failed_[kTextureVariants] = {};
   std::string path_;
   SDL_Surface* pixels_ = nullptr;
+  SurfacePtr decoded_;  // a picture's, until its texture is made
   AlphaBlocks alpha_;
   int width_ = 0, height_ = 0;
 };

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -203,7 +204,8 @@ SDL_Surface* renderTextSurface(SdlFontCache& fonts, const TextStyle& style, std:
   const TextBlock& b = *laid;
   SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, b.width, b.height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!canvas) return nullptr;
-  SDL_FillRect(canvas, nullptr, 0);
+  // Cleared through the cache: SDL's own fill streams past it, and the glyphs are laid on at once.
+  std::memset(canvas->pixels, 0, static_cast<size_t>(canvas->h) * static_cast<size_t>(canvas->pitch));
   const int areaW = b.width - std::abs(b.sx), areaH = b.height - std::abs(b.sy);
   const int originX = b.sx < 0 ? -b.sx : 0, originY = b.sy < 0 ? -b.sy : 0;
   int top = 0;

@@ -7,6 +7,7 @@
 #include "engine/layout/LayoutLoader.h"
 #include "engine/layout/NodeReader.h"
 #include "engine/layout/WidgetCallbackHandler.h"
+#include "engine/render/TextureCache.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ListView.h"
@@ -238,6 +239,28 @@ TEST_F(LayoutLoaderTest, FilesThatNestThemselvesStop) {
   ASSERT_NE(b, nullptr);
   EXPECT_EQ(b->getChildByName("a"), nullptr);
   EXPECT_EQ(logLines.size(), 1u);
+}
+
+// A panel's pictures are decoded ahead from this list: it names each picture file a build loads,
+// nested files' too, once, and no sheet frame.
+TEST_F(LayoutLoaderTest, PicturesListsEachFileABuildLoadsOnce) {
+  struct Case {
+    const char* file;
+    Lines pictures;
+  } cases[] = {
+      {"owner_buttons.csb", {"button.png", "button_pressed.png", "bar.png", "ball.png"}},
+      {"pictures_outer.csb", {"bar.png", "button.png", "button_pressed.png", "ball.png"}},
+      {"loop_a.csb", {}},
+      {"no_such_file.csb", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    engine::TextureCache::getInstance()->removeAllTextures();
+    EXPECT_EQ(LayoutLoader::getInstance().pictures(c.file), c.pictures);
+    scene->addChild(LayoutLoader::getInstance().createNode(c.file));
+    for (const std::string& picture : c.pictures)
+      EXPECT_NE(engine::TextureCache::getInstance()->getTextureForKey(picture), nullptr) << picture << " not loaded";
+  }
 }
 
 TEST_F(LayoutLoaderTest, UnregisteredCustomClassFallsBackToItsType) {

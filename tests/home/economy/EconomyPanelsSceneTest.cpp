@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "common/MyClass.h"
 #include "common/TextSplit.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/WidgetFinder.h"
@@ -114,6 +119,31 @@ TEST_F(EconomyPanelsSceneTest, TheGoodsPopupShowsTheCountAndPriceItBuys) {
     EXPECT_EQ(shown("Text_jiage"), "$" + std::to_string(price * count));
     if (count < 3) tapButton(box, "Button_jia");
   }
+}
+
+// The home decodes these before the market first opens: every picture the opened panel's lists
+// show is among them, and each of them is loaded by the opening.
+TEST_F(EconomyPanelsSceneTest, TheMarketsPicturesAreThoseItsOpeningShows) {
+  HelloWorld* home = homeWithMoney(0);
+  engine::TextureCache::getInstance()->removeUnusedTextures();
+  const std::vector<std::string> listed = JiShiPanel::pictures(home->state);
+  for (const std::string& picture : listed) EXPECT_EQ(std::count(listed.begin(), listed.end(), picture), 1) << picture;
+  JiShiPanel* panel = openMarket(home);
+  ASSERT_NE(panel, nullptr);
+  ASSERT_GE(home->state.market.js_rwid[0], 0) << "the roll offers a hire";
+  std::vector<std::string> shown;
+  const std::function<void(engine::Node*)> collect = [&](engine::Node* node) {
+    if (auto* sprite = dynamic_cast<engine::Sprite*>(node); sprite && sprite->getTexture())
+      shown.push_back(sprite->getTexture()->getName());
+    for (engine::Node* child : node->getChildren()) collect(child);
+  };
+  collect(panel);
+  ASSERT_GE(shown.size(), 10u);
+  for (const std::string& picture : shown)
+    EXPECT_NE(std::find(listed.begin(), listed.end(), picture), listed.end()) << picture << " shown, not listed";
+  for (const std::string& picture : listed)
+    EXPECT_NE(engine::TextureCache::getInstance()->getTextureForKey(picture), nullptr)
+        << picture << " listed, not loaded";
 }
 
 // The screen writes the artefact's level and the fed counts as it levels; the close (reported
