@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <span>
 #include <string>
@@ -204,6 +205,21 @@ TEST_F(BattleAssetsTest, EveryDemoMapMonsterHasItsFigureMovesTextsAndSkillPictur
       for (const Buff& buff : skill.buffs) expectBuffPictures(buff, who);
     }
     for (const Buff& buff : m->hitBuffs) expectBuffPictures(buff, who);
+  }
+}
+
+// The battle shows the line under the monster's name: one line said of several kinds is a stand-in.
+TEST_F(BattleAssetsTest, EachMonsterKindIsDescribedInWordsOfItsOwn) {
+  std::map<std::string, std::set<std::string>> kindsOfLine;
+  for (const MapBattles& battles : kMapBattles) {
+    for (MonsterName id : monstersOf(battles)) {
+      const engine::Value* name = texts.find(format("monster_name_%d", id));
+      const engine::Value* line = texts.find(format("monster_miaoshu_%d", id));
+      if (name != nullptr && line != nullptr) kindsOfLine[line->asString()].insert(name->asString());
+    }
+  }
+  for (const auto& [line, kinds] : kindsOfLine) {
+    EXPECT_EQ(kinds.size(), 1u) << "\"" << line << "\" describes " << testing::PrintToString(kinds);
   }
 }
 
