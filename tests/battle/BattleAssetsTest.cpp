@@ -15,6 +15,7 @@
 #include "catalog/PeopleTable.h"
 #include "engine/base/Log.h"
 #include "engine/figure/FigureDataManager.h"
+#include "engine/io/ImageHeader.h"
 #include "engine/io/PropertyList.h"
 #include "engine/io/SearchPaths.h"
 #include "engine/render/BitmapFont.h"
@@ -220,6 +221,17 @@ TEST_F(BattleAssetsTest, EachMonsterKindIsDescribedInWordsOfItsOwn) {
   }
   for (const auto& [line, kinds] : kindsOfLine) {
     EXPECT_EQ(kinds.size(), 1u) << "\"" << line << "\" describes " << testing::PrintToString(kinds);
+  }
+}
+
+// The victory banners start 600 points either side of the centre and move 490 towards it: halves
+// 220 wide meet there, neither drawn over the other nor leaving a gap.
+TEST_F(BattleAssetsTest, TheVictoryBannersHalvesMeetAtTheCentre) {
+  constexpr int kStopFromCentre = 600 - 490;
+  for (const char* half : {"qzr_donghua/win/w1z.png", "qzr_donghua/win/w1d.png"}) {
+    const auto size = engine::readImageSize(std::string(GRAVELIGHT_ASSETS) + "/" + half);
+    ASSERT_TRUE(size) << half;
+    EXPECT_EQ(size->width, 2 * kStopFromCentre) << half;
   }
 }
 
