@@ -20,6 +20,9 @@ def box(width, height, fill, edge, radius=6, alpha=255):
     return rounded_box(width, height, radius, fill, edge, alpha)
 
 
+WIN_BANNER = (220, 70)
+_WIN_RIBBON = lettered(box(2 * WIN_BANNER[0], WIN_BANNER[1], (150, 30, 30), (240, 200, 120), 10), "Victory",
+                       (WIN_BANNER[0], WIN_BANNER[1] // 2), (250, 225, 170), face=BRUSH, size=44)
 _LAMP = lettered(box(29, 40, (60, 170, 80), (200, 255, 200), 12), "ON", (14, 20), (250, 255, 250), size=13, fit=24)
 
 
@@ -113,8 +116,10 @@ PICTURES = [
     ("qzr/black_bg.png", 720, 1280, solid((0, 0, 0))),
     ("qzr_donghua/win/win2.png", 300, 120, lettered(box(300, 120, (200, 150, 40), (255, 240, 160), 20), "Victory",
                                                    (150, 60), (70, 30, 10), face=BRUSH, size=56, shadow=None)),
-    ("qzr_donghua/win/w1z.png", 260, 70, box(260, 70, (150, 30, 30), (240, 200, 120), 10)),
-    ("qzr_donghua/win/w1d.png", 260, 70, box(260, 70, (150, 30, 30), (240, 200, 120), 10)),
+    # The two banners stop side by side, 110 points either side of the centre: they are the halves
+    # of one ribbon lettered across the join, so the word stays once the title has faded.
+    ("qzr_donghua/win/w1z.png", WIN_BANNER[0], WIN_BANNER[1], _WIN_RIBBON),
+    ("qzr_donghua/win/w1d.png", WIN_BANNER[0], WIN_BANNER[1], lambda x, y: _WIN_RIBBON(x + WIN_BANNER[0], y)),
     ("qzr_donghua/win/t1.png", 400, 40, lambda x, y: (255, 220, 150, 255 * max(0, 1 - abs(y - 20) / 20) * x / 400)),
     ("qzr_donghua/win/g2.png", 400, 40,
      lambda x, y: (255, 220, 150, 255 * max(0, 1 - abs(y - 20) / 20) * (1 - x / 400))),

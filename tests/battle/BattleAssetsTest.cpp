@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <span>
 #include <string>
@@ -14,6 +15,7 @@
 #include "catalog/PeopleTable.h"
 #include "engine/base/Log.h"
 #include "engine/figure/FigureDataManager.h"
+#include "engine/io/ImageHeader.h"
 #include "engine/io/PropertyList.h"
 #include "engine/io/SearchPaths.h"
 #include "engine/render/BitmapFont.h"
@@ -204,6 +206,32 @@ TEST_F(BattleAssetsTest, EveryDemoMapMonsterHasItsFigureMovesTextsAndSkillPictur
       for (const Buff& buff : skill.buffs) expectBuffPictures(buff, who);
     }
     for (const Buff& buff : m->hitBuffs) expectBuffPictures(buff, who);
+  }
+}
+
+// The battle shows the line under the monster's name: one line said of several kinds is a stand-in.
+TEST_F(BattleAssetsTest, EachMonsterKindIsDescribedInWordsOfItsOwn) {
+  std::map<std::string, std::set<std::string>> kindsOfLine;
+  for (const MapBattles& battles : kMapBattles) {
+    for (MonsterName id : monstersOf(battles)) {
+      const engine::Value* name = texts.find(format("monster_name_%d", id));
+      const engine::Value* line = texts.find(format("monster_miaoshu_%d", id));
+      if (name != nullptr && line != nullptr) kindsOfLine[line->asString()].insert(name->asString());
+    }
+  }
+  for (const auto& [line, kinds] : kindsOfLine) {
+    EXPECT_EQ(kinds.size(), 1u) << "\"" << line << "\" describes " << testing::PrintToString(kinds);
+  }
+}
+
+// The victory banners start 600 points either side of the centre and move 490 towards it: halves
+// 220 wide meet there, neither drawn over the other nor leaving a gap.
+TEST_F(BattleAssetsTest, TheVictoryBannersHalvesMeetAtTheCentre) {
+  constexpr int kStopFromCentre = 600 - 490;
+  for (const char* half : {"qzr_donghua/win/w1z.png", "qzr_donghua/win/w1d.png"}) {
+    const auto size = engine::readImageSize(std::string(GRAVELIGHT_ASSETS) + "/" + half);
+    ASSERT_TRUE(size) << half;
+    EXPECT_EQ(size->width, 2 * kStopFromCentre) << half;
   }
 }
 

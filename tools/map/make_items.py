@@ -85,6 +85,14 @@ BENCH_PARTS = {
 }
 BY_USE.update({item: (name, "Fitted to the %s, it takes it up a level." % bench)
                for bench, parts in BENCH_PARTS.items() for item, name in parts.items()})
+# The four seals the first tomb's scholar asks for before he lets the party by; the withered
+# king's casket holds the steward's.
+BY_USE.update({
+    92: ("Bronze seal", "One of the lord's four seals: the steward's, of bronze."),
+    94: ("Jadeite seal", "One of the lord's four seals, cut from green jade."),
+    95: ("Lacquer seal", "One of the lord's four seals, red lacquer on wood."),
+    96: ("Clay seal", "One of the lord's four seals, fired hard in clay."),
+})
 BY_USE.update({
     172: ("Millet buns", "Buns of millet and dates, cooked at the stove."),
     173: ("Meat buns", "Buns of salt pork and millet, cooked at the stove."),
