@@ -39,6 +39,7 @@ LONGEST_BATTLE = 6000
 MEAL_DELAYS = (0, 30, 60, 90, 120, 180)  # a meal is tapped again this late while the map is held
 MOST_STEP_TRIES = 3  # presses for one tile of a step that battles keep from moving
 EARLY_FLEE = 30  # a battle the party was seen to lose is fled this many frames in
+REST_READS = (20, 40, 80, 160)  # frames after the first read that the lead's tile is read again
 
 
 class Stuck(Exception):
@@ -71,9 +72,13 @@ class Outcome:
         return self.value("UserDefault.xml", "current_map_name") or "map1"
 
     def lead_tile(self):
+        """The lead's tile: the map store's, or, before his first move on a fresh descent (when
+        the store has none yet), the level's start."""
         current = self.map_name()
         point = self.value(current + "_UserDefault.xml.xml", current + "_point")
-        return tuple(int(v) for v in point.split(",")) if point else None
+        if point:
+            return tuple(int(v) for v in point.split(","))
+        return Level.start_of(current)
 
     def fallen(self):
         return self.value("UserDefault.xml", "battle_dead") == "true"
@@ -99,6 +104,18 @@ class Level:
 
     def __init__(self, floor, groups, scripts):
         self.floor, self.groups, self.scripts = floor, groups, scripts
+
+    @staticmethod
+    def start_of(name):
+        """The level's start tile, where a descent puts the lead; None for no map of that name."""
+        folder = os.path.join(ROOT, "assets", "map", name)
+        for path in (os.path.join(folder, name + "_scripts.xml"), os.path.join(folder, name + ".xml")):
+            if not os.path.exists(path):
+                continue
+            start = plist_dict(path).get(name, {}).get("lead_initial_p")
+            if start:
+                return tuple(int(v) for v in start.split(",")[:2])
+        return None
 
     @staticmethod
     def load(name):
@@ -498,10 +515,24 @@ class Pilot:
                 return
         self.stuck("the battle begun at frame %d was not lost" % started)
 
+    def _resting_tile(self, expected):
+        """The tile the lead comes to rest on: the store has his tile only once he stands, so a
+        read that is not the expected tile is read again, a little later each time, until two
+        reads agree."""
+        last = self.at(self.frame + LOOK_AHEAD).lead_tile()
+        if last == expected:
+            return last
+        for later in REST_READS:
+            tile = self.at(self.frame + LOOK_AHEAD + later).lead_tile()
+            if tile == last:
+                return tile
+            last = tile
+        return last
+
     def expect(self, what, *values):
         if what != "tile":
             raise Stuck("expect knows only \"tile\"")
-        tile = self.at(self.frame + LOOK_AHEAD).lead_tile()  # where the lead comes to rest
+        tile = self._resting_tile(tuple(values))
         if tile != tuple(values):
             self.stuck("the lead stands on %s, not %s" % (tile, tuple(values)))
 
