@@ -78,17 +78,27 @@ TEST(PackNamesTest, TheTombsLinesNameTheCharacterTheirScriptsShow) {
   }
 }
 
-TEST(PackNamesTest, TheChainedMansChoiceNamesWhatItTakes) {
-  // His choice uses up one of item 22; the tip without it says what is missing.
-  const std::string item = itemNames().at(22);
-  const engine::Value::Map lines = readPack("fonts/script_string.xml");
+TEST(PackNamesTest, AChoiceThatTakesAnItemNamesIt) {
+  struct Choice {
+    const char* pack;
+    const char* key;
+    int item;
+  };
+  // The chained man's choice uses up one of item 22 and its tip without it says what is missing;
+  // the wanderer of the home asks twenty of the same.
+  const std::vector<std::string> items = itemNames();
   const auto lower = [](std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
     return text;
   };
-  for (const char* key : {"script_1263_text_1", "script_1288_text_1"})
-    EXPECT_NE(lower(textOf(lines, key)).find(lower(item)), std::string::npos)
-        << key << " reads \"" << textOf(lines, key) << "\", item 22 is \"" << item << "\"";
+  for (const Choice& choice :
+       {Choice{"fonts/script_string.xml", "script_1263_text_1", 22},
+        Choice{"fonts/script_string.xml", "script_1288_text_1", 22}, Choice{"text.xml", "juqing8_xz_wen", 22}}) {
+    const std::string text = textOf(readPack(choice.pack), choice.key);
+    const std::string& item = items.at(choice.item);
+    EXPECT_NE(lower(text).find(lower(item)), std::string::npos)
+        << choice.key << " reads \"" << text << "\", item " << choice.item << " is \"" << item << "\"";
+  }
 }
 
 TEST(PackNamesTest, TheShopNamesTheGoodsAsTheItemTableDoes) {

@@ -96,14 +96,14 @@ EPISODE_7 = numbered("JuQing_7_s_", [
     "A new companion joins the yard.",
 ])
 
-# Episode 8: the wanderer who asks for dates, until the yard has shown what it is.
+# Episode 8: the wanderer who asks for road rations, until the yard has shown what it is.
 EPISODE_8 = numbered("JuQing_8_s_", [
     "A bite to eat for an old wanderer?",
-    "I have walked for days. Could you spare some dates?",
+    "I have walked for days. Could you spare some rations?",
     "Twenty would carry me to the next town.",
     "Bless you. I will remember this yard.",
     "It is me again, the wanderer.",
-    "The road was long. Could you spare twenty dates again?",
+    "The road was long. Could you spare twenty rations again?",
     "Five times you fed me and asked for nothing.",
     "I am no beggar. I came to see what this yard is made of.",
     "I kept the eastern tombs myself, before you were born.",
@@ -121,7 +121,7 @@ CHOICES = {
     "juqing5_xz_wen": "Give the celadon bowl to the stranger?",
     "juqing5_xz_0": "Give it",
     "juqing5_xz_1": "Keep it",
-    "juqing8_xz_wen": "Give the wanderer twenty sweet dates?",
+    "juqing8_xz_wen": "Give the wanderer twenty road rations?",
     "juqing8_xz_0": "Give",
     "juqing8_xz_1": "Refuse",
     "xm_map5_wen": "Which level of the fifth tomb do you start from?",
