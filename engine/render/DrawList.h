@@ -118,9 +118,11 @@ class DrawList {
   std::vector<Command> commands_;
   // Kept apart from the commands, so that clearing a frame's many quads frees nothing per quad.
   std::vector<DrawQuad> stencilPieces_;
+  // Apart, not side by side: each command reads both just after a visit wrote them one by one,
+  // and one wide read of two separate writes waits for them to reach the cache.
   const Node* drawer_ = nullptr;
-  const Node* holder_ = nullptr;
   int holding_ = 0;
+  const Node* holder_ = nullptr;
 };
 
 }  // namespace engine
