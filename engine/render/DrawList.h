@@ -99,9 +99,8 @@ class DrawList {
     return std::span(stencilPieces_).subspan(clip.stencilFirst, clip.stencilCount);
   }
 
-  // Corners of the rectangle (x, y, w, h) in a node's space, in design space.
-  // Four corners at once, one lane each; every lane sums as AffineTransform::apply does, in its
-  // order, so the corners are the same to the bit.
+  // Corners of the rectangle (x, y, w, h) in a node's space, in design space: all four at once,
+  // one to a lane, each lane summing as AffineTransform::apply does, so they are the same to the bit.
   static void transformRect(const AffineTransform& t, const Rect& r, Vec2 (&corners)[4]) {
     using Lanes = float __attribute__((vector_size(16)));
     const float x0 = r.getMinX(), x1 = r.getMaxX(), y0 = r.getMinY(), y1 = r.getMaxY();
