@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <mutex>
 #include <new>
 
@@ -17,18 +19,37 @@ constexpr bool kPooled = true;
 
 constexpr std::size_t kGrain = alignof(std::max_align_t);
 constexpr std::size_t kLargestBlock = 1024;  // larger objects are few: the system allocator serves them
-constexpr std::size_t kFirstSlab = 4 * 1024;
-constexpr std::size_t kLargestSlab = 64 * 1024;
+// Aligned to its size, so a freed block finds its slab from its own address. Pages of a slab
+// that no block has reached yet are never touched, so a rare size holds little.
+constexpr std::size_t kSlabBytes = 64 * 1024;
 
 struct FreeBlock {
   FreeBlock* next;
 };
 
-struct SizeClass {
+// Lies at the start of its slab; the blocks follow.
+struct Slab {
   FreeBlock* freed = nullptr;
-  char* next = nullptr;  // the rest of the newest slab
-  char* end = nullptr;
-  std::size_t slabBytes = kFirstSlab;  // grows with use, so a rare size holds little
+  char* next = nullptr;  // the part no block has used yet
+  std::size_t live = 0;
+  Slab* nextWithRoom = nullptr;
+  bool listed = false;  // in its class's list of slabs with room
+};
+
+constexpr std::size_t kSlabHeaderBytes = (sizeof(Slab) + kGrain - 1) / kGrain * kGrain;
+
+char* firstBlockOf(Slab& slab) {
+  return reinterpret_cast<char*>(&slab) + kSlabHeaderBytes;
+}
+
+bool hasRoom(Slab& slab, std::size_t blockBytes) {
+  return slab.freed ||
+         reinterpret_cast<char*>(&slab) + kSlabBytes - slab.next >= static_cast<std::ptrdiff_t>(blockBytes);
+}
+
+struct SizeClass {
+  Slab* current = nullptr;   // where blocks are taken from
+  Slab* withRoom = nullptr;  // the other slabs that have room
 };
 
 struct Pools {
@@ -46,6 +67,16 @@ std::size_t classOf(std::size_t size) {
   return (std::max<std::size_t>(size, 1) + kGrain - 1) / kGrain - 1;
 }
 
+Slab* newSlab() {
+  auto* slab = new (::operator new (kSlabBytes, std::align_val_t{kSlabBytes})) Slab;
+  slab->next = firstBlockOf(*slab);
+  return slab;
+}
+
+Slab* slabOf(void* block) {
+  return reinterpret_cast<Slab*>(reinterpret_cast<std::uintptr_t>(block) & ~(kSlabBytes - 1));
+}
+
 }  // namespace
 
 void* allocate(std::size_t size) {
@@ -55,17 +86,23 @@ void* allocate(std::size_t size) {
   Pools& p = pools();
   std::lock_guard lock(p.mutex);
   SizeClass& c = p.classes[index];
-  if (FreeBlock* block = c.freed) {
-    c.freed = block->next;
+  if (!c.current || !hasRoom(*c.current, blockBytes)) {
+    if (Slab* slab = c.withRoom) {
+      c.withRoom = slab->nextWithRoom;
+      slab->listed = false;
+      c.current = slab;
+    } else {
+      c.current = newSlab();
+    }
+  }
+  Slab& slab = *c.current;
+  ++slab.live;
+  if (FreeBlock* block = slab.freed) {
+    slab.freed = block->next;
     return block;
   }
-  if (static_cast<std::size_t>(c.end - c.next) < blockBytes) {
-    c.next = static_cast<char*>(::operator new(c.slabBytes));
-    c.end = c.next + c.slabBytes;
-    c.slabBytes = std::min(c.slabBytes * 2, kLargestSlab);
-  }
-  void* block = c.next;
-  c.next += blockBytes;
+  void* block = slab.next;
+  slab.next += blockBytes;
   return block;
 }
 
@@ -78,7 +115,20 @@ void deallocate(void* block, std::size_t size) noexcept {
   Pools& p = pools();
   std::lock_guard lock(p.mutex);
   SizeClass& c = p.classes[classOf(size)];
-  c.freed = new (block) FreeBlock{c.freed};
+  Slab& slab = *slabOf(block);
+  if (--slab.live == 0) {
+    // Emptied: it starts again from its first block, so what is made next lies in order, however
+    // scattered the frees were.
+    slab.freed = nullptr;
+    slab.next = firstBlockOf(slab);
+  } else {
+    slab.freed = new (block) FreeBlock{slab.freed};
+  }
+  if (&slab != c.current && !slab.listed) {
+    slab.listed = true;
+    slab.nextWithRoom = c.withRoom;
+    c.withRoom = &slab;
+  }
 }
 
 }  // namespace engine::small_object_pool

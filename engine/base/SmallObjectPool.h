@@ -8,8 +8,10 @@ namespace engine {
 // Each size class takes its blocks one after another from slabs of its own, so objects made one
 // after another lie side by side and a frame over thousands of them reads memory in order,
 // instead of following blocks scattered through a heap that other work has churned. A freed
-// block goes back to its class; slabs are kept for the life of the process. Sanitizer builds
-// use the system allocator, so that use after free is still caught.
+// block goes back to its slab, and a slab whose blocks are all freed starts again from its first
+// block, so a scene made after another has gone lies in order too, however scattered the frees
+// were. Slabs are kept for the life of the process. Sanitizer builds use the system allocator,
+// so that use after free is still caught.
 namespace small_object_pool {
 
 void* allocate(std::size_t size);

@@ -152,8 +152,7 @@ void Node::setLocalZOrder(int z) {
     localZOrder_ = z;
 }
 
-void Node::sortChildrenIfNeeded() {
-  if (!childrenNeedSort_) return;
+void Node::sortChildren() {
   std::stable_sort(children_.begin(), children_.end(), [](const Node* a, const Node* b) {
     return a->localZOrder_ != b->localZOrder_ ? a->localZOrder_ < b->localZOrder_
                                               : a->orderOfArrival_ < b->orderOfArrival_;
@@ -403,30 +402,21 @@ void Node::resume() {
 
 void Node::visit(DrawList& list, const VisitState& parent) {
   if (!visible_) return;
+  const VisitState state = visitStateFor(parent);
+  // Most nodes of a busy scene are leaves: they hand nothing down.
+  if (children_.empty()) {
+    list.setDrawer(this);
+    draw(list, state);
+    return;
+  }
   sortChildrenIfNeeded();
-  VisitState state = visitStateFor(parent);
-  VisitState forChildren = state;
-  if (!cascadeOpacity_) forChildren.opacity = 255;
-  if (!cascadeColor_) forChildren.color = Color3B::WHITE;
-
+  const VisitState forChildren{state.transform, cascadeOpacity_ ? state.opacity : uint8_t{255},
+                               cascadeColor_ ? state.color : Color3B::WHITE};
   size_t i = 0;
   for (; i < children_.size() && children_[i]->localZOrder_ < 0; ++i) children_[i]->visit(list, forChildren);
   list.setDrawer(this);
   draw(list, state);
   for (; i < children_.size(); ++i) children_[i]->visit(list, forChildren);
-}
-
-VisitState Node::visitStateFor(const VisitState& parent) const {
-  VisitState state;
-  state.transform = parent.transform * getNodeToParentTransform();
-  state.opacity = parent.opacity == 255 ? opacity_ : static_cast<uint8_t>(opacity_ * parent.opacity / 255);
-  // Under a white parent (the usual case) the colour is the node's own.
-  const bool whiteParent = parent.color.r == 255 && parent.color.g == 255 && parent.color.b == 255;
-  state.color = whiteParent ? color_
-                            : Color3B{static_cast<uint8_t>(color_.r * parent.color.r / 255),
-                                      static_cast<uint8_t>(color_.g * parent.color.g / 255),
-                                      static_cast<uint8_t>(color_.b * parent.color.b / 255)};
-  return state;
 }
 
 void Node::draw(DrawList&, const VisitState&) {}

@@ -187,13 +187,28 @@ class Node : public Ref {
  protected:
   ~Node() override;
 
-  void sortChildrenIfNeeded();
-  // What this node draws with, given what its parent hands down.
-  VisitState visitStateFor(const VisitState& parent) const;
+  void sortChildrenIfNeeded() {
+    if (childrenNeedSort_) sortChildren();
+  }
+  // What this node draws with, given what its parent hands down. Inline: a visit builds it in
+  // registers rather than through a copy on the stack.
+  VisitState visitStateFor(const VisitState& parent) const {
+    VisitState state;
+    state.transform = parent.transform * getNodeToParentTransform();
+    state.opacity = parent.opacity == 255 ? opacity_ : static_cast<uint8_t>(opacity_ * parent.opacity / 255);
+    // Under a white parent (the usual case) the colour is the node's own.
+    const bool whiteParent = parent.color.r == 255 && parent.color.g == 255 && parent.color.b == 255;
+    state.color = whiteParent ? color_
+                              : Color3B{static_cast<uint8_t>(color_.r * parent.color.r / 255),
+                                        static_cast<uint8_t>(color_.g * parent.color.g / 255),
+                                        static_cast<uint8_t>(color_.b * parent.color.b / 255)};
+    return state;
+  }
   // Subclasses that change how they draw when the size or anchor changes hook in here.
   virtual void onTransformChanged() {}
 
  private:
+  void sortChildren();
   void pauseTimersIfOffStage();
   void insertChild(Node* child, int localZOrder, int tag, const std::string& name);
   void detachChild(Node* child, size_t index, bool cleanup);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <span>
 #include <string>
@@ -98,12 +99,18 @@ class DrawList {
     return std::span(stencilPieces_).subspan(clip.stencilFirst, clip.stencilCount);
   }
 
-  // Corners of the rectangle (x, y, w, h) in a node's space, in design space.
+  // Corners of the rectangle (x, y, w, h) in a node's space, in design space: all four at once,
+  // one to a lane, each lane summing as AffineTransform::apply does, so they are the same to the bit.
   static void transformRect(const AffineTransform& t, const Rect& r, Vec2 (&corners)[4]) {
-    corners[0] = t.apply({r.getMinX(), r.getMinY()});
-    corners[1] = t.apply({r.getMaxX(), r.getMinY()});
-    corners[2] = t.apply({r.getMinX(), r.getMaxY()});
-    corners[3] = t.apply({r.getMaxX(), r.getMaxY()});
+    using Lanes = float __attribute__((vector_size(16)));
+    const float x0 = r.getMinX(), x1 = r.getMaxX(), y0 = r.getMinY(), y1 = r.getMaxY();
+    const Lanes xs{x0, x1, x0, x1}, ys{y0, y0, y1, y1};
+    const Lanes px = xs * t.a + ys * t.c + t.tx;
+    const Lanes py = xs * t.b + ys * t.d + t.ty;
+    const Lanes low = __builtin_shufflevector(px, py, 0, 4, 1, 5);
+    const Lanes high = __builtin_shufflevector(px, py, 2, 6, 3, 7);
+    std::memcpy(static_cast<void*>(&corners[0]), &low, sizeof low);
+    std::memcpy(static_cast<void*>(&corners[2]), &high, sizeof high);
   }
 
  private:
@@ -118,9 +125,11 @@ class DrawList {
   std::vector<Command> commands_;
   // Kept apart from the commands, so that clearing a frame's many quads frees nothing per quad.
   std::vector<DrawQuad> stencilPieces_;
+  // Apart, not side by side: each command reads both just after a visit wrote them one by one,
+  // and one wide read of two separate writes waits for them to reach the cache.
   const Node* drawer_ = nullptr;
-  const Node* holder_ = nullptr;
   int holding_ = 0;
+  const Node* holder_ = nullptr;
 };
 
 }  // namespace engine

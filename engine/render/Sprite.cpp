@@ -128,12 +128,6 @@ bool Sprite::isFrameDisplayed(SpriteFrame* frame) const {
   return frame && frame->getTexture() == texture_.get() && frame->getRect() == rect_;
 }
 
-Vec2 Sprite::getOffsetPosition() const {
-  const Size& full = getContentSize();
-  Vec2 offset{flippedX_ ? -frameOffset_.x : frameOffset_.x, flippedY_ ? -frameOffset_.y : frameOffset_.y};
-  return {offset.x + (full.width - rect_.size.width) / 2, offset.y + (full.height - rect_.size.height) / 2};
-}
-
 void Sprite::draw(DrawList& list, const VisitState& state) {
   if (!texture_ || state.opacity == 0) return;
   DrawQuad& quad = list.appendQuad();

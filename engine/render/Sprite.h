@@ -50,7 +50,11 @@ class Sprite : public Node {
   bool isFlippedY() const { return flippedY_; }
 
   // Where the trimmed region's bottom-left corner sits inside the content, in points.
-  Vec2 getOffsetPosition() const;
+  Vec2 getOffsetPosition() const {
+    const Size& full = getContentSize();
+    const Vec2 offset{flippedX_ ? -frameOffset_.x : frameOffset_.x, flippedY_ ? -frameOffset_.y : frameOffset_.y};
+    return {offset.x + (full.width - rect_.size.width) / 2, offset.y + (full.height - rect_.size.height) / 2};
+  }
 
   void draw(DrawList& list, const VisitState& state) override;
 

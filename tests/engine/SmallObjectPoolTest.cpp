@@ -56,4 +56,25 @@ TEST(SmallObjectPool, LiveBlocksOfEverySizeNeverOverlapAndStayAligned) {
   for (const Block& b : kept) pool::deallocate(b.bytes, b.size);
 }
 
+// Blocks made one after another once earlier ones have all gone lie in order in memory, however
+// scattered the order they went in: a frame that walks them reads memory forwards.
+TEST(SmallObjectPool, BlocksMadeAfterAllWereFreedLieInOrder) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "sanitizer builds use the system allocator";
+#endif
+  constexpr std::size_t kSize = 1000;  // a size nothing else in the process takes
+  constexpr int kCount = 300;          // five slabs' worth
+  std::vector<void*> blocks;
+  for (int i = 0; i < kCount; ++i) blocks.push_back(pool::allocate(kSize));
+  // Freed in a scattered order: every seventh, then every seventh of the rest, and so on.
+  for (int start = 0; start < 7; ++start)
+    for (int i = start; i < kCount; i += 7) pool::deallocate(blocks[i], kSize);
+  blocks.clear();
+  for (int i = 0; i < kCount; ++i) blocks.push_back(pool::allocate(kSize));
+  int backwards = 0;  // steps to a lower address: only where one slab ends and the next begins
+  for (int i = 1; i < kCount; ++i) backwards += blocks[i] < blocks[i - 1] ? 1 : 0;
+  EXPECT_LE(backwards, 4);
+  for (void* block : blocks) pool::deallocate(block, kSize);
+}
+
 }  // namespace
