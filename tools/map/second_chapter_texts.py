@@ -97,7 +97,8 @@ TEXTS = {
     "script_2071_text_1": "Fight your way out of the dream!",
     "script_2128_text_1": "We are back. That coffin held more than bones.",
     # The tomb owner.
-    "script_2075_text_1": "A heavy coffin, colder than the stone around it. Open it?",
+    "script_2075_text_1": ("A heavy coffin, colder than the stone around it. Its guard's blow takes over half of "
+                           "anyone's blood: come with a companion. Open it?"),
     "script_2076_text_1": "The lid lifts. The guard no longer stands in your way.",
     "script_2077_text_1": "A round hollow in the lid waits for a seal. You do not have it.",
     "script_2078_text_1": "A round hollow in the lid, the size of a seal. Press a seal into it?",
