@@ -109,8 +109,10 @@ Script ScriptListForKW::getScriptTemplet3069(int step, int id) {
 }
 
 Script ScriptListForKW::getScriptTemplet3070(int step, int id) {
+  // Spent by one kick: it is offered only once the puzzle object has laid something on its tile.
   return buildSteps(
-      step, templetHeader(id, kOneShot, kOwnTile, oneGroup({button(TriggerButton::Kick)})),
+      step,
+      templetHeader(id, kOneShot, kOwnTile, oneGroup({button(TriggerButton::Kick), addEventConditionPropGone(false)})),
       {{0, [] { return addEventGetItems(kLeftOverItems); }}, {1, [] { return addEventDelay(0.1f); }, kEndsScript}});
 }
 

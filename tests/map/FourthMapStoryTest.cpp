@@ -116,6 +116,18 @@ TEST_F(FourthMapStoryTest, TheGhostDoorOpensOnceTheThreeCoffinsHoldTheirParts) {
   EXPECT_EQ(collisionAt({52, 54}), 0) << tail();
 }
 
+// The lords' door needs item 377, which only the first board of the puzzle object lays down on its
+// own tile, beside a mirror. The kick spot listed after it there is offered only once something lies
+// on the tile (one kick spends it), and hands both out.
+TEST_F(FourthMapStoryTest, TheKickSpotHandsOutWhatTheFirstPuzzleBoardLaysDown) {
+  EXPECT_EQ(listedOn(6220), listedOn(6219));
+  search(6219);
+  ASSERT_TRUE(switchSet("map4_switch_ScriptTemplet3069_1")) << tail();
+  ASSERT_EQ(visitAndTap(6220), 6220) << tail();
+  ASSERT_TRUE(playOn()) << tail();
+  for (int item : {377, 378}) EXPECT_EQ(presenter.settlementLoot.at(static_cast<size_t>(item)).count, 1) << item;
+}
+
 // After his first words the gambler offers his five bets in turn; the fifth won ends his script.
 TEST_F(FourthMapStoryTest, TheGamblersFiveBetsWonInTurnEndHisGame) {
   carry(63, 200000);

@@ -10,14 +10,18 @@ this module and, beside it, the third table's placements on this map.
 FIRST, LAST = 6214, 6305
 LATER = [6394, 6395, 6403, 6404]
 
+# Ids that stood on a free cell before they took the tile fixed below (make_map4.py passes over it).
+ONCE_FREE = [6220]
+
 # Home tiles the keys, the headers and the events fix.
 TILES = {
     # The hidden passages and the doors that wait for them, one tile beyond what the passage opens.
     6215: [(83, 8)], 6214: [(85, 8)], 6232: [(108, 24)], 6231: [(106, 24)],
     # The four doors that need the key item, on their door tiles.
     6221: [(52, 38)], 6222: [(52, 26)], 6223: [(45, 20)], 6224: [(37, 29)],
-    # The object of three puzzles on the tile it stores loot on; the fourth stele on the tile it seals.
-    6219: [(85, 27)], 6228: [(42, 31)],
+    # The object of three puzzles on the tile it stores loot on, and the kick spot that hands that loot
+    # out, listed after it on the same tile; the fourth stele on the tile it seals.
+    6219: [(85, 27)], 6220: [(85, 27)], 6228: [(42, 31)],
     # The mechanisms beside the doors (85, 39) and (85, 40) they open; the openers behind them.
     6230: [(83, 39)], 6275: [(83, 40)], 6404: [(87, 39)], 6403: [(87, 40)],
     # The ghost door: three coffins on their header tiles, the opening, the hall behind it and its door.

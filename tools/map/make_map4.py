@@ -91,9 +91,14 @@ def free_cells(grid):
 
 
 def homes(grid):
-    """Each id's home tiles: fixed, else the next free cell."""
+    """Each id's home tiles: fixed, else the next free cell. An id that has since taken a fixed tile
+    still passes over the cell it stood on, so the ids after it stay where saves and routes met them."""
     cells = iter(free_cells(grid))
-    return {script_id: fourth_table.TILES.get(script_id) or [next(cells)] for script_id in ids()}
+    placed = {}
+    for script_id in ids():
+        cell = next(cells) if script_id in fourth_table.ONCE_FREE or script_id not in fourth_table.TILES else None
+        placed[script_id] = fourth_table.TILES.get(script_id) or [cell]
+    return placed
 
 
 def shut(grid, placed):
