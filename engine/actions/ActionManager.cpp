@@ -141,7 +141,7 @@ void ActionManager::update(float dt, uint64_t frame) {
     }
   }
   --iterating_;
-  compact();
+  if (released_) compact();  // most frames release nothing
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/actions/ChannelRounding.h"
 #include "engine/core/Node.h"
 
 namespace engine {
@@ -14,7 +15,7 @@ float mix(float from, float to, float t) {
 }
 
 uint8_t mixChannel(uint8_t from, uint8_t to, float t) {
-  return static_cast<uint8_t>(std::clamp(std::lround(mix(from, to, t)), 0L, 255L));
+  return roundedChannel(mix(from, to, t));
 }
 
 }  // namespace
