@@ -1,0 +1,92 @@
+#!/usr/bin/env python3
+"""Writes every roster character's main skill into "fonts/string.xml": its name ("skill_id_%d",
+also the skill button's words in battle), a line on what it does ("_ms") and a line more ("_xms",
+the one the market's hire card shows). Each says what the battle makes of the skill: whom it
+reaches, how hard it hits or heals, and the effects it leaves and for how long. Keys already there
+take the text below. Run from anywhere: python3 tools/make_roster_skills.py.
+"""
+from xml.sax.saxutils import escape
+
+from assetlib.texts import add_texts
+
+# Character: main skill, skill name, what it does, a line more.
+SKILLS = {
+    1: (8, "Challenge", "Draws the monster's next three moves onto himself.",
+        "Braced, he takes far less harm for ten seconds."),
+    2: (32, "Quick shot", "A shot that takes a tenth of the monster's blood.",
+        "Plus half her attack: best against the strongest."),
+    3: (12, "Off Balance", "Strikes and throws the monster off balance.",
+        "For its next three moves it cannot dodge."),
+    4: (27, "Fire Brew", "Drinks a fierce brew: for four actions she hits harder, now and then far harder.",
+        "It then burns a third of her blood, three times."),
+    5: (28, "Venom Strike", "Strikes the monster and poisons it.", "The poison then eats a twelfth of its blood."),
+    6: (14, "Soothing Balm", "Eases the most hurt companion a little at once.",
+        "Then more after each of their next three actions."),
+    7: (33, "Herbal Salve", "Tends the most hurt companion.", "Gives back a third of their full blood."),
+    8: (29, "Leg Sweep", "A low strike that slows the monster.", "For two seconds it moves at under half its pace."),
+    9: (30, "Disarm", "A light strike that blunts the monster's blows.", "Its next three moves hit three tenths softer."),
+    10: (34, "Talisman Seal", "Seals the monster's skills: it can only strike, and only at her.",
+         "Then she cannot dodge; blows hurt her double."),
+    11: (3, "Heavy Blow", "A heavy blow at almost twice his attack.", "A plain blow, and cheap for its strength."),
+    12: (19, "Healing Chant", "Heals the whole party.", "Each regains two fifths of their full blood."),
+    13: (18, "Iron Guard", "The whole party takes less harm.", "Blows hurt them a sixth less for a long while."),
+    14: (20, "Armour Breaker", "Cracks the monster's guard: it takes more harm.",
+         "Two fifths more from every blow, for three moves."),
+    15: (21, "Spirit Surge", "Spends all the party's power on one blow that no armour softens.",
+         "Needs six; each point past six adds a third."),
+    16: (55, "Lantern Ward", "She and those beside her dodge every plain blow.",
+         "It lasts until each of them acts again."),
+    17: (22, "Field Dressing", "Raises a fallen companion with most of their blood.",
+         "With none fallen, it heals the most hurt instead."),
+    18: (23, "Burning Oil", "Sets the monster alight.", "It burns after each of its next ten moves."),
+    19: (35, "Quick Cut", "A fast cut at a little over her attack.", "Only two power, so she can cut often."),
+    20: (36, "Rending Slash", "A deep slash at almost twice his attack.",
+         "The monster bleeds after its next three moves."),
+    21: (31, "Second Wind", "Heals the most hurt companion by two fifths of their blood.",
+         "It also clears one ill from them, but not the dark."),
+    22: (37, "Raider's Focus", "For three actions she strikes harder and twice as fast.",
+         "But her blows swing wild: some weak, some huge."),
+    23: (38, "Startle", "Startles the monster and empties its gauge.", "Its next move must wait from the start."),
+    24: (39, "Pinning Shot", "A strong shot at twice his attack.", "Pinned, the monster dodges less for two moves."),
+    25: (26, "Battle Stance", "Braces himself: blows hurt him far less.",
+         "For ten seconds; he hits softer for a while."),
+    26: (40, "Shadow Step", "Slips into the shadows: she dodges far more for two actions.",
+         "She moves at half pace for a while."),
+    28: (41, "Fury", "He strikes three tenths harder.", "It lasts for his next three actions."),
+    29: (42, "Blood Pact", "From the back row, she guards the one in front of her.",
+         "Blows at them cost the monster twice the harm."),
+    30: (50, "Shoulder to Shoulder", "Guards those beside him from the monster's skills.",
+         "He takes three tenths; they strike harder a while."),
+    31: (52, "Smoke Veil", "Smoke hides the whole party: all dodge more.",
+         "It lasts for each one's next two actions."),
+    32: (890, "Blood Frenzy", "Each companion gives up three tenths of their blood, but none falls from it.",
+         "Then all strike twice as hard, and faster, a while."),
+    33: (43, "Stunning Blow", "Stuns the monster for a moment.", "For one second its gauge stands still."),
+    34: (44, "Rallying Shout", "He and those beside him strike a quarter harder.",
+         "It lasts for their next three actions."),
+    35: (45, "Desperate Strike", "A huge blow at three and a half times his attack; then he hits softer a while.",
+         "Needs over half his blood, and costs him half."),
+    36: (46, "Guardian Oath", "Gives almost half his blood to the most hurt companion.",
+         "Only while he has more than half his blood."),
+    37: (886, "Berserk", "For three actions she hits two and a half times as hard.",
+         "But blows hurt her twice as much meanwhile."),
+    38: (888, "Beast Hunter", "A blow at twice his attack.", "Half as hard again against beasts."),
+    39: (892, "Vermin Bane", "A blow at one and a half times his attack.",
+         "Two thirds harder against beasts and crawlers."),
+}
+
+
+def texts():
+    entries = {}
+    for skill, name, line, more in SKILLS.values():
+        for suffix, text in (("", name), ("_ms", line), ("_xms", more)):
+            entries["skill_id_%d%s" % (skill, suffix)] = escape(text, {"'": "&apos;"})
+    return entries
+
+
+def main():
+    add_texts(texts(), replace=True, name="fonts/string.xml")
+
+
+if __name__ == "__main__":
+    main()
