@@ -265,7 +265,8 @@ void MapScene::jinengPeopleInfoNode(engine::Ref* sender, engine::Node* frame) {
   panelSprite("map/people_info/bg.jpg", engine::Vec2(0, 0), engine::Vec2(0, 0), panel, -1)->setName("bg");
   const SkillKeys& keys = button->getName() == kSkillKeys[1].button ? kSkillKeys[1] : kSkillKeys[0];
   const int skill = state.peoples[i]->mainSkill.id;
-  panelLabel(text(engine::format(keys.title, skill)), 30, engine::Color4B(174, 190, 160, 255), {0.5f, 0.5f}, {70, 415},
+  // The title starts where its lines do, so that a long name stays on the panel.
+  panelLabel(text(engine::format(keys.title, skill)), 30, engine::Color4B(174, 190, 160, 255), {0, 0.5f}, {45, 415},
              panel, 0)
       ->setName("ttf");
   auto* description = panelLabel(text(engine::format(keys.text, skill)), 24, engine::Color4B(186, 178, 169, 255),

@@ -1,6 +1,6 @@
 // The roster's skill page, the map's skill panel and the market's hire card say what a
-// character's main skill does: every roster character's skill has its own words, and they fit the
-// boxes those screens give them.
+// character's main skill does, and a member's battle card names it: every roster character's skill
+// has its own words, and they fit the boxes those screens give them.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -21,6 +21,7 @@
 
 #include "common/GameFonts.h"
 #include "engine/backends/sdl/SdlText.h"
+#include "engine/io/ImageHeader.h"
 #include "engine/layout/LayoutParser.h"
 #endif
 
@@ -123,6 +124,16 @@ Box hireCardBox() {
   return {"Text_n_0", "_xms", "", text->getFloat("fontSize", 20), card->getSize("size").width - 2 * kMargin, 0};
 }
 
+// A member's battle card names its skill from 48 points left of the card's middle to the card's
+// rim on the right.
+Box battleCardBox() {
+  constexpr float kNameLeftOfMiddle = 48, kRim = 8;
+  const std::optional<engine::ImageSize> card = engine::readImageSize((kAssets / "battle/renwubj.png").string());
+  EXPECT_TRUE(card);
+  const float width = card ? static_cast<float>(card->width) : 0;
+  return {"the battle card's name", "", (kAssets / kPlainFont).string(), 22, width / 2 + kNameLeftOfMiddle - kRim, 0};
+}
+
 class SkillTextsFitTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_EQ(TTF_Init(), 0); }
@@ -152,6 +163,7 @@ TEST_F(SkillTextsFitTest, EveryMainSkillsWordsFitTheBoxesTheyAreShownIn) {
       {"the map's ttf1", "_ms", plain, 24, 550, 355 - 245},
       {"the map's ttf2", "_xms", plain, 20, 550, 245 - 125},
       hireCardBox(),
+      battleCardBox(),
   };
   const engine::Value::Map texts = strings();
   for (const Box& box : boxes) {

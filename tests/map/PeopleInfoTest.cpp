@@ -281,6 +281,22 @@ TEST_F(PeopleInfoPanelTest, TheSkillPanelOpensOverTheFrameAndItsConfirmClosesIt)
   EXPECT_EQ(panel->getChildByName("ttf"), nullptr);
 }
 
+TEST_F(PeopleInfoPanelTest, ALongSkillOrTalentNameStaysOnTheSkillPanel) {
+  MapScene* map = openMap();
+  ASSERT_NE(map, nullptr);
+  map->showPeopleInfo(portrait(map, 1));
+  engine::Node* frame = findScroll(map)->getParent();
+  for (const char* which : {"jinengstr", "tianfustr"}) {
+    map->jinengPeopleInfoNode(button(map->peopleInfoNode, which), frame);
+    engine::Node* panel = frame->getChildByName("jinengnode");
+    const engine::Rect title = panel->getChildByName("ttf")->getBoundingBox();
+    const engine::Rect board = panel->getChildByName("bg")->getBoundingBox();
+    EXPECT_GT(title.size.width, 140) << which << ": the name is a long one";
+    EXPECT_GE(title.getMinX(), board.getMinX()) << which;
+    EXPECT_LE(title.getMaxX(), board.getMaxX()) << which;
+  }
+}
+
 TEST_F(PeopleInfoPanelTest, AUsedItemCostsOneAndRebuildsARefusedOneCostsNothing) {
   MapScene* map = openMap();
   ASSERT_NE(map, nullptr);
