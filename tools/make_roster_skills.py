@@ -14,7 +14,7 @@ from assetlib.texts import add_texts
 SKILLS = {
     1: (8, "Challenge", "Draws the monster's next three moves onto himself.",
         "Braced, he takes far less harm for ten seconds."),
-    2: (32, "Quick shot", "A shot that takes a tenth of the monster's blood, plus half her attack.",
+    2: (32, "Quick Shot", "A shot that takes a tenth of the monster's blood, plus half her attack.",
         "Best against a monster with much blood left."),
     3: (12, "Off Balance", "Strikes and throws the monster off balance.",
         "Then the monster cannot dodge for three moves."),
