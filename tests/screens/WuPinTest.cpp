@@ -110,7 +110,8 @@ TEST_F(WuPinTest, TheTitleIconsAreTheScreensOwnAndNoItemsPicture) {
     auto* sprite = dynamic_cast<engine::Sprite*>(engine::seekNodeByName(bag->rootNode, icon));
     ASSERT_NE(sprite, nullptr) << icon;
     ASSERT_NE(sprite->getTexture(), nullptr) << icon;
-    EXPECT_FALSE(sprite->getTexture()->getName().starts_with("prop/")) << icon << ": " << sprite->getTexture()->getName();
+    EXPECT_FALSE(sprite->getTexture()->getName().starts_with("prop/"))
+        << icon << ": " << sprite->getTexture()->getName();
   }
 }
 
