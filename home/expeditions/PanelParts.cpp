@@ -32,6 +32,13 @@ engine::Text* panelLabel(const std::string& text, float size, const engine::Vec2
   return label;
 }
 
+engine::Text* cellNameLabel(const std::string& name) {
+  engine::Text* label = panelLabel(name, 22, {56, 12});
+  const float width = label->getContentSize().width;
+  if (width > kCellNameWidth) label->setScale(kCellNameWidth / width);
+  return label;
+}
+
 int levelFrame(int level) {
   if (level == 10) return 5;
   return level > 4 ? 4 : level;

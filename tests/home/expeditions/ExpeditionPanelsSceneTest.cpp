@@ -7,8 +7,10 @@
 #include "common/MyClass.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/WidgetFinder.h"
 #include "home/expeditions/GuaJiPanel.h"
+#include "home/expeditions/PanelParts.h"
 #include "home/expeditions/RenWuPanel.h"
 #include "home/expeditions/TanSuoPanel.h"
 #include "home/expeditions/TanSuoXuanRenPanel.h"
@@ -175,6 +177,32 @@ TEST_F(ExpeditionPanelsSceneTest, TheRecipePopupShowsALockedRecipeOfTheCostItem)
   engine::Node* firstMaterial = engine::seekNodeByName(home->renwuUI, "cl_0");
   ASSERT_NE(firstMaterial, nullptr);
   EXPECT_FALSE(firstMaterial->getChildren().empty());
+}
+
+// A name with its grade along the foot of a roster cell keeps a margin inside the portrait's frame,
+// however long: Widow Xu at grade 5 and Uncle Song, the longest name, at grade 9.
+TEST_F(ExpeditionPanelsSceneTest, ARosterCellsNameWithItsGradeKeepsInsideItsFrame) {
+  defaults().setInt("home_jia_ok", 1);
+  defaults().setInt("RW_6_DengJi", 5);
+  defaults().setInt("RW_38_DeDao", 1);
+  defaults().setInt("RW_38_DengJi", 9);
+  HelloWorld* home = openHome();
+  tapButton(home->homeUI, "Button_jia");
+  runFrames(20);  // the panel comes in
+  ASSERT_NE(home->renwuUI, nullptr);
+  std::vector<std::string> names;
+  for (int cell = 0; cell < 3; ++cell) {
+    engine::Node* button = engine::seekNodeByName(home->renwuUI, engine::format("Button_b_%d", cell));
+    ASSERT_NE(button, nullptr) << cell;
+    for (engine::Node* child : button->getChildren()) {
+      auto* name = dynamic_cast<engine::Text*>(child);
+      if (!name) continue;
+      names.push_back(name->getString());
+      EXPECT_LE(name->getContentSize().width * name->getScaleX(), kCellNameWidth) << name->getString();
+    }
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"Old Zhou", "Uncle Song+5", "Widow Xu+1"}));
 }
 
 }  // namespace
