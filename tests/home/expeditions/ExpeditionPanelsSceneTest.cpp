@@ -179,6 +179,29 @@ TEST_F(ExpeditionPanelsSceneTest, TheRecipePopupShowsALockedRecipeOfTheCostItem)
   EXPECT_FALSE(firstMaterial->getChildren().empty());
 }
 
+// The level-up page lies over the list page: the skill's and the talent's names go under it with
+// their buttons, not over the page's own words.
+TEST_F(ExpeditionPanelsSceneTest, TheLevelUpPageCoversTheListPagesSkillNames) {
+  defaults().setInt("home_jia_ok", 1);
+  HelloWorld* home = openHome();
+  tapButton(home->homeUI, "Button_jia");
+  runFrames(20);  // the panel comes in
+  ASSERT_NE(home->renwuUI, nullptr);
+  tapButton(home->renwuUI, "Button_openup");
+  runFrames(1);
+  engine::Node* page = engine::seekNodeByName(home->renwuUI, "Panel_xiangqing");
+  ASSERT_NE(page, nullptr);
+  ASSERT_EQ(page->getPosition(), engine::Vec2(0, 0));
+  const auto& drawn = page->getParent()->getChildren();
+  const auto at = [&](const char* name) {
+    return std::find_if(drawn.begin(), drawn.end(), [&](const engine::Node* n) { return n->getName() == name; });
+  };
+  for (const char* name : {"Button_jn", "Text_jn", "Button_tf", "Text_tf"}) {
+    ASSERT_NE(at(name), drawn.end()) << name;
+    EXPECT_LT(at(name), at("Panel_xiangqing")) << name << " is drawn over the page";
+  }
+}
+
 // A name with its grade along the foot of a roster cell keeps a margin inside the portrait's frame,
 // however long: Widow Xu at grade 5 and Uncle Song, the longest name, at grade 9.
 TEST_F(ExpeditionPanelsSceneTest, ARosterCellsNameWithItsGradeKeepsInsideItsFrame) {
