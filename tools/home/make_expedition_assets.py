@@ -112,9 +112,10 @@ def tansuo_xuanren():
         text("Text_site", "At the site", 22, WARM, position=(130, 480)),
         scroll("ScrollView_wai", "Panel_2_0", grid("Button_b_%d", "ab%d", 40, 5, (125, 150), "Texts_%d"), (57, 150),
                (606, 328)),
-        panel("Panel_wpz", [text("Text_own", "In the warehouse", 22, WARM, position=(300, 520))] + tools,
+        # The tools' captions stand where the party's do, at the left above their grids, clear of the tabs.
+        panel("Panel_wpz", [text("Text_own", "In the warehouse", 22, WARM, position=(108, 485))] + tools,
               size=(606, 540), position=(2000, 420)),
-        panel("Panel_wpy", [text("Text_work", "At the site", 22, WARM, position=(300, 520))] + slots,
+        panel("Panel_wpy", [text("Text_work", "At the site", 22, WARM, position=(73, 520))] + slots,
               size=(606, 540), position=(2000, -120)),
         text("Text_c_0", "", 22, WARM, position=(150, 110)),
         text("Text_rycl_0", "", 22, WARM, position=(150, 80)),

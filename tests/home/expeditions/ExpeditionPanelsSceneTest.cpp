@@ -100,6 +100,30 @@ TEST_F(ExpeditionPanelsSceneTest, CharactersMoveBetweenTheListsAndSendingStation
   EXPECT_EQ(home->state.RW_DATA[home->state.sites.TS_RW_jia[0]].TanSuo_ID, -1) << "the one sent back stays home";
 }
 
+// Each tab shows the captions of its own two lists, once each, and none of the other tab's.
+TEST_F(ExpeditionPanelsSceneTest, EachTabOfTheSitePanelShowsTheCaptionsOfItsOwnLists) {
+  HelloWorld* home = openSiteList(1);
+  TanSuoXuanRenPanel* panel = openFirstSite(home);
+  ASSERT_NE(panel, nullptr);
+  const auto captions = [&] {
+    std::vector<std::string> shown;
+    for (const char* name : {"Text_home", "Text_site", "Text_own", "Text_work"}) {
+      auto* caption = dynamic_cast<engine::Text*>(engine::seekNodeByName(panel, name));
+      if (!caption) continue;
+      bool visible = true;
+      for (const engine::Node* n = caption; n; n = n->getParent()) visible = visible && n->isVisible();
+      const float x = caption->convertToWorldSpaceAR({0, 0}).x;
+      if (visible && x >= 0 && x <= 720) shown.push_back(caption->getString());
+    }
+    return shown;
+  };
+  EXPECT_EQ(captions(), (std::vector<std::string>{"At home", "At the site"}));
+  tapButton(panel, "Button_wu");
+  EXPECT_EQ(captions(), (std::vector<std::string>{"In the warehouse", "At the site"}));
+  tapButton(panel, "Button_ren");
+  EXPECT_EQ(captions(), (std::vector<std::string>{"At home", "At the site"}));
+}
+
 TEST_F(ExpeditionPanelsSceneTest, ACommittedToolLeavesTheWarehouseAfterTheTipAndCannotBeTakenBack) {
   HelloWorld* home = openSiteList(2);
   TanSuoXuanRenPanel* panel = openFirstSite(home);
