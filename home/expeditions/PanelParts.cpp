@@ -7,6 +7,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetFinder.h"
+#include "home/PortraitName.h"
 
 engine::Node* panelPart(engine::Node* root, const char* layout, const std::string& name) {
   engine::Node* node = root ? engine::seekNodeByName(root, name) : nullptr;
@@ -34,8 +35,7 @@ engine::Text* panelLabel(const std::string& text, float size, const engine::Vec2
 
 engine::Text* cellNameLabel(const std::string& name) {
   engine::Text* label = panelLabel(name, 22, {56, 12});
-  const float width = label->getContentSize().width;
-  if (width > kCellNameWidth) label->setScale(kCellNameWidth / width);
+  fitNameWithin(label, kCellNameWidth);
   return label;
 }
 
