@@ -8,8 +8,10 @@ struct SpeechBubbleLayout {
 };
 SpeechBubbleLayout speechBubbleLayout(float speakerX, float textWidth);
 
-// The widest a line of speech runs: a longer one wraps, so that the bubble stays on the screen.
-inline constexpr float kWidestSpeechLine = 640;
+// The widest a line of speech runs: a longer one wraps, so that the bubble stays on the screen, and a
+// bubble pushed back from the right edge over a speaker at the top keeps clear of the counters and
+// the options' gear at the top left, which end at x 247.
+inline constexpr float kWidestSpeechLine = 420;
 
 // The speech mode in which a merchant speaks: its figure plays its talking range meanwhile.
 inline constexpr int kMerchantSpeech = 2;

@@ -122,6 +122,12 @@ def item_screen_pictures():
     png.write(out("res", "du_img", "cangku_tiao.png"), 436, 14, box(436, 14, (210, 170, 70), (210, 170, 70), 1))
     png.write(out("res", "du_img", "cangku_slot.png"), 90, 90, box(90, 90, (30, 24, 20), (140, 110, 70)))
     png.write(out("res", "img", "shiyong.png"), 600, 760, box(600, 760, (52, 40, 32), (170, 130, 90), 5))
+    # The title icons of the warehouse and of the bag: shapes of their own, so that neither reads
+    # as the picture of an item the screen holds.
+    png.write(out("res", "du_img", "cangku_ico_cangku.png"), 64, 64,
+              item_pictures.picture("box", 64, (150, 110, 70)))
+    png.write(out("res", "du_img", "cangku_ico_beibao.png"), 64, 64,
+              item_pictures.picture("satchel", 64, (160, 120, 70)))
     png.write(out("res", "img", "guanbi.png"), 60, 60, disc(60, (120, 50, 40), (220, 160, 120)))
     # The paper note's background ("zitiao") is the script pictures' tool's.
     backgrounds = {"boshu": (170, 150, 110), "zhujian": (150, 130, 80), "yuanpan": (120, 110, 100),

@@ -17,6 +17,7 @@
 #include "home/HomePanelOwner.h"
 #include "home/HomeState.h"
 #include "home/PanelLayout.h"
+#include "home/PortraitName.h"
 #include "home/economy/EconomyOwner.h"
 #include "home/economy/ItemButton.h"
 
@@ -104,6 +105,7 @@ void JiaoYiPanel::portraits() {
     face->addChild(picture("du_img/namep.png", {6, 6}));
     mine->addChild(face);
     engine::Text* name = label(state.RW_DATA[c].name.data(), 22, kWhite, {56, 12});
+    fitNameWithin(name, kPlateNameWidth);
     mine->addChild(name, 1100);
   }
   if (engine::Node* theirs = part("s_img"); theirs && state.LF_id >= 1) {
@@ -112,8 +114,9 @@ void JiaoYiPanel::portraits() {
     face->addChild(picture("du_img/rw_kuang.png", {0, 0}));
     face->addChild(picture("du_img/namep.png", {6, 6}));
     theirs->addChild(face);
-    theirs->addChild(label(owner.Loadtext(engine::format("LF_name%d", state.LF_id)), 22, {221, 126, 0}, {56, 12}),
-                     1100);
+    engine::Text* name = label(owner.Loadtext(engine::format("LF_name%d", state.LF_id)), 22, {221, 126, 0}, {56, 12});
+    fitNameWithin(name, kPlateNameWidth);
+    theirs->addChild(name, 1100);
   }
 }
 

@@ -15,6 +15,9 @@ namespace engine {
 class Widget;
 }
 
+// The width a name may take on the 100-point plate under a trade portrait, a margin either side.
+inline constexpr float kPlateNameWidth = 88;
+
 // The trade panel "res/jiaoyi.csb": the merchant's and the player's goods, the two lists of six,
 // a tap moving one unit and a long press a chosen number, the merchant's comments and the deal.
 class JiaoYiPanel : public engine::Node {

@@ -7,6 +7,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetFinder.h"
+#include "home/PortraitName.h"
 
 engine::Node* panelPart(engine::Node* root, const char* layout, const std::string& name) {
   engine::Node* node = root ? engine::seekNodeByName(root, name) : nullptr;
@@ -29,6 +30,12 @@ engine::Text* panelLabel(const std::string& text, float size, const engine::Vec2
   engine::Text* label = engine::Text::create(text, UploadUserdata::getInstance()->getFontname(), size);
   label->setPosition(at);
   label->setColor(colour);
+  return label;
+}
+
+engine::Text* cellNameLabel(const std::string& name) {
+  engine::Text* label = panelLabel(name, 22, {56, 12});
+  fitNameWithin(label, kCellNameWidth);
   return label;
 }
 

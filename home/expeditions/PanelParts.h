@@ -20,6 +20,11 @@ int callbackNumber(const std::string& name);
 // A white label in the game's font.
 engine::Text* panelLabel(const std::string& text, float size, const engine::Vec2& at,
                          const engine::Color3B& colour = {255, 255, 255});
+// A character's name, with its grade, along the foot of its list cell: a long one is drawn smaller,
+// so that it keeps clear of the sides of the portrait's frame.
+engine::Text* cellNameLabel(const std::string& name);
+// The width a cell's name may take: the frame's 120 points less its border and a margin on either side.
+inline constexpr float kCellNameWidth = 96;
 // A portrait "battle/people_img/people_img_%d.png" with its level frame as a child.
 engine::Node* portraitWithFrame(int character, int level);
 // The frame number of a level: 5 at 10, 4 from 5 to 9, else the level.

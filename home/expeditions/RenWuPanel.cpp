@@ -102,7 +102,7 @@ void RenWuPanel::buildList() {
       ready->setPosition(85, 110);
       b->addChild(ready);
     }
-    b->addChild(panelLabel(std::string(r.name.data()) + gradeSuffix(r.level), 22, {56, 12}), 1100);
+    b->addChild(cellNameLabel(std::string(r.name.data()) + gradeSuffix(r.level)), 1100);
     if ((r.place >= 1 && r.place <= 4) || r.place == 6 || r.place == 7) {
       engine::Sprite* busy = engine::Sprite::create(engine::format("du_img/%srwzt%d.png", imgPath.c_str(), r.place));
       busy->setAnchorPoint({0, 1});

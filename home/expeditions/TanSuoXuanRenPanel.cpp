@@ -224,6 +224,10 @@ void TanSuoXuanRenPanel::showTab(bool tools) {
   for (const char* panel : {"Panel_wpz", "Panel_wpy"}) {
     if (engine::Node* n = panelPart(root, kLayout, panel)) n->setPositionX(tools ? kShown : kAway);
   }
+  // The party lists' captions go with their lists: the tools' panels carry captions of their own.
+  for (const char* caption : {"Text_home", "Text_site"}) {
+    if (engine::Node* n = panelPart(root, kLayout, caption)) n->setVisible(!tools);
+  }
   if (engine::Node* n = panelPart(root, kLayout, "Text_1")) n->setOpacity(tools ? 100 : 255);
   if (engine::Node* n = panelPart(root, kLayout, "Text_1_2")) n->setOpacity(tools ? 255 : 100);
   const std::string title = owner.Loadtext(engine::format("TS_didian_%d", state.sites.TS_ID));

@@ -84,7 +84,7 @@ void XiaMuXuanRenPanel::drawList() {
     portrait->setPosition(-5, -5);
     portrait->setScale(1.01f);
     button->addChild(portrait);
-    button->addChild(panelLabel(nameWithGrade(entry.id), 22, {56, 12}), 1100);
+    button->addChild(cellNameLabel(nameWithGrade(entry.id)), 1100);
     if ((r.place >= 1 && r.place <= 4) || r.place == 6 || r.place == 7) {
       engine::Sprite* busy = pictureAt(engine::format("du_img/%srwzt%d.png", imgPath.c_str(), r.place), {-5, 133});
       busy->setAnchorPoint({0, 1});

@@ -224,6 +224,26 @@ TEST_F(BattleAssetsTest, EachMonsterKindIsDescribedInWordsOfItsOwn) {
   }
 }
 
+// The caption in brackets after a monster's name says its class, the one the five-drug rules
+// give its type (types 2, 3 and 4); the unused type 1 keeps a word of its own.
+TEST_F(BattleAssetsTest, EachMonsterTypesCaptionNamesItsClass) {
+  struct TypeCaption {
+    int type;
+    const char* caption;
+  };
+  constexpr TypeCaption kClasses[] = {{2, "Beast"}, {3, "Ghost"}, {4, "Crawler"}};
+  for (const TypeCaption& c : kClasses) {
+    const engine::Value* text = texts.find(format("monster_type_%d", c.type));
+    ASSERT_NE(text, nullptr) << c.type;
+    EXPECT_EQ(text->asString(), c.caption) << "type " << c.type;
+  }
+  std::set<std::string> captions;
+  for (int type = 1; type <= 4; ++type) {
+    if (const engine::Value* text = texts.find(format("monster_type_%d", type))) captions.insert(text->asString());
+  }
+  EXPECT_EQ(captions.size(), 4u) << testing::PrintToString(captions);
+}
+
 // The victory banners start 600 points either side of the centre and move 490 towards it: halves
 // 220 wide meet there, neither drawn over the other nor leaving a gap.
 TEST_F(BattleAssetsTest, TheVictoryBannersHalvesMeetAtTheCentre) {

@@ -9,6 +9,8 @@
 #include "common/TextSplit.h"
 #include "engine/base/Random.h"
 #include "engine/io/PropertyList.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/store/Store.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -98,6 +100,19 @@ TEST_F(WuPinTest, TheBagShowsCarriedItemsByTabAndSelectsTheFirst) {
   EXPECT_TRUE(visible(bag, "xiangqing1"));
   click(bag, "an_X");
   EXPECT_EQ(owner.closed, (std::vector<std::string>{"an_X"}));
+}
+
+// The title's icon stays put whatever is chosen or packed: an item's picture there reads as the
+// chosen item's, so the warehouse and the bag each have a picture of their own.
+TEST_F(WuPinTest, TheTitleIconsAreTheScreensOwnAndNoItemsPicture) {
+  WuPin* bag = open(-2, {{16, 2}, {3, 1}});
+  for (const char* icon : {"cangkuico_1", "cangkuico_2"}) {
+    auto* sprite = dynamic_cast<engine::Sprite*>(engine::seekNodeByName(bag->rootNode, icon));
+    ASSERT_NE(sprite, nullptr) << icon;
+    ASSERT_NE(sprite->getTexture(), nullptr) << icon;
+    EXPECT_FALSE(sprite->getTexture()->getName().starts_with("prop/"))
+        << icon << ": " << sprite->getTexture()->getName();
+  }
 }
 
 TEST_F(WuPinTest, TheIllusionBagIsEmptyWithTheWarehouseTitles) {

@@ -155,6 +155,11 @@ def _draw(shape, d, s, fill, dark, hole):
         d.rectangle(b(0.14, 0.40, 0.86, 0.84), fill=fill, **line)
         d.polygon(b(0.10, 0.40, 0.90, 0.40, 0.80, 0.22, 0.20, 0.22), fill=dark, **line)
         d.rectangle(b(0.44, 0.46, 0.56, 0.58), fill=(220, 180, 60), **line)
+    elif shape == "satchel":  # a bag with its strap and flap, which no item is drawn as
+        d.arc(b(0.26, 0.08, 0.74, 0.60), 180, 360, fill=OUTLINE, width=2 * w)
+        d.rounded_rectangle(b(0.14, 0.34, 0.86, 0.88), radius=0.10 * s, fill=fill, **line)
+        d.polygon(b(0.14, 0.40, 0.86, 0.40, 0.80, 0.60, 0.20, 0.60), fill=dark, **line)
+        d.rectangle(b(0.44, 0.54, 0.56, 0.66), fill=(220, 180, 60), **line)
     elif shape == "lamp":
         d.polygon(b(0.20, 0.56, 0.80, 0.56, 0.64, 0.72, 0.36, 0.72), fill=fill, **line)
         d.rectangle(b(0.44, 0.72, 0.56, 0.84), fill=dark, **line)

@@ -112,9 +112,10 @@ def tansuo_xuanren():
         text("Text_site", "At the site", 22, WARM, position=(130, 480)),
         scroll("ScrollView_wai", "Panel_2_0", grid("Button_b_%d", "ab%d", 40, 5, (125, 150), "Texts_%d"), (57, 150),
                (606, 328)),
-        panel("Panel_wpz", [text("Text_own", "In the warehouse", 22, WARM, position=(300, 520))] + tools,
+        # The tools' captions stand where the party's do, at the left above their grids, clear of the tabs.
+        panel("Panel_wpz", [text("Text_own", "In the warehouse", 22, WARM, position=(108, 485))] + tools,
               size=(606, 540), position=(2000, 420)),
-        panel("Panel_wpy", [text("Text_work", "At the site", 22, WARM, position=(300, 520))] + slots,
+        panel("Panel_wpy", [text("Text_work", "At the site", 22, WARM, position=(73, 520))] + slots,
               size=(606, 540), position=(2000, -120)),
         text("Text_c_0", "", 22, WARM, position=(150, 110)),
         text("Text_rycl_0", "", 22, WARM, position=(150, 80)),
@@ -312,11 +313,12 @@ def renwu():
         node("Node", "Node_k1", position=(60, 120)),
         node("Node", "Node_k2", position=(120, 120)),
         node("Node", "Node_k3", position=(180, 120)),
-        # A skill's or a talent's name is laid on its button, in two lines where it is long.
+        # A skill's or a talent's name is laid on its button, in two lines where it is long; it comes
+        # after its button, so it shows over it, and stays under the level-up page, as the button does.
         touch("Button_jn", "jn", BUTTON, position=(420, 120), **LABEL),
-        text("Text_jn", "", 18, WARM, position=(420, 120), z=5, **NAME_ON_BUTTON),
+        text("Text_jn", "", 18, WARM, position=(420, 120), **NAME_ON_BUTTON),
         touch("Button_tf", "tf", BUTTON, position=(580, 120), **LABEL),
-        text("Text_tf", "", 18, WARM, position=(580, 120), z=5, **NAME_ON_BUTTON),
+        text("Text_tf", "", 18, WARM, position=(580, 120), **NAME_ON_BUTTON),
         touch("Button_openup", "openup", BUTTON, position=(360, 50), title="Level up", **LABEL),
         sprite("lv_dian", "du_img/lv_dian.png", position=(440, 70), visible=False),
         touch("Button_X", "X", SMALL, position=(650, 1250), title="X", **LABEL),

@@ -15,6 +15,7 @@
 #include "engine/ui/Widget.h"
 #include "engine/ui/WidgetFinder.h"
 #include "home/economy/JiShiPanel.h"
+#include "home/economy/JiaoYiPanel.h"
 #include "screens/WuPin.h"
 #include "screens/WuPinRules.h"
 #include "tests/home/HomeSceneFixture.h"
@@ -148,6 +149,33 @@ TEST_F(EconomyPanelsSceneTest, TheMarketsPicturesAreThoseItsOpeningShows) {
 
 // The screen writes the artefact's level and the fed counts as it levels; the close (reported
 // twice) merges the home's own changes once.
+// The names on the plates under the trading companion's and the merchant's portraits keep a
+// margin inside the plate: the longest companion's name and the merchant's own.
+TEST_F(EconomyPanelsSceneTest, TheTradePortraitsNamesKeepInsideTheirPlates) {
+  constexpr int kUncleSong = 38;
+  defaults().setInt(engine::format("RW_%d_DeDao", kUncleSong), 1);
+  HelloWorld* home = openHome();
+  home->state.merchants.LF_RWID = kUncleSong;
+  home->state.LF_id = 1;
+  JiaoYiPanel* trade = JiaoYiPanel::create(*home, *home, home->state);
+  ASSERT_NE(trade, nullptr);
+  home->addChild(trade, 100);
+  trade->open();
+  runFrames(1);
+  std::vector<std::string> names;
+  for (const char* holder : {"i_img", "s_img"}) {
+    engine::Node* portrait = engine::seekNodeByName(trade, holder);
+    ASSERT_NE(portrait, nullptr) << holder;
+    for (engine::Node* child : portrait->getChildren()) {
+      auto* name = dynamic_cast<engine::Text*>(child);
+      if (!name) continue;
+      names.push_back(name->getString());
+      EXPECT_LE(name->getContentSize().width * name->getScaleX(), kPlateNameWidth) << name->getString();
+    }
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"Uncle Song", "Fat trader"}));
+}
+
 TEST_F(EconomyPanelsSceneTest, TheWarehouseMergesOnceOnItsCloseAndKeepsTheScreensLevelling) {
   HelloWorld* home = homeWithMoney(100);
   home->SetWuPins(185, 1, "ShiJian");

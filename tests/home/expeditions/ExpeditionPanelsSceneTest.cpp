@@ -7,8 +7,10 @@
 #include "common/MyClass.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/WidgetFinder.h"
 #include "home/expeditions/GuaJiPanel.h"
+#include "home/expeditions/PanelParts.h"
 #include "home/expeditions/RenWuPanel.h"
 #include "home/expeditions/TanSuoPanel.h"
 #include "home/expeditions/TanSuoXuanRenPanel.h"
@@ -98,6 +100,30 @@ TEST_F(ExpeditionPanelsSceneTest, CharactersMoveBetweenTheListsAndSendingStation
   EXPECT_EQ(home->state.RW_DATA[home->state.sites.TS_RW_jia[0]].TanSuo_ID, -1) << "the one sent back stays home";
 }
 
+// Each tab shows the captions of its own two lists, once each, and none of the other tab's.
+TEST_F(ExpeditionPanelsSceneTest, EachTabOfTheSitePanelShowsTheCaptionsOfItsOwnLists) {
+  HelloWorld* home = openSiteList(1);
+  TanSuoXuanRenPanel* panel = openFirstSite(home);
+  ASSERT_NE(panel, nullptr);
+  const auto captions = [&] {
+    std::vector<std::string> shown;
+    for (const char* name : {"Text_home", "Text_site", "Text_own", "Text_work"}) {
+      auto* caption = dynamic_cast<engine::Text*>(engine::seekNodeByName(panel, name));
+      if (!caption) continue;
+      bool visible = true;
+      for (const engine::Node* n = caption; n; n = n->getParent()) visible = visible && n->isVisible();
+      const float x = caption->convertToWorldSpaceAR({0, 0}).x;
+      if (visible && x >= 0 && x <= 720) shown.push_back(caption->getString());
+    }
+    return shown;
+  };
+  EXPECT_EQ(captions(), (std::vector<std::string>{"At home", "At the site"}));
+  tapButton(panel, "Button_wu");
+  EXPECT_EQ(captions(), (std::vector<std::string>{"In the warehouse", "At the site"}));
+  tapButton(panel, "Button_ren");
+  EXPECT_EQ(captions(), (std::vector<std::string>{"At home", "At the site"}));
+}
+
 TEST_F(ExpeditionPanelsSceneTest, ACommittedToolLeavesTheWarehouseAfterTheTipAndCannotBeTakenBack) {
   HelloWorld* home = openSiteList(2);
   TanSuoXuanRenPanel* panel = openFirstSite(home);
@@ -175,6 +201,55 @@ TEST_F(ExpeditionPanelsSceneTest, TheRecipePopupShowsALockedRecipeOfTheCostItem)
   engine::Node* firstMaterial = engine::seekNodeByName(home->renwuUI, "cl_0");
   ASSERT_NE(firstMaterial, nullptr);
   EXPECT_FALSE(firstMaterial->getChildren().empty());
+}
+
+// The level-up page lies over the list page: the skill's and the talent's names go under it with
+// their buttons, not over the page's own words.
+TEST_F(ExpeditionPanelsSceneTest, TheLevelUpPageCoversTheListPagesSkillNames) {
+  defaults().setInt("home_jia_ok", 1);
+  HelloWorld* home = openHome();
+  tapButton(home->homeUI, "Button_jia");
+  runFrames(20);  // the panel comes in
+  ASSERT_NE(home->renwuUI, nullptr);
+  tapButton(home->renwuUI, "Button_openup");
+  runFrames(1);
+  engine::Node* page = engine::seekNodeByName(home->renwuUI, "Panel_xiangqing");
+  ASSERT_NE(page, nullptr);
+  ASSERT_EQ(page->getPosition(), engine::Vec2(0, 0));
+  const auto& drawn = page->getParent()->getChildren();
+  const auto at = [&](const char* name) {
+    return std::find_if(drawn.begin(), drawn.end(), [&](const engine::Node* n) { return n->getName() == name; });
+  };
+  for (const char* name : {"Button_jn", "Text_jn", "Button_tf", "Text_tf"}) {
+    ASSERT_NE(at(name), drawn.end()) << name;
+    EXPECT_LT(at(name), at("Panel_xiangqing")) << name << " is drawn over the page";
+  }
+}
+
+// A name with its grade along the foot of a roster cell keeps a margin inside the portrait's frame,
+// however long: Widow Xu at grade 5 and Uncle Song, the longest name, at grade 9.
+TEST_F(ExpeditionPanelsSceneTest, ARosterCellsNameWithItsGradeKeepsInsideItsFrame) {
+  defaults().setInt("home_jia_ok", 1);
+  defaults().setInt("RW_6_DengJi", 5);
+  defaults().setInt("RW_38_DeDao", 1);
+  defaults().setInt("RW_38_DengJi", 9);
+  HelloWorld* home = openHome();
+  tapButton(home->homeUI, "Button_jia");
+  runFrames(20);  // the panel comes in
+  ASSERT_NE(home->renwuUI, nullptr);
+  std::vector<std::string> names;
+  for (int cell = 0; cell < 3; ++cell) {
+    engine::Node* button = engine::seekNodeByName(home->renwuUI, engine::format("Button_b_%d", cell));
+    ASSERT_NE(button, nullptr) << cell;
+    for (engine::Node* child : button->getChildren()) {
+      auto* name = dynamic_cast<engine::Text*>(child);
+      if (!name) continue;
+      names.push_back(name->getString());
+      EXPECT_LE(name->getContentSize().width * name->getScaleX(), kCellNameWidth) << name->getString();
+    }
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"Old Zhou", "Uncle Song+5", "Widow Xu+1"}));
 }
 
 }  // namespace
