@@ -105,11 +105,12 @@ TEST(BuffTextsTest, ABuffAimedAtOneKindOfMonsterNamesThatKind) {
 
 using BuffTextsFitTest = pack_texts::TextFitTest;
 
-// A row names its buff at (40, 115), left of the icon at 130, in size 30; its line starts at
+// A row names its buff at (40, 115) in size 30, clear of the icon at 130; its line starts at
 // (40, 70) in size 22, wrapped at 530, and keeps above the row's foot.
 TEST_F(BuffTextsFitTest, EveryBuffsWordsFitItsRowOnTheMemberPanel) {
+  constexpr float kNameLeft = 40, kIconLeft = 130, kGap = 6;
   const std::string plain = (pack_texts::kAssets / kPlainFont).string();
-  const pack_texts::Box name{"the row's name", plain, 30, 130 - 40, 0};
+  const pack_texts::Box name{"the row's name", plain, 30, kIconLeft - kNameLeft - kGap, 0};
   const pack_texts::Box line{"the row's line", plain, 22, 530, 70};
   const engine::Value::Map texts = strings();
   for (const Buff& buff : buffsThePanelLists()) {

@@ -173,6 +173,31 @@ pack_texts::Box quantityDialogBox() {
   return {"the quantity dialog's Text_t2", "", text->getFloat("fontSize", 20), area.width, area.height};
 }
 
+// The descent's item popup: its "Text_t2", wrapped in its own area.
+pack_texts::Box descentPopupBox() {
+  const std::optional<engine::LayoutNodeData> text =
+      pack_texts::layoutNode("res/xiamu_wupin.csb", "Text_t2", "Panel_tanchuang");
+  EXPECT_TRUE(text);
+  if (!text) return {"Text_t2", "", 0, 0, 0};
+  const engine::Size area = text->getSize("areaSize");
+  return {"the descent popup's Text_t2", "", text->getFloat("fontSize", 20), area.width, area.height};
+}
+
+// The map's artefact list writes an effect from (190, 628) down to the next row's name at 485,
+// wrapped at 450, in size 24, though its panel ends 440 to the right of where the effect starts.
+pack_texts::Box artefactListBox() {
+  constexpr float kLeft = 190, kTop = 628, kNextName = 485, kWrap = 450;
+  const std::optional<engine::LayoutNodeData> panel = pack_texts::layoutNode("SQtxt/sq_txt.csb", "Panel_2");
+  EXPECT_TRUE(panel);
+  if (!panel) return {"Panel_2", "", 0, 0, 0};
+  return {"the map's artefact list",
+          (pack_texts::kAssets / kPlainFont).string(),
+          24,
+          panel->getSize("size").width - kLeft,
+          kTop - kNextName,
+          kWrap};
+}
+
 // The artefact details: "Text_t13" in the bag's area of 450 by 100.
 pack_texts::Box artefactPageBox() {
   const std::optional<engine::LayoutNodeData> text = pack_texts::layoutNode("res/cangku_new.csb", "Text_t13");
@@ -180,39 +205,43 @@ pack_texts::Box artefactPageBox() {
   return {"the artefact page's Text_t13", "", text ? text->getFloat("fontSize", 20) : 0, 450, 100};
 }
 
-// An artefact's effect as a screen shows it below its top level, with its largest bonuses.
-std::string effectAsShown(const Prop& artefact, const std::string& nextWords) {
+// An artefact's effect as a screen shows it at a level.
+std::string effectAsShown(const Prop& artefact, int level, const std::string& nextWords) {
   WuPinDATA data;
   data.longText = artefact.effectText;
-  data.level = kShenQiTopLevel - 1;
+  data.level = level;
   return wupin::artefactEffect(data, artefact.id, nextWords);
 }
 
 TEST_F(ItemTextsFitTest, EveryUsedItemsAndArtefactsWordsFitTheBoxesTheyAreShownIn) {
   const std::string plain = (pack_texts::kAssets / kPlainFont).string();
   // The member panel's description starts at (260, 433) in size 22, wrapped at 310, above the
-  // frame's foot at 290; the map's artefact list writes an effect from y 628 down to the next
-  // row's name at 485, wrapped at 450, in size 24.
+  // frame's foot at 290.
   const pack_texts::Box memberPanel{"the member panel's description", plain, 22, 310, 433 - 290};
-  const pack_texts::Box artefactList{"the map's artefact list", plain, 24, 450, 628 - 485};
   const pack_texts::Box itemPage = itemPageBox();
   const pack_texts::Box quantityDialog = quantityDialogBox();
+  const pack_texts::Box descentPopup = descentPopupBox();
   const pack_texts::Box artefactPage = artefactPageBox();
-  ASSERT_GT(itemPage.size, 0);
-  ASSERT_GT(quantityDialog.size, 0);
-  ASSERT_GT(artefactPage.size, 0);
+  const pack_texts::Box artefactList = artefactListBox();
+  for (const pack_texts::Box& box : {itemPage, quantityDialog, descentPopup, artefactPage, artefactList}) {
+    ASSERT_GT(box.size, 0) << box.where;
+  }
   const std::string nextWords = textOf(strings(), "CangKu_shenqi");
   for (const Prop& item : items) {
     const std::string who = std::to_string(item.id) + " " + item.name;
     if (wupin::usableInBag(item.id)) {
       expectFits(itemPage, item.description, who);
       expectFits(quantityDialog, item.description, who);
+      expectFits(descentPopup, item.description, who);
       expectFits(memberPanel, item.description, who);
     }
-    if (isArtefact(item)) {
-      const std::string effect = effectAsShown(item, nextWords);
-      expectFits(artefactPage, effect, who);
-      expectFits(artefactList, effect, who);
+    if (!isArtefact(item)) continue;
+    for (int level = 0; level <= kShenQiTopLevel; ++level) {
+      const std::string effect = effectAsShown(item, level, nextWords);
+      const std::string at = who + " at level " + std::to_string(level);
+      expectFits(artefactPage, effect, at);
+      expectFits(descentPopup, effect, at);
+      expectFits(artefactList, effect, at);
     }
   }
 }

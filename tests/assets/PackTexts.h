@@ -67,7 +67,8 @@ struct Box {
   std::string font;  // empty: the default face
   float size;
   float width;
-  float height;  // 0: one line, unwrapped
+  float height;      // 0: one line, unwrapped
+  float wrapAt = 0;  // where the screen wraps the text, when not at the box's width
 };
 
 #ifdef GRAVELIGHT_HAVE_SDL
@@ -84,7 +85,7 @@ class TextFitTest : public ::testing::Test {
     engine::TextStyle style;
     style.fontFile = box.font;
     style.fontSize = box.size;
-    if (box.height > 0) style.maxLineWidth = box.width;
+    if (box.height > 0) style.maxLineWidth = box.wrapAt > 0 ? box.wrapAt : box.width;
     return engine::textSurfaceSize(*fonts, style, text);
   }
 

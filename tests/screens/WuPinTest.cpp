@@ -118,7 +118,7 @@ TEST_F(WuPinTest, ArtefactDetailsShowTheBonusAndTheBagHoldsFixedArtefactsAtTheTo
   EXPECT_TRUE(visible(home, "Button_3")) << "levelling is offered at home";
   EXPECT_EQ(text(home, "Text_t13"), "Blows hurt 18.0% (next level 20.0%) less.");
   home->CangKutouchButton(grid(home)->getChildByTag(1198), Widget::TouchEventType::Ended);
-  EXPECT_EQ(text(home, "Text_t13"), "Brutes hit 36.0% softer; the party carries 80 more.");
+  EXPECT_EQ(text(home, "Text_t13"), "Brutes strike 36.0% softer in battle; the party carries 80 more.");
   EXPECT_EQ(text(home, "Text_t15"), "Lv.10");
 
   WuPin* bag = open(-2, {{184, 1}, {198, 1}});

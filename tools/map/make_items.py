@@ -100,14 +100,14 @@ ARTEFACT_EFFECTS = {
     190: "Monsters find the party far less often.",
     191: "A keepsake of an old lord: it gives no power below.",
     192: "Maximum blood # higher.",
-    193: "Hits crawlers # harder.",
-    194: "Hits brutes # harder.",
-    195: "Hits beasts # harder.",
-    196: "Hits ghosts # harder.",
-    197: "Crawlers hit # softer.",
-    198: "Brutes hit # softer; the party carries 80 more.",
-    199: "Beasts hit # softer.",
-    200: "Ghosts hit # softer.",
+    193: "Hits crawlers # harder in battle.",
+    194: "Hits brutes # harder in battle.",
+    195: "Hits beasts # harder in battle.",
+    196: "Hits ghosts # harder in battle.",
+    197: "Crawlers strike # softer in battle.",
+    198: "Brutes strike # softer in battle; the party carries 80 more.",
+    199: "Beasts strike # softer in battle.",
+    200: "Ghosts strike # softer in battle.",
 }
 # The writing of an "L" item the memo book does not list: nothing of it can be read.
 FADED_WRITING = "The writing on the %s has faded past reading."
