@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "catalog/ItemCells.h"
 #include "catalog/ShenQiTable.h"
 #include "engine/io/SearchPaths.h"
 #include "map/ItemTable.h"
@@ -28,6 +29,8 @@ using pack_texts::strings;
 using pack_texts::textOf;
 
 constexpr int kMonsterTypes = 4;
+constexpr int kHomeItems = 452;  // the home reads the map's rows and the charts after them
+constexpr int kEffectCell = 23;
 
 // Words that once stood in every row of a kind, whatever the item.
 const char* const kStandIns[] = {"No special effect.", "the way down is marked", "Grants a lasting boon"};
@@ -98,6 +101,14 @@ TEST_F(ItemTextsTest, NoItemShowsAStandInForWhatItDoes) {
     }
   }
   EXPECT_GT(shown, 0);
+  // The home's rows past the map's are the charts, whose effect text shows as a chart opens its site.
+  const ItemCells table = ItemCells::load("qzr/wp_new.xml", kHomeItems);
+  for (int row = kItemCount; row < kHomeItems; ++row) {
+    const std::string& effect = table.text(row, kEffectCell);
+    for (const char* standIn : kStandIns) {
+      EXPECT_EQ(effect.find(standIn), std::string::npos) << row << ": \"" << effect << "\"";
+    }
+  }
   // Two things the bag uses cannot share a name or a line either.
   std::map<std::string, int> names, lines;
   for (const Prop* item : usedInTheBag()) {

@@ -317,8 +317,8 @@ def record(i, name, line):
     fields[9] = str(i) if i < MAP_COUNT else "1"
     if kind == "S":
         fields[23] = ARTEFACT_EFFECTS[i]
-    elif i in BY_USE or i in FIFTH_MAP or i in REMEDIES:
-        fields[23] = line  # what the item's view shows, when its kind has one
+    elif i in BY_USE or i in FIFTH_MAP or i in REMEDIES or i in SITE_MAP_NAMES:
+        fields[23] = line  # what the item's view shows, or the home as a chart opens its site
     elif kind == "L":
         fields[23] = FADED_WRITING % name.lower()
     else:
