@@ -125,15 +125,15 @@ TEST_F(WuPinTest, TheIllusionBagIsEmptyWithTheWarehouseTitles) {
 }
 
 TEST_F(WuPinTest, ArtefactDetailsShowTheBonusAndTheBagHoldsFixedArtefactsAtTheTop) {
-  WuPin* home = open(-1, {{185, 1}, {198, 1}});
-  home->wupinList[185].level = 9;
+  WuPin* home = open(-1, {{186, 1}, {198, 1}});
+  home->wupinList[186].level = 9;
   home->wupinList[198].level = 10;
-  home->CangKutouchButton(grid(home)->getChildByTag(1185), Widget::TouchEventType::Ended);
+  home->CangKutouchButton(grid(home)->getChildByTag(1186), Widget::TouchEventType::Ended);
   EXPECT_TRUE(visible(home, "xiangqing2"));
   EXPECT_TRUE(visible(home, "Button_3")) << "levelling is offered at home";
-  EXPECT_EQ(text(home, "Text_t13"), "Grants a lasting boon of 14.0% (next level 18.0%) while carried.");
+  EXPECT_EQ(text(home, "Text_t13"), "Blows hurt 18.0% (next level 20.0%) less.");
   home->CangKutouchButton(grid(home)->getChildByTag(1198), Widget::TouchEventType::Ended);
-  EXPECT_EQ(text(home, "Text_t13"), "Grants a lasting boon of 36.0% while carried.");
+  EXPECT_EQ(text(home, "Text_t13"), "Brutes strike 36.0% softer in battle; the party carries 80 more.");
   EXPECT_EQ(text(home, "Text_t15"), "Lv.10");
 
   WuPin* bag = open(-2, {{184, 1}, {198, 1}});

@@ -42,10 +42,75 @@ VIEW_CODE_ITEM = 292  # its view shows a code instead of a text
 REMEDIES = {
     83: ("Salve", "A salve that closes wounds and brings back blood."),
     26: ("Antidote", "A bitter draught that draws out poison."),
-    49: ("Amulet", "An amulet that turns aside a blow for a while."),
-    50: ("Talisman", "A paper talisman that keeps the dead's curse away for a while."),
-    51: ("Charm", "A knotted charm that steadies the hand for a while."),
+    49: ("Amulet", "Crawlers' blows hurt its wearer less, for 80 steps."),
+    50: ("Talisman", "Ghosts' blows hurt its holder less, for 80 steps."),
+    51: ("Charm", "Beasts' blows hurt its holder less, for 80 steps."),
 }
+
+# The fifth map's food, drugs and wards, and the grain its furnace brews them from, each described
+# by what using it does. They keep their kind's place in the naming.
+FIFTH_MAP = {
+    334: ("Millet cake", "The party eats it: hunger eased by 20."),
+    335: ("Dried meat", "The party eats it: hunger eased by 45."),
+    336: ("Bitter root", "Fills the party, but costs each half their blood."),
+    337: ("Coarse bread", "Fills the party; each loses a tenth of blood."),
+    338: ("Life draught", "Heals the whole party to full blood."),
+    339: ("Tiger draught", "Heals the party fully; all hit 3% harder a while."),
+    340: ("Honey cake", "Hunger eased by 30; each heals half their blood."),
+    341: ("Wild brew", "All heal each step; some may be wounded."),
+    342: ("Pure balm", "Heals and cleanses one; no traps for 30 steps."),
+    343: ("Great balm", "Heals and cleanses one; no traps for 50 steps."),
+    344: ("Light tea", "Every member dodges 5 more, for 50 steps."),
+    345: ("Wind tea", "Every member dodges 10 more, for 50 steps."),
+    346: ("Fasting pill", "One member eats nothing for 200 steps."),
+    347: ("Stilling herb", "The party's hunger holds still for 100 steps."),
+    348: ("Quiet incense", "No monster springs out of the dark, for 40 steps."),
+    349: ("Deep incense", "No monster springs out of the dark, for 100 steps."),
+    350: ("Lure musk", "A monster springs out at every step, for 3 steps."),
+    351: ("Strong musk", "A monster springs out at every step, for 8 steps."),
+    352: ("Sweet syrup", "A sweet syrup for the party; nothing more."),
+    353: ("Owl drops", "The party sees in the vault's dark, for 120 steps."),
+    354: ("Flight charm", "For 30 steps, a lost battle is fled alive, once."),
+    355: ("Grave moss", "Barely feeds; costs each half their blood."),
+    356: ("Hunter's oil", "One hits beasts 15% harder, for 80 steps."),
+    357: ("Hunter's balm", "One hits beasts 35% harder, for 80 steps."),
+    358: ("Crawler oil", "One hits crawlers 15% harder, for 80 steps."),
+    359: ("Crawler balm", "One hits crawlers 35% harder, for 80 steps."),
+    360: ("Spirit oil", "One hits ghosts 15% harder, for 80 steps."),
+    361: ("Spirit balm", "One hits ghosts 35% harder, for 80 steps."),
+    362: ("Haste draught", "A quarter faster, but hurt double; 100 steps."),
+    363: ("Iron draught", "Hurt 15% less, but a quarter slower; 100 steps."),
+    364: ("Rage draught", "Hits a fifth harder, dodges 10 less; 100 steps."),
+    365: ("Vault grain", "A grain of the vault: its furnace brews food and drugs of it."),
+}
+
+# What each artefact does while carried; "#" is where its bonus stands. The fixed artefacts' bonus is
+# only a mark, so their lines show no number.
+ARTEFACT_EFFECTS = {
+    180: "Its power is long spent: it does nothing in the tombs.",
+    181: "In battle every heal gives # more of blood; on the map all heal a little each step.",
+    182: "Attack # higher; every battle starts with 2 more power.",
+    183: "No member is weak against any kind of monster.",
+    184: "Once each descent, a lost battle brings the party back with full blood.",
+    185: "The torch stays lit without torches and never burns down.",
+    186: "Blows hurt # less.",
+    187: "Acts faster in battle, by half of #.",
+    188: "Dodge # higher; traps' ill effects land less often.",
+    189: "Attack a tenth higher; monsters find the party sooner.",
+    190: "Monsters find the party far less often.",
+    191: "A keepsake of an old lord: it gives no power below.",
+    192: "Maximum blood # higher.",
+    193: "Hits crawlers # harder in battle.",
+    194: "Hits brutes # harder in battle.",
+    195: "Hits beasts # harder in battle.",
+    196: "Hits ghosts # harder in battle.",
+    197: "Crawlers strike # softer in battle.",
+    198: "Brutes strike # softer in battle; the party carries 80 more.",
+    199: "Beasts strike # softer in battle.",
+    200: "Ghosts strike # softer in battle.",
+}
+# The writing of an "L" item the memo book does not list: nothing of it can be read.
+FADED_WRITING = "The writing on the %s has faded past reading."
 
 # The exploration sites' maps (450 opens the marsh, 451 the ridge), kept apart from the pottery they share a kind letter with.
 SITE_MAP_NAMES = {
@@ -224,8 +289,8 @@ def names_and_lines(count):
             first, thing = pairings(kind)[used[kind]]
             name = "%s %s" % (first, thing)
             used[kind] += 1
-        if i in BY_USE:
-            rows.append(BY_USE[i])
+        if i in BY_USE or i in FIFTH_MAP:
+            rows.append(BY_USE.get(i) or FIFTH_MAP[i])
             continue
         lines = VOCABULARY[kind][2]
         subject = name if kind == "N" else with_article(name.lower())  # food is named without an article
@@ -251,9 +316,11 @@ def record(i, name, line):
     fields[6] = str(10 + 5 * (i % 20))
     fields[9] = str(i) if i < MAP_COUNT else "1"
     if kind == "S":
-        fields[23] = "Grants a lasting boon of # while carried."
+        fields[23] = ARTEFACT_EFFECTS[i]
+    elif i in BY_USE or i in FIFTH_MAP or i in REMEDIES or i in SITE_MAP_NAMES:
+        fields[23] = line  # what the item's view shows, or the home as a chart opens its site
     elif kind == "L":
-        fields[23] = "Faded writing on %s: the way down is marked on the left wall." % name.lower()
+        fields[23] = FADED_WRITING % name.lower()
     else:
         fields[23] = "No special effect."
     if i in NOTE_IDS:
