@@ -10,7 +10,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 from play import play  # noqa: E402
 
-SESSIONS = ["1_diamonds", "2_descent", "3_home", "4_map3"]  # 3_altar is hand-made
+SESSIONS = ["1_diamonds", "2_descent", "3_home", "4_map3"]  # 5_altar is hand-made
 
 
 def main():
