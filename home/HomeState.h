@@ -156,6 +156,8 @@ class HomeState {
     std::array<int, 3> amounts{};
   };
   LevelUpCost levelUpCost(int c) const;
+  // Whether the count held covers a cost place, counting every place that names the same item.
+  bool levelUpCovers(const LevelUpCost& cost, int place) const;
   bool levelUpMet(int c) const;
   enum class LevelUp { Raised, AtMaximum, Short };
   LevelUp levelUp(int c);

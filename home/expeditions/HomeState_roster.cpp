@@ -27,17 +27,22 @@ HomeState::LevelUpCost HomeState::levelUpCost(int c) const {
   return cost;
 }
 
+bool HomeState::levelUpCovers(const LevelUpCost& cost, int place) const {
+  const int id = cost.ids[place];
+  if (id == -1) return true;
+  // An item named in more than one place is paid in each: the count must cover them all.
+  int64_t asked = 0;
+  for (int j = 0; j < 3; ++j) {
+    if (cost.ids[j] == id) asked += cost.amounts[j];
+  }
+  return count(id) >= static_cast<float>(asked);
+}
+
 bool HomeState::levelUpMet(int c) const {
   if (c < 0 || c >= kRosterCount || RW_DATA[c].level >= kTopLevel) return false;
   const LevelUpCost cost = levelUpCost(c);
   for (int k = 0; k < 3; ++k) {
-    if (cost.ids[k] == -1) continue;
-    // An item named in more than one place is paid in each: the count must cover them all.
-    int64_t asked = 0;
-    for (int j = 0; j < 3; ++j) {
-      if (cost.ids[j] == cost.ids[k]) asked += cost.amounts[j];
-    }
-    if (count(cost.ids[k]) < static_cast<float>(asked)) return false;
+    if (!levelUpCovers(cost, k)) return false;
   }
   return true;
 }

@@ -207,7 +207,7 @@ void RenWuPanel::showCosts(int c) {
     if (!amount) continue;
     amount->setString(engine::format("%d", cost.amounts[p]));
     amount->stopAllActions();
-    if (state.count(id) >= static_cast<float>(cost.amounts[p])) {
+    if (state.levelUpCovers(cost, p)) {
       amount->setColor(kCovered);
     } else {
       amount->setColor(kShort);

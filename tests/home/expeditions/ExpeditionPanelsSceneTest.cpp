@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/MyClass.h"
@@ -250,6 +252,33 @@ TEST_F(ExpeditionPanelsSceneTest, ARosterCellsNameWithItsGradeKeepsInsideItsFram
   }
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"Old Zhou", "Uncle Song+5", "Widow Xu+1"}));
+}
+
+// Old Zhou's third grade asks a clay vase in each of its three places: one vase held covers none of
+// them, as the level-up itself refuses, and three cover all.
+TEST_F(ExpeditionPanelsSceneTest, ALevelUpPlaceShowsCoveredOnlyWhenTheHeldCountPaysEveryPlaceOfItsItem) {
+  defaults().setInt("home_jia_ok", 1);
+  defaults().setInt("RW_0_DengJi", 2);
+  constexpr int kClayVase = 243;
+  for (const auto& [held, covered] : {std::pair{1, false}, std::pair{2, false}, std::pair{3, true}}) {
+    HelloWorld* home = openHome();
+    home->SetWuPins(kClayVase, held - static_cast<int>(home->state.count(kClayVase)), "test");
+    tapButton(home->homeUI, "Button_jia");
+    runFrames(20);  // the panel comes in
+    ASSERT_NE(home->renwuUI, nullptr);
+    ASSERT_EQ(home->state.roster.RW_SelID, 0);
+    const HomeState::LevelUpCost cost = home->state.levelUpCost(0);
+    ASSERT_EQ(cost.ids, (std::array<int, 3>{kClayVase, kClayVase, kClayVase}));
+    tapButton(home->renwuUI, "Button_openup");
+    for (int place = 0; place < 3; ++place) {
+      auto* amount =
+          dynamic_cast<engine::Text*>(engine::seekNodeByName(home->renwuUI, engine::format("Text_wp_s%d", place)));
+      ASSERT_NE(amount, nullptr);
+      const engine::Color3B shown = amount->getColor();
+      EXPECT_EQ(shown.r == 250 && shown.g == 250 && shown.b == 250, covered) << held << " held, place " << place;
+    }
+    EXPECT_EQ(home->state.levelUpMet(0), covered) << held << " held";
+  }
 }
 
 }  // namespace
