@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class Sequence;
+
 // Runs actions side by side; it lasts as long as the longest, and the shorter ones simply end
 // early (each reaches its own end state in the frame its time is up).
 class Spawn : public ActionInterval {
@@ -71,6 +73,7 @@ class RepeatForever : public ActionInterval {
 
  private:
   RefPtr<FiniteTimeAction> inner_;
+  Sequence* sequence_ = nullptr;  // the inner action when it is a plain sequence, stepped directly
   float cycleTime_ = 0;
 };
 
