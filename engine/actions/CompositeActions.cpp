@@ -164,6 +164,7 @@ RepeatForever* RepeatForever::create(FiniteTimeAction* action) {
 bool RepeatForever::init(FiniteTimeAction* action) {
   if (!action) return false;
   inner_ = action;
+  endless_ = true;
   sequence_ = typeid(*action) == typeid(Sequence) ? static_cast<Sequence*>(action) : nullptr;
   return initWithDuration(action->getDuration());
 }

@@ -68,7 +68,7 @@ class RepeatForever : public ActionInterval {
   RepeatForever* reverse() const override;
   void startWithTarget(Node* target) override;
   void stop() override;
-  bool isDone() const override { return false; }
+  bool isDone() const final { return false; }
   void step(float dt) override;
 
  private:
