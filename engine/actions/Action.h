@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class ActionManager;
 class Node;
 
 // Base of every action. The action manager steps each running action once a frame, starting in
@@ -41,6 +42,11 @@ class Action : public Ref {
   Node* target_ = nullptr;
   Node* originalTarget_ = nullptr;
   int tag_ = kInvalidTag;
+  // Set by actions whose isDone() is always false, so the manager need not ask each frame.
+  bool endless_ = false;
+
+ private:
+  friend class ActionManager;
 };
 
 // An action with a duration (which may be 0).

@@ -124,21 +124,27 @@ void ActionManager::compact() {
   for (Node* target : freedTargets) target->release();
 }
 
+template <typename Where>
+void ActionManager::stepEntry(Where where, float dt, uint64_t frame) {
+  Action* action = where().action;
+  if (!action || where().startFrame >= frame) return;
+  action->retain();  // a callback step may stop this very action
+  action->step(dt);
+  // An endless action is never done, and asking would cost a call per action per frame.
+  if (!action->endless_ && where().action == action && action->isDone()) releaseEntry(where());
+  action->release();
+}
+
 void ActionManager::update(float dt, uint64_t frame) {
   currentFrame_ = frame;
   ++iterating_;
-  // Indices, not iterators: callbacks may run or stop actions on any node.
+  // Indices, not iterators: callbacks may run or stop actions on any node. The first action
+  // apart: most targets have no other.
   for (size_t e = 0; e < elements_.size(); ++e) {
-    for (size_t a = 0; a < elements_[e].count() && !elements_[e].paused; ++a) {
-      Running& entry = elements_[e].at(a);
-      if (!entry.action || entry.startFrame >= frame) continue;
-      Action* action = entry.action;
-      action->retain();  // a callback step may stop this very action
-      action->step(dt);
-      Running& after = elements_[e].at(a);
-      if (after.action == action && action->isDone()) releaseEntry(after);
-      action->release();
-    }
+    if (elements_[e].paused) continue;
+    stepEntry([&]() -> Running& { return elements_[e].first; }, dt, frame);
+    for (size_t a = 0; a < elements_[e].rest.size() && !elements_[e].paused; ++a)
+      stepEntry([&]() -> Running& { return elements_[e].rest[a]; }, dt, frame);
   }
   --iterating_;
   if (released_) compact();  // most frames release nothing

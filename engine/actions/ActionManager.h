@@ -57,6 +57,9 @@ class ActionManager {
 
   Element* find(const Node* target);
   const Element* find(const Node* target) const;
+  // Steps one running action; `where` finds its entry again, as a callback may move it.
+  template <typename Where>
+  void stepEntry(Where where, float dt, uint64_t frame);
   void releaseEntry(Running& entry);
   void compact();
 

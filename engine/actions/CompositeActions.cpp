@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <typeinfo>
 
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/Sequence.h"
@@ -11,16 +12,25 @@
 namespace engine {
 namespace {
 
+// A step within a cycle. A plain sequence, the usual thing repeated, is called directly.
+void updateWithin(FiniteTimeAction& inner, float t) {
+  inner.update(t);
+}
+void updateWithin(Sequence& inner, float t) {
+  inner.Sequence::update(t);
+}
+
 // Plays `inner` at `cycleTime` into its current cycle: each cycle the clock has passed is
 // finished (its last step, then stop) and, while `cyclesLeft` allows, the action restarts for the
 // next cycle with the time left over. Returns how many cycles finished. Stops as soon as a
 // callback stops `owner`.
-unsigned runCycles(const Action& owner, FiniteTimeAction& inner, float& cycleTime, unsigned cyclesLeft) {
+template <typename Inner>
+unsigned runCycles(const Action& owner, Inner& inner, float& cycleTime, unsigned cyclesLeft) {
   unsigned finished = 0;
   float duration = inner.getDuration();
   while (owner.getTarget() && finished < cyclesLeft) {
     if (cycleTime + Action::kTimeEpsilon < duration) {
-      inner.update(std::clamp(cycleTime / duration, 0.0f, 1.0f));
+      updateWithin(inner, std::clamp(cycleTime / duration, 0.0f, 1.0f));
       break;
     }
     inner.update(1);
@@ -154,6 +164,8 @@ RepeatForever* RepeatForever::create(FiniteTimeAction* action) {
 bool RepeatForever::init(FiniteTimeAction* action) {
   if (!action) return false;
   inner_ = action;
+  endless_ = true;
+  sequence_ = typeid(*action) == typeid(Sequence) ? static_cast<Sequence*>(action) : nullptr;
   return initWithDuration(action->getDuration());
 }
 
@@ -181,7 +193,10 @@ void RepeatForever::step(float dt) {
   elapsed_ += dt;
   cycleTime_ += dt;
   if (inner_->getDuration() > kTimeEpsilon) {
-    runCycles(*this, *inner_, cycleTime_, UINT_MAX);
+    if (sequence_)
+      runCycles(*this, *sequence_, cycleTime_, UINT_MAX);
+    else
+      runCycles(*this, *inner_, cycleTime_, UINT_MAX);
     return;
   }
   // Without a duration every frame is one whole cycle.

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class Sequence;
+
 // Runs actions side by side; it lasts as long as the longest, and the shorter ones simply end
 // early (each reaches its own end state in the frame its time is up).
 class Spawn : public ActionInterval {
@@ -66,11 +68,12 @@ class RepeatForever : public ActionInterval {
   RepeatForever* reverse() const override;
   void startWithTarget(Node* target) override;
   void stop() override;
-  bool isDone() const override { return false; }
+  bool isDone() const final { return false; }
   void step(float dt) override;
 
  private:
   RefPtr<FiniteTimeAction> inner_;
+  Sequence* sequence_ = nullptr;  // the inner action when it is a plain sequence, stepped directly
   float cycleTime_ = 0;
 };
 

@@ -65,11 +65,7 @@ void Sequence::step(float dt) {
   advanceTo(elapsed_);
 }
 
-void Sequence::update(float t) {
-  advanceTo(t * duration_);
-}
-
-void Sequence::advanceTo(float time) {
+void Sequence::advanceThrough(float time) {
   // A step's callback may stop this sequence (the manager keeps it alive meanwhile).
   while (current_ < actions_.size() && target_) {
     FiniteTimeAction* action = actions_[current_];

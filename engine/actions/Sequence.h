@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <initializer_list>
 #include <vector>
 
@@ -25,14 +26,28 @@ class Sequence : public ActionInterval {
   void startWithTarget(Node* target) override;
   void stop() override;
   void step(float dt) override;
-  void update(float t) override;
+  void update(float t) override { advanceTo(t * duration_); }
 
  protected:
   Sequence() = default;
   ~Sequence() override;
 
  private:
-  void advanceTo(float time);
+  // Inline for the usual frame, in which the running step goes on: a repeat that drives this
+  // sequence then reaches that step without another call.
+  void advanceTo(float time) {
+    if (currentStarted_ && target_) {
+      FiniteTimeAction* action = actions_[current_];
+      const float duration = action->getDuration();
+      if (time + kTimeEpsilon < currentStart_ + duration) {
+        action->update(duration > 0 ? std::clamp((time - currentStart_) / duration, 0.0f, 1.0f) : 1.0f);
+        return;
+      }
+    }
+    advanceThrough(time);
+  }
+  // Starts, ends and steps the steps up to `time`, in order.
+  void advanceThrough(float time);
 
   // Retained; kept by the small-object pool beside the other sequences' steps.
   std::vector<FiniteTimeAction*, small_object_pool::Allocator<FiniteTimeAction*>> actions_;

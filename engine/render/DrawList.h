@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Color.h"
@@ -102,8 +103,15 @@ class DrawList {
   // Corners of the rectangle (x, y, w, h) in a node's space, in design space: all four at once,
   // one to a lane, each lane summing as AffineTransform::apply does, so they are the same to the bit.
   static void transformRect(const AffineTransform& t, const Rect& r, Vec2 (&corners)[4]) {
+    transformRect(t, r, false, false, corners);
+  }
+  // The same, mirrored: a mirrored side's corners come in the other order (left and right swapped
+  // for x, bottom and top for y), each still the same to the bit.
+  static void transformRect(const AffineTransform& t, const Rect& r, bool mirrorX, bool mirrorY, Vec2 (&corners)[4]) {
     using Lanes = float __attribute__((vector_size(16)));
-    const float x0 = r.getMinX(), x1 = r.getMaxX(), y0 = r.getMinY(), y1 = r.getMaxY();
+    float x0 = r.getMinX(), x1 = r.getMaxX(), y0 = r.getMinY(), y1 = r.getMaxY();
+    if (mirrorX) std::swap(x0, x1);
+    if (mirrorY) std::swap(y0, y1);
     const Lanes xs{x0, x1, x0, x1}, ys{y0, y0, y1, y1};
     const Lanes px = xs * t.a + ys * t.c + t.tx;
     const Lanes py = xs * t.b + ys * t.d + t.ty;

@@ -131,16 +131,8 @@ bool Sprite::isFrameDisplayed(SpriteFrame* frame) const {
 void Sprite::draw(DrawList& list, const VisitState& state) {
   if (!texture_ || state.opacity == 0) return;
   DrawQuad& quad = list.appendQuad();
-  DrawList::transformRect(state.transform, {getOffsetPosition(), rect_.size}, quad.corners);
   // Mirroring swaps the corners, so the back end needs no flip of its own.
-  if (flippedX_) {
-    std::swap(quad.corners[0], quad.corners[1]);
-    std::swap(quad.corners[2], quad.corners[3]);
-  }
-  if (flippedY_) {
-    std::swap(quad.corners[0], quad.corners[2]);
-    std::swap(quad.corners[1], quad.corners[3]);
-  }
+  DrawList::transformRect(state.transform, {getOffsetPosition(), rect_.size}, flippedX_, flippedY_, quad.corners);
   Color3B color = state.color;
   if (texture_->isPlaceholder()) {
     Color3B fill = texture_->getPlaceholderColor();

@@ -1,11 +1,14 @@
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/actions/Sequence.h"
+#include "tests/engine/actions/NodeState.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -104,6 +107,61 @@ TEST_F(CompositeTiming, CallbackStoppingItsRepeatEndsIt) {
   runFrames(30);
   EXPECT_EQ(calls, 3);
   EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+}
+
+// A sequence of a type of its own: a repeat steps it through the general path, not directly.
+class OwnSequence : public Sequence {
+ public:
+  static OwnSequence* create(const std::vector<FiniteTimeAction*>& steps) {
+    auto* sequence = new OwnSequence();
+    sequence->initWithActions(steps);
+    sequence->autorelease();
+    return sequence;
+  }
+};
+
+TEST_F(CompositeTiming, RepeatedSequenceSteppedDirectlyMatchesTheGeneralPathToTheBit) {
+  struct Case {
+    std::string name;
+    std::function<std::vector<FiniteTimeAction*>(std::function<void()>)> steps;
+  };
+  const std::vector<Case> cases{
+      {"moves and fades of uneven lengths",
+       [](std::function<void()> call) {
+         return std::vector<FiniteTimeAction*>{
+             MoveBy::create(0.5f, {30.3f, 10.7f}),   FadeTo::create(0.3f, 120), CallFunc::create(call),
+             MoveBy::create(0.5f, {-30.3f, -10.7f}), FadeTo::create(0.3f, 255), CallFunc::create(call)};
+       }},
+      {"steps ending between frames",
+       [](std::function<void()> call) {
+         return std::vector<FiniteTimeAction*>{MoveBy::create(0.07f, {1.1f, -2.3f}), CallFunc::create(call),
+                                               FadeTo::create(0.13f, 7), MoveTo::create(0.11f, {5.5f, 9.25f})};
+       }},
+      {"instants and a step of no length among them",
+       [](std::function<void()> call) {
+         return std::vector<FiniteTimeAction*>{CallFunc::create(call), DelayTime::create(0), CallFunc::create(call),
+                                               MoveBy::create(0.2f, {3, 4}), CallFunc::create(call)};
+       }},
+  };
+  for (const Case& c : cases) {
+    Node* direct = Node::create();
+    Node* general = Node::create();
+    scene->addChild(direct);
+    scene->addChild(general);
+    std::vector<int> directCalls, generalCalls;
+    direct->runAction(
+        RepeatForever::create(Sequence::createWithVector(c.steps([&] { directCalls.push_back(now()); }))));
+    general->runAction(RepeatForever::create(OwnSequence::create(c.steps([&] { generalCalls.push_back(now()); }))));
+    for (int frame = 0; frame < 200; ++frame) {
+      runFrames(1);
+      ASSERT_TRUE(actions_test::sameState(actions_test::NodeState::of(direct), actions_test::NodeState::of(general), 0))
+          << c.name << ", frame " << frame;
+    }
+    EXPECT_EQ(directCalls, generalCalls) << c.name;
+    EXPECT_FALSE(directCalls.empty()) << c.name;
+    direct->removeFromParent();
+    general->removeFromParent();
+  }
 }
 
 TEST_F(CompositeTiming, SpawnPartsEndOnTheirOwnTimeAndTheSpawnOnTheLongest) {

@@ -32,18 +32,26 @@ TEST(DrawListTest, QuadCornersAreWhereTheTransformPutsEachCorner) {
   };
   const Rect rects[] = {{0, 0, 64, 64}, {-16.5f, 3.25f, 33.1f, 0.7f}, {1e4f, -2e4f, 0.001f, 123.456f}, {5, 5, 0, 0}};
   for (const AffineTransform& t : transforms)
-    for (const Rect& r : rects) {
-      Vec2 corners[4];
-      DrawList::transformRect(t, r, corners);
-      const Vec2 expected[4] = {t.apply({r.getMinX(), r.getMinY()}), t.apply({r.getMaxX(), r.getMinY()}),
-                                t.apply({r.getMinX(), r.getMaxY()}), t.apply({r.getMaxX(), r.getMaxY()})};
-      for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(std::bit_cast<uint32_t>(corners[i].x), std::bit_cast<uint32_t>(expected[i].x))
-            << "corner " << i << " of " << r.origin.x << ", " << r.origin.y;
-        EXPECT_EQ(std::bit_cast<uint32_t>(corners[i].y), std::bit_cast<uint32_t>(expected[i].y))
-            << "corner " << i << " of " << r.origin.x << ", " << r.origin.y;
-      }
-    }
+    for (const Rect& r : rects)
+      for (const bool mirrorX : {false, true})
+        for (const bool mirrorY : {false, true}) {
+          Vec2 corners[4];
+          if (!mirrorX && !mirrorY)
+            DrawList::transformRect(t, r, corners);
+          else
+            DrawList::transformRect(t, r, mirrorX, mirrorY, corners);
+          // Mirrored, a side's corners trade places.
+          const float left = mirrorX ? r.getMaxX() : r.getMinX(), right = mirrorX ? r.getMinX() : r.getMaxX();
+          const float bottom = mirrorY ? r.getMaxY() : r.getMinY(), top = mirrorY ? r.getMinY() : r.getMaxY();
+          const Vec2 expected[4] = {t.apply({left, bottom}), t.apply({right, bottom}), t.apply({left, top}),
+                                    t.apply({right, top})};
+          for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(std::bit_cast<uint32_t>(corners[i].x), std::bit_cast<uint32_t>(expected[i].x))
+                << "corner " << i << " of " << r.origin.x << ", " << r.origin.y << ", mirrored " << mirrorX << mirrorY;
+            EXPECT_EQ(std::bit_cast<uint32_t>(corners[i].y), std::bit_cast<uint32_t>(expected[i].y))
+                << "corner " << i << " of " << r.origin.x << ", " << r.origin.y << ", mirrored " << mirrorX << mirrorY;
+          }
+        }
 }
 
 }  // namespace
