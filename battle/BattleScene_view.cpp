@@ -25,6 +25,15 @@ using namespace engine;
 namespace {
 
 constexpr const char* kFigureFolder = "battle/monster_action/";
+// The auto-skill switch's name stands at x 108 between the lit knob (to x 32) and the switch's
+// frame, whose rim begins at x 172, with a margin of 4.
+constexpr float kAutoSkillNameWidth = 2 * (168 - 108);
+
+// A long skill name is drawn smaller, so that it keeps inside the switch it names.
+void fitAutoSkillName(Label* name) {
+  const float width = name->getContentSize().width;
+  name->setScale(width > kAutoSkillNameWidth ? kAutoSkillNameWidth / width : 1);
+}
 
 Vec2 slotBase(size_t slot) {
   return Vec2(178 + 229 * static_cast<float>(slot % 3), slot < 3 ? 295 : 119);
@@ -185,6 +194,7 @@ void BattleScene::buildCard(size_t slot) {
     const SkillId catalogueSkill = PeopleList::getPeopleByName(m.id)->mainSkill.id;
     autoSkillNameLabel = gameLabel(text(format("skill_id_%d", catalogueSkill)), 24);
     autoSkillNameLabel->setPosition(108, 500);
+    fitAutoSkillName(autoSkillNameLabel);
     autoSkillNameLabel->setColor({240, 132, 0});
     rootNode->addChild(autoSkillNameLabel, 100, format("people_skill_name_label_1_%d", 100));
   }
@@ -437,7 +447,9 @@ void BattleScene::refreshAutoSkill() {
   if (autoSkillNameLabel) {
     autoSkillNameLabel->setOpacity(on ? 255 : 0);
     for (const People* p : state.party) {
-      if (p->id == state.automaticPeopleId) autoSkillNameLabel->setString(text(format("skill_id_%d", p->mainSkill.id)));
+      if (p->id != state.automaticPeopleId) continue;
+      autoSkillNameLabel->setString(text(format("skill_id_%d", p->mainSkill.id)));
+      fitAutoSkillName(autoSkillNameLabel);
     }
   }
 }

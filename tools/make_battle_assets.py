@@ -48,10 +48,18 @@ def frame_only(x, y, width, height):
     return (0, 0, 0, 0) if inner else edge
 
 
+# The battle places its background by monster, from y 400 at scale 1.7 to y 1200 at scale 0.8:
+# this size fills the screen between the bottom and the top panels at every one of those places,
+# so no edge of the hall shows round the monster.
+BACKGROUND_SIZE = (900, 1950)
+
+
 def background(tone):
     # A tomb hall: dark stone with a lighter floor band, tinted per map.
+    band = (BACKGROUND_SIZE[1] * 5 // 12, BACKGROUND_SIZE[1] * 8 // 12)
+
     def pixel(x, y):
-        shade = 30 + 40 * noise(x // 3, y // 3) + (25 if 300 < y < 520 else 0)
+        shade = 30 + 40 * noise(x // 3, y // 3) + (25 if band[0] < y < band[1] else 0)
         return (shade * tone[0], shade * tone[1], shade * tone[2], 255)
 
     return pixel
@@ -297,7 +305,7 @@ def main():
     for name, width, height, pixel in PICTURES:
         png.write(out(name), width, height, pixel)
     for name, tone in MAP_TONES.items():
-        png.write(out("battle/%s.jpg" % name), 560, 720, background(tone))
+        png.write(out("battle/%s.jpg" % name), *BACKGROUND_SIZE, background(tone))
     for kind in ROSTER_KINDS:
         png.write(out("battle/people_img/people_img_%d.png" % kind), 96, 140, portrait(kind))
     layout.write_slash(out("daokandonghua/kan2.csb"), "kan2",

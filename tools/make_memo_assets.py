@@ -15,7 +15,7 @@ import math
 import re
 from xml.sax.saxutils import escape, unescape
 
-from assetlib import plist, png
+from assetlib import item_pictures, plist, png
 from assetlib.draw import noise, rounded_box
 from assetlib.lettering import lettered
 from assetlib.names import monster
@@ -88,24 +88,28 @@ def herb_frame(x, y):
 
 
 HERBS = [
-    ("Lamp moss", "Grows on old lamp oil in the outer halls. Chewed, it keeps the eyes sharp in the dark.", 365, 0),
-    ("Grave fern", "A pale fern that needs no light. Its ash stops bleeding.", 366, 0),
-    ("Bone lily", "Flowers only where bones lie. Bitter, but it cools a fever.", 389, 1),
-    ("Ash root", "Found under burnt coffins; brewed, it steadies the hands.", 390, 2),
-    ("Silver reed", "A reed from the flooded crypts that rings when it is bent.", 391, 3),
-    ("Tomb ginseng", "Old, slow and rare; a slice gives strength for a whole day.", 392, 4),
-    ("Mourning vine", "It climbs the burial jars and smells of incense.", 393, 5),
-    ("Red cap", "A small mushroom that glows red; eaten raw it burns.", 394, 6),
-    ("Stone orchid", "Grows from cracks in carved stone; furnaces love it.", 395, 7),
-    ("Night bloom", "Opens at midnight in the deepest chamber and closes at dawn.", 396, 8),
+    ("Lamp moss", "Grows on old lamp oil in the outer halls. Chewed, it keeps the eyes sharp in the dark.", 0),
+    ("Grave fern", "A pale fern that needs no light. Its ash stops bleeding.", 0),
+    ("Bone lily", "Flowers only where bones lie. Bitter, but it cools a fever.", 1),
+    ("Ash root", "Found under burnt coffins; brewed, it steadies the hands.", 2),
+    ("Silver reed", "A reed from the flooded crypts that rings when it is bent.", 3),
+    ("Tomb ginseng", "Old, slow and rare; a slice gives strength for a whole day.", 4),
+    ("Mourning vine", "It climbs the burial jars and smells of incense.", 5),
+    ("Red cap", "A small mushroom that glows red; eaten raw it burns.", 6),
+    ("Stone orchid", "Grows from cracks in carved stone; furnaces love it.", 7),
+    ("Night bloom", "Opens at midnight in the deepest chamber and closes at dawn.", 8),
 ]
 
 
+# No item of the table is a herb of the book, so an item's picture would show something else.
+HERB_PICTURE = "memorandum/xytb_herb.png"
+
+
 def write_herbs():
+    png.write(asset(HERB_PICTURE), 84, 84, item_pictures.picture("herb", 84, (110, 180, 70)))
     entries = {}
-    for n, (name, words, item, kind) in enumerate(HERBS):
-        entries["xytb_%d" % n] = {"names": name, "contents": words, "imgstr": "prop/C%03d.png" % item,
-                                  "type": str(kind)}
+    for n, (name, words, kind) in enumerate(HERBS):
+        entries["xytb_%d" % n] = {"names": name, "contents": words, "imgstr": HERB_PICTURE, "type": str(kind)}
     plist.write(asset("xytb.xml"), entries)
 
 

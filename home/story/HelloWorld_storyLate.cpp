@@ -140,6 +140,9 @@ void HelloWorld::showNote() {
   full->setPosition(0, 0);
   if (engine::Sprite* paper = engine::Sprite::create(kNoteScreen)) {
     paper->setAnchorPoint({0, 0});
+    // The paper is drawn for the map, which centres it; here it fills the screen it stands for.
+    const engine::Size drawn = paper->getContentSize(), screen = full->getContentSize();
+    if (drawn.width > 0 && drawn.height > 0) paper->setScale(screen.width / drawn.width, screen.height / drawn.height);
     full->addChild(paper);
   }
   engine::Label* words =

@@ -255,6 +255,33 @@ TEST_F(BattleAssetsTest, TheVictoryBannersHalvesMeetAtTheCentre) {
   }
 }
 
+// Whichever monster places it, a map's hall fills the screen between the bottom and the top
+// panels: a smaller picture shows its edges as a box round the monster.
+TEST_F(BattleAssetsTest, EachMapsBattleBackgroundFillsTheScreenBetweenThePanelsWhereverAMonsterPlacesIt) {
+  const auto picture = [](const std::string& name) {
+    return engine::readImageSize(std::string(GRAVELIGHT_ASSETS) + "/" + name);
+  };
+  const auto bottomPanel = picture("battle/bg.png"), topPanel = picture("battle/dingbu.png");
+  ASSERT_TRUE(bottomPanel && topPanel);
+  const float bottom = bottomPanel->height, top = 1280 - topPanel->height;
+  constexpr int kHighestMonster = 999;
+  for (const MapBattles& battles : kMapBattles) {
+    const std::string file = format("battle/%s.jpg", battles.map);
+    const auto size = picture(file);
+    ASSERT_TRUE(size) << file;
+    std::vector<int> uncovered;
+    for (int id = 1; id <= kHighestMonster; ++id) {
+      const BackgroundPlacement at = backgroundPlacement(id);
+      if (!at.found) continue;
+      const float halfWidth = at.scale * size->width / 2, halfHeight = at.scale * size->height / 2;
+      if (360 - halfWidth > 0 || 360 + halfWidth < 720 || at.y - halfHeight > bottom || at.y + halfHeight < top)
+        uncovered.push_back(id);
+    }
+    EXPECT_TRUE(uncovered.empty()) << file << " leaves the screen bare round " << uncovered.size()
+                                   << " monsters, the first " << uncovered.front();
+  }
+}
+
 TEST_F(BattleAssetsTest, TheBattlesOwnWordsAreInTheTexts) {
   for (const char* key : kBattleWords) expectText(key, "battle");
 }

@@ -9,11 +9,13 @@
 
 #include "catalog/PeopleTable.h"
 #include "engine/base/Log.h"
+#include "engine/io/ImageHeader.h"
 #include "engine/io/PropertyList.h"
 #include "engine/render/Label.h"
 #include "engine/render/ProgressTimer.h"
 #include "engine/render/Sprite.h"
 #include "tests/battle/BattleSceneFixture.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 
@@ -103,6 +105,25 @@ TEST_P(BattleCardsTest, TheBannerShowsTheFirstMembersSkillName) {
     ASSERT_NE(label, nullptr) << m->id;
     EXPECT_EQ(label->getString(), skillName(m->mainSkill.id)) << m->id;
     EXPECT_FALSE(label->getString().empty()) << m->id;
+  }
+}
+
+// Whichever member casts by himself, his skill's name keeps inside the auto-skill switch, which
+// stands against the left edge at y 500.
+TEST_P(BattleCardsTest, TheBannersSkillNameKeepsInsideItsSwitch) {
+  addParty();
+  BattleScene* battle = push();
+  ASSERT_NE(battle, nullptr);
+  ASSERT_NE(battle->autoSkillNameLabel, nullptr);
+  const auto size = engine::readImageSize(std::string(GRAVELIGHT_ASSETS) + "/battle/zidongtiao.png");
+  ASSERT_TRUE(size);
+  const Rect toggle(0, 500 - size->height / 2.0f, size->width, size->height);
+  battle->state.autoSkillMemberPresent = true;
+  for (const auto& m : peoples) {
+    battle->state.automaticPeopleId = m->id;
+    runFrames(1);
+    EXPECT_TRUE(contains(toggle, battle->autoSkillNameLabel->getBoundingBox()))
+        << m->id << " " << battle->autoSkillNameLabel->getString();
   }
 }
 

@@ -75,6 +75,16 @@ TEST_F(OptionsPanelTest, TheSoundButtonOpensOnePanelWhoseControlsWriteTheSetting
   EXPECT_EQ(map->lightStencil->darkness(), 100);
 }
 
+// A skill waits for its card's tap unless the auto-skill member fights: the fight page says so.
+TEST_F(OptionsPanelTest, TheFightHelpSaysASkillIsCastByTappingItsCard) {
+  MapScene* map = openMap();
+  ASSERT_NE(map, nullptr);
+  map->soundButtonCallback(nullptr);
+  auto* fight = dynamic_cast<engine::Text*>(named(map, "help_text_2"));
+  ASSERT_NE(fight, nullptr);
+  EXPECT_NE(fight->getString().find("tap a card"), std::string::npos) << fight->getString();
+}
+
 // The map plays at the stored volumes, and each switch moves only its own sound.
 TEST_F(OptionsPanelTest, TheStoredVolumesApplyAndEachSwitchSilencesItsOwnSound) {
   engine::Store::select().setInt("YinXiao", 2);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "common/MyClass.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/MenuItem.h"
+#include "engine/ui/WidgetFinder.h"
 #include "home/story/ChoiceBox.h"
 #include "home/story/GhostChildStory.h"
 #include "tests/home/HomeSceneFixture.h"
@@ -138,6 +140,21 @@ TEST_F(StorySceneTest, NothingWaitingLeavesTheHomeQuietAfterAnEpisode) {
   runFrames(30);
   EXPECT_FALSE(home->state.story.JQ_run);
   EXPECT_EQ(defaults().getInt("JuQing_ID", -5), 0);
+}
+
+TEST_F(StorySceneTest, TheCooksNoteFillsTheScreenItIsTappedOn) {
+  HelloWorld* home = openHome();
+  home->showNote();
+  engine::Node* full = engine::seekNodeByName(home->homeUI, "Button_quanping");
+  ASSERT_NE(full, nullptr);
+  engine::Node* paper = nullptr;
+  for (engine::Node* child : full->getChildren())
+    if (dynamic_cast<engine::Sprite*>(child)) paper = child;
+  ASSERT_NE(paper, nullptr);
+  const engine::Rect box = paper->getBoundingBox();
+  EXPECT_EQ(box.origin, (engine::Vec2{0, 0}));
+  EXPECT_EQ(box.size, full->getContentSize());
+  EXPECT_EQ(full->getContentSize(), (engine::Size{720, 1280}));
 }
 
 }  // namespace
