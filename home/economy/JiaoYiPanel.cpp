@@ -418,8 +418,6 @@ void JiaoYiPanel::deal() {
   hideBubble();
   const trade::Deal done = trade::complete(state, offer);
   economy.ZhiZao_LvDian();
-  // Money trades as any other item.
-  owner.showMoney();
   if (events) events->dealDone(done);
   owner.ERR_Text(owner.Loadtext("JiaoYi_ok"), {360, 720}, 0);
   open();
