@@ -265,7 +265,7 @@ class HelloWorld : public engine::Layer,
   void onKeyReleased(engine::KeyCode key, engine::Event* event);
   void menuCallbackclose(engine::Ref* sender);
   void menuCallbackok(engine::Ref* sender);
-  void showMoney();
+  void showMoney() override;
 
   // Services (services/HelloWorld_services.cpp).
   void ShowGGHongdian();

@@ -17,6 +17,8 @@ class HomePanelOwner {
   virtual void OpenUI_Edit(int number, bool open) = 0;
   virtual void OpenAC(engine::Node* node) = 0;
   virtual void SetWuPins(int id, int64_t amount, const std::string& tag) = 0;
+  // The home's money bar shows above an open panel: a panel that took or gave money writes it again.
+  virtual void showMoney() = 0;
   virtual std::string Loadtext(const std::string& key) const = 0;
   virtual void ERR_Text(const std::string& text, const engine::Vec2& position, float delay) = 0;
   virtual void Openhelp(int height, const std::string& key) = 0;

@@ -211,10 +211,12 @@ void SuanGuaPanel::confirm() {
     if (engine::Node* draw = part("Panel_an1")) draw->setVisible(false);
     state.SuanGua(gameRandomDraw);
     owner.SetWuPins(kMoneyItem, -fee, "jishi");
+    owner.showMoney();
     runAction(engine::Sequence::create(engine::DelayTime::create(kRevealDelay),
                                        engine::CallFunc::create([this] { revealReading(); })));
   } else {
     owner.SetWuPins(kMoneyItem, -fee, "jishi");
+    owner.showMoney();
     state.GaiMing(choice, gameRandomDraw);
     showChange();
   }

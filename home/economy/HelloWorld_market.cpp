@@ -72,6 +72,7 @@ void HelloWorld::showMarketClock() {
 void HelloWorld::rewardMarketBox() {
   const int reward = market::rewardBox(state, gameRandomDraw);
   ZhiZao_LvDian();
+  showMoney();
   Callsound(3);
   if (jishiUI) jishiUI->showBoxReward(reward);
 }

@@ -157,6 +157,11 @@ void JiShiPanel::refuse(const std::string& text) {
   owner.Callsound(28);
 }
 
+void JiShiPanel::paid() {
+  economy.ZhiZao_LvDian();
+  owner.showMoney();
+}
+
 void JiShiPanel::refresh() {
   state.settings.Map_JD = state.save().mapProgress();
   const int stars = hireStars(state);
@@ -313,7 +318,7 @@ void JiShiPanel::restock() {
     refuse(owner.Loadtext("heishi_qianbugou"));
     return;
   }
-  economy.ZhiZao_LvDian();
+  paid();
   if (engine::Node* money = part("Text_qian")) money->setVisible(false);
   move("Panel_shuaxin", 2000, 0);
   refresh();
@@ -357,7 +362,7 @@ void JiShiPanel::hire() {
     refuse(owner.Loadtext("heishi_qianbugou"));
     return;
   }
-  economy.ZhiZao_LvDian();
+  paid();
   move("Panel_1", -2000, 0);
   if (engine::Node* money = part("Text_qian")) money->setVisible(false);
   if (engine::Node* card = part(engine::format("Bt%d", slot + 1).c_str())) card->setVisible(false);
@@ -400,7 +405,7 @@ void JiShiPanel::buy() {
     refuse(owner.Loadtext("heishi_qianbugou"));
     return;
   }
-  economy.ZhiZao_LvDian();
+  paid();
   move("Panel_xiangqing", -2000, 0);
   if (engine::Node* money = part("Text_qian")) money->setVisible(false);
   owner.ERR_Text(owner.Loadtext("heishi_goumai") + itemName(state.market.js_wpid[js_wpsel]) +
@@ -435,7 +440,7 @@ void JiShiPanel::confirm() {
       refuse(shortOf);
       return;
     }
-    economy.ZhiZao_LvDian();
+    paid();
     economy.openMarketBox();
     return;
   }
@@ -444,7 +449,7 @@ void JiShiPanel::confirm() {
     refuse(shortOf);
     return;
   }
-  economy.ZhiZao_LvDian();
+  paid();
   if (auto* b = dynamic_cast<engine::Button*>(part(engine::format("jyButton__%d", js_sjsel).c_str()))) {
     b->setTitleText(owner.Loadtext("heishi_ywc"));
     b->setTitleColor(kDone);

@@ -35,6 +35,8 @@ class JiShiPanel : public engine::Node {
   void setTextIn(const char* box, const char* name, const std::string& text) const;
   void move(const char* name, float x, float y) const;
   void refuse(const std::string& text);
+  // After a payment: the workshop's dots, and the home's money bar, which shows above the panel.
+  void paid();
   void showHire(int slot);
   void hire();
   void showGoods(int slot);

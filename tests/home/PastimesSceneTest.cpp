@@ -114,6 +114,7 @@ TEST_F(PastimesSceneTest, ADrawShowsTheFortuneTellerAndRevealsTheCardAfterItsWai
   tapButton(panel, "queding");
   EXPECT_EQ(figure->getAnimation()->getCurrentMovementID(), "1");
   EXPECT_EQ(home->state.count(61), 900);
+  EXPECT_EQ(text(home->homeUI, "Text_qian"), "900") << "the home's money bar shows above the panel";
   EXPECT_EQ(engine::Store::select("tansuo.xml").getInt("suangua_time"), 7199);
   engine::Node* card = engine::seekNodeByName(panel, "suangua_zitiao");
   runFrames(80);  // 2.7 s: not yet

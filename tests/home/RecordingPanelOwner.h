@@ -26,6 +26,7 @@ class RecordingPanelOwner : public HomePanelOwner {
   void SetWuPins(int id, int64_t amount, const std::string& tag) override {
     changes.push_back(engine::format("%d %lld %s", id, static_cast<long long>(amount), tag.c_str()));
   }
+  void showMoney() override {}
   std::string Loadtext(const std::string& key) const override { return key; }
   void ERR_Text(const std::string&, const engine::Vec2&, float) override {}
   void Openhelp(int, const std::string&) override {}

@@ -16,6 +16,7 @@
 #include "engine/ui/WidgetFinder.h"
 #include "home/economy/JiShiPanel.h"
 #include "home/economy/JiaoYiPanel.h"
+#include "home/economy/Market.h"
 #include "screens/WuPin.h"
 #include "screens/WuPinRules.h"
 #include "tests/home/HomeSceneFixture.h"
@@ -93,6 +94,65 @@ TEST_F(EconomyPanelsSceneTest, AHireNeedsItsPriceAndObtainsTheCharacter) {
     EXPECT_FLOAT_EQ(home->state.count(kMoneyItem), 0);
     EXPECT_EQ(tongji("jishi_j_61"), enough ? -price : 0);
     EXPECT_EQ(engine::seekNodeByName(panel, "Bt1")->isVisible(), !enough) << "a hired card leaves the list";
+  }
+}
+
+// The home's money bar shows above the market: after each payment it reads what is left, and the
+// market's own line is either hidden or the same.
+TEST_F(EconomyPanelsSceneTest, EveryMoneyLineShowsWhatIsLeftAfterAMarketPayment) {
+  struct Case {
+    const char* name;
+    std::function<void(HelloWorld*, JiShiPanel*)> pay;
+  };
+  const auto goodsSlot = [](HelloWorld* home) {
+    int slot = 0;
+    while (slot < 10 && home->state.market.js_wpid[slot] < 0) ++slot;
+    return slot;
+  };
+  const Case cases[] = {
+      {"restock",
+       [this](HelloWorld*, JiShiPanel* panel) {
+         tapButton(panel, "Button_shuaxin");
+         tapButton(panel, "Panel_shuaxin_ok");
+       }},
+      {"hire",
+       [this](HelloWorld* home, JiShiPanel* panel) {
+         ASSERT_GE(home->state.market.js_rwid[0], 0) << "the roll offers a hire";
+         tapButton(panel, "Bt1");
+         tapButton(panel, "Button_queding");
+       }},
+      {"goods",
+       [this, &goodsSlot](HelloWorld* home, JiShiPanel* panel) {
+         ASSERT_LT(goodsSlot(home), 10) << "the roll offers goods";
+         tapButton(panel, engine::format("Button_hs_%d", goodsSlot(home)).c_str());
+         engine::Node* box = engine::seekNodeByName(panel, "Panel_tanchuang");
+         tapButton(box, "Button_jia");
+         tapButton(box, "Button_ok");
+       }},
+      {"box bought with money",
+       [this](HelloWorld* home, JiShiPanel* panel) {
+         JiShiExchange& box = home->state.market.js_sj[market::kBoxRow];
+         box = JiShiExchange{};
+         box.givenItem = kMoneyItem;
+         box.givenCount = 50;
+         tapButton(panel, "jyButton__3_0");
+         tapButton(panel, "Panel_2_ok");
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HelloWorld* home = homeWithMoney(100000);
+    JiShiPanel* panel = openMarket(home);
+    ASSERT_NE(panel, nullptr);
+    c.pay(home, panel);
+    const int held = static_cast<int>(home->state.count(kMoneyItem));
+    ASSERT_LT(held, 100000) << "the payment was made";
+    EXPECT_EQ(dynamic_cast<engine::Text*>(engine::seekNodeByName(home->homeUI, "Text_qian"))->getString(),
+              std::to_string(held));
+    auto* marketLine = dynamic_cast<engine::Text*>(engine::seekNodeByName(panel, "Text_qian"));
+    if (marketLine->isVisible()) {
+      EXPECT_EQ(marketLine->getString(), "$" + std::to_string(held));
+    }
   }
 }
 
