@@ -58,6 +58,8 @@ void HelloWorld::update(float) {
 // on the same visit, rather than at the next start of the home.
 void HelloWorld::playWaitingEpisode() {
   if (state.story.JQ_run || state.story.JuQing_ID > 0 || state.panels.isOpenUI) return;
+  // The first one's deed notices are read first: their banner would hide the next one's lines.
+  if (engine::Clock::secondsSinceBoot() < deedNoticesEnd) return;
   const int pending = HomeSave::game().defaultInt(shared_keys::kJuQingID, 1);
   const int next = story_requests::takeWaitingEpisode(pending);
   if (next == pending) return;

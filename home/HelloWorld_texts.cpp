@@ -1,9 +1,12 @@
+#include <algorithm>
+
 #include "common/MyClass.h"
 #include "common/UploadUserdata.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/actions/Sequence.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
@@ -155,6 +158,8 @@ void HelloWorld::ChengJiuMsgbox(float delay) {
                                              }),
                                              engine::RemoveSelf::create()));
   }
+  if (!chengjiu->noticeTexts[0].empty())
+    deedNoticesEnd = std::max(deedNoticesEnd, engine::Clock::secondsSinceBoot() + delay);
   chengjiu->noticeTexts.fill("");
   chengjiu->noticeRewards.fill(0);
 }
