@@ -228,7 +228,7 @@ class HelloWorld : public engine::Layer,
   engine::Node* helpUI = nullptr;
   bool errIsSetOff = false;  // the floating line says who walks to a post
   ChengJiu* chengjiu = nullptr;
-  double deedNoticesEnd = 0;  // the boot clock's second when the last deed notice asked for is gone
+  float deedNoticeSeconds = 0;  // how long the deed notices asked for still show
   std::unique_ptr<Memorandum> bwlLayer;
   engine::Value::Map textDict;    // "text.xml"
   engine::Value::Map stringDict;  // "fonts/string.xml"

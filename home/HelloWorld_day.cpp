@@ -17,7 +17,8 @@ constexpr int kNightZ = 9999;
 
 }  // namespace
 
-void HelloWorld::update(float) {
+void HelloWorld::update(float dt) {
+  if (deedNoticeSeconds > 0) deedNoticeSeconds -= dt;
   if (!state.story.JQ_run && (!state.panels.isOpenUI || state.panels.OpenUI_ID == DiaoYuPanel::kPanelNumber))
     LaiFangAdd(-1);
   TanSuoAdd(-1);
@@ -59,7 +60,7 @@ void HelloWorld::update(float) {
 void HelloWorld::playWaitingEpisode() {
   if (state.story.JQ_run || state.story.JuQing_ID > 0 || state.panels.isOpenUI) return;
   // The first one's deed notices are read first: their banner would hide the next one's lines.
-  if (engine::Clock::secondsSinceBoot() < deedNoticesEnd) return;
+  if (deedNoticeSeconds > 0) return;
   const int pending = HomeSave::game().defaultInt(shared_keys::kJuQingID, 1);
   const int next = story_requests::takeWaitingEpisode(pending);
   if (next == pending) return;

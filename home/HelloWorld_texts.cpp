@@ -6,7 +6,6 @@
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/actions/Sequence.h"
-#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
@@ -158,8 +157,7 @@ void HelloWorld::ChengJiuMsgbox(float delay) {
                                              }),
                                              engine::RemoveSelf::create()));
   }
-  if (!chengjiu->noticeTexts[0].empty())
-    deedNoticesEnd = std::max(deedNoticesEnd, engine::Clock::secondsSinceBoot() + delay);
+  if (!chengjiu->noticeTexts[0].empty()) deedNoticeSeconds = std::max(deedNoticeSeconds, delay);
   chengjiu->noticeTexts.fill("");
   chengjiu->noticeRewards.fill(0);
 }

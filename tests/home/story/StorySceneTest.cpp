@@ -126,6 +126,9 @@ TEST_F(StorySceneTest, AnEpisodeWaitingBehindAnotherPlaysWhenThatOneEnds) {
   HelloWorld* home = openHome();
   ASSERT_EQ(home->state.story.JuQing_ID, 2);
   for (int i = 0; i < 600 && home->state.story.JuQing_ID == 2; ++i) runFrames(10);
+  // The first one's deed notice is read before the second one speaks under it.
+  EXPECT_EQ(home->state.story.JuQing_ID, 0);
+  for (int i = 0; i < 600 && home->state.story.JuQing_ID == 0; ++i) runFrames(10);
   EXPECT_EQ(home->state.story.JuQing_ID, 6);
   EXPECT_EQ(defaults().getString("JuQing_wait", "(none)"), "(none)");
   for (int i = 0; i < 600 && home->state.story.JQ_run; ++i) runFrames(10);
