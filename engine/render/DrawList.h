@@ -65,8 +65,18 @@ class DrawList {
   static_assert(std::is_trivially_copyable_v<Command> && std::is_trivially_destructible_v<Command>);
 
   DrawList() = default;
-  DrawList(const DrawList&) = delete;
-  DrawList& operator=(const DrawList&) = delete;
+  DrawList(DrawList&& other) noexcept { *this = std::move(other); }
+  DrawList& operator=(DrawList&& other) noexcept {
+    std::swap(commands_, other.commands_);
+    std::swap(size_, other.size_);
+    std::swap(capacity_, other.capacity_);
+    stencilPieces_ = std::move(other.stencilPieces_);
+    drawer_ = other.drawer_;
+    holding_ = other.holding_;
+    holder_ = other.holder_;
+    other.clear();
+    return *this;
+  }
   ~DrawList() { std::free(commands_); }
 
   void addQuad(const DrawQuad& quad) { append(Kind::Quad).quad = quad; }

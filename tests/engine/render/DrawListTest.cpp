@@ -123,3 +123,17 @@ TEST(DrawListTest, ACommandOfTheNextFrameKeepsNothingOfTheLast) {
   }
   EXPECT_EQ(list.commands().back().kind, DrawList::Kind::ClipEnd);
 }
+
+TEST(DrawListTest, AMovedListTakesTheCommandsAndLeavesAnEmptyOne) {
+  DrawList first;
+  const engine::TextureData texture;
+  fillFrame(first, 300, &texture);
+  const size_t count = first.commands().size();
+  DrawList second = std::move(first);
+  EXPECT_TRUE(first.commands().empty());  // NOLINT(bugprone-use-after-move): the state a move leaves
+  ASSERT_EQ(second.commands().size(), count);
+  EXPECT_EQ(second.commands().back().quad.corners[0].x, 299);
+  fillFrame(first, 10, &texture);
+  second = std::move(first);
+  EXPECT_EQ(second.commands().size(), 10u);
+}
