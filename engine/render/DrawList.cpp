@@ -1,6 +1,7 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <new>
 
 namespace engine {
 
@@ -24,6 +25,14 @@ void DrawList::beginClip(std::span<const DrawQuad> stencil, bool inverted, float
   command.stencilFirst = static_cast<uint32_t>(stencilPieces_.size());
   command.stencilCount = static_cast<uint32_t>(stencil.size());
   stencilPieces_.insert(stencilPieces_.end(), stencil.begin(), stencil.end());
+}
+
+void DrawList::grow() {
+  const size_t capacity = std::max<size_t>(64, capacity_ * 2);
+  void* grown = std::realloc(commands_, capacity * sizeof(Command));
+  if (!grown) throw std::bad_alloc();
+  commands_ = static_cast<Command*>(grown);
+  capacity_ = capacity;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <span>
@@ -43,10 +44,6 @@ class DrawList {
  public:
   enum class Kind : uint8_t { Quad, ClipBegin, ClipEnd };
   struct Command {
-    // Written out, not defaulted: a defaulted one would have emplace_back() zero the whole
-    // command before the caller fills it in, once per sprite per frame.
-    Command() {}  // NOLINT(modernize-use-equals-default)
-
     Kind kind = Kind::Quad;
     bool inverted = false;
     // For a clip: a textured piece of the stencil counts only where its picture's alpha is above
@@ -64,12 +61,38 @@ class DrawList {
     const Node* drawer = nullptr;
     const Node* holder = nullptr;
   };
-  static_assert(std::is_trivially_destructible_v<Command>);
+  // The list keeps its commands in storage it grows itself and writes each one whole, once.
+  static_assert(std::is_trivially_copyable_v<Command> && std::is_trivially_destructible_v<Command>);
 
-  void addQuad(const DrawQuad& quad) { appendQuad() = quad; }
-  // A new quad command for the caller to fill in where it lies: a frame of many sprites makes no
-  // copy of each quad on the way into the list.
-  DrawQuad& appendQuad() { return append(Kind::Quad).quad; }
+  DrawList() = default;
+  DrawList(DrawList&& other) noexcept { *this = std::move(other); }
+  DrawList& operator=(DrawList&& other) noexcept {
+    std::swap(commands_, other.commands_);
+    std::swap(size_, other.size_);
+    std::swap(capacity_, other.capacity_);
+    stencilPieces_ = std::move(other.stencilPieces_);
+    drawer_ = other.drawer_;
+    holding_ = other.holding_;
+    holder_ = other.holder_;
+    other.clear();
+    return *this;
+  }
+  ~DrawList() { std::free(commands_); }
+
+  void addQuad(const DrawQuad& quad) { append(Kind::Quad).quad = quad; }
+  // A new quad command whose quad the caller writes whole, every field, where it lies: nothing is
+  // written there first, so a frame of many sprites sets no field twice.
+  DrawQuad& appendQuadToWrite() {
+    Command& command = *reserveOne();
+    command.kind = Kind::Quad;
+    command.inverted = false;
+    command.alphaThreshold = 1;
+    command.stencilFirst = command.stencilCount = 0;
+    command.drawer = drawer_;
+    command.holder = holder_;
+    ++size_;
+    return command.quad;
+  }
   // Quads between a clip's begin and end are drawn only inside (or, inverted, outside) the
   // begin quad's area.
   void beginClip(const DrawQuad& area, bool inverted) { beginClip(std::span(&area, 1), inverted, 1); }
@@ -79,9 +102,9 @@ class DrawList {
     beginClip(std::span(stencil), inverted, alphaThreshold);
   }
   void beginClip(std::span<const DrawQuad> stencil, bool inverted, float alphaThreshold);
-  void endClip() { commands_.emplace_back().kind = Kind::ClipEnd; }
+  void endClip() { append(Kind::ClipEnd); }
   void clear() {
-    commands_.clear();
+    size_ = 0;
     stencilPieces_.clear();
     drawer_ = holder_ = nullptr;
     holding_ = 0;
@@ -93,7 +116,7 @@ class DrawList {
   }
   void holdDrawer() { ++holding_; }
   void releaseDrawer() { --holding_; }
-  const std::vector<Command>& commands() const { return commands_; }
+  std::span<const Command> commands() const { return {commands_, size_}; }
   // A clip's stencil: every piece (the command's quad is the first; none for an empty stencil).
   // The area is their union.
   std::span<const DrawQuad> stencil(const Command& clip) const {
@@ -123,14 +146,25 @@ class DrawList {
 
  private:
   Command& append(Kind kind) {
-    Command& command = commands_.emplace_back();
+    Command& command = *::new (static_cast<void*>(reserveOne())) Command;
+    ++size_;
     command.kind = kind;
     command.drawer = drawer_;
     command.holder = holder_;
     return command;
   }
+  // Room for one more command past the last; nothing is written there.
+  Command* reserveOne() {
+    if (size_ == capacity_) grow();
+    return commands_ + size_;
+  }
+  void grow();
 
-  std::vector<Command> commands_;
+  // Commands live in malloc'd storage: a command, trivially copyable, needs no constructor to
+  // exist there, so one written whole is written once.
+  Command* commands_ = nullptr;
+  size_t size_ = 0;
+  size_t capacity_ = 0;
   // Kept apart from the commands, so that clearing a frame's many quads frees nothing per quad.
   std::vector<DrawQuad> stencilPieces_;
   // Apart, not side by side: each command reads both just after a visit wrote them one by one,

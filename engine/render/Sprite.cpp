@@ -130,13 +130,16 @@ bool Sprite::isFrameDisplayed(SpriteFrame* frame) const {
 
 void Sprite::draw(DrawList& list, const VisitState& state) {
   if (!texture_ || state.opacity == 0) return;
-  DrawQuad& quad = list.appendQuad();
+  DrawQuad& quad = list.appendQuadToWrite();
   // Mirroring swaps the corners, so the back end needs no flip of its own.
   DrawList::transformRect(state.transform, {getOffsetPosition(), rect_.size}, flippedX_, flippedY_, quad.corners);
   Color3B color = state.color;
   if (texture_->isPlaceholder()) {
     Color3B fill = texture_->getPlaceholderColor();
     color = {modulate(fill.r, color.r), modulate(fill.g, color.g), modulate(fill.b, color.b)};
+    quad.texture = nullptr;
+    quad.source = {};
+    quad.sourceRotated = false;
   } else {
     quad.texture = &texture_->getData();
     quad.source = rotated_ ? Rect(rect_.origin, {rect_.size.height, rect_.size.width}) : rect_;

@@ -374,7 +374,7 @@ void SdlBackend::drawFrame(const DrawList& list, Color4B clearColor, const View&
   setTarget(canvas_, viewport_);
   ++frames_;
   planFrame(list, view);
-  const std::vector<DrawList::Command>& commands = list.commands();
+  const std::span<const DrawList::Command> commands = list.commands();
   for (size_t i = 0; i < commands.size(); ++i) {
     const DrawList::Command& command = commands[i];
     switch (command.kind) {
@@ -528,7 +528,7 @@ SdlBackend::QuadPlan SdlBackend::plan(const DrawQuad& quad, bool onFrame) const 
 }
 
 void SdlBackend::planFrame(const DrawList& list, const View& view) {
-  const std::vector<DrawList::Command>& commands = list.commands();
+  const std::span<const DrawList::Command> commands = list.commands();
   plans_.assign(commands.size(), {});
   covers_.clear();
   picturesNotDrawn_ = 0;

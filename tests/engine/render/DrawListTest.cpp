@@ -55,3 +55,85 @@ TEST(DrawListTest, QuadCornersAreWhereTheTransformPutsEachCorner) {
 }
 
 }  // namespace
+
+// A list of many commands, clips among them, as a frame leaves it: the nth quad's texture and
+// first corner tell which it was.
+void fillFrame(DrawList& list, int quads, const engine::TextureData* texture) {
+  for (int i = 0; i < quads; ++i) {
+    if (i % 100 == 50) list.beginClip(engine::DrawQuad{}, i % 200 == 50);
+    engine::DrawQuad& quad = list.appendQuadToWrite();
+    quad.texture = texture;
+    quad.source = {1, 2, 3, 4};
+    quad.sourceRotated = true;
+    DrawList::transformRect(AffineTransform::identity(), {static_cast<float>(i), 0, 1, 1}, quad.corners);
+    quad.color = {1, 2, 3, 4};
+    quad.blend = engine::BlendFunc::ADDITIVE;
+    if (i % 100 == 60) list.endClip();
+  }
+}
+
+TEST(DrawListTest, CommandsKeepTheirOrderAndFieldsAsTheListGrows) {
+  DrawList list;
+  const engine::TextureData texture;
+  fillFrame(list, 3000, &texture);
+  int quad = 0, clips = 0, ends = 0;
+  for (const DrawList::Command& command : list.commands()) {
+    switch (command.kind) {
+      case DrawList::Kind::Quad:
+        EXPECT_EQ(command.quad.corners[0].x, static_cast<float>(quad));
+        EXPECT_EQ(command.quad.texture, &texture);
+        EXPECT_FALSE(command.inverted);
+        EXPECT_EQ(command.alphaThreshold, 1);
+        EXPECT_EQ(command.stencilCount, 0u);
+        ++quad;
+        break;
+      case DrawList::Kind::ClipBegin:
+        EXPECT_EQ(command.inverted, clips % 2 == 0);
+        EXPECT_EQ(list.stencil(command).size(), 1u);
+        ++clips;
+        break;
+      case DrawList::Kind::ClipEnd:
+        ++ends;
+        break;
+    }
+  }
+  EXPECT_EQ(quad, 3000);
+  EXPECT_EQ(clips, 30);
+  EXPECT_EQ(ends, 30);
+}
+
+// The next frame reuses the storage: a command made the ordinary way starts from its defaults,
+// whatever the last frame left there.
+TEST(DrawListTest, ACommandOfTheNextFrameKeepsNothingOfTheLast) {
+  DrawList list;
+  const engine::TextureData texture;
+  fillFrame(list, 200, &texture);
+  list.clear();
+  list.addQuad(engine::DrawQuad{});
+  list.endClip();
+  ASSERT_EQ(list.commands().size(), 2u);
+  for (const DrawList::Command& command : list.commands()) {
+    EXPECT_EQ(command.quad.texture, nullptr);
+    EXPECT_EQ(command.quad.source, Rect());
+    EXPECT_FALSE(command.quad.sourceRotated);
+    EXPECT_EQ(command.quad.color, engine::Color4B());
+    EXPECT_EQ(command.quad.blend, engine::BlendFunc::ALPHA_PREMULTIPLIED);
+    EXPECT_FALSE(command.inverted);
+    EXPECT_EQ(command.drawer, nullptr);
+  }
+  EXPECT_EQ(list.commands().back().kind, DrawList::Kind::ClipEnd);
+}
+
+TEST(DrawListTest, AMovedListTakesTheCommandsAndLeavesAnEmptyOne) {
+  DrawList first;
+  const engine::TextureData texture;
+  fillFrame(first, 300, &texture);
+  const size_t count = first.commands().size();
+  DrawList second = std::move(first);
+  EXPECT_TRUE(first.commands().empty());  // NOLINT(bugprone-use-after-move): the state a move leaves
+  ASSERT_EQ(second.commands().size(), count);
+  EXPECT_EQ(second.commands().back().quad.corners[0].x, 299);
+  fillFrame(first, 10, &texture);
+  second = std::move(first);
+  EXPECT_EQ(second.commands().size(), 10u);
+}
