@@ -78,6 +78,15 @@ TEST(PackNamesTest, TheTombsLinesNameTheCharacterTheirScriptsShow) {
   }
 }
 
+// Episode 11 sends roster entry 20 away and says so as the menu comes back: the line names who
+// left, not the entry's number.
+TEST(PackNamesTest, TheFarewellAtHomeNamesTheCharacterWhoLeaves) {
+  const std::string name = textOf(readPack("qzr/rw.xml"), "aa20");
+  const std::string line = textOf(readPack("text.xml"), "JuQing_11_s_18");
+  EXPECT_EQ(line.rfind(name + " ", 0), 0u)
+      << "JuQing_11_s_18 reads \"" << line << "\", character 20 is \"" << name << "\"";
+}
+
 TEST(PackNamesTest, AChoiceThatTakesAnItemNamesIt) {
   struct Choice {
     const char* pack;

@@ -165,7 +165,7 @@ TEXTS = {
     "JuQing_11_s_15": "The cook packed her things last night.",
     "JuQing_11_s_16": "She says the grey woman is her sister.",
     "JuQing_11_s_17": "The cook follows the envoy. Tap to go on.",
-    "JuQing_11_s_18": "Resident 20 has left the camp.",
+    "JuQing_11_s_18": "Wen Tao has left the camp.",
     "JuQing_11_s_19": "A deeper tomb can be reached from the descent.",
     # Episode 12: the envoy's key.
     "JuQing_12_s_0": "Keeper, I have come back.",
