@@ -6,9 +6,7 @@ reaches, how hard it hits or heals, and the effects it leaves and for how long. 
 take the text below. A name stays within a member's battle card, and a line more on the hire
 card's one row. Run from anywhere: python3 tools/make_roster_skills.py.
 """
-from xml.sax.saxutils import escape
-
-from assetlib.texts import add_texts
+from assetlib.texts import add_skill_texts
 
 # Character: main skill, skill name, what it does, a line more.
 SKILLS = {
@@ -77,16 +75,8 @@ SKILLS = {
 }
 
 
-def texts():
-    entries = {}
-    for skill, name, line, more in SKILLS.values():
-        for suffix, text in (("", name), ("_ms", line), ("_xms", more)):
-            entries["skill_id_%d%s" % (skill, suffix)] = escape(text, {"'": "&apos;"})
-    return entries
-
-
 def main():
-    add_texts(texts(), replace=True, name="fonts/string.xml")
+    add_skill_texts(SKILLS, ("", "_ms", "_xms"))
 
 
 if __name__ == "__main__":

@@ -6,9 +6,7 @@ make of that character: its passive skills, the rules of its kind, or, where it 
 number of its table row that sets it apart. Keys already there take the text below. Run from
 anywhere: python3 tools/make_roster_talents.py.
 """
-from xml.sax.saxutils import escape
-
-from assetlib.texts import add_texts
+from assetlib.texts import add_skill_texts
 
 # Character: main skill, talent name, what it does, a line more.
 TALENTS = {
@@ -67,16 +65,8 @@ TALENTS = {
 }
 
 
-def texts():
-    entries = {}
-    for skill, name, line, more in TALENTS.values():
-        for suffix, text in (("_tfm", name), ("_tfx", line), ("_tfx_1", more)):
-            entries["skill_id_%d%s" % (skill, suffix)] = escape(text, {"'": "&apos;"})
-    return entries
-
-
 def main():
-    add_texts(texts(), replace=True, name="fonts/string.xml")
+    add_skill_texts(TALENTS, ("_tfm", "_tfx", "_tfx_1"))
 
 
 if __name__ == "__main__":

@@ -1,5 +1,6 @@
 """The pack's text dictionaries ("text.xml", "fonts/string.xml"): generators add their keys to them."""
 import re
+from xml.sax.saxutils import escape
 
 from assetlib.paths import asset
 
@@ -29,3 +30,13 @@ def replace_texts(content, texts):
         return match.group(0) if key not in texts else "<key>%s</key>\n  <string>%s</string>" % (key, texts[key])
 
     return re.sub(r"<key>([^<]*)</key>\n  <string>[^<]*</string>", entry, content)
+
+
+def add_skill_texts(table, suffixes):
+    """Writes a skill's words into "fonts/string.xml": for each row (skill id, text, ...) of the
+    table, "skill_id_<id><suffix>" takes the text in the suffix's place, replacing what is there."""
+    entries = {}
+    for skill, *words in table.values():
+        for suffix, text in zip(suffixes, words, strict=True):
+            entries["skill_id_%d%s" % (skill, suffix)] = escape(text, {"'": "&apos;"})
+    add_texts(entries, replace=True, name="fonts/string.xml")
