@@ -3,6 +3,7 @@
 #include "battle/BattleTables.h"
 #include "catalog/Divisors.h"
 #include "catalog/PeopleList.h"
+#include "common/FitWidth.h"
 #include "common/GameFonts.h"
 #include "common/UploadUserdata.h"
 #include "engine/actions/CompositeActions.h"
@@ -28,12 +29,6 @@ constexpr const char* kFigureFolder = "battle/monster_action/";
 // The auto-skill switch's name stands at x 108 between the lit knob (to x 32) and the switch's
 // frame, whose rim begins at x 172, with a margin of 4.
 constexpr float kAutoSkillNameWidth = 2 * (168 - 108);
-
-// A long skill name is drawn smaller, so that it keeps inside the switch it names.
-void fitAutoSkillName(Label* name) {
-  const float width = name->getContentSize().width;
-  name->setScale(width > kAutoSkillNameWidth ? kAutoSkillNameWidth / width : 1);
-}
 
 Vec2 slotBase(size_t slot) {
   return Vec2(178 + 229 * static_cast<float>(slot % 3), slot < 3 ? 295 : 119);
@@ -194,7 +189,7 @@ void BattleScene::buildCard(size_t slot) {
     const SkillId catalogueSkill = PeopleList::getPeopleByName(m.id)->mainSkill.id;
     autoSkillNameLabel = gameLabel(text(format("skill_id_%d", catalogueSkill)), 24);
     autoSkillNameLabel->setPosition(108, 500);
-    fitAutoSkillName(autoSkillNameLabel);
+    fitWidthWithin(autoSkillNameLabel, kAutoSkillNameWidth);
     autoSkillNameLabel->setColor({240, 132, 0});
     rootNode->addChild(autoSkillNameLabel, 100, format("people_skill_name_label_1_%d", 100));
   }
@@ -449,7 +444,7 @@ void BattleScene::refreshAutoSkill() {
     for (const People* p : state.party) {
       if (p->id != state.automaticPeopleId) continue;
       autoSkillNameLabel->setString(text(format("skill_id_%d", p->mainSkill.id)));
-      fitAutoSkillName(autoSkillNameLabel);
+      fitWidthWithin(autoSkillNameLabel, kAutoSkillNameWidth);
     }
   }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/FitWidth.h"
 #include "common/MyClass.h"
 #include "common/UploadUserdata.h"
 #include "common/WeiXinShare.h"
@@ -17,7 +18,6 @@
 #include "home/HomePanelOwner.h"
 #include "home/HomeState.h"
 #include "home/PanelLayout.h"
-#include "home/PortraitName.h"
 #include "home/economy/EconomyOwner.h"
 #include "home/economy/ItemButton.h"
 
@@ -105,7 +105,7 @@ void JiaoYiPanel::portraits() {
     face->addChild(picture("du_img/namep.png", {6, 6}));
     mine->addChild(face);
     engine::Text* name = label(state.RW_DATA[c].name.data(), 22, kWhite, {56, 12});
-    fitNameWithin(name, kPlateNameWidth);
+    fitWidthWithin(name, kPlateNameWidth);
     mine->addChild(name, 1100);
   }
   if (engine::Node* theirs = part("s_img"); theirs && state.LF_id >= 1) {
@@ -115,7 +115,7 @@ void JiaoYiPanel::portraits() {
     face->addChild(picture("du_img/namep.png", {6, 6}));
     theirs->addChild(face);
     engine::Text* name = label(owner.Loadtext(engine::format("LF_name%d", state.LF_id)), 22, {221, 126, 0}, {56, 12});
-    fitNameWithin(name, kPlateNameWidth);
+    fitWidthWithin(name, kPlateNameWidth);
     theirs->addChild(name, 1100);
   }
 }

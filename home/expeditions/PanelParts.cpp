@@ -2,12 +2,12 @@
 
 #include <cstdlib>
 
+#include "common/FitWidth.h"
 #include "common/UploadUserdata.h"
 #include "engine/base/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetFinder.h"
-#include "home/PortraitName.h"
 
 engine::Node* panelPart(engine::Node* root, const char* layout, const std::string& name) {
   engine::Node* node = root ? engine::seekNodeByName(root, name) : nullptr;
@@ -35,7 +35,7 @@ engine::Text* panelLabel(const std::string& text, float size, const engine::Vec2
 
 engine::Text* cellNameLabel(const std::string& name) {
   engine::Text* label = panelLabel(name, 22, {56, 12});
-  fitNameWithin(label, kCellNameWidth);
+  fitWidthWithin(label, kCellNameWidth);
   return label;
 }
 
