@@ -121,7 +121,8 @@ void BattleState::attack_p(People& p, Monster& m) {
     if (b.id == 832) updateBlood(p, -d, true);
   }
   updateBlood(2, m, -d, &p, true);
-  log(engine::format("renwu_%d chenggong %d guaiwushengyu %d", p.id, static_cast<int>(d), m.id));
+  // "guaiwushengyu" is what the monster has left, so the line carries its blood after the blow.
+  log(engine::format("renwu_%d chenggong %d guaiwushengyu %d", p.id, static_cast<int>(d), m.blood));
   if (kind == 9) {
     for (size_t i = 0; i < party.size(); ++i) {
       if (getARandomNumber(1, 101) < 20) {

@@ -1,14 +1,18 @@
 #include <algorithm>
 
 #include "battle/BattleSave.h"
+#include "common/AppPaths.h"
 #include "model/BuffList.h"
 #include "scripts/StoryKeys.h"
 #include "tests/battle/BattleStateFixture.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
 using battle_test::BattleStateTest;
 using engine::Store;
+using testing_support::readFile;
+using testing_support::TempFolder;
 
 TEST(BattleNumbersTest, RoundingGoesAwayFromZeroAndKeepsSmallAmounts) {
   struct Case {
@@ -158,6 +162,18 @@ TEST_F(BattleStateTest, NormalAttackDamageFollowsRestraintReductionAndLifeSteal)
   EXPECT_EQ(m.blood, 1000 - 117);
   EXPECT_EQ(p.blood, 50 + 47);
   EXPECT_EQ(state.power, 1);
+}
+
+TEST_F(BattleStateTest, TheAttackLineOfTheBattleLogGivesTheMonsterBloodLeft) {
+  TempFolder logs;
+  AppPaths::setDebugLogFolder(logs.path());
+  People& p = member(5);
+  Monster& m = monster(912);
+  start();
+  state.attack_p(p, m);
+  AppPaths::setDebugLogFolder("");
+  const std::string text = readFile((logs / "tu_vek_log.txt").string());
+  EXPECT_NE(text.find("\nrenwu_5 chenggong 100 guaiwushengyu 900\n"), std::string::npos) << text;
 }
 
 TEST_F(BattleStateTest, AMissOrDodgeDealsNothingAndResetsTheKindThreeCounter) {

@@ -103,11 +103,11 @@ ARTEFACT_EFFECTS = {
     193: "Hits crawlers # harder in battle.",
     194: "Hits brutes # harder in battle.",
     195: "Hits beasts # harder in battle.",
-    196: "Hits ghosts # harder in battle.",
+    196: "Hits ghosts # harder in battle; the altar's guardians are ghosts.",
     197: "Crawlers strike # softer in battle.",
     198: "Brutes strike # softer in battle; the party carries 80 more.",
     199: "Beasts strike # softer in battle.",
-    200: "Ghosts strike # softer in battle.",
+    200: "Ghosts strike # softer in battle; the altar's guardians are ghosts.",
 }
 # The writing of an "L" item the memo book does not list: nothing of it can be read.
 FADED_WRITING = "The writing on the %s has faded past reading."
