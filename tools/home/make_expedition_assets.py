@@ -252,7 +252,8 @@ def quantity_popup():
 def xiamu_wupin():
     body = [
         image("wupin_bg", BOARD, position=(360, 640), size=PAGE),
-        text("Text_sh", "Backpack", 26, WARM, position=(120, 1210)),
+        # Right of the help button, which stands at (70, 1230).
+        text("Text_sh", "Backpack", 26, WARM, position=(190, 1210)),
         text("Text_FZ", "0/0", 26, WARM, position=(560, 1210)),
         node("ScrollView", "ScrollView_sh", position=(0, 920), size=(720, 265), innerSize=(720, 265),
              children=[panel("Panel_sh", size=(720, 0), position=(15, 265))]),
@@ -261,7 +262,9 @@ def xiamu_wupin():
     for k in range(3):
         x = 220 + k * 150
         body += [sprite("sq_kuang%d" % k, "du_img/xm_sq.png", position=(x + 50, 840)),
-                 node("Node", "Node_sq%d" % k, tag=300 + k, position=(x, 790)),
+                 # The game lays an 84-point icon from the holder's corner: 8 in, it sits centred in the
+                 # 100-point slot.
+                 node("Node", "Node_sq%d" % k, tag=300 + k, position=(x + 8, 798)),
                  touch("Button_sq%d" % k, "sq%d" % k, "du_img/xm_sq.png", position=(x + 50, 840), opacity=0)]
     body += [
         text("Text_wo", "Warehouse", 26, WARM, position=(120, 760)),

@@ -161,6 +161,23 @@ TEST_F(ExpeditionAssetsTest, TheDescentRosterEndsUnderThePartysPlaces) {
   EXPECT_LE(list->getBoundingBox().getMaxY(), lowestEdge(root, "Button_a_%d", 6));
 }
 
+// The game lays an artefact's 84-point icon from its holder's corner; the holder puts it in the
+// middle of the slot's frame.
+TEST_F(ExpeditionAssetsTest, AnArtefactsIconSitsInTheMiddleOfItsSlot) {
+  constexpr float kIcon = 84;
+  engine::Node* root = engine::LayoutLoader::getInstance().createNode("res/xiamu_wupin.csb");
+  ASSERT_NE(root, nullptr);
+  for (int k = 0; k < 3; ++k) {
+    engine::Node* holder = root->getChildByTag(300 + k);
+    engine::Node* frame = engine::seekNodeByName(root, "sq_kuang" + std::to_string(k));
+    ASSERT_NE(holder, nullptr) << k;
+    ASSERT_NE(frame, nullptr) << k;
+    const engine::Rect box = frame->getBoundingBox();
+    EXPECT_FLOAT_EQ(holder->getPosition().x + kIcon / 2, box.getMidX()) << k;
+    EXPECT_FLOAT_EQ(holder->getPosition().y + kIcon / 2, box.getMidY()) << k;
+  }
+}
+
 // Tomb n opens map n: its button reads the name the map's own bar shows.
 TEST_F(ExpeditionAssetsTest, EachTombButtonCarriesItsMapsName) {
   const engine::Value::Map names = engine::readPropertyListFile("fonts/string.xml");
