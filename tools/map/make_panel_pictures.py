@@ -58,10 +58,10 @@ def bar_buttons():
     size = 130
     centre = size / 2
 
-    def ring(mark):
-        # The counter each button carries sits on a plate along its foot, 15 up from its edge.
+    def ring(mark, counter=True):
+        # The counter a button carries sits on a plate along its foot, 15 up from its edge.
         def plate(x, y):
-            return PLATE if 103 <= y <= 125 and 12 <= x < size - 12 else mark(x, y)
+            return PLATE if counter and 103 <= y <= 125 and 12 <= x < size - 12 else mark(x, y)
         return with_mark(box(size, size, WOOD, BRASS, radius=20), plate)
 
     def bag(x, y):
@@ -86,7 +86,7 @@ def bar_buttons():
 
     write("map/information/backpack_button.png", size, size, ring(bag))
     write("map/information/map_button.png", size, size, ring(scroll_map))
-    write("map/information/bwl_button.png", size, size, ring(book))
+    write("map/information/bwl_button.png", size, size, ring(book, counter=False))
     write("map/information/eat_button.png", size, size, ring(bowl))
     write("map/information/sq_bg.png", 62, 62,
           with_mark(box(62, 62, (40, 34, 60, 255), (170, 150, 220, 255), radius=31),
