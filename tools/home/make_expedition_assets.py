@@ -255,8 +255,10 @@ def xiamu_wupin():
         # Right of the help button, which stands at (70, 1230).
         text("Text_sh", "Backpack", 26, WARM, position=(190, 1210)),
         text("Text_FZ", "0/0", 26, WARM, position=(560, 1210)),
+        # The game puts the list's top at the view's top; hung 10 under its own place, the first
+        # row's counts, written from the slots' top edge, keep their tops inside the view.
         node("ScrollView", "ScrollView_sh", position=(0, 920), size=(720, 265), innerSize=(720, 265),
-             children=[panel("Panel_sh", size=(720, 0), position=(15, 265))]),
+             children=[panel("Panel_sh", size=(720, 10), anchor=(0, 1), position=(15, 265))]),
         text("Text_sq", "Artefacts", 24, WARM, position=(120, 880)),
     ]
     for k in range(3):
