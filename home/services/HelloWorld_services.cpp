@@ -27,11 +27,10 @@ constexpr const char* kShopTag = "shangdian";
 void HelloWorld::ShowGGHongdian() {
   const bool fresh =
       noticeIsNew(HomeSave::game().defaultString("ggcont"), HomeSave::game().defaultString(kNoticeShown));
-  if (engine::Node* dot = menuButton("hongdian_gg")) dot->setVisible(fresh);
+  if (engine::Node* dot = homeNode("hongdian_gg")) dot->setVisible(fresh);
   // Nothing makes an offer of the shop new.
-  if (engine::Node* dot = menuButton("hongdian_sd")) dot->setVisible(false);
-  if (engine::Node* dot = menuButton("hongdian_hd"))
-    dot->setVisible(canClaim(HomeSave::game().qianDao(), signInToday()));
+  if (engine::Node* dot = homeNode("hongdian_sd")) dot->setVisible(false);
+  if (engine::Node* dot = homeNode("hongdian_hd")) dot->setVisible(canClaim(HomeSave::game().qianDao(), signInToday()));
 }
 
 void HelloWorld::OpenOptions(float how) {

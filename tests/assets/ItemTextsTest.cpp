@@ -195,12 +195,13 @@ pack_texts::Box descentPopupBox() {
 }
 
 // The map's artefact list writes an effect from (190, 628) down to the next row's name at 485,
-// wrapped at 450, in size 24, though its panel ends 440 to the right of where the effect starts.
+// wrapped at 450, in size 24; its panel must reach past the wrap.
 pack_texts::Box artefactListBox() {
   constexpr float kLeft = 190, kTop = 628, kNextName = 485, kWrap = 450;
   const std::optional<engine::LayoutNodeData> panel = pack_texts::layoutNode("SQtxt/sq_txt.csb", "Panel_2");
   EXPECT_TRUE(panel);
   if (!panel) return {"Panel_2", "", 0, 0, 0};
+  EXPECT_GE(panel->getSize("size").width - kLeft, kWrap) << "an effect wraps past the artefact list's edge";
   return {"the map's artefact list",
           (pack_texts::kAssets / kPlainFont).string(),
           24,

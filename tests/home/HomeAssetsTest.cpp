@@ -275,7 +275,7 @@ TEST_F(HomeAssetsTest, TheFortuneTellerHasItsIdleAndDrawMovements) {
 
 TEST_F(HomeAssetsTest, TheHomeMapHoldsEveryNodeTheCodeLooksUp) {
   const CodeNames names = codeNames();
-  ASSERT_GT(names.menuButtons.size(), 20u) << "the sources were not read";
+  ASSERT_GT(names.menuButtons.size(), 15u) << "the sources were not read";
   engine::Node* root = engine::LayoutLoader::getInstance().createNode("res/MainScene.csb");
   ASSERT_NE(root, nullptr);
   engine::Node* menu = root->getChildByName("an_Node");

@@ -142,7 +142,7 @@ TEST_F(HomeServicesSceneTest, APurchaseWithoutTheMoneyOrTheDiamondsChangesNothin
 TEST_F(HomeServicesSceneTest, TheNoticesPanelShowsTheStoredNoticeOnceAndItsDotGoes) {
   defaults().setString("ggcont", "The well is dry this week.");
   HelloWorld* home = openHome(0);
-  engine::Node* menu = engine::seekNodeByName(home->homeUI, "an_Node");
+  engine::Node* menu = engine::seekNodeByName(home->homeUI, "Node_top");
   ASSERT_NE(menu, nullptr);
   EXPECT_TRUE(menu->getChildByName("hongdian_gg")->isVisible());
   EXPECT_FALSE(menu->getChildByName("hongdian_sd")->isVisible());
@@ -226,7 +226,7 @@ class HomeEarningsSceneTest : public HomeServicesSceneTest {
     engine::JavaCalls::desktopAnswers().set(javaMethodOf(id), [value](auto) { return engine::JavaValue{value()}; });
   }
   static engine::Node* menuDot(HelloWorld* home, const char* name) {
-    engine::Node* menu = engine::seekNodeByName(home->homeUI, "an_Node");
+    engine::Node* menu = engine::seekNodeByName(home->homeUI, "Node_top");
     return menu ? menu->getChildByName(name) : nullptr;
   }
   std::string freeTitle(RMBShop* shop) {

@@ -26,8 +26,8 @@ SITES = [
 # The workbench's and the herb room's stand right of and above their raised titles.
 RED_DOTS = [("hongdian", (150, 1160)), ("hongdian_gj", (178, 520)), ("hongdian_zy", (183, 752)),
             ("hongdian_pr", (700, 660)), ("hongdian_js", (455, 1175)), ("hongdian_xm", (700, 1060))]
-# Home services: the dots of the events, the notices and the shop, over their corner buttons.
-RED_DOTS += [("hongdian_hd", (360, 1262)), ("hongdian_gg", (440, 1262)), ("hongdian_sd", (600, 1262))]
+# The top menu's dots of the events, the notices and the shop, over their corner buttons.
+CORNER_DOTS = [("hongdian_hd", (360, 1262)), ("hongdian_gg", (440, 1262)), ("hongdian_sd", (600, 1262))]
 
 # The corner buttons along the top: (button, callback, label, position).
 CORNER = [

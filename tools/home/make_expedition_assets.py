@@ -13,6 +13,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from assetlib import particle, png  # noqa: E402
 from assetlib.draw import disc, rounded_box, solid  # noqa: E402
 from assetlib.layout import button, image, node, sprite, text, write  # noqa: E402
+from assetlib.names import PLACES  # noqa: E402
 from assetlib.paths import asset  # noqa: E402
 from assetlib.texts import add_texts  # noqa: E402
 
@@ -57,11 +58,12 @@ def scroll(name, inner, children, position, size):
         panel(inner, children, size=(size[0], 0), position=(0, size[1]))])
 
 
-def grid(prefix, callback, count, columns, step, name_prefix=None, size=(110, 140)):
-    """Buttons of the lists, rows downward from the inner panel's top, callbacks numbered from 1."""
+def grid(prefix, callback, count, columns, step, name_prefix=None, size=(110, 140), top=-30):
+    """Buttons of the lists, rows downward from `top` under the inner panel's top, callbacks
+    numbered from 1."""
     nodes = []
     for k in range(count):
-        x, y = 20 + (k % columns) * step[0], -30 - (k // columns) * step[1]
+        x, y = 20 + (k % columns) * step[0], top - (k // columns) * step[1]
         nodes.append(touch(prefix % k, callback % (k + 1), "an.png", position=(x, y), anchor=(0, 1), size=size,
                            visible=False))
         if name_prefix:
@@ -117,10 +119,11 @@ def tansuo_xuanren():
               size=(606, 540), position=(2000, 420)),
         panel("Panel_wpy", [text("Text_work", "At the site", 22, WARM, position=(73, 520))] + slots,
               size=(606, 540), position=(2000, -120)),
-        text("Text_c_0", "", 22, WARM, position=(150, 110)),
-        text("Text_rycl_0", "", 22, WARM, position=(150, 80)),
-        text("Text_rycl", "", 22, WARM, position=(330, 80)),
-        text("Text_wpcl", "", 22, WARM, position=(470, 80)),
+        # The site's line and its figures under the tools' second row of slots (it ends at y 100).
+        text("Text_c_0", "", 22, WARM, position=(150, 70)),
+        text("Text_rycl_0", "", 22, WARM, position=(150, 40)),
+        text("Text_rycl", "", 22, WARM, position=(330, 40)),
+        text("Text_wpcl", "", 22, WARM, position=(470, 40)),
         touch("Button_ok", "ok", BUTTON, position=(600, 90), title="Send", **LABEL),
         close(), help_button(),
         panel("Panel_4", [
@@ -155,9 +158,14 @@ SHARE_BAR_AT = (30, 16)
 SHARE_AT = (395, 23)
 
 
+def tomb_name(n):
+    """Tomb n opens "map<n>": its button is called as the map's bars and the shop call it."""
+    return PLACES["map%d" % n]
+
+
 def map_button(n, at, visible=True):
     return button("Button_%d" % n, "an%d" % n, "du_img/xm_ditu.png", position=at, visible=visible,
-                  title="Tomb %d" % n, **LABEL, children=[
+                  title=tomb_name(n), **LABEL, children=[
                       text("Text_t", "", 22, position=SHARE_AT),
                       sprite("ts_jindutiao", "du_img/ts_jindutiao.png", position=SHARE_BAR_AT, anchor=(0, 0),
                              scale=(0, 1)),
@@ -169,7 +177,7 @@ def first_map_button(n, at):
     def on_panel(offset):
         return (at[0] - MAP_BUTTON[0] // 2 + offset[0], at[1] - MAP_BUTTON[1] // 2 + offset[1])
     return [
-        button("Button_%d" % n, "an%d" % n, "du_img/xm_ditu.png", position=at, title="Tomb %d" % n, **LABEL),
+        button("Button_%d" % n, "an%d" % n, "du_img/xm_ditu.png", position=at, title=tomb_name(n), **LABEL),
         text("Text_tsd%d" % n, "", 22, position=on_panel(SHARE_AT)),
         sprite("ts_jindutiao_%d" % n, "du_img/ts_jindutiao.png", position=on_panel(SHARE_BAR_AT), anchor=(0, 0),
                scale=(0, 1)),
@@ -209,8 +217,11 @@ def xiamu_xuanren():
         # Below the list, beside the button: the places' second row covers the line under the first.
         text("Text_fz_name", "Carries", 22, WARM, position=(110, 90)),
         text("Text_FZ", "0", 26, WARM, position=(200, 90)),
-        scroll("ScrollView_wai", "Panel_2_0", grid("Button_b_%d", "ab%d", 40, 5, (131, 153), size=(120, 140)),
-               (20, 150), (680, 760)),
+        # The list's view ends where the places' second row begins (y 850), so that a row scrolled
+        # up passes under the places, not over their level squares; its first row stands at the
+        # view's top.
+        scroll("ScrollView_wai", "Panel_2_0",
+               grid("Button_b_%d", "ab%d", 40, 5, (131, 153), size=(120, 140), top=20), (20, 150), (680, 700)),
         touch("Button_ok", "ok", BUTTON, position=(360, 90), title="Pack", **LABEL),
         close(at=(650, 1230)), help_button(at=(70, 1230)),
     ]
@@ -241,16 +252,21 @@ def quantity_popup():
 def xiamu_wupin():
     body = [
         image("wupin_bg", BOARD, position=(360, 640), size=PAGE),
-        text("Text_sh", "Backpack", 26, WARM, position=(120, 1210)),
+        # Right of the help button, which stands at (70, 1230).
+        text("Text_sh", "Backpack", 26, WARM, position=(190, 1210)),
         text("Text_FZ", "0/0", 26, WARM, position=(560, 1210)),
+        # The game puts the list's top at the view's top; hung 10 under its own place, the first
+        # row's counts, written from the slots' top edge, keep their tops inside the view.
         node("ScrollView", "ScrollView_sh", position=(0, 920), size=(720, 265), innerSize=(720, 265),
-             children=[panel("Panel_sh", size=(720, 0), position=(15, 265))]),
+             children=[panel("Panel_sh", size=(720, 10), anchor=(0, 1), position=(15, 265))]),
         text("Text_sq", "Artefacts", 24, WARM, position=(120, 880)),
     ]
     for k in range(3):
         x = 220 + k * 150
         body += [sprite("sq_kuang%d" % k, "du_img/xm_sq.png", position=(x + 50, 840)),
-                 node("Node", "Node_sq%d" % k, tag=300 + k, position=(x, 790)),
+                 # The game lays an 84-point icon from the holder's corner: 8 in, it sits centred in the
+                 # 100-point slot.
+                 node("Node", "Node_sq%d" % k, tag=300 + k, position=(x + 8, 798)),
                  touch("Button_sq%d" % k, "sq%d" % k, "du_img/xm_sq.png", position=(x + 50, 840), opacity=0)]
     body += [
         text("Text_wo", "Warehouse", 26, WARM, position=(120, 760)),
@@ -364,7 +380,6 @@ def pictures():
     png.write(asset("du_img/ts_jindutiao_di.png"), 300, 14, rounded_box(300, 14, 6, (40, 32, 24), (60, 150, 80)))
     png.write(asset("du_img/ts_anniu.png"), 600, 110, rounded_box(600, 110, 18, (70, 55, 40), (150, 120, 80)))
     png.write(asset("du_img/guaji_kuang.png"), 520, 230, rounded_box(520, 230, 16, (60, 45, 30), (120, 90, 60), 160))
-    png.write(asset("du_img/jiao_yi_bian.png"), 560, 212, rounded_box(560, 212, 16, (60, 45, 30), (120, 90, 60), 160))
     png.write(asset("du_img/xiamu_kuang.png"), 210, 150, rounded_box(210, 150, 16, (50, 40, 30), (180, 140, 90), 200))
     png.write(asset("du_img/xiamu_wei.png"), 210, 150, rounded_box(210, 150, 16, (35, 30, 25), (110, 90, 60), 200))
     png.write(asset("du_img/xm_ditu.png"), *MAP_BUTTON, rounded_box(*MAP_BUTTON, 20, (80, 60, 40), (170, 130, 80)))

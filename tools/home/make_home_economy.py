@@ -328,7 +328,12 @@ def pictures():
         png.write(asset("du_img/rwzt%d.png" % place), 34, 34, rounded_box(34, 34, 8, colour, (60, 40, 30)))
     for f, colour in ((1, (170, 120, 70)), (2, (90, 160, 90)), (3, (200, 90, 60))):
         png.write(asset("du_img/zhi_zao_logo%d.png" % f), 110, 110, rounded_box(110, 110, 20, colour, (60, 40, 30)))
-    png.write(asset("du_img/jiao_yi_bian.png"), 690, 212, outline(690, 212, (120, 95, 60)))
+    # The lists' backdrop: strips laid one under the next, 212 apart, down a list as long as its
+    # rows (the workbench's, the trade's and the descent's); side edges only, so that they join into
+    # one column whose end the list's own edge cuts cleanly. 660 wide: from the lists' x 30 it holds
+    # six columns of 110 and stays inside the descent's board.
+    png.write(asset("du_img/jiao_yi_bian.png"), 660, 212,
+              lambda x, y: (120, 95, 60, 255) if min(x, 659 - x) < 4 else (60, 45, 30, 90))
     png.write(asset(ECO + "select.png"), *SELECT, outline(*SELECT, (120, 240, 120)))
     png.write(asset(ECO + "tag.png"), 120, 40, rounded_box(120, 40, 10, (70, 55, 40), (170, 135, 80)))
     png.write(asset(ECO + "goods.png"), 96, 96, rounded_box(96, 96, 12, (40, 31, 25), (110, 85, 55)))

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the home map layout "res/MainScene.csb": the map picture, the menu group "an_Node" with
-the building and corner buttons, construction sites and red dots, the figure layer (tag 14785), the
-counters, the trade button, the memo button, the items-gained popup "huo_de", the cross-promotion
+the building buttons, construction sites and red dots, the top menu "Node_top" with the corner
+buttons and their red dots, the figure layer (tag 14785), the counters, the trade button, the memo button, the items-gained popup "huo_de", the cross-promotion
 panel, the story's full-screen buttons and the dark overlay. Every button reports a click to the
 root's custom class under its callback name. Run from anywhere; the output is deterministic."""
 import os
@@ -11,8 +11,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from assetlib.layout import button, image, node, sprite, text, write  # noqa: E402
 from assetlib.paths import asset  # noqa: E402
-from home_map import (BUILDING_SIZE, BUILDINGS, CORNER, DECORATIONS, MEMO, RED_DOTS, RUINS, SITES,  # noqa: E402
-                      TITLE_RISE, TRADE_POST, TRADE_POST_SIZE)
+from home_map import (BUILDING_SIZE, BUILDINGS, CORNER, CORNER_DOTS, DECORATIONS, MEMO, RED_DOTS,  # noqa: E402
+                      RUINS, SITES, TITLE_RISE, TRADE_POST, TRADE_POST_SIZE)
 
 HOME = "du_img/home/"
 FIGURE_LAYER_TAG = 14785
@@ -41,11 +41,22 @@ def menu_group():
         group.add(labelled(name, callback, "jianzao", BUILDING_SIZE, label, position=position))
     group.add(button("Button_liandong", "an_liandong", HOME + "home_anniu.png", position=(650, 1080),
                      title="Friends", titleSize=18, titleColor=(255, 240, 210)))
+    group.add(*red_dots(RED_DOTS))
+    return group
+
+
+def red_dots(dots):
+    return [sprite(name, "res/img/hongdian.png", position=position, z=5, visible=False) for name, position in dots]
+
+
+def top_menu():
+    # Beside "an_Node", not in it: an episode hides the buildings, while the settings, the shop and
+    # the other services stay in sight (their taps wait until the episode ends).
+    group = node("Node", "Node_top", z=2)
     for name, callback, label, position in CORNER:
         group.add(button(name, callback, HOME + "home_anniu.png", position=position, title=label, titleSize=18,
                          titleColor=(255, 240, 210)))
-    for name, position in RED_DOTS:
-        group.add(sprite(name, "res/img/hongdian.png", position=position, z=5, visible=False))
+    group.add(*red_dots(CORNER_DOTS))
     return group
 
 
@@ -101,6 +112,7 @@ def main_scene():
     root.add(*decorations())
     root.add(sprite("home_feixu_111", HOME + "home_feixu.png", position=RUINS))
     root.add(menu_group())
+    root.add(top_menu())
     root.add(node("Node", "Node_renwu", tag=FIGURE_LAYER_TAG, z=1))
     root.add(labelled("Button_jiaoyi", "an_jiaoyi", "jiaoyi", TRADE_POST_SIZE, "Trade", position=TRADE_POST, z=2))
     root.add(button("Button_bwl", "an_bwl", HOME + "home_bwl.png", position=MEMO, z=2))

@@ -60,8 +60,9 @@ def main():
         png.write(out("map/event/get_items_and_prompt/%s.png" % name), 180, 60,
                   lettered(panel(180, 60, (shade, shade - 30, 40, 255), (230, 210, 160, 255)), "Take", (90, 30),
                            (250, 240, 220), size=28))
+    # Solid: the map under the half-dark veil must not show through the question and its answers.
     png.write(out("map/event/select_box/event_select_box_bg.9.png"), 640, 320,
-              panel(640, 320, (34, 30, 26, 240), (170, 150, 120, 255)))
+              panel(640, 320, (34, 30, 26, 255), (170, 150, 120, 255)))
     for name, shade in (("event_selectbox_item_bg", 70), ("event_selectbox_item_bg2", 55)):
         png.write(out("map/event/select_box/%s.png" % name), 560, 60,
                   panel(560, 60, (shade, shade, shade + 10, 255), (140, 130, 110, 255), 2))

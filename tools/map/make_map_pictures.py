@@ -97,8 +97,15 @@ def fog():
 
 
 def bars():
-    png.write(out("map/information/top_bg.png"), 720, 80,
-              lambda x, y: (48, 40, 32, 255) if y < 76 else (150, 120, 80, 255))
+    # A coin before the money, which the game writes from x 245, so that the number reads as money
+    # and not as a part of the tomb's name before it.
+    def top(x, y):
+        r = math.hypot(x - 228, y - 36)
+        if r < 10:
+            return (150, 110, 30, 255) if r > 8 or abs(x - 228) < 1.5 and abs(y - 36) < 5 else (240, 195, 70, 255)
+        return (48, 40, 32, 255) if y < 76 else (150, 120, 80, 255)
+
+    png.write(out("map/information/top_bg.png"), 720, 80, top)
     png.write(out("map/information/information_top_bg_bg.png"), 1, 150, lambda x, y: (24, 20, 18, 230))
     png.write(out("map/information/blood_bg2.png"), 111, 14,
               lambda x, y: (30, 22, 20, 255) if 2 <= y < 12 and 2 <= x < 109 else (120, 100, 70, 255))

@@ -50,12 +50,19 @@ def write(name, w, h, pixel, matte=(0, 0, 0), palette=False):
     png.write(out(name), w, h, pixel, matte, palette)
 
 
+# What the bar's dark counters (its grey-brown words) stand on: a light plate, so that they read.
+PLATE = (226, 212, 182, 255)
+
+
 def bar_buttons():
     size = 130
     centre = size / 2
 
-    def ring(mark):
-        return with_mark(box(size, size, WOOD, BRASS, radius=20), mark)
+    def ring(mark, counter=True):
+        # The counter a button carries sits on a plate along its foot, 15 up from its edge.
+        def plate(x, y):
+            return PLATE if counter and 103 <= y <= 125 and 12 <= x < size - 12 else mark(x, y)
+        return with_mark(box(size, size, WOOD, BRASS, radius=20), plate)
 
     def bag(x, y):
         if abs(x - centre) < 30 and 40 < y < 100:
@@ -79,7 +86,7 @@ def bar_buttons():
 
     write("map/information/backpack_button.png", size, size, ring(bag))
     write("map/information/map_button.png", size, size, ring(scroll_map))
-    write("map/information/bwl_button.png", size, size, ring(book))
+    write("map/information/bwl_button.png", size, size, ring(book, counter=False))
     write("map/information/eat_button.png", size, size, ring(bowl))
     write("map/information/sq_bg.png", 62, 62,
           with_mark(box(62, 62, (40, 34, 60, 255), (170, 150, 220, 255), radius=31),
@@ -112,20 +119,52 @@ def keys():
         write("map/information/virtual_key_%s.png" % name, 120, 120, pixel)
 
 
+def tool_icons():
+    """The three tools beside their counters, each drawn as what it is: "info_3" the torch, "info_2"
+    the pick that breaks walls, "info_1" the spade that digs (36 x 36, y downward)."""
+    handle = (120, 84, 50, 255)
+    iron = (70, 70, 80, 255)
+
+    def torch(x, y):
+        if 15 <= x <= 20 and 16 <= y <= 33:
+            return handle
+        if math.hypot((x - 17.5) * 1.4, y - 11) < 8:
+            return (255, 200, 80, 255) if math.hypot((x - 17.5) * 1.4, y - 12) < 4 else (235, 110, 40, 255)
+        return None
+
+    def pick(x, y):
+        if abs((x - 17.5) - (y - 17.5) * 0.35) < 2.2 and 8 <= y <= 33:
+            return handle
+        head = y - (3 + 0.012 * (x - 17.5) ** 2)
+        return iron if 0 <= head < 4 and 3 <= x <= 32 else None
+
+    def spade(x, y):
+        if 16 <= x <= 19 and 3 <= y <= 18:
+            return handle
+        if 11 <= x <= 24 and 3 <= y <= 6:
+            return handle
+        if 18 <= y <= 33 and abs(x - 17.5) < 8 - max(0, y - 27) * 1.2:
+            return iron
+        return None
+
+    for k, mark in ((3, torch), (2, pick), (1, spade)):
+        write("map/information/information_info_%d.png" % k, 36, 36, lambda x, y, mark=mark: mark(x, y) or CLEAR)
+
+
 def bar():
+    # The tools' icons, counters and stack bars stand at y 285 to 320 of the screen (20 to 55 under
+    # the strip's top), from x 5 to 405: a plate there.
     def strip(x, y):
         if y < 4:
             return BRASS
+        if 20 <= y <= 54 and 4 <= x <= 408:
+            return BRASS if y in (20, 54) or x in (4, 408) else PLATE
         return (36, 30, 26, 245) if (x // 40 + y // 40) % 2 else (42, 35, 30, 245)
 
     write("map/information/information_bottom_bg.png", 720, 340, strip)
     write("map/information/hunger_ps.png", 150, 18, box(150, 18, (255, 255, 255, 255), (200, 200, 200, 255), 4, 1))
     write("map/information/infomation_ps.png", 70, 12, box(70, 12, (255, 210, 120, 255), (160, 120, 60, 255), 3, 1))
-    # The third stands beside the torch counter, the second beside the breaking tool's.
-    icons = [((150, 110, 70, 255), "spade"), ((190, 190, 200, 255), "pick"), ((255, 170, 60, 255), "flame")]
-    for k, (colour, _) in enumerate(icons, start=1):
-        write("map/information/information_info_%d.png" % k, 36, 36,
-              lambda x, y, colour=colour: colour if math.hypot(x - 17.5, y - 17.5) < 15 else CLEAR)
+    tool_icons()
 
 
 def map_cells():

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "common/MyClass.h"
@@ -7,6 +8,8 @@
 #include "engine/io/PropertyList.h"
 #include "engine/io/SearchPaths.h"
 #include "engine/layout/LayoutLoader.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/WidgetFinder.h"
 #include "tests/support/EngineTest.h"
@@ -122,6 +125,69 @@ TEST_F(ExpeditionAssetsTest, EveryPanelLayoutHoldsItsNodesAndCallbacks) {
   engine::Node* maps = engine::LayoutLoader::getInstance().createNode("res/xiamu_chufa.csb");
   for (const char* name : {"Button_3", "Button_4", "Button_5"})
     EXPECT_FALSE(engine::seekNodeByName(maps, name)->isVisible());
+}
+
+// The lowest edge, in the layout's space, of the buttons `pattern` numbers 0 to count - 1.
+float lowestEdge(engine::Node* root, const char* pattern, int count) {
+  float lowest = 1e9f;
+  for (int k = 0; k < count; ++k) {
+    engine::Node* button = engine::seekNodeByName(root, engine::format(pattern, k));
+    EXPECT_NE(button, nullptr) << engine::format(pattern, k);
+    if (!button) continue;
+    const engine::Rect box = button->getBoundingBox();
+    lowest = std::min(lowest, root->convertToNodeSpace(button->getParent()->convertToWorldSpace(box.origin)).y);
+  }
+  return lowest;
+}
+
+// The tools tab's second row of slots ends above the site's line and its figures under it.
+TEST_F(ExpeditionAssetsTest, TheSitesLineLiesUnderTheToolSlots) {
+  engine::Node* root = engine::LayoutLoader::getInstance().createNode("res/tansuo_xuanren.csb");
+  ASSERT_NE(root, nullptr);
+  const float slots = lowestEdge(root, "Button_ywp_%d", 10);
+  for (const char* name : {"Text_c_0", "Text_rycl_0", "Text_rycl", "Text_wpcl"}) {
+    auto* text = dynamic_cast<engine::Text*>(engine::seekNodeByName(root, name));
+    ASSERT_NE(text, nullptr) << name;
+    EXPECT_LE(text->getPosition().y + text->getFontSize() / 2, slots) << name;
+  }
+}
+
+// A roster row scrolled up passes under the party's places, never over their second row.
+TEST_F(ExpeditionAssetsTest, TheDescentRosterEndsUnderThePartysPlaces) {
+  engine::Node* root = engine::LayoutLoader::getInstance().createNode("res/xiamu_xuanren.csb");
+  ASSERT_NE(root, nullptr);
+  engine::Node* list = engine::seekNodeByName(root, "ScrollView_wai");
+  ASSERT_NE(list, nullptr);
+  EXPECT_LE(list->getBoundingBox().getMaxY(), lowestEdge(root, "Button_a_%d", 6));
+}
+
+// The game lays an artefact's 84-point icon from its holder's corner; the holder puts it in the
+// middle of the slot's frame.
+TEST_F(ExpeditionAssetsTest, AnArtefactsIconSitsInTheMiddleOfItsSlot) {
+  constexpr float kIcon = 84;
+  engine::Node* root = engine::LayoutLoader::getInstance().createNode("res/xiamu_wupin.csb");
+  ASSERT_NE(root, nullptr);
+  for (int k = 0; k < 3; ++k) {
+    engine::Node* holder = root->getChildByTag(300 + k);
+    engine::Node* frame = engine::seekNodeByName(root, "sq_kuang" + std::to_string(k));
+    ASSERT_NE(holder, nullptr) << k;
+    ASSERT_NE(frame, nullptr) << k;
+    const engine::Rect box = frame->getBoundingBox();
+    EXPECT_FLOAT_EQ(holder->getPosition().x + kIcon / 2, box.getMidX()) << k;
+    EXPECT_FLOAT_EQ(holder->getPosition().y + kIcon / 2, box.getMidY()) << k;
+  }
+}
+
+// Tomb n opens map n: its button reads the name the map's own bar shows.
+TEST_F(ExpeditionAssetsTest, EachTombButtonCarriesItsMapsName) {
+  const engine::Value::Map names = engine::readPropertyListFile("fonts/string.xml");
+  engine::Node* maps = engine::LayoutLoader::getInstance().createNode("res/xiamu_chufa.csb");
+  ASSERT_NE(maps, nullptr);
+  for (int n = 1; n <= 5; ++n) {
+    auto* button = dynamic_cast<engine::Button*>(engine::seekNodeByName(maps, "Button_" + std::to_string(n)));
+    ASSERT_NE(button, nullptr) << n;
+    EXPECT_EQ(button->getTitleText(), names.at("map" + std::to_string(n) + "_name").asString()) << n;
+  }
 }
 
 TEST_F(ExpeditionAssetsTest, TheSiteNamesAndRefusalsAreInTheTexts) {

@@ -136,6 +136,24 @@ TEST_F(StorySceneTest, AnEpisodeWaitingBehindAnotherPlaysWhenThatOneEnds) {
   EXPECT_EQ(defaults().getInt("Map_JD", 1), 2);
 }
 
+// The buildings go for an episode; the top menu stays in sight, and its taps wait for the end.
+TEST_F(StorySceneTest, AnEpisodeHidesTheBuildingsButNotTheTopMenu) {
+  defaults().setInt("JuQing_ID", 2);
+  HelloWorld* home = openHome();
+  ASSERT_TRUE(home->state.story.JQ_run);
+  EXPECT_FALSE(engine::seekNodeByName(home->homeUI, "an_Node")->isVisible());
+  engine::Node* top = engine::seekNodeByName(home->homeUI, "Node_top");
+  ASSERT_NE(top, nullptr);
+  EXPECT_TRUE(top->isVisible());
+  for (const char* name : {"Button_hd", "Button_phb", "Button_cj", "Button_sd", "Button_yxg"}) {
+    engine::Node* button = top->getChildByName(name);
+    ASSERT_NE(button, nullptr) << name;
+    EXPECT_TRUE(button->isVisible()) << name;
+  }
+  tapButton(home->homeUI, "Button_yxg");
+  EXPECT_FALSE(home->state.panels.isOpenUI);
+}
+
 TEST_F(StorySceneTest, NothingWaitingLeavesTheHomeQuietAfterAnEpisode) {
   defaults().setInt("JuQing_ID", 2);
   HelloWorld* home = openHome();

@@ -1,0 +1,70 @@
+// The map's bottom bar writes its counters in a dark grey-brown; what they stand on must be light
+// enough for them to read.
+#include <gtest/gtest.h>
+
+#ifdef GRAVELIGHT_HAVE_SDL
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "engine/backends/sdl/SdlImage.h"
+#include "tests/support/TestPaths.h"
+
+namespace {
+
+// The counters' colour.
+constexpr SDL_Color kCounter{98, 87, 76, 255};
+
+double luminance(SDL_Color c) {
+  const auto channel = [](uint8_t v) {
+    const double s = v / 255.0;
+    return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+}
+
+double contrast(SDL_Color a, SDL_Color b) {
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+SDL_Color colourAt(SDL_Surface* picture, int x, int y) {
+  SDL_LockSurface(picture);
+  const auto* row = static_cast<const uint8_t*>(picture->pixels) + static_cast<size_t>(y) * picture->pitch;
+  uint32_t pixel = 0;
+  std::memcpy(&pixel, row + x * 4, 4);
+  SDL_UnlockSurface(picture);
+  SDL_Color c;
+  SDL_GetRGBA(pixel, picture->format, &c.r, &c.g, &c.b, &c.a);
+  return c;
+}
+
+TEST(MapBarPictureTest, TheCountersStandOnALightGround) {
+  // (picture, x, y from the picture's top): the tools' counters at (50 + 133 k, 300) of the strip
+  // drawn from the screen's foot, 340 tall; the buttons' counters at (67, 15) of a 130-point button.
+  const struct {
+    const char* picture;
+    int x, y;
+  } places[] = {
+      {"information_bottom_bg.png", 50, 40},
+      {"information_bottom_bg.png", 183, 40},
+      {"information_bottom_bg.png", 316, 40},
+      {"backpack_button.png", 67, 115},
+      {"map_button.png", 67, 115},
+      {"eat_button.png", 67, 115},
+  };
+  for (const auto& place : places) {
+    SDL_Surface* picture = engine::decodePicture(std::string(GRAVELIGHT_ASSETS) + "/map/information/" + place.picture);
+    ASSERT_NE(picture, nullptr) << place.picture;
+    const SDL_Color ground = colourAt(picture, place.x, place.y);
+    EXPECT_EQ(ground.a, 255) << place.picture;
+    EXPECT_GE(contrast(ground, kCounter), 3.0) << place.picture << " at " << place.x << ", " << place.y;
+    SDL_FreeSurface(picture);
+  }
+}
+
+}  // namespace
+#endif
