@@ -95,10 +95,20 @@ int remainingMinutes(const StandIn& s) {
   return static_cast<int>(std::max<int64_t>(s.options.remainingMinutes - played, INT32_MIN));
 }
 
+// Far longer than any account id; the id goes into the default store, which is written whole at
+// every change, so an id of megabytes (damage, an edit) would be written with it each time.
+constexpr uintmax_t kLongestOpenid = 128;
+
 std::string installOpenid() {
   std::string path = AppPaths::preferenceFolder() + "desktop_openid";
-  if (engine::Files::exists(path))
+  std::error_code ignored;
+  const uintmax_t size = std::filesystem::file_size(path, ignored);
+  if (size > kLongestOpenid && size != static_cast<uintmax_t>(-1)) {
+    engine::log(engine::LogLevel::Warning, "java: the kept account id is %ju bytes, more than %ju; a new one is made",
+                size, kLongestOpenid);
+  } else if (engine::Files::exists(path)) {
     if (std::optional<std::string> id = engine::Files::readText(path); id && !id->empty()) return *id;
+  }
   std::random_device device;
   std::string id = engine::format("desktop-%08x%08x", device(), device());
   engine::Files::makeFolders(AppPaths::preferenceFolder());

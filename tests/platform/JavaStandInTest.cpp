@@ -71,6 +71,29 @@ TEST_F(JavaStandInTest, TheAccountIdIsMadeOnceAndKept) {
   EXPECT_EQ(WeiXinShare::GetLoginContent("openid"), "chosen");
 }
 
+TEST_F(JavaStandInTest, AKeptAccountIdLongerThanAnyIdIsRefusedAndANewOneMade) {
+  struct Case {
+    size_t length;
+    bool kept;
+  };
+  for (const Case& c : {Case{128, true}, Case{129, false}, Case{5 << 20, false}}) {
+    SCOPED_TRACE(c.length);
+    const std::string stored(c.length, 'x');
+    prefs.write("desktop_openid", stored);
+    restart();
+    const std::string id = WeiXinShare::GetLoginContent("openid");
+    if (c.kept) {
+      EXPECT_EQ(id, stored);
+      continue;
+    }
+    EXPECT_FALSE(id.empty());
+    EXPECT_LE(id.size(), 128u);
+    EXPECT_EQ(testing_support::readFile(prefs / "desktop_openid"), id);
+    restart();
+    EXPECT_EQ(WeiXinShare::GetLoginContent("openid"), id);
+  }
+}
+
 TEST_F(JavaStandInTest, CompressionIsBase64OfGzip) {
   std::string text = "<map>\n  <int name=\"a\" value=\"1\" />\n</map>\n" + std::string(500, 'x');
   std::string encoded = WeiXinShare::CompressForGzip(text);
