@@ -23,6 +23,19 @@
 
 using namespace engine;
 
+namespace {
+
+// The stored name as the log may hold it: at most 200 bytes, every byte outside printable ASCII
+// as \xNN.
+std::string printableName(const std::string& name) {
+  std::string out;
+  for (unsigned char c : name.substr(0, 200))
+    out += c >= 0x20 && c < 0x7f ? std::string(1, static_cast<char>(c)) : format("\\x%02X", c);
+  return out;
+}
+
+}  // namespace
+
 Scene* LoadingScene::createScene() {
   return Scene::createWith(LoadingScene::create());
 }
@@ -97,6 +110,14 @@ void LoadingScene::loading(float) {
   SpriteFrameCache::getInstance()->removeSpriteFrames();
   if (name.size() > 3) SaveMapData();
   if (name == "Home") {
+    name = "home";
+    store.setString(shared_keys::kCurrentMapName, name);
+  }
+  // A name no level answers (damage, an edit, a map of another pack) would build a black map with
+  // no way out at every start: the game goes home instead, and the name is repaired as "Home" is.
+  if (!name.empty() && name != "home" && !isKnownMapName(name)) {
+    log(LogLevel::Error, "loading: the stored map name \"%s\" is no map of the pack; the game starts at home",
+        printableName(name).c_str());
     name = "home";
     store.setString(shared_keys::kCurrentMapName, name);
   }

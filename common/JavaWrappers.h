@@ -44,7 +44,7 @@ struct JavaWrapperEntry {
   const char* className;
   const char* method;
   const char* signature;
-  int32_t failValue;  // integer results only; text results fail as the empty text
+  int32_t failValue;  // whole-number results only; text results fail as the empty text
 };
 
 // In the order of JavaWrapperId.
@@ -64,7 +64,8 @@ inline constexpr JavaWrapperEntry kJavaWrappers[] = {
     {JavaWrapperId::CompressForGzip, kActivityClass, "compressForGzip", "(Ljava/lang/String;)Ljava/lang/String;", 0},
     {JavaWrapperId::GoExitGame, kActivityClass, "GoExitGame", "()I", 0},
     {JavaWrapperId::RemoveMapFive, kEngineHelperClass, "removeMapFive", "()V", 0},
-    {JavaWrapperId::GetElapsedRealtime, kActivityClass, "GetElapsedRealtime", "()I", 0},
+    // A long: callers keep readings for good, and an int's seconds run out.
+    {JavaWrapperId::GetElapsedRealtime, kActivityClass, "GetElapsedRealtime", "()J", 0},
     {JavaWrapperId::sendSuanguaToWeixin, kActivityClass, "sendSuanguaToWeixin", "(I)V", 0},
     {JavaWrapperId::SendAndroidLog, kActivityClass, "SendAndroidLog", "(Ljava/lang/String;)V", 0},
     {JavaWrapperId::AndroidOpenURL, kActivityClass, "openViewURL", "(Ljava/lang/String;)I", 0},

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/io/SearchPaths.h"
+
 namespace {
 
 constexpr size_t kLongestMapName = 64;
@@ -14,4 +16,12 @@ bool isNameCharacter(char c) {
 
 bool isSafeMapName(std::string_view name) {
   return !name.empty() && name.size() <= kLongestMapName && std::all_of(name.begin(), name.end(), isNameCharacter);
+}
+
+std::string mapLevelBase(const std::string& name) {
+  return "map/" + name + "/" + name;
+}
+
+bool isKnownMapName(const std::string& name) {
+  return isSafeMapName(name) && engine::SearchPaths::instance().exists(mapLevelBase(name) + ".xml");
 }

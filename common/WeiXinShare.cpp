@@ -37,6 +37,13 @@ int callInt(JavaWrapperId id, std::initializer_list<engine::JavaArg> args = {}) 
   return result.valueOr(entry.failValue);
 }
 
+int64_t callLong(JavaWrapperId id) {
+  const JavaWrapperEntry& entry = javaWrapper(id);
+  engine::JavaResult<int64_t> result = engine::JavaCalls::current().callLong(javaMethodOf(id));
+  if (!result.ok()) noteFailure(entry, result.status);
+  return result.valueOr(entry.failValue);
+}
+
 std::string callText(JavaWrapperId id, std::initializer_list<engine::JavaArg> args = {}) {
   const JavaWrapperEntry& entry = javaWrapper(id);
   engine::JavaResult<std::string> result = engine::JavaCalls::current().callString(javaMethodOf(id), args);
@@ -89,8 +96,8 @@ void WeiXinShare::RemoveMapFive() {
   callVoid(JavaWrapperId::RemoveMapFive);
 }
 // Callers subtract stored readings; a reading below zero would turn every elapsed time around.
-int WeiXinShare::GetElapsedRealtime() {
-  return std::max(0, callInt(JavaWrapperId::GetElapsedRealtime));
+int64_t WeiXinShare::GetElapsedRealtime() {
+  return std::max<int64_t>(0, callLong(JavaWrapperId::GetElapsedRealtime));
 }
 void WeiXinShare::sendSuanguaToWeixin(int number) {
   callVoid(JavaWrapperId::sendSuanguaToWeixin, {number});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 // The only way into the app's Java side: each operation calls one static Java method (see
@@ -24,8 +25,8 @@ class WeiXinShare {
   static std::string CompressForGzip(const std::string& text);
   static int GoExitGame();
   static void RemoveMapFive();
-  // Seconds since the device started; never negative.
-  static int GetElapsedRealtime();
+  // Seconds since the device started, 64-bit; never negative.
+  static int64_t GetElapsedRealtime();
   static void sendSuanguaToWeixin(int number);
   static void SendAndroidLog(const std::string& line);
   static int AndroidOpenURL(const std::string& url);

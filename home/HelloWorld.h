@@ -104,7 +104,7 @@ class HelloWorld : public engine::Layer,
   void OpenRMBShop(float how) override;
   int shopMoney() const override;
   int shopDiamonds() const override;
-  int shopFreeDiamondTime() const override;
+  int64_t shopFreeDiamondTime() const override;
   std::string shopMapBuy() const override;
   void storePurchase(RMBShop& shop, const RMBShopPurchase& purchase) override;
   void storeDiamondGain(const RMBShopDiamondGain& gain) override;

@@ -25,8 +25,8 @@ void HelloWorld::update(float dt) {
   ZhiZaoAdd();
   const DayTick tick = state.advanceDay();
   if (tick.writeMarks) {
-    HomeSave::game().setDefaultFloat("Home_Time", static_cast<float>(WeiXinShare::GetElapsedRealtime()));
-    HomeSave::game().setDefaultFloat("Home_Time2", static_cast<float>(engine::Clock::wholeSecondsSinceBoot()));
+    HomeSave::game().setTimeMark(0, WeiXinShare::GetElapsedRealtime());
+    HomeSave::game().setTimeMark(1, engine::Clock::wholeSecondsSinceBoot());
   }
   if (tick.startEpisode3) {
     unschedule("JuQing_1");

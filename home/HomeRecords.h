@@ -100,7 +100,7 @@ struct DayClockRecord {
   int timeint = 0;
   bool DayHold = false;
   int DayHoldCount = 0;
-  std::array<int, 2> Home_TimeMark{};
+  std::array<int64_t, 2> Home_TimeMark{};  // 64-bit: readings pass 2^31 s
   int Home_Time3 = 0;
 };
 

@@ -38,8 +38,14 @@ class EngineStores final : public HomeStores {
   void setInt(const std::string& store, const std::string& key, int value) override {
     engine::Store::named(store).setInt(key, value);
   }
+  void setInt64(const std::string& store, const std::string& key, int64_t value) override {
+    engine::Store::named(store).setInt64(key, value);
+  }
   void setFloat(const std::string& store, const std::string& key, float value) override {
     engine::Store::named(store).setFloat(key, value);
+  }
+  void setDouble(const std::string& store, const std::string& key, double value) override {
+    engine::Store::named(store).setDouble(key, value);
   }
   void setBool(const std::string& store, const std::string& key, bool value) override {
     engine::Store::named(store).setBool(key, value);
@@ -67,7 +73,9 @@ class Shelf {
     return stores.getString(storeName, key, fallback);
   }
   void setInt(const std::string& key, int value) const { stores.setInt(storeName, key, value); }
+  void setInt64(const std::string& key, int64_t value) const { stores.setInt64(storeName, key, value); }
   void setFloat(const std::string& key, float value) const { stores.setFloat(storeName, key, value); }
+  void setDouble(const std::string& key, double value) const { stores.setDouble(storeName, key, value); }
   void setBool(const std::string& key, bool value) const { stores.setBool(storeName, key, value); }
   void setString(const std::string& key, const std::string& value) const { stores.setString(storeName, key, value); }
   void removeKey(const std::string& key) const { stores.removeKey(storeName, key); }
@@ -160,10 +168,10 @@ int HomeSave::boundedDefaultInt(const std::string& key, StoredRange range, int f
   return boundedInt(defaults(stores), key, range, fallback);
 }
 
-float HomeSave::boundedDefaultFloat(const std::string& key, StoredRange range, float fallback) const {
+double HomeSave::boundedDefaultFloat(const std::string& key, StoredRange range, double fallback) const {
   const std::optional<int64_t> value =
       bounded(defaults(stores), key, range, static_cast<int64_t>(fallback), Kind::Float);
-  return value ? static_cast<float>(*value) : fallback;
+  return value ? static_cast<double>(*value) : fallback;
 }
 
 int HomeSave::boundedTanSuoInt(const std::string& key, StoredRange range, int fallback) const {
@@ -270,12 +278,28 @@ void HomeSave::setZuanNum(int diamonds) const {
   defaults(stores).setInt(shared_keys::kZuanNum, std::max(0, diamonds));
 }
 
-int HomeSave::zuanFreeTime() const {
-  return std::max(0, defaults(stores).getInt(shared_keys::kZuanFreeTime, 0));
+int64_t HomeSave::zuanFreeTime() const {
+  return boundStoredNumber(defaults(stores).getDouble(shared_keys::kZuanFreeTime, 0), kStoredClock, 0).value;
 }
 
-void HomeSave::setZuanFreeTime(int seconds) const {
-  defaults(stores).setInt(shared_keys::kZuanFreeTime, seconds);
+void HomeSave::setZuanFreeTime(int64_t seconds) const {
+  defaults(stores).setInt64(shared_keys::kZuanFreeTime, seconds);
+}
+
+namespace {
+
+const char* timeMarkKey(int mark) {
+  return mark == 0 ? "Home_Time" : "Home_Time2";
+}
+
+}  // namespace
+
+int64_t HomeSave::timeMark(int mark) const {
+  return static_cast<int64_t>(boundedDefaultFloat(timeMarkKey(mark), kStoredClock, 0));
+}
+
+void HomeSave::setTimeMark(int mark, int64_t seconds) const {
+  defaults(stores).setDouble(timeMarkKey(mark), static_cast<double>(seconds));
 }
 
 void HomeSave::setMapString(const std::string& mapName, const std::string& key, const std::string& value) const {

@@ -14,6 +14,10 @@ inline constexpr int64_t kMaxStoredCount = 999999999;
 inline constexpr int64_t kMaxStoredSeconds = int64_t{1} << 30;
 inline constexpr StoredRange kStoredCounts{0, kMaxStoredCount};
 inline constexpr StoredRange kStoredSeconds{0, kMaxStoredSeconds};
+// A clock's reading (seconds since 1970, or since the device started): 64-bit from the Java side
+// to the rule, as the wall clock passes 2^31 s in 2038; kept to the whole numbers a double holds.
+inline constexpr int64_t kMaxStoredClock = int64_t{1} << 53;
+inline constexpr StoredRange kStoredClock{0, kMaxStoredClock};
 // The map reached so far ("Map_JD"), and a map's explored share in percent.
 inline constexpr StoredRange kStoredMapProgress{1, 5};
 inline constexpr StoredRange kStoredPercent{0, 100};
@@ -47,7 +51,11 @@ class HomeStores {
   virtual bool getBool(const std::string& store, const std::string& key, bool fallback) = 0;
   virtual std::string getString(const std::string& store, const std::string& key, const std::string& fallback) = 0;
   virtual void setInt(const std::string& store, const std::string& key, int value) = 0;
+  // As the engine's stores write them: an int while 32 bits hold it, else a long.
+  virtual void setInt64(const std::string& store, const std::string& key, int64_t value) = 0;
   virtual void setFloat(const std::string& store, const std::string& key, float value) = 0;
+  // As the engine's stores write them: a float when one holds it exactly, else exact text.
+  virtual void setDouble(const std::string& store, const std::string& key, double value) = 0;
   virtual void setBool(const std::string& store, const std::string& key, bool value) = 0;
   virtual void setString(const std::string& store, const std::string& key, const std::string& value) = 0;
   virtual void removeKey(const std::string& store, const std::string& key) = 0;
@@ -99,8 +107,8 @@ class HomeSave {
   // ("Zuan_FreeTime", seconds since 1970).
   int zuanNum() const;
   void setZuanNum(int diamonds) const;
-  int zuanFreeTime() const;
-  void setZuanFreeTime(int seconds) const;
+  int64_t zuanFreeTime() const;
+  void setZuanFreeTime(int64_t seconds) const;
 
   // Exploration sites (HomeSave_home.cpp): whose value "TS_Map%d", the progress "TS_JinDu%d", the
   // party strength "TS_RenShu%d" and tool power "TS_gongju%d" summed so far, the seconds left of
@@ -157,8 +165,10 @@ class HomeSave {
   // One more restock bought.
   void countRestock() const;
 
-  // The two time marks of the day clock ("Home_Time", "Home_Time2").
-  int timeMark(int mark) const;
+  // The two time marks of the day clock: 0 the elapsed real time ("Home_Time"), 1 the uptime
+  // ("Home_Time2"), floats while a float holds them whole.
+  int64_t timeMark(int mark) const;
+  void setTimeMark(int mark, int64_t seconds) const;
 
   // The divination: the reading ("Guaxiang", 0 none) and the seconds it has left ("suangua_time",
   // below 0 when it ran out while the game was closed).
@@ -226,8 +236,8 @@ class HomeSave {
   static std::string fifthMapStoreFile();
 
  private:
-  // Bounded as above, as a float.
-  float boundedDefaultFloat(const std::string& key, StoredRange range, float fallback = 0) const;
+  // Bounded as above, written back as a float.
+  double boundedDefaultFloat(const std::string& key, StoredRange range, double fallback = 0) const;
   // A key with a first-start value: missing or -100 writes `first` and gives it; the bounded ones
   // keep a stored value to `range`.
   int firstStartInt(const std::string& key, int first) const;

@@ -197,10 +197,6 @@ void HomeSave::countRestock() const {
   setRestocks(boundedTanSuoInt("shuaxin_cishu", {0, kMaxStoredCount - 1}) + 1);
 }
 
-int HomeSave::timeMark(int mark) const {
-  return static_cast<int>(boundedDefaultFloat(mark == 0 ? "Home_Time" : "Home_Time2", kStoredSeconds, 0));
-}
-
 int HomeSave::reading() const {
   return boundedDefaultInt(shared_keys::kGuaxiang, kStoredReadings, 0);
 }

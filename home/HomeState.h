@@ -96,7 +96,7 @@ class HomeState {
     bool restock = false;     // the market clock ran out
     std::vector<int> worked;  // sites worked this tick
   };
-  Tick TSadd(int elapsedNow, int uptimeNow, float interval, RandomDraw draw);
+  Tick TSadd(int64_t elapsedNow, int64_t uptimeNow, float interval, RandomDraw draw);
   // One site's second; true when someone worked it.
   bool siteStep(int site, float interval, RandomDraw draw);
   // The pending hauls set off: their carriers, each given walk code 1067.
@@ -225,7 +225,7 @@ class HomeState {
   // The market clock restored; true when the first market stock must be rolled.
   bool restoreMarketClock();
   // Time away; true when the idle settlement must be scheduled.
-  bool catchUpTimeAway(int elapsedNow, int64_t uptimeNow);
+  bool catchUpTimeAway(int64_t elapsedNow, int64_t uptimeNow);
 
   // One frame of the day clock; `characterTenFree` and the panel state gate episode 3.
   DayTick advanceDay();
@@ -264,4 +264,6 @@ inline constexpr int kReadingFee = 100;
 inline constexpr int kReadingSeconds = 7199;
 // A sum of stored seconds and the seconds since, kept where a stored number may go (see HomeSave.h).
 int secondsAfter(int seconds, int64_t elapsed);
+// Seconds away as the int the home keeps them in, held to its range.
+int awaySeconds(int64_t away);
 int changeFee(const std::string& choice);  // "gm1" 150, "gm2" 300, "gm3" 500; 0 for anything else

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 
 #include "home/HomeSave.h"
 #include "home/HomeState.h"
@@ -14,7 +15,12 @@ constexpr int kCatchUpAbove = 6;
 }  // namespace
 
 int secondsAfter(int seconds, int64_t elapsed) {
-  return static_cast<int>(std::clamp<int64_t>(seconds + elapsed, -kMaxStoredSeconds, kMaxStoredSeconds));
+  const int64_t bounded = std::clamp<int64_t>(elapsed, -kMaxStoredClock, kMaxStoredClock);
+  return static_cast<int>(std::clamp<int64_t>(seconds + bounded, -kMaxStoredSeconds, kMaxStoredSeconds));
+}
+
+int awaySeconds(int64_t away) {
+  return static_cast<int>(std::clamp<int64_t>(away, INT32_MIN, INT32_MAX));
 }
 
 bool HomeState::restoreMarketClock() {
@@ -26,24 +32,24 @@ bool HomeState::restoreMarketClock() {
   return true;
 }
 
-bool HomeState::catchUpTimeAway(int elapsedNow, int64_t uptimeNow) {
-  const int mark = save().timeMark(0);
+bool HomeState::catchUpTimeAway(int64_t elapsedNow, int64_t uptimeNow) {
+  const int64_t mark = save().timeMark(0);
   clock.Home_TimeMark[1] = save().timeMark(1);
-  const int up = static_cast<int>(uptimeNow);
   bool settle = false;
   if (mark != 0) {
-    clock.Home_Time3 = elapsedNow - mark;
-    const int byUptime = up - clock.Home_TimeMark[1];
-    if (byUptime < clock.Home_Time3 && byUptime > 0) clock.Home_Time3 = byUptime;
-    if (clock.Home_Time3 > kCatchUpAbove) {
-      market.JiShi_time = secondsAfter(market.JiShi_time, clock.Home_Time3);
+    int64_t away = elapsedNow - mark;
+    const int64_t byUptime = uptimeNow - clock.Home_TimeMark[1];
+    if (byUptime < away && byUptime > 0) away = byUptime;
+    clock.Home_Time3 = awaySeconds(away);
+    if (away > kCatchUpAbove) {
+      market.JiShi_time = secondsAfter(market.JiShi_time, away);
       save().setMarketClock(market.JiShi_time);
-      divination.suangua_time = secondsAfter(divination.suangua_time, -int64_t{clock.Home_Time3});
+      divination.suangua_time = secondsAfter(divination.suangua_time, -away);
       save().setReadingSeconds(divination.suangua_time);
     }
     settle = true;
   }
-  clock.Home_TimeMark[1] = up;
+  clock.Home_TimeMark[1] = uptimeNow;
   return settle;
 }
 

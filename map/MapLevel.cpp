@@ -6,6 +6,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "common/MapNames.h"
 #include "common/TextSplit.h"
 #include "engine/base/Log.h"
 #include "engine/io/PropertyList.h"
@@ -337,7 +338,7 @@ void readMonsterGroupFile(MapLevel& level, const engine::Value::Map& file) {
 
 MapLevel loadMapLevel(const std::string& mapName) {
   MapLevel level;
-  const std::string base = "map/" + mapName + "/" + mapName;
+  const std::string base = mapLevelBase(mapName);
   readMapFile(level, engine::readPropertyListFile(base + ".xml"), mapName);
   readScriptsFile(level, engine::readPropertyListFile(base + "_scripts.xml"));
   readDecorationFile(level, engine::readPropertyListFile(base + "_mapskin.xml"), false);

@@ -30,10 +30,10 @@ void MapSave::setLoadingFailed(int count) {
 
 int64_t MapSave::beginGameTime(int64_t now) {
   const engine::NamedStore store = defaults();
-  int64_t begin = store.getInt("begin_game_time");
+  int64_t begin = store.getInt64("begin_game_time");
   if (begin == 0) {
     begin = now;
-    store.setInt("begin_game_time", static_cast<int>(begin));
+    store.setInt64("begin_game_time", begin);
   }
   return begin;
 }

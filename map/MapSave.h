@@ -66,8 +66,8 @@ class MapSave {
   // ("Zuan_FreeTime") and their flows booked in "tongji.xml" by source.
   static int zuanNum();
   static void setZuanNum(int diamonds);
-  static int zuanFreeTime();
-  static void setZuanFreeTime(int seconds);
+  static int64_t zuanFreeTime();
+  static void setZuanFreeTime(int64_t seconds);
   static void addZuanFlow(const std::string& source, int amount);
   // A guide's "shown" mark ("DIYICIXIAMU" and its twins), read with the guide's own default.
   static int guideMark(const std::string& key, int fallback);

@@ -39,12 +39,12 @@ void MapSave::setZuanNum(int diamonds) {
   defaults().setInt(shared_keys::kZuanNum, std::max(0, diamonds));
 }
 
-int MapSave::zuanFreeTime() {
-  return std::max(0, defaults().getInt(shared_keys::kZuanFreeTime, 0));
+int64_t MapSave::zuanFreeTime() {
+  return std::max<int64_t>(0, defaults().getInt64(shared_keys::kZuanFreeTime, 0));
 }
 
-void MapSave::setZuanFreeTime(int seconds) {
-  defaults().setInt(shared_keys::kZuanFreeTime, seconds);
+void MapSave::setZuanFreeTime(int64_t seconds) {
+  defaults().setInt64(shared_keys::kZuanFreeTime, seconds);
 }
 
 void MapSave::addZuanFlow(const std::string& source, int amount) {

@@ -273,7 +273,7 @@ class MapScene : public engine::Layer,
   void CallBack_shenqi(engine::Node* sender);
   int shopMoney() const override;
   int shopDiamonds() const override;
-  int shopFreeDiamondTime() const override;
+  int64_t shopFreeDiamondTime() const override;
   std::string shopMapBuy() const override;
   void storePurchase(RMBShop& shop, const RMBShopPurchase& purchase) override;
   void storeDiamondGain(const RMBShopDiamondGain& gain) override;

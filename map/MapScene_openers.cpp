@@ -190,7 +190,7 @@ int MapScene::shopDiamonds() const {
   return MapSave::zuanNum();
 }
 
-int MapScene::shopFreeDiamondTime() const {
+int64_t MapScene::shopFreeDiamondTime() const {
   return MapSave::zuanFreeTime();
 }
 

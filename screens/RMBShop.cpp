@@ -23,8 +23,8 @@ constexpr const char* kAdPollKey = "ShopADCallBack";
 constexpr const char* kFreeSource = "ZuanShi_Free";
 constexpr const char* kAdvertSource = "ZuanShi_AD";
 
-int gameClock() {
-  return static_cast<int>(engine::Clock::wallSeconds());
+int64_t gameClock() {
+  return static_cast<int64_t>(engine::Clock::wallSeconds());
 }
 
 void setText(engine::Node* root, const char* name, const std::string& words) {
@@ -96,7 +96,7 @@ void RMBShop::showDiamonds() {
 
 void RMBShop::takeFreeDiamonds() {
   if (!buyer_) return;
-  const int now = gameClock();
+  const int64_t now = gameClock();
   if (freeDiamondWait(buyer_->shopFreeDiamondTime(), now) > 0) {
     showMessage("shop_free_wait");
     return;

@@ -4,10 +4,9 @@
 
 #include "engine/base/Log.h"
 
-int freeDiamondWait(int lastTaken, int now) {
+int freeDiamondWait(int64_t lastTaken, int64_t now) {
   if (lastTaken <= 0 || lastTaken > now) return 0;
-  const long long wait = static_cast<long long>(lastTaken) + kFreeDiamondSeconds - now;
-  return static_cast<int>(std::max<long long>(wait, 0));
+  return static_cast<int>(std::clamp<int64_t>(lastTaken + kFreeDiamondSeconds - now, 0, kFreeDiamondSeconds));
 }
 
 std::string countdownText(int seconds) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 // How the shop gives diamonds: a few free ones every few hours of the game's clock, and some for
@@ -10,6 +11,6 @@ inline constexpr int kAdvertDiamonds = 10;
 
 // Seconds until the free diamonds can be taken again, 0 when they can now. A time taken later than
 // now (a clock turned back) does not lock them: they can be taken.
-int freeDiamondWait(int lastTaken, int now);
+int freeDiamondWait(int64_t lastTaken, int64_t now);
 // "H:MM:SS".
 std::string countdownText(int seconds);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 class RMBShop;
@@ -20,7 +21,7 @@ struct RMBShopPurchase {
 struct RMBShopDiamondGain {
   int diamonds = 0;
   const char* source = "";
-  int takenAt = -1;
+  int64_t takenAt = -1;  // 64-bit: the wall clock passes 2^31 s in 2038
 };
 
 // What the diamond shop needs of the scene that opens it: the money and diamonds to pay with, when
@@ -30,7 +31,7 @@ class RMBShopOwner {
  public:
   virtual int shopMoney() const = 0;
   virtual int shopDiamonds() const = 0;
-  virtual int shopFreeDiamondTime() const = 0;
+  virtual int64_t shopFreeDiamondTime() const = 0;
   virtual std::string shopMapBuy() const = 0;
   virtual void storePurchase(RMBShop& shop, const RMBShopPurchase& purchase) = 0;
   virtual void storeDiamondGain(const RMBShopDiamondGain& gain) = 0;

@@ -13,8 +13,49 @@ std::atomic<bool> shuttingDown{false};
 
 struct Transfer {
   std::string body;
+  size_t headerBytes = 0;
   bool tooLarge = false;
+  bool headerFlood = false;
 };
+
+size_t countHeader(char*, size_t size, size_t count, void* user) {
+  auto* transfer = static_cast<Transfer*>(user);
+  size_t bytes = size * count;
+  transfer->headerBytes += bytes;
+  if (transfer->headerBytes > HttpClient::kMaxHeaderBytes) {
+    transfer->headerFlood = true;
+    return 0;  // ends the transfer
+  }
+  return bytes;
+}
+
+// What a transfer's failure code says happened.
+HttpFailure failureOf(CURLcode code) {
+  switch (code) {
+    case CURLE_OPERATION_TIMEDOUT:
+      return HttpFailure::TimedOut;
+    case CURLE_GOT_NOTHING:
+    case CURLE_RECV_ERROR:
+    case CURLE_SEND_ERROR:
+    case CURLE_PARTIAL_FILE:
+      return HttpFailure::Reset;
+    case CURLE_WEIRD_SERVER_REPLY:
+    case CURLE_BAD_CONTENT_ENCODING:
+      return HttpFailure::BadReply;
+    default:
+      return HttpFailure::NoConnection;
+  }
+}
+
+HttpFailure failureOfStatus(long status) {
+  if (status >= 200 && status < 300) return HttpFailure::None;
+  return status >= 300 && status < 400 ? HttpFailure::Redirect : HttpFailure::ErrorStatus;
+}
+
+// The address without its query, which may carry the player's id and a signature.
+std::string withoutQuery(const std::string& url) {
+  return url.substr(0, url.find('?'));
+}
 
 size_t collect(char* data, size_t size, size_t count, void* user) {
   auto* transfer = static_cast<Transfer*>(user);
@@ -35,6 +76,7 @@ int keepGoing(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 HttpResponse fetch(const std::string& url, double timeoutSeconds) {
   HttpResponse response;
   const CurlLibrary& lib = CurlLibrary::get();
+  response.failure = HttpFailure::NoConnection;
   if (!lib.error.empty()) {
     response.error = lib.error;
     return response;
@@ -55,6 +97,8 @@ HttpResponse fetch(const std::string& url, double timeoutSeconds) {
   lib.easySetopt(curl, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
   lib.easySetopt(curl, CURLOPT_WRITEFUNCTION, collect);
   lib.easySetopt(curl, CURLOPT_WRITEDATA, &transfer);
+  lib.easySetopt(curl, CURLOPT_HEADERFUNCTION, countHeader);
+  lib.easySetopt(curl, CURLOPT_HEADERDATA, &transfer);
   lib.easySetopt(curl, CURLOPT_NOPROGRESS, 0L);
   lib.easySetopt(curl, CURLOPT_XFERINFOFUNCTION, keepGoing);
   lib.easySetopt(curl, CURLOPT_ERRORBUFFER, detail);
@@ -63,10 +107,16 @@ HttpResponse fetch(const std::string& url, double timeoutSeconds) {
     long status = 0;
     lib.easyGetinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     response.statusCode = static_cast<int>(status);
+    response.failure = failureOfStatus(status);
     response.body = std::move(transfer.body);
   } else if (transfer.tooLarge) {
+    response.failure = HttpFailure::TooLarge;
     response.error = format("reply larger than %zu bytes", HttpClient::kMaxBody);
+  } else if (transfer.headerFlood) {
+    response.failure = HttpFailure::HeaderFlood;
+    response.error = format("reply headers larger than %zu bytes", HttpClient::kMaxHeaderBytes);
   } else {
+    response.failure = failureOf(code);
     response.error = detail[0] ? detail : lib.easyStrerror(code);
   }
   lib.easyCleanup(curl);
@@ -74,6 +124,41 @@ HttpResponse fetch(const std::string& url, double timeoutSeconds) {
 }
 
 }  // namespace
+
+const char* httpFailureText(HttpFailure failure) {
+  switch (failure) {
+    case HttpFailure::None:
+      return "no failure";
+    case HttpFailure::NoConnection:
+      return "no connection to the server";
+    case HttpFailure::TimedOut:
+      return "no reply within the time allowed";
+    case HttpFailure::Reset:
+      return "the connection broke before the reply was whole";
+    case HttpFailure::TooLarge:
+      return "a reply larger than the client takes";
+    case HttpFailure::HeaderFlood:
+      return "a flood of reply headers";
+    case HttpFailure::Redirect:
+      return "a redirect, which is not followed";
+    case HttpFailure::ErrorStatus:
+      return "an error status";
+    case HttpFailure::BadReply:
+      return "a reply that is not HTTP";
+  }
+  return "an unknown failure";
+}
+
+bool serverAnswered(HttpFailure failure) {
+  switch (failure) {
+    case HttpFailure::NoConnection:
+    case HttpFailure::TimedOut:
+    case HttpFailure::Reset:
+      return false;
+    default:
+      return true;
+  }
+}
 
 HttpClient& HttpClient::instance() {
   static HttpClient client;
@@ -103,7 +188,7 @@ HttpClient::~HttpClient() {
 
 void HttpClient::send(HttpRequest request) {
   uint64_t id = ++lastId_;
-  waiting_[id] = {std::move(request.tag), std::move(request.onResponse)};
+  waiting_[id] = {std::move(request.tag), withoutQuery(request.url), std::move(request.onResponse)};
   {
     std::lock_guard lock(mutex_);
     jobs_.push_back({id, std::move(request.url), request.timeoutSeconds});
@@ -134,6 +219,10 @@ void HttpClient::deliver(uint64_t id, HttpResponse response) {
   if (found == waiting_.end()) return;
   Waiting waiting = std::move(found->second);
   waiting_.erase(found);
+  if (!response.succeeded())
+    log(LogLevel::Warning, "http: GET %s failed: %s (status %d%s%s)", waiting.address.c_str(),
+        httpFailureText(response.failure), response.statusCode, response.error.empty() ? "" : ", ",
+        response.error.c_str());
   response.tag = std::move(waiting.tag);
   if (waiting.onResponse) waiting.onResponse(response);
 }

@@ -16,10 +16,12 @@ namespace engine {
 // HTTP GET over libcurl on one worker thread, requests in the order sent. The response reaches
 // the request's callback on the main thread at the start of a later frame; the callback itself
 // never leaves the main thread. Only http and https addresses are fetched, redirects are not
-// followed, and a reply body larger than kMaxBody is refused.
+// followed, and a reply body larger than kMaxBody or headers beyond kMaxHeaderBytes are refused.
+// A request that fails is logged with its failure (its address without the query).
 class HttpClient {
  public:
   static constexpr size_t kMaxBody = 8 << 20;
+  static constexpr size_t kMaxHeaderBytes = 64 << 10;
 
   static HttpClient& instance();
 
@@ -38,6 +40,7 @@ class HttpClient {
   };
   struct Waiting {
     std::string tag;
+    std::string address;  // for the log, without the query
     std::function<void(const HttpResponse&)> onResponse;
   };
 

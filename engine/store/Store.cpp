@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "engine/base/Log.h"
 #include "engine/io/Files.h"
@@ -247,6 +248,9 @@ auto NamedStore::use(Use&& work) const {
 int NamedStore::getInt(const std::string& key, int def) const {
   return use([&](Store& s) { return s.getInt(key, def); });
 }
+int64_t NamedStore::getInt64(const std::string& key, int64_t def) const {
+  return use([&](Store& s) { return s.getInt64(key, def); });
+}
 float NamedStore::getFloat(const std::string& key, float def) const {
   return use([&](Store& s) { return s.getFloat(key, def); });
 }
@@ -261,6 +265,9 @@ std::string NamedStore::getString(const std::string& key, const std::string& def
 }
 void NamedStore::setInt(const std::string& key, int v) const {
   use([&](Store& s) { s.setInt(key, v); });
+}
+void NamedStore::setInt64(const std::string& key, int64_t v) const {
+  use([&](Store& s) { s.setInt64(key, v); });
 }
 void NamedStore::setFloat(const std::string& key, float v) const {
   use([&](Store& s) { s.setFloat(key, v); });
@@ -298,6 +305,11 @@ int Store::getInt(const std::string& key, int def) {
   return entry ? valueOf(*entry).asInt(def) : def;
 }
 
+int64_t Store::getInt64(const std::string& key, int64_t def) {
+  const StoreEntry* entry = lookUp(key);
+  return entry ? valueOf(*entry).asInt64(def) : def;
+}
+
 float Store::getFloat(const std::string& key, float def) {
   const StoreEntry* entry = lookUp(key);
   return entry ? valueOf(*entry).asFloat(def) : def;
@@ -324,6 +336,11 @@ std::string Store::getString(const std::string& key, const std::string& def) {
 
 void Store::setInt(const std::string& key, int v) {
   put(key, whole(StoreEntry::Kind::Int, v));
+}
+
+void Store::setInt64(const std::string& key, int64_t v) {
+  const bool fits = v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max();
+  put(key, whole(fits ? StoreEntry::Kind::Int : StoreEntry::Kind::Long, v));
 }
 
 void Store::setFloat(const std::string& key, float v) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -41,12 +42,16 @@ class Store {
   const std::string& selectedName() const;
 
   int getInt(const std::string& key, int def = 0);
+  int64_t getInt64(const std::string& key, int64_t def = 0);
   float getFloat(const std::string& key, float def = 0);
   double getDouble(const std::string& key, double def = 0);
   bool getBool(const std::string& key, bool def = false);
   std::string getString(const std::string& key, const std::string& def = "");
 
   void setInt(const std::string& key, int v);
+  // An <int> entry when 32 bits hold the value, so a value that always fitted is written as it
+  // always was; a <long> entry beyond (seconds past 2038, say).
+  void setInt64(const std::string& key, int64_t v);
   void setFloat(const std::string& key, float v);
   void setDouble(const std::string& key, double v);
   void setBool(const std::string& key, bool v);
@@ -83,11 +88,13 @@ class NamedStore {
   explicit NamedStore(std::string name) : storeName(std::move(name)) {}
   const std::string& name() const { return storeName; }
   int getInt(const std::string& key, int def = 0) const;
+  int64_t getInt64(const std::string& key, int64_t def = 0) const;
   float getFloat(const std::string& key, float def = 0) const;
   double getDouble(const std::string& key, double def = 0) const;
   bool getBool(const std::string& key, bool def = false) const;
   std::string getString(const std::string& key, const std::string& def = "") const;
   void setInt(const std::string& key, int v) const;
+  void setInt64(const std::string& key, int64_t v) const;
   void setFloat(const std::string& key, float v) const;
   void setDouble(const std::string& key, double v) const;
   void setBool(const std::string& key, bool v) const;

@@ -76,6 +76,9 @@ void StoreWriter::enqueue(StoreWriteJob job) {
 
 // With the lock held.
 void StoreWriter::enqueueFile(FileJob job) {
+  failedFiles_.erase(job.path);  // the newer bytes stand in for the ones that failed
+  // A new snapshot tries again the files that found the disk full: it may have room now.
+  if (job.make) requeueFailedFiles();
   auto waiting = std::find_if(fileJobs_.begin(), fileJobs_.end(), [&](const FileJob& j) { return j.path == job.path; });
   if (waiting != fileJobs_.end())
     *waiting = std::move(job);
@@ -85,12 +88,20 @@ void StoreWriter::enqueueFile(FileJob job) {
   wakeFiles_.notify_one();
 }
 
+// With the lock held.
+void StoreWriter::requeueFailedFiles() {
+  for (auto& [path, bytes] : failedFiles_) fileJobs_.push_back(FileJob{path, std::move(bytes), {}});
+  failedFiles_.clear();
+  wakeFiles_.notify_one();
+}
+
 bool StoreWriter::idle() const {
   return queue_.empty() && !busy_ && fileJobs_.empty() && !filesBusy_;
 }
 
 void StoreWriter::drain() {
   std::unique_lock lock(mutex_);
+  requeueFailedFiles();  // every wait tries them once more, as it does the stores
   idle_.wait(lock, [this] { return idle(); });
 }
 
@@ -140,9 +151,12 @@ void StoreWriter::runFiles() {
     fileJobs_.pop_front();
     filesBusy_ = true;
     lock.unlock();
-    const std::string bytes = job.make ? job.make(job.bytes) : std::move(job.bytes);
-    if (!bytes.empty() && folderReady(job.path)) Files::writeAtomic(job.path, bytes);
+    std::string bytes = job.make ? job.make(job.bytes) : std::move(job.bytes);
+    const bool failed = !bytes.empty() && folderReady(job.path) && !Files::writeAtomic(job.path, bytes);
     lock.lock();
+    const bool newer =
+        std::any_of(fileJobs_.begin(), fileJobs_.end(), [&](const FileJob& j) { return j.path == job.path; });
+    if (failed && !newer) failedFiles_[job.path] = std::move(bytes);
     filesBusy_ = false;
     if (idle()) idle_.notify_all();
   }

@@ -58,6 +58,9 @@ class StoreWriter {
                      std::function<std::string(const std::string&)> make);
   // Hands over a file that is no store, replaced whole and atomically; a newer one for the same
   // path replaces one still waiting. A failure is logged and not reported.
+  //
+  // A file (a snapshot's copy too) whose write failed is kept, and tried again when the next
+  // snapshot is handed over and at every drain(), until a newer one for its path comes.
   void writeFile(const std::string& path, std::string bytes);
   // Waits until everything handed over is written or has failed.
   void drain();
@@ -76,6 +79,7 @@ class StoreWriter {
   StoreWriter() = default;
   void enqueue(StoreWriteJob job);
   void enqueueFile(FileJob job);
+  void requeueFailedFiles();
   bool idle() const;
   void run();
   void runFiles();
@@ -91,6 +95,7 @@ class StoreWriter {
   std::condition_variable idle_;
   StoreWriteQueue queue_;
   std::deque<FileJob> fileJobs_;
+  std::map<std::string, std::string, std::less<>> failedFiles_;  // path to the bytes that failed
   std::map<std::string, StoreFileState, std::less<>> files_;
   std::set<std::string, std::less<>> failed_;
   bool busy_ = false;

@@ -33,8 +33,8 @@ void HelloWorld::XiaMuWuPin() {
 }
 
 void HelloWorld::TSadd(float dt) {
-  const HomeState::Tick tick = state.TSadd(
-      WeiXinShare::GetElapsedRealtime(), static_cast<int>(engine::Clock::wholeSecondsSinceBoot()), dt, gameRandomDraw);
+  const HomeState::Tick tick =
+      state.TSadd(WeiXinShare::GetElapsedRealtime(), engine::Clock::wholeSecondsSinceBoot(), dt, gameRandomDraw);
   if (tick.settle) schedule([this](float s) { Open_GuaJi_JieSuan(s); }, 1, "Open_GuaJi_JieSuan");
   const bool marketOpen = state.panels.OpenUI_ID == kMarketPanel && state.panels.isOpenUI;
   if (tick.restock) {

@@ -104,18 +104,18 @@ float HomeState::readingFactor() const {
   return 1;
 }
 
-HomeState::Tick HomeState::TSadd(int elapsedNow, int uptimeNow, float interval, RandomDraw draw) {
+HomeState::Tick HomeState::TSadd(int64_t elapsedNow, int64_t uptimeNow, float interval, RandomDraw draw) {
   Tick tick;
   sites.TS_SaveTurn = (sites.TS_SaveTurn + 1) % kSaveTurns;
-  int away = elapsedNow - clock.Home_TimeMark[0];
-  const int byUptime = uptimeNow - clock.Home_TimeMark[1];
+  int64_t away = elapsedNow - clock.Home_TimeMark[0];
+  const int64_t byUptime = uptimeNow - clock.Home_TimeMark[1];
   if (byUptime > 0 && byUptime < away) away = byUptime;
   if (away > kAwayCatchUp) {
     market.JiShi_time = secondsAfter(market.JiShi_time, away);
-    divination.suangua_time = secondsAfter(divination.suangua_time, -int64_t{away});
+    divination.suangua_time = secondsAfter(divination.suangua_time, -away);
   }
   if (away > kAwaySettles) {
-    clock.Home_Time3 = away;
+    clock.Home_Time3 = awaySeconds(away);
     tick.settle = true;
   }
   clock.Home_TimeMark = {elapsedNow, uptimeNow};

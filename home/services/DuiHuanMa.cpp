@@ -31,15 +31,18 @@ void DuiHuanMa::redeem(const std::string& code, const std::string& server, const
   request.timeoutSeconds = timeoutSeconds;
   request.onResponse = [this, alive = alive_, code, playerId](const engine::HttpResponse& response) {
     if (!*alive) return;
-    answer(code, playerId, response.succeeded(), response.body);
+    answer(code, playerId, response);
   };
   engine::HttpClient::instance().send(std::move(request));
 }
 
-void DuiHuanMa::answer(const std::string& code, const std::string& playerId, bool arrived, const std::string& body) {
+void DuiHuanMa::answer(const std::string& code, const std::string& playerId, const engine::HttpResponse& response) {
   waiting_ = false;
-  if (!arrived) return tell_("duihuan_chaoshi");
-  const RedeemReply reply = readRedeemReply(body, code, playerId, itemExists_);
+  // The client has logged which failure it was. A server that answered, but with a redirect, a
+  // flood or a reply too large to take, did answer: its answer could not be used.
+  if (!response.succeeded())
+    return tell_(engine::serverAnswered(response.failure) ? "duihuan_cuowu" : "duihuan_chaoshi");
+  const RedeemReply reply = readRedeemReply(response.body, code, playerId, itemExists_);
   if (reply.kind == RedeemReply::Kind::Malformed) {
     engine::log(engine::LogLevel::Warning, "redeem: the server's reply for a code is not one the game reads");
     return tell_("duihuan_cuowu");

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/net/HttpRequest.h"
 #include "home/services/DuiHuanMaReply.h"
 
 class HomePanelOwner;
@@ -28,7 +29,7 @@ class DuiHuanMa {
   double timeoutSeconds = kRedeemTimeoutSeconds;
 
  private:
-  void answer(const std::string& code, const std::string& playerId, bool arrived, const std::string& body);
+  void answer(const std::string& code, const std::string& playerId, const engine::HttpResponse& response);
 
   HomePanelOwner& owner_;
   std::function<bool(int)> itemExists_;

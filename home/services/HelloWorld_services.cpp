@@ -95,7 +95,7 @@ int HelloWorld::shopDiamonds() const {
   return HomeSave::game().zuanNum();
 }
 
-int HelloWorld::shopFreeDiamondTime() const {
+int64_t HelloWorld::shopFreeDiamondTime() const {
   return HomeSave::game().zuanFreeTime();
 }
 

@@ -110,7 +110,9 @@ int runHost(const HostOptions& options) {
     engine::Clock::setWallSeconds(static_cast<double>(*options.clock));
     engine::Clock::setSecondsSinceBoot(0.0);
   }
-  installJavaStandIn(options.java);
+  JavaStandInOptions java = options.java;
+  java.fixedClocks = options.clock.has_value();
+  installJavaStandIn(java);
   ServerAddress::set(options.server);
   engine::seedRandom(options.seed ? *options.seed : static_cast<unsigned>(engine::Clock::wallSeconds()));
 

@@ -9,6 +9,7 @@
 #include "app/StartScene.h"
 #include "common/AppPaths.h"
 #include "common/JavaWrappers.h"
+#include "common/TextSplit.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -32,6 +33,14 @@ struct StandIn {
   int64_t startedAt = 0;  // the boot clock when the stand-in was installed
 };
 
+// What "elapsed_realtime" holds: "<last reading> <offset>", and after them, unless the clocks are
+// fixed, the wall clock's seconds at the last reading.
+struct StoredElapsed {
+  int64_t last = 0;
+  int64_t offset = 0;
+  std::optional<int64_t> wall;
+};
+
 StandIn& standIn() {
   static StandIn s;
   return s;
@@ -41,52 +50,76 @@ std::string elapsedFile() {
   return AppPaths::preferenceFolder() + "elapsed_realtime";
 }
 
-// Readings are 32-bit seconds: a stored reading or offset beyond them (a damaged or edited file)
-// is kept to them, so the sums below cannot overflow.
+// Readings are 64-bit seconds, kept to the whole numbers a double holds: a stored number beyond
+// (a damaged or edited file) is kept to them, so the sums below cannot overflow.
+constexpr int64_t kLatestReading = int64_t{1} << 53;
+
 int64_t boundedElapsed(int64_t stored, const char* what) {
-  const int64_t bounded = std::clamp<int64_t>(stored, 0, INT32_MAX);
+  const int64_t bounded = std::clamp<int64_t>(stored, 0, kLatestReading);
   if (bounded != stored)
-    engine::log(engine::LogLevel::Warning, "java: the stored boot-clock %s %lld is outside 0 to %d and reads as %lld",
-                what, static_cast<long long>(stored), INT32_MAX, static_cast<long long>(bounded));
+    engine::log(engine::LogLevel::Warning, "java: the stored boot-clock %s %lld is outside 0 to %lld and reads as %lld",
+                what, static_cast<long long>(stored), static_cast<long long>(kLatestReading),
+                static_cast<long long>(bounded));
   return bounded;
 }
 
-void writeElapsed(int64_t last, int64_t offset) {
-  engine::StoreWriter::instance().writeFile(
-      elapsedFile(), engine::format("%lld %lld", static_cast<long long>(last), static_cast<long long>(offset)));
+int64_t wallSeconds() {
+  return static_cast<int64_t>(std::floor(engine::Clock::wallSeconds()));
 }
 
-// "<last reading> <offset>"; anything unreadable starts from nothing.
-void readElapsed(int64_t& last, int64_t& offset) {
-  last = offset = 0;
+void writeElapsed(const StoredElapsed& stored) {
+  std::string text =
+      engine::format("%lld %lld", static_cast<long long>(stored.last), static_cast<long long>(stored.offset));
+  if (stored.wall) text += engine::format(" %lld", static_cast<long long>(*stored.wall));
+  engine::StoreWriter::instance().writeFile(elapsedFile(), std::move(text));
+}
+
+// Anything unreadable starts from nothing; a file without the wall clock (written by a run on
+// fixed clocks, or by an older version) knows no time away.
+StoredElapsed readElapsed() {
+  StoredElapsed stored;
   std::string path = elapsedFile();
   engine::StoreWriter::instance().drain();  // the last run's readings, handed over, are on disk
   std::optional<std::string> text = engine::Files::exists(path) ? engine::Files::readText(path) : std::nullopt;
-  if (!text) return;
-  size_t blank = text->find(' ');
-  if (blank == std::string::npos) return;
-  const int64_t storedLast = engine::parseWholeInteger(text->substr(0, blank)).value_or(0);
-  const int64_t storedOffset = engine::parseWholeInteger(text->substr(blank + 1)).value_or(0);
-  last = boundedElapsed(storedLast, "reading");
-  offset = boundedElapsed(storedOffset, "offset");
-  if (last != storedLast || offset != storedOffset) writeElapsed(last, offset);
+  if (!text) return stored;
+  const std::vector<std::string> fields = splitText(*text, " ");
+  if (fields.size() < 2) return stored;
+  const int64_t storedLast = engine::parseWholeInteger(fields[0]).value_or(0);
+  const int64_t storedOffset = engine::parseWholeInteger(fields[1]).value_or(0);
+  stored.last = boundedElapsed(storedLast, "reading");
+  stored.offset = boundedElapsed(storedOffset, "offset");
+  if (fields.size() > 2) stored.wall = engine::parseWholeInteger(fields[2]);
+  if (stored.last != storedLast || stored.offset != storedOffset) writeElapsed(stored);
+  return stored;
 }
 
 int64_t bootSeconds() {
   return static_cast<int64_t>(std::floor(engine::Clock::secondsSinceBoot()));
 }
 
+// The offset for this launch. The boot clock counts the time away by itself while the machine
+// runs. A reboot starts it again at 0: a phone's clock would have gone on through the time away,
+// so the offset takes the readings on from the last one by the wall clock's time since then (never
+// back, when the wall clock was turned back). Fixed clocks (a replay) count no time away at all:
+// the readings go on from the last one, as the run's own frames move them.
+int64_t offsetAtLaunch(const StoredElapsed& stored, bool fixedClocks) {
+  const int64_t boot = bootSeconds();
+  if (boot + stored.offset >= stored.last) return stored.offset;
+  const int64_t away =
+      !fixedClocks && stored.wall ? std::clamp<int64_t>(wallSeconds() - *stored.wall, 0, kLatestReading) : 0;
+  return std::min(stored.last + away, kLatestReading) - boot;
+}
+
 // The device's boot clock starts again at 0 after a reboot, but callers keep readings across
-// restarts: the last reading and the offset are kept, and a reboot moves the offset so that
-// readings never fall below the last one.
-int32_t elapsedRealtime() {
+// restarts: the last reading and the offset are kept, and readings never fall below the last one.
+int64_t elapsedRealtime() {
   StandIn& s = standIn();
-  const int64_t now = std::min<int64_t>(std::max(bootSeconds() + s.elapsedOffset, s.lastElapsed), INT32_MAX);
+  const int64_t now = std::min(std::max(bootSeconds() + s.elapsedOffset, s.lastElapsed), kLatestReading);
   if (now != s.lastElapsed) {
     s.lastElapsed = now;
-    writeElapsed(now, s.elapsedOffset);
+    writeElapsed({now, s.elapsedOffset, s.options.fixedClocks ? std::nullopt : std::optional(wallSeconds())});
   }
-  return static_cast<int32_t>(now);
+  return now;
 }
 
 // The minutes given count down with the boot clock, a whole minute at a time.
@@ -95,10 +128,20 @@ int remainingMinutes(const StandIn& s) {
   return static_cast<int>(std::max<int64_t>(s.options.remainingMinutes - played, INT32_MIN));
 }
 
+// Far longer than any account id; the id goes into the default store, which is written whole at
+// every change, so an id of megabytes (damage, an edit) would be written with it each time.
+constexpr uintmax_t kLongestOpenid = 128;
+
 std::string installOpenid() {
   std::string path = AppPaths::preferenceFolder() + "desktop_openid";
-  if (engine::Files::exists(path))
+  std::error_code ignored;
+  const uintmax_t size = std::filesystem::file_size(path, ignored);
+  if (size > kLongestOpenid && size != static_cast<uintmax_t>(-1)) {
+    engine::log(engine::LogLevel::Warning, "java: the kept account id is %ju bytes, more than %ju; a new one is made",
+                size, kLongestOpenid);
+  } else if (engine::Files::exists(path)) {
     if (std::optional<std::string> id = engine::Files::readText(path); id && !id->empty()) return *id;
+  }
   std::random_device device;
   std::string id = engine::format("desktop-%08x%08x", device(), device());
   engine::Files::makeFolders(AppPaths::preferenceFolder());
@@ -195,7 +238,7 @@ std::vector<StandInAnswer> answers() {
          removeMapFive();
          return none();
        }},
-      {JavaWrapperId::GetElapsedRealtime, [](Args) { return whole(elapsedRealtime()); }},
+      {JavaWrapperId::GetElapsedRealtime, [](Args) { return JavaValue{elapsedRealtime()}; }},
       {JavaWrapperId::sendSuanguaToWeixin,
        [](Args a) {
          engine::log(engine::LogLevel::Info, "java: share divination %d", std::get<int32_t>(a[0]));
@@ -295,10 +338,10 @@ void installJavaStandIn(const JavaStandInOptions& options) {
   if (s.options.openid.empty()) s.options.openid = installOpenid();
   engine::Files::setPackageName(options.packageName);
   AppPaths::setDebugLogFolder(options.debugLogFolder);
-  readElapsed(s.lastElapsed, s.elapsedOffset);
-  int64_t boot = bootSeconds();
-  s.startedAt = boot;
-  if (boot + s.elapsedOffset < s.lastElapsed) s.elapsedOffset = s.lastElapsed - boot;  // rebooted since
+  const StoredElapsed stored = readElapsed();
+  s.lastElapsed = stored.last;
+  s.elapsedOffset = offsetAtLaunch(stored, options.fixedClocks);
+  s.startedAt = bootSeconds();
 
   engine::JavaAnswers& table = engine::JavaCalls::desktopAnswers();
   table.clear();

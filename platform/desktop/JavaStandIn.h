@@ -15,6 +15,9 @@ struct JavaStandInOptions {
   std::string packageName = "org.gravelight.game";
   std::string debugLogFolder;  // empty: the preference folder
   int adverts = 1;             // 1: the shop's rewarded advert shows and is watched; 0: none shows
+  // The host's clocks follow the frames (--clock): the boot clock counts no time away between
+  // launches, and its file keeps no wall-clock time.
+  bool fixedClocks = false;
 };
 
 bool isJavaStandInFlag(const std::string& flag);

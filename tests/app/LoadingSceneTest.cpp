@@ -145,7 +145,7 @@ TEST_F(LoadingSceneTest, TheStoredNameChoosesHomeOrMap) {
   };
   const Case cases[] = {
       {nullptr, true, false}, {"", true, false},     {"home", true, true},
-      {"Home", true, true},   {"map3", false, true}, {"map", false, false},
+      {"Home", true, true},   {"map3", false, true}, {"map", true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored ? c.stored : "(none)");
@@ -163,7 +163,41 @@ TEST_F(LoadingSceneTest, TheStoredNameChoosesHomeOrMap) {
     // The home's start-up writes its own snapshot as its last step.
     EXPECT_EQ(exists("data0"), c.snapshot || c.home);
   }
-  EXPECT_EQ(store().getString("current_map_name"), "map");
+  // "map" names no level of the pack: the game went home and the name was repaired.
+  EXPECT_EQ(store().getString("current_map_name"), "home");
+}
+
+TEST_F(LoadingSceneTest, ANameThatIsNoMapStartsAtHomeWithTheRestOfTheSaveKept) {
+  struct Case {
+    std::string stored;
+    std::string logged;  // as the log line names it
+  };
+  const Case cases[] = {
+      {"map9", "map9"},
+      {"../../x", "../../x"},
+      {std::string("map\xff") + "1", "map\\xFF1"},
+      {"outdoor_map1", "outdoor_map1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.logged);
+    logLines.clear();
+    store().setString("current_map_name", c.stored);
+    store().setInt("Map_JD", 3);
+    store().setInt("cur_user_id", 10000042);
+    openLoading();
+    EXPECT_NE(dynamic_cast<HelloWorld*>(handOver()), nullptr);
+    EXPECT_EQ(store().getString("current_map_name"), "home");
+    EXPECT_EQ(store().getInt("Map_JD"), 3);
+    EXPECT_EQ(store().getInt("cur_user_id"), 10000042);
+    EXPECT_EQ(
+        countLines("loading: the stored map name \"" + c.logged + "\" is no map of the pack; the game starts at home"),
+        1);
+    // The next start finds the repaired name and says nothing more.
+    logLines.clear();
+    openLoading();
+    EXPECT_NE(dynamic_cast<HelloWorld*>(handOver()), nullptr);
+    for (const std::string& line : logLines) EXPECT_EQ(line.find("is no map"), std::string::npos) << line;
+  }
 }
 
 TEST_F(LoadingSceneTest, HomeIsRepairedFromItsCapitalisedName) {

@@ -83,11 +83,20 @@ TEST_F(WeiXinShareTest, AnAnswerOfTheWrongKindGivesTheFailValue) {
   EXPECT_EQ(WeiXinShare::GetAntiAddictionAgeRange(), -1);
 }
 
-TEST_F(WeiXinShareTest, ElapsedTimeIsNeverNegative) {
-  TestJava::answer(JavaWrapperId::GetElapsedRealtime, [](auto) { return engine::JavaValue{int32_t{-5}}; });
-  EXPECT_EQ(WeiXinShare::GetElapsedRealtime(), 0);
+TEST_F(WeiXinShareTest, ElapsedTimeIsALongAndNeverNegative) {
+  EXPECT_EQ(javaWrapper(JavaWrapperId::GetElapsedRealtime).signature, std::string("()J"));
+  const int64_t cases[][2] = {{-5, 0},
+                              {1234, 1234},
+                              {int64_t{1} << 31, int64_t{1} << 31},
+                              {(int64_t{1} << 31) + 100, (int64_t{1} << 31) + 100},
+                              {INT64_MIN, 0}};
+  for (const auto& [answered, read] : cases) {
+    TestJava::answer(JavaWrapperId::GetElapsedRealtime, [answered](auto) { return engine::JavaValue{answered}; });
+    EXPECT_EQ(WeiXinShare::GetElapsedRealtime(), read) << answered;
+  }
+  // An int where a long is asked is not taken for one.
   TestJava::answer(JavaWrapperId::GetElapsedRealtime, [](auto) { return engine::JavaValue{int32_t{1234}}; });
-  EXPECT_EQ(WeiXinShare::GetElapsedRealtime(), 1234);
+  EXPECT_EQ(WeiXinShare::GetElapsedRealtime(), 0);
 }
 
 // A Java side whose every method throws (the engine logs and clears the exception).

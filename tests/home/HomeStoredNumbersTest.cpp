@@ -158,7 +158,7 @@ TEST_F(HomeStoredNumbersTest, EveryStoredNumberIsBoundedLoggedOnceAndWrittenBack
        }},
       // The time marks are read to settle the time away: whatever they hold, the settling counts
       // no more than the seconds a stored number may hold.
-      {"", "Home_Time", kStoredSeconds, 0,
+      {"", "Home_Time", kStoredClock, 0,
        [](HomeState& s) {
          s.restoreMarketClock();
          s.restoreReading();
@@ -166,7 +166,7 @@ TEST_F(HomeStoredNumbersTest, EveryStoredNumberIsBoundedLoggedOnceAndWrittenBack
          return s.market.JiShi_time <= kMaxStoredSeconds && s.divination.suangua_time >= -kMaxStoredSeconds ? 1 : 0;
        },
        [](int64_t) { return 1.0; }},
-      {"", "Home_Time2", kStoredSeconds, 0,
+      {"", "Home_Time2", kStoredClock, 0,
        [](HomeState& s) {
          s.catchUpTimeAway(0, 0);
          return 1;

@@ -101,7 +101,7 @@ TEST_F(HostStoreTest, EachDamagedStoreOrBadValueLogsOneLine) {
        [](const fs::path& p) { fs::create_directory(p / "map1_UserDefault.xml.xml.prev"); },
        "map1_UserDefault.xml.xml.prev"},
       {"a bad map name", [&](const fs::path& p) { replaceValue(p / "UserDefault.xml", "current_map_name", huge); },
-       "map:"},
+       "is no map of the pack"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

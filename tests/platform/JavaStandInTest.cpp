@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "common/JavaWrappers.h"
 #include "common/WeiXinShare.h"
@@ -71,6 +73,29 @@ TEST_F(JavaStandInTest, TheAccountIdIsMadeOnceAndKept) {
   EXPECT_EQ(WeiXinShare::GetLoginContent("openid"), "chosen");
 }
 
+TEST_F(JavaStandInTest, AKeptAccountIdLongerThanAnyIdIsRefusedAndANewOneMade) {
+  struct Case {
+    size_t length;
+    bool kept;
+  };
+  for (const Case& c : {Case{128, true}, Case{129, false}, Case{5 << 20, false}}) {
+    SCOPED_TRACE(c.length);
+    const std::string stored(c.length, 'x');
+    prefs.write("desktop_openid", stored);
+    restart();
+    const std::string id = WeiXinShare::GetLoginContent("openid");
+    if (c.kept) {
+      EXPECT_EQ(id, stored);
+      continue;
+    }
+    EXPECT_FALSE(id.empty());
+    EXPECT_LE(id.size(), 128u);
+    EXPECT_EQ(testing_support::readFile(prefs / "desktop_openid"), id);
+    restart();
+    EXPECT_EQ(WeiXinShare::GetLoginContent("openid"), id);
+  }
+}
+
 TEST_F(JavaStandInTest, CompressionIsBase64OfGzip) {
   std::string text = "<map>\n  <int name=\"a\" value=\"1\" />\n</map>\n" + std::string(500, 'x');
   std::string encoded = WeiXinShare::CompressForGzip(text);
@@ -100,7 +125,7 @@ TEST_F(JavaStandInTest, ElapsedTimeGoesOnAcrossRestartsAndReboots) {
   // After a reboot the boot clock starts low; readings never fall below the last one.
   engine::Clock::setSecondsSinceBoot(30.0);
   restart();
-  int afterReboot = WeiXinShare::GetElapsedRealtime();
+  const int64_t afterReboot = WeiXinShare::GetElapsedRealtime();
   EXPECT_GE(afterReboot, 2000);
   engine::Clock::setSecondsSinceBoot(90.0);
   EXPECT_EQ(WeiXinShare::GetElapsedRealtime(), afterReboot + 60);
@@ -109,16 +134,18 @@ TEST_F(JavaStandInTest, ElapsedTimeGoesOnAcrossRestartsAndReboots) {
   EXPECT_EQ(WeiXinShare::GetElapsedRealtime(), afterReboot + 70);
 }
 
-TEST_F(JavaStandInTest, StoredBootClockReadingsBeyondThirtyTwoBitsAreBounded) {
+TEST_F(JavaStandInTest, StoredBootClockReadingsBeyondWhatADoubleHoldsAreBounded) {
+  constexpr int64_t kLatest = int64_t{1} << 53;
   struct Case {
     const char* stored;
-    int reading;
+    int64_t reading;
   };
   const Case cases[] = {
-      {"9223372036854775807 9223372036854775807", INT32_MAX},
-      {"-9223372036854775807 9223372036854775807", INT32_MAX},
-      {"9223372036854775807 -5", INT32_MAX},
+      {"9223372036854775807 9223372036854775807", kLatest},
+      {"-9223372036854775807 9223372036854775807", kLatest},
+      {"9223372036854775807 -5", kLatest},
       {"-5 -5", 1000},
+      {"2147483748 0 1800000000", 2147483748},  // past 32 bits, and kept
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored);
@@ -132,9 +159,59 @@ TEST_F(JavaStandInTest, StoredBootClockReadingsBeyondThirtyTwoBitsAreBounded) {
     for (const std::string& number : {kept.substr(0, blank), kept.substr(blank + 1)}) {
       const long long value = std::stoll(number);
       EXPECT_GE(value, 0) << kept;
-      EXPECT_LE(value, INT32_MAX) << kept;
+      EXPECT_LE(value, kLatest) << kept;
     }
   }
+}
+
+// On a phone that is not restarted the boot clock runs on while the app is closed. The desktop's
+// does while the machine runs; after a reboot the wall clock's time since the last reading stands
+// in for it. Fixed clocks (a replay's) count no time away and keep the file as it always was.
+TEST_F(JavaStandInTest, TimeAwayBetweenLaunchesCountsAsOnAPhoneNotRestarted) {
+  constexpr double kWall = 1'800'000'000.0;
+  struct Launch {
+    double boot;
+    double wall;
+    int64_t reading;
+  };
+  struct Case {
+    const char* what;
+    bool fixedClocks;
+    std::vector<Launch> launches;
+  };
+  const Case cases[] = {
+      {"the machine kept running", false, {{1000, kWall, 1000}, {4600, kWall + 3600, 4600}}},
+      {"rebooted an hour later", false, {{1000, kWall, 1000}, {30, kWall + 3600, 4600}, {90, kWall + 3660, 4660}}},
+      {"rebooted with the wall clock turned back", false, {{1000, kWall, 1000}, {30, kWall - 5000, 1000}}},
+      {"replays on fixed clocks", true, {{1000, kWall, 1000}, {0, kWall + 3600, 1000}, {0, kWall + 7200, 1000}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::StoreWriter::instance().drain();
+    std::filesystem::remove(prefs / "elapsed_realtime");
+    options.fixedClocks = c.fixedClocks;
+    for (const Launch& launch : c.launches) {
+      engine::Clock::setSecondsSinceBoot(launch.boot);
+      engine::Clock::setWallSeconds(launch.wall);
+      restart();
+      EXPECT_EQ(WeiXinShare::GetElapsedRealtime(), launch.reading) << "boot " << launch.boot;
+    }
+    engine::StoreWriter::instance().drain();
+    const std::string kept = testing_support::readFile(prefs / "elapsed_realtime");
+    EXPECT_EQ(std::count(kept.begin(), kept.end(), ' '), c.fixedClocks ? 1 : 2) << kept;
+  }
+}
+
+TEST_F(JavaStandInTest, AnOlderFileWithoutTheWallClockCountsNoTimeAwayAfterAReboot) {
+  prefs.write("elapsed_realtime", "5000 0");
+  engine::Clock::setSecondsSinceBoot(30.0);
+  restart();
+  EXPECT_EQ(WeiXinShare::GetElapsedRealtime(), 5000);
+}
+
+TEST_F(JavaStandInTest, TheDatePast2038IsTheDayItIs) {
+  engine::Clock::setWallSeconds(static_cast<double>((int64_t{1} << 31) + 100));
+  EXPECT_EQ(WeiXinShare::GetDateString().substr(0, 8), "2038-01-");
 }
 
 TEST_F(JavaStandInTest, TheAgreementIsAnsweredThroughTheCallback) {

@@ -34,7 +34,13 @@ class MemoryStores final : public HomeStores {
     return value ? value->asString(fallback) : fallback;
   }
   void setInt(const std::string& store, const std::string& key, int value) override { stores[store][key] = value; }
+  void setInt64(const std::string& store, const std::string& key, int64_t value) override {
+    stores[store][key] = value;
+  }
   void setFloat(const std::string& store, const std::string& key, float value) override { stores[store][key] = value; }
+  void setDouble(const std::string& store, const std::string& key, double value) override {
+    stores[store][key] = value;
+  }
   void setBool(const std::string& store, const std::string& key, bool value) override { stores[store][key] = value; }
   void setString(const std::string& store, const std::string& key, const std::string& value) override {
     stores[store][key] = value;

@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "engine/net/HttpClient.h"
 #include "tests/engine/net/LoopbackServer.h"
 #include "tests/support/EngineTest.h"
@@ -93,17 +94,20 @@ TEST_F(HttpClientTest, EachRequestReachesItsOwnCallbackInOrder) {
 }
 
 TEST_F(HttpClientTest, FailuresSayWhatHappened) {
+  using engine::HttpFailure;
   struct Case {
     std::string url;
     double timeout;
     int status;
     bool hasError;
     std::string body;
+    HttpFailure failure;
   } cases[] = {
-      {server.url("/missing"), 5, 404, false, "no such page"},
-      {"http://127.0.0.1:" + std::to_string(net_test::LoopbackServer::closedPort()) + "/echo", 5, 0, true, ""},
-      {"file:///etc/hostname", 5, 0, true, ""},  // only the web is fetched
-      {"not an address", 5, 0, true, ""},
+      {server.url("/missing"), 5, 404, false, "no such page", HttpFailure::ErrorStatus},
+      {"http://127.0.0.1:" + std::to_string(net_test::LoopbackServer::closedPort()) + "/echo", 5, 0, true, "",
+       HttpFailure::NoConnection},
+      {"file:///etc/hostname", 5, 0, true, "", HttpFailure::NoConnection},  // only the web is fetched
+      {"not an address", 5, 0, true, "", HttpFailure::NoConnection},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.url);
@@ -116,8 +120,51 @@ TEST_F(HttpClientTest, FailuresSayWhatHappened) {
     EXPECT_EQ(response.statusCode, c.status);
     EXPECT_EQ(!response.error.empty(), c.hasError) << response.error;
     EXPECT_EQ(response.body, c.body);
+    EXPECT_EQ(response.failure, c.failure) << engine::httpFailureText(response.failure);
     EXPECT_LT(Clock::now() - start, std::chrono::seconds(3));
   }
+}
+
+// A hostile server: each way of not giving a usable reply is told apart, and logged once by name
+// with the address but never its query (which carries the player's id).
+TEST_F(HttpClientTest, AHostileServersRepliesAreToldApartAndEachIsLogged) {
+  using engine::HttpFailure;
+  struct Case {
+    const char* path;
+    HttpFailure failure;
+    int status;
+    const char* logged;
+  } cases[] = {
+      {"/redirect", HttpFailure::Redirect, 302, "a redirect, which is not followed"},
+      {"/reset", HttpFailure::Reset, 0, "the connection broke before the reply was whole"},
+      {"/flood", HttpFailure::HeaderFlood, 0, "a flood of reply headers"},
+      {"/huge", HttpFailure::TooLarge, 0, "a reply larger than the client takes"},
+  };
+  std::vector<std::string> lines;
+  engine::setLogSink([&](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    deliveries.clear();
+    lines.clear();
+    get(server.url(std::string(c.path) + "?uid=10000042"));
+    ASSERT_TRUE(waitForDeliveries(1, std::chrono::seconds(20)));
+    const engine::HttpResponse& response = deliveries[0].response;
+    EXPECT_FALSE(response.succeeded());
+    EXPECT_EQ(response.failure, c.failure) << engine::httpFailureText(response.failure) << ": " << response.error;
+    EXPECT_EQ(response.statusCode, c.status);
+    EXPECT_LE(response.body.size(), engine::HttpClient::kMaxBody);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].find("http: GET " + server.url(c.path) + " failed: " + c.logged), 0u) << lines[0];
+    EXPECT_EQ(lines[0].find("10000042"), std::string::npos) << lines[0];
+  }
+  // A reply that is whole writes no line.
+  deliveries.clear();
+  lines.clear();
+  get(server.url("/echo/fine"));
+  ASSERT_TRUE(waitForDeliveries(1));
+  EXPECT_TRUE(deliveries[0].response.succeeded());
+  EXPECT_TRUE(lines.empty()) << lines.front();
+  engine::setLogSink({});
 }
 
 TEST_F(HttpClientTest, ASlowServerIsGivenUpOnAtTheTimeOut) {
@@ -126,6 +173,7 @@ TEST_F(HttpClientTest, ASlowServerIsGivenUpOnAtTheTimeOut) {
   ASSERT_TRUE(waitForDeliveries(1));
   EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(350));
   EXPECT_NE(deliveries[0].response.error.find("timed out"), std::string::npos) << deliveries[0].response.error;
+  EXPECT_EQ(deliveries[0].response.failure, engine::HttpFailure::TimedOut);
 }
 
 }  // namespace

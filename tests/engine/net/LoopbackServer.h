@@ -21,6 +21,11 @@ namespace net_test {
 //   /echo...    200 with the request's path and query as the body
 //   /missing    404 with a short body
 //   /slow       no answer until the client gives up (or the server stops)
+// and, whatever the handler, the hostile ones:
+//   /redirect   302 to /echo/moved
+//   /reset      the connection reset once the request is read
+//   /flood      a 200 whose headers run to about a megabyte
+//   /huge       a 200 whose body is 20 MB
 // or, given a handler, whatever it answers for a request's path and query: 200 with its body, or
 // nothing until the client gives up when it returns no body.
 // It serves only while the test runs and for at most a few seconds per connection.
@@ -104,6 +109,7 @@ class LoopbackServer {
     }
     std::string target = line.substr(line.find(' ') + 1);
     target = target.substr(0, target.find(' '));
+    if (answerHostile(connection, target)) return;
     std::optional<std::string> handled;
     if (handler_) handled = handler_(target);
     if ((handler_ && !handled) || (!handler_ && target.starts_with("/slow"))) {
@@ -118,6 +124,34 @@ class LoopbackServer {
                         "\r\nContent-Type: text/plain\r\nContent-Length: " + std::to_string(body.size()) +
                         "\r\nConnection: close\r\n\r\n" + body;
     ::send(connection, reply.data(), reply.size(), MSG_NOSIGNAL);
+  }
+
+  // The replies of a server that means harm; false for any other target.
+  bool answerHostile(int connection, const std::string& target) {
+    auto sendAll = [connection](const std::string& bytes) {
+      return ::send(connection, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
+    };
+    if (target.starts_with("/redirect")) {
+      sendAll("HTTP/1.1 302 Found\r\nLocation: /echo/moved\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+    } else if (target.starts_with("/reset")) {
+      linger abort{1, 0};  // the close then sends a reset
+      ::setsockopt(connection, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+    } else if (target.starts_with("/flood")) {
+      std::string headers = "HTTP/1.1 200 OK\r\n";
+      for (int i = 0; headers.size() < (1 << 20); ++i)
+        headers += "X-Flood-" + std::to_string(i) + ": " + std::string(100, 'f') + "\r\n";
+      sendAll(headers + "Content-Length: 2\r\nConnection: close\r\n\r\nok");
+    } else if (target.starts_with("/huge")) {
+      constexpr size_t kHuge = 20 << 20;
+      if (!sendAll("HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(kHuge) + "\r\nConnection: close\r\n\r\n"))
+        return true;
+      const std::string chunk(64 << 10, 'h');
+      for (size_t sent = 0; sent < kHuge && !stop_ && sendAll(chunk); sent += chunk.size()) {
+      }
+    } else {
+      return false;
+    }
+    return true;
   }
 
   Handler handler_;

@@ -62,6 +62,30 @@ TEST_F(StoreTest, ValuesSurviveAReopenFromDisk) {
   EXPECT_NE(file.find("<boolean name=\"TeXiao\" value=\"true\" />"), std::string::npos) << file;
 }
 
+TEST_F(StoreTest, AWideWholeNumberIsAnIntWhileItFitsAndALongBeyond) {
+  struct Case {
+    int64_t value;
+    const char* written;
+  };
+  const Case cases[] = {
+      {1767225600, "<int name=\"k\" value=\"1767225600\" />"},
+      {INT32_MAX, "<int name=\"k\" value=\"2147483647\" />"},
+      {int64_t{INT32_MAX} + 101, "<long name=\"k\" value=\"2147483748\" />"},
+      {int64_t{INT32_MIN} - 1, "<long name=\"k\" value=\"-2147483649\" />"},
+      {INT64_MAX, "<long name=\"k\" value=\"9223372036854775807\" />"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    Store::select().setInt64("k", c.value);
+    Store::closeAll();
+    EXPECT_EQ(Store::select().getInt64("k"), c.value);
+    const std::string file = readFile(defaultFile());
+    EXPECT_NE(file.find(c.written), std::string::npos) << file;
+  }
+  Store::select().setString("k", "not a number");
+  EXPECT_EQ(Store::select().getInt64("k", -7), -7);
+}
+
 TEST_F(StoreTest, NamingAStoreSelectsItForTheCallsThatFollow) {
   Store::select("map1_UserDefault.xml").setInt("guancai_3_opened", 1);
   EXPECT_EQ(Store::current().selectedName(), "map1_UserDefault.xml");

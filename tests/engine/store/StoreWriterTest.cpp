@@ -170,6 +170,45 @@ TEST(StoreWriter, AnEndWritesWhatTheFullDiskRefused) {
   Store::select();
 }
 
+// A snapshot that found the disk full is not given up: the next snapshot and every wait try it
+// again, so the stores never name a set whose files are missing once the disk has room.
+TEST(StoreWriter, ASnapshotTheFullDiskRefusedIsWrittenOnceThereIsRoom) {
+  struct Case {
+    const char* what;
+    bool byNextSnapshot;
+  };
+  for (const Case& c : {Case{"the next snapshot", true}, Case{"a wait", false}}) {
+    SCOPED_TRACE(c.what);
+    TempFolder folder;
+    Store::setFolder(folder.path());
+    Store::select().setString("WP_List", std::string(300, 'x'));
+    Store::waitForWrites();
+    engine::StoreWriter& writer = engine::StoreWriter::instance();
+    auto copy = [](const std::string& text) { return "copy:" + text; };
+    const std::string store = folder / "UserDefault.xml";
+    {
+      FileSizeLimit full(64);
+      writer.copyFileLater(store, folder / "data_3011_0", copy);
+      writer.drain();
+    }
+    ASSERT_FALSE(engine::Files::exists(folder / "data_3011_0")) << "the disk was full";
+    if (c.byNextSnapshot) {
+      writer.copyFileLater(store, folder / "data0", copy);
+      const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+      while (!engine::Files::exists(folder / "data0") && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      EXPECT_TRUE(engine::Files::exists(folder / "data_3011_0")) << "tried again with the next snapshot";
+    } else {
+      Store::waitForWrites();
+    }
+    writer.drain();
+    ASSERT_TRUE(engine::Files::exists(folder / "data_3011_0"));
+    EXPECT_EQ(readFile(folder / "data_3011_0"), "copy:" + readFile(store));
+    Store::setFolder("");
+  }
+  Store::select();
+}
+
 TEST(StoreWriter, AnEndLogsTheStoresThatStillCannotBeWritten) {
   TempFolder folder;
   Store::setFolder(folder.path());

@@ -144,6 +144,26 @@ TEST_F(DuiHuanMaTest, WithoutAServerOrACodeNothingIsSent) {
   EXPECT_EQ(engine::Store::select("tongji.xml").getInt("DuiHuan_GOOD1"), 0);
 }
 
+// A server that answers with no usable reply: nothing changes, and the player is told whether the
+// server answered at all.
+TEST_F(DuiHuanMaTest, AHostileServersRepliesChangeNothingAndSayWhetherItAnswered) {
+  struct Case {
+    const char* path;
+    const char* told;
+  } cases[] = {
+      {"/redirect", "duihuan_cuowu"},
+      {"/flood", "duihuan_cuowu"},
+      {"/huge", "duihuan_cuowu"},
+      {"/reset", "duihuan_chaoshi"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    EXPECT_EQ(redeem("GOOD1", server.url(c.path)), c.told);
+    EXPECT_TRUE(owner.changes.empty());
+    EXPECT_EQ(engine::Store::select("tongji.xml").getInt("DuiHuan_GOOD1"), 0);
+  }
+}
+
 TEST_F(DuiHuanMaTest, ASecondCodeWaitsForTheFirstReplyAndAReplyAfterTheHomeIsGoneIsDropped) {
   auto early = std::make_unique<DuiHuanMa>(owner, itemExists, [this](const std::string& key) { told.push_back(key); });
   early->redeem("GOOD1", address, kPlayer);

@@ -21,6 +21,7 @@ TEST(AndroidEntry, NeedsAJdk) {
 
 #include "app/AppDelegate.h"
 #include "app/StartScene.h"
+#include "common/WeiXinShare.h"
 #include "tests/app/AppTest.h"
 #include "tests/support/TestJvm.h"
 
@@ -145,6 +146,11 @@ TEST_F(AndroidEntryTest, LoginResultFromAJavaThreadActsOnTheMainThreadFromTheNex
   runFrames(3);
   EXPECT_EQ(askedForAgreement(), asked + 1);
   EXPECT_EQ(threadThatAsked(), "main");
+}
+
+TEST_F(AndroidEntryTest, TheElapsedRealTimeComesAcrossWholeAsALong) {
+  EXPECT_EQ(askedForAgreement(), 0);  // loads the library, which installs the bridge
+  EXPECT_EQ(WeiXinShare::GetElapsedRealtime(), (int64_t{1} << 31) + 100);
 }
 
 TEST_F(AndroidEntryTest, AgreementResultFromAJavaThreadIsWrittenOnTheNextFrame) {
