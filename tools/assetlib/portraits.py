@@ -1,5 +1,5 @@
 """The roster characters' busts ("people_img_%d.png"): each character has a look of its own (face,
-hair, colours) and its name on a plate at the foot of the picture, so that members can be told
+hair, colours) and its name on a plate at the top of the picture, so that members can be told
 apart on the battle cards, the map's party bar and beside their lines."""
 from PIL import Image, ImageDraw
 
@@ -72,22 +72,20 @@ def _bust(look):
     hair, skin = HAIR[hair_name], SKIN[skin_name]
     image = Image.new("RGBA", (SIZE[0] * _SCALE, SIZE[1] * _SCALE), (0, 0, 0, 0))
     d = ImageDraw.Draw(image)
-    # A dim ground in the coat's colour behind the figure.
-    d.rounded_rectangle(_s(2, 2, 94, 132), radius=10 * _SCALE, fill=_shade(coat, 0.25) + (255,))
     half = {"wide": 24, "small": 16}.get(mark, 20)
-    top, chin = 38 if mark != "small" else 46, 86
+    top, chin = 44 if mark != "small" else 52, 92
     centre = 48
     # Hair that falls behind the shoulders goes first.
     if style in ("long", "veil"):
         colour = hair if style == "long" else coat
-        d.rounded_rectangle(_s(centre - half - 6, top - 4, centre + half + 6, 106), radius=12 * _SCALE,
+        d.rounded_rectangle(_s(centre - half - 6, top - 4, centre + half + 6, 112), radius=12 * _SCALE,
                             fill=colour + (255,))
     if style == "hood":
         d.ellipse(_s(centre - half - 8, top - 10, centre + half + 8, chin + 14), fill=coat + (255,))
     # Coat and neck.
-    d.ellipse(_s(8, 90, 88, 154), fill=coat + (255,))
-    d.polygon(_s(centre - 10, 90, centre + 10, 90, centre, 108), fill=_shade(coat, 0.6) + (255,))
-    d.rectangle(_s(centre - 7, chin - 8, centre + 7, 94), fill=_shade(skin, 0.85) + (255,))
+    d.ellipse(_s(8, 96, 88, 160), fill=coat + (255,))
+    d.polygon(_s(centre - 10, 96, centre + 10, 96, centre, 114), fill=_shade(coat, 0.6) + (255,))
+    d.rectangle(_s(centre - 7, chin - 8, centre + 7, 100), fill=_shade(skin, 0.85) + (255,))
     # Face.
     d.ellipse(_s(centre - half, top, centre + half, chin), fill=skin + (255,))
     eye_y = top + (chin - top) * 0.45
@@ -140,10 +138,10 @@ def _bust(look):
                    width=1 * _SCALE)
     if mark == "mask":
         d.rectangle(_s(centre - half, mouth_y - 7, centre + half, chin - 1), fill=(60, 60, 70, 255))
-    # The name plate.
-    d.rectangle(_s(2, 108, 94, 132), fill=(14, 10, 8, 235))
-    # The foot of the picture stays clear: the card's health bar runs there.
-    d.rectangle(_s(0, 132, 96, 140), fill=(0, 0, 0, 0))
+    # The name plate stands at the top: the roster writes its own name label across the foot, and
+    # the battle card runs its health bar there.
+    d.rectangle(_s(2, 2, 94, 24), fill=(14, 10, 8, 235))
+    d.rectangle(_s(0, 134, 96, 140), fill=(0, 0, 0, 0))
     return image.resize(SIZE, Image.LANCZOS)
 
 
@@ -151,4 +149,4 @@ def portrait(kind):
     """pixel(x, y) of character `kind`'s bust, the name written on its plate."""
     name = CHARACTERS[kind - 1]
     bust = _bust(LOOKS[name]).load()
-    return lettered(lambda x, y: bust[x, y], name, (48, 120), (250, 240, 215), size=17, fit=86)
+    return lettered(lambda x, y: bust[x, y], name, (48, 13), (250, 240, 215), size=17, fit=86)
