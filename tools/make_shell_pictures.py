@@ -206,7 +206,7 @@ def title_pictures():
 
     png.write(os.path.join(ROOT, "qzr_donghua/startgame/spark.png"), 32, 32, spark)
     # Short enough to stay clear of the robed figure on its left.
-    lettering("du_img/start_an.png", "START", 5, (250, 230, 180), (40, 20, 10))
+    lettering("du_img/start_an.png", "START", 5, (255, 244, 205), (70, 36, 10))
 
     def strip(x, y):
         t = y / 119
