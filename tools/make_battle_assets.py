@@ -12,7 +12,9 @@ import os
 from assetlib import layout, particle, png, sheet
 from assetlib.draw import disc, mark, noise, rounded_box, solid
 from assetlib.lettering import BRUSH, lettered
+from assetlib.monster_figures import BODY, HEAD, parts as kind_parts
 from assetlib.particle import effect
+from assetlib.portraits import SIZE as PORTRAIT_SIZE, portrait
 from assetlib.paths import asset as out
 
 
@@ -61,23 +63,6 @@ def background(tone):
     def pixel(x, y):
         shade = 30 + 40 * noise(x // 3, y // 3) + (25 if band[0] < y < band[1] else 0)
         return (shade * tone[0], shade * tone[1], shade * tone[2], 255)
-
-    return pixel
-
-
-def portrait(kind):
-    # A round face over coloured shoulders; the colour tells the kinds apart. The figure stands in
-    # the lower two thirds on a clear ground: the battle card writes the skill's name across the
-    # portrait's upper third.
-    hue = (kind * 47) % 360
-    r, g, b = (128 + 100 * math.cos(math.radians(hue + a)) for a in (0, 120, 240))
-
-    def pixel(x, y):
-        if math.hypot(x - 48, y - 74) < 21:
-            return (235, 200, 160, 255)
-        if math.hypot(x - 48, y - 134) < 40:
-            return (r, g, b, 255)
-        return (0, 0, 0, 0)
 
     return pixel
 
@@ -262,18 +247,15 @@ DEATH = """  <animation name="{name}" duration="20">
 
 def figure(key, offset, scale, colour):
     folder = os.path.dirname(out("battle/monster_action/%s/%s.ExportJson" % (key, key)))
-    body, head = (110, 120), (70, 70)
+    body, head = BODY, HEAD
     width, height = body[0] + head[0] + 2, max(body[1], head[1])
+    body_picture, head_picture = (part.load() for part in kind_parts(key, colour))
 
     def pixel(x, y):
         if x < body[0]:
-            inside = ((x - 55) / 55) ** 2 + ((y - 60) / 60) ** 2 <= 1
-            return (*colour, 255) if inside else (0, 0, 0, 0)
-        hx, hy = x - body[0] - 2, y
-        if math.hypot(hx - 35, hy - 35) > 35:
-            return (0, 0, 0, 0)
-        eye = math.hypot(hx - 22, hy - 30) < 6 or math.hypot(hx - 48, hy - 30) < 6
-        return (250, 230, 60, 255) if eye else tuple(c * 0.8 for c in colour) + (255,)
+            return body_picture[x, y]
+        hx = x - body[0] - 2
+        return head_picture[hx, y] if 0 <= hx and y < head[1] else (0, 0, 0, 0)
 
     png.write(os.path.join(folder, key + "0.png"), width, height, pixel)
     parts = (("body", 0, body), ("head", body[0] + 2, head))
@@ -307,7 +289,7 @@ def main():
     for name, tone in MAP_TONES.items():
         png.write(out("battle/%s.jpg" % name), *BACKGROUND_SIZE, background(tone))
     for kind in ROSTER_KINDS:
-        png.write(out("battle/people_img/people_img_%d.png" % kind), 96, 140, portrait(kind))
+        png.write(out("battle/people_img/people_img_%d.png" % kind), *PORTRAIT_SIZE, portrait(kind))
     layout.write_slash(out("daokandonghua/kan2.csb"), "kan2",
                        "The plain slash: a streak that flares and fades over six frames.", 6, 2, "scale", SLASH_SCALE)
     for key, offset, scale, colour in MONSTERS:

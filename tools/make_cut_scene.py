@@ -17,7 +17,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from PIL import Image, ImageDraw, ImageFilter  # noqa: E402
 
 from assetlib import layout, png  # noqa: E402
-from assetlib.draw import noise  # noqa: E402
+from assetlib.draw import noise, rounded_box  # noqa: E402
 from assetlib.lettering import BRUSH, lettered  # noqa: E402
 from assetlib.paths import asset  # noqa: E402
 
@@ -249,9 +249,13 @@ def write_layout():
 
 
 def skip_corner():
-    from make_shell_pictures import button, lettering
+    from make_shell_pictures import lettering
 
-    button("res/an2.png", " ", 180, 180, (0, 0, 0), (0, 0, 0))
+    # The button is centred on the screen's top left corner, so only its lower right quarter shows:
+    # that quarter is a plate in the cut-scene's colours under the word, the rest stays clear.
+    plate = rounded_box(84, 84, 12, (60, 40, 26), (200, 160, 90))
+    png.write(asset("res/an2.png"), 180, 180, lambda x, y: plate(x - 93, y - 93) if x >= 93 and y >= 93 else
+              (0, 0, 0, 0))
     # Centred 45 points from the left edge: at most 90 wide.
     lettering("du_img/tiaoguo.png", "SKIP", 3, INK, (20, 10, 5))
 

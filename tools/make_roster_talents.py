@@ -35,7 +35,7 @@ TALENTS = {
     17: (22, "Last blessing", "When he falls, the others take heart.",
          "Those standing regain a fifth of their blood."),
     18: (23, "Kindled", "Quickens his row at the start of a fight.", "He and his row neighbours act sooner a while."),
-    19: (35, "Three cuts", "Her Quick Cut lands as three strikes.", "The cuts fall one after another."),
+    19: (35, "Three cuts", "Her Cut skill lands as three strikes.", "The cuts fall one after another."),
     20: (36, "Beast tracker", "Marks a beast when the fight begins.",
          "It dodges far less for the rest of the battle."),
     21: (31, "Grave wary", "Corpses and clay soldiers find him hard to hit.",

@@ -205,8 +205,9 @@ def title_pictures():
         return (255, 255, 255, 255 * a)
 
     png.write(os.path.join(ROOT, "qzr_donghua/startgame/spark.png"), 32, 32, spark)
-    # Short enough to stay clear of the robed figure on its left.
-    lettering("du_img/start_an.png", "START", 5, (250, 230, 180), (40, 20, 10))
+    # Short enough to stay clear of the robed figure on its left; on a plate like the title's other
+    # words, so that it reads even at the faint end of its pulse.
+    button("du_img/start_an.png", "START", 161, 51, (60, 40, 28), (255, 236, 190), scale=5)
 
     def strip(x, y):
         t = y / 119

@@ -1,6 +1,7 @@
 // The roster's skill page, the map's skill panel and the market's hire card say what a
 // character's main skill does, and a member's battle card names it: every roster character's skill
-// has its own words, and they fit the boxes those screens give them.
+// has its own words, and they fit the boxes those screens give them (on the battle card, the room
+// left of the member's portrait).
 #include <gtest/gtest.h>
 
 #include <map>
@@ -85,14 +86,18 @@ SkillBox hireCardBox() {
   return {{"Text_n_0", "", text->getFloat("fontSize", 20), card->getSize("size").width - 2 * kMargin, 0}, "_xms"};
 }
 
-// A member's battle card names its skill from 48 points left of the card's middle to the card's
-// rim on the right.
+// A member's battle card names its skill from 48 points left of the card's middle; the member's
+// portrait stands 59.5 points right of the middle at three quarters of its size, and the name ends
+// before it, so the portrait shows whole.
 SkillBox battleCardBox() {
-  constexpr float kNameLeftOfMiddle = 48, kRim = 8;
-  const std::optional<engine::ImageSize> card = engine::readImageSize((kAssets / "battle/renwubj.png").string());
-  EXPECT_TRUE(card);
-  const float width = card ? static_cast<float>(card->width) : 0;
-  return {{"the battle card's name", (kAssets / kPlainFont).string(), 22, width / 2 + kNameLeftOfMiddle - kRim, 0}, ""};
+  constexpr float kNameLeftOfMiddle = 48, kPortraitRightOfMiddle = 59.5f, kPortraitScale = 0.75f;
+  const std::optional<engine::ImageSize> portrait =
+      engine::readImageSize((kAssets / "battle/people_img/people_img_1.png").string());
+  EXPECT_TRUE(portrait);
+  const float half = portrait ? static_cast<float>(portrait->width) * kPortraitScale / 2 : 0;
+  return {{"the battle card's name", (kAssets / kPlainFont).string(), 22,
+           kNameLeftOfMiddle + kPortraitRightOfMiddle - half, 0},
+          ""};
 }
 
 using SkillTextsFitTest = pack_texts::TextFitTest;

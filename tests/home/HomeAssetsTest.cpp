@@ -338,6 +338,20 @@ TEST_F(HomeAssetsTest, TheRosterHolds39CharactersWithEveryAttribute) {
   EXPECT_FALSE(roster.contains("aa39"));
 }
 
+// A story that reads as another's with only the name changed tells the player nothing of either.
+TEST_F(HomeAssetsTest, NoTwoRosterStoriesAreAlikeButForTheName) {
+  const engine::Value::Map roster = engine::readPropertyListFile("qzr/rw.xml");
+  std::map<std::string, int> teller;
+  for (int c = 0; c < 39; ++c) {
+    const std::string name = roster.at("aa" + std::to_string(c)).asString();
+    std::string story = roster.at("ac" + std::to_string(c)).asString();
+    for (size_t at = story.find(name); !name.empty() && at != std::string::npos; at = story.find(name))
+      story.replace(at, name.size(), "<name>");
+    const auto [it, added] = teller.try_emplace(story, c);
+    EXPECT_TRUE(added) << "characters " << it->second << " and " << c << ": \"" << story << "\"";
+  }
+}
+
 // Every item that some table of the game hands the player: loot, the market's goods and exchanges,
 // the workshop's products and the exploration trips' finds.
 std::set<int> itemsThePlayerCanHave() {

@@ -284,6 +284,9 @@ TEST_F(PeopleInfoPanelTest, TheSkillPanelOpensOverTheFrameAndItsConfirmClosesIt)
 TEST_F(PeopleInfoPanelTest, ALongSkillOrTalentNameStaysOnTheSkillPanel) {
   MapScene* map = openMap();
   ASSERT_NE(map, nullptr);
+  // The pack keeps skill names short for the battle card; a longer one must still fit here.
+  map->stringDict.set(engine::format("skill_id_%d", map->state.peoples[1]->mainSkill.id),
+                      engine::Value("Lantern of the Warding Dead"));
   map->showPeopleInfo(portrait(map, 1));
   engine::Node* frame = findScroll(map)->getParent();
   for (const char* which : {"jinengstr", "tianfustr"}) {

@@ -31,7 +31,11 @@ SHAPE_WORDS = {
     "lamp": ("lamp", "censer"),
     "bell": ("bell", "drum"),
     "mirror": ("mirror",),
-    "cloth": ("scarf", "robe", "cap", "shoe", "fan", "comb", "buckle"),
+    "cloth": ("scarf", "robe", "buckle"),
+    "comb": ("comb",),
+    "fan": ("fan",),
+    "shoe": ("shoe",),
+    "cap": ("cap",),
     "figure": ("figure", "horse"),
     "crown": ("crown", "yoke", "heart"),
 }
@@ -177,6 +181,25 @@ def _draw(shape, d, s, fill, dark, hole):
         d.polygon(b(0.30, 0.14, 0.70, 0.14, 0.90, 0.34, 0.78, 0.46, 0.70, 0.40, 0.70, 0.88, 0.30, 0.88, 0.30, 0.40,
                     0.22, 0.46, 0.10, 0.34), fill=fill, **line)
         d.line(b(0.50, 0.16, 0.50, 0.86), fill=dark, width=w)
+    elif shape == "comb":  # a crescent back over a row of teeth
+        d.chord(b(0.12, 0.16, 0.88, 0.64), 180, 360, fill=fill, **line)
+        d.rectangle(b(0.14, 0.40, 0.86, 0.84), fill=fill, **line)
+        for k in range(1, 7):
+            x = 0.14 + k * 0.72 / 7
+            d.line(b(x, 0.50, x, 0.86), fill=hole, width=2 * w)
+    elif shape == "fan":  # a folding fan opened over its rivet
+        for k in range(7):
+            t = -0.42 + k * 0.14
+            d.polygon(b(0.50, 0.84, 0.50 + 0.40 * t * 2.2 - 0.06, 0.20 + abs(t) * 0.30,
+                        0.50 + 0.40 * t * 2.2 + 0.06, 0.20 + abs(t) * 0.30), fill=fill if k % 2 else dark, **line)
+        d.ellipse(b(0.45, 0.79, 0.55, 0.89), fill=dark, **line)
+    elif shape == "shoe":
+        d.polygon(b(0.18, 0.40, 0.42, 0.40, 0.46, 0.56, 0.86, 0.64, 0.90, 0.78, 0.14, 0.78), fill=fill, **line)
+        d.line(b(0.14, 0.72, 0.90, 0.72), fill=dark, width=w * 2)
+    elif shape == "cap":
+        d.chord(b(0.20, 0.24, 0.80, 0.84), 180, 360, fill=fill, **line)
+        d.rectangle(b(0.12, 0.54, 0.88, 0.64), fill=dark, **line)
+        d.ellipse(b(0.44, 0.16, 0.56, 0.28), fill=dark, **line)
     elif shape == "figure":
         d.ellipse(b(0.38, 0.10, 0.62, 0.34), fill=fill, **line)
         d.polygon(b(0.30, 0.36, 0.70, 0.36, 0.80, 0.88, 0.20, 0.88), fill=fill, **line)

@@ -69,6 +69,27 @@ def confirm_box(name, text_name, ok, cancel, position, ok_type="click"):
 
 # Market -----------------------------------------------------------------------------------------
 
+CARD = (300, 150)
+# The hire card writes its price just under its lower edge, right of the portrait: the card steps
+# up there, so that the price stands in the notch, clear of the card's edge.
+PRICE_NOTCH = (118, 26)
+
+
+def hire_card():
+    fill, edge = (80, 62, 46), (170, 135, 80)
+    upper = rounded_box(CARD[0], CARD[1] - PRICE_NOTCH[1], 14, fill, edge)
+    left = rounded_box(PRICE_NOTCH[0] + 14, CARD[1], 14, fill, edge)
+
+    def pixel(x, y):
+        parts = [part(x, y) for part, inside in ((upper, y < CARD[1] - PRICE_NOTCH[1]),
+                                                 (left, x < PRICE_NOTCH[0] + 14)) if inside]
+        parts = [p for p in parts if p[3] > 0]
+        inner = [p for p in parts if p[:3] == fill]
+        return max(inner or parts, key=lambda p: p[3]) if parts else (0, 0, 0, 0)
+
+    return pixel
+
+
 def market_lists():
     hires = node("Node", "kuang1", position=(0, 760), children=[
         button("Bt%d" % (k + 1), "rwan%d" % (k + 1), ECO + "card.png", position=(40 + 340 * k, 20), anchor=(0, 0),
@@ -351,7 +372,7 @@ def pictures():
     # decodes faster at the panels' first open.
     png.write(asset(ECO + "market.png"), 700, 1180, rounded_box(700, 1180, 24, (52, 40, 32), (150, 115, 70)),
               palette=True)
-    png.write(asset(ECO + "card.png"), 300, 150, rounded_box(300, 150, 14, (80, 62, 46), (170, 135, 80)))
+    png.write(asset(ECO + "card.png"), *CARD, hire_card())
     png.write(asset(ECO + "popup.png"), 640, 700, rounded_box(640, 700, 20, (60, 46, 36), (170, 135, 80)),
               palette=True)
 

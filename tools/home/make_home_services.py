@@ -50,7 +50,7 @@ def shop():
         node("Panel", "shop_cover", size=FULL_SCREEN, backgroundColor=(0, 0, 0), backgroundOpacity=160,
              touchEnabled=True),
         image("shop_bg", "rmbshop/shop_bg.png", position=(360, 640)),
-        text("shop_title", "Diamond shop", 36, (220, 230, 255), position=(360, 1080)),
+        text("shop_title", "Shop", 36, (220, 230, 255), position=(360, 1080)),
         button("X", "X", CLOSE, position=(620, 1100)),
         text("Text_money", "", 24, (255, 230, 150), position=(230, 1025)),
         text("Text_zuan", "", 24, (170, 220, 255), position=(490, 1025)),
@@ -64,7 +64,7 @@ def shop():
     ])
     root.add(*[good_row(k) for k in range(LIST_ROWS)])
     write(asset("rmbshop/shop.csb"), root,
-          comment="The diamond shop: rows of goods with their buy buttons, the money and a message line. "
+          comment="The shop: rows of goods with their buy buttons, the money and a message line. "
                   "Made by tools/home/make_home_services.py.")
 
 

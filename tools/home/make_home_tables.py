@@ -35,6 +35,12 @@ OWN_LEVEL_MATERIALS = [(240, 241), (240, 241), (242, 243), (244, 245)]
 
 TRADES = ["tomb robber", "lamp maker", "herbalist", "rope weaver", "stone cutter", "scribe", "hunter", "cook",
           "smith", "fortune teller", "porter", "boatman", "carpenter"]
+# How each came to the camp. Seven, against the thirteen trades: no two of the forty residents are
+# told alike.
+ARRIVALS = ["came to the camp with little more than a lamp.", "walked in from the salt road when the mines closed.",
+            "was found asleep by the gate one winter morning.", "came down the river after a flood took the village.",
+            "came looking for a brother the tombs never gave back.", "left a debt in the city and does not speak of it.",
+            "brought a letter from an old friend of the camp."]
 
 # Item pools of the exploration sites: common finds, then the rarer ones of deeper sites.
 SITE_POOL = [2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 22, 50, 83, 84, 108, 125, 126, 128, 206, 240, 241, 242,
@@ -51,7 +57,7 @@ def roster(rng):
         trade = TRADES[c % len(TRADES)]
         values["aa%d" % c] = character(c + 1)
         values["ab%d" % c] = "the %s" % trade
-        values["ac%d" % c] = "%s, the %s, came to the camp with little more than a lamp." % (character(c + 1), trade)
+        values["ac%d" % c] = "%s, the %s, %s" % (character(c + 1), trade, ARRIVALS[c % len(ARRIVALS)])
         for key in BASE_KEYS:
             values["%s%d" % (key, c)] = rng.randint(1, 20)
         for level, band in enumerate(MATERIAL_BANDS):

@@ -109,8 +109,17 @@ ARTEFACT_EFFECTS = {
     199: "Beasts strike # softer in battle.",
     200: "Ghosts strike # softer in battle; the altar's guardians are ghosts.",
 }
-# The writing of an "L" item the memo book does not list: nothing of it can be read.
-FADED_WRITING = "The writing on the %s has faded past reading."
+# The writing of an "L" item the memo book does not list: a few lines of the tomb's past, which
+# lead nowhere, so that no scroll is blank and none sends a player looking for what is not there.
+OLD_WRITINGS = [
+    "The %s reads: \"In the ninth year the lord's tomb was sealed, and the builders were paid in rice.\"",
+    "The %s lists offerings: three jars of wine, a lacquer box, a bronze mirror for the lady.",
+    "The %s holds a poem: \"The lamp burns low, the hall is long; the dead keep the hours now.\"",
+    "The %s is a steward's count of the servants who went down with their lord, and not one came up.",
+    "The %s warns the living to leave the dead their gold, and curses the hand that does not.",
+    "The %s is a letter home: the tomb is nearly done, the work is hard, the pay is late.",
+    "The %s records a song the mourners sang at the gate, of a river that runs under the hill.",
+]
 
 # The exploration sites' maps (450 opens the marsh, 451 the ridge), kept apart from the pottery they share a kind letter with.
 SITE_MAP_NAMES = {
@@ -320,7 +329,7 @@ def record(i, name, line):
     elif i in BY_USE or i in FIFTH_MAP or i in REMEDIES or i in SITE_MAP_NAMES:
         fields[23] = line  # what the item's view shows, or the home as a chart opens its site
     elif kind == "L":
-        fields[23] = FADED_WRITING % name.lower()
+        fields[23] = OLD_WRITINGS[i % len(OLD_WRITINGS)] % name.lower()
     else:
         fields[23] = "No special effect."
     if i in NOTE_IDS:
