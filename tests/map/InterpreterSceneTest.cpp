@@ -111,6 +111,30 @@ TEST_F(InterpreterSceneTest, AViewJumpBuildsTheTilesAndFogAroundItsTarget) {
   }
 }
 
+// A notice asked for while a step holds touch waits for touch to come back, shows once however
+// often it was asked for, and the next after it; touch stays free while they show.
+TEST_F(InterpreterSceneTest, AToastAskedForWhileTouchIsPausedShowsOnceTouchResumes) {
+  map->pauseSceneTouch();
+  for (const char* words : {"dark", "dark", "hungry"}) map->showToast(words, false);
+  runSeconds(1);
+  EXPECT_TRUE(rootLabels("dark").empty()) << "nothing shows over the step";
+  map->resumeSceneTouch();
+  ASSERT_EQ(rootLabels("dark").size(), 1u);
+  ASSERT_EQ(rootLabels("hungry").size(), 1u);
+  EXPECT_FALSE(map->isTouchPaused);
+  runSeconds(1);
+  EXPECT_GT(rootLabels("dark")[0]->getOpacity(), 150);
+  EXPECT_EQ(rootLabels("hungry")[0]->getOpacity(), 0) << "the second waits for the first";
+  runSeconds(2);
+  EXPECT_TRUE(rootLabels("dark").empty());
+  EXPECT_GT(rootLabels("hungry")[0]->getOpacity(), 150);
+  runSeconds(2);
+  EXPECT_TRUE(rootLabels("hungry").empty());
+  map->pauseSceneTouch();
+  map->resumeSceneTouch();
+  EXPECT_TRUE(rootLabels("dark").empty()) << "a held toast shows once";
+}
+
 TEST_F(InterpreterSceneTest, TheRatKnocksTheLeadBackAsItRunsPast) {
   map->ratRunsPast();
   EXPECT_NE(map->leadNode->getChildByName("laoshu_sprite"), nullptr);
