@@ -4,6 +4,7 @@
 #include "common/PlayTime.h"
 #include "common/RandomNumber.h"
 #include "common/SceneRouter.h"
+#include "common/SentMessage.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
@@ -37,6 +38,7 @@ std::string MapScene::text(const std::string& key) const {
 }
 
 void MapScene::showToast(const std::string& words, bool force, float delay) {
+  logSentMessage(words);
   // A notice asked for while a step holds touch is not lost: it shows once touch comes back.
   if (!force && isTouchPaused) {
     if (std::find(heldToasts.begin(), heldToasts.end(), words) == heldToasts.end()) heldToasts.push_back(words);
@@ -68,6 +70,7 @@ void MapScene::addToastLabel(const std::string& words, float delay, bool pauses)
 }
 
 void MapScene::showToastForWnd(const std::string& words, bool, float delay) {
+  logSentMessage(words);
   const int pausedHere = isTouchPaused ? 0 : 1;
   pauseSceneTouch();
   // Two labels, one over the other, so the gold reads as a bold brush stroke.
