@@ -644,10 +644,6 @@ class Look {
   std::vector<Finding> findings_;
 };
 
-}  // namespace
-
-namespace {
-
 bool pressableButton(const engine::Node& node) {
   if (auto* button = dynamic_cast<const engine::Button*>(&node)) return button->isEnabled();
   if (auto* item = dynamic_cast<const engine::MenuItem*>(&node)) return item->isEnabled();
@@ -685,13 +681,13 @@ std::vector<Finding> MenuWatch::look(const engine::Node& scene) {
   std::vector<const engine::Node*> shown;
   std::map<const engine::Node*, std::vector<const engine::Node*>> hidden;
   visitButtons(scene, nullptr, shown, hidden);
-  for (const engine::Node* button : shown) shown_[pathOf(button)] = {worldBox(*button)};
+  for (const engine::Node* button : shown) shown_[pathOf(button)] = worldBox(*button);
   std::vector<Finding> findings;
   for (const auto& [holder, buttons] : hidden) {
     // The buttons seen before, with where they stood.
     std::vector<std::pair<std::string, Rect>> seen;
     for (const engine::Node* button : buttons)
-      if (auto it = shown_.find(pathOf(button)); it != shown_.end()) seen.emplace_back(it->first, it->second.box);
+      if (auto it = shown_.find(pathOf(button)); it != shown_.end()) seen.emplace_back(it->first, it->second);
     // A row: three or more buttons of one height side by side.
     std::map<long, std::vector<size_t>> rows;
     for (size_t i = 0; i < seen.size(); ++i)

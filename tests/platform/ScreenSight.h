@@ -87,10 +87,8 @@ class MenuWatch {
   std::vector<Finding> look(const engine::Node& scene);
 
  private:
-  struct Button {
-    engine::Rect box;
-  };
-  std::map<std::string, Button> shown_;
+  // Where each button seen so far stood, by its place in the tree.
+  std::map<std::string, engine::Rect> shown_;
 };
 
 // A node's place in the tree, by the names of it and its parents.
