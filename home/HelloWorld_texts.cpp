@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "common/MyClass.h"
+#include "common/SentMessage.h"
 #include "common/UploadUserdata.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
@@ -73,6 +74,7 @@ std::string HelloWorld::Loadtext(const std::string& key) const {
 }
 
 void HelloWorld::ERR_Text(const std::string& text, const engine::Vec2& position, float delay) {
+  logSentMessage(text);
   if (errLabel) errLabel->removeFromParent();
   errIsSetOff = false;
   engine::Label* label = engine::Label::createWithTTF(text, UploadUserdata::getInstance()->getFontname(), 32, {720, 0},
@@ -90,6 +92,7 @@ void HelloWorld::ERR_Text(const std::string& text, const engine::Vec2& position,
 }
 
 void HelloWorld::msgbox(const std::string& text) {
+  logSentMessage(text);
   // Texts asked for while a banner shows wait their turn, in order; each shows once.
   if (state.panels.msgWait > 0 || !msgQueue.empty()) {
     msgQueue.push_back(text);

@@ -354,6 +354,8 @@ class MapScene : public engine::Layer,
   engine::RefPtr<engine::EventListenerTouchOneByOne> touchListener;
   bool isKeyDown = false;
   bool isTouchPaused = false;
+  // Toasts asked for while touch was paused, in order, shown once it resumes.
+  std::vector<std::string> heldToasts;
   bool isBlocked = false;
   engine::Sprite* keyTop = nullptr;
 
@@ -476,6 +478,10 @@ class MapScene : public engine::Layer,
 
   // Texts, toasts and notices (MapScene_notices.cpp).
   void removeToast3(engine::Node* node);
+  // The text toast's label; it pauses touch while it shows when `pauses` is set.
+  void addToastLabel(const std::string& words, float delay, bool pauses);
+  // Shows the toasts held back while touch was paused, one after the other, without pausing it.
+  void showHeldToasts();
   void ChenMiTimer(float dt);
 
   // The options panel and the game reset's box (MapScene_options.cpp).

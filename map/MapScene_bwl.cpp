@@ -9,6 +9,7 @@
 #include "engine/layout/LayoutLoader.h"
 #include "engine/render/Label.h"
 #include "engine/ui/Menu.h"
+#include "map/GlyphFlow.h"
 #include "map/MapScene.h"
 
 // The memorandum page: an entry written character by character, finished by a tap, closed by
@@ -22,6 +23,10 @@ constexpr const char* kTapMenuName = "bwl_tap_menu";
 constexpr float kTextDelay = 0.8f;
 constexpr float kCharDelay = 0.12f;
 constexpr float kCharFade = 0.2f;
+constexpr float kFirstX = 125;
+constexpr float kFirstY = 740;
+constexpr float kLineWidth = 15 * 30;
+constexpr float kLineStep = 40;
 
 std::string glyphName(int i) {
   return engine::format("bwl_char_%d", i);
@@ -54,11 +59,20 @@ void MapScene::showBwlPage(const std::vector<std::string>& characters) {
   rootNode->runAction(
       engine::Sequence::create(engine::DelayTime::create(0.5f), engine::CallFunc::create([this] { yinxiao(23); })));
   bwlCharCount = static_cast<int>(characters.size());
+  std::vector<engine::Label*> glyphs;
+  std::vector<float> widths;
+  for (const std::string& character : characters) {
+    glyphs.push_back(engine::Label::createWithTTF(character, kPlainFont, 28));
+    widths.push_back(glyphs.back()->getContentSize().width);
+  }
+  // Letters of any width stand at their own widths apart, as wide as fifteen full-width cells.
+  const std::vector<GlyphPlace> places = flowGlyphs(characters, widths, kLineWidth);
   for (int i = 0; i < bwlCharCount; ++i) {
-    auto* glyph = engine::Label::createWithTTF(characters[static_cast<size_t>(i)], kPlainFont, 28);
+    engine::Label* glyph = glyphs[static_cast<size_t>(i)];
+    const GlyphPlace& place = places[static_cast<size_t>(i)];
     glyph->setColor(engine::Color3B(31, 11, 11));
     glyph->setAnchorPoint(engine::Vec2(0, 0));
-    glyph->setPosition(125 + 30 * static_cast<float>(i % 15), 740 - 40 * static_cast<float>(i / 15));
+    glyph->setPosition(kFirstX + place.x, kFirstY - kLineStep * static_cast<float>(place.line));
     glyph->setOpacity(0);
     glyph->setName(glyphName(i));
     page->addChild(glyph, 150);

@@ -1,7 +1,10 @@
+#include <algorithm>
+
 #include "common/GameFonts.h"
 #include "common/PlayTime.h"
 #include "common/RandomNumber.h"
 #include "common/SceneRouter.h"
+#include "common/SentMessage.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
@@ -19,6 +22,8 @@ namespace {
 
 constexpr int kToastZ = 1000100;
 constexpr int kNoticeZ = 9999999;
+// A text toast fades in, stands and fades out in 2.5 s.
+constexpr float kToastShows = 2.5f;
 
 }  // namespace
 
@@ -33,10 +38,26 @@ std::string MapScene::text(const std::string& key) const {
 }
 
 void MapScene::showToast(const std::string& words, bool force, float delay) {
-  if (!force && isTouchPaused) return;
+  logSentMessage(words);
+  // A notice asked for while a step holds touch is not lost: it shows once touch comes back.
+  if (!force && isTouchPaused) {
+    if (std::find(heldToasts.begin(), heldToasts.end(), words) == heldToasts.end()) heldToasts.push_back(words);
+    return;
+  }
+  addToastLabel(words, delay, true);
+}
+
+void MapScene::showHeldToasts() {
+  // Touch stays free: the player has waited for the step already, and taps go on as recorded.
+  const std::vector<std::string> held = std::move(heldToasts);
+  heldToasts.clear();
+  for (size_t i = 0; i < held.size(); ++i) addToastLabel(held[i], kToastShows * static_cast<float>(i), false);
+}
+
+void MapScene::addToastLabel(const std::string& words, float delay, bool pauses) {
   // A toast gives touch back only when it took it, and never in the middle of a script's step.
-  const int pausedHere = isTouchPaused ? 0 : 1;
-  pauseSceneTouch();
+  const int pausedHere = pauses && !isTouchPaused ? 1 : 0;
+  if (pauses) pauseSceneTouch();
   auto* label = engine::Label::createWithTTF(words, kBrushFont, 26);
   label->setTag(pausedHere);
   label->setOpacity(0);
@@ -49,6 +70,7 @@ void MapScene::showToast(const std::string& words, bool force, float delay) {
 }
 
 void MapScene::showToastForWnd(const std::string& words, bool, float delay) {
+  logSentMessage(words);
   const int pausedHere = isTouchPaused ? 0 : 1;
   pauseSceneTouch();
   // Two labels, one over the other, so the gold reads as a bold brush stroke.

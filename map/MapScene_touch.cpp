@@ -21,6 +21,7 @@ void MapScene::resumeSceneTouch() {
   for (engine::Menu* menu : {bottomMenu, topMenu}) {
     if (menu) menu->setEnabled(true);
   }
+  showHeldToasts();
 }
 
 void MapScene::holdTouchFor(PausingPanel panel) {

@@ -111,6 +111,30 @@ TEST_F(InterpreterSceneTest, AViewJumpBuildsTheTilesAndFogAroundItsTarget) {
   }
 }
 
+// A notice asked for while a step holds touch waits for touch to come back, shows once however
+// often it was asked for, and the next after it; touch stays free while they show.
+TEST_F(InterpreterSceneTest, AToastAskedForWhileTouchIsPausedShowsOnceTouchResumes) {
+  map->pauseSceneTouch();
+  for (const char* words : {"dark", "dark", "hungry"}) map->showToast(words, false);
+  runSeconds(1);
+  EXPECT_TRUE(rootLabels("dark").empty()) << "nothing shows over the step";
+  map->resumeSceneTouch();
+  ASSERT_EQ(rootLabels("dark").size(), 1u);
+  ASSERT_EQ(rootLabels("hungry").size(), 1u);
+  EXPECT_FALSE(map->isTouchPaused);
+  runSeconds(1);
+  EXPECT_GT(rootLabels("dark")[0]->getOpacity(), 150);
+  EXPECT_EQ(rootLabels("hungry")[0]->getOpacity(), 0) << "the second waits for the first";
+  runSeconds(2);
+  EXPECT_TRUE(rootLabels("dark").empty());
+  EXPECT_GT(rootLabels("hungry")[0]->getOpacity(), 150);
+  runSeconds(2);
+  EXPECT_TRUE(rootLabels("hungry").empty());
+  map->pauseSceneTouch();
+  map->resumeSceneTouch();
+  EXPECT_TRUE(rootLabels("dark").empty()) << "a held toast shows once";
+}
+
 TEST_F(InterpreterSceneTest, TheRatKnocksTheLeadBackAsItRunsPast) {
   map->ratRunsPast();
   EXPECT_NE(map->leadNode->getChildByName("laoshu_sprite"), nullptr);
@@ -122,6 +146,32 @@ TEST_F(InterpreterSceneTest, TheRatKnocksTheLeadBackAsItRunsPast) {
   EXPECT_FALSE(knocked->isLoop());
   runSeconds(1.7f);
   EXPECT_EQ(map->leadNode->getChildByName("laoshu_sprite"), nullptr);
+}
+
+// The page's letters stand at their own widths apart, and its lines end between words.
+TEST_F(InterpreterSceneTest, TheMemorandumPageSetsItsLettersAtTheirOwnWidths) {
+  const std::vector<std::string> words = {"i", "l", "l", " ", "w", "i", "l", "l"};
+  std::vector<std::string> text;
+  for (int i = 0; i < 6; ++i) text.insert(text.end(), words.begin(), words.end());
+  map->showBwlPage(text);
+  engine::Node* page = map->rootNode->getChildByName("special_bwl_tips_bg");
+  ASSERT_NE(page, nullptr);
+  auto glyph = [&](int i) { return page->getChildByName(engine::format("bwl_char_%d", i)); };
+  ASSERT_NE(glyph(47), nullptr);
+  EXPECT_FLOAT_EQ(glyph(0)->getPositionX(), 125);
+  EXPECT_FLOAT_EQ(glyph(1)->getPositionX(), 125 + glyph(0)->getContentSize().width);
+  EXPECT_LT(glyph(1)->getPositionX(), 125 + 30) << "a narrow letter takes less than a full-width cell";
+  float right = 0;
+  for (int i = 0; i < 48; ++i) {
+    EXPECT_LE(glyph(i)->getPositionX() + glyph(i)->getContentSize().width, 125 + 450 + 0.01f) << i;
+    // A word starts its line whole: a line's first letter begins a word.
+    if (i > 0 && glyph(i)->getPositionY() < glyph(i - 1)->getPositionY()) {
+      EXPECT_FLOAT_EQ(glyph(i - 1)->getPositionY() - glyph(i)->getPositionY(), 40) << "lines 40 points apart";
+      EXPECT_TRUE(text[static_cast<size_t>(i) - 1] == " ") << "line broken inside a word before " << i;
+      right = std::max(right, glyph(i - 1)->getPositionX());
+    }
+  }
+  EXPECT_GT(right, 0) << "the text runs to a second line";
 }
 
 TEST_F(InterpreterSceneTest, AMemorandumTapFinishesTheWritingAndTheNextClosesThePage) {

@@ -57,6 +57,15 @@ long AlphaMap::count(const std::vector<int>& sums, const engine::Rect& texels) c
   return at(s.right, s.bottom) - at(s.left, s.bottom) - at(s.right, s.top) + at(s.left, s.top);
 }
 
+std::string pathOf(const engine::Node* node) {
+  std::vector<std::string> names;
+  for (; node; node = node->getParent())
+    if (!node->getName().empty()) names.push_back(node->getName());
+  std::string path;
+  for (auto it = names.rbegin(); it != names.rend(); ++it) path += "/" + *it;
+  return path.empty() ? "/" : path;
+}
+
 namespace {
 
 using engine::Rect;
@@ -163,15 +172,6 @@ bool drawsNothingUnder(const engine::DrawQuad& quad, const Rect& box) {
   return pixels && !pixels->text && pixels->alpha.clear(texelsUnder(quad, box));
 }
 
-std::string pathOf(const engine::Node* node) {
-  std::vector<std::string> names;
-  for (; node; node = node->getParent())
-    if (!node->getName().empty()) names.push_back(node->getName());
-  std::string path;
-  for (auto it = names.rbegin(); it != names.rend(); ++it) path += "/" + *it;
-  return path.empty() ? "/" : path;
-}
-
 struct Shown {
   const engine::Node* drawer;
   const engine::Node* holder;
@@ -208,12 +208,27 @@ std::string describe(const Shown& s) {
   return out.str();
 }
 
+bool isFigure(const engine::Label& label) {
+  const std::string& text = label.getString();
+  return label.isBitmapFont() || text.find_first_not_of("+-0123456789 ") == std::string::npos;
+}
+
+size_t characterCount(const std::string& text) {
+  return static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+bool isHighlight(const Shown& s) {
+  auto* sprite = dynamic_cast<const engine::Sprite*>(s.drawer);
+  if (s.label || !sprite || !sprite->getTexture()) return false;
+  const std::string& name = sprite->getTexture()->getName();
+  return std::any_of(std::begin(kHighlightPictures), std::end(kHighlightPictures),
+                     [&](const char* part) { return name.find(part) != std::string::npos; });
+}
+
 // A figure that flies off and fades while it moves: the battle's damage and heal numbers, the
 // map's gains.
 bool flying(const Shown& t) {
-  const std::string& text = t.label->getString();
-  const bool figure = t.label->isBitmapFont() || text.find_first_not_of("+-0123456789 ") == std::string::npos;
-  if (!figure) return false;
+  if (!isFigure(*t.label)) return false;
   int levels = 0;
   for (const engine::Node* n = t.holder; n && levels < 3; n = n->getParent(), ++levels)
     if (n->getNumberOfRunningActions() > 0) return true;
@@ -293,7 +308,8 @@ class Look {
     for (size_t i = 0; i < texts.size(); ++i) {
       const Shown& t = *texts[i];
       const bool flies = flying(t);
-      if (!flies && !shaken(t) && !inside(t.ink, t.clip)) add(kTextCut, t, t.clipper);
+      if (!flies && !shaken(t) && !inside(t.ink, t.clip))
+        add(numberCutByItsCell(t) ? kNumberCut : kTextCut, t, t.clipper);
       if (std::string word = widestUnbreakableWord(*t.label); !word.empty())
         findings_.push_back({kWordBroken, "\"" + word + "\" is wider than the line of " + describe(t), ""});
       for (size_t j = i + 1; j < texts.size(); ++j) compareTexts(t, *texts[j], flies);
@@ -303,6 +319,8 @@ class Look {
       }
     }
     seeThroughButtons();
+    lettersApart(texts);
+    highlightsOffTargets();
     return std::move(findings_);
   }
 
@@ -485,6 +503,68 @@ class Look {
     return dynamic_cast<const engine::Button*>(node) || dynamic_cast<const engine::MenuItem*>(node);
   }
 
+  // A count cut by the list it stands in while the cell it counts, the picture it stands on or
+  // just over, shows whole: the number overhangs its cell.
+  bool numberCutByItsCell(const Shown& t) const {
+    if (!t.clipper || t.label->isBitmapFont() || !isFigure(*t.label)) return false;
+    const float x = t.ink.getMidX(), height = t.ink.size.height;
+    return std::any_of(shown_.begin(), shown_.end(), [&](const Shown& s) {
+      return !s.label && s.clipper == t.clipper && !empty(s.seen) && inside(s.box, s.clip) &&
+             s.box.size.width * s.box.size.height >= 400 && s.box.getMinX() <= x && x <= s.box.getMaxX() &&
+             t.ink.getMinY() <= s.box.getMaxY() + height && t.ink.getMaxY() >= s.box.getMinY();
+    });
+  }
+
+  // Letters laid one a text, a line of them standing much further apart than their own widths: a
+  // layout of fixed cells made for wider characters.
+  void lettersApart(const std::vector<Shown*>& texts) {
+    std::map<std::pair<const engine::Node*, long>, std::vector<const Shown*>> lines;
+    for (const Shown* t : texts)
+      if (!isFigure(*t->label) && characterCount(t->label->getString()) == 1)
+        lines[{t->holder->getParent(), std::lround(t->box.getMinY())}].push_back(t);
+    for (auto& [where, letters] : lines) {
+      if (letters.size() < 4) continue;
+      std::sort(letters.begin(), letters.end(),
+                [](const Shown* a, const Shown* b) { return a->ink.getMinX() < b->ink.getMinX(); });
+      // Neighbours of one line of writing, not letters of a grid's cells.
+      size_t pairs = 0, apart = 0;
+      for (size_t i = 0; i + 1 < letters.size(); ++i) {
+        const float advance = letters[i + 1]->ink.getMinX() - letters[i]->ink.getMinX();
+        if (advance > 2 * letters[i]->box.size.height) continue;
+        ++pairs;
+        if (advance > 1.6f * letters[i]->ink.size.width + kSlack) ++apart;
+      }
+      if (pairs >= 3 && 2 * apart > pairs)
+        findings_.push_back({kLettersApart, describe(*letters.front()), "its line's letters stand far apart"});
+    }
+  }
+
+  // A guide's frame or circle that lies off the screen, or round nothing of the screen below it: a
+  // frame holds the middle of a text, a button or a picture that lies within it (give or take a
+  // quarter) and is not lost in it; a circle marks a spot of something up to a few times its size.
+  void highlightsOffTargets() {
+    for (const Shown& h : shown_) {
+      if (!isHighlight(h) || h.hidden || empty(h.seen)) continue;
+      if (!inside(h.box, screen_)) {
+        add(kHighlightOff, h, nullptr);
+        continue;
+      }
+      const bool circle = describe(h).find("quan.png") != std::string::npos;
+      const float area = h.box.size.width * h.box.size.height;
+      const float grow = circle ? 1.0f : 0.25f;
+      const Rect reach{h.box.getMinX() - h.box.size.width * grow, h.box.getMinY() - h.box.size.height * grow,
+                       h.box.size.width * (1 + 2 * grow), h.box.size.height * (1 + 2 * grow)};
+      const bool framed = std::any_of(shown_.begin(), shown_.end(), [&](const Shown& s) {
+        if (&s == &h || s.order > h.order || isHighlight(s) || s.hidden || empty(s.seen) || dimmer(s)) return false;
+        const engine::Vec2 middle{s.seen.getMidX(), s.seen.getMidY()};
+        const bool held =
+            circle ? s.seen.containsPoint({h.box.getMidX(), h.box.getMidY()}) : h.box.containsPoint(middle);
+        return held && s.seen.size.width * s.seen.size.height >= 0.05f * area && inside(s.seen, reach);
+      });
+      if (!framed) findings_.push_back({kHighlightOff, describe(h), "round nothing of the screen below"});
+    }
+  }
+
   // A button's words, its title or a text centred on it, that reach past its edges: a player reads
   // them half on the button, half on what lies beside it. A name under an item's cell that only
   // overhangs its lower edge is not one.
@@ -564,7 +644,64 @@ class Look {
   std::vector<Finding> findings_;
 };
 
+bool pressableButton(const engine::Node& node) {
+  if (auto* button = dynamic_cast<const engine::Button*>(&node)) return button->isEnabled();
+  if (auto* item = dynamic_cast<const engine::MenuItem*>(&node)) return item->isEnabled();
+  return false;
+}
+
+Rect worldBox(const engine::Node& node) {
+  const engine::Size size = node.getContentSize();
+  engine::Vec2 corners[4] = {node.convertToWorldSpace({0, 0}), node.convertToWorldSpace({size.width, 0}),
+                             node.convertToWorldSpace({0, size.height}),
+                             node.convertToWorldSpace({size.width, size.height})};
+  return bounds(corners);
+}
+
+// Buttons the player could see, and the buttons out of sight only because a node above them is
+// hidden, by that node.
+void visitButtons(const engine::Node& node, const engine::Node* hiddenBy, std::vector<const engine::Node*>& shown,
+                  std::map<const engine::Node*, std::vector<const engine::Node*>>& hidden) {
+  if (!node.isVisible() && !hiddenBy) {
+    if (pressableButton(node)) return;  // hidden itself: a step hid it
+    hiddenBy = &node;
+  }
+  if (pressableButton(node) && node.isVisible()) {
+    if (hiddenBy)
+      hidden[hiddenBy].push_back(&node);
+    else if (node.getOpacity() > 0)
+      shown.push_back(&node);
+  }
+  for (const engine::Node* child : node.getChildren()) visitButtons(*child, hiddenBy, shown, hidden);
+}
+
 }  // namespace
+
+std::vector<Finding> MenuWatch::look(const engine::Node& scene) {
+  std::vector<const engine::Node*> shown;
+  std::map<const engine::Node*, std::vector<const engine::Node*>> hidden;
+  visitButtons(scene, nullptr, shown, hidden);
+  for (const engine::Node* button : shown) shown_[pathOf(button)] = worldBox(*button);
+  std::vector<Finding> findings;
+  for (const auto& [holder, buttons] : hidden) {
+    // The buttons seen before, with where they stood.
+    std::vector<std::pair<std::string, Rect>> seen;
+    for (const engine::Node* button : buttons)
+      if (auto it = shown_.find(pathOf(button)); it != shown_.end()) seen.emplace_back(it->first, it->second);
+    // A row: three or more buttons of one height side by side.
+    std::map<long, std::vector<size_t>> rows;
+    for (size_t i = 0; i < seen.size(); ++i)
+      rows[std::lround(seen[i].second.getMidY() / 8) * 1000 + std::lround(seen[i].second.size.height / 4)].push_back(i);
+    for (const auto& [key, row] : rows) {
+      if (row.size() < 3 || row.size() == seen.size()) continue;
+      std::string names;
+      for (size_t i : row) names += (names.empty() ? "" : ", ") + seen[i].first.substr(seen[i].first.rfind('/') + 1);
+      findings.push_back({kMenuGone, "the row of " + names + " in " + pathOf(holder),
+                          "hidden with " + pathOf(holder) + ", which carries more"});
+    }
+  }
+  return findings;
+}
 
 std::vector<Finding> lookAt(const engine::DrawList& list, const engine::Node& scene, const Panels& panels,
                             engine::Size screen) {

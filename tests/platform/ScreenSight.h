@@ -5,6 +5,7 @@
 // a player would see in them.
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,29 @@ inline constexpr const char* kSeeThroughPanel = "see-through panel";
 inline constexpr const char* kEmptyButton = "button with nothing on it";
 inline constexpr const char* kWordBroken = "word broken";
 inline constexpr const char* kTextOffButton = "text off its button";
+inline constexpr const char* kLettersApart = "letters set apart";
+inline constexpr const char* kHighlightOff = "highlight off its target";
+inline constexpr const char* kNumberCut = "number cut by its cell";
+inline constexpr const char* kMessageLost = "message never shown";
+inline constexpr const char* kMenuGone = "menu gone with another node";
+
+// The pictures that a guide lays round what it points at.
+inline constexpr const char* kHighlightPictures[] = {"combat_yindao/kuang-", "combat_yindao/quan.png",
+                                                     "combat_yindao/renwukuang.png"};
+
+// Rows of buttons that go out of sight because a node that carries more than them was hidden: the
+// step hid something else, and the menu went with it. Looks at the screen from frame to frame.
+class MenuWatch {
+ public:
+  std::vector<Finding> look(const engine::Node& scene);
+
+ private:
+  // Where each button seen so far stood, by its place in the tree.
+  std::map<std::string, engine::Rect> shown_;
+};
+
+// A node's place in the tree, by the names of it and its parents.
+std::string pathOf(const engine::Node* node);
 
 // The faults of the frame `list` drew from the scene `scene`, on a screen of `screen` points.
 std::vector<Finding> lookAt(const engine::DrawList& list, const engine::Node& scene, const Panels& panels,

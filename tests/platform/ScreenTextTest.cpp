@@ -12,16 +12,20 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "common/SentMessage.h"
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/backends/sdl/SdlImage.h"
 #include "engine/backends/sdl/SdlText.h"
+#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Label.h"
@@ -45,6 +49,8 @@ constexpr engine::Size kScreen{720, 1280};
 constexpr uint64_t kEvery = 30;
 // A panel grows into place in 0.4 s: it is looked at once it stands.
 constexpr uint64_t kSettle = 15;
+// A message sent in the run's last three seconds may not have shown yet.
+constexpr uint64_t kMessageTime = 90;
 
 // The headless back end, but with texts measured as SDL renders them with their fonts and
 // pictures decoded for their transparency; each drawn frame is handed on.
@@ -148,8 +154,6 @@ const Exemption kExemptions[] = {
     {screen_sight::kTextCrowded, "bwl_char_", "bwl_char_",
      "the memo's tip writes its line a letter at a time, each letter a text of its own"},
     {screen_sight::kTextCrowded, "", "\"/", "a count and its limit are two texts that read as one, \"15/170\""},
-    {screen_sight::kPictureOverText, "people_skill_name_label", "people_skill_consume",
-     "the energy block's sparkle plays over the skill's name while its cost is ready"},
     {screen_sight::kSeeThroughPanel, "", "xiamuyindao/finger.png", "the guide's finger lies over what it points at"},
     {screen_sight::kSeeThroughPanel, "", "combat_yindao",
      "the battle tutorial's callouts lie over the cards they name"},
@@ -197,6 +201,20 @@ const Exemption kExemptions[] = {
      "a buff's or a skill's word rises from its member's card under the auto-cast frame round the card"},
     {screen_sight::kSeeThroughPanel, "", "battle/ying.png",
      "an achievement's coin flies from its notice over the bar to the money in a fifth of a second"},
+    {screen_sight::kMessageLost, "\"Old Zhou is on the way.\"", "",
+     "a worker's set-off line gives way to the panel that opens at once, whose own words it would cross"},
+    {screen_sight::kMenuGone, "in /HelloWorld/cangku/xiangqing3", "",
+     "the warehouse's details go as a whole when their item goes, their three buttons with them"},
+    // Not mended yet.
+    {screen_sight::kMenuGone,
+     "Button_hd, Button_phb, Button_cj, Button_sd, Button_yxg in /HelloWorld/MainScene/an_Node", "",
+     "open: the home's top menu lies inside the buildings' node that an episode hides"},
+    {screen_sight::kHighlightOff, "combat_yindao/kuang-5.png", "",
+     "open: the battle tutorial's frame round the auto-skill switch runs off the left edge"},
+    {screen_sight::kHighlightOff, "combat_yindao/kuang-8.png", "",
+     "open: the battle tutorial's frame round the foe's name runs off the right edge"},
+    {screen_sight::kNumberCut, "in /HelloWorld/xiamu_wupin/ScrollView_sh/Panel_sh", "ScrollView_sh",
+     "open: the backpack's top row of counts stands over its cells, where the list cuts them"},
 };
 
 bool matches(const Finding& f, const Exemption& e) {
@@ -209,8 +227,46 @@ bool matches(const Finding& f, const Exemption& e) {
          ((has(f.first, e.first) && has(f.second, e.second)) || (has(f.first, e.second) && has(f.second, e.first)));
 }
 
+// Which exemptions this run has used, by their reasons.
+std::set<std::string>& usedExemptions() {
+  static std::set<std::string> used;
+  return used;
+}
+
 bool exempt(const Finding& f) {
-  return std::any_of(std::begin(kExemptions), std::end(kExemptions), [&](const Exemption& e) { return matches(f, e); });
+  for (const Exemption& e : kExemptions)
+    if (matches(f, e)) {
+      usedExemptions().insert(e.reason);
+      return true;
+    }
+  return false;
+}
+
+// Each replay's run leaves the exemptions it used beside the test program; once every replay has
+// left its list from this very program, the exemptions that none used are reported, so that a
+// mended fault's exemption is dropped.
+std::string unusedExemptions(const std::string& replay) {
+  const fs::path self = fs::read_symlink("/proc/self/exe");
+  const fs::path folder = self.parent_path() / "screen-text-exemptions";
+  fs::create_directories(folder);
+  const std::string build = std::to_string(fs::last_write_time(self).time_since_epoch().count());
+  {
+    std::ofstream out(folder / (replay + ".tmp"));
+    out << build << "\n";
+    for (const std::string& reason : usedExemptions()) out << reason << "\n";
+  }
+  fs::rename(folder / (replay + ".tmp"), folder / replay);
+  std::set<std::string> used;
+  for (const std::string& name : replayNames()) {
+    std::ifstream in(folder / name);
+    std::string line;
+    if (!std::getline(in, line) || line != build) return {};
+    while (std::getline(in, line)) used.insert(line);
+  }
+  std::string unused;
+  for (const Exemption& e : kExemptions)
+    if (!used.contains(e.reason)) unused += std::string("no replay shows \"") + e.reason + "\" any more\n";
+  return unused;
 }
 
 // Each fault once, at the first frame it is seen, however long it stays.
@@ -244,6 +300,8 @@ class Watch {
   void onFrame(const engine::DrawList& list) {
     last_ = &list;
     const uint64_t frame = engine::Director::getInstance()->getTotalFrames();
+    lastFrame_ = frame;
+    if (!sent_.empty()) seeMessages(list);
     if (pending_ == 0 && textsAppeared(list)) pending_ = frame + kSettle;
     if (frame % kEvery == 0 || frame == pending_) look(frame);
     if (frame >= pending_) pending_ = 0;
@@ -254,12 +312,29 @@ class Watch {
     lastLooked_ = frame;
     const engine::Node* scene = engine::Director::getInstance()->getRunningScene();
     if (!scene) return;
-    for (const Finding& f : screen_sight::lookAt(*last_, *scene, kPanels, kScreen)) {
-      if (exempt(f)) continue;
-      const std::string key = f.rule + "|" + withoutBoxes(f.first) + "|" + withoutBoxes(f.second);
-      auto [it, added] = seen_.try_emplace(key, Seen{frame, 0, f});
-      ++it->second.frames;
-    }
+    for (const Finding& f : screen_sight::lookAt(*last_, *scene, kPanels, kScreen)) note(frame, f);
+    for (const Finding& f : menus_.look(*scene)) note(frame, f);
+  }
+
+  // A message the game sends waits to be seen on the screen.
+  void sent(std::string words) {
+    const uint64_t frame = engine::Director::getInstance() ? engine::Director::getInstance()->getTotalFrames() : 0;
+    sent_.push_back({std::move(words), frame});
+  }
+
+  // Messages still unseen at the end, but for those sent in its last seconds.
+  void finish() {
+    for (const Message& m : sent_)
+      if (m.frame + kMessageTime < lastFrame_)
+        note(m.frame, {screen_sight::kMessageLost, "\"" + m.words.substr(0, 40) + "\" sent", "never on the screen"});
+    sent_.clear();
+  }
+
+  void note(uint64_t frame, const Finding& f) {
+    if (exempt(f)) return;
+    const std::string key = f.rule + "|" + withoutBoxes(f.first) + "|" + withoutBoxes(f.second);
+    auto [it, added] = seen_.try_emplace(key, Seen{frame, 0, f});
+    ++it->second.frames;
   }
 
   std::string report(const std::string& replay) const {
@@ -290,11 +365,27 @@ class Watch {
     return appeared;
   }
 
+  // Each message sent that a drawn text shows is seen.
+  void seeMessages(const engine::DrawList& list) {
+    for (const engine::DrawList::Command& c : list.commands()) {
+      auto* label = dynamic_cast<const engine::Label*>(c.drawer);
+      if (!label || c.quad.color.a == 0) continue;
+      std::erase_if(sent_, [&](const Message& m) { return label->getString() == m.words; });
+    }
+  }
+
   struct Seen {
     uint64_t frame;
     int frames;
     Finding finding;
   };
+  struct Message {
+    std::string words;
+    uint64_t frame;
+  };
+  screen_sight::MenuWatch menus_;
+  std::vector<Message> sent_;
+  uint64_t lastFrame_ = 0;
   const engine::DrawList* last_ = nullptr;
   uint64_t lastLooked_ = 0, pending_ = 0;
   std::vector<size_t> previous_;
@@ -326,14 +417,23 @@ TEST_P(ScreenTextTest, APlayerSeesEveryTextWholeAndApart) {
   host::ParsedOptions parsed = host::parseHostOptions(args, host::defaultsFromEnvironment());
   ASSERT_TRUE(parsed.ok()) << parsed.error;
   Watch watch;
+  const std::string_view sentPrefix = kSentMessagePrefix;
+  engine::setLogSink([&](engine::LogLevel, std::string_view line) {
+    if (const size_t at = line.find(sentPrefix); at != std::string_view::npos)
+      watch.sent(std::string(line.substr(at + sentPrefix.size())));
+  });
   parsed.options.assets = GRAVELIGHT_ASSETS;
   parsed.options.afterShot = [&](uint64_t frame) { watch.look(frame); };
   parsed.options.backend = [&] {
     return std::make_unique<SeeingBackend>([&](const engine::DrawList& list) { watch.onFrame(list); });
   };
   EXPECT_EQ(host::runHost(parsed.options), 0);
+  engine::setLogSink({});
+  watch.finish();
   const std::string report = watch.report(GetParam());
   EXPECT_TRUE(report.empty()) << report;
+  const std::string unused = unusedExemptions(GetParam());
+  EXPECT_TRUE(unused.empty()) << unused;
 }
 
 INSTANTIATE_TEST_SUITE_P(Recorded, ScreenTextTest, ::testing::ValuesIn(replayNames()),

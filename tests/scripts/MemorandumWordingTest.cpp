@@ -9,13 +9,11 @@
 
 namespace {
 
-// The memorandum page types its text one character to a fixed cell, fifteen cells a line, so a
-// line ends wherever the fifteenth character falls: the wording must put a space there, or the
-// page breaks a word in two. The page has a hundred cells, and what runs past them is never shown.
-constexpr size_t kCellsPerLine = 15;
+// The memorandum page writes at most a hundred characters, and what runs past them is never
+// shown. (The page breaks its lines between words by itself.)
 constexpr size_t kPageCharacters = 100;
 
-TEST(MemorandumWordingTest, EveryPageLineEndsBetweenWords) {
+TEST(MemorandumWordingTest, EveryPageFitsItsHundredCharacters) {
   std::ifstream file(std::string(GRAVELIGHT_ASSETS) + "/fonts/script_string.xml");
   std::stringstream text;
   text << file.rdbuf();
@@ -24,12 +22,6 @@ TEST(MemorandumWordingTest, EveryPageLineEndsBetweenWords) {
     if (!key.starts_with("bwl_str_")) continue;
     ++pages;
     EXPECT_LE(value.asString().size(), kPageCharacters) << key << " runs past the page";
-    const std::string page = value.asString().substr(0, kPageCharacters);
-    for (size_t end = kCellsPerLine; end < page.size(); end += kCellsPerLine) {
-      EXPECT_TRUE(page[end - 1] == ' ' || page[end] == ' ')
-          << key << " breaks \"" << page.substr(end - kCellsPerLine, kCellsPerLine) << "\" from \""
-          << page.substr(end, kCellsPerLine) << "\"";
-    }
   }
   EXPECT_GT(pages, 0);
 }
