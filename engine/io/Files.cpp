@@ -16,10 +16,12 @@ namespace {
 // Reads a whole regular file into any byte container. The open does not wait, so a pipe or a
 // device put where a file should be is refused instead of blocking the game.
 template <typename Bytes>
-std::optional<Bytes> readWhole(const std::string& path) {
+std::optional<Bytes> readWhole(const std::string& path, int& error) {
+  error = 0;
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
-    log(LogLevel::Warning, "cannot open %s: %s", path.c_str(), std::strerror(errno));
+    error = errno;
+    log(LogLevel::Warning, "cannot open %s: %s", path.c_str(), std::strerror(error));
     return std::nullopt;
   }
   struct stat info;
@@ -36,7 +38,8 @@ std::optional<Bytes> readWhole(const std::string& path) {
     if (got == 0) break;
     if (got < 0) {
       if (errno == EINTR) continue;
-      log(LogLevel::Warning, "cannot read %s: %s", path.c_str(), std::strerror(errno));
+      error = errno;
+      log(LogLevel::Warning, "cannot read %s: %s", path.c_str(), std::strerror(error));
       ::close(fd);
       return std::nullopt;
     }
@@ -102,11 +105,17 @@ bool Files::isFolder(const std::string& path) {
 }
 
 std::optional<std::string> Files::readText(const std::string& path) {
-  return readWhole<std::string>(path);
+  int error = 0;
+  return readWhole<std::string>(path, error);
+}
+
+std::optional<std::string> Files::readText(const std::string& path, int& error) {
+  return readWhole<std::string>(path, error);
 }
 
 std::optional<std::vector<unsigned char>> Files::readBytes(const std::string& path) {
-  return readWhole<std::vector<unsigned char>>(path);
+  int error = 0;
+  return readWhole<std::vector<unsigned char>>(path, error);
 }
 
 bool Files::writeAtomic(const std::string& path, std::string_view data) {

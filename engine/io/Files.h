@@ -15,6 +15,9 @@ class Files {
   static bool isFolder(const std::string& path);
   // The whole file; nothing when it cannot be read or is not a regular file (one log line).
   static std::optional<std::string> readText(const std::string& path);
+  // The same, with `error` set to the reason a read failed (an errno value; 0 when read, or when
+  // what is there is no regular file).
+  static std::optional<std::string> readText(const std::string& path, int& error);
   static std::optional<std::vector<unsigned char>> readBytes(const std::string& path);
 
   // Replaces the file so that it is always either the old or the new whole version: the data goes

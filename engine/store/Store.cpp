@@ -1,7 +1,9 @@
 #include "engine/store/Store.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 #include "engine/base/Log.h"
@@ -24,12 +26,17 @@ struct OpenStore {
   // full disk costs one log line per change rather than one per frame; a wait for the writes (on
   // pause, at exit) tries it at once.
   bool writeFailed = false;
+  // The file is there but could not be opened: it is never handed to the writer, so that nothing
+  // is written over it.
+  bool unopened = false;
 };
 
 struct StoreState {
   std::string folder;
   std::string selected = kDefaultStore;
   std::map<std::string, OpenStore, std::less<>> open;
+  // The first store file of the folder that was there but could not be opened.
+  std::string unopened;
 };
 
 StoreState& state() {
@@ -57,6 +64,7 @@ std::string previousPathOf(const std::string& path) {
 struct ReadFile {
   std::string text;
   StoreFileContent content;
+  int openError = 0;  // the file is there, but opening or reading it failed
 };
 ReadFile readFile(const std::string& path) {
   ReadFile file;
@@ -64,9 +72,9 @@ ReadFile readFile(const std::string& path) {
     file.content.problem = "not a regular file";
     return file;
   }
-  std::optional<std::string> text = Files::readText(path);
+  std::optional<std::string> text = Files::readText(path, file.openError);
   if (!text) {
-    file.content.problem = "the file cannot be read";
+    file.content.problem = file.openError != 0 ? std::strerror(file.openError) : "the file cannot be read";
   } else if (text->empty()) {
     file.content.problem = "the file is empty";
   } else {
@@ -98,6 +106,32 @@ void readPreviousOfMissing(const std::string& path, OpenStore& store, StoreFileS
       previous.c_str());
 }
 
+// A file that is there but cannot be opened (its permissions, a failing disk) is no damage: it
+// may hold the whole save. It is left as it is, nothing is written over it while the store is open,
+// and the player is told; its previous version, when whole, is read meanwhile.
+void readUnopened(const std::string& path, int error, OpenStore& store) {
+  store.unopened = true;
+  if (state().unopened.empty()) state().unopened = path;
+  ReadFile kept = readFile(previousPathOf(path));
+  const bool previous = kept.content.problem.empty();
+  if (previous) store.entries = StoreText(std::move(kept.content.entries));
+  logOnce(LogLevel::Error, "store-unopened:" + path,
+          "store %s cannot be read (%s); it is left as it is and nothing is written over it until the game starts "
+          "again%s",
+          path.c_str(), std::strerror(error), previous ? "; its previous version is read meanwhile" : "");
+}
+
+// The values the damaged file holds but cannot read, from its previous version where that reads
+// them; returns how many.
+size_t takePreviousValues(StoreFileContent& damaged, const StoreEntries& previous) {
+  size_t taken = 0;
+  for (const std::string& key : damaged.unreadableKeys) {
+    auto older = previous.find(key);
+    if (older != previous.end() && damaged.entries.try_emplace(key, older->second).second) ++taken;
+  }
+  return taken;
+}
+
 // Reads a store's file, or its previous version when it is damaged, into `store`; what the file
 // holds goes to `file` for the writer.
 void read(const std::string& path, OpenStore& store, StoreFileState& file) {
@@ -106,6 +140,14 @@ void read(const std::string& path, OpenStore& store, StoreFileState& file) {
     return;
   }
   ReadFile main = readFile(path);
+  if (main.openError == ENOENT) {  // gone since it was seen
+    readPreviousOfMissing(path, store, file);
+    return;
+  }
+  if (main.openError != 0) {
+    readUnopened(path, main.openError, store);
+    return;
+  }
   if (main.content.problem.empty()) {
     store.entries = StoreText(std::move(main.content.entries));
     file.lastGood = std::move(main.text);
@@ -116,23 +158,23 @@ void read(const std::string& path, OpenStore& store, StoreFileState& file) {
   // The previous version is read only when it holds more than the damaged file: a store cut short
   // early, not one that lost a single unreadable entry and keeps every newer value.
   const size_t mainHolds = main.content.entries.size() + main.content.unreadableEntries;
-  std::string previous = previousPathOf(path);
-  if (Files::exists(previous)) {
-    ReadFile kept = readFile(previous);
-    if (kept.content.problem.empty() && kept.content.entries.size() > mainHolds) {
-      store.entries = StoreText(std::move(kept.content.entries));
-      file.lastGood = std::move(kept.text);
-      file.lastGoodKept = true;
-      logOnce(LogLevel::Warning, "store-damaged:" + path,
-              "store %s is damaged (%s); it is kept and its previous version %s is read", path.c_str(),
-              main.content.problem.c_str(), previous.c_str());
-      return;
-    }
+  const std::string previous = previousPathOf(path);
+  ReadFile kept = readFile(previous);
+  if (kept.content.problem.empty() && kept.content.entries.size() > mainHolds) {
+    store.entries = StoreText(std::move(kept.content.entries));
+    file.lastGood = std::move(kept.text);
+    file.lastGoodKept = true;
+    logOnce(LogLevel::Warning, "store-damaged:" + path,
+            "store %s is damaged (%s); it is kept and its previous version %s is read", path.c_str(),
+            main.content.problem.c_str(), previous.c_str());
+    return;
   }
+  const size_t taken = takePreviousValues(main.content, kept.content.entries);
   const bool empty = main.content.entries.empty();
   store.entries = StoreText(std::move(main.content.entries));
-  logOnce(LogLevel::Warning, "store-damaged:" + path, "store %s is damaged (%s); it is kept and read as %s",
-          path.c_str(), main.content.problem.c_str(), empty ? "empty" : "far as it could be read");
+  logOnce(LogLevel::Warning, "store-damaged:" + path, "store %s is damaged (%s); it is kept and read as %s%s",
+          path.c_str(), main.content.problem.c_str(), empty ? "empty" : "far as it could be read",
+          taken > 0 ? format(", with %zu values it cannot read taken from %s", taken, previous.c_str()).c_str() : "");
 }
 
 OpenStore load(const std::string& name) {
@@ -152,6 +194,7 @@ OpenStore& selectedStore() {
 
 // Hands the store's text to the writer; a failure comes back through noteFailedWrites().
 void write(const std::string& name, OpenStore& store) {
+  if (store.unopened) return;
   StoreWriter::instance().write(name, Store::filePathFor(name), store.entries.text());
   store.dirty = false;
   store.writeFailed = false;
@@ -171,6 +214,8 @@ void noteFailedWrites() {
 
 void writeChanged(bool retryFailed) {
   noteFailedWrites();
+  // A write that reached the disk since the failures says the disk may take them now.
+  retryFailed = retryFailed || StoreWriter::instance().lastWriteWorked();
   for (auto& [name, store] : state().open)
     if (store.dirty && (retryFailed || !store.writeFailed)) write(name, store);
 }
@@ -389,7 +434,7 @@ void Store::flushAll() {
   writeChanged(false);
 }
 
-void Store::waitForWrites() {
+bool Store::waitForWrites() {
   // The app may be killed after this: every store is tried once more, a failed one too, as the
   // disk may have room again.
   StoreWriter& writer = StoreWriter::instance();
@@ -398,14 +443,26 @@ void Store::waitForWrites() {
   writeChanged(true);
   writer.drain();
   noteFailedWrites();
-  for (const auto& [name, store] : state().open)
-    if (store.dirty && store.writeFailed)
-      log(LogLevel::Error, "store %s could not be written: its latest changes are not on disk", name.c_str());
+  bool written = true;
+  for (const auto& [name, store] : state().open) {
+    if (!store.dirty || !(store.writeFailed || store.unopened)) continue;
+    log(LogLevel::Error, "store %s could not be written: its latest changes are not on disk", name.c_str());
+    written = false;
+  }
+  return written;
+}
+
+StoreTrouble Store::trouble() {
+  if (!state().unopened.empty()) return {StoreTrouble::Kind::CannotRead, state().unopened};
+  if (StoreWriter::instance().storesUnwritten()) return {StoreTrouble::Kind::CannotWrite, folder()};
+  return {};
 }
 
 void Store::setFolder(const std::string& folder) {
   closeAll();
   state().folder = withSlash(folder);
+  state().unopened.clear();
+  StoreWriter::instance().takeFolder(Store::folder());
 }
 
 const std::string& Store::folder() {

@@ -8,6 +8,21 @@ namespace engine {
 
 class NamedStore;
 
+// What keeps the stores from the disk, for the player to be told.
+struct StoreTrouble {
+  enum class Kind {
+    None,
+    // A store file is there but cannot be opened: nothing is written over it until the next start.
+    CannotRead,
+    // The newest changes of a store could not be written (a full disk, a folder that cannot be
+    // written or is gone).
+    CannotWrite,
+  };
+  Kind kind = Kind::None;
+  std::string where;  // the file that cannot be read, or the folder that cannot be written
+  bool operator==(const StoreTrouble&) const = default;
+};
+
 // The game's key-value stores. Every get and set goes to the store selected last; the plain
 // select() picks the default store "UserDefault". A store named N is the file N + ".xml" in the
 // preference folder, in the phone's preference format (see StoreFile.h), so saves move between a
@@ -18,12 +33,15 @@ class NamedStore;
 // version it replaces as "<file>.prev" (see StoreWriter.h); the text is joined from lines kept for
 // each entry (see StoreText.h). waitForWrites() also waits until they are on disk: on pause and at
 // exit. A missing file reads as empty, or as its "<file>.prev" when that is whole, which is then
-// written back as the file (with one log line). A damaged one (unreadable, cut short, not a regular file) is
-// logged once and read as far as it goes: every whole entry before the damage, less the entries
-// whose values cannot be read; "<file>.prev" is read instead only when it is whole and holds more.
-// The damaged file is left alone until something is set, and then moved aside to "<file>.damaged"
-// before the new file is written. Text that is not valid UTF-8 is written with U+FFFD for each bad
-// byte. Entries the game does not use (string sets, nulls) are kept as they are.
+// written back as the file (with one log line). A damaged one (not XML, cut short, not a regular
+// file) is logged once and read as far as it goes: every whole entry before the damage, with the
+// values it cannot read taken from "<file>.prev" where that reads them; "<file>.prev" is read
+// instead only when it is whole and holds more. The damaged file is left alone until something is
+// set, and then moved aside to "<file>.damaged" before the new file is written. A file that is
+// there but cannot be opened is no damage: it is never written over while its store is open (its
+// "<file>.prev", when whole, is read meanwhile), and trouble() names it. Text that is not valid
+// UTF-8 is written with U+FFFD for each bad byte. Entries the game does not use (string sets,
+// nulls) are kept as they are.
 //
 // Doubles are written as <float> entries when a float holds them exactly, and otherwise as a
 // <string> with the shortest text that reads back as the same double, so no precision is lost.
@@ -64,8 +82,12 @@ class Store {
   void flush();
   static void flushAll();
   // flushAll(), then waits until every store handed over is on disk; a store whose write failed is
-  // tried once more (the disk may have room again), and one that still fails is logged.
-  static void waitForWrites();
+  // tried once more (the disk may have room again), and one that still fails is logged. False when
+  // some store's changes are not on disk.
+  static bool waitForWrites();
+  // What keeps the stores from the disk now, if anything; a file that cannot be read comes first.
+  // Both last until the folder is set again, a write that fails until the store is written.
+  static StoreTrouble trouble();
 
   // The preference folder (ends with "/"); by default $XDG_DATA_HOME/gravelight/shared_prefs/.
   // Changing it writes and closes the open stores first, waiting for the writes.

@@ -217,6 +217,7 @@ StoreFileContent parseStoreFile(std::string_view xml) {
       if (content.problem.empty())
         content.problem = format("unreadable entry <%.40s name=\"%.40s\">", node.name(), name.value());
       ++content.unreadableEntries;
+      if (name) content.unreadableKeys.emplace_back(name.value());
       continue;
     }
     auto [place, added] = content.entries.try_emplace(name.value(), std::move(entry));

@@ -29,8 +29,9 @@ struct StoreFileContent {
   // Set with the first problem found. An unreadable entry is skipped and the entries after it are
   // read; a file cut short (or ended by a raw NUL byte) keeps every entry that ends before the damage.
   std::string problem;
-  // Entries whose value or kind could not be read.
+  // Entries whose value or kind could not be read, and the names of those that had one.
   size_t unreadableEntries = 0;
+  std::vector<std::string> unreadableKeys;
   // Names that came more than once; the last of each is kept, as the phone's reader does.
   std::vector<std::string> repeatedKeys;
 };

@@ -1,5 +1,7 @@
 #include "engine/store/StoreWriter.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <optional>
 
@@ -27,6 +29,15 @@ bool keepDamagedFile(const std::string& path) {
   return false;
 }
 
+// Which folder is at the path now, if any.
+bool identify(const std::string& folder, unsigned long long& device, unsigned long long& inode) {
+  struct stat info;
+  if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return false;
+  device = info.st_dev;
+  inode = info.st_ino;
+  return true;
+}
+
 }  // namespace
 
 StoreWriter& StoreWriter::instance() {
@@ -44,6 +55,18 @@ StoreWriter::~StoreWriter() {
   if (thread_.joinable()) thread_.join();
   wakeFiles_.notify_one();
   if (filesThread_.joinable()) filesThread_.join();
+}
+
+void StoreWriter::takeFolder(const std::string& folder) {
+  {
+    std::lock_guard lock(mutex_);
+    unwritten_.clear();
+    lastWriteWorked_ = true;
+  }
+  std::lock_guard lock(foldersMutex_);
+  folders_.erase(folder);
+  FolderId id;
+  if (identify(folder, id.device, id.inode)) folders_.emplace(folder, id);
 }
 
 void StoreWriter::track(const std::string& name, StoreFileState file) {
@@ -112,6 +135,16 @@ std::vector<std::string> StoreWriter::takeFailures() {
   return names;
 }
 
+bool StoreWriter::storesUnwritten() {
+  std::lock_guard lock(mutex_);
+  return !unwritten_.empty();
+}
+
+bool StoreWriter::lastWriteWorked() {
+  std::lock_guard lock(mutex_);
+  return lastWriteWorked_;
+}
+
 void StoreWriter::forgetAll() {
   drain();
   std::lock_guard lock(mutex_);
@@ -165,27 +198,37 @@ void StoreWriter::runFiles() {
 void StoreWriter::writeStore(StoreWriteJob& job, std::unique_lock<std::mutex>& lock) {
   StoreFileState file = std::move(files_[job.name]);
   lock.unlock();
-  bool written = perform(job, file);
+  const bool written = perform(job, file);
   lock.lock();
   files_[job.name] = std::move(file);
   const bool newer = queue_.holds(job.name);
-  if (written)
+  lastWriteWorked_ = written;
+  if (written) {
     failed_.erase(job.name);
-  else if (!newer)
-    failed_.insert(job.name);
+    unwritten_.erase(job.name);
+  } else {
+    unwritten_.insert(job.name);
+    if (!newer) failed_.insert(job.name);
+  }
 }
 
 bool StoreWriter::folderReady(const std::string& path) {
   const std::string folder = folderOf(path);
   std::lock_guard lock(foldersMutex_);
-  if (!folders_.contains(folder)) {
-    if (!Files::makeFolders(folder)) return false;
-    folders_.insert(folder);
+  FolderId now;
+  auto taken = folders_.find(folder);
+  if (taken == folders_.end()) {
+    if (!Files::makeFolders(folder) || !identify(folder, now.device, now.inode)) return false;
+    folders_.emplace(folder, now);
     return true;
   }
-  if (Files::isFolder(folder)) return true;
+  const bool there = identify(folder, now.device, now.inode);
+  if (there && now.device == taken->second.device && now.inode == taken->second.inode) return true;
+  // Another folder at the path may be another host's, which has locked it.
   logOnce(LogLevel::Error, "store-folder-removed:" + folder,
-          "the save folder %s was removed while the game ran; nothing more is written to it", folder.c_str());
+          there ? "the save folder %s was replaced while the game ran; nothing more is written to it"
+                : "the save folder %s was removed while the game ran; nothing more is written to it",
+          folder.c_str());
   return false;
 }
 

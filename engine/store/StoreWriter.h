@@ -37,7 +37,9 @@ struct StoreFileState {
 //
 // A folder is made when its first file is written; one that was there and is gone was removed
 // under the game (by the player or another program, which may hand it to another host): nothing
-// more is written there, with one error line, rather than a new folder that nobody locks.
+// more is written there, with one error line, rather than a new folder that nobody locks. A folder
+// at the same path that is not the one first written in (or taken with takeFolder()) was put there
+// since, perhaps by another host that locks it: it is treated as the removed one.
 //
 // Every call comes from the main thread.
 class StoreWriter {
@@ -45,6 +47,8 @@ class StoreWriter {
   static StoreWriter& instance();
   ~StoreWriter();
 
+  // The stores' folder is now `folder` (ends with "/"): the folder there now is the one written in.
+  void takeFolder(const std::string& folder);
   // A store just read from disk; only while nothing of it waits to be written.
   void track(const std::string& name, StoreFileState file);
   // Hands over a store's newest text, to be written to `path`; returns at once.
@@ -66,6 +70,10 @@ class StoreWriter {
   void drain();
   // The stores whose newest text failed to be written, since the last call.
   std::vector<std::string> takeFailures();
+  // Whether the last text written of some store failed and none of it was written since.
+  bool storesUnwritten();
+  // Whether the last store write tried reached the disk: a store that failed earlier may now too.
+  bool lastWriteWorked();
   // Drains, then forgets every store (they are closed).
   void forgetAll();
 
@@ -86,7 +94,8 @@ class StoreWriter {
   // Called and returns with the lock held; writes without it.
   void writeStore(StoreWriteJob& job, std::unique_lock<std::mutex>& lock);
   bool perform(StoreWriteJob& job, StoreFileState& file);
-  // Whether files may be written in the path's folder: made on first use, never after it is gone.
+  // Whether files may be written in the path's folder: made on first use, never after it is gone
+  // or replaced.
   bool folderReady(const std::string& path);
 
   std::mutex mutex_;
@@ -98,14 +107,19 @@ class StoreWriter {
   std::map<std::string, std::string, std::less<>> failedFiles_;  // path to the bytes that failed
   std::map<std::string, StoreFileState, std::less<>> files_;
   std::set<std::string, std::less<>> failed_;
+  std::set<std::string, std::less<>> unwritten_;
+  bool lastWriteWorked_ = true;
   bool busy_ = false;
   bool filesBusy_ = false;
   bool stopping_ = false;
   std::thread thread_;
   std::thread filesThread_;
-  // The folders written in, kept by both threads.
+  // The folders written in, each with the device and inode it had then, kept by both threads.
+  struct FolderId {
+    unsigned long long device = 0, inode = 0;
+  };
   std::mutex foldersMutex_;
-  std::set<std::string, std::less<>> folders_;
+  std::map<std::string, FolderId, std::less<>> folders_;
 };
 
 }  // namespace engine

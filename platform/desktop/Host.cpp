@@ -22,6 +22,7 @@
 #include "platform/desktop/HostAudio.h"
 #include "platform/desktop/JavaStandIn.h"
 #include "platform/desktop/SaveFolder.h"
+#include "platform/desktop/SaveNotice.h"
 #include "platform/desktop/SceneTrace.h"
 
 namespace host {
@@ -130,6 +131,7 @@ int runHost(const HostOptions& options) {
   const bool paced = !options.headless;
   auto next = std::chrono::steady_clock::now();
   size_t nextInput = 0, nextShot = 0;
+  SaveNotice saveNotice;
   int status = 0;
   while (!stopSignal && !director->isQuitRequested() &&
          (options.frames == 0 || director->getTotalFrames() < options.frames)) {
@@ -137,6 +139,7 @@ int runHost(const HostOptions& options) {
     for (; nextInput < inputs.size() && inputs[nextInput].frame <= frame; ++nextInput)
       director->injectInput(inputs[nextInput].event);
     director->mainLoop();
+    saveNotice.afterFrame(frame);
     if (trace) trace->afterFrame(frame, director->getRunningScene());
     for (; nextShot < shots.size() && shots[nextShot] <= frame; ++nextShot) {
       if (!options.screenshot.empty() && !writeScreenshot(shotFile(options.screenshot, frame))) status = 1;
@@ -155,7 +158,11 @@ int runHost(const HostOptions& options) {
 
   if (!options.screenshot.empty() && !writeScreenshot(options.screenshot)) status = 1;
   if (options.afterShot) options.afterShot(director->getTotalFrames());
-  engine::Store::waitForWrites();
+  if (!engine::Store::waitForWrites()) {
+    std::fprintf(stderr, "gravelight: the saves in \"%s\" could not all be written; the latest changes are lost\n",
+                 options.saveDir.c_str());
+    if (status == 0) status = 3;
+  }
   engine::AudioEngine::instance().setDevice(nullptr);  // closes the mixer while SDL is still up
   engine::Director::destroyInstance();
   engine::TextureCache::destroyInstance();  // its pictures hold the window's renderer

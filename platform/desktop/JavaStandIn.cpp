@@ -20,7 +20,7 @@
 #include "engine/java/JavaAnswers.h"
 #include "engine/store/Store.h"
 #include "engine/store/StoreWriter.h"
-#include "platform/desktop/PhonePageNote.h"
+#include "platform/desktop/ScreenNote.h"
 #include "screens/RMBShop.h"
 
 namespace host {
@@ -192,7 +192,7 @@ JavaValue logged(const char* what, Args args) {
 // A page only the phone has: logged, and a line on the screen says where it opens.
 JavaValue phonePage(const char* page, Args args) {
   logged(engine::format("%s page opens", page).c_str(), args);
-  showPhonePageNote(engine::format("On the phone, this opens %s.", page));
+  showScreenNote(kPhonePageNote, engine::format("On the phone, this opens %s.", page));
   return none();
 }
 

@@ -23,17 +23,25 @@ const fs::path kStart = fs::path(GRAVELIGHT_REPLAYS) / "map1_chest";
 class HostStoreTest : public ::testing::Test {
  protected:
   int playInto(const std::function<void(const fs::path&)>& change, int frames = 400) {
-    fs::remove_all(prefs);
     fs::remove(work / "log.txt");
-    fs::copy(kStart / "start", prefs, fs::copy_options::recursive);
-    change(prefs);
-    std::string command = "TZ=UTC '" + std::string(GRAVELIGHT_HOST) +
-                          "' --headless --seed 1 --clock 1767225600 --openid replay-player --frames " +
-                          std::to_string(frames) + " --save-dir '" + prefs.string() + "' --input '" +
-                          (kStart / "input.txt").string() + "' --debug-log-dir '" + (work / "logs").string() +
-                          "' --log '" + (work / "log.txt").string() + "' > /dev/null 2>&1";
+    startFolder(change);
+    std::string command = host(frames, work / "log.txt") + " > /dev/null 2>&1";
     int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  void startFolder(const std::function<void(const fs::path&)>& change) {
+    fs::remove_all(prefs);
+    fs::copy(kStart / "start", prefs, fs::copy_options::recursive);
+    change(prefs);
+  }
+
+  // The host's command line, playing the replay's input for `frames` into `prefs`.
+  std::string host(int frames, const fs::path& logFile) const {
+    return "TZ=UTC '" + std::string(GRAVELIGHT_HOST) +
+           "' --headless --seed 1 --clock 1767225600 --openid replay-player --frames " + std::to_string(frames) +
+           " --save-dir '" + prefs.string() + "' --input '" + (kStart / "input.txt").string() + "' --debug-log-dir '" +
+           (work / "logs").string() + "' --log '" + logFile.string() + "'";
   }
 
   std::string log() const { return readFile((work / "log.txt").string()); }
@@ -110,6 +118,31 @@ TEST_F(HostStoreTest, EachDamagedStoreOrBadValueLogsOneLine) {
     std::stringstream lines(log());
     for (std::string line; std::getline(lines, line);) EXPECT_LT(line.size(), 600u) << "values are cut";
   }
+}
+
+// A disk that takes no byte from the start: the game plays on, the player is told once, and the
+// exit says in one line that the saves are not all written, with a status of its own. The host's
+// output goes through a pipe, which the limit on file sizes does not stop.
+TEST_F(HostStoreTest, AFullDiskIsToldToThePlayerAndEndsWithStatusThree) {
+  startFolder([](const fs::path&) {});
+  const std::string before = readFile((prefs / "UserDefault.xml").string());
+  const fs::path out = work / "out.txt", status = work / "status.txt";
+  const std::string command = "( (ulimit -f 0; trap '' XFSZ; " + host(400, "/dev/stderr") + ") 2>&1; echo $? > '" +
+                              status.string() + "' ) | cat > '" + out.string() + "'";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  EXPECT_EQ(readFile(status.string()), "3\n");
+  EXPECT_EQ(readFile((prefs / "UserDefault.xml").string()), before);
+  std::stringstream lines(readFile(out.string()));
+  size_t told = 0, said = 0;
+  for (std::string line; std::getline(lines, line);) {
+    told += line.find("save notice: The game cannot save in " + prefs.string()) != std::string::npos;
+    if (line.rfind("gravelight:", 0) == 0) {
+      ++said;
+      EXPECT_NE(line.find("could not all be written"), std::string::npos) << line;
+    }
+  }
+  EXPECT_EQ(told, 1u) << readFile(out.string()).substr(0, 4000);
+  EXPECT_EQ(said, 1u);
 }
 
 }  // namespace

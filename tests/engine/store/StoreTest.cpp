@@ -1,6 +1,11 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/fsuid.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -289,10 +294,10 @@ TEST_F(StoreTest, ADamagedStoreIsReadAsFarAsItGoes) {
       {"cut short after its last entry", newer + "</ma", 2, 2, 2, -1},
       {"cut inside a later entry", newer + "<int name=\"d\" value=\"4", 2, 2, 2, -1},
       {"a NUL byte after its entries", newer + "\0<int name=\"d\" value=\"4\" /></map>"s, 2, 2, 2, -1},
-      {"one unreadable entry",
+      {"one unreadable entry, which the previous version reads",
        "<map><int name=\"a\" value=\"2\" /><int name=\"b\" value=\"abc\" />"
        "<int name=\"c\" value=\"2\" /><int name=\"d\" value=\"4\" /></map>",
-       2, -1, 2, 4},
+       2, 1, 2, 4},
       {"cut short early: the previous version holds more", "<map><int name=\"a\" value=\"2\" /><in", 1, 1, 1, -1},
       {"a NUL byte early", "<map><int name=\"a\" value=\"2\" />\0\0\0\0"s, 1, 1, 1, -1},
   };
@@ -312,6 +317,129 @@ TEST_F(StoreTest, ADamagedStoreIsReadAsFarAsItGoes) {
     EXPECT_EQ(readFile(defaultFile() + ".damaged"), c.file) << "the damaged file is kept aside whole";
     Store::closeAll();
     std::filesystem::remove(defaultFile() + ".damaged");
+    engine::resetLogOnce();
+  }
+}
+
+// A value the main file holds but cannot read is taken from the previous version where that reads
+// it, and the writes after keep it, in the store and in its previous version alike.
+TEST_F(StoreTest, AValueTheStoreCannotReadComesFromItsPreviousVersion) {
+  const std::string damaged =
+      "<map><int name=\"Qian\" value=\"900\" /><int name=\"grade\" value=\"3x\" />"
+      "<int name=\"level\" value=\"12\" /></map>";
+  struct Case {
+    const char* what;
+    std::string file;
+    std::string previous;  // empty: none
+    int grade;             // -1: missing
+  };
+  const Case cases[] = {
+      {"the previous version reads it", damaged, "<map><int name=\"grade\" value=\"3\" /></map>", 3},
+      {"a previous version cut short after it", damaged, "<map><int name=\"grade\" value=\"3\" /><int na", 3},
+      {"a value the store reads later in the file",
+       "<map><int name=\"grade\" value=\"x\" /><int name=\"grade\" value=\"4\" /></map>",
+       "<map><int name=\"grade\" value=\"3\" /></map>", 4},
+      {"the previous version cannot read it either", damaged, "<map><int name=\"grade\" value=\"y\" /></map>", -1},
+      {"no previous version", damaged, "", -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    folder.write("UserDefault.xml", c.file);
+    if (!c.previous.empty()) folder.write("UserDefault.xml.prev", c.previous);
+    logLines.clear();
+    EXPECT_EQ(Store::select().getInt("grade", -1), c.grade);
+    ASSERT_EQ(logLines.size(), 1u);
+    const bool taken = c.grade == 3;
+    EXPECT_EQ(logLines[0].find("UserDefault.xml.prev") != std::string::npos, taken) << logLines[0];
+    for (int qian : {901, 902}) {
+      Store::current().setInt("Qian", qian);
+      Store::waitForWrites();
+    }
+    for (const std::string& file : {defaultFile(), defaultFile() + ".prev"})
+      EXPECT_EQ(readFile(file).find("\"grade\" value=\"3\"") != std::string::npos, taken) << readFile(file);
+    Store::closeAll();
+    EXPECT_EQ(Store::select().getInt("grade", -1), c.grade);
+    Store::closeAll();
+    for (const char* name : {"UserDefault.xml", "UserDefault.xml.prev", "UserDefault.xml.damaged"})
+      std::filesystem::remove(folder / name);
+    engine::resetLogOnce();
+  }
+}
+
+// Opens that fail for the files of a store and what undoes them. Root opens a file whatever its
+// mode, so a mode that shuts a player out is checked with the file system's permissions of one.
+struct OpenFailure {
+  const char* what;
+  std::function<std::function<void()>(const std::string& path)> start;
+  bool previousRead;  // whether the previous version still opens
+};
+
+std::function<void()> checkedAsAPlayer() {
+  if (::geteuid() != 0) return [] {};
+  ::setfsuid(65534);
+  return [] { ::setfsuid(0); };
+}
+
+const OpenFailure kOpenFailures[] = {
+    {"mode 000",
+     [](const std::string& path) {
+       std::filesystem::permissions(std::filesystem::path(path).parent_path(), std::filesystem::perms(0755));
+       ::chmod(path.c_str(), 0);
+       std::function<void()> back = checkedAsAPlayer();
+       return [path, back] {
+         back();
+         ::chmod(path.c_str(), 0644);
+       };
+     },
+     true},
+    {"no file descriptor left",
+     [](const std::string&) {
+       rlimit saved{};
+       ::getrlimit(RLIMIT_NOFILE, &saved);
+       rlimit none = saved;
+       const int lowestFree = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+       ::close(lowestFree);
+       none.rlim_cur = static_cast<rlim_t>(lowestFree);
+       ::setrlimit(RLIMIT_NOFILE, &none);
+       return [saved] { ::setrlimit(RLIMIT_NOFILE, &saved); };
+     },
+     false},
+};
+
+// A store file that is there but cannot be opened is no damage: it may hold the whole save. It is
+// left as it is, nothing is written over it, the trouble names it, and the next start reads it.
+TEST_F(StoreTest, AStoreFileThatCannotBeOpenedIsLeftAsItIs) {
+  const std::string save = "<map><int name=\"Qian\" value=\"900\" /></map>\n";
+  const std::string older = "<map><int name=\"Qian\" value=\"800\" /></map>\n";
+  for (const OpenFailure& c : kOpenFailures) {
+    SCOPED_TRACE(c.what);
+    const std::string path = folder.write("UserDefault.xml", save);
+    folder.write("UserDefault.xml.prev", older);
+    logLines.clear();
+    std::function<void()> undo = c.start(path);
+    const int qian = Store::select().getInt("Qian");
+    undo();
+    EXPECT_EQ(qian, c.previousRead ? 800 : 0) << "the previous version is read meanwhile where it opens";
+    EXPECT_EQ(Store::trouble(), (engine::StoreTrouble{engine::StoreTrouble::Kind::CannotRead, path}));
+    const auto said = std::count_if(logLines.begin(), logLines.end(), [&](const std::string& line) {
+      return line.find("store " + path + " cannot be read") != std::string::npos;
+    });
+    EXPECT_EQ(said, 1);
+
+    Store::current().setInt("Qian", 1);
+    Store::flushAll();
+    Store::select("tansuo.xml").setInt("shuaxin_cishu", 2);
+    EXPECT_FALSE(Store::waitForWrites()) << "the store's changes are not on disk";
+    EXPECT_EQ(readFile(path), save);
+    EXPECT_EQ(readFile(path + ".prev"), older);
+    EXPECT_FALSE(engine::Files::exists(path + ".damaged"));
+    EXPECT_TRUE(engine::Files::exists(Store::filePathFor("tansuo.xml"))) << "the other stores are written";
+
+    Store::setFolder(folder.path());  // the next start
+    EXPECT_EQ(Store::select().getInt("Qian"), 900);
+    EXPECT_EQ(Store::trouble(), engine::StoreTrouble{});
+    Store::closeAll();
+    std::filesystem::remove(Store::filePathFor("tansuo.xml"));
     engine::resetLogOnce();
   }
 }

@@ -259,6 +259,80 @@ TEST(StoreWriter, AFolderRemovedWhileTheGameRunsIsNotMadeAgain) {
   Store::select();
 }
 
+// The folder moved away and a new one made at its path (which a second host may have taken and
+// locked): the game writes nothing into the new one, whether it had written in its own folder yet
+// or not, and one error says so.
+TEST(StoreWriter, AFolderPutWhereTheTakenOneWasIsNeverWritten) {
+  for (const bool writtenBefore : {true, false}) {
+    SCOPED_TRACE(writtenBefore ? "after a write" : "before the first write");
+    TempFolder folder;
+    const std::string prefs = folder.path() + "prefs/";
+    std::filesystem::create_directory(prefs);
+    Store::setFolder(prefs);
+    if (writtenBefore) {
+      Store::select().setInt("a", 1);
+      ASSERT_TRUE(Store::waitForWrites());
+    }
+    std::filesystem::rename(prefs, folder / "moved");
+    std::filesystem::create_directory(prefs);
+    const std::string other = folder.write("prefs/UserDefault.xml", "<map><int name=\"other\" value=\"7\" /></map>");
+    std::vector<std::string> lines;
+    engine::setLogSink([&](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    for (int frame = 2; frame < 5; ++frame) {
+      Store::select().setInt("a", frame);
+      Store::select("map1_UserDefault.xml").setInt("b", frame);
+      engine::StoreWriter::instance().writeFile(prefs + "elapsed_realtime", "1 0");
+      endFrame();
+    }
+    EXPECT_FALSE(Store::waitForWrites());
+    engine::setLogSink({});
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(prefs)) names.push_back(entry.path().filename());
+    EXPECT_EQ(names, std::vector<std::string>{"UserDefault.xml"});
+    EXPECT_EQ(readFile(other), "<map><int name=\"other\" value=\"7\" /></map>");
+    const auto replaced = std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+      return line.find("was replaced while the game ran") != std::string::npos;
+    });
+    EXPECT_EQ(replaced, 1);
+    EXPECT_EQ(Store::trouble(), (engine::StoreTrouble{engine::StoreTrouble::Kind::CannotWrite, prefs}));
+    Store::setFolder("");
+    engine::resetLogOnce();
+  }
+  Store::select();
+}
+
+// The trouble the player is told of: it comes with the first write the disk refuses and goes once
+// every store refused is on disk, which a write that works again brings about within frames, with
+// no change to the stores that failed.
+TEST(StoreWriter, TheTroubleLastsWhileSomeStoreIsNotOnDisk) {
+  using Kind = engine::StoreTrouble::Kind;
+  TempFolder folder;
+  Store::setFolder(folder.path());
+  Store::select().setInt("Qian", 10);
+  endFrame();
+  EXPECT_EQ(Store::trouble().kind, Kind::None);
+  engine::setLogSink([](engine::LogLevel, std::string_view) {});
+  {
+    FileSizeLimit full(64);
+    Store::select().setInt("Qian", 11);
+    Store::select("tansuo.xml").setString("WP", std::string(200, 'x'));
+    endFrame();
+    EXPECT_EQ(Store::trouble(), (engine::StoreTrouble{Kind::CannotWrite, folder.path()}));
+    for (int frame = 0; frame < 3; ++frame) endFrame();
+    EXPECT_EQ(Store::trouble().kind, Kind::CannotWrite);
+  }
+  Store::select().setInt("Qian", 12);
+  int frames = 0;
+  for (; frames < 5 && Store::trouble().kind != Kind::None; ++frames) endFrame();
+  engine::setLogSink({});
+  EXPECT_EQ(Store::trouble().kind, Kind::None);
+  EXPECT_LE(frames, 3);
+  EXPECT_NE(readFile(folder / "tansuo.xml.xml").find(std::string(200, 'x')), std::string::npos);
+  EXPECT_TRUE(Store::waitForWrites());
+  Store::setFolder("");
+  Store::select();
+}
+
 // A snapshot's compression takes long; a store text handed over after it is written meanwhile, and
 // the snapshot still holds the store as it was when it was asked for.
 TEST(StoreWriter, AStoreTextDoesNotWaitForASnapshotsCompression) {
