@@ -206,15 +206,10 @@ const Exemption kExemptions[] = {
     {screen_sight::kMenuGone, "in /HelloWorld/cangku/xiangqing3", "",
      "the warehouse's details go as a whole when their item goes, their three buttons with them"},
     // Not mended yet.
-    {screen_sight::kMenuGone,
-     "Button_hd, Button_phb, Button_cj, Button_sd, Button_yxg in /HelloWorld/MainScene/an_Node", "",
-     "open: the home's top menu lies inside the buildings' node that an episode hides"},
     {screen_sight::kHighlightOff, "combat_yindao/kuang-5.png", "",
      "open: the battle tutorial's frame round the auto-skill switch runs off the left edge"},
     {screen_sight::kHighlightOff, "combat_yindao/kuang-8.png", "",
      "open: the battle tutorial's frame round the foe's name runs off the right edge"},
-    {screen_sight::kNumberCut, "in /HelloWorld/xiamu_wupin/ScrollView_sh/Panel_sh", "ScrollView_sh",
-     "open: the backpack's top row of counts stands over its cells, where the list cuts them"},
 };
 
 bool matches(const Finding& f, const Exemption& e) {
