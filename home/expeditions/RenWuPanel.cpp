@@ -286,6 +286,8 @@ void RenWuPanel::levelUp() {
       break;
   }
   owner.Callsound(26);
+  // The page only changes its numbers: a word says the grade was gained.
+  owner.ERR_Text(std::string(state.RW_DATA[i].name.data()) + " " + owner.Loadtext("RW_shengji_ok"), {360, 640}, 0);
   owner.addChengJiu(14, 1);
   engine::Node* page = part("Panel_xiangqing");
   for (int j = 0; j < 3; ++j) {
