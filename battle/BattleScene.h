@@ -29,6 +29,8 @@ class Sprite;
 class BattleScene : public engine::Layer, public BattleView {
  public:
   static BattleScene* create();
+  // The name of the escape button in `controlMenu`.
+  static constexpr const char* kEscapeButton = "escape_button";
   // A scene holding a battle handed over by the map; null (logged) without a monster or a member.
   static engine::Scene* createScene(const SceneRouter::BattleHandOver& handOver);
   bool init() override;

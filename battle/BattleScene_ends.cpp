@@ -49,6 +49,9 @@ void BattleScene::showWin() {
 
 void BattleScene::WIn() {
   Yin_xiao(6);
+  // A won battle can no longer be fled: Flee would stand lit over the victory's dark screen.
+  if (Node* escape = controlMenu ? controlMenu->getChildByName(kEscapeButton) : nullptr) escape->setVisible(false);
+  if (escapeBar) escapeBar->setVisible(false);
   const Monster& m = *state.currentMonster;
   if (monsterArmature) {
     monsterArmature->stopAllActions();

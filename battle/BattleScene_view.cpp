@@ -108,6 +108,7 @@ void BattleScene::initView() {
                                                 [this](Ref* sender) { escapeButtonCallback(sender); });
   escape->setPosition(360, 416);
   escape->setAnchorPoint(Vec2(0.5f, 0));
+  escape->setName(kEscapeButton);
   controlMenu = Menu::create({attackArea, autoSkillToggle, escape, autoAttack});
   controlMenu->setAnchorPoint(Vec2(0, 0));
   controlMenu->setPosition(0, 0);

@@ -47,6 +47,8 @@ void HelloWorld::CangKuText(const std::string& text, int value, float delay, int
   if (!holder) return;
   engine::Text* label = engine::Text::create(shown, UploadUserdata::getInstance()->getFontname(), 24);
   label->setColor(colour);
+  // White on the yard's grass and paths reads only with a dark edge.
+  label->enableOutline(engine::Color4B{0, 0, 0, 255}, 2);
   label->setOpacity(0);
   label->setPosition(at);
   holder->addChild(label, 99);

@@ -161,6 +161,9 @@ void WuPin::hideDetails() {
 
 void WuPin::showEmptyText() {
   hideDetails();
+  for (const char* name : {"cangku_shiyong", "cangku_chakan"}) {
+    if (engine::Node* n = node(name)) n->setVisible(false);
+  }
   rootNode->removeChildByName("empty_text");
   auto* empty = engine::Label::createWithTTF(Loadtext("CangKu_kong"), UploadUserdata::getInstance()->getFontname(), 32);
   empty->setPosition(360, 1000);

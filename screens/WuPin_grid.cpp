@@ -58,6 +58,7 @@ void WuPin::refillGrid(int tab) {
   gridScroll = scroll;
   gridPanel = panel;
   selectedCountLabel = nullptr;
+  rootNode->removeChildByName("empty_text");
   for (int k = 0; k < kTabs; ++k) {
     if (engine::Node* button = rootNode->getChildByTag(kFirstTabTag + k)) button->setOpacity(k == tab ? 255 : 100);
   }
@@ -75,7 +76,9 @@ void WuPin::refillGrid(int tab) {
   }
   for (GridCell& cell : gridCells)
     if (madeAtOnce(cell)) makeCell(cell);
-  if (gridCells.empty() && tab == 0) showEmptyText();
+  // An empty tab says so and clears the details, which would otherwise still show an item the
+  // tab does not hold.
+  if (gridCells.empty() && tab != wupin::kLevellingTab) showEmptyText();
 
   int height = (n / 5) * 120 + 170;
   if (height <= 719) height = 720;

@@ -25,16 +25,40 @@ def box(width, height, fill, edge, radius=6, alpha=255):
 WIN_BANNER = (220, 70)
 _WIN_RIBBON = lettered(box(2 * WIN_BANNER[0], WIN_BANNER[1], (150, 30, 30), (240, 200, 120), 10), "Victory",
                        (WIN_BANNER[0], WIN_BANNER[1] // 2), (250, 225, 170), face=BRUSH, size=44)
-_LAMP = lettered(box(29, 40, (60, 170, 80), (200, 255, 200), 12), "ON", (14, 20), (250, 255, 250), size=13, fit=24)
+# The "on" knob is one picture placed twice: from x -28 on the left and centred at 693 on the
+# right. Its lamp is drawn where both places keep it whole and clear of the screen's edges.
+ON_KNOB = (170, 40)
+ON_LAMP = (40, 40)  # left edge in the picture, width
+WIN_FLASH = (300, 120)
+
+
+def win_flash(x, y):
+    w, h = WIN_FLASH
+    d = math.hypot((x + 0.5 - w / 2) / (w / 2), (y + 0.5 - h / 2) / (h / 2))
+    return (255, 225, 140, 220 * max(0.0, 1 - d) ** 1.5)
+
+
+CONTINUE = (160, 72)
+_CONTINUE = lettered(box(160, 40, (80, 70, 60), (220, 200, 170), 10), "Tap to go on", (80, 20), (250, 235, 210),
+                     size=22)
+_LAMP = lettered(box(ON_LAMP[1], 40, (60, 170, 80), (200, 255, 200), 12), "ON", (ON_LAMP[1] // 2, 20),
+                 (250, 255, 250), size=14, fit=30)
 
 
 def on_lamp(x, y):
-    return _LAMP(x - 28, y) if 28 <= x < 57 else (0, 0, 0, 0)
+    left, width = ON_LAMP
+    return _LAMP(x - left, y) if left <= x < left + width else (0, 0, 0, 0)
 
 
-def track(name):
-    bar = box(180, 90, (50, 40, 34), (170, 140, 90), 22)
-    return lettered(bar, name, (90, 78), (230, 210, 170), size=15, fit=150)
+TRACK = (180, 90)
+
+
+def track(name, edge):
+    """A switch that stands against the screen's `edge`: a tab coming out of it, framed on the
+    other three sides, so the edge does not cut a frame."""
+    tab = box(TRACK[0] + 30, TRACK[1], (50, 40, 34), (170, 140, 90), 22)
+    bar = (lambda x, y: tab(x + 30, y)) if edge == "left" else tab
+    return lettered(bar, name, (TRACK[0] // 2, 78), (230, 210, 170), size=15, fit=150)
 
 
 _DOT = disc(28, (240, 132, 0))
@@ -85,13 +109,11 @@ PICTURES = [
     ("battle/monster_blood_ps_bg.png", 404, 20, solid((20, 14, 12))),
     # The switches' tracks are 90 tall: the skill's name lies on the middle band, where the knobs
     # slide, and each track names its switch on its lower band, which nothing covers. The skill's
-    # "off" knob lies under that name, so it carries no word; the "on" knob, at x -28 on the left
-    # and x 663 on the right, shows only on the 29 pixels (28 to 57) that stay on the screen both
-    # times.
+    # "off" knob lies under that name, so it carries no word.
     ("battle/automatic.png", 60, 40, box(60, 40, (70, 70, 70), (150, 150, 150), 16)),
-    ("battle/cancel_automatic.png", 60, 40, lambda x, y: on_lamp(x, y)),
-    ("battle/zidongtiao.png", 180, 90, track("Auto skill")),
-    ("battle/zidonggongji.png", 180, 90, track("Auto hit")),
+    ("battle/cancel_automatic.png", *ON_KNOB, on_lamp),
+    ("battle/zidongtiao.png", *TRACK, track("Auto skill", "left")),
+    ("battle/zidonggongji.png", *TRACK, track("Auto hit", "right")),
     ("battle/zidonggongji_an.png", 60, 40, lettered(box(60, 40, (90, 90, 90), (200, 200, 200), 16), "OFF", (30, 20),
                                                     (235, 235, 235), size=18)),
     ("battle/escape.png", 160, 56, lettered(box(160, 56, (110, 50, 40), (230, 170, 120), 12), "Flee", (80, 28),
@@ -107,8 +129,9 @@ PICTURES = [
     ("battle/buff/meitu.png", 30, 30, box(30, 30, (120, 60, 160), (220, 180, 255), 6)),
     ("qzr_donghua/new_combat/miss.png", 90, 40, box(90, 40, (200, 200, 200), (255, 255, 255), 10)),
     ("qzr/black_bg.png", 720, 1280, solid((0, 0, 0))),
-    ("qzr_donghua/win/win2.png", 300, 120, lettered(box(300, 120, (200, 150, 40), (255, 240, 160), 20), "Victory",
-                                                   (150, 60), (70, 30, 10), face=BRUSH, size=56, shadow=None)),
+    # The title swells at the banners' place and fades as they meet: a burst of light, so that no
+    # second, larger "Victory" shows behind the ribbon's while it fades.
+    ("qzr_donghua/win/win2.png", *WIN_FLASH, win_flash),
     # The two banners stop side by side, 110 points either side of the centre: they are the halves
     # of one ribbon lettered across the join, so the word stays once the title has faded.
     ("qzr_donghua/win/w1z.png", WIN_BANNER[0], WIN_BANNER[1], _WIN_RIBBON),
@@ -121,8 +144,9 @@ PICTURES = [
     ("qzr_donghua/lost/lost.png", 300, 120, lettered(box(300, 120, (90, 20, 20), (200, 90, 90), 20), "Defeat",
                                                      (150, 60), (250, 220, 200), face=BRUSH, size=56)),
     ("qzr_donghua/lost/heiquan.png", 400, 400, disc(400, (0, 0, 0), True)),
-    ("qzr_donghua/lost/continue.png", 160, 40, lettered(box(160, 40, (80, 70, 60), (220, 200, 170), 10),
-                                                        "Tap to go on", (80, 20), (250, 235, 210), size=22)),
+    # Centred at y 726, the prompt is drawn in the picture's lower 40 rows, below the title, which
+    # comes to rest at y 800 and reaches down to 740.
+    ("qzr_donghua/lost/continue.png", *CONTINUE, lambda x, y: _CONTINUE(x, y - (CONTINUE[1] - 40))),
     ("qzr_donghua/lost/mojinfu.png", 120, 160, box(120, 160, (180, 140, 40), (255, 230, 150), 10)),
     ("qzr_donghua/lost/yujue.png", 120, 160, box(120, 160, (60, 160, 110), (200, 255, 220), 10)),
     ("qzr_donghua/lost/qiezi.png", 64, 64, mark((200, 255, 220), False)),

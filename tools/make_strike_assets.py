@@ -8,7 +8,7 @@ import math
 import os
 
 from assetlib import layout, particle, png, sheet
-from assetlib.draw import mark, outline
+from assetlib.draw import mark
 from assetlib.particle import effect
 from assetlib.paths import asset as out
 
@@ -154,15 +154,61 @@ def name_art(skill):
 
 
 GUIDE = "qzr_donghua/combat_yindao/"
-# The tutorial's pictures: highlight frames by size, and the marks it lays over the screen.
-GUIDE_FRAMES = {0: (150, 40), 1: (130, 60), 2: (110, 60), 3: (100, 60), 4: (220, 150), 5: (190, 60),
-                8: (420, 120), 9: (420, 40), 10: (420, 40)}
-GUIDE_PICTURES = {
-    "dutiao-3.png": (150, 40, (240, 200, 60)), "zidonggongji-3.png": (180, 50, (90, 200, 120)),
-    "xulizhi-4.png": (26, 26, (90, 200, 255)), "xulizhi-5.png": (60, 40, (90, 200, 255)),
-    "renwukuang.png": (200, 150, (255, 220, 120)), "autojineng.png": (60, 40, (240, 132, 0)),
-    "yeshou.png": (400, 60, (240, 200, 60)),
-}
+SCREEN = (720, 1280)
+# What the tutorial points at, as boxes on the battle screen (left, bottom, right, top): the first
+# card's action gauge, power cost and card, the power row, the two switches against the screen's
+# edges and the monster's name, blood and gauge at the top.
+GAUGE = (35, 285, 155, 295)
+COST = (39, 322, 65, 348)
+CARD = (30, 210, 230, 360)
+POWER_START = (70, 380, 170, 410)  # the pool's count and its first unit
+POWER_ROW = (70, 380, 280, 410)  # the count and its first five units
+FIRST_UNIT = (142, 382, 168, 408)
+AUTO_SKILL = (0, 455, 180, 545)
+AUTO_HIT = (540, 455, 720, 545)
+FOE = (160, 1168, 560, 1212)
+FOE_BLOOD = (160, 1142, 560, 1158)
+FOE_GAUGE = (160, 1125, 560, 1135)
+# Highlight frames by number: where the battle centres each (and how it scales it), and its box.
+GUIDE_FRAMES = {0: ((80, 288), (1, 1), GAUGE), 1: ((640, 500), (1, 1), AUTO_HIT),
+                2: ((152, 395), (1, 1), POWER_START), 3: ((53, 340), (1, 1), COST),
+                4: ((181, 396), (1, 1), POWER_ROW), 5: ((92, 497), (1.22, 0.958), AUTO_SKILL),
+                8: ((515, 1190), (1, 1), FOE), 9: ((360, 1149), (1, 1), FOE_BLOOD),
+                10: ((360, 1130), (1, 1), FOE_GAUGE)}
+# The lights laid over what a frame points at, above the tutorial's dark screen.
+GUIDE_LIGHTS = {"dutiao-3.png": ((80, 288), (1, 1), GAUGE), "zidonggongji-3.png": ((640, 500), (1, 1), AUTO_HIT),
+                "xulizhi-4.png": ((152, 396), (1, 1), FIRST_UNIT), "xulizhi-5.png": ((52, 339), (1, 1), COST),
+                "renwukuang.png": ((132, 289), (1, 1), CARD), "autojineng.png": ((92, 497), (1.15, 1.15), AUTO_SKILL),
+                "yeshou.png": ((515, 1190), (1, 1), FOE)}
+FRAME_MARGIN = 6
+
+
+def placed_box(centre, scale, target, margin):
+    """The size of a picture the battle centres at `centre` with `scale`, and the box in it (left,
+    top, right, bottom in its pixels) that covers `target` grown by `margin`, kept on the screen."""
+    left, bottom = max(target[0] - margin, 1), max(target[1] - margin, 1)
+    right, top = min(target[2] + margin, SCREEN[0] - 1), min(target[3] + margin, SCREEN[1] - 1)
+    dx0, dx1 = (left - centre[0]) / scale[0], (right - centre[0]) / scale[0]
+    dy0, dy1 = (bottom - centre[1]) / scale[1], (top - centre[1]) / scale[1]
+    half_w, half_h = math.ceil(max(-dx0, dx1)), math.ceil(max(-dy0, dy1))
+    inner = (round(half_w + dx0), round(half_h - dy1), round(half_w + dx1), round(half_h - dy0))
+    return 2 * half_w, 2 * half_h, inner
+
+
+def frame_around(width, height, inner, colour):
+    x0, y0, x1, y1 = inner
+
+    def pixel(x, y):
+        inside = x0 <= x < x1 and y0 <= y < y1
+        edge = inside and min(x - x0, y - y0, x1 - 1 - x, y1 - 1 - y) < 4
+        return (*colour, 255 if edge else 0)
+
+    return pixel
+
+
+def light_over(width, height, inner):
+    x0, y0, x1, y1 = inner
+    return lambda x, y: (255, 240, 200, 50 if x0 <= x < x1 and y0 <= y < y1 else 0)
 
 
 def hand(x, y):
@@ -172,10 +218,13 @@ def hand(x, y):
 
 
 def main():
-    for index, (width, height) in GUIDE_FRAMES.items():
-        png.write(out(GUIDE + "kuang-%d.png" % index), width, height, outline(width, height, (255, 205, 14)))
-    for name, (width, height, colour) in GUIDE_PICTURES.items():
-        png.write(out(GUIDE + name), width, height, outline(width, height, colour))
+    for index, (centre, scale, target) in GUIDE_FRAMES.items():
+        width, height, inner = placed_box(centre, scale, target, FRAME_MARGIN)
+        png.write(out(GUIDE + "kuang-%d.png" % index), width, height,
+                  frame_around(width, height, inner, (255, 205, 14)))
+    for name, (centre, scale, target) in GUIDE_LIGHTS.items():
+        width, height, inner = placed_box(centre, scale, target, 2)
+        png.write(out(GUIDE + name), width, height, light_over(width, height, inner))
     png.write(out(GUIDE + "shoushi.png"), 60, 72, hand)
     png.write(out(GUIDE + "quan.png"), 64, 64, mark((255, 205, 14), True))
     for skill in MAIN_SKILLS:

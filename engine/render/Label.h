@@ -75,6 +75,7 @@ class Label : public Node {
 
   void setTTFConfig(const TTFConfig& config);
   const TTFConfig& getTTFConfig() const { return ttfConfig_; }
+  const TextStyle& getTextStyle() const { return style_; }
   float getFontSize() const { return style_.fontSize; }
   // The resolved font file the back end renders with (empty: its default font).
   const std::string& getFontFile() const { return style_.fontFile; }

@@ -24,6 +24,8 @@ constexpr int kPanelNumber = 12;
 constexpr int kReleased = 8;
 constexpr int kSlots = 40;
 constexpr engine::Color3B kCovered{250, 250, 250};
+// Where the word of a level-up rises: below the level-up button, clear of the values it changed.
+constexpr engine::Vec2 kRisenAt{360, 170};
 constexpr engine::Color3B kShort{200, 0, 0};
 
 engine::Action* blink(uint8_t high, uint8_t low) {
@@ -286,6 +288,8 @@ void RenWuPanel::levelUp() {
       break;
   }
   owner.Callsound(26);
+  // The page only changes its numbers: a word says the grade was gained.
+  owner.ERR_Text(std::string(state.RW_DATA[i].name.data()) + " " + owner.Loadtext("RW_shengji_ok"), kRisenAt, 0);
   owner.addChengJiu(14, 1);
   engine::Node* page = part("Panel_xiangqing");
   for (int j = 0; j < 3; ++j) {

@@ -2,6 +2,7 @@
 #include "engine/base/Random.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/WidgetFinder.h"
 #include "tests/battle/BattleSceneFixture.h"
 
 namespace {
@@ -56,6 +57,20 @@ TEST_F(BattleVictoryTest, TheBannersEaseInAndMeetTheTextParticlesOnTheirFrames) 
     EXPECT_FALSE(text->isAutoRemoveOnFinish()) << "kept when its emission ends";
     EXPECT_GT(text->getParticleCount(), 0);
   }
+}
+
+// Flee cannot act once the battle is won: it does not stand lit over the victory's dark screen.
+TEST_F(BattleVictoryTest, FleeGoesWhenTheVictoryBegins) {
+  member(1);
+  Monster& m = monster(8);
+  BattleScene* scene = push();
+  ASSERT_NE(scene, nullptr);
+  Node* flee = engine::seekNodeByName(scene->rootNode, BattleScene::kEscapeButton);
+  ASSERT_NE(flee, nullptr);
+  ASSERT_TRUE(flee->isVisible());
+  m.blood = 0;
+  ASSERT_GT(framesUntil([&] { return scene->winEffectSprite != nullptr; }, 60), 0);
+  EXPECT_FALSE(flee->isVisible());
 }
 
 TEST_F(BattleVictoryTest, AGainedUnitSparklesForASecondAndARefundedOneDoesNot) {

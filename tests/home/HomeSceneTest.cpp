@@ -2,6 +2,7 @@
 
 #include "common/MyClass.h"
 #include "engine/base/Clock.h"
+#include "engine/render/Label.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetFinder.h"
 #include "tests/home/HomeSceneFixture.h"
@@ -39,6 +40,22 @@ TEST_F(HomeSceneTest, GainTextsMadeTogetherRiseASecondApartAndTheirWaitDrainsFas
   runFrames(2);
   EXPECT_LE(home->state.panels.CangKuText_delay, 0);
   EXPECT_GT(home->state.panels.CangKuText_delay, -1.0f / 30 - 1e-4);
+}
+
+// A gain text is white over the yard's grass and paths: a dark edge lets it be read there.
+TEST_F(HomeSceneTest, AGainTextHasADarkEdge) {
+  defaults().setInt("JuQing_ID", -1);
+  HelloWorld* home = openHome();
+  engine::Node* holder = engine::seekNodeByName(home->homeUI, "Node_text");
+  ASSERT_NE(holder, nullptr);
+  home->CangKuText("Red box", 3, 0, 0, {255, 255, 255});
+  ASSERT_FALSE(holder->getChildren().empty());
+  auto* shown = dynamic_cast<engine::Text*>(holder->getChildren().back());
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->getString(), "Red box +3");
+  const engine::TextStyle& style = shown->getVirtualRenderer()->getTextStyle();
+  EXPECT_GE(style.outlineWidth, 2);
+  EXPECT_LT(style.outlineColor.r + style.outlineColor.g + style.outlineColor.b, 150);
 }
 
 TEST_F(HomeSceneTest, TheBackKeyOpensAndClosesTheExitDialog) {

@@ -167,6 +167,21 @@ std::optional<Rect> opaquePart(const engine::DrawQuad& quad, const Rect& box) {
   return std::nullopt;
 }
 
+// The part of a picture that draws anything: its box without the clear rows and columns round it.
+Rect paintedPart(const engine::DrawQuad& quad, const Rect& box) {
+  const Pixels* pixels = pixelsOf(quad);
+  if (!pixels || pixels->text || quad.sourceRotated) return box;
+  Rect t = texelsUnder(quad, box);
+  auto clearStrip = [&](float x, float y, float w, float h) { return pixels->alpha.clear({x, y, w, h}); };
+  while (t.size.width > 1 && clearStrip(t.getMinX(), t.getMinY(), 1, t.size.height))
+    t = {t.getMinX() + 1, t.getMinY(), t.size.width - 1, t.size.height};
+  while (t.size.width > 1 && clearStrip(t.getMaxX() - 1, t.getMinY(), 1, t.size.height)) t.size.width -= 1;
+  while (t.size.height > 1 && clearStrip(t.getMinX(), t.getMinY(), t.size.width, 1))
+    t = {t.getMinX(), t.getMinY() + 1, t.size.width, t.size.height - 1};
+  while (t.size.height > 1 && clearStrip(t.getMinX(), t.getMaxY() - 1, t.size.width, 1)) t.size.height -= 1;
+  return boxOfTexels(quad, t);
+}
+
 bool drawsNothingUnder(const engine::DrawQuad& quad, const Rect& box) {
   const Pixels* pixels = pixelsOf(quad);
   return pixels && !pixels->text && pixels->alpha.clear(texelsUnder(quad, box));
@@ -545,7 +560,8 @@ class Look {
   void highlightsOffTargets() {
     for (const Shown& h : shown_) {
       if (!isHighlight(h) || h.hidden || empty(h.seen)) continue;
-      if (!inside(h.box, screen_)) {
+      // A frame's clear margin may reach past the screen; its drawn lines may not.
+      if (!inside(paintedPart(h.quad, h.box), screen_)) {
         add(kHighlightOff, h, nullptr);
         continue;
       }

@@ -205,11 +205,6 @@ const Exemption kExemptions[] = {
      "a worker's set-off line gives way to the panel that opens at once, whose own words it would cross"},
     {screen_sight::kMenuGone, "in /HelloWorld/cangku/xiangqing3", "",
      "the warehouse's details go as a whole when their item goes, their three buttons with them"},
-    // Not mended yet.
-    {screen_sight::kHighlightOff, "combat_yindao/kuang-5.png", "",
-     "open: the battle tutorial's frame round the auto-skill switch runs off the left edge"},
-    {screen_sight::kHighlightOff, "combat_yindao/kuang-8.png", "",
-     "open: the battle tutorial's frame round the foe's name runs off the right edge"},
 };
 
 bool matches(const Finding& f, const Exemption& e) {

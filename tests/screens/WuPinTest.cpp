@@ -95,9 +95,14 @@ TEST_F(WuPinTest, TheBagShowsCarriedItemsByTabAndSelectsTheFirst) {
   EXPECT_EQ(cellIds(bag), (std::vector<int>{16}));
   EXPECT_EQ(engine::seekNodeByName(bag->rootNode, "an3")->getOpacity(), 255);
   EXPECT_EQ(engine::seekNodeByName(bag->rootNode, "an0")->getOpacity(), 100);
-  click(bag, "an1");  // nothing of type G: the details stay
+  click(bag, "an1");  // nothing of type G: no item's details stay, the tab says it is empty
   EXPECT_TRUE(cellIds(bag).empty());
+  for (const char* details : {"xiangqing1", "xiangqing2", "cangku_shiyong", "cangku_chakan"})
+    EXPECT_FALSE(visible(bag, details)) << details;
+  EXPECT_NE(bag->rootNode->getChildByName("empty_text"), nullptr);
+  click(bag, "an3");
   EXPECT_TRUE(visible(bag, "xiangqing1"));
+  EXPECT_EQ(bag->rootNode->getChildByName("empty_text"), nullptr);
   click(bag, "an_X");
   EXPECT_EQ(owner.closed, (std::vector<std::string>{"an_X"}));
 }

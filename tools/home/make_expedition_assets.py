@@ -425,6 +425,7 @@ TEXTS = dict(
         # The quantity popups' confirm here, and their line in the trade and the bag: one word for each way.
         ("JY_antext1", "Put in"), ("JY_antext2", "Take back"), ("CangKu_shenqi", " (next level "),
         ("ERR_5", "Already at the highest level."), ("ERR_6", "Not enough materials."),
+        ("RW_shengji_ok", "rises a grade."),
         ("RW_text1", " (skill)"), ("RW_text2", " (talent)"),
         ("help_renwu_name", "Characters"),
         ("help_renwu_text", "Level a character up with its own items first, then with the shared materials."),

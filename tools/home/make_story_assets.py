@@ -22,7 +22,7 @@ OPENING = numbered("JuQing_1_s_", [
     "The slips tell how the keepers made their tools, medicines and meals.",
     "Send your companion to a bench and see what it can make.",
     "Once the stove is lit, travellers will come by to trade.",
-    "I must go back down the hill. Keep the yard well.",
+    "I go down the hill now. Toward evening I come back with a guest.",
 ])
 
 # Episode 2: character 0 arrives with a pack, character 6 after it; the three set out to explore.

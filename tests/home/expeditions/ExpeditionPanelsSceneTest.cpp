@@ -315,4 +315,25 @@ TEST_F(ExpeditionPanelsSceneTest, ALevelUpPlaceShowsCoveredOnlyWhenTheHeldCountP
   }
 }
 
+// The level-up page only changes its numbers: a word names who rose.
+TEST_F(ExpeditionPanelsSceneTest, ALevelUpThatTookSaysSo) {
+  defaults().setInt("home_jia_ok", 1);
+  defaults().setInt("RW_0_DengJi", 2);
+  constexpr int kClayVase = 243;
+  HelloWorld* home = openHome();
+  home->SetWuPins(kClayVase, 3 - static_cast<int>(home->state.count(kClayVase)), "test");
+  tapButton(home->homeUI, "Button_jia");
+  runFrames(20);  // the panel comes in
+  ASSERT_NE(home->renwuUI, nullptr);
+  ASSERT_EQ(home->state.roster.RW_SelID, 0);
+  tapButton(home->renwuUI, "Button_openup");
+  runFrames(1);
+  tapButton(home->renwuUI, "Button_upok");
+  runFrames(1);
+  ASSERT_EQ(home->state.RW_DATA[0].level, 3);
+  ASSERT_NE(home->errLabel, nullptr);
+  EXPECT_EQ(home->errLabel->getString(),
+            std::string(home->state.RW_DATA[0].name.data()) + " " + home->Loadtext("RW_shengji_ok"));
+}
+
 }  // namespace
