@@ -47,7 +47,7 @@ Picture readPicture(const std::string& name) {
   SDL_UnlockSurface(surface);
   SDL_FreeSurface(surface);
   if (right >= 0) {
-    picture.drawn = Rect(static_cast<float>(left), static_cast<float>(surface->h - 1 - bottom),
+    picture.drawn = Rect(static_cast<float>(left), static_cast<float>(picture.height - 1 - bottom),
                          static_cast<float>(right - left + 1), static_cast<float>(bottom - top + 1));
   }
   return picture;
