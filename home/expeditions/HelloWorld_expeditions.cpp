@@ -77,6 +77,8 @@ void HelloWorld::TSWP_TO_CangKu(int id) {
   Callsound(27);
   const std::vector<JiaoYiDATA> delivered = state.deliverHaul(id);
   if (!delivered.empty()) ZhiZao_LvDian();
+  // The Old Well's coins come home with no panel opening, so the money bar is written here.
+  showMoney();
   if (!atWarehouse) return;
   for (const JiaoYiDATA& pair : delivered) {
     if (pair.amount < 1) continue;
@@ -92,4 +94,5 @@ void HelloWorld::Open_GuaJi_JieSuan(float) {
   if (finds.empty()) return;
   OpenUI_Edit(kSettlementPanel, true);
   if (GuaJiPanel* panel = GuaJiPanel::create(*this, state, finds, resPath)) addChild(panel, kSettlementZ);
+  showMoney();  // the panel has granted the finds, coins among them, after its opening wrote the bar
 }

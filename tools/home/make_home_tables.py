@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the home's tables: "qzr/rw.xml" (the attributes of the 39 roster characters),
-"qzr/tansuo.xml" (what exploration sites 0 to 8 yield) and "shangjia.xml" (the visiting
+"qzr/tansuo.xml" (what exploration sites 0 to 8 yield, the Old Well's coins among them) and "shangjia.xml" (the visiting
 merchants' comment lines "a0" to "a48"). Values are drawn from a fixed seed; texts are our own."""
 import os
 import random
@@ -66,8 +66,15 @@ def roster(rng):
     return {key: values[key] for key in sorted(values)}
 
 
+# The camp's steady income (docs/economy.md): the Old Well, site 0, open from the first day, gives
+# up the coins thrown into it, so many a trip for each worker's share of the party's strength. A
+# sure find draws no chance, so the other rows' draws stay as they were.
+COINS, OLD_WELL, OLD_WELL_COINS = 61, 0, 20
+
+
 def yields(rng):
-    """Entries read in key order, so the keys are zero-padded: site by site, five finds each."""
+    """Entries read in key order, so the keys are zero-padded: site by site, five finds each, and
+    after the Old Well's five its coins."""
     entries = {}
     for site in range(SITES):
         deeper = SITE_POOL[: 14 + site * 2]
@@ -76,6 +83,9 @@ def yields(rng):
             entries["ts%02d_%d" % (site, n)] = {"id": item, "tansuoid": site, "min": low,
                                                 "max": low + rng.randint(1, 4 + site),
                                                 "jilv": float(rng.choice([20, 35, 50, 65, 80]))}
+        if site == OLD_WELL:
+            entries["ts%02d_%d" % (site, YIELDS_PER_SITE)] = {"id": COINS, "tansuoid": site, "min": OLD_WELL_COINS,
+                                                               "max": OLD_WELL_COINS, "jilv": 100.0}
     return entries
 
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -175,6 +176,39 @@ TEST_F(ExpeditionPanelsSceneTest, TheSettlementPanelGrantsEachFindOnceAndListsTh
   EXPECT_FALSE(home->state.panels.isOpenUI);
   runFrames(1);
   EXPECT_FLOAT_EQ(home->state.count(2), 6) << "closing grants nothing more";
+}
+
+// The Old Well's coins reach the money bar as they come home: a carrier's haul and the settlement of
+// time away both write it, with no panel closing after them. A day away counts as two hours, in
+// which one worker brings 2400 coins (20 a trip of 60 s, the pack's row).
+TEST_F(ExpeditionPanelsSceneTest, CoinsFromTheOldWellShowOnTheMoneyBarAsTheyComeHome) {
+  constexpr int kCoins = 61;
+  constexpr int kWorker = 6;
+  struct Case {
+    const char* how;
+    float gained;
+  };
+  const Case cases[] = {{"carried", 20}, {"settled", 2400}};
+  for (const Case& c : cases) {
+    HelloWorld* home = openHome();
+    home->state.RW_DATA[kWorker].TanSuo_ID = 0;
+    const float before = home->state.count(kCoins);
+    if (std::string(c.how) == "carried") {
+      TanSuoHaul& haul = home->state.sites.TS_Haul[0];
+      haul.carrier = kWorker;
+      haul.pairs.fill(JiaoYiDATA{-1, 0});
+      haul.pairs[0] = {kCoins, c.gained};
+      home->TSWP_TO_CangKu(kWorker);
+    } else {
+      // The marks of a day ago: the ticker finds the time away and the settlement follows.
+      home->state.clock.Home_TimeMark = {-24 * 3600, std::numeric_limits<int>::min() / 2};
+      runFrames(90);
+    }
+    EXPECT_FLOAT_EQ(home->state.count(kCoins), before + c.gained) << c.how;
+    EXPECT_EQ(dynamic_cast<engine::Text*>(engine::seekNodeByName(home->homeUI, "Text_qian"))->getString(),
+              engine::format("%d", static_cast<int>(before + c.gained)))
+        << c.how;
+  }
 }
 
 // The recipe popup of a cost item lists every recipe that makes it, locked ones too: the player
