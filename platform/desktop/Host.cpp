@@ -18,6 +18,7 @@
 #include "engine/io/SearchPaths.h"
 #include "engine/render/TextureCache.h"
 #include "engine/store/Store.h"
+#include "platform/desktop/BattleTrace.h"
 #include "platform/desktop/GameStart.h"
 #include "platform/desktop/HostAudio.h"
 #include "platform/desktop/JavaStandIn.h"
@@ -97,6 +98,15 @@ int runHost(const HostOptions& options) {
       return 2;
     }
   }
+  std::unique_ptr<BattleTrace> battleTrace;
+  if (!options.battleTraceFile.empty()) {
+    std::string traceError;
+    battleTrace = BattleTrace::open(options.battleTraceFile, traceError);
+    if (!battleTrace) {
+      std::fprintf(stderr, "gravelight: %s\n", traceError.c_str());
+      return 2;
+    }
+  }
   std::string folderError;
   std::unique_ptr<SaveFolder> saveFolder = SaveFolder::claim(options.saveDir, folderError);
   if (!saveFolder) {
@@ -141,6 +151,7 @@ int runHost(const HostOptions& options) {
     director->mainLoop();
     saveNotice.afterFrame(frame);
     if (trace) trace->afterFrame(frame, director->getRunningScene());
+    if (battleTrace) battleTrace->afterFrame(frame, director->getRunningScene());
     for (; nextShot < shots.size() && shots[nextShot] <= frame; ++nextShot) {
       if (!options.screenshot.empty() && !writeScreenshot(shotFile(options.screenshot, frame))) status = 1;
       if (options.afterShot) options.afterShot(frame);

@@ -133,6 +133,8 @@ const char* hostUsage() {
           "  --screenshot FILE  write the last frame as a PNG (offscreen with --headless)\n"
           "  --log FILE         write the log to FILE instead of stderr\n"
           "  --trace FILE       write \"<frame> <screen>\" to FILE whenever the running screen changes\n"
+          "  --battle-trace FILE  write \"<frame> <pool> <monster>\" to FILE whenever a battle's power\n"
+          "                     pool or the monster it fights changes\n"
           "  --server URL       the web server that redeem codes are sent to (default: none)\n"
           "  --log-level LEVEL  the least level logged: debug, info (default), warning or error\n") +
       javaStandInUsage() + "  --help             show this help\n";
@@ -170,6 +172,8 @@ ParsedOptions parseHostOptions(const std::vector<std::string>& args, const HostD
       text = &r.options.logFile;
     else if (flag == "--trace")
       text = &r.options.traceFile;
+    else if (flag == "--battle-trace")
+      text = &r.options.battleTraceFile;
     else if (flag == "--server")
       text = &r.options.server;
     else if (flag != "--frames" && flag != "--seed" && flag != "--clock" && flag != "--log-level" &&

@@ -25,8 +25,9 @@ struct HostOptions {
   std::string inputFile;
   std::string screenshot;
   std::string logFile;
-  std::string traceFile;  // where each change of the running screen is written; empty: nowhere
-  std::string server;     // the maker's web server for the redeem codes; empty: none
+  std::string traceFile;        // where each change of the running screen is written; empty: nowhere
+  std::string battleTraceFile;  // where each change of a battle's pool or monster is written
+  std::string server;           // the maker's web server for the redeem codes; empty: none
   // The least level the log shows; debug lines only when asked for.
   engine::LogLevel logLevel = engine::LogLevel::Info;
   bool help = false;

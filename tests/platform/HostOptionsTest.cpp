@@ -49,7 +49,9 @@ TEST(HostOptions, EveryFlagIsRead) {
                                             "--server",
                                             "http://127.0.0.1:8080/duihuan",
                                             "--trace",
-                                            "trace.txt"},
+                                            "trace.txt",
+                                            "--battle-trace",
+                                            "pool.txt"},
                                            kDefaults);
   ASSERT_TRUE(r.ok()) << r.error;
   EXPECT_EQ(r.options.assets, "/a");
@@ -63,6 +65,7 @@ TEST(HostOptions, EveryFlagIsRead) {
   EXPECT_EQ(r.options.clock, 2147483647);
   EXPECT_EQ(r.options.server, "http://127.0.0.1:8080/duihuan");
   EXPECT_EQ(r.options.traceFile, "trace.txt");
+  EXPECT_EQ(r.options.battleTraceFile, "pool.txt");
   EXPECT_TRUE(parseHostOptions({"--help"}, kDefaults).options.help);
 }
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 
@@ -176,10 +177,47 @@ TEST_F(HostRunTest, BadStartsExitWithStatusTwoAndSayWhy) {
       {"--headless --frames 1 --save-dir '" + plainFile + "'", "is not a folder"},
       {"--headless --frames 1 --save-dir '" + plainFile + "/prefs'", "cannot be made"},
       {"--headless --frames 1 --trace '" + plainFile + "/trace.txt'", "cannot write the trace"},
+      {"--headless --frames 1 --battle-trace '" + plainFile + "/pool.txt'", "cannot write the battle trace"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(run(c.args), 2) << c.args;
     EXPECT_NE(output().find(c.message), std::string::npos) << output();
+  }
+}
+
+TEST_F(HostRunTest, TheBattleTraceFollowsThePoolFromTheFrameTheBattleShows) {
+  // The chest's battle on the first map: its members' blows fill the pool.
+  const fs::path replay = fs::path(GRAVELIGHT_SOURCES) / "tests/replays/map1_battle_effects";
+  fs::copy(replay / "start", dir / "prefs", fs::copy_options::recursive);
+  std::string trace = (dir / "trace.txt").string();
+  std::string pool = (dir / "pool.txt").string();
+  ASSERT_EQ(run("--headless --frames 900 --seed 1 --clock 1767225600 --openid replay-player --input '" +
+                (replay / "input.txt").string() + "' --trace '" + trace + "' --battle-trace '" + pool + "'"),
+            0)
+      << output();
+  uint64_t battleShown = 0;
+  std::ifstream screens(trace);
+  for (std::string frame, screen; screens >> frame >> screen;)
+    if (screen == "BattleScene") battleShown = std::stoull(frame);
+  ASSERT_GT(battleShown, 0u) << "no battle in the run";
+
+  struct Line {
+    uint64_t frame;
+    int pool, monster;
+  };
+  std::vector<Line> lines;
+  std::ifstream pools(pool);
+  for (Line l{}; pools >> l.frame >> l.pool >> l.monster;) lines.push_back(l);
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines.front().frame, battleShown);
+  EXPECT_EQ(lines.front().pool, 0);
+  EXPECT_GT(lines.front().monster, 0);
+  for (size_t i = 1; i < lines.size(); ++i) {
+    EXPECT_GT(lines[i].frame, lines[i - 1].frame);
+    EXPECT_TRUE(lines[i].pool != lines[i - 1].pool || lines[i].monster != lines[i - 1].monster) << "line " << i;
+    EXPECT_GE(lines[i].pool, 0);
+    EXPECT_LE(lines[i].pool, 20);
+    EXPECT_EQ(lines[i].monster, lines.front().monster) << "a one-monster battle";
   }
 }
 
@@ -210,7 +248,7 @@ TEST_F(HostRunTest, ASecondHostOnAFolderInUseExitsTwo) {
 TEST_F(HostRunTest, HelpListsTheFlags) {
   ASSERT_EQ(run("--help"), 0);
   for (const char* flag : {"--assets", "--save-dir", "--headless", "--frames", "--seed", "--clock", "--input",
-                           "--screenshot", "--log", "--server", "--adverts", "--help"})
+                           "--screenshot", "--log", "--trace", "--battle-trace", "--server", "--adverts", "--help"})
     EXPECT_NE(output().find(flag), std::string::npos) << flag;
 }
 

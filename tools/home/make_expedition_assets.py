@@ -67,7 +67,8 @@ def grid(prefix, callback, count, columns, step, name_prefix=None, size=(110, 14
         nodes.append(touch(prefix % k, callback % (k + 1), "an.png", position=(x, y), anchor=(0, 1), size=size,
                            visible=False))
         if name_prefix:
-            nodes.append(text(name_prefix % k, "", 18, position=(x + 55, y - size[1] - 12), visible=False))
+            # On the card's foot: below it, the name would run under the next row's cards.
+            nodes.append(text(name_prefix % k, "", 18, position=(x + 55, y - size[1] + 12), visible=False))
     return nodes
 
 

@@ -3,8 +3,8 @@
 
 The plan says what a player does ("step left 12", "fight"); the pilot finds the frames by playing
 the real headless host from the replay's start folder again and again, reading what it left: the
-trace of screens (--trace), the map store's "<map>_point" for the lead's tile and the default
-store's "battle_dead". It stops at the first command whose outcome is not what the plan expects,
+trace of screens (--trace), the battle's pool by frame (--battle-trace), the map store's
+"<map>_point" for the lead's tile and the default store's "battle_dead". It stops at the first command whose outcome is not what the plan expects,
 says where, and leaves a picture of that frame. See tools/replay/README.md for the plan's commands.
 """
 
@@ -22,6 +22,7 @@ import xml.etree.ElementTree as ElementTree
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 PAD = {"left": (215, 66), "right": (500, 66), "up": (360, 205), "down": (360, 66)}
 AUTO_SKILL = (89, 500)
+AUTO_SKILL_AT = 60  # frames into a battle that "Auto skill" is tapped
 TAKE_ALL = (600, 93)
 BOWL = (650, 207)
 GO_ON = (360, 640)
@@ -40,6 +41,9 @@ MEAL_DELAYS = (0, 30, 60, 90, 120, 180)  # a meal is tapped again this late whil
 MOST_STEP_TRIES = 3  # presses for one tile of a step that battles keep from moving
 EARLY_FLEE = 30  # a battle the party was seen to lose is fled this many frames in
 REST_READS = (20, 40, 80, 160)  # frames after the first read that the lead's tile is read again
+CAST_LANDS = 90  # a skill cast by a tap lands (and is logged) within this many frames
+CAST_RETRY = 10  # a tap the battle did not take (paused, a chain hand-over) is tried this much later
+MOST_CAST_TRIES = 12
 
 
 class Stuck(Exception):
@@ -49,10 +53,11 @@ class Stuck(Exception):
 class Outcome:
     """What the host left after a run: the screens by frame, the stores, the battle log."""
 
-    def __init__(self, trace, stores, battle_log):
+    def __init__(self, trace, stores, battle_log, pools):
         self.trace = trace
         self.stores = stores
         self.battle_log = battle_log
+        self.pools = pools  # (frame, pool, monster) whenever a battle's pool or monster changed
 
     def screen_at(self, frame):
         name = "-"
@@ -82,6 +87,26 @@ class Outcome:
 
     def fallen(self):
         return self.value("UserDefault.xml", "battle_dead") == "true"
+
+    def party(self):
+        """The party's ids in slot order, as the home wrote "RW_List"."""
+        listed = self.value("UserDefault.xml", "RW_List") or ""
+        return [int(v) for v in listed.split("_") if v.strip().lstrip("-").isdigit()]
+
+    def auto_skill_member(self):
+        return int(self.value("UserDefault.xml", "automatic_people_id") or -1)
+
+    def skills_logged(self, member):
+        return sum(1 for line in self.battle_log if line.startswith("renwu_%d skill_id_" % member))
+
+    def pool_at(self, frame):
+        """The (pool, monster) of the battle after the frame ran, or None outside a battle's lines."""
+        held = None
+        for at, pool, monster in self.pools:
+            if at > frame:
+                break
+            held = (pool, monster)
+        return held
 
 
 def read_store(path):
@@ -207,8 +232,9 @@ class Host:
         with open(input_file, "w") as out:
             out.write(render(inputs, comments=False))
         trace_file = os.path.join(self.work, "trace.txt")
+        pool_file = os.path.join(self.work, "pool.txt")
         command = [self.host, "--headless", "--save-dir", saves, "--input", input_file, "--frames", str(frames),
-                   "--trace", trace_file, "--debug-log-dir", logs] + self.args
+                   "--trace", trace_file, "--battle-trace", pool_file, "--debug-log-dir", logs] + self.args
         if picture:
             command += ["--screenshot", picture]
         result = subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True,
@@ -226,7 +252,9 @@ class Host:
         if os.path.exists(log_file):
             with open(log_file) as lines:
                 battle_log = [line.rstrip("\n") for line in lines]
-        return Outcome(trace, stores, battle_log)
+        with open(pool_file) as lines:
+            pools = [tuple(int(v) for v in line.split()) for line in lines if line.strip()]
+        return Outcome(trace, stores, battle_log, pools)
 
     def picture(self, inputs, frame):
         if not self.pictures:
@@ -271,6 +299,7 @@ class Pilot:
         self.inputs = []
         self.frame = 100
         self.auto_skill = False
+        self.casts = []  # (member, pool, monster or None) for the next battle, in order
         self.flee_at = None  # frames into the next battle to flee it
         self.eat_after_fights = False
         self.flee_losses = False
@@ -445,6 +474,47 @@ class Pilot:
     def autoskill(self):
         self.auto_skill = True
 
+    def cast(self, member, pool, monster=None):
+        self.casts.append((member, pool, monster))
+
+    def _card_of(self, member, started):
+        party = self.at(started).party()
+        if member not in party:
+            self.stuck("member %d is not in the party %s" % (member, party))
+        slot = party.index(member)
+        return 130 + 229 * (slot % 3), 285 if slot < 3 else 109
+
+    def _cast(self, started, after, member, pool, monster):
+        """Taps the member's skill card at the first frame from `after` on at which the pool holds
+        `pool` or more (against `monster`, when given) and the battle takes the tap: a skill of
+        the member's is logged soon after. The frame of the tap."""
+        card = self._card_of(member, started)
+        for _ in range(MOST_CAST_TRIES):
+            outcome = self.at(started + LONGEST_BATTLE)
+            ended = min([at for at, s in outcome.screens_after(started) if s != "BattleScene"] or [1 << 62])
+            frames = [after] + [at for at, _, _ in outcome.pools if after < at < ended]
+            ready = [f for f in frames if f < ended and outcome.pool_at(f) is not None and
+                     outcome.pool_at(f)[0] >= pool and (monster is None or outcome.pool_at(f)[1] == monster)]
+            if not ready:
+                self.stuck("the pool never held %d%s from frame %d to the battle's end at %d" %
+                           (pool, " against monster %d" % monster if monster else "", after, ended))
+            tap = ready[0] + 1
+            without = self.at(tap + CAST_LANDS)
+            self.comment = self.comment or "cast by hand: member %d at a pool of %d" % (member, pool)
+            self.add(tap, "tap %d %d" % card)
+            tapped = self.at(tap + CAST_LANDS)
+            # While auto skill is on, the tap makes the member the one it casts for.
+            chosen = without.auto_skill_member() != member and tapped.auto_skill_member() == member
+            if chosen or tapped.skills_logged(member) > without.skills_logged(member):
+                print("  member %d %s at frame %d (pool %d, monster %d)" %
+                      ((member, "chosen for auto skill" if chosen else "cast", tap) + outcome.pool_at(ready[0])),
+                      flush=True)
+                return tap
+            self.comment = self.inputs[-1][2]
+            del self.inputs[-1]
+            after = tap + CAST_RETRY
+        self.stuck("member %d's card did not cast from frame %d on" % (member, after))
+
     def _battle_start(self):
         outcome = self.at(self.frame)
         if outcome.screen_at(self.frame) != "BattleScene":
@@ -456,16 +526,21 @@ class Pilot:
         before = self.at(started)
         wins_before = before.battle_log.count("win")
         fallen_before = before.fallen()
+        after = started
         if self.auto_skill:
             self.comment = self.comment or "auto skill on"
-            self.add(started + 60, "tap %d %d" % AUTO_SKILL)
+            self.add(started + AUTO_SKILL_AT, "tap %d %d" % AUTO_SKILL)
             self.auto_skill = False
+            after = started + AUTO_SKILL_AT + 1  # a card tapped once it is on chooses the auto-skill member
         flee_at = started + (self.flee_at if self.flee_at is not None else FLEE_AFTER)
         if self.flee_at is not None:
             self.comment = self.comment or "flee"
             self.add(flee_at, "tap %d %d" % FLEE)
             self.flee_at = None
         fled = flee_at < started + FLEE_AFTER
+        for member, pool, monster in self.casts:
+            after = self._cast(started, after, member, pool, monster) + 1
+        self.casts = []
         fought = len(self.inputs)
         polled = started
         while polled + POLL < started + LONGEST_BATTLE:
@@ -567,6 +642,8 @@ def run_command(pilot, words):
         getattr(pilot, name)()
     elif name == "walk":
         pilot.walk(*numbers())
+    elif name == "cast":
+        pilot.cast(*numbers())
     elif name == "eat":
         pilot.eat(*args)
     elif name == "flee":
