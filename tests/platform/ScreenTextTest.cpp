@@ -199,6 +199,9 @@ const Exemption kExemptions[] = {
      "a buff's or a skill's word rises from its member's card under the card's action gauge"},
     {screen_sight::kSeeThroughPanel, "in /$", "battle/nei.png",
      "a buff's or a skill's word rises from its member's card under the auto-cast frame round the card"},
+    {screen_sight::kSeeThroughPanel, "in /HelloWorld/MainScene/Node_text", "du_img/home/home_huode.png",
+     "a gain word rising over the yard goes on under a panel opened over it; only its dark edge stands a point or "
+     "two past the panel's rim, by the screen's edge"},
     {screen_sight::kSeeThroughPanel, "", "battle/ying.png",
      "an achievement's coin flies from its notice over the bar to the money in a fifth of a second"},
     {screen_sight::kMessageLost, "\"Old Zhou is on the way.\"", "",
