@@ -1,19 +1,14 @@
 #include "platform/desktop/BattleTrace.h"
 
-#include <cstring>
-
 #include "battle/BattleScene.h"
 #include "engine/core/Scene.h"
 
 namespace host {
 
 std::unique_ptr<BattleTrace> BattleTrace::open(const std::string& path, std::string& error) {
-  std::FILE* file = std::fopen(path.c_str(), "w");
-  if (!file) {
-    error = "cannot write the battle trace \"" + path + "\": " + std::strerror(errno);
-    return nullptr;
-  }
-  return std::unique_ptr<BattleTrace>(new BattleTrace(file));
+  std::unique_ptr<TraceFile> file = TraceFile::open(path, "battle trace", error);
+  if (!file) return nullptr;
+  return std::unique_ptr<BattleTrace>(new BattleTrace(std::move(file)));
 }
 
 void BattleTrace::afterFrame(uint64_t frame, const engine::Scene* running) {
@@ -29,7 +24,7 @@ void BattleTrace::afterFrame(uint64_t frame, const engine::Scene* running) {
   if (pool == lastPool_ && monster == lastMonster_) return;
   lastPool_ = pool;
   lastMonster_ = monster;
-  std::fprintf(file_.get(), "%llu %d %d\n", static_cast<unsigned long long>(frame), pool, monster);
+  file_->line(frame, std::to_string(pool) + " " + std::to_string(monster));
 }
 
 }  // namespace host

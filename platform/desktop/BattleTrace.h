@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
+
+#include "platform/desktop/TraceFile.h"
 
 namespace engine {
 class Scene;
@@ -20,11 +22,8 @@ class BattleTrace {
   void afterFrame(uint64_t frame, const engine::Scene* running);
 
  private:
-  struct Closer {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-  };
-  explicit BattleTrace(std::FILE* file) : file_(file) {}
-  std::unique_ptr<std::FILE, Closer> file_;
+  explicit BattleTrace(std::unique_ptr<TraceFile> file) : file_(std::move(file)) {}
+  std::unique_ptr<TraceFile> file_;
   int lastPool_ = -1;
   int lastMonster_ = -1;
 };

@@ -3,7 +3,6 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <typeinfo>
 
 #include "engine/core/Scene.h"
@@ -30,19 +29,16 @@ std::string sceneContentName(const engine::Scene* scene) {
 }
 
 std::unique_ptr<SceneTrace> SceneTrace::open(const std::string& path, std::string& error) {
-  std::FILE* file = std::fopen(path.c_str(), "w");
-  if (!file) {
-    error = "cannot write the trace \"" + path + "\": " + std::strerror(errno);
-    return nullptr;
-  }
-  return std::unique_ptr<SceneTrace>(new SceneTrace(file));
+  std::unique_ptr<TraceFile> file = TraceFile::open(path, "trace", error);
+  if (!file) return nullptr;
+  return std::unique_ptr<SceneTrace>(new SceneTrace(std::move(file)));
 }
 
 void SceneTrace::afterFrame(uint64_t frame, const engine::Scene* running) {
   std::string name = sceneContentName(running);
   if (name == last_) return;
   last_ = std::move(name);
-  std::fprintf(file_.get(), "%llu %s\n", static_cast<unsigned long long>(frame), last_.empty() ? "-" : last_.c_str());
+  file_->line(frame, last_.empty() ? "-" : last_);
 }
 
 }  // namespace host
