@@ -54,6 +54,6 @@ void MapWalkingFrameWithHazards(benchmark::State& state) {
     map->zhongxianjing(portraitPoint(0), -12);
   });
 }
-BENCHMARK(MapWalkingFrameWithHazards);
+BENCHMARK(MapWalkingFrameWithHazards)->Iterations(4 * bench::kHallWalkFrames);
 
 }  // namespace

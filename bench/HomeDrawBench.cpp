@@ -1,99 +1,152 @@
 #include <benchmark/benchmark.h>
 
-#include <functional>
 #include <memory>
+#include <string>
+#include <utility>
 
-#include "bench/FrameBudget.h"
+#include "bench/DrawnFrames.h"
+#include "bench/LoadSequence.h"
 #include "bench/MapBenchWorld.h"
 #include "engine/backends/sdl/SdlBackend.h"
+#include "engine/io/SearchPaths.h"
+#include "engine/layout/LayoutLoader.h"
 #include "engine/render/TextureCache.h"
+#include "engine/store/Store.h"
 #include "home/HelloWorld.h"
 
 namespace {
 
-// A panel of the home opened for the first time on a home drawn through SDL's software renderer
-// offscreen at 720 x 1280: its layout, pictures and texts made, and the frame that shows it drawn.
-// Each run opens it on a fresh home whose earlier panels' pictures are gone (untimed), as a
-// player's first open meets it: the home has shown until its menu is up (the menu appears after a
-// second and fades in over another, as the black cover over the home fades out), and for as long
-// as its worker takes to decode the panels' large pictures ahead, which the untimed part waits
-// for. Fails when a quad names a picture that is not drawn.
-void runDrawnFirstOpen(benchmark::State& state, const std::function<void(HelloWorld&)>& open) {
-  engine::SdlBackend::Options options;
-  options.offscreen = true;
-  options.windowSize = {720, 1280};
-  std::unique_ptr<engine::SdlBackend> owned = engine::SdlBackend::create(options);
-  if (!owned) {
-    state.SkipWithError("SDL's offscreen video driver is unavailable");
-    return;
+enum class Layouts { Cold, Warm };
+
+// The frames of an opening timed: the open's own frame and half a second after it, longer than the
+// panels' 0.4 s growth into place.
+constexpr int kOpeningFrames = 16;
+
+// A home drawn through SDL's software renderer offscreen at 720 x 1280, in a world of its own.
+class DrawnHome {
+ public:
+  DrawnHome() {
+    engine::SearchPaths::instance().addSearchPath("res");
+    engine::SearchPaths::instance().addSearchPath("fonts");
   }
-  engine::SdlBackend* backend = owned.get();
-  bench::MapBenchWorld world(std::move(owned));
-  engine::SearchPaths::instance().addSearchPath("res");
-  engine::SearchPaths::instance().addSearchPath("fonts");
-  HelloWorld* home = nullptr;
-  auto freshHome = [&] {
+
+  // A fresh home, whose earlier panels' pictures are gone, shown as a player's first open meets
+  // it: until its menu is up (the menu appears after a second and fades in over another, as the
+  // black cover over the home fades out), and for as long as its worker takes to decode the
+  // panels' large pictures ahead. `Layouts::Cold` reads every layout file anew.
+  void showFresh(Layouts layouts) {
+    engine::Director* director = rig.world().director;
     // The last home and its panel go first, so that no picture of theirs is still cached when the
     // new home asks for its panels' pictures.
-    world.director->replaceScene(engine::Scene::create());
-    world.director->mainLoop();
+    director->replaceScene(engine::Scene::create());
+    director->mainLoop();
     engine::TextureCache::getInstance()->removeUnusedTextures();
+    if (layouts == Layouts::Cold) engine::LayoutLoader::getInstance().clearCache();
     engine::Scene* scene = HelloWorld::createScene();
-    world.director->replaceScene(scene);
-    world.director->mainLoop();
-    world.director->mainLoop();
+    director->replaceScene(scene);
+    director->mainLoop();
+    director->mainLoop();
     // Two seconds of the home's game time in drawn frames of a quarter second, then one of the
     // usual length.
-    const double frame = world.director->getAnimationInterval();
-    world.director->setAnimationInterval(0.25);
-    for (int i = 0; i < 8; ++i) world.director->mainLoop();
-    world.director->setAnimationInterval(frame);
-    world.director->mainLoop();
+    const double frame = director->getAnimationInterval();
+    director->setAnimationInterval(0.25);
+    for (int i = 0; i < 8; ++i) director->mainLoop();
+    director->setAnimationInterval(frame);
+    director->mainLoop();
     engine::TextureCache::getInstance()->removeUnusedTextures();
     home = dynamic_cast<HelloWorld*>(scene->getChildren()[0]);
-    backend->waitForDecodesAhead();
-  };
-  freshHome();
-  size_t notDrawn = 0, notOpened = 0, children = 0;
-  bench::runAgainstFrameBudget(
-      state,
-      [&] {
-        children = home->getChildren().size();
-        open(*home);
-        world.director->mainLoop();
-      },
-      [&] {
-        notDrawn += backend->picturesNotDrawn();
-        notOpened += home->getChildren().size() <= children;
-        freshHome();
-      });
+    rig.backend().waitForDecodesAhead();
+  }
+
+  bench::DrawnRig rig;
+  HelloWorld* home = nullptr;
+};
+
+// A panel of the home opened for the first time, its layout, pictures and texts made, and its
+// whole opening drawn, each frame at the host's pace (see SequenceFigures; `worst_frames` is the
+// frame a player waits longest for), on a fresh home (see DrawnHome; untimed). `Layouts::Cold`
+// opens it as at the first open after a start: each run in a world of its own (a new back end,
+// whose fonts are not open yet; the tables read through the search paths read again) with no
+// layout file read; `Layouts::Warm` in one world after an open of the panel, as at a later visit
+// of the home. Fails when the panel does not open, or when a quad names a picture that is not
+// drawn.
+void runDrawnFirstOpen(benchmark::State& state, Layouts layouts, void (*open)(HelloWorld&)) {
+  auto drawn = std::make_unique<DrawnHome>();
+  if (!drawn->rig.ready(state)) return;
+  if (layouts == Layouts::Warm) {
+    drawn->showFresh(layouts);
+    open(*drawn->home);
+    for (int i = 0; i < kOpeningFrames; ++i) drawn->rig.world().director->mainLoop();
+  }
+  drawn->showFresh(layouts);
+  bench::SequenceFigures figures;
+  size_t notDrawn = 0, notOpened = 0;
+  for (auto _ : state) {
+    engine::Director* director = drawn->rig.world().director;
+    HelloWorld& home = *drawn->home;
+    const size_t children = home.getChildren().size();
+    bench::PacedSequence run(drawn->rig);
+    run.frame([&] {
+      open(home);
+      director->mainLoop();
+    });
+    notOpened += home.getChildren().size() <= children;
+    notDrawn += drawn->rig.backend().picturesNotDrawn();
+    for (int i = 1; i < kOpeningFrames; ++i) {
+      run.frame([&] { director->mainLoop(); });
+      notDrawn += drawn->rig.backend().picturesNotDrawn();
+    }
+    figures.add(run);
+    if (layouts == Layouts::Cold) {
+      drawn.reset();
+      drawn = std::make_unique<DrawnHome>();
+      if (!drawn->rig.ready(state)) return;
+    }
+    drawn->showFresh(layouts);
+  }
+  figures.report(state);
   if (notOpened > 0) state.SkipWithError("the panel did not open");
   if (notDrawn > 0) state.SkipWithError("a picture the frame names was not drawn");
 }
 
-void DrawnFirstOpenAchievements(benchmark::State& state) {
-  runDrawnFirstOpen(state, [](HelloWorld& home) { home.OpenChengJiu(-1); });
-}
-BENCHMARK(DrawnFirstOpenAchievements)->Unit(benchmark::kMillisecond);
+// The panels, each opened as its button opens it.
+struct Panel {
+  const char* benchmark;
+  void (*open)(HelloWorld&);
+};
+constexpr Panel kPanels[] = {
+    {"DrawnFirstOpenAchievements", [](HelloWorld& home) { home.OpenChengJiu(-1); }},
+    {"DrawnFirstOpenMarket", [](HelloWorld& home) { home.Openjishi(-1); }},
+    {"DrawnFirstOpenSettings", [](HelloWorld& home) { home.OpenOptions(-1); }},
+    {"DrawnFirstOpenExpeditionSites", [](HelloWorld& home) { home.OpenTanSuo(-1); }},
+    {"DrawnFirstOpenTreasureBox", [](HelloWorld& home) { home.openMarketBox(); }},
+};
 
-void DrawnFirstOpenMarket(benchmark::State& state) {
-  runDrawnFirstOpen(state, [](HelloWorld& home) { home.Openjishi(-1); });
-}
-BENCHMARK(DrawnFirstOpenMarket)->Unit(benchmark::kMillisecond);
+// Each panel's "/cold" and "/warm" benchmarks.
+const bool kFirstOpensRegistered = [] {
+  for (const Panel& panel : kPanels) {
+    for (auto [suffix, layouts] : {std::pair{"/cold", Layouts::Cold}, std::pair{"/warm", Layouts::Warm}}) {
+      benchmark::RegisterBenchmark(
+          (std::string(panel.benchmark) + suffix).c_str(),
+          [open = panel.open, layouts = layouts](benchmark::State& state) { runDrawnFirstOpen(state, layouts, open); })
+          ->Iterations(7)
+          ->Unit(benchmark::kMillisecond);
+    }
+  }
+  return true;
+}();
 
-void DrawnFirstOpenSettings(benchmark::State& state) {
-  runDrawnFirstOpen(state, [](HelloWorld& home) { home.OpenOptions(-1); });
+// The home loaded as a host just started on a save at home loads it (a save past the opening
+// episode, as at nearly every start), drawn from the loading scene to the home's first second,
+// its pictures decoded through SDL as the host decodes them (see runDrawnLoads).
+void DrawnHomeStart(benchmark::State& state) {
+  bench::runDrawnLoads(state, "HelloWorld", [] {
+    engine::Store& save = engine::Store::select();
+    save.setInt("CG_ok", 1);
+    save.setInt("JuQing_ID", -1);
+    save.setString("current_map_name", "home");
+  });
 }
-BENCHMARK(DrawnFirstOpenSettings)->Unit(benchmark::kMillisecond);
-
-void DrawnFirstOpenExpeditionSites(benchmark::State& state) {
-  runDrawnFirstOpen(state, [](HelloWorld& home) { home.OpenTanSuo(-1); });
-}
-BENCHMARK(DrawnFirstOpenExpeditionSites)->Unit(benchmark::kMillisecond);
-
-void DrawnFirstOpenTreasureBox(benchmark::State& state) {
-  runDrawnFirstOpen(state, [](HelloWorld& home) { home.openMarketBox(); });
-}
-BENCHMARK(DrawnFirstOpenTreasureBox)->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawnHomeStart)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace

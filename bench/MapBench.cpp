@@ -27,13 +27,13 @@ void MapLoadFullSizeLevel(benchmark::State& state) {
 }
 BENCHMARK(MapLoadFullSizeLevel)->Unit(benchmark::kMillisecond);
 
-// One frame while the lead walks with the pad held: actions, streaming, after-step processing,
-// the light pass and the draw. Budget: under 10 % of a frame.
+// One frame while the lead walks the long hall and back with the pad held: actions, streaming,
+// after-step processing, the light pass and the draw. Budget: under 10 % of a frame.
 void MapWalkingFrame(benchmark::State& state) {
   bench::MapBenchWorld world(headless());
   bench::runWalkingFrames(state, world);
 }
-BENCHMARK(MapWalkingFrame);
+BENCHMARK(MapWalkingFrame)->Iterations(4 * bench::kHallWalkFrames);
 
 // One accepted step's after-step processing, from the trim of the tile window to the stored cell.
 void MapAfterStep(benchmark::State& state) {
