@@ -5,64 +5,61 @@
 
 namespace {
 
+struct Edge {
+  float lowY, highY;  // the rows whose centres lie in [lowY, highY) cross it
+  float xAtLow, slope;
+};
+
 struct Run {
   int left, right;  // points left <= x < right
 };
 
-// The points of the row whose centres lie in the triangle: none, or one run (a triangle is convex).
-bool triangleRun(const engine::Vec2 (&t)[3], float centreY, Run& run) {
-  float lo = INFINITY, hi = -INFINITY;
-  for (int k = 0; k < 3; ++k) {
-    const engine::Vec2 a = t[k], b = t[(k + 1) % 3];
-    if (centreY < std::min(a.y, b.y) || centreY > std::max(a.y, b.y)) continue;
-    if (a.y == b.y) {
-      lo = std::min({lo, a.x, b.x});
-      hi = std::max({hi, a.x, b.x});
-      continue;
-    }
-    const float x = a.x + (centreY - a.y) * (b.x - a.x) / (b.y - a.y);
-    lo = std::min(lo, x);
-    hi = std::max(hi, x);
-  }
-  if (lo > hi) return false;
-  // Points whose centre x + 0.5 lies in [lo, hi].
-  run = {static_cast<int>(std::ceil(lo - 0.5f)), static_cast<int>(std::floor(hi - 0.5f)) + 1};
-  return run.left < run.right;
-}
-
 }  // namespace
 
-void fanBoxes(engine::Vec2 eye, const std::vector<engine::Vec2>& hits, std::vector<GlowBox>& out) {
+void fanBoxes(const std::vector<engine::Vec2>& hits, std::vector<GlowBox>& out) {
   out.clear();
   const size_t n = hits.size();
-  if (n < 2) return;
-  float minY = eye.y, maxY = eye.y;
-  for (const engine::Vec2& h : hits) {
-    minY = std::min(minY, h.y);
-    maxY = std::max(maxY, h.y);
+  if (n < 3) return;
+  // The fan round its eye is the polygon through its hits: a row's runs lie between pairs of the
+  // edges it crosses, in order along the row. A level edge is crossed by no row.
+  std::vector<Edge> edges;
+  edges.reserve(n);
+  for (size_t k = 0; k < n; ++k) {
+    engine::Vec2 a = hits[k], b = hits[(k + 1) % n];
+    if (a.y == b.y) continue;
+    if (a.y > b.y) std::swap(a, b);
+    edges.push_back({a.y, b.y, a.x, (b.x - a.x) / (b.y - a.y)});
   }
-  std::vector<Run> runs, merged;
+  if (edges.empty()) return;
+  std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.lowY < b.lowY; });
+  float highest = edges[0].highY;
+  for (const Edge& e : edges) highest = std::max(highest, e.highY);
+  std::vector<const Edge*> active;
+  std::vector<float> xs;
+  std::vector<Run> runs;
   std::vector<size_t> open, stillOpen;  // boxes the row below ended with, by their runs' order
-  for (int row = static_cast<int>(std::floor(minY)); row <= static_cast<int>(std::ceil(maxY)); ++row) {
+  size_t next = 0;
+  for (int row = static_cast<int>(std::floor(edges[0].lowY - 0.5f)); static_cast<float>(row) + 0.5f < highest; ++row) {
     const float centreY = static_cast<float>(row) + 0.5f;
+    while (next < edges.size() && edges[next].lowY <= centreY) active.push_back(&edges[next++]);
+    std::erase_if(active, [&](const Edge* e) { return e->highY <= centreY; });
+    xs.clear();
+    for (const Edge* e : active) xs.push_back(e->xAtLow + (centreY - e->lowY) * e->slope);
+    std::sort(xs.begin(), xs.end());
+    // Points whose centres x + 0.5 lie between a pair; pairs that leave no point between them join.
     runs.clear();
-    for (size_t k = 0; k < n; ++k) {
-      const engine::Vec2 triangle[3] = {eye, hits[k], hits[(k + 1) % n]};
-      Run run;
-      if (triangleRun(triangle, centreY, run)) runs.push_back(run);
-    }
-    std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.left < b.left; });
-    merged.clear();
-    for (const Run& run : runs) {
-      if (!merged.empty() && run.left <= merged.back().right)
-        merged.back().right = std::max(merged.back().right, run.right);
+    for (size_t k = 0; k + 1 < xs.size(); k += 2) {
+      const Run run{static_cast<int>(std::ceil(xs[k] - 0.5f)), static_cast<int>(std::floor(xs[k + 1] - 0.5f)) + 1};
+      if (run.left >= run.right) continue;
+      if (!runs.empty() && run.left <= runs.back().right)
+        runs.back().right = std::max(runs.back().right, run.right);
       else
-        merged.push_back(run);
+        runs.push_back(run);
     }
     // A run the row below had too grows that row's box; any other starts a box.
     stillOpen.clear();
     size_t below = 0;
-    for (const Run& run : merged) {
+    for (const Run& run : runs) {
       while (below < open.size() && out[open[below]].left < run.left) ++below;
       if (below < open.size() && out[open[below]].left == run.left && out[open[below]].right == run.right) {
         ++out[open[below]].top;

@@ -10,8 +10,10 @@ struct GlowBox {
   bool operator==(const GlowBox&) const = default;
 };
 
-// The points of a fan of triangles (eye, hit k, hit k + 1, the last closing on the first) as
-// boxes: a point belongs when its centre lies in a triangle or on its edge, as `fanCovers` says.
-// Each row's runs of points are found, and runs that repeat from row to row make one box, so a
-// fan bounded mostly by walls along the axes takes few boxes. No point is in two boxes.
-void fanBoxes(engine::Vec2 eye, const std::vector<engine::Vec2>& hits, std::vector<GlowBox>& out);
+// The points of the fan of triangles (eye, hit k, hit k + 1, the last closing on the first) as
+// boxes, for a fan whose hits go round its eye in angle order, as a light pass gives them (the fan
+// is then the polygon through its hits): a point belongs when its centre lies inside, as
+// `fanCovers` says. Each row's runs of points are found, and runs that repeat from row to row
+// make one box, so a fan bounded mostly by walls along the axes takes few boxes. No point is in two
+// boxes.
+void fanBoxes(const std::vector<engine::Vec2>& hits, std::vector<GlowBox>& out);

@@ -259,8 +259,8 @@ TEST_F(MapLightTest, TurningTheLeadTurnsTheReach) {
 }
 
 // The glow's boxes hold exactly the points whose centres the fan covers, none twice: on the torch's
-// fan round a pillar (slanted shadow edges) facing up and right, and on a hand-made fan with
-// a hit behind the eye's back, whose triangles fold over one another.
+// fan round a pillar (slanted shadow edges) facing up and right, and on a hand-made fan of five
+// slanted sides.
 TEST_F(MapLightTest, TheGlowsBoxesHoldTheFansPointsOnceEach) {
   MapLevel level = loadMapLevel("lit");
   struct Fan {
@@ -274,11 +274,13 @@ TEST_F(MapLightTest, TheGlowsBoxesHoldTheFansPointsOnceEach) {
     castLight(level.mapTiles, Vec2(360 - 66 * 4, 640 - 66 * 4), rotation, *makeLighting(kTorchLight), pass);
     fans.push_back({rotation == 0 ? "the torch facing up" : "the torch facing right", pass.eye, pass.hits});
   }
-  fans.push_back({"a folded fan", Vec2(50.3f, 40.7f), {Vec2(90.2f, 10.1f), Vec2(20.6f, 95.4f), Vec2(70.9f, 60.2f)}});
+  fans.push_back({"five slanted sides",
+                  Vec2(50.3f, 40.7f),
+                  {Vec2(90.2f, 10.1f), Vec2(95.4f, 70.6f), Vec2(40.3f, 96.2f), Vec2(5.7f, 60.9f), Vec2(20.6f, 5.4f)}});
   for (const Fan& fan : fans) {
     SCOPED_TRACE(fan.name);
     std::vector<GlowBox> boxes;
-    fanBoxes(fan.eye, fan.hits, boxes);
+    fanBoxes(fan.hits, boxes);
     ASSERT_FALSE(boxes.empty());
     float minX = fan.eye.x, maxX = fan.eye.x, minY = fan.eye.y, maxY = fan.eye.y;
     for (Vec2 h : fan.hits) {
@@ -301,7 +303,7 @@ TEST_F(MapLightTest, TheGlowsBoxesHoldTheFansPointsOnceEach) {
   }
   // Rows that repeat make one box: the torch's fan takes far fewer boxes than it has rows.
   std::vector<GlowBox> boxes;
-  fanBoxes(fans[0].eye, fans[0].hits, boxes);
+  fanBoxes(fans[0].hits, boxes);
   EXPECT_LT(boxes.size(), 200u);
 }
 
