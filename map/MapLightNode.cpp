@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/base/Ref.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
 #include "map/Cell.h"
 #include "map/MapLight.h"
 
@@ -21,6 +25,24 @@ void addQuad(engine::DrawList& list, const engine::AffineTransform& t, engine::V
   list.addQuad(quad);
 }
 
+// The warm glow over the lit fan: its colour at its alpha in a picture made once and kept by the
+// picture cache, whose rectangles a frame copies (far cheaper than blended triangles or fills).
+constexpr int kGlowSide = 448;  // the light's reach, 440 points across, fits one piece
+const std::string kGlowPicture = "map_light_glow";
+
+engine::Texture* glowPicture() {
+  engine::TextureCache* cache = engine::TextureCache::getInstance();
+  if (engine::Texture* made = cache->getTextureForKey(kGlowPicture)) return made;
+  std::vector<uint8_t> rgba(static_cast<size_t>(kGlowSide) * kGlowSide * 4);
+  for (size_t i = 0; i < rgba.size(); i += 4) {
+    rgba[i] = 255;
+    rgba[i + 1] = 200;
+    rgba[i + 2] = 120;
+    rgba[i + 3] = 40;
+  }
+  return cache->addImageFromPixels(kGlowPicture, kGlowSide, kGlowSide, rgba);
+}
+
 }  // namespace
 
 MapLightNode* MapLightNode::create() {
@@ -30,33 +52,38 @@ MapLightNode* MapLightNode::create() {
 void MapLightNode::setFan(engine::Vec2 eye, std::vector<engine::Vec2> hits) {
   eye_ = eye;
   hits_ = std::move(hits);
-  darkCellsKnown_ = false;
+  lightKnown_ = false;
 }
 
 void MapLightNode::clear() {
   hits_.clear();
-  darkCellsKnown_ = false;
+  lightKnown_ = false;
 }
 
 void MapLightNode::setMapPosition(engine::Vec2 mapPosition) {
   mapPosition_ = mapPosition;
-  darkCellsKnown_ = false;
+  lightKnown_ = false;
 }
 
-void MapLightNode::findDarkCells() {
-  darkCells_.clear();
+void MapLightNode::findDarkRuns() {
+  darkRuns_.clear();
   const int firstColumn = static_cast<int>(std::floor((-mapPosition_.x - 33) / kCellSize));
   const int firstRow = static_cast<int>(std::floor((-mapPosition_.y - 33) / kCellSize));
   for (int r = firstRow; r <= firstRow + 1280 / kCellPixels + 1; ++r) {
+    bool extending = false;  // whether the cell to the left was dark
     for (int c = firstColumn; c <= firstColumn + 720 / kCellPixels + 1; ++c) {
       const engine::Vec2 centre = mapPosition_ + cellToPixels(Cell{c, r});
       // A cell shows when its centre or its side facing the eye is lit, so walls show their faces.
       engine::Vec2 facing(centre.x + std::clamp(eye_.x - centre.x, -36.0f, 36.0f),
                           centre.y + std::clamp(eye_.y - centre.y, -36.0f, 36.0f));
-      if (!isLit(centre) && !isLit(facing)) darkCells_.push_back(centre);
+      const bool dark = !isLit(centre) && !isLit(facing);
+      if (dark && extending)
+        darkRuns_.back().last = centre;
+      else if (dark)
+        darkRuns_.push_back({centre, centre});
+      extending = dark;
     }
   }
-  darkCellsKnown_ = true;
 }
 
 bool MapLightNode::isLit(engine::Vec2 p) const {
@@ -65,15 +92,32 @@ bool MapLightNode::isLit(engine::Vec2 p) const {
 
 void MapLightNode::draw(engine::DrawList& list, const engine::VisitState& state) {
   const engine::AffineTransform& t = state.transform;
-  // Darkness over the 720 by 1280 view, one cell at a time; the cells change only with the light.
-  if (!darkCellsKnown_) findDarkCells();
+  // Darkness over the 720 by 1280 view, one run of cells at a time: each run's edges are those of
+  // its outer cells, so the runs cover the very pixels the cells did, with a fill each rather
+  // than one a cell. The runs change only with the light.
+  if (!lightKnown_) {
+    findDarkRuns();
+    fanBoxes(hits_, glowBoxes_);
+    lightKnown_ = true;
+  }
   const engine::Color4B dark(0, 0, 0, darkness_);
-  for (const engine::Vec2& centre : darkCells_)
-    addQuad(list, t, centre + engine::Vec2(-33, -33), centre + engine::Vec2(33, -33), centre + engine::Vec2(-33, 33),
-            centre + engine::Vec2(33, 33), dark);
-  // A warm glow over the lit fan: each triangle as a quad whose two left corners meet at the eye.
-  const size_t n = hits_.size();
-  if (n < 2) return;
-  const engine::Color4B glow(255, 200, 120, 40);
-  for (size_t k = 0; k < n; ++k) addQuad(list, t, eye_, hits_[k], eye_, hits_[(k + 1) % n], glow);
+  for (const DarkRun& run : darkRuns_)
+    addQuad(list, t, run.first + engine::Vec2(-33, -33), run.last + engine::Vec2(33, -33),
+            run.first + engine::Vec2(-33, 33), run.last + engine::Vec2(33, 33), dark);
+  // The warm glow over the lit fan, as the boxes of its points, each copied from the glow's picture.
+  if (glowBoxes_.empty()) return;
+  engine::Texture* glow = glowPicture();
+  for (const GlowBox& box : glowBoxes_)
+    for (int bottom = box.bottom; bottom < box.top; bottom += kGlowSide)
+      for (int left = box.left; left < box.right; left += kGlowSide) {
+        const int w = std::min(kGlowSide, box.right - left), h = std::min(kGlowSide, box.top - bottom);
+        engine::DrawQuad& quad = list.appendQuadToWrite();
+        quad = {};
+        quad.texture = &glow->getData();
+        quad.source = {0, 0, static_cast<float>(w), static_cast<float>(h)};
+        engine::DrawList::transformRect(
+            t, {static_cast<float>(left), static_cast<float>(bottom), static_cast<float>(w), static_cast<float>(h)},
+            quad.corners);
+        quad.color = engine::Color4B(255, 255, 255, 255);
+      }
 }

@@ -3,10 +3,12 @@
 #include <vector>
 
 #include "engine/core/Node.h"
+#include "map/LightGlow.h"
 
 // The darkness over the map with the light's hole: the lit polygon is a fan of triangles around
 // the eye, and everything outside it is dark. Without a polygon stencil in the draw list the
-// darkness is laid cell by cell: a cell is dark unless its centre lies inside the fan.
+// darkness is laid by cells: a cell is dark unless its centre lies inside the fan, and each run of
+// dark cells side by side in a row is one rectangle. A warm glow lies over the fan itself.
 class MapLightNode : public engine::Node {
  public:
   static MapLightNode* create();
@@ -24,12 +26,17 @@ class MapLightNode : public engine::Node {
   void draw(engine::DrawList& list, const engine::VisitState& state) override;
 
  private:
-  void findDarkCells();
+  // Dark cells side by side in a row, by the centres of the first and the last.
+  struct DarkRun {
+    engine::Vec2 first, last;
+  };
+  void findDarkRuns();
 
   engine::Vec2 eye_;
   std::vector<engine::Vec2> hits_;
   engine::Vec2 mapPosition_;
   uint8_t darkness_ = 255;
-  std::vector<engine::Vec2> darkCells_;  // centres of the cells the light leaves dark
-  bool darkCellsKnown_ = false;
+  std::vector<DarkRun> darkRuns_;   // the cells the light leaves dark
+  std::vector<GlowBox> glowBoxes_;  // the fan's points
+  bool lightKnown_ = false;         // whether both are found for the light as it stands
 };

@@ -19,6 +19,10 @@ void sortUnique(std::vector<float>& values) {
   values.erase(std::unique(values.begin(), values.end()), values.end());
 }
 
+float area(const PixelBox& b) {
+  return (b.right - b.left) * (b.bottom - b.top);
+}
+
 size_t indexOf(const std::vector<float>& values, float v) {
   return static_cast<size_t>(std::lower_bound(values.begin(), values.end(), v) - values.begin());
 }
@@ -57,6 +61,7 @@ void CoverIndex::clear() {
   filled_.clear();
   covers_.clear();
   askedIn_.clear();
+  lastHider_ = UINT32_MAX;
 }
 
 bool CoverIndex::tilesUnder(const PixelBox& box, int& firstColumn, int& lastColumn, int& firstRow, int& lastRow) const {
@@ -86,10 +91,16 @@ void CoverIndex::add(size_t order, const PixelBox& box) {
 bool CoverIndex::hides(size_t order, const PixelBox& pixels) const {
   if (pixels.empty()) return true;
   const PixelBox need = grown(pixels, 1);
+  // Questions come tile by tile along a quad, and one large cover (a run of darkness, a panel)
+  // often answers many of them.
+  if (lastHider_ < covers_.size() && covers_[lastHider_].order > order &&
+      intersection(covers_[lastHider_].box, need) == need)
+    return true;
   int x0, x1, y0, y1;
   if (!tilesUnder(need, x0, x1, y0, y1)) return false;
   ++question_;
   near_.clear();
+  float nearArea = 0;
   for (int y = y0; y <= y1; ++y)
     for (int x = x0; x <= x1; ++x) {
       const std::vector<uint32_t>& tile = tiles_[static_cast<size_t>(y * kTilesAcross + x)];
@@ -100,12 +111,18 @@ bool CoverIndex::hides(size_t order, const PixelBox& pixels) const {
         askedIn_[*it] = question_;
         PixelBox part = intersection(covers_[*it].box, need);
         if (part.empty()) continue;
-        if (part == need) return true;
+        if (part == need) {
+          lastHider_ = *it;
+          return true;
+        }
         if (near_.size() == kMostCoversAsked) return false;
         near_.push_back(part);
+        nearArea += area(part);
       }
     }
-  if (near_.empty()) return false;
+  // Parts that add up to less than the box leave some of it bare, however they lie; the bound is
+  // loosened by a hair for sums rounded down, and the cells below decide.
+  if (near_.empty() || nearArea < area(need) * (1 - 1e-5f)) return false;
   // The covers' edges cut the box into cells, each wholly inside or outside every cover.
   xs_.assign({need.left, need.right});
   ys_.assign({need.top, need.bottom});

@@ -56,6 +56,7 @@ class CoverIndex {
   std::vector<uint32_t> filled_;              // tiles holding covers, to empty them again
   mutable std::vector<uint64_t> askedIn_;     // by cover: the question that last met it
   mutable uint64_t question_ = 0;
+  mutable uint32_t lastHider_ = UINT32_MAX;  // the cover that alone answered the last hidden box
   // Scratch for one question, kept to spare allocations frame after frame.
   mutable std::vector<PixelBox> near_;
   mutable std::vector<float> xs_, ys_;

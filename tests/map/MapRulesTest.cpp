@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "engine/render/DrawList.h"
 #include "map/Cell.h"
 #include "map/Decorations.h"
+#include "map/LightGlow.h"
 #include "map/MapFixedCells.h"
 #include "map/MapFog.h"
 #include "map/MapLevel.h"
@@ -256,18 +258,69 @@ TEST_F(MapLightTest, TurningTheLeadTurnsTheReach) {
   EXPECT_EQ(pass.angles.size(), 2 * pass.vertices.size());
 }
 
+// The glow's boxes hold exactly the points whose centres the fan covers, none twice: on the torch's
+// fan round a pillar (slanted shadow edges) facing up and right, and on a hand-made fan of five
+// slanted sides.
+TEST_F(MapLightTest, TheGlowsBoxesHoldTheFansPointsOnceEach) {
+  MapLevel level = loadMapLevel("lit");
+  struct Fan {
+    const char* name;
+    Vec2 eye;
+    std::vector<Vec2> hits;
+  };
+  std::vector<Fan> fans;
+  for (float rotation : {0.0f, 90.0f}) {
+    LightPass pass;
+    castLight(level.mapTiles, Vec2(360 - 66 * 4, 640 - 66 * 4), rotation, *makeLighting(kTorchLight), pass);
+    fans.push_back({rotation == 0 ? "the torch facing up" : "the torch facing right", pass.eye, pass.hits});
+  }
+  fans.push_back({"five slanted sides",
+                  Vec2(50.3f, 40.7f),
+                  {Vec2(90.2f, 10.1f), Vec2(95.4f, 70.6f), Vec2(40.3f, 96.2f), Vec2(5.7f, 60.9f), Vec2(20.6f, 5.4f)}});
+  for (const Fan& fan : fans) {
+    SCOPED_TRACE(fan.name);
+    std::vector<GlowBox> boxes;
+    fanBoxes(fan.hits, boxes);
+    ASSERT_FALSE(boxes.empty());
+    float minX = fan.eye.x, maxX = fan.eye.x, minY = fan.eye.y, maxY = fan.eye.y;
+    for (Vec2 h : fan.hits) {
+      minX = std::min(minX, h.x), maxX = std::max(maxX, h.x), minY = std::min(minY, h.y), maxY = std::max(maxY, h.y);
+    }
+    int covered = 0, wrong = 0;
+    for (int y = static_cast<int>(minY) - 2; y <= static_cast<int>(maxY) + 2; ++y)
+      for (int x = static_cast<int>(minX) - 2; x <= static_cast<int>(maxX) + 2; ++x) {
+        int holding = 0;
+        for (const GlowBox& b : boxes) holding += x >= b.left && x < b.right && y >= b.bottom && y < b.top;
+        const bool lit = fanCovers(fan.eye, fan.hits, Vec2(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f));
+        covered += lit;
+        wrong += holding != (lit ? 1 : 0);
+      }
+    EXPECT_GT(covered, 0);
+    EXPECT_EQ(wrong, 0);
+    int area = 0;
+    for (const GlowBox& b : boxes) area += (b.right - b.left) * (b.top - b.bottom);
+    EXPECT_EQ(area, covered);
+  }
+  // Rows that repeat make one box: the torch's fan takes far fewer boxes than it has rows.
+  std::vector<GlowBox> boxes;
+  fanBoxes(fans[0].hits, boxes);
+  EXPECT_LT(boxes.size(), 200u);
+}
+
 // The dark cells are kept from frame to frame, and found again whenever the light or the place of
 // the map changes.
 TEST(MapLight, TheDarknessFollowsEachNewLightAndTheMapsPlace) {
   engine::RefPtr<MapLightNode> node(MapLightNode::create());
   engine::AutoreleasePool::instance().drain();  // no director drains it here; the pointer owns the node
-  // The lower-left corners of the dark cells drawn.
+  // The lower-left corners of the dark cells drawn (each run of cells a rectangle).
   auto darkCells = [&] {
     engine::DrawList list;
     node->draw(list, {});
     std::vector<Vec2> dark;
     for (const engine::DrawList::Command& command : list.commands())
-      if (command.quad.color.a == 255) dark.push_back(command.quad.corners[0]);
+      if (!command.quad.texture && command.quad.color.a == 255)
+        for (float x = command.quad.corners[0].x; x < command.quad.corners[1].x; x += 66)
+          dark.push_back(Vec2(x, command.quad.corners[0].y));
     return dark;
   };
   auto square = [](float half) {
@@ -290,6 +343,63 @@ TEST(MapLight, TheDarknessFollowsEachNewLightAndTheMapsPlace) {
   const std::vector<Vec2> moved = darkCells();
   ASSERT_FALSE(moved.empty());
   EXPECT_EQ(std::fmod(moved[0].x - small[0].x, 66.0f), 33.0f);  // the cells moved with the map
+}
+
+// The darkness is laid as one rectangle for each run of dark cells side by side in a row, with
+// the outer edges of the run's first and last cells: together the cells' very area, no cell twice.
+// The map at (0, 0) puts cell centres at multiples of 66; the view spans columns -1 to 10 and rows
+// -1 to 19. A square light of half side 100 lights the cells whose centre, or side facing the eye
+// (36 nearer), lies in it.
+TEST(MapLight, TheDarkCellsOfARowAreOneRectangleARun) {
+  struct Case {
+    const char* name;
+    Vec2 eye;
+    float half;                                // of the square light; 0 for none
+    int litFrom, litTo, litRowFrom, litRowTo;  // the lit cells' columns and rows
+  };
+  const Case cases[] = {
+      {"no light", Vec2(360, 640), 0, 1, 0, 1, 0},
+      {"a hole in the middle splits its rows in two", Vec2(360, 640), 100, 4, 7, 8, 11},
+      {"a hole at the left edge shortens its rows", Vec2(0, 640), 100, -1, 2, 8, 11},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::RefPtr<MapLightNode> node(MapLightNode::create());
+    engine::AutoreleasePool::instance().drain();
+    node->setMapPosition(Vec2(0, 0));
+    if (c.half > 0)
+      node->setFan(c.eye, {c.eye + Vec2(-c.half, -c.half), c.eye + Vec2(c.half, -c.half), c.eye + Vec2(c.half, c.half),
+                           c.eye + Vec2(-c.half, c.half)});
+    // Each run as its columns and row: the corners of the rectangle it must be.
+    struct Run {
+      int from, to, row;
+    };
+    std::vector<Run> expected;
+    for (int row = -1; row <= 19; ++row) {
+      const bool holed = row >= c.litRowFrom && row <= c.litRowTo;
+      if (!holed || c.litFrom > -1) expected.push_back({-1, holed ? c.litFrom - 1 : 10, row});
+      if (holed && c.litTo < 10) expected.push_back({c.litTo + 1, 10, row});
+    }
+    engine::DrawList list;
+    node->draw(list, {});
+    std::vector<engine::DrawQuad> dark;
+    for (const engine::DrawList::Command& command : list.commands())
+      if (command.quad.color == engine::Color4B(0, 0, 0, 255)) dark.push_back(command.quad);
+    ASSERT_EQ(dark.size(), expected.size());
+    float area = 0;
+    for (size_t k = 0; k < dark.size(); ++k) {
+      const Run& run = expected[k];
+      const float left = 66.0f * run.from - 33, right = 66.0f * run.to + 33;
+      const float bottom = 66.0f * run.row - 33, top = 66.0f * run.row + 33;
+      EXPECT_EQ(dark[k].corners[0], Vec2(left, bottom)) << k;
+      EXPECT_EQ(dark[k].corners[1], Vec2(right, bottom)) << k;
+      EXPECT_EQ(dark[k].corners[2], Vec2(left, top)) << k;
+      EXPECT_EQ(dark[k].corners[3], Vec2(right, top)) << k;
+      area += (dark[k].corners[1].x - dark[k].corners[0].x) * (dark[k].corners[2].y - dark[k].corners[0].y);
+    }
+    const int lit = (c.litTo - c.litFrom + 1) * (c.litRowTo - c.litRowFrom + 1) * (c.half > 0);
+    EXPECT_EQ(area, 66.0f * 66.0f * static_cast<float>(12 * 21 - lit));
+  }
 }
 
 TEST(MapLight, NoLightCastsNothing) {

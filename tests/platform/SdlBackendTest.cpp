@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -304,6 +305,65 @@ TEST_F(SdlBackendTest, ATurnedSheetFrameDrawsEveryTexelInItsUprightPlace) {
     for (int v = 0; v < kH; ++v)
       for (int u = 0; u < kW; ++u)
         EXPECT_EQ(at(100 + 10 * u + 5, 300 + kH * 10 - 10 * v - 5), texel(u, v)) << u << "," << v << " round " << round;
+  }
+}
+
+// A picture turned by quarters about its centre, at one texel a pixel, shows each texel where the
+// turn puts it (a translucent column blended over the frame) and covers the turned rectangle's
+// pixels and no others, with the sine and cosine of a node's turn; drawn again, the same.
+TEST_F(SdlBackendTest, APictureTurnedByQuartersShowsEveryTexelInItsTurnedPlace) {
+  constexpr int kW = 8, kH = 4;
+  auto texel = [](int u, int v) {
+    return Color4B{static_cast<Uint8>(u * 30), static_cast<Uint8>(v * 60), 77, static_cast<Uint8>(u == 5 ? 128 : 255)};
+  };
+  std::string path = writePicture("turn_me.png", kW, kH, [](int u, int v, Uint8* p) {
+    p[0] = static_cast<Uint8>(u * 30);
+    p[1] = static_cast<Uint8>(v * 60);
+    p[2] = 77;
+    p[3] = static_cast<Uint8>(u == 5 ? 128 : 255);
+  });
+  engine::TextureData picture = backend->loadImage(path);
+  ASSERT_NE(picture.handle, nullptr);
+  const Color4B clear{100, 150, 200, 255};
+  // The window pixel (top-left origin, 72 x 128).
+  auto pixel = [&](int x, int y) { return at(static_cast<float>(x * 10 + 5), static_cast<float>(1280 - y * 10 - 5)); };
+  for (float degrees : {90.0f, 180.0f, 270.0f, -90.0f}) {
+    const int quarters = (static_cast<int>(degrees) / 90 + 4) % 4;
+    const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
+    const float c = std::cos(radians), s = std::sin(radians);
+    const engine::AffineTransform turn{10 * c, -10 * s, 10 * s, 10 * c, 360, 640};  // as a node turns
+    const int w = quarters % 2 ? kH : kW, h = quarters % 2 ? kW : kH;
+    const int left = 36 - w / 2, top = 64 - h / 2;
+    for (int round = 0; round < 2; ++round) {
+      SCOPED_TRACE(testing::Message() << degrees << " degrees, round " << round);
+      DrawList list;
+      DrawQuad q = quad(0, 0, 0, 0, {255, 255, 255, 255}, BlendFunc::ALPHA_PREMULTIPLIED);
+      DrawList::transformRect(turn, {-kW / 2.0f, -kH / 2.0f, kW, kH}, q.corners);
+      q.texture = &picture;
+      q.source = {0, 0, kW, kH};
+      list.addQuad(q);
+      drawAndRead(list, clear);
+      for (int v = 0; v < kH; ++v)
+        for (int u = 0; u < kW; ++u) {
+          const int x = quarters == 0 ? u : quarters == 1 ? kH - 1 - v : quarters == 2 ? kW - 1 - u : v;
+          const int y = quarters == 0 ? v : quarters == 1 ? u : quarters == 2 ? kH - 1 - v : kW - 1 - u;
+          const Color4B t = texel(u, v);
+          auto mix = [&](Uint8 a, Uint8 b) { return static_cast<Uint8>((a * t.a + b * (255 - t.a)) / 255); };
+          const Color4B expected{mix(t.r, clear.r), mix(t.g, clear.g), mix(t.b, clear.b), 255};
+          if (t.a == 255)
+            EXPECT_EQ(pixel(left + x, top + y), expected) << u << "," << v;
+          else
+            expectNear(pixel(left + x, top + y), expected, 2);
+        }
+      for (int x = left - 1; x <= left + w; ++x) {
+        EXPECT_EQ(pixel(x, top - 1), clear) << x;
+        EXPECT_EQ(pixel(x, top + h), clear) << x;
+      }
+      for (int y = top; y < top + h; ++y) {
+        EXPECT_EQ(pixel(left - 1, y), clear) << y;
+        EXPECT_EQ(pixel(left + w, y), clear) << y;
+      }
+    }
   }
 }
 

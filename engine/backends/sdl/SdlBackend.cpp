@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+#include "engine/backends/sdl/QuarterTurn.h"
 #include "engine/backends/sdl/SdlImage.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -81,6 +82,17 @@ void windowVertices(const DrawQuad& quad, SDL_Color color, const View& view, con
     Vec2 p = view.designToWindow(quad.corners[i]);
     out[i] = {{p.x, p.y}, color, uv[i]};
   }
+}
+
+// A quad turned by quarters laid upright on its rectangle (design space, y up), the corners a
+// turn's sine and cosine left a hair off its edges put on them.
+void squareCorners(Vec2 (&c)[4]) {
+  const float left = std::min({c[0].x, c[1].x, c[2].x, c[3].x}), right = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
+  const float bottom = std::min({c[0].y, c[1].y, c[2].y, c[3].y}), top = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
+  c[0] = {left, bottom};
+  c[1] = {right, bottom};
+  c[2] = {left, top};
+  c[3] = {right, top};
 }
 
 bool samePoint(const SDL_Vertex& a, const SDL_Vertex& b) {
@@ -489,7 +501,7 @@ void SdlBackend::drawStencil(SDL_Texture* mask, const OpenClip& clip, bool piece
   }
 }
 
-SdlBackend::QuadPlan SdlBackend::plan(const DrawQuad& quad, bool onFrame) const {
+SdlBackend::QuadPlan SdlBackend::plan(const DrawQuad& quad, const Vec2 (&window)[4], bool onFrame) const {
   QuadPlan p;
   p.blend = sdlBlendFor(quad.blend, ctx_->customBlendModes());
   if (p.blend.skip) return p;
@@ -497,14 +509,26 @@ SdlBackend::QuadPlan SdlBackend::plan(const DrawQuad& quad, bool onFrame) const 
   // A picture waiting off the frame (a popup moved aside) gets no texture or turned copy yet.
   p.offFrame = !onFrame;
   if (p.offFrame) return p;
-  if (p.image && quad.sourceRotated) {
-    const Rect s = sourceOf(quad, static_cast<float>(p.image->width()), static_cast<float>(p.image->height()));
-    if (whole(s.getMinX()) && whole(s.getMinY()) && whole(s.size.width) && whole(s.size.height)) {
-      const SDL_Rect region{static_cast<int>(s.getMinX()), static_cast<int>(s.getMinY()),
-                            static_cast<int>(s.size.width), static_cast<int>(s.size.height)};
-      if (SdlImage* turned = p.image->upright(region)) {
+  const Rect s =
+      p.image ? sourceOf(quad, static_cast<float>(p.image->width()), static_cast<float>(p.image->height())) : Rect{};
+  if (p.image && whole(s.getMinX()) && whole(s.getMinY()) && whole(s.size.width) && whole(s.size.height)) {
+    SDL_Rect region{static_cast<int>(s.getMinX()), static_cast<int>(s.getMinY()), static_cast<int>(s.size.width),
+                    static_cast<int>(s.size.height)};
+    // A sheet frame stored turned is turned back first; a quad turned by quarters then takes a copy
+    // turned as it is, so that both draw as rectangle copies.
+    if (quad.sourceRotated) {
+      if (SdlImage* upright = p.image->turned(region, 3)) {
+        p.image = upright;
+        p.upright = true;
+        region = {0, 0, upright->width(), upright->height()};
+      }
+    }
+    const std::optional<QuarterTurn> turn = quad.sourceRotated && !p.upright ? std::nullopt : quarterTurnOf(window);
+    if (turn && turn->quarters != 0) {
+      if (SdlImage* turned = p.image->turned(region, turn->quarters)) {
         p.image = turned;
         p.upright = true;
+        p.squared = true;
       }
     }
   }
@@ -542,7 +566,7 @@ void SdlBackend::planFrame(const DrawList& list, const View& view) {
     if (command.kind != DrawList::Kind::Quad) continue;
     Vec2 corners[4];
     for (int k = 0; k < 4; ++k) corners[k] = view.designToWindow(command.quad.corners[k]);
-    plans_[i] = plan(command.quad, !pixelsTouched(corners, frame).empty());
+    plans_[i] = plan(command.quad, corners, !pixelsTouched(corners, frame).empty());
     const QuadPlan& p = plans_[i];
     const bool textureMissing = p.image && !p.texture && !p.offFrame;
     if (command.quad.texture && !p.blend.skip && (!p.image || p.image->context() != ctx_.get() || textureMissing))
@@ -560,6 +584,7 @@ void SdlBackend::drawQuad(size_t order, const DrawQuad& given, const View& view)
     turned = given;
     turned.source = {0, 0, static_cast<float>(p.image->width()), static_cast<float>(p.image->height())};
     turned.sourceRotated = false;
+    if (p.squared) squareCorners(turned.corners);
   }
   const DrawQuad& quad = p.upright ? turned : given;
   // At 1 of 255 a blend moves no pixel by more than one level (a cover that only takes touches).

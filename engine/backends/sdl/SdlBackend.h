@@ -82,7 +82,8 @@ class SdlBackend : public Backend {
     bool overlay = false;             // blended so that alpha 0 leaves the frame as it was
     bool copiesOpaqueTexels = false;  // over opaque texels, the same as a copy
     bool opaque = false;              // sets every pixel it covers without reading the frame
-    bool upright = false;             // image is the upright copy of a turned source
+    bool upright = false;             // image is a turned copy of the source, drawn whole
+    bool squared = false;             // the quad is turned by quarters: drawn upright on its rectangle
     bool offFrame = false;            // touches no pixel of the frame: its picture is left as it is
   };
   // How a box of a triangle's pixels is drawn.
@@ -108,7 +109,8 @@ class SdlBackend : public Backend {
   bool ensureCanvas();
   bool ensureLayer(size_t depth);
   void destroyLayers();
-  QuadPlan plan(const DrawQuad& quad, bool onFrame) const;
+  // `window`: the quad's corners in window pixels.
+  QuadPlan plan(const DrawQuad& quad, const Vec2 (&window)[4], bool onFrame) const;
   // Plans every quad of the list and, with the shortcuts, finds the covers.
   void planFrame(const DrawList& list, const View& view);
   void drawQuad(size_t order, const DrawQuad& quad, const View& view);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <array>
 #include <cstring>
 #include <mutex>
 #include <vector>
@@ -216,11 +217,12 @@ bool SdlImage::makeScaledCopy(const ScaleKey& key) {
   return true;
 }
 
-SdlImage* SdlImage::upright(const SDL_Rect& region) {
-  const std::array<int, 4> key{region.x, region.y, region.w, region.h};
-  if (auto it = upright_.find(key); it != upright_.end()) return it->second.get();
-  std::shared_ptr<SdlImage>& made = upright_[key];  // null stays: a copy that fails is not tried again
-  if (region.x < 0 || region.y < 0 || region.w <= 0 || region.h <= 0 || region.x + region.w > width_ ||
+SdlImage* SdlImage::turned(const SDL_Rect& region, int quarters) {
+  quarters = ((quarters % 4) + 4) % 4;
+  const std::array<int, 5> key{region.x, region.y, region.w, region.h, quarters};
+  if (auto it = turned_.find(key); it != turned_.end()) return it->second.get();
+  std::shared_ptr<SdlImage>& made = turned_[key];  // null stays: a copy that fails is not tried again
+  if (quarters == 0 || region.x < 0 || region.y < 0 || region.w <= 0 || region.h <= 0 || region.x + region.w > width_ ||
       region.y + region.h > height_)
     return nullptr;
   std::vector<Uint32> texels(static_cast<size_t>(region.w) * static_cast<size_t>(region.h));
@@ -234,15 +236,22 @@ SdlImage* SdlImage::upright(const SDL_Rect& region) {
     SDL_Texture* straight = textures_[static_cast<int>(TextureVariant::Straight)];
     if (!straight || !drawnInto(straight, &region, region.w, region.h, nullptr, texels)) return nullptr;
   }
-  // The region's top-right texel is the picture's top-left; the picture's rows run down the
-  // region's columns from the right.
-  SDL_Surface* turned = SDL_CreateRGBSurfaceWithFormat(0, region.h, region.w, 32, kPixelFormat);
-  if (!turned) return nullptr;
-  for (int v = 0; v < turned->h; ++v) {
-    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(turned->pixels) + v * turned->pitch);
-    for (int u = 0; u < turned->w; ++u) row[u] = texels[static_cast<size_t>(u) * region.w + (region.w - 1 - v)];
+  // Turned clockwise a quarter, the region's bottom-left texel comes to the top-left; turned
+  // back (three quarters), its top-right does.
+  const bool across = quarters % 2 == 1;
+  SDL_Surface* copy =
+      SDL_CreateRGBSurfaceWithFormat(0, across ? region.h : region.w, across ? region.w : region.h, 32, kPixelFormat);
+  if (!copy) return nullptr;
+  const int lastX = region.w - 1, lastY = region.h - 1;
+  for (int v = 0; v < copy->h; ++v) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(copy->pixels) + v * copy->pitch);
+    for (int u = 0; u < copy->w; ++u) {
+      const int x = quarters == 1 ? v : quarters == 2 ? lastX - u : lastX - v;
+      const int y = quarters == 1 ? lastY - u : quarters == 2 ? lastY - v : u;
+      row[u] = texels[static_cast<size_t>(y) * region.w + x];
+    }
   }
-  made = fromPixels(ctx_, turned);
+  made = fromPixels(ctx_, copy);
   return made.get();
 }
 

@@ -81,10 +81,12 @@ class SdlImage {
   };
   const ScaledCopy* scaledCopy(TextureVariant variant, const SDL_Rect& texels, int w, int h, uint64_t frame);
 
-  // The texels of a region that holds a picture turned a quarter clockwise, turned upright into
-  // a picture of their own: made the first time a frame draws the region, then kept, so that a
-  // turned sheet frame draws as a rectangle copy. Null if it cannot be made.
-  SdlImage* upright(const SDL_Rect& region);
+  // The texels of a region turned `quarters` quarter turns clockwise into a picture of their own:
+  // made the first time a frame draws the region so, then kept, so that a turned sheet frame (a
+  // region holding its picture turned a quarter clockwise, turned back by three) or a picture
+  // drawn turned a quarter, a half or three quarters draws as a rectangle copy. Null if it cannot
+  // be made, and for no turn.
+  SdlImage* turned(const SDL_Rect& region, int quarters);
 
   int width() const { return width_; }
   // The renderer's context the textures were made on.
@@ -113,7 +115,7 @@ class SdlImage {
   bool drawnInto(SDL_Texture* source, const SDL_Rect* texels, int w, int h, SDL_Texture** copy,
                  std::vector<uint32_t>& pixels) const;
 
-  std::map<std::array<int, 4>, std::shared_ptr<SdlImage>> upright_;  // by region: x, y, w, h
+  std::map<std::array<int, 5>, std::shared_ptr<SdlImage>> turned_;  // by region (x, y, w, h) and quarters
   std::shared_ptr<SdlContext> ctx_;
   std::optional<Color4B> solid_;
   std::optional<ScaleKey> lastScaleAsked_, scaledKey_;
