@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 // The battle and result pictures preloaded before a map, in loading order.
 inline constexpr const char* kLoadingBattlePictures[] = {
     "qzr_donghua/win/g2.png",
@@ -51,5 +54,19 @@ inline constexpr const char* kLoadingBattlePictures[] = {
 
 static_assert(sizeof kLoadingBattlePictures / sizeof kLoadingBattlePictures[0] == 45);
 
+// Loaded last, its callback opens the next scene.
+inline constexpr const char* kLoadingDonePicture = "hei.png";
+
 // The maps that have a battle backdrop "battle/<name>.jpg".
 inline constexpr const char* kLoadingBattleMaps[] = {"map1", "map2", "map3", "map4", "map5"};
+
+// What the loading step loads at once before the map of this name, in loading order: its battle
+// backdrop, then the battle and result pictures; nothing before home or for a name that is no safe
+// map name.
+std::vector<std::string> loadingBattlePictures(const std::string& name);
+// The map's sheet: its frames and its picture.
+std::string mapSheetFrames(const std::string& name);
+std::string mapSheetPicture(const std::string& name);
+// Every picture the loading scene and the scene it opens load as they begin, in the order they are
+// loaded: what the loading screen's frames can decode ahead.
+std::vector<std::string> picturesAhead(const std::string& name);

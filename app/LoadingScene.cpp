@@ -1,8 +1,5 @@
 #include "app/LoadingScene.h"
 
-#include <algorithm>
-#include <string_view>
-
 #include "app/LoadingPictures.h"
 #include "app/LoadingTips.h"
 #include "common/MapNames.h"
@@ -104,32 +101,58 @@ void LoadingScene::SaveMapData() {
   snapshots::writeFull();
 }
 
+void LoadingScene::onEnter() {
+  Layer::onEnter();
+  // In the next frame, once the scene left behind is gone with what it held; and not in init,
+  // since that scene forgets what it had decoded ahead as it exits.
+  if (Store::named().getInt("CG_ok") == 1) scheduleOnce([this](float) { decodeAhead(); }, 0, "decodeAhead");
+}
+
+void LoadingScene::decodeAhead() {
+  TextureCache* textures = TextureCache::getInstance();
+  // What only the cache still holds is shown by nothing; the world about to be built loads what it
+  // shows.
+  textures->removeUnusedTextures();
+  const std::vector<std::string> pictures =
+      picturesAhead(repairedName(Store::named().getString(shared_keys::kCurrentMapName)));
+  textures->decodeAhead(pictures);
+}
+
+void LoadingScene::onExit() {
+  // What the next scene did not take as it began.
+  TextureCache::getInstance()->forgetDecodedAhead();
+  Layer::onExit();
+}
+
+std::string LoadingScene::repairedName(const std::string& name) {
+  if (name == "Home") return "home";
+  // A name no level answers (damage, an edit, a map of another pack) would build a black map with
+  // no way out at every start: the game goes home instead.
+  if (!name.empty() && name != "home" && !isKnownMapName(name)) return "home";
+  return name;
+}
+
 void LoadingScene::loading(float) {
   const NamedStore store = Store::named();
   std::string name = store.getString(shared_keys::kCurrentMapName);
   SpriteFrameCache::getInstance()->removeSpriteFrames();
+  // The sheets those frames held.
+  TextureCache::getInstance()->removeUnusedTextures();
   if (name.size() > 3) SaveMapData();
-  if (name == "Home") {
-    name = "home";
+  if (const std::string repaired = repairedName(name); repaired != name) {
+    if (name != "Home")
+      log(LogLevel::Error, "loading: the stored map name \"%s\" is no map of the pack; the game starts at home",
+          printableName(name).c_str());
+    name = repaired;
     store.setString(shared_keys::kCurrentMapName, name);
   }
-  // A name no level answers (damage, an edit, a map of another pack) would build a black map with
-  // no way out at every start: the game goes home instead, and the name is repaired as "Home" is.
-  if (!name.empty() && name != "home" && !isKnownMapName(name)) {
-    log(LogLevel::Error, "loading: the stored map name \"%s\" is no map of the pack; the game starts at home",
-        printableName(name).c_str());
-    name = "home";
-    store.setString(shared_keys::kCurrentMapName, name);
-  }
-  if (name != "home" && isSafeMapName(name)) {
+  const std::vector<std::string> pictures = loadingBattlePictures(name);
+  if (!pictures.empty()) {
     TextureCache* textures = TextureCache::getInstance();
-    if (std::find(std::begin(kLoadingBattleMaps), std::end(kLoadingBattleMaps), std::string_view(name)) !=
-        std::end(kLoadingBattleMaps))
-      textures->addImage("battle/" + name + ".jpg");
-    for (const char* picture : kLoadingBattlePictures) textures->addImage(picture);
-    SpriteFrameCache::getInstance()->addSpriteFramesWithFile("map/" + name + ".plist", "map/" + name + ".png");
+    for (const std::string& picture : pictures) textures->addImage(picture);
+    SpriteFrameCache::getInstance()->addSpriteFramesWithFile(mapSheetFrames(name), mapSheetPicture(name));
   }
-  TextureCache::getInstance()->addImageAsync("hei.png", this, callfuncOSelector(&LoadingScene::onPreloaded));
+  TextureCache::getInstance()->addImageAsync(kLoadingDonePicture, this, callfuncOSelector(&LoadingScene::onPreloaded));
 }
 
 void LoadingScene::onPreloaded(Ref* texture) {

@@ -17,6 +17,8 @@ class LoadingScene : public engine::Layer {
   static engine::Scene* createScene();
   static LoadingScene* create();
   bool init() override;
+  void onEnter() override;
+  void onExit() override;
 
   static float getARandomNumber(unsigned a, unsigned b);
   // Pieces between separators, the last (possibly empty) remainder included.
@@ -28,6 +30,10 @@ class LoadingScene : public engine::Layer {
   void SaveMapData();
 
  private:
+  // The stored name as the loading goes by it: "Home" is home, and so is a name no level answers.
+  static std::string repairedName(const std::string& name);
   void showTip();
+  // Lets go what the last world showed and has the pictures of the next decoded ahead.
+  void decodeAhead();
   void onPreloaded(engine::Ref* texture);
 };

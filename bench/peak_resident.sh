@@ -1,13 +1,21 @@
 #!/usr/bin/env bash
 # Plays one recorded replay on the built host, headless, with the replay's own flags, start folder
 # and input, three times, and prints each run's whole-process peak resident set and their median.
-#   bench/peak_resident.sh <host binary> [replay name, default map5_run]
+# With --drawn each run draws its frames offscreen through SDL's software renderer, as a window does.
+#   bench/peak_resident.sh [--drawn] <host binary> [replay name, default map5_run]
 set -euo pipefail
+drawn=""
+if [ "${1:-}" = "--drawn" ]; then
+  drawn=1
+  shift
+fi
 host="$1"
 replay="$(dirname "${BASH_SOURCE[0]}")/../tests/replays/${2:-map5_run}"
 assets="$(dirname "${BASH_SOURCE[0]}")/../assets"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+shot=()
+[ -n "$drawn" ] && shot=(--screenshot "$work/last.png")
 flags=$(sed 's/#.*//' "$replay/flags")
 peaks=()
 for run in 1 2 3; do
@@ -17,7 +25,7 @@ for run in 1 2 3; do
   # shellcheck disable=SC2086
   TZ=UTC /usr/bin/time -f "%M" -o "$work/peak" "$host" --headless --assets "$assets" \
     --save-dir "$work/prefs" --input "$replay/input.txt" --log "$work/log.txt" \
-    --debug-log-dir "$work/logs" $flags >/dev/null
+    --debug-log-dir "$work/logs" "${shot[@]}" $flags >/dev/null
   peaks+=("$(cat "$work/peak")")
 done
 printf '%s\n' "${peaks[@]}" | sort -n | awk '

@@ -25,6 +25,7 @@
 #include "home/HomeMenuNames.h"
 #include "home/HomePanelPictures.h"
 #include "home/HomeSave.h"
+#include "home/HomeStartPictures.h"
 #include "home/economy/JiShiPanel.h"
 #include "home/economy/Market.h"
 #include "home/services/DuiHuanMa.h"
@@ -71,7 +72,7 @@ bool HelloWorld::init() {
   if (engine::Director::getInstance()->getVisibleSize().width == 960) setPositionX(120);
   listenForTouchesAndKeys();
   clearMapHandOver();
-  engine::Sprite* frame = engine::Sprite::create("du_img/ipad.png");
+  engine::Sprite* frame = engine::Sprite::create(kHomeFramePicture);
   frame->setPosition(360, 640);
   addChild(frame, kFrameZ);
   startCompanionScreens();
@@ -200,7 +201,7 @@ void HelloWorld::buildHomeLayout() {
   shuohuaNode = bubble;
 
   registerMyClassReader();
-  homeUI = loadMyClassRoot("res/" + resPath + "MainScene.csb", "home");
+  homeUI = loadMyClassRoot("res/" + resPath + kHomeLayout, "home");
   if (homeUI) {
     addChild(homeUI);
     homeUI->setCallBackFunc(this, engine::callfuncNSelector(&HelloWorld::CallBackHome));

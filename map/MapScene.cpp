@@ -16,6 +16,7 @@
 #include "map/MapItems.h"
 #include "map/MapLightNode.h"
 #include "map/MapSave.h"
+#include "map/MapStartPictures.h"
 #include "map/MapStrings.h"
 #include "map/animations/ActionList.h"
 #include "screens/Memorandum.h"
@@ -151,7 +152,7 @@ void MapScene::buildFixedNodes() {
   }
   rootNode->addChild(peopleNode, 12);
   rootNode->addChild(peopleInfoNode, 16);
-  auto* vignette = engine::Sprite::create("kou1.png");
+  auto* vignette = engine::Sprite::create(kVignettePicture);
   vignette->setPosition(360, 640);
   vignette->setScaleX(0.6666f);
   rootNode->addChild(vignette, 1, "kou1");

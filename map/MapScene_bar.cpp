@@ -9,6 +9,7 @@
 #include "map/MapItems.h"
 #include "map/MapSave.h"
 #include "map/MapScene.h"
+#include "map/MapStartPictures.h"
 #include "screens/Memorandum.h"
 
 namespace {
@@ -74,7 +75,7 @@ void MapScene::addBottomView() {
       {&MapScene::keyRight, "virtual_key_right", {500, 66.5f}},
   };
 
-  auto* background = engine::Sprite::create("map/information/information_bottom_bg.png");
+  auto* background = engine::Sprite::create(kBarPicture);
   background->setAnchorPoint(engine::Vec2(0, 0));
   rootNode->addChild(background, 10);
 

@@ -15,6 +15,7 @@
 #include "engine/ui/Menu.h"
 #include "map/MapSave.h"
 #include "map/MapScene.h"
+#include "map/MapStartPictures.h"
 #include "map/MapStoreState.h"
 #include "model/DialogueRules.h"
 
@@ -100,7 +101,7 @@ void MapScene::ChengJiuMsgbox(float delay) {
     addChild(holder, kNoticeZ);
     const std::pair<float, bool> boxes[] = {{-360, true}, {1080, false}};
     for (auto [startX, sounds] : boxes) {
-      auto* box = engine::Sprite::create("du_img/msgbox.png");
+      auto* box = engine::Sprite::create(kNoticeBoxPicture);
       box->setPosition(startX, 900);
       box->setOpacity(0);
       holder->addChild(box, 10);

@@ -17,6 +17,7 @@
 #include "map/DiscussionScroll.h"
 #include "map/LineFit.h"
 #include "map/MapScene.h"
+#include "map/MapStartPictures.h"
 #include "map/TapMenus.h"
 
 // The tips panels, choice boxes and the memorandum page of the script events.
@@ -162,7 +163,7 @@ void MapScene::showMsgbox(const std::string& words) {
   auto* holder = engine::Node::create();
   rootNode->addChild(holder, 9999);
   for (float from : {-360.0f, 1080.0f}) {
-    auto* banner = engine::Sprite::create("du_img/msgbox.png");
+    auto* banner = engine::Sprite::create(kNoticeBoxPicture);
     banner->setPosition(from, 900);
     if (from < 0) banner->setOpacity(0);
     holder->addChild(banner, 10);

@@ -8,10 +8,11 @@
 #include "engine/layout/LayoutLoader.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
+#include "map/MapStartPictures.h"
 
 namespace {
 
-constexpr const char* kCover = "qzr_donghua/new_combat/black_bg.png";
+constexpr const char* kCover = kGuideCoverPicture;
 constexpr int kBlockerZ = 999;
 constexpr int kPageZ = 10;
 constexpr int kContinueZ = 1999;

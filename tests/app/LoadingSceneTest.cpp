@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -11,6 +14,8 @@
 #include "app/LoadingTips.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingAudio.h"
+#include "engine/backends/headless/HeadlessBackend.h"
+#include "engine/io/ImageHeader.h"
 #include "engine/io/PropertyList.h"
 #include "engine/io/SearchPaths.h"
 #include "engine/render/Label.h"
@@ -249,6 +254,88 @@ TEST_F(LoadingSceneTest, EveryPreloadedBattlePictureIsInThePack) {
   for (const char* map : kLoadingBattleMaps) {
     EXPECT_TRUE(engine::SearchPaths::instance().exists(std::string("battle/") + map + ".jpg")) << map;
   }
+}
+
+// Records which pictures are asked for ahead and which are loaded, in order; forgetting drops what
+// was asked for, as a back end that decodes ahead does.
+class DecodingAheadBackend : public engine::HeadlessBackend {
+ public:
+  struct Load {
+    std::string path;
+    bool ready;  // asked for ahead and not forgotten since
+  };
+  void decodeAhead(std::span<const std::string> paths) override { asked.insert(paths.begin(), paths.end()); }
+  void forgetDecodedAhead() override { asked.clear(); }
+  engine::TextureData loadImage(const std::string& path) override {
+    loads.push_back({path, asked.erase(path) > 0});
+    return HeadlessBackend::loadImage(path);
+  }
+  std::set<std::string> asked;
+  std::vector<Load> loads;
+};
+
+size_t pixelsOf(const std::string& path) {
+  std::optional<engine::ImageSize> size = engine::readImageSize(path);
+  return size ? static_cast<size_t>(size->width) * static_cast<size_t>(size->height) : 0;
+}
+
+TEST_F(LoadingSceneTest, TheNextScenesPicturesAreDecodedAheadOverTheLoadingScreen) {
+  auto* backend = new DecodingAheadBackend;
+  director->setBackend(std::unique_ptr<engine::Backend>(backend));
+  store().setString("current_map_name", "home");
+  openLoading();
+  ASSERT_NE(dynamic_cast<HelloWorld*>(handOver()), nullptr);
+  struct Case {
+    const char* map;
+    bool home;
+  };
+  // From the running home, which forgets what it decoded ahead as it exits, and back.
+  for (const Case& c : {Case{"map3", false}, Case{"home", true}}) {
+    SCOPED_TRACE(c.map);
+    store().setString("current_map_name", c.map);
+    openLoading();
+    runSeconds(0.4);
+    backend->loads.clear();
+    engine::Layer* next = handOver();
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(dynamic_cast<HelloWorld*>(next) != nullptr, c.home);
+    size_t large = 0;
+    for (const DecodingAheadBackend::Load& load : backend->loads) {
+      // Every picture that takes milliseconds to decode, and every picture of the loading step.
+      const bool preload = (!c.home && (load.path.find("/qzr_donghua/") != std::string::npos ||
+                                        load.path.find("/battle/map3.jpg") != std::string::npos)) ||
+                           load.path.find("/hei.png") != std::string::npos;
+      if (pixelsOf(load.path) < 64 * 1024 && !preload) continue;
+      ++large;
+      EXPECT_TRUE(load.ready) << load.path << " was decoded as it was loaded";
+    }
+    EXPECT_GE(large, c.home ? 2u : 45u);
+  }
+}
+
+TEST_F(LoadingSceneTest, TheLastWorldsTexturesAreLetGoAndWhatIsShownIsKept) {
+  store().setString("current_map_name", "home");
+  openLoading();
+  ASSERT_NE(dynamic_cast<HelloWorld*>(handOver()), nullptr);
+  engine::TextureCache* cache = engine::TextureCache::getInstance();
+  ASSERT_NE(cache->getTextureForKey("du_img/ipad.png"), nullptr);
+  // Something else still shows one of the home's pictures.
+  engine::RefPtr<engine::Sprite> held(engine::Sprite::create("du_img/home/home_ditu.png"));
+  store().setString("current_map_name", "map3");
+  openLoading();
+  // Up to the loading step, which preloads the battle's backdrop after letting go.
+  ASSERT_GT(framesUntil([cache] { return cache->getTextureForKey("battle/map3.jpg") != nullptr; }, 60), 0);
+  LoadingScene* loading = runningLayer<LoadingScene>();
+  ASSERT_NE(loading, nullptr);
+  EXPECT_EQ(cache->getTextureForKey("du_img/ipad.png"), nullptr);
+  EXPECT_EQ(cache->getTextureForKey("du_img/home/home_ditu.png"), held->getTexture());
+  for (engine::Node* child : loading->getChildren()) {
+    if (auto* picture = dynamic_cast<engine::Sprite*>(child)) {
+      EXPECT_EQ(cache->getTextureForKey(picture->getTexture()->getName()), picture->getTexture())
+          << picture->getTexture()->getName();
+    }
+  }
+  EXPECT_NE(dynamic_cast<MapScene*>(handOver()), nullptr);
 }
 
 class CutSceneTest : public AppTest {};

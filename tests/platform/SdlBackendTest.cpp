@@ -9,6 +9,7 @@
 #include <memory>
 #include <numbers>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/backends/sdl/SdlBackend.h"
@@ -238,6 +239,60 @@ TEST_F(SdlBackendTest, APictureFirstDrawnLateOrMultipliedShowsItsOwnPixels) {
       expectNear(at(400, 400), seen({0, 128, 0, 255}));
     }
   }
+}
+
+TEST_F(SdlBackendTest, APictureDecodedAheadIsReadyWithoutItsFileAndOneThatFailsIsToldAsBefore) {
+  std::ofstream(dir / "broken.png") << "\x89PNG not really";
+  const std::string broken = (dir / "broken.png").string();
+  std::vector<std::string> lines;
+  engine::setLogSink([&](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+  auto told = [&lines](const std::string& path) {
+    size_t count = 0;
+    for (const std::string& line : lines) count += line.find("sdl: cannot decode \"" + path + "\"") == 0;
+    return count;
+  };
+  struct Case {
+    const char* name;
+    int framesBetween;  // frames drawn between the ask and the load: each makes textures of what is decoded
+    bool forgotten;
+  } cases[] = {
+      {"loaded before any frame", 0, false},
+      {"loaded after a frame made its texture", 1, false},
+      {"forgotten, then loaded", 1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    lines.clear();
+    const std::string path = writePicture("quadrants.png", 4, 4, quadrants);
+    const std::string asked[] = {broken, path};
+    backend->decodeAhead(asked);
+    backend->waitForDecodesAhead();
+    for (int i = 0; i < c.framesBetween; ++i) backend->drawFrame(DrawList{}, {0, 0, 0, 255}, view);
+    if (c.forgotten) backend->forgetDecodedAhead();
+    // What was decoded ahead no longer needs its file.
+    std::filesystem::remove(path);
+    EXPECT_EQ(backend->loadImage(broken).handle, nullptr);
+    EXPECT_EQ(told(broken), 1u);
+    engine::TextureData texture = backend->loadImage(path);
+    if (c.forgotten) {
+      EXPECT_EQ(texture.handle, nullptr);
+      EXPECT_EQ(told(path), 1u);
+      continue;
+    }
+    ASSERT_NE(texture.handle, nullptr);
+    EXPECT_EQ(texture.pixelSize, engine::Size(4, 4));
+    EXPECT_EQ(told(path), 0u);
+    DrawList list;
+    DrawQuad q = quad(100, 100, 400, 400, {255, 255, 255, 255}, {770, 771});
+    q.texture = &texture;
+    q.source = {0, 0, 4, 4};
+    list.addQuad(q);
+    drawAndRead(list);
+    EXPECT_EQ(backend->picturesNotDrawn(), 0u);
+    expectNear(at(200, 200), {255, 0, 0, 255});
+    expectNear(at(400, 400), {0, 128, 0, 255});
+  }
+  engine::setLogSink({});
 }
 
 TEST_F(SdlBackendTest, QuadCornersCarryRotationAndRotatedSheetSources) {

@@ -243,7 +243,8 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const Options& options) {
   return std::unique_ptr<SdlBackend>(new SdlBackend(std::move(ctx), options.shortcuts));
 }
 
-SdlBackend::SdlBackend(std::shared_ptr<SdlContext> ctx, bool shortcuts) : ctx_(std::move(ctx)), shortcuts_(shortcuts) {}
+SdlBackend::SdlBackend(std::shared_ptr<SdlContext> ctx, bool shortcuts)
+    : ctx_(std::move(ctx)), ahead_(ctx_), shortcuts_(shortcuts) {}
 
 SdlBackend::~SdlBackend() {
   destroyLayers();
@@ -408,6 +409,8 @@ void SdlBackend::drawFrame(const DrawList& list, Color4B clearColor, const View&
   SDL_RenderCopy(r, canvas_, nullptr, nullptr);
   SDL_RenderPresent(r);
   hasFrame_ = true;
+  // About a 720 x 1280 picture's worth a frame: a few milliseconds of copying.
+  ahead_.makeTextures(720 * 1280);
 }
 
 void SdlBackend::beginClip(const DrawList::Command& command, std::span<const DrawQuad> stencil, const View& view) {
@@ -774,10 +777,12 @@ void SdlBackend::drawTriangle(size_t order, const QuadPlan& p, const SDL_Vertex 
 }
 
 TextureData SdlBackend::loadImage(const std::string& path) {
-  DecodedPicture picture = decoder_.take(path);
-  if (!picture) picture = decodePictureOrWarn(path);
-  if (!picture) return {};
-  std::shared_ptr<SdlImage> image = SdlImage::fromPicture(ctx_, std::move(picture), path);
+  std::shared_ptr<SdlImage> image = ahead_.take(path);
+  if (!image) {
+    DecodedPicture picture = decodePictureOrWarn(path);
+    if (!picture) return {};
+    image = SdlImage::fromPicture(ctx_, std::move(picture), path);
+  }
   if (!image) return {};
   Size size{static_cast<float>(image->width()), static_cast<float>(image->height())};
   return {size, std::move(image)};

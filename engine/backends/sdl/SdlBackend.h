@@ -13,7 +13,7 @@
 #include "engine/backends/Backend.h"
 #include "engine/backends/sdl/SdlBlend.h"
 #include "engine/backends/sdl/SdlContext.h"
-#include "engine/backends/sdl/SdlPictureDecoder.h"
+#include "engine/backends/sdl/SdlPicturesAhead.h"
 #include "engine/backends/sdl/SdlText.h"
 #include "engine/render/CoverIndex.h"
 
@@ -49,10 +49,10 @@ class SdlBackend : public Backend {
   void pollInput(const View& view, std::vector<InputEvent>& out) override;
   void drawFrame(const DrawList& list, Color4B clearColor, const View& view) override;
   TextureData loadImage(const std::string& path) override;
-  void decodeAhead(std::span<const std::string> paths) override { decoder_.decodeAhead(paths); }
-  void forgetDecodedAhead() override { decoder_.forget(); }
+  void decodeAhead(std::span<const std::string> paths) override { ahead_.decodeAhead(paths); }
+  void forgetDecodedAhead() override { ahead_.forget(); }
   // Returns once the pictures asked for ahead are decoded (a benchmark's untimed wait).
-  void waitForDecodesAhead() { decoder_.waitUntilIdle(); }
+  void waitForDecodesAhead() { ahead_.waitUntilIdle(); }
   TextureData createTexture(int width, int height, std::span<const uint8_t> rgba) override;
   TextureData renderText(const TextStyle& style, std::string_view text) override;
   Size textSize(const TextStyle& style, std::string_view text) override;
@@ -134,7 +134,7 @@ class SdlBackend : public Backend {
   void setTarget(SDL_Texture* target, const ClipRect& area);
 
   std::shared_ptr<SdlContext> ctx_;
-  SdlPictureDecoder decoder_;  // after the context: stopped before it goes
+  SdlPicturesAhead ahead_;  // after the context: stopped before it goes
   SdlFontCache fonts_;
   SDL_Texture* canvas_ = nullptr;
   int canvasW_ = 0, canvasH_ = 0;

@@ -47,6 +47,16 @@ DecodedPicture SdlPictureDecoder::take(const std::string& path) {
   return picture;
 }
 
+DecodedPicture SdlPictureDecoder::takeAnyDecoded(std::string& path) {
+  std::lock_guard lock(mutex_);
+  if (decoded_.empty()) return {};
+  auto it = decoded_.begin();
+  path = it->first;
+  DecodedPicture picture = std::move(it->second);
+  decoded_.erase(it);
+  return picture;
+}
+
 void SdlPictureDecoder::forget() {
   std::lock_guard lock(mutex_);
   queue_.clear();

@@ -29,6 +29,8 @@ class SdlPictureDecoder {
   // when it was not asked for or could not be decoded, and when it still waits in the queue: it
   // leaves the queue, since decoding it at once is sooner than waiting for those before it.
   DecodedPicture take(const std::string& path);
+  // Any one picture decoded and not taken yet, handed over with its path; empty when none is.
+  DecodedPicture takeAnyDecoded(std::string& path);
   // Drops what waits and what was decoded and not taken.
   void forget();
   // Returns once nothing is queued or being decoded.
