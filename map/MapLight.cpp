@@ -6,6 +6,7 @@
 #include <memory>
 #include <unordered_set>
 
+#include "map/LitFan.h"
 #include "map/MapRooms.h"
 
 namespace {
@@ -104,16 +105,10 @@ bool getIntersection(const Line& ray, const Line& segment, Vec2* point, float* t
 }
 
 bool fanCovers(Vec2 eye, const std::vector<Vec2>& hits, Vec2 p) {
-  auto side = [](Vec2 a, Vec2 b, Vec2 q) { return (b.x - a.x) * (q.y - a.y) - (b.y - a.y) * (q.x - a.x); };
   const size_t n = hits.size();
   if (n < 2) return false;
-  for (size_t k = 0; k < n; ++k) {
-    Vec2 b = hits[k], c = hits[(k + 1) % n];
-    float d1 = side(eye, b, p), d2 = side(b, c, p), d3 = side(c, eye, p);
-    bool negative = d1 < 0 || d2 < 0 || d3 < 0;
-    bool positive = d1 > 0 || d2 > 0 || d3 > 0;
-    if (!(negative && positive)) return true;
-  }
+  for (size_t k = 0; k < n; ++k)
+    if (triangleCovers(eye, hits[k], hits[(k + 1) % n], p)) return true;
   return false;
 }
 

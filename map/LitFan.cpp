@@ -1,0 +1,61 @@
+#include "map/LitFan.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+using engine::Vec2;
+
+// A triangle's box is widened by this many points. Rounding can put a point that far off a
+// triangle inside it only when the triangle is nearly flat (the sine of its smallest angle under
+// kLeastSine); those are tested at every point, as the plain test would.
+constexpr float kMargin = 8;
+constexpr float kLeastSine = 1e-4f;
+
+float length(Vec2 v) {
+  return std::sqrt(v.x * v.x + v.y * v.y);
+}
+
+bool nearlyFlat(Vec2 a, Vec2 b, Vec2 c) {
+  const float twiceArea = std::fabs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x));
+  float sides[3] = {length(b - a), length(c - b), length(a - c)};
+  std::sort(sides, sides + 3);
+  // The smallest angle lies between the two longest sides.
+  return !(twiceArea >= kLeastSine * sides[1] * sides[2]);
+}
+
+}  // namespace
+
+void LitFan::set(Vec2 eye, const std::vector<Vec2>& hits) {
+  eye_ = eye;
+  triangles_.clear();
+  const size_t n = hits.size();
+  if (n < 2) return;
+  constexpr float kEverywhere = std::numeric_limits<float>::infinity();
+  for (size_t k = 0; k < n; ++k) {
+    const Vec2 b = hits[k], c = hits[(k + 1) % n];
+    Triangle t{b, c, -kEverywhere, kEverywhere, -kEverywhere, kEverywhere};
+    if (!nearlyFlat(eye, b, c)) {
+      t.left = std::min({eye.x, b.x, c.x}) - kMargin;
+      t.right = std::max({eye.x, b.x, c.x}) + kMargin;
+      t.bottom = std::min({eye.y, b.y, c.y}) - kMargin;
+      t.top = std::max({eye.y, b.y, c.y}) + kMargin;
+    }
+    triangles_.push_back(t);
+  }
+}
+
+void LitFan::pick(float y, Row& row) const {
+  row.eye = eye_;
+  row.triangles.clear();
+  for (const Triangle& t : triangles_)
+    if (y >= t.bottom && y <= t.top) row.triangles.push_back(t);
+}
+
+bool LitFan::Row::covers(Vec2 p) const {
+  for (const Triangle& t : triangles)
+    if (p.x >= t.left && p.x <= t.right && triangleCovers(eye, t.b, t.c, p)) return true;
+  return false;
+}
