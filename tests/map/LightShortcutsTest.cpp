@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -61,14 +63,13 @@ int disagreements(const Fan& fan, const std::vector<Vec2>& points, int* covered)
   return wrong;
 }
 
-// The torch's fans on the demo level's first map, in design space as the darkness gets them: the
-// lead on walkable cells across the map, standing and between cells, facing each way.
-TEST(LitFan, CoversWhatEveryTriangleCoversOnTheTorchsFans) {
+// The torch's light passes on the demo level's first map: the lead on walkable cells across the
+// map, standing and between cells, facing each way.
+void forTorchPasses(const std::function<void(Vec2 mapPosition, const LightPass& pass)>& visit) {
   engine::SearchPaths::instance().setRoot(GRAVELIGHT_ASSETS);
   const MapLevel level = loadMapLevel("map1");
   engine::SearchPaths::instance().reset();
   const auto torch = makeLighting(kTorchLight);
-  int fans = 0, covered = 0, wrong = 0;
   const int rows = static_cast<int>(level.mapTiles.size());
   for (int r = 0; r < rows; r += 11)
     for (int c = 0; c < static_cast<int>(level.mapTiles[r].size()); c += 7) {
@@ -78,12 +79,45 @@ TEST(LitFan, CoversWhatEveryTriangleCoversOnTheTorchsFans) {
           const Vec2 mapPosition = mapLayerPositionFor(Vec2(static_cast<float>(c), static_cast<float>(r))) + between;
           LightPass pass;
           castLight(level.mapTiles, mapPosition, rotation, *torch, pass);
-          Fan fan{"", pass.eye + mapPosition, {}};
-          for (Vec2 h : pass.hits) fan.hits.push_back(h + mapPosition);
-          wrong += disagreements(fan, pointsAbout(fan, mapPosition, fans % 32 == 0 ? 2.0f : 12.0f), &covered);
-          ++fans;
+          visit(mapPosition, pass);
         }
     }
+}
+
+// Each ray's hit is the nearest point where it meets a segment, the first segment on a tie, as
+// getIntersection finds it.
+TEST(LightPass, EachHitIsTheNearestMeetingOfItsRay) {
+  int passes = 0, wrong = 0;
+  forTorchPasses([&](Vec2, const LightPass& pass) {
+    std::vector<Vec2> hits;
+    for (float theta : pass.angles) {
+      const Line ray(pass.eye, pass.eye + Vec2(std::cos(theta), std::sin(theta)));
+      bool found = false;
+      float best = 0;
+      Vec2 nearest;
+      for (const Line& segment : pass.segments) {
+        Vec2 p;
+        float t = 0;
+        if (getIntersection(ray, segment, &p, &t) && (!found || t < best)) found = true, best = t, nearest = p;
+      }
+      if (found) hits.push_back(nearest);
+    }
+    wrong += hits != pass.hits;
+    ++passes;
+  });
+  EXPECT_GT(passes, 1000);
+  EXPECT_EQ(wrong, 0);
+}
+
+// The fans of those passes in design space, as the darkness gets them.
+TEST(LitFan, CoversWhatEveryTriangleCoversOnTheTorchsFans) {
+  int fans = 0, covered = 0, wrong = 0;
+  forTorchPasses([&](Vec2 mapPosition, const LightPass& pass) {
+    Fan fan{"", pass.eye + mapPosition, {}};
+    for (Vec2 h : pass.hits) fan.hits.push_back(h + mapPosition);
+    wrong += disagreements(fan, pointsAbout(fan, mapPosition, fans % 32 == 0 ? 2.0f : 12.0f), &covered);
+    ++fans;
+  });
   EXPECT_GT(fans, 1000);
   EXPECT_GT(covered, fans * 50);
   EXPECT_EQ(wrong, 0);
