@@ -31,25 +31,34 @@ bool nearlyFlat(Vec2 a, Vec2 b, Vec2 c) {
 void LitFan::set(Vec2 eye, const std::vector<Vec2>& hits) {
   eye_ = eye;
   triangles_.clear();
+  flat_.clear();
+  bottom_ = std::numeric_limits<float>::infinity();
+  top_ = -bottom_;
   const size_t n = hits.size();
   if (n < 2) return;
   constexpr float kEverywhere = std::numeric_limits<float>::infinity();
   for (size_t k = 0; k < n; ++k) {
     const Vec2 b = hits[k], c = hits[(k + 1) % n];
-    Triangle t{b, c, -kEverywhere, kEverywhere, -kEverywhere, kEverywhere};
-    if (!nearlyFlat(eye, b, c)) {
-      t.left = std::min({eye.x, b.x, c.x}) - kMargin;
-      t.right = std::max({eye.x, b.x, c.x}) + kMargin;
-      t.bottom = std::min({eye.y, b.y, c.y}) - kMargin;
-      t.top = std::max({eye.y, b.y, c.y}) + kMargin;
+    if (nearlyFlat(eye, b, c)) {
+      flat_.push_back({b, c, -kEverywhere, kEverywhere, -kEverywhere, kEverywhere});
+      continue;
     }
+    const Triangle t{b,
+                     c,
+                     std::min({eye.x, b.x, c.x}) - kMargin,
+                     std::max({eye.x, b.x, c.x}) + kMargin,
+                     std::min({eye.y, b.y, c.y}) - kMargin,
+                     std::max({eye.y, b.y, c.y}) + kMargin};
+    bottom_ = std::min(bottom_, t.bottom);
+    top_ = std::max(top_, t.top);
     triangles_.push_back(t);
   }
 }
 
 void LitFan::pick(float y, Row& row) const {
   row.eye = eye_;
-  row.triangles.clear();
+  row.triangles = flat_;
+  if (y < bottom_ || y > top_) return;
   for (const Triangle& t : triangles_)
     if (y >= t.bottom && y <= t.top) row.triangles.push_back(t);
 }

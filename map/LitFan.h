@@ -38,4 +38,6 @@ class LitFan {
  private:
   engine::Vec2 eye_;
   std::vector<Triangle> triangles_;
+  std::vector<Triangle> flat_;  // the nearly flat ones, which reach every height
+  float bottom_ = 0, top_ = 0;  // the heights the others reach
 };
