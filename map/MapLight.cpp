@@ -6,6 +6,7 @@
 #include <memory>
 #include <unordered_set>
 
+#include "map/LitFan.h"
 #include "map/MapRooms.h"
 
 namespace {
@@ -104,16 +105,10 @@ bool getIntersection(const Line& ray, const Line& segment, Vec2* point, float* t
 }
 
 bool fanCovers(Vec2 eye, const std::vector<Vec2>& hits, Vec2 p) {
-  auto side = [](Vec2 a, Vec2 b, Vec2 q) { return (b.x - a.x) * (q.y - a.y) - (b.y - a.y) * (q.x - a.x); };
   const size_t n = hits.size();
   if (n < 2) return false;
-  for (size_t k = 0; k < n; ++k) {
-    Vec2 b = hits[k], c = hits[(k + 1) % n];
-    float d1 = side(eye, b, p), d2 = side(b, c, p), d3 = side(c, eye, p);
-    bool negative = d1 < 0 || d2 < 0 || d3 < 0;
-    bool positive = d1 > 0 || d2 > 0 || d3 > 0;
-    if (!(negative && positive)) return true;
-  }
+  for (size_t k = 0; k < n; ++k)
+    if (triangleCovers(eye, hits[k], hits[(k + 1) % n], p)) return true;
   return false;
 }
 
@@ -201,20 +196,34 @@ void castLight(const MapGrid& grid, Vec2 mapPosition, float leadRotation, const 
     pass.angles.push_back(a + 0.001f);
   }
   std::sort(pass.angles.begin(), pass.angles.end());
+  // Every ray starts at the eye, so what getIntersection works out from a segment and the ray's
+  // start alone is worked out once a segment.
+  struct Facing {
+    Vec2 s, q;
+    float sq;
+  };
+  std::vector<Facing> facings;
+  facings.reserve(pass.segments.size());
+  for (const Line& segment : pass.segments) {
+    const Vec2 s = segment.end - segment.start, q = pass.eye - segment.start;
+    facings.push_back({s, q, getCross(s, q)});
+  }
   for (float theta : pass.angles) {
-    Line ray(pass.eye, pass.eye + Vec2(std::cos(theta), std::sin(theta)));
+    const Line ray(pass.eye, pass.eye + Vec2(std::cos(theta), std::sin(theta)));
+    const Vec2 r = ray.end - ray.start;
     bool found = false;
     float best = 0;
-    Vec2 bestPoint;
-    for (const Line& s : pass.segments) {
-      Vec2 p;
-      float t = 0;
-      if (getIntersection(ray, s, &p, &t) && (!found || t < best)) {
+    for (const Facing& f : facings) {
+      const float d = getCross(r, f.s);
+      if (d == 0) continue;
+      const float rt = f.sq / d;
+      const float u = getCross(r, f.q) / d;
+      if (rt < 0 || u < 0 || u > 1) continue;
+      if (!found || rt < best) {
         found = true;
-        best = t;
-        bestPoint = p;
+        best = rt;
       }
     }
-    if (found) pass.hits.push_back(bestPoint);
+    if (found) pass.hits.push_back(ray.start + r * best);
   }
 }

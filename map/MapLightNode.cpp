@@ -68,15 +68,26 @@ void MapLightNode::setMapPosition(engine::Vec2 mapPosition) {
 void MapLightNode::findDarkRuns() {
   darkRuns_.clear();
   const int firstColumn = static_cast<int>(std::floor((-mapPosition_.x - 33) / kCellSize));
+  const int lastColumn = firstColumn + 720 / kCellPixels + 1;
   const int firstRow = static_cast<int>(std::floor((-mapPosition_.y - 33) / kCellSize));
+  litFan_.set(eye_, hits_);
   for (int r = firstRow; r <= firstRow + 1280 / kCellPixels + 1; ++r) {
+    // A row's centres lie at one height, and so do their sides facing the eye.
+    const float centreY = (mapPosition_ + cellToPixels(Cell{firstColumn, r})).y;
+    litFan_.pick(centreY, centres_);
+    litFan_.pick(centreY + std::clamp(eye_.y - centreY, -36.0f, 36.0f), facings_);
+    if (centres_.triangles.empty() && facings_.triangles.empty()) {  // the light misses the row
+      darkRuns_.push_back(
+          {mapPosition_ + cellToPixels(Cell{firstColumn, r}), mapPosition_ + cellToPixels(Cell{lastColumn, r})});
+      continue;
+    }
     bool extending = false;  // whether the cell to the left was dark
-    for (int c = firstColumn; c <= firstColumn + 720 / kCellPixels + 1; ++c) {
+    for (int c = firstColumn; c <= lastColumn; ++c) {
       const engine::Vec2 centre = mapPosition_ + cellToPixels(Cell{c, r});
       // A cell shows when its centre or its side facing the eye is lit, so walls show their faces.
       engine::Vec2 facing(centre.x + std::clamp(eye_.x - centre.x, -36.0f, 36.0f),
                           centre.y + std::clamp(eye_.y - centre.y, -36.0f, 36.0f));
-      const bool dark = !isLit(centre) && !isLit(facing);
+      const bool dark = !centres_.covers(centre) && !facings_.covers(facing);
       if (dark && extending)
         darkRuns_.back().last = centre;
       else if (dark)

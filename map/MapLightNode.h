@@ -4,6 +4,7 @@
 
 #include "engine/core/Node.h"
 #include "map/LightGlow.h"
+#include "map/LitFan.h"
 
 // The darkness over the map with the light's hole: the lit polygon is a fan of triangles around
 // the eye, and everything outside it is dark. Without a polygon stencil in the draw list the
@@ -38,5 +39,7 @@ class MapLightNode : public engine::Node {
   uint8_t darkness_ = 255;
   std::vector<DarkRun> darkRuns_;   // the cells the light leaves dark
   std::vector<GlowBox> glowBoxes_;  // the fan's points
+  LitFan litFan_;                   // the fan, for the search of the dark cells
+  LitFan::Row centres_, facings_;   // its triangles at a row's centres and at their sides facing the eye
   bool lightKnown_ = false;         // whether both are found for the light as it stands
 };

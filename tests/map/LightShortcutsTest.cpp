@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/io/SearchPaths.h"
+#include "map/Cell.h"
+#include "map/LitFan.h"
+#include "map/MapLevel.h"
+#include "map/MapLight.h"
+#include "tests/support/TestPaths.h"
+
+namespace {
+
+using engine::Vec2;
+
+struct Fan {
+  std::string name;
+  Vec2 eye;
+  std::vector<Vec2> hits;
+};
+
+bool litFanCovers(const LitFan& fan, Vec2 p) {
+  LitFan::Row row;
+  fan.pick(p.y, row);
+  return row.covers(p);
+}
+
+// Every point the darkness asks about for a view at `mapPosition` (each cell's centre and its side
+// facing the eye), and a grid of points every `step` over the fan and 40 points around it.
+std::vector<Vec2> pointsAbout(const Fan& fan, Vec2 mapPosition, float step) {
+  std::vector<Vec2> points;
+  const int firstColumn = static_cast<int>(std::floor((-mapPosition.x - 33) / kCellSize));
+  const int firstRow = static_cast<int>(std::floor((-mapPosition.y - 33) / kCellSize));
+  for (int r = firstRow; r <= firstRow + 1280 / kCellPixels + 1; ++r)
+    for (int c = firstColumn; c <= firstColumn + 720 / kCellPixels + 1; ++c) {
+      const Vec2 centre = mapPosition + cellToPixels(Cell{c, r});
+      points.push_back(centre);
+      points.push_back(Vec2(centre.x + std::clamp(fan.eye.x - centre.x, -36.0f, 36.0f),
+                            centre.y + std::clamp(fan.eye.y - centre.y, -36.0f, 36.0f)));
+    }
+  float left = fan.eye.x, right = fan.eye.x, bottom = fan.eye.y, top = fan.eye.y;
+  for (Vec2 h : fan.hits)
+    left = std::min(left, h.x), right = std::max(right, h.x), bottom = std::min(bottom, h.y), top = std::max(top, h.y);
+  for (float y = bottom - 40; y <= top + 40; y += step)
+    for (float x = left - 40; x <= right + 40; x += step) points.push_back(Vec2(x, y));
+  return points;
+}
+
+// The points where the fan's triangles tested by rows disagree with every triangle tested.
+int disagreements(const Fan& fan, const std::vector<Vec2>& points, int* covered) {
+  LitFan lit;
+  lit.set(fan.eye, fan.hits);
+  int wrong = 0;
+  for (Vec2 p : points) {
+    const bool expected = fanCovers(fan.eye, fan.hits, p);
+    *covered += expected;
+    wrong += litFanCovers(lit, p) != expected;
+  }
+  return wrong;
+}
+
+// The torch's light passes on the demo level's first map: the lead on walkable cells across the
+// map, standing and between cells, facing each way.
+void forTorchPasses(const std::function<void(Vec2 mapPosition, const LightPass& pass)>& visit) {
+  engine::SearchPaths::instance().setRoot(GRAVELIGHT_ASSETS);
+  const MapLevel level = loadMapLevel("map1");
+  engine::SearchPaths::instance().reset();
+  const auto torch = makeLighting(kTorchLight);
+  const int rows = static_cast<int>(level.mapTiles.size());
+  for (int r = 0; r < rows; r += 11)
+    for (int c = 0; c < static_cast<int>(level.mapTiles[r].size()); c += 7) {
+      if (level.mapTiles[r][c].collision != 0) continue;
+      for (Vec2 between : {Vec2(0, 0), Vec2(0, 23.7f), Vec2(-41.3f, 0), Vec2(12.5f, -7.25f)})
+        for (float rotation : {0.0f, 90.0f, 180.0f, 270.0f}) {
+          const Vec2 mapPosition = mapLayerPositionFor(Vec2(static_cast<float>(c), static_cast<float>(r))) + between;
+          LightPass pass;
+          castLight(level.mapTiles, mapPosition, rotation, *torch, pass);
+          visit(mapPosition, pass);
+        }
+    }
+}
+
+// Each ray's hit is the nearest point where it meets a segment, the first segment on a tie, as
+// getIntersection finds it.
+TEST(LightPass, EachHitIsTheNearestMeetingOfItsRay) {
+  int passes = 0, wrong = 0;
+  forTorchPasses([&](Vec2, const LightPass& pass) {
+    std::vector<Vec2> hits;
+    for (float theta : pass.angles) {
+      const Line ray(pass.eye, pass.eye + Vec2(std::cos(theta), std::sin(theta)));
+      bool found = false;
+      float best = 0;
+      Vec2 nearest;
+      for (const Line& segment : pass.segments) {
+        Vec2 p;
+        float t = 0;
+        if (getIntersection(ray, segment, &p, &t) && (!found || t < best)) found = true, best = t, nearest = p;
+      }
+      if (found) hits.push_back(nearest);
+    }
+    wrong += hits != pass.hits;
+    ++passes;
+  });
+  EXPECT_GT(passes, 1000);
+  EXPECT_EQ(wrong, 0);
+}
+
+// The fans of those passes in design space, as the darkness gets them.
+TEST(LitFan, CoversWhatEveryTriangleCoversOnTheTorchsFans) {
+  int fans = 0, covered = 0, wrong = 0;
+  forTorchPasses([&](Vec2 mapPosition, const LightPass& pass) {
+    Fan fan{"", pass.eye + mapPosition, {}};
+    for (Vec2 h : pass.hits) fan.hits.push_back(h + mapPosition);
+    wrong += disagreements(fan, pointsAbout(fan, mapPosition, fans % 32 == 0 ? 2.0f : 12.0f), &covered);
+    ++fans;
+  });
+  EXPECT_GT(fans, 1000);
+  EXPECT_GT(covered, fans * 50);
+  EXPECT_EQ(wrong, 0);
+}
+
+// Fans made by hand where the plain test is at its edges: triangles with no area (a hit twice,
+// three points on a line), which the plain test says cover every point on their line however far;
+// hits out of angle order (a fan folding on itself, as hits do where the angles wrap round); a fan
+// of two hits; points on the edges and corners.
+TEST(LitFan, CoversWhatEveryTriangleCoversOnFansAtTheEdges) {
+  const std::vector<Fan> fans = {
+      {"a square", Vec2(0, 0), {Vec2(-100, -100), Vec2(100, -100), Vec2(100, 100), Vec2(-100, 100)}},
+      {"a hit twice", Vec2(0, 0), {Vec2(100, 0), Vec2(100, 0), Vec2(0, 100), Vec2(-100, 0), Vec2(0, -100)}},
+      {"three on a line",
+       Vec2(0, 0),
+       {Vec2(50, 50), Vec2(100, 100), Vec2(-100, 80), Vec2(-100, -100), Vec2(100, -100)}},
+      {"folded",
+       Vec2(10.5f, 20.25f),
+       {Vec2(-90, 21), Vec2(60, -80), Vec2(110, 20), Vec2(50, 120), Vec2(-95, 22), Vec2(-92, 19.5f)}},
+      {"two hits", Vec2(0, 0), {Vec2(100, 0), Vec2(0, 100)}},
+      {"one hit", Vec2(0, 0), {Vec2(100, 0)}},
+      {"none", Vec2(0, 0), {}},
+  };
+  std::vector<Vec2> points;
+  for (float y = -160; y <= 160; y += 2.5f)
+    for (float x = -160; x <= 160; x += 2.5f) points.push_back(Vec2(x, y));
+  // Far along the lines of the flat triangles, and the corners and edges themselves.
+  for (float far : {-5000.0f, -300.0f, 300.0f, 5000.0f})
+    points.insert(points.end(), {Vec2(far, 0), Vec2(0, far), Vec2(far, far)});
+  points.insert(points.end(), {Vec2(100, 100), Vec2(100, 37), Vec2(-100, -100), Vec2(0, 0), Vec2(50, 0)});
+  for (const Fan& fan : fans) {
+    SCOPED_TRACE(fan.name);
+    int covered = 0;
+    EXPECT_EQ(disagreements(fan, points, &covered), 0);
+    if (fan.hits.size() >= 2) {
+      EXPECT_GT(covered, 0);
+    }
+  }
+}
+
+}  // namespace
