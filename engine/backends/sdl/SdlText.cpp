@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/io/Files.h"
 
 namespace engine {
 namespace {
@@ -134,7 +135,11 @@ TTF_Font* SdlFontCache::open(const std::string& file, int size, int outline) {
   auto key = std::make_tuple(file, size, outline);
   auto it = fonts_.find(key);
   if (it != fonts_.end()) return it->second;
-  TTF_Font* font = TTF_OpenFont(file.c_str(), size);
+  auto [bytes, read] = files_.try_emplace(file);
+  if (read && Files::isRegularFile(file)) bytes->second = Files::readBytes(file).value_or(std::vector<unsigned char>());
+  const std::vector<unsigned char>& data = bytes->second;
+  SDL_RWops* source = data.empty() ? nullptr : SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
+  TTF_Font* font = source ? TTF_OpenFontRW(source, 1, size) : nullptr;
   if (!font)
     logOnce(LogLevel::Warning, "font:" + file, "sdl: cannot open font \"%s\" (%s)", file.c_str(), TTF_GetError());
   else if (outline > 0)

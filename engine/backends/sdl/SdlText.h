@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "engine/backends/Backend.h"
 
@@ -14,7 +15,8 @@ namespace engine {
 
 // Fonts by file, size and outline width, opened once: each outline width keeps a font of its own,
 // since changing a font's outline throws away its rendered glyphs. A font that cannot be opened
-// falls back to the default.
+// falls back to the default. Each file is read once and its fonts read their glyphs from memory:
+// from the file, every glyph a new text needs cost a seek and a read.
 class SdlFontCache {
  public:
   SdlFontCache() = default;
@@ -30,6 +32,8 @@ class SdlFontCache {
  private:
   TTF_Font* open(const std::string& file, int size, int outline);
   std::map<std::tuple<std::string, int, int>, TTF_Font*> fonts_;
+  // Each font file's bytes, which its fonts read until they close; empty when it cannot be read.
+  std::map<std::string, std::vector<unsigned char>> files_;
 };
 
 // Renders a label's text with its outline, shadow, wrapping and alignment into straight-alpha
