@@ -4,10 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <set>
+#include <system_error>
+#include <thread>
 
 #include "engine/base/Log.h"
 
@@ -144,10 +148,25 @@ void Files::writeAtomicAll(std::span<Replacement> files, FolderSync sync) {
       // the file system's journal carries them all rather than one each.
       ::sync_file_range(t.fd, 0, 0, SYNC_FILE_RANGE_WRITE);
   }
-  for (Temporary& t : temporaries) {
-    if (t.fd < 0) continue;
+  // The flushes wait together: the file system then commits them at once.
+  auto flush = [](Temporary& t) {
+    if (t.fd < 0) return;
     if (t.error == 0 && ::fsync(t.fd) != 0) t.error = errno;
     if (::close(t.fd) != 0 && t.error == 0) t.error = errno;
+  };
+  constexpr size_t kFlushesAtOnce = 16;
+  for (size_t first = 0; first < temporaries.size(); first += kFlushesAtOnce) {
+    const size_t end = std::min(temporaries.size(), first + kFlushesAtOnce);
+    std::vector<std::thread> flushing;
+    for (size_t i = first + 1; i < end; ++i) {
+      try {
+        flushing.emplace_back(flush, std::ref(temporaries[i]));
+      } catch (const std::system_error&) {
+        flush(temporaries[i]);  // no thread to spare: this one waits alone
+      }
+    }
+    flush(temporaries[first]);
+    for (std::thread& t : flushing) t.join();
   }
   std::set<std::string> folders;
   for (size_t i = 0; i < files.size(); ++i) {

@@ -206,11 +206,23 @@ void StoreWriter::runFiles() {
     bytes.reserve(jobs.size());
     for (FileJob& job : jobs) {
       bytes.push_back(job.make ? job.make(job.bytes) : std::move(job.bytes));
-      if (!bytes.back().empty() && folderReady(job.path)) files.push_back({job.path, bytes.back()});
+      if (bytes.back().empty() || !folderReady(job.path)) continue;
+      // A snapshot asked for again of stores that have not changed is the file already there.
+      auto there = filesWritten_.find(job.path);
+      if (there != filesWritten_.end() && there->second.bytes == bytes.back() &&
+          stampOf(job.path) == there->second.stamp)
+        continue;
+      files.push_back({job.path, bytes.back()});
     }
     Files::writeAtomicAll(files, Files::FolderSync::Later);
-    for (const Files::Replacement& file : files)
-      if (file.written) fileFoldersUnsynced_.insert(folderOf(file.path));
+    for (const Files::Replacement& file : files) {
+      if (!file.written) continue;
+      fileFoldersUnsynced_.insert(folderOf(file.path));
+      if (std::optional<FileStamp> stamp = stampOf(file.path))
+        filesWritten_[file.path] = {*stamp, std::string(file.data)};
+      else
+        filesWritten_.erase(file.path);
+    }
     lock.lock();
     if (fileJobs_.empty()) syncFolders(fileFoldersUnsynced_, lock);
     for (const Files::Replacement& file : files) {

@@ -131,6 +131,12 @@ class StoreWriter {
   // together, before the thread waits again.
   std::set<std::string, std::less<>> storeFoldersUnsynced_;
   std::set<std::string, std::less<>> fileFoldersUnsynced_;
+  // What the files' thread last put at each path, and the file as it left it.
+  struct FileWritten {
+    FileStamp stamp;
+    std::string bytes;
+  };
+  std::map<std::string, FileWritten, std::less<>> filesWritten_;
   // The folders written in, each with the device and inode it had then, kept by both threads.
   struct FolderId {
     unsigned long long device = 0, inode = 0;

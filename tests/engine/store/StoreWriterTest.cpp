@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
@@ -115,6 +116,41 @@ TEST(StoreWriter, APreviousVersionIsTheLastWrittenStoreEvenWhenTheFileWasChanged
     Store::closeAll();
     Store::setFolder("");
     Store::select();
+  }
+}
+
+// A file handed over again with the bytes it already holds is left as it is; one removed or
+// changed since it was written is written again.
+TEST(StoreWriter, AFileHandedOverAgainUnchangedIsLeftAsItIsUnlessSomethingChangedIt) {
+  TempFolder folder;
+  const std::string path = folder / "data1";
+  engine::StoreWriter& writer = engine::StoreWriter::instance();
+  writer.takeFolder(folder.path());
+  auto inode = [&] {
+    struct stat info;
+    return ::stat(path.c_str(), &info) == 0 ? static_cast<long long>(info.st_ino) : -1;
+  };
+  writer.writeFile(path, "snapshot");
+  writer.drain();
+  const long long first = inode();
+  writer.writeFile(path, "snapshot");
+  writer.drain();
+  EXPECT_EQ(inode(), first) << "the same bytes are not written again";
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  };
+  const Case cases[] = {
+      {"removed", [&] { std::filesystem::remove(path); }},
+      {"replaced", [&] { engine::Files::writeAtomic(path, "other"); }},
+      {"rewritten in place", [&] { std::ofstream(path, std::ios::trunc) << "other"; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.change();
+    writer.writeFile(path, "snapshot");
+    writer.drain();
+    EXPECT_EQ(readFile(path), "snapshot");
   }
 }
 
