@@ -697,6 +697,33 @@ TEST_F(SdlBackendTest, TextSizeIsTheSizeOfTheRenderedText) {
   }
 }
 
+// One text in styles that lay it out differently, all measured before any is drawn (as the labels
+// of a panel opening are): each keeps the size it has when it is the only one.
+TEST_F(SdlBackendTest, ATextMeasuredInManyStylesAtOnceKeepsEachStylesLayout) {
+  const char* text = "Gravelight Gravelight Gravelight";
+  std::vector<engine::TextStyle> styles(7);
+  styles[1].fontSize = 30;
+  styles[2].maxLineWidth = 120;
+  styles[3].outlineWidth = 2;
+  styles[4].shadow = true;
+  styles[5].dimensions = {150, 90};
+  styles[6].fontFile = engine::SdlFontCache::defaultFontFile();
+  styles[6].maxLineWidth = 200;
+  std::vector<engine::Size> alone;
+  for (const engine::TextStyle& style : styles) {
+    alone.push_back(backend->textSize(style, text));
+    drawAndRead(DrawList());  // a frame between: nothing laid out before is kept
+  }
+  for (const engine::TextStyle& style : styles) backend->textSize(style, text);
+  for (size_t i = 0; i < styles.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(backend->renderText(styles[i], text).pixelSize, alone[i]);
+  }
+  EXPECT_NE(alone[0], alone[1]);
+  EXPECT_NE(alone[0], alone[2]);
+  EXPECT_NE(alone[2], alone[6]);
+}
+
 TEST_F(SdlBackendTest, TextEdgesBlendTowardsTheirOwnColourWithoutDarkFringes) {
   engine::TextStyle style;
   style.fontSize = 400;

@@ -397,6 +397,7 @@ void SdlBackend::drawFrame(const DrawList& list, Color4B clearColor, const View&
   SDL_RenderCopy(r, canvas_, nullptr, nullptr);
   SDL_RenderPresent(r);
   hasFrame_ = true;
+  textLayouts_.clear();
 }
 
 void SdlBackend::beginClip(const DrawList::Command& command, std::span<const DrawQuad> stencil, const View& view) {
@@ -777,7 +778,7 @@ TextureData SdlBackend::createTexture(int width, int height, std::span<const uin
 }
 
 TextureData SdlBackend::renderText(const TextStyle& style, std::string_view text) {
-  SDL_Surface* pixels = renderTextSurface(fonts_, style, text);
+  SDL_Surface* pixels = renderTextSurface(fonts_, textLayouts_, style, text);
   if (!pixels) {
     logOnce(LogLevel::Warning, "sdl:text", "sdl: no font opens, text is not drawn");
     return {};
@@ -789,7 +790,7 @@ TextureData SdlBackend::renderText(const TextStyle& style, std::string_view text
 }
 
 Size SdlBackend::textSize(const TextStyle& style, std::string_view text) {
-  return textSurfaceSize(fonts_, style, text);
+  return textSurfaceSize(fonts_, textLayouts_, style, text);
 }
 
 bool SdlBackend::saveScreenshot(const std::string& path) {

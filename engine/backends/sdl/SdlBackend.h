@@ -135,7 +135,8 @@ class SdlBackend : public Backend {
   std::shared_ptr<SdlContext> ctx_;
   SdlPictureDecoder decoder_;  // after the context: stopped before it goes
   SdlFontCache fonts_;
-  SdlFillStrips fillStrips_;  // after the context: its textures go before the renderer
+  SdlTextLayouts textLayouts_;  // after the fonts, whose fonts they name
+  SdlFillStrips fillStrips_;    // after the context: its textures go before the renderer
   SDL_Texture* canvas_ = nullptr;
   int canvasW_ = 0, canvasH_ = 0;
   bool hasFrame_ = false;

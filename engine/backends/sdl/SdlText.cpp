@@ -154,10 +154,8 @@ TTF_Font* SdlFontCache::font(const std::string& file, int size, int outline) {
   return font ? font : open(defaultFontFile(), size, outline);
 }
 
-namespace {
-
 // Where a label's lines go on its canvas.
-struct TextBlock {
+struct SdlTextLayouts::TextBlock {
   TTF_Font* font = nullptr;
   TTF_Font* outlined = nullptr;
   std::vector<std::string> lines;
@@ -166,6 +164,10 @@ struct TextBlock {
   int sx = 0, sy = 0;  // the shadow's offset in pixel rows, which go down
   int width = 1, height = 1;
 };
+
+namespace {
+
+using TextBlock = SdlTextLayouts::TextBlock;
 
 std::optional<TextBlock> layOutText(SdlFontCache& fonts, const TextStyle& style, std::string_view text) {
   const int size = static_cast<int>(std::lround(style.fontSize));
@@ -196,17 +198,23 @@ std::optional<TextBlock> layOutText(SdlFontCache& fonts, const TextStyle& style,
   return block;
 }
 
-}  // namespace
+// Every part of the style that the layout or the pixels depend on, and the text.
+std::string layoutKey(const TextStyle& s, std::string_view text) {
+  auto colour = [](Color4B c) { return (c.r << 24 | c.g << 16 | c.b << 8 | c.a) & 0xffffffffu; };
+  std::string key = format("%g %u %u %d %d %u %g %g %d %d %g %g %g ", s.fontSize, colour(s.color),
+                           colour(s.outlineColor), s.outlineWidth, s.shadow, colour(s.shadowColor), s.shadowOffset.x,
+                           s.shadowOffset.y, static_cast<int>(s.hAlign), static_cast<int>(s.vAlign), s.maxLineWidth,
+                           s.dimensions.width, s.dimensions.height);
+  key.append(s.fontFile).push_back('\0');
+  key.append(text);
+  return key;
+}
 
-Size textSurfaceSize(SdlFontCache& fonts, const TextStyle& style, std::string_view text) {
-  std::optional<TextBlock> block = layOutText(fonts, style, text);
+Size sizeOf(const TextBlock* block) {
   return block ? Size(static_cast<float>(block->width), static_cast<float>(block->height)) : Size();
 }
 
-SDL_Surface* renderTextSurface(SdlFontCache& fonts, const TextStyle& style, std::string_view text) {
-  std::optional<TextBlock> laid = layOutText(fonts, style, text);
-  if (!laid) return nullptr;
-  const TextBlock& b = *laid;
+SDL_Surface* render(const TextBlock& b, const TextStyle& style) {
   SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, b.width, b.height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!canvas) return nullptr;
   // Cleared through the cache: SDL's own fill streams past it, and the glyphs are laid on at once.
@@ -227,6 +235,42 @@ SDL_Surface* renderTextSurface(SdlFontCache& fonts, const TextStyle& style, std:
     drawLine(canvas, b.font, b.lines[i], x + b.pad, y + b.pad, style.color);
   }
   return canvas;
+}
+
+}  // namespace
+
+SdlTextLayouts::SdlTextLayouts() = default;
+SdlTextLayouts::~SdlTextLayouts() = default;
+
+void SdlTextLayouts::clear() {
+  laid_.clear();
+}
+
+const SdlTextLayouts::TextBlock* SdlTextLayouts::layOut(SdlFontCache& fonts, const TextStyle& style,
+                                                        std::string_view text) {
+  auto [found, fresh] = laid_.try_emplace(layoutKey(style, text));
+  if (fresh) found->second = layOutText(fonts, style, text);
+  return found->second ? &*found->second : nullptr;
+}
+
+Size textSurfaceSize(SdlFontCache& fonts, SdlTextLayouts& layouts, const TextStyle& style, std::string_view text) {
+  return sizeOf(layouts.layOut(fonts, style, text));
+}
+
+Size textSurfaceSize(SdlFontCache& fonts, const TextStyle& style, std::string_view text) {
+  const std::optional<TextBlock> block = layOutText(fonts, style, text);
+  return sizeOf(block ? &*block : nullptr);
+}
+
+SDL_Surface* renderTextSurface(SdlFontCache& fonts, SdlTextLayouts& layouts, const TextStyle& style,
+                               std::string_view text) {
+  const TextBlock* laid = layouts.layOut(fonts, style, text);
+  return laid ? render(*laid, style) : nullptr;
+}
+
+SDL_Surface* renderTextSurface(SdlFontCache& fonts, const TextStyle& style, std::string_view text) {
+  const std::optional<TextBlock> laid = layOutText(fonts, style, text);
+  return laid ? render(*laid, style) : nullptr;
 }
 
 }  // namespace engine

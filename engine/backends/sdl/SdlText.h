@@ -1,9 +1,11 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/backends/Backend.h"
@@ -36,10 +38,33 @@ class SdlFontCache {
   std::map<std::string, std::vector<unsigned char>> files_;
 };
 
+// Texts laid out (wrapped, measured and placed) since the last frame was drawn: a label is
+// measured as it is made and drawn soon after, often in the same frame, and shaping its lines twice
+// cost as much as drawing them.
+class SdlTextLayouts {
+ public:
+  struct TextBlock;
+  SdlTextLayouts();
+  ~SdlTextLayouts();
+  SdlTextLayouts(const SdlTextLayouts&) = delete;
+  SdlTextLayouts& operator=(const SdlTextLayouts&) = delete;
+
+  // Null when no font opens.
+  const TextBlock* layOut(SdlFontCache& fonts, const TextStyle& style, std::string_view text);
+  void clear();
+
+ private:
+  std::unordered_map<std::string, std::optional<TextBlock>> laid_;
+};
+
 // Renders a label's text with its outline, shadow, wrapping and alignment into straight-alpha
-// pixels, one texture pixel per design point. Null when no font opens.
+// pixels, one texture pixel per design point. Null when no font opens. With `layouts`, a text laid
+// out there is taken from it, and one laid out now is kept in it.
+SDL_Surface* renderTextSurface(SdlFontCache& fonts, SdlTextLayouts& layouts, const TextStyle& style,
+                               std::string_view text);
 SDL_Surface* renderTextSurface(SdlFontCache& fonts, const TextStyle& style, std::string_view text);
 // The size of that surface, without making it; empty when no font opens.
+Size textSurfaceSize(SdlFontCache& fonts, SdlTextLayouts& layouts, const TextStyle& style, std::string_view text);
 Size textSurfaceSize(SdlFontCache& fonts, const TextStyle& style, std::string_view text);
 
 }  // namespace engine
