@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -198,13 +199,18 @@ std::optional<TextBlock> layOutText(SdlFontCache& fonts, const TextStyle& style,
   return block;
 }
 
-// Every part of the style that the layout or the pixels depend on, and the text.
+// Every part of the style that the layout or the pixels depend on, and the text, as their bytes: a
+// key made through printf cost a third as much as the layout it saves.
 std::string layoutKey(const TextStyle& s, std::string_view text) {
-  auto colour = [](Color4B c) { return (c.r << 24 | c.g << 16 | c.b << 8 | c.a) & 0xffffffffu; };
-  std::string key = format("%g %u %u %d %d %u %g %g %d %d %g %g %g ", s.fontSize, colour(s.color),
-                           colour(s.outlineColor), s.outlineWidth, s.shadow, colour(s.shadowColor), s.shadowOffset.x,
-                           s.shadowOffset.y, static_cast<int>(s.hAlign), static_cast<int>(s.vAlign), s.maxLineWidth,
-                           s.dimensions.width, s.dimensions.height);
+  std::string key;
+  key.reserve(64 + s.fontFile.size() + text.size());
+  auto put = [&key](const auto& value) { key.append(reinterpret_cast<const char*>(&value), sizeof value); };
+  for (float v :
+       {s.fontSize, s.shadowOffset.x, s.shadowOffset.y, s.maxLineWidth, s.dimensions.width, s.dimensions.height})
+    put(v);
+  for (Color4B c : {s.color, s.outlineColor, s.shadowColor}) put(std::array<uint8_t, 4>{c.r, c.g, c.b, c.a});
+  for (int v : {s.outlineWidth, static_cast<int>(s.shadow), static_cast<int>(s.hAlign), static_cast<int>(s.vAlign)})
+    put(v);
   key.append(s.fontFile).push_back('\0');
   key.append(text);
   return key;
