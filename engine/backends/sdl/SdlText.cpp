@@ -113,13 +113,30 @@ void compose(SDL_Surface* canvas, SDL_Surface* glyphs, int left, int top, Color4
   if (converted) SDL_FreeSurface(coverage);
 }
 
-void drawLine(SDL_Surface* canvas, TTF_Font* font, const std::string& text, int x, int y, Color4B color) {
-  if (text.empty() || color.a == 0) return;
-  SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
-  if (!glyphs) return;
-  compose(canvas, glyphs, x, y, color);
-  SDL_FreeSurface(glyphs);
-}
+// One line's glyph coverage in one font, rendered at its first use: a shadow and an outline, or a
+// shadow and the text without an outline, lay the same coverage in two colours.
+class LineGlyphs {
+ public:
+  LineGlyphs(TTF_Font* font, const std::string& text) : font_(font), text_(text) {}
+  ~LineGlyphs() {
+    if (glyphs_) SDL_FreeSurface(glyphs_);
+  }
+  LineGlyphs(const LineGlyphs&) = delete;
+  LineGlyphs& operator=(const LineGlyphs&) = delete;
+
+  void draw(SDL_Surface* canvas, int x, int y, Color4B color) {
+    if (text_.empty() || color.a == 0) return;
+    if (!rendered_) glyphs_ = TTF_RenderUTF8_Blended(font_, text_.c_str(), SDL_Color{255, 255, 255, 255});
+    rendered_ = true;
+    if (glyphs_) compose(canvas, glyphs_, x, y, color);
+  }
+
+ private:
+  TTF_Font* font_;
+  const std::string& text_;
+  SDL_Surface* glyphs_ = nullptr;
+  bool rendered_ = false;
+};
 
 }  // namespace
 
@@ -236,9 +253,12 @@ SDL_Surface* render(const TextBlock& b, const TextStyle& style) {
     if (style.hAlign == TextStyle::HAlign::Center) left = (areaW - lineW) / 2;
     if (style.hAlign == TextStyle::HAlign::Right) left = areaW - lineW;
     int x = originX + left, y = originY + top + static_cast<int>(i) * b.lineSkip;
-    if (style.shadow) drawLine(canvas, b.outlined, b.lines[i], x + b.sx, y + b.sy, style.shadowColor);
-    if (b.pad > 0) drawLine(canvas, b.outlined, b.lines[i], x, y, style.outlineColor);
-    drawLine(canvas, b.font, b.lines[i], x + b.pad, y + b.pad, style.color);
+    LineGlyphs outlined(b.outlined, b.lines[i]);
+    std::optional<LineGlyphs> plain;
+    if (b.font != b.outlined) plain.emplace(b.font, b.lines[i]);
+    if (style.shadow) outlined.draw(canvas, x + b.sx, y + b.sy, style.shadowColor);
+    if (b.pad > 0) outlined.draw(canvas, x, y, style.outlineColor);
+    (plain ? *plain : outlined).draw(canvas, x + b.pad, y + b.pad, style.color);
   }
   return canvas;
 }
