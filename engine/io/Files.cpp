@@ -4,9 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <set>
+#include <system_error>
+#include <thread>
 
 #include "engine/base/Log.h"
 
@@ -67,14 +72,6 @@ std::string folderOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// The rename itself must reach the disk too, or a power cut could bring the old file back.
-void syncFolder(const std::string& folder) {
-  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
 // One line per file and cause: a write retried every change (a folder where a file should be)
 // says so once.
 void logWriteFailure(const std::string& path, int error) {
@@ -118,30 +115,91 @@ std::optional<std::vector<unsigned char>> Files::readBytes(const std::string& pa
   return readWhole<std::vector<unsigned char>>(path, error);
 }
 
-bool Files::writeAtomic(const std::string& path, std::string_view data) {
-  // A name of its own, so that another writer of the same file never truncates or renames it.
-  std::string temporary = path + ".tmp-XXXXXX";
+// The rename itself must reach the disk too, or a power cut could bring the old file back.
+void Files::syncFolder(const std::string& folder) {
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+bool Files::writeAtomic(const std::string& path, std::string_view data, FolderSync sync) {
+  Replacement file{path, data};
+  writeAtomicAll({&file, 1}, sync);
+  return file.written;
+}
+
+void Files::writeAtomicAll(std::span<Replacement> files, FolderSync sync) {
+  struct Temporary {
+    std::string path;
+    int fd = -1;
+    int error = 0;
+  };
+  std::vector<Temporary> temporaries(files.size());
+  for (size_t i = 0; i < files.size(); ++i) {
+    // A name of its own, so that another writer of the same file never truncates or renames it.
+    Temporary& t = temporaries[i];
+    t.path = files[i].path + ".tmp-XXXXXX";
+    t.fd = ::mkostemp(t.path.data(), O_CLOEXEC);
+    if (t.fd < 0 || ::fchmod(t.fd, 0644) != 0 || !writeAll(t.fd, files[i].data))
+      t.error = errno;
+    else
+      // Every file goes on its way to the disk before the first flush waits, so that one commit of
+      // the file system's journal carries them all rather than one each.
+      ::sync_file_range(t.fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+  }
+  // The flushes wait together: the file system then commits them at once.
+  auto flush = [](Temporary& t) {
+    if (t.fd < 0) return;
+    if (t.error == 0 && ::fsync(t.fd) != 0) t.error = errno;
+    if (::close(t.fd) != 0 && t.error == 0) t.error = errno;
+  };
+  constexpr size_t kFlushesAtOnce = 16;
+  for (size_t first = 0; first < temporaries.size(); first += kFlushesAtOnce) {
+    const size_t end = std::min(temporaries.size(), first + kFlushesAtOnce);
+    std::vector<std::thread> flushing;
+    for (size_t i = first + 1; i < end; ++i) {
+      try {
+        flushing.emplace_back(flush, std::ref(temporaries[i]));
+      } catch (const std::system_error&) {
+        flush(temporaries[i]);  // no thread to spare: this one waits alone
+      }
+    }
+    flush(temporaries[first]);
+    for (std::thread& t : flushing) t.join();
+  }
+  std::set<std::string> folders;
+  for (size_t i = 0; i < files.size(); ++i) {
+    Temporary& t = temporaries[i];
+    const std::optional<size_t> after = files[i].onlyAfter;
+    const bool wanted = !after || (*after < i && files[*after].written);
+    if (t.error == 0 && wanted && ::rename(t.path.c_str(), files[i].path.c_str()) != 0) t.error = errno;
+    files[i].written = t.error == 0 && wanted;
+    if (files[i].written) {
+      folders.insert(folderOf(files[i].path));
+      continue;
+    }
+    if (t.error != 0) logWriteFailure(files[i].path, t.error);
+    if (t.fd >= 0) ::unlink(t.path.c_str());
+  }
+  if (sync == FolderSync::Now)
+    for (const std::string& folder : folders) syncFolder(folder);
+}
+
+bool Files::linkAtomic(const std::string& from, const std::string& to, FolderSync sync) {
+  // A temporary name of the kind a write uses, so that one a kill leaves is cleared away alike; the
+  // empty file that reserved it goes just before the link takes the name.
+  std::string temporary = to + ".tmp-XXXXXX";
   int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-  if (fd < 0) {
-    logWriteFailure(path, errno);
-    return false;
-  }
-  bool ok = ::fchmod(fd, 0644) == 0 && writeAll(fd, data) && ::fsync(fd) == 0;
-  int error = ok ? 0 : errno;
-  if (::close(fd) != 0 && ok) {
-    ok = false;
-    error = errno;
-  }
-  if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) {
-    ok = false;
-    error = errno;
-  }
-  if (!ok) {
-    logWriteFailure(path, error);
+  if (fd < 0) return false;
+  ::close(fd);
+  const bool linked = ::unlink(temporary.c_str()) == 0 && ::link(from.c_str(), temporary.c_str()) == 0 &&
+                      ::rename(temporary.c_str(), to.c_str()) == 0;
+  if (!linked) {
     ::unlink(temporary.c_str());
     return false;
   }
-  syncFolder(folderOf(path));
+  if (sync == FolderSync::Now) syncFolder(folderOf(to));
   return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,10 +21,30 @@ class Files {
   static std::optional<std::string> readText(const std::string& path, int& error);
   static std::optional<std::vector<unsigned char>> readBytes(const std::string& path);
 
+  // When a rename reaches the disk: at once (the folder is flushed after it), or with the next
+  // syncFolder() of its folder, so that several renames share one flush. Either way a file renamed
+  // is whole on the disk before its new name is.
+  enum class FolderSync { Now, Later };
   // Replaces the file so that it is always either the old or the new whole version: the data goes
   // to a temporary file of its own in the same folder, is flushed to the disk and renamed over the
   // old file. A failure is logged as an error.
-  static bool writeAtomic(const std::string& path, std::string_view data);
+  static bool writeAtomic(const std::string& path, std::string_view data, FolderSync sync = FolderSync::Now);
+  // Several files replaced as writeAtomic() replaces each, in turn, their flushes shared: every one
+  // is whole on the disk before the first is renamed. Each says whether it was written.
+  struct Replacement {
+    std::string path;
+    std::string_view data;
+    // Renamed only when the file of this index before it was written.
+    std::optional<size_t> onlyAfter = std::nullopt;
+    bool written = false;
+  };
+  static void writeAtomicAll(std::span<Replacement> files, FolderSync sync = FolderSync::Now);
+  // Replaces `to` atomically with another name for the file at `from` (in the same folder), which
+  // is already whole on the disk: nothing is copied or flushed but the folder. False, with `to` as
+  // it was, when the file system refuses (one that has no such names, say).
+  static bool linkAtomic(const std::string& from, const std::string& to, FolderSync sync = FolderSync::Now);
+  // Makes the renames done in the folder reach the disk.
+  static void syncFolder(const std::string& folder);
   // Creates the folder and its missing parents; true when it exists afterwards.
   static bool makeFolders(const std::string& path);
   static bool rename(const std::string& from, const std::string& to);

@@ -34,6 +34,8 @@ class StoreWriteQueue {
   // The next write; none when nothing waits.
   std::optional<StoreWriteJob> pop();
   bool empty() const { return jobs_.empty(); }
+  // How many stores still wait together with the ones the writer has begun on.
+  size_t begun() const { return begun_; }
   // A text of the store still waits.
   bool holds(const std::string& storeName) const;
 

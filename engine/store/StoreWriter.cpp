@@ -3,7 +3,9 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
+#include <span>
 
 #include "engine/base/Log.h"
 #include "engine/io/Files.h"
@@ -36,6 +38,14 @@ bool identify(const std::string& folder, unsigned long long& device, unsigned lo
   device = info.st_dev;
   inode = info.st_ino;
   return true;
+}
+
+std::optional<FileStamp> stampOf(const std::string& path) {
+  struct stat info;
+  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  return FileStamp{info.st_dev, info.st_ino, static_cast<unsigned long long>(info.st_size),
+                   static_cast<unsigned long long>(info.st_ctim.tv_sec) * 1000000000ull +
+                       static_cast<unsigned long long>(info.st_ctim.tv_nsec)};
 }
 
 }  // namespace
@@ -168,8 +178,13 @@ void StoreWriter::run() {
       lock.lock();
       if (bytes) enqueueFile(FileJob{job.path, std::move(*bytes), std::move(job.make)});
     } else {
-      writeStore(job, lock);
+      // The stores waiting together are written as one: their files share their flushes.
+      std::vector<StoreWriteJob> group;
+      group.push_back(std::move(job));
+      while (queue_.begun() > 0) group.push_back(*queue_.pop());
+      writeStores(group, lock);
     }
+    if (queue_.empty()) syncFolders(storeFoldersUnsynced_, lock);
     busy_ = false;
     if (idle()) idle_.notify_all();
   }
@@ -180,36 +195,74 @@ void StoreWriter::runFiles() {
   for (;;) {
     wakeFiles_.wait(lock, [this] { return !fileJobs_.empty() || (stopping_ && queue_.empty() && !busy_); });
     if (fileJobs_.empty()) return;
-    FileJob job = std::move(fileJobs_.front());
-    fileJobs_.pop_front();
+    // Every file waiting is written at once, so that they share their flush to the disk; none of
+    // them is for the same path as another.
+    std::vector<FileJob> jobs(std::make_move_iterator(fileJobs_.begin()), std::make_move_iterator(fileJobs_.end()));
+    fileJobs_.clear();
     filesBusy_ = true;
     lock.unlock();
-    std::string bytes = job.make ? job.make(job.bytes) : std::move(job.bytes);
-    const bool failed = !bytes.empty() && folderReady(job.path) && !Files::writeAtomic(job.path, bytes);
+    std::vector<Files::Replacement> files;
+    std::vector<std::string> bytes;
+    bytes.reserve(jobs.size());
+    for (FileJob& job : jobs) {
+      bytes.push_back(job.make ? job.make(job.bytes) : std::move(job.bytes));
+      if (bytes.back().empty() || !folderReady(job.path)) continue;
+      // A snapshot asked for again of stores that have not changed is the file already there.
+      auto there = filesWritten_.find(job.path);
+      if (there != filesWritten_.end() && there->second.bytes == bytes.back() &&
+          stampOf(job.path) == there->second.stamp)
+        continue;
+      files.push_back({job.path, bytes.back()});
+    }
+    Files::writeAtomicAll(files, Files::FolderSync::Later);
+    for (const Files::Replacement& file : files) {
+      if (!file.written) continue;
+      fileFoldersUnsynced_.insert(folderOf(file.path));
+      if (std::optional<FileStamp> stamp = stampOf(file.path))
+        filesWritten_[file.path] = {*stamp, std::string(file.data)};
+      else
+        filesWritten_.erase(file.path);
+    }
     lock.lock();
-    const bool newer =
-        std::any_of(fileJobs_.begin(), fileJobs_.end(), [&](const FileJob& j) { return j.path == job.path; });
-    if (failed && !newer) failedFiles_[job.path] = std::move(bytes);
+    if (fileJobs_.empty()) syncFolders(fileFoldersUnsynced_, lock);
+    for (const Files::Replacement& file : files) {
+      if (file.written) continue;
+      const bool newer =
+          std::any_of(fileJobs_.begin(), fileJobs_.end(), [&](const FileJob& j) { return j.path == file.path; });
+      if (!newer) failedFiles_[file.path] = std::string(file.data);
+    }
     filesBusy_ = false;
     if (idle()) idle_.notify_all();
   }
 }
 
-void StoreWriter::writeStore(StoreWriteJob& job, std::unique_lock<std::mutex>& lock) {
-  StoreFileState file = std::move(files_[job.name]);
+void StoreWriter::writeStores(std::vector<StoreWriteJob>& group, std::unique_lock<std::mutex>& lock) {
+  std::vector<StoreFileState> files;
+  for (const StoreWriteJob& job : group) files.push_back(std::move(files_[job.name]));
   lock.unlock();
-  const bool written = perform(job, file);
+  const std::vector<bool> written = perform(group, files);
   lock.lock();
-  files_[job.name] = std::move(file);
-  const bool newer = queue_.holds(job.name);
-  lastWriteWorked_ = written;
-  if (written) {
-    failed_.erase(job.name);
-    unwritten_.erase(job.name);
-  } else {
-    unwritten_.insert(job.name);
-    if (!newer) failed_.insert(job.name);
+  for (size_t i = 0; i < group.size(); ++i) {
+    const std::string& name = group[i].name;
+    files_[name] = std::move(files[i]);
+    lastWriteWorked_ = written[i];
+    if (written[i]) {
+      failed_.erase(name);
+      unwritten_.erase(name);
+    } else {
+      unwritten_.insert(name);
+      if (!queue_.holds(name)) failed_.insert(name);
+    }
   }
+}
+
+void StoreWriter::syncFolders(std::set<std::string, std::less<>>& folders, std::unique_lock<std::mutex>& lock) {
+  if (folders.empty()) return;
+  std::set<std::string, std::less<>> syncing;
+  syncing.swap(folders);
+  lock.unlock();
+  for (const std::string& folder : syncing) Files::syncFolder(folder);
+  lock.lock();
 }
 
 bool StoreWriter::folderReady(const std::string& path) {
@@ -232,26 +285,64 @@ bool StoreWriter::folderReady(const std::string& path) {
   return false;
 }
 
-bool StoreWriter::perform(StoreWriteJob& job, StoreFileState& file) {
-  const bool stored = !file.lastGood.empty();
-  // A skipped text ends where its write would have put it: as the version this write keeps.
-  if (job.skipped) {
-    file.lastGoodKept = file.lastGoodKept && file.lastGood == *job.skipped;
-    file.lastGood = std::move(*job.skipped);
+std::vector<bool> StoreWriter::perform(std::vector<StoreWriteJob>& group, std::vector<StoreFileState>& files) {
+  // What each store's write puts on disk, in turn: its previous version, then the store; all of
+  // them are whole on the disk before the first rename, and renamed in this order.
+  struct Plan {
+    bool ready = false, stored = false, keepPrevious = false, linked = false;
+    std::optional<size_t> previous, store;
+  };
+  std::vector<Plan> plans(group.size());
+  std::vector<Files::Replacement> replacements;
+  constexpr Files::FolderSync later = Files::FolderSync::Later;
+  for (size_t i = 0; i < group.size(); ++i) {
+    StoreWriteJob& job = group[i];
+    StoreFileState& file = files[i];
+    Plan& plan = plans[i];
+    plan.stored = !file.lastGood.empty();
+    // A skipped text ends where its write would have put it: as the version this write keeps.
+    if (job.skipped && *job.skipped != file.lastGood) {
+      file.lastGoodKept = false;
+      file.lastGood = std::move(*job.skipped);
+      file.written.reset();  // the file holds an older text
+    }
+    if (!folderReady(job.path)) continue;
+    if (file.damaged && !keepDamagedFile(job.path)) continue;
+    file.damaged = false;
+    plan.ready = true;
+    plan.keepPrevious = !file.lastGood.empty() && !file.lastGoodKept && file.lastGood != job.text;
+    const std::string previousPath = job.path + ".prev";
+    // The run thread flushes the folder once the writes waiting together are done: each file is
+    // whole on the disk before its rename, so a power cut leaves every name at a whole version.
+    storeFoldersUnsynced_.insert(folderOf(job.path));
+    // The previous version goes first, so a kill between the two leaves both files whole: another
+    // name for the file the writer put there, when nothing has replaced it since, or else written
+    // like the store. But a store with no file yet goes first, as a previous version alone would be
+    // read as the store.
+    plan.linked = plan.keepPrevious && plan.stored && file.written && stampOf(job.path) == file.written &&
+                  Files::linkAtomic(job.path, previousPath, later);
+    if (plan.keepPrevious && plan.stored && !plan.linked) {
+      plan.previous = replacements.size();
+      replacements.push_back({previousPath, file.lastGood});
+    }
+    plan.store = replacements.size();
+    replacements.push_back({job.path, job.text});
+    if (plan.keepPrevious && !plan.stored) replacements.push_back({previousPath, file.lastGood, plan.store});
   }
-  if (!folderReady(job.path)) return false;
-  if (file.damaged && !keepDamagedFile(job.path)) return false;
-  file.damaged = false;
-  const bool keepPrevious = !file.lastGood.empty() && !file.lastGoodKept && file.lastGood != job.text;
-  const std::string previousPath = job.path + ".prev";
-  // The previous version goes first, so a kill between the two leaves both files whole; but a store
-  // with no file yet goes first, as a previous version alone would be read as the store.
-  if (keepPrevious && stored) file.lastGoodKept = Files::writeAtomic(previousPath, file.lastGood);
-  if (!Files::writeAtomic(job.path, job.text)) return false;
-  if (keepPrevious && !stored) Files::writeAtomic(previousPath, file.lastGood);
-  file.lastGoodKept = file.lastGood == job.text && file.lastGoodKept;
-  file.lastGood = std::move(job.text);
-  return true;
+  Files::writeAtomicAll(replacements, later);
+  std::vector<bool> written(group.size(), false);
+  for (size_t i = 0; i < group.size(); ++i) {
+    StoreFileState& file = files[i];
+    const Plan& plan = plans[i];
+    if (!plan.ready) continue;
+    if (plan.keepPrevious && plan.stored) file.lastGoodKept = plan.linked || replacements[*plan.previous].written;
+    if (!replacements[*plan.store].written) continue;
+    file.lastGoodKept = file.lastGood == group[i].text && file.lastGoodKept;
+    file.lastGood = std::move(group[i].text);
+    file.written = stampOf(group[i].path);
+    written[i] = true;
+  }
+  return written;
 }
 
 }  // namespace engine

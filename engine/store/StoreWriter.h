@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -14,6 +15,12 @@
 
 namespace engine {
 
+// Which file is at a path, and as it was last changed.
+struct FileStamp {
+  unsigned long long device = 0, inode = 0, size = 0, changed = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+
 // What a store's file on disk holds, as far as the next write needs to know.
 struct StoreFileState {
   // The last good version, which the next write keeps as the previous version, and whether the
@@ -22,6 +29,9 @@ struct StoreFileState {
   bool lastGoodKept = false;
   // The file could not be read: it is moved aside before the first write replaces it.
   bool damaged = false;
+  // The store file as the writer last put it there, while it holds lastGood: the previous version
+  // is then another name for it, rather than the same bytes written and flushed again.
+  std::optional<FileStamp> written;
 };
 
 // Writes the stores' files on a thread of its own, so that no frame waits for the disk. Each store
@@ -92,8 +102,11 @@ class StoreWriter {
   void run();
   void runFiles();
   // Called and returns with the lock held; writes without it.
-  void writeStore(StoreWriteJob& job, std::unique_lock<std::mutex>& lock);
-  bool perform(StoreWriteJob& job, StoreFileState& file);
+  void writeStores(std::vector<StoreWriteJob>& group, std::unique_lock<std::mutex>& lock);
+  // Whether each store of the group was written.
+  std::vector<bool> perform(std::vector<StoreWriteJob>& group, std::vector<StoreFileState>& files);
+  // Called and returns with the lock held: the renames in `folders` reach the disk, without it.
+  static void syncFolders(std::set<std::string, std::less<>>& folders, std::unique_lock<std::mutex>& lock);
   // Whether files may be written in the path's folder: made on first use, never after it is gone
   // or replaced.
   bool folderReady(const std::string& path);
@@ -114,6 +127,16 @@ class StoreWriter {
   bool stopping_ = false;
   std::thread thread_;
   std::thread filesThread_;
+  // The folders each thread renamed in since it last flushed them: once for the writes that waited
+  // together, before the thread waits again.
+  std::set<std::string, std::less<>> storeFoldersUnsynced_;
+  std::set<std::string, std::less<>> fileFoldersUnsynced_;
+  // What the files' thread last put at each path, and the file as it left it.
+  struct FileWritten {
+    FileStamp stamp;
+    std::string bytes;
+  };
+  std::map<std::string, FileWritten, std::less<>> filesWritten_;
   // The folders written in, each with the device and inode it had then, kept by both threads.
   struct FolderId {
     unsigned long long device = 0, inode = 0;

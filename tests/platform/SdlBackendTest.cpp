@@ -686,6 +686,50 @@ TEST_F(SdlBackendTest, APictureOfOneColourDrawsLikeThePicture) {
   expectNear(at(360, 960), {0, 0, 0, 255});
 }
 
+// A large dim (a panel's) blends with the frame under it as a fill of its colour would, within
+// the rounding of SDL's blends: more colours than are kept at once, one of them again after the
+// others, over a box whose height is no whole number of rows, at the frame's full width.
+TEST_F(SdlBackendTest, LargeDimsBlendWithTheFrameAsTheirColourSays) {
+  std::vector<uint8_t> rgba;
+  for (int y = 0; y < 128; ++y)
+    for (int x = 0; x < 72; ++x) rgba.insert(rgba.end(), {uint8_t(x * 3), uint8_t(y * 2), uint8_t(255 - x - y), 255});
+  engine::TextureData ground = backend->createTexture(72, 128, rgba);
+  ASSERT_NE(ground.handle, nullptr);
+  struct Case {
+    Color4B dim;
+    float x, y, w, h;
+  } cases[] = {
+      {{0, 0, 0, 150}, 0, 0, 720, 1280},         {{0, 0, 0, 128}, 0, 110, 720, 1070},
+      {{255, 255, 255, 200}, 100, 30, 520, 900}, {{30, 140, 250, 77}, 0, 0, 720, 1280},
+      {{200, 10, 90, 255}, 0, 0, 720, 650},      {{0, 0, 0, 150}, 60, 60, 600, 1200},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "dim " << int(c.dim.r) << "," << int(c.dim.g) << "," << int(c.dim.b) << " at "
+                                    << int(c.dim.a));
+    DrawList list;
+    DrawQuad under = quad(0, 0, 720, 1280, {255, 255, 255, 255}, BlendFunc::ALPHA_PREMULTIPLIED);
+    under.texture = &ground;
+    list.addQuad(under);
+    list.addQuad(quad(c.x, c.y, c.w, c.h, c.dim, BlendFunc::ALPHA_NON_PREMULTIPLIED));
+    drawAndRead(list);
+    int wrong = 0;
+    for (int px = 0; px < 72; ++px)
+      for (int py = 0; py < 128; ++py) {
+        const float x = px * 10 + 5.0f, y = 1280 - (py * 10 + 5.0f);
+        const bool inside = x > c.x && x < c.x + c.w && y > c.y && y < c.y + c.h;
+        const uint8_t was[3] = {uint8_t(px * 3), uint8_t(py * 2), uint8_t(255 - px - py)};
+        const uint8_t dim[3] = {c.dim.r, c.dim.g, c.dim.b};
+        const Color4B got = at(x, y);
+        const uint8_t seen[3] = {got.r, got.g, got.b};
+        for (int k = 0; k < 3; ++k) {
+          const float expected = inside ? was[k] + (dim[k] - was[k]) * (c.dim.a / 255.0f) : was[k];
+          wrong += std::fabs(seen[k] - expected) > 2;
+        }
+      }
+    EXPECT_EQ(wrong, 0);
+  }
+}
+
 TEST_F(SdlBackendTest, AWiderWindowShowsTheWholeDesignBetweenBars) {
   engine::View wide;
   wide.setFrameSize({144, 128});
@@ -766,6 +810,33 @@ TEST_F(SdlBackendTest, TextSizeIsTheSizeOfTheRenderedText) {
     style.vAlign = c.vAlign;
     EXPECT_EQ(backend->textSize(style, c.text), backend->renderText(style, c.text).pixelSize) << c.text;
   }
+}
+
+// One text in styles that lay it out differently, all measured before any is drawn (as the labels
+// of a panel opening are): each keeps the size it has when it is the only one.
+TEST_F(SdlBackendTest, ATextMeasuredInManyStylesAtOnceKeepsEachStylesLayout) {
+  const char* text = "Gravelight Gravelight Gravelight";
+  std::vector<engine::TextStyle> styles(7);
+  styles[1].fontSize = 30;
+  styles[2].maxLineWidth = 120;
+  styles[3].outlineWidth = 2;
+  styles[4].shadow = true;
+  styles[5].dimensions = {150, 90};
+  styles[6].fontFile = engine::SdlFontCache::defaultFontFile();
+  styles[6].maxLineWidth = 200;
+  std::vector<engine::Size> alone;
+  for (const engine::TextStyle& style : styles) {
+    alone.push_back(backend->textSize(style, text));
+    drawAndRead(DrawList());  // a frame between: nothing laid out before is kept
+  }
+  for (const engine::TextStyle& style : styles) backend->textSize(style, text);
+  for (size_t i = 0; i < styles.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(backend->renderText(styles[i], text).pixelSize, alone[i]);
+  }
+  EXPECT_NE(alone[0], alone[1]);
+  EXPECT_NE(alone[0], alone[2]);
+  EXPECT_NE(alone[2], alone[6]);
 }
 
 TEST_F(SdlBackendTest, TextEdgesBlendTowardsTheirOwnColourWithoutDarkFringes) {

@@ -312,6 +312,7 @@ bool SdlBackend::ensureCanvas() {
   if (canvas_ && w == canvasW_ && h == canvasH_) return true;
   if (canvas_) SDL_DestroyTexture(canvas_);
   destroyLayers();
+  fillStrips_.clear();
   canvas_ = SDL_CreateTexture(ctx_->renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
   if (!canvas_) {
     logOnce(LogLevel::Error, "sdl:canvas", "sdl: cannot make the frame canvas (%s)", SDL_GetError());
@@ -409,6 +410,7 @@ void SdlBackend::drawFrame(const DrawList& list, Color4B clearColor, const View&
   SDL_RenderCopy(r, canvas_, nullptr, nullptr);
   SDL_RenderPresent(r);
   hasFrame_ = true;
+  textLayouts_.clear();
   // About a 720 x 1280 picture's worth a frame: a few milliseconds of copying.
   ahead_.makeTextures(720 * 1280);
 }
@@ -679,10 +681,11 @@ void SdlBackend::drawRect(size_t order, const QuadPlan& p, const RectDraw& d, Co
     if (p.overlay && alpha->clear(read)) return Paint::Skip;
     return p.copiesOpaqueTexels && alpha->opaque(read) ? Paint::Copy : Paint::Blend;
   };
+  const bool large = (touched.right - touched.left) * (touched.bottom - touched.top) > kTile * kTile;
   runs_.clear();
   if (!shortcuts_) {
     runs_.push_back({touched, Paint::Blend});
-  } else if (!texture && (touched.right - touched.left) * (touched.bottom - touched.top) <= kTile * kTile) {
+  } else if (!texture && !large) {
     // A small fill costs less than asking which of its tiles show; a large one (a panel's dim or
     // background) leaves out what the panel over it hides.
     runs_.push_back({touched, p.opaque ? Paint::Copy : Paint::Blend});
@@ -696,10 +699,12 @@ void SdlBackend::drawRect(size_t order, const QuadPlan& p, const RectDraw& d, Co
   };
   SDL_Renderer* r = ctx_->renderer();
   if (!texture) {
+    const bool stripped = large && p.blend.mode == SDL_BLENDMODE_BLEND;
     SDL_SetRenderDrawColor(r, color.r, color.g, color.b, color.a);
     for (const Run& run : runs_) {
-      SDL_SetRenderDrawBlendMode(r, run.paint == Paint::Copy ? SDL_BLENDMODE_NONE : p.blend.mode);
       const SDL_Rect box = sdlRect(run.box);
+      if (run.paint == Paint::Blend && stripped && fillStrips_.blend(r, box, color, canvasW_)) continue;
+      SDL_SetRenderDrawBlendMode(r, run.paint == Paint::Copy ? SDL_BLENDMODE_NONE : p.blend.mode);
       checkDrawn(SDL_RenderFillRect(r, &box));
     }
     return;
@@ -803,7 +808,7 @@ TextureData SdlBackend::createTexture(int width, int height, std::span<const uin
 }
 
 TextureData SdlBackend::renderText(const TextStyle& style, std::string_view text) {
-  SDL_Surface* pixels = renderTextSurface(fonts_, style, text);
+  SDL_Surface* pixels = renderTextSurface(fonts_, textLayouts_, style, text);
   if (!pixels) {
     logOnce(LogLevel::Warning, "sdl:text", "sdl: no font opens, text is not drawn");
     return {};
@@ -815,7 +820,7 @@ TextureData SdlBackend::renderText(const TextStyle& style, std::string_view text
 }
 
 Size SdlBackend::textSize(const TextStyle& style, std::string_view text) {
-  return textSurfaceSize(fonts_, style, text);
+  return textSurfaceSize(fonts_, textLayouts_, style, text);
 }
 
 bool SdlBackend::saveScreenshot(const std::string& path) {

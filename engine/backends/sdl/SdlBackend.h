@@ -13,6 +13,7 @@
 #include "engine/backends/Backend.h"
 #include "engine/backends/sdl/SdlBlend.h"
 #include "engine/backends/sdl/SdlContext.h"
+#include "engine/backends/sdl/SdlFillStrips.h"
 #include "engine/backends/sdl/SdlPicturesAhead.h"
 #include "engine/backends/sdl/SdlText.h"
 #include "engine/render/CoverIndex.h"
@@ -136,6 +137,8 @@ class SdlBackend : public Backend {
   std::shared_ptr<SdlContext> ctx_;
   SdlPicturesAhead ahead_;  // after the context: stopped before it goes
   SdlFontCache fonts_;
+  SdlTextLayouts textLayouts_;  // after the fonts, whose fonts they name
+  SdlFillStrips fillStrips_;    // after the context: its textures go before the renderer
   SDL_Texture* canvas_ = nullptr;
   int canvasW_ = 0, canvasH_ = 0;
   bool hasFrame_ = false;

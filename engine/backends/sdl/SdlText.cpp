@@ -4,12 +4,14 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <optional>
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/io/Files.h"
 
 namespace engine {
 namespace {
@@ -111,13 +113,30 @@ void compose(SDL_Surface* canvas, SDL_Surface* glyphs, int left, int top, Color4
   if (converted) SDL_FreeSurface(coverage);
 }
 
-void drawLine(SDL_Surface* canvas, TTF_Font* font, const std::string& text, int x, int y, Color4B color) {
-  if (text.empty() || color.a == 0) return;
-  SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
-  if (!glyphs) return;
-  compose(canvas, glyphs, x, y, color);
-  SDL_FreeSurface(glyphs);
-}
+// One line's glyph coverage in one font, rendered at its first use: a shadow and an outline, or a
+// shadow and the text without an outline, lay the same coverage in two colours.
+class LineGlyphs {
+ public:
+  LineGlyphs(TTF_Font* font, const std::string& text) : font_(font), text_(text) {}
+  ~LineGlyphs() {
+    if (glyphs_) SDL_FreeSurface(glyphs_);
+  }
+  LineGlyphs(const LineGlyphs&) = delete;
+  LineGlyphs& operator=(const LineGlyphs&) = delete;
+
+  void draw(SDL_Surface* canvas, int x, int y, Color4B color) {
+    if (text_.empty() || color.a == 0) return;
+    if (!rendered_) glyphs_ = TTF_RenderUTF8_Blended(font_, text_.c_str(), SDL_Color{255, 255, 255, 255});
+    rendered_ = true;
+    if (glyphs_) compose(canvas, glyphs_, x, y, color);
+  }
+
+ private:
+  TTF_Font* font_;
+  const std::string& text_;
+  SDL_Surface* glyphs_ = nullptr;
+  bool rendered_ = false;
+};
 
 }  // namespace
 
@@ -134,7 +153,11 @@ TTF_Font* SdlFontCache::open(const std::string& file, int size, int outline) {
   auto key = std::make_tuple(file, size, outline);
   auto it = fonts_.find(key);
   if (it != fonts_.end()) return it->second;
-  TTF_Font* font = TTF_OpenFont(file.c_str(), size);
+  auto [bytes, read] = files_.try_emplace(file);
+  if (read && Files::isRegularFile(file)) bytes->second = Files::readBytes(file).value_or(std::vector<unsigned char>());
+  const std::vector<unsigned char>& data = bytes->second;
+  SDL_RWops* source = data.empty() ? nullptr : SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
+  TTF_Font* font = source ? TTF_OpenFontRW(source, 1, size) : nullptr;
   if (!font)
     logOnce(LogLevel::Warning, "font:" + file, "sdl: cannot open font \"%s\" (%s)", file.c_str(), TTF_GetError());
   else if (outline > 0)
@@ -149,10 +172,8 @@ TTF_Font* SdlFontCache::font(const std::string& file, int size, int outline) {
   return font ? font : open(defaultFontFile(), size, outline);
 }
 
-namespace {
-
 // Where a label's lines go on its canvas.
-struct TextBlock {
+struct SdlTextLayouts::TextBlock {
   TTF_Font* font = nullptr;
   TTF_Font* outlined = nullptr;
   std::vector<std::string> lines;
@@ -161,6 +182,10 @@ struct TextBlock {
   int sx = 0, sy = 0;  // the shadow's offset in pixel rows, which go down
   int width = 1, height = 1;
 };
+
+namespace {
+
+using TextBlock = SdlTextLayouts::TextBlock;
 
 std::optional<TextBlock> layOutText(SdlFontCache& fonts, const TextStyle& style, std::string_view text) {
   const int size = static_cast<int>(std::lround(style.fontSize));
@@ -191,17 +216,28 @@ std::optional<TextBlock> layOutText(SdlFontCache& fonts, const TextStyle& style,
   return block;
 }
 
-}  // namespace
+// Every part of the style that the layout or the pixels depend on, and the text, as their bytes: a
+// key made through printf cost a third as much as the layout it saves.
+std::string layoutKey(const TextStyle& s, std::string_view text) {
+  std::string key;
+  key.reserve(64 + s.fontFile.size() + text.size());
+  auto put = [&key](const auto& value) { key.append(reinterpret_cast<const char*>(&value), sizeof value); };
+  for (float v :
+       {s.fontSize, s.shadowOffset.x, s.shadowOffset.y, s.maxLineWidth, s.dimensions.width, s.dimensions.height})
+    put(v);
+  for (Color4B c : {s.color, s.outlineColor, s.shadowColor}) put(std::array<uint8_t, 4>{c.r, c.g, c.b, c.a});
+  for (int v : {s.outlineWidth, static_cast<int>(s.shadow), static_cast<int>(s.hAlign), static_cast<int>(s.vAlign)})
+    put(v);
+  key.append(s.fontFile).push_back('\0');
+  key.append(text);
+  return key;
+}
 
-Size textSurfaceSize(SdlFontCache& fonts, const TextStyle& style, std::string_view text) {
-  std::optional<TextBlock> block = layOutText(fonts, style, text);
+Size sizeOf(const TextBlock* block) {
   return block ? Size(static_cast<float>(block->width), static_cast<float>(block->height)) : Size();
 }
 
-SDL_Surface* renderTextSurface(SdlFontCache& fonts, const TextStyle& style, std::string_view text) {
-  std::optional<TextBlock> laid = layOutText(fonts, style, text);
-  if (!laid) return nullptr;
-  const TextBlock& b = *laid;
+SDL_Surface* render(const TextBlock& b, const TextStyle& style) {
   SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, b.width, b.height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!canvas) return nullptr;
   // Cleared through the cache: SDL's own fill streams past it, and the glyphs are laid on at once.
@@ -217,11 +253,50 @@ SDL_Surface* renderTextSurface(SdlFontCache& fonts, const TextStyle& style, std:
     if (style.hAlign == TextStyle::HAlign::Center) left = (areaW - lineW) / 2;
     if (style.hAlign == TextStyle::HAlign::Right) left = areaW - lineW;
     int x = originX + left, y = originY + top + static_cast<int>(i) * b.lineSkip;
-    if (style.shadow) drawLine(canvas, b.outlined, b.lines[i], x + b.sx, y + b.sy, style.shadowColor);
-    if (b.pad > 0) drawLine(canvas, b.outlined, b.lines[i], x, y, style.outlineColor);
-    drawLine(canvas, b.font, b.lines[i], x + b.pad, y + b.pad, style.color);
+    LineGlyphs outlined(b.outlined, b.lines[i]);
+    std::optional<LineGlyphs> plain;
+    if (b.font != b.outlined) plain.emplace(b.font, b.lines[i]);
+    if (style.shadow) outlined.draw(canvas, x + b.sx, y + b.sy, style.shadowColor);
+    if (b.pad > 0) outlined.draw(canvas, x, y, style.outlineColor);
+    (plain ? *plain : outlined).draw(canvas, x + b.pad, y + b.pad, style.color);
   }
   return canvas;
+}
+
+}  // namespace
+
+SdlTextLayouts::SdlTextLayouts() = default;
+SdlTextLayouts::~SdlTextLayouts() = default;
+
+void SdlTextLayouts::clear() {
+  laid_.clear();
+}
+
+const SdlTextLayouts::TextBlock* SdlTextLayouts::layOut(SdlFontCache& fonts, const TextStyle& style,
+                                                        std::string_view text) {
+  auto [found, fresh] = laid_.try_emplace(layoutKey(style, text));
+  if (fresh) found->second = layOutText(fonts, style, text);
+  return found->second ? &*found->second : nullptr;
+}
+
+Size textSurfaceSize(SdlFontCache& fonts, SdlTextLayouts& layouts, const TextStyle& style, std::string_view text) {
+  return sizeOf(layouts.layOut(fonts, style, text));
+}
+
+Size textSurfaceSize(SdlFontCache& fonts, const TextStyle& style, std::string_view text) {
+  const std::optional<TextBlock> block = layOutText(fonts, style, text);
+  return sizeOf(block ? &*block : nullptr);
+}
+
+SDL_Surface* renderTextSurface(SdlFontCache& fonts, SdlTextLayouts& layouts, const TextStyle& style,
+                               std::string_view text) {
+  const TextBlock* laid = layouts.layOut(fonts, style, text);
+  return laid ? render(*laid, style) : nullptr;
+}
+
+SDL_Surface* renderTextSurface(SdlFontCache& fonts, const TextStyle& style, std::string_view text) {
+  const std::optional<TextBlock> laid = layOutText(fonts, style, text);
+  return laid ? render(*laid, style) : nullptr;
 }
 
 }  // namespace engine

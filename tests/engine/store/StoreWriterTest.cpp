@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -80,6 +82,75 @@ TEST(StoreWriter, CoalescedWritesLeaveTheSameFilesAsWritingEveryFrame) {
     SCOPED_TRACE(c.what);
     for (int run = 0; run < 5; ++run)
       EXPECT_EQ(filesAfter(c.frames, c.start, false), filesAfter(c.frames, c.start, true));
+  }
+}
+
+// The previous version is the store file the last write left, taken by another name rather than
+// written again; a store file that something else has replaced or rewritten since is not taken,
+// and the previous version is the last one the game wrote.
+TEST(StoreWriter, APreviousVersionIsTheLastWrittenStoreEvenWhenTheFileWasChangedUnderIt) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::string& path)> change;
+  };
+  const Case cases[] = {
+      {"nothing changes it", [](const std::string&) {}},
+      {"replaced by another file", [](const std::string& path) { engine::Files::writeAtomic(path, "<map />"); }},
+      {"rewritten in place", [](const std::string& path) { std::ofstream(path, std::ios::trunc) << "<map />"; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder folder;
+    const std::string store = folder / "UserDefault.xml", previous = store + ".prev";
+    Store::setFolder(folder.path());
+    std::vector<std::string> versions;
+    for (int a = 1; a <= 4; ++a) {
+      if (a == 3) c.change(store);
+      Store::select().setInt("a", a);
+      Store::waitForWrites();
+      if (a > 1) {
+        EXPECT_EQ(readFile(previous), versions.back()) << "after version " << a;
+      }
+      versions.push_back(readFile(store));
+    }
+    Store::closeAll();
+    Store::setFolder("");
+    Store::select();
+  }
+}
+
+// A file handed over again with the bytes it already holds is left as it is; one removed or
+// changed since it was written is written again.
+TEST(StoreWriter, AFileHandedOverAgainUnchangedIsLeftAsItIsUnlessSomethingChangedIt) {
+  TempFolder folder;
+  const std::string path = folder / "data1";
+  engine::StoreWriter& writer = engine::StoreWriter::instance();
+  writer.takeFolder(folder.path());
+  auto inode = [&] {
+    struct stat info;
+    return ::stat(path.c_str(), &info) == 0 ? static_cast<long long>(info.st_ino) : -1;
+  };
+  writer.writeFile(path, "snapshot");
+  writer.drain();
+  const long long first = inode();
+  writer.writeFile(path, "snapshot");
+  writer.drain();
+  EXPECT_EQ(inode(), first) << "the same bytes are not written again";
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  };
+  const Case cases[] = {
+      {"removed", [&] { std::filesystem::remove(path); }},
+      {"replaced", [&] { engine::Files::writeAtomic(path, "other"); }},
+      {"rewritten in place", [&] { std::ofstream(path, std::ios::trunc) << "other"; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.change();
+    writer.writeFile(path, "snapshot");
+    writer.drain();
+    EXPECT_EQ(readFile(path), "snapshot");
   }
 }
 
