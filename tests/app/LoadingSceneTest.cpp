@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -23,6 +24,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/store/StoreWriter.h"
 #include "home/HelloWorld.h"
+#include "map/MapFramePictures.h"
 #include "map/MapScene.h"
 #include "tests/app/AppTest.h"
 
@@ -310,6 +312,23 @@ TEST_F(LoadingSceneTest, TheNextScenesPicturesAreDecodedAheadOverTheLoadingScree
       EXPECT_TRUE(load.ready) << load.path << " was decoded as it was loaded";
     }
     EXPECT_GE(large, c.home ? 2u : 45u);
+  }
+}
+
+TEST_F(LoadingSceneTest, EveryPictureOfTheMapsFrameIsBuiltFromTheAheadDecode) {
+  auto* backend = new DecodingAheadBackend;
+  director->setBackend(std::unique_ptr<engine::Backend>(backend));
+  store().setString("current_map_name", "map3");
+  openLoading();
+  runSeconds(0.4);
+  backend->loads.clear();
+  ASSERT_NE(dynamic_cast<MapScene*>(handOver()), nullptr);
+  // A name the build does not load is decoded ahead for nothing; one loaded cold costs its frame.
+  for (const char* picture : kMapFramePictures) {
+    auto load = std::find_if(backend->loads.begin(), backend->loads.end(),
+                             [picture](const auto& l) { return l.path.ends_with(std::string("/") + picture); });
+    ASSERT_NE(load, backend->loads.end()) << picture << " is not loaded by the map's build";
+    EXPECT_TRUE(load->ready) << picture << " was decoded as it was loaded";
   }
 }
 
