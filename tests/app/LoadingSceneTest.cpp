@@ -13,6 +13,7 @@
 #include "app/LoadingPictures.h"
 #include "app/LoadingScene.h"
 #include "app/LoadingTips.h"
+#include "app/StartScene.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingAudio.h"
 #include "engine/backends/headless/HeadlessBackend.h"
@@ -330,6 +331,22 @@ TEST_F(LoadingSceneTest, EveryPictureOfTheMapsFrameIsBuiltFromTheAheadDecode) {
     ASSERT_NE(load, backend->loads.end()) << picture << " is not loaded by the map's build";
     EXPECT_TRUE(load->ready) << picture << " was decoded as it was loaded";
   }
+}
+
+TEST_F(LoadingSceneTest, TheFirstLoadingScreensBackdropIsDecodedAheadAsThePlayerStarts) {
+  auto* backend = new DecodingAheadBackend;
+  director->setBackend(std::unique_ptr<engine::Backend>(backend));
+  store().setString("xieyi", "ok");  // the agreement
+  director->replaceScene(StartScene::createScene());
+  runSeconds(3.5);  // past the splash
+  StartScene* title = runningLayer<StartScene>();
+  ASSERT_NE(title, nullptr);
+  title->menuSkillCallback(nullptr);
+  ASSERT_GT(framesUntil([this] { return runningLayer<LoadingScene>() != nullptr; }, 90), 0);
+  auto load = std::find_if(backend->loads.begin(), backend->loads.end(),
+                           [](const auto& l) { return l.path.ends_with(std::string("/") + kLoadingPicture); });
+  ASSERT_NE(load, backend->loads.end());
+  EXPECT_TRUE(load->ready) << "decoded as the loading screen began";
 }
 
 TEST_F(LoadingSceneTest, TheLastWorldsTexturesAreLetGoAndWhatIsShownIsKept) {
