@@ -57,6 +57,10 @@ static_assert(sizeof kLoadingBattlePictures / sizeof kLoadingBattlePictures[0] =
 // Loaded last, its callback opens the next scene.
 inline constexpr const char* kLoadingDonePicture = "hei.png";
 
+// The loading screen's backdrop (720 x 1280), kept by the cache once shown: only the first loading
+// screen of a run decodes it, and the title asks for it ahead as the player starts.
+inline constexpr const char* kLoadingPicture = "loading.jpg";
+
 // The maps that have a battle backdrop "battle/<name>.jpg".
 inline constexpr const char* kLoadingBattleMaps[] = {"map1", "map2", "map3", "map4", "map5"};
 

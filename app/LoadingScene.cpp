@@ -67,7 +67,7 @@ void LoadingScene::showTip() {
   LoadingTipChoice choice = chooseLoadingTip(poolSize, store.getString("xiaotieshi"));
   store.setString("xiaotieshi", choice.shown);
 
-  Sprite* picture = Sprite::create("loading.jpg");
+  Sprite* picture = Sprite::create(kLoadingPicture);
   picture->setPosition(360, 640);
   addChild(picture, 0);
 

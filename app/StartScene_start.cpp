@@ -1,3 +1,6 @@
+#include <string>
+
+#include "app/LoadingPictures.h"
 #include "app/StartScene.h"
 #include "common/SceneRouter.h"
 #include "common/SharedKeys.h"
@@ -8,6 +11,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
 #include "engine/store/Store.h"
 
 using namespace engine;
@@ -57,6 +61,9 @@ void StartScene::menuSkillCallback(Ref*) {
     return;
   }
   Store::named().setString("QuDaoId", "Tap");
+  // Decoded over the door's animation rather than in the loading screen's first frame.
+  const std::string loading = kLoadingPicture;
+  TextureCache::getInstance()->decodeAhead({&loading, 1});
   StartGame_Animation();
   runAction(Sequence::create(DelayTime::create(1.5f),
                              CallFunc::create([] { SceneRouter::replaceScene(SceneRouter::Destination::Loading); })));

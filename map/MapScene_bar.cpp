@@ -6,6 +6,7 @@
 #include "engine/render/ProgressTimer.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
+#include "map/MapFramePictures.h"
 #include "map/MapItems.h"
 #include "map/MapSave.h"
 #include "map/MapScene.h"
@@ -26,7 +27,8 @@ struct BarButton {
 
 struct BarKey {
   engine::Sprite* MapScene::*sprite;
-  const char* name;  // the picture is "map/information/<name>.png"
+  const char* name;
+  const char* picture;
   engine::Vec2 position;
 };
 
@@ -60,19 +62,16 @@ engine::ProgressTimer* leftFillingBar(const std::string& picture, float percent,
 
 void MapScene::addBottomView() {
   // Here rather than at file scope, where the private taps and keys could not be named.
-  static const BarButton kMinimapButton{
-      "map/information/map_button.png", {71.5f, 66.5f}, "map_button", &MapScene::openSmallMap};
-  static const BarButton kBagButton{"map/information/backpack_button.png", {71.5f, 205}, "", &MapScene::openBackpack};
-  static const BarButton kMemoButton{
-      "map/information/bwl_button.png", {648.5f, 66.5f}, "bwl_button", &MapScene::openBwl};
-  static const BarButton kEatButton{
-      "map/information/eat_button.png", {648.5f, 205}, "liangshi_button", &MapScene::eatCallBack};
-  static const BarButton kArtefactButton{"map/information/sq_bg.png", {55, 400}, "opensq_button", &MapScene::openSQ};
+  static const BarButton kMinimapButton{kMinimapButtonPicture, {71.5f, 66.5f}, "map_button", &MapScene::openSmallMap};
+  static const BarButton kBagButton{kBagButtonPicture, {71.5f, 205}, "", &MapScene::openBackpack};
+  static const BarButton kMemoButton{kMemoButtonPicture, {648.5f, 66.5f}, "bwl_button", &MapScene::openBwl};
+  static const BarButton kEatButton{kEatButtonPicture, {648.5f, 205}, "liangshi_button", &MapScene::eatCallBack};
+  static const BarButton kArtefactButton{kArtefactButtonPicture, {55, 400}, "opensq_button", &MapScene::openSQ};
   static const BarKey kKeys[] = {
-      {&MapScene::keyTop, "virtual_key_top", {360, 205}},
-      {&MapScene::keyBottom, "virtual_key_bottom", {360, 66.5f}},
-      {&MapScene::keyLeft, "virtual_key_left", {220, 66.5f}},
-      {&MapScene::keyRight, "virtual_key_right", {500, 66.5f}},
+      {&MapScene::keyTop, "virtual_key_top", kKeyTopPicture, {360, 205}},
+      {&MapScene::keyBottom, "virtual_key_bottom", kKeyBottomPicture, {360, 66.5f}},
+      {&MapScene::keyLeft, "virtual_key_left", kKeyLeftPicture, {220, 66.5f}},
+      {&MapScene::keyRight, "virtual_key_right", kKeyRightPicture, {500, 66.5f}},
   };
 
   auto* background = engine::Sprite::create(kBarPicture);
@@ -86,7 +85,7 @@ void MapScene::addBottomView() {
   sqButton = engine::RefPtr<engine::MenuItem>(makeButton(this, kArtefactButton));
   memorandum->setRemindingNode(memo);
   for (const BarKey& key : kKeys) {
-    auto* sprite = engine::Sprite::create(engine::format("map/information/%s.png", key.name));
+    auto* sprite = engine::Sprite::create(key.picture);
     sprite->setPosition(key.position);
     sprite->setName(key.name);
     rootNode->addChild(sprite, kBarZ);
@@ -102,9 +101,8 @@ void MapScene::addBottomView() {
   }
   state.showBuffToast = true;
 
-  const std::pair<const char*, float> icons[] = {{"map/information/information_info_3.png", 27},
-                                                 {"map/information/information_info_2.png", 155},
-                                                 {"map/information/information_info_1.png", 288}};
+  const std::pair<const char*, float> icons[] = {
+      {kFoodIconPicture, 27}, {kLightIconPicture, 155}, {kToolIconPicture, 288}};
   for (auto [picture, x] : icons) {
     auto* icon = engine::Sprite::create(picture);
     icon->setPosition(x, 305);
@@ -134,12 +132,11 @@ void MapScene::addBottomView() {
   if (state.isFull && !state.isHuanjing && state.mapName != "map5") {
     for (auto& member : state.peoples) addBuff(*member, kFullBuff);
   }
-  hungerBar = leftFillingBar("map/information/hunger_ps.png", static_cast<float>(state.hunger), engine::Vec2(619, 302),
-                             rootNode);
+  hungerBar = leftFillingBar(kHungerBarPicture, static_cast<float>(state.hunger), engine::Vec2(619, 302), rootNode);
   if (state.hunger > 30) hungerBar->setColor(engine::Color3B(100, 200, 100));
-  propBar1 = leftFillingBar("map/information/infomation_ps.png", 0, engine::Vec2(100, 300), rootNode);
-  propBar3 = leftFillingBar("map/information/infomation_ps.png", 0, engine::Vec2(235, 300), rootNode);
-  propBar2 = leftFillingBar("map/information/infomation_ps.png", 0, engine::Vec2(365, 300), rootNode);
+  propBar1 = leftFillingBar(kItemBarPicture, 0, engine::Vec2(100, 300), rootNode);
+  propBar3 = leftFillingBar(kItemBarPicture, 0, engine::Vec2(235, 300), rootNode);
+  propBar2 = leftFillingBar(kItemBarPicture, 0, engine::Vec2(365, 300), rootNode);
   hungerLabel = engine::Label::createWithTTF(engine::format("%d", std::max(state.hunger, 0)),
                                              UploadUserdata::getInstance()->getFontname(), 18);
   if (state.hunger < 1) runHungerLabelAction();

@@ -8,6 +8,7 @@
 #include "engine/render/ProgressTimer.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
+#include "map/MapFramePictures.h"
 #include "map/MapLightNode.h"
 #include "map/MapSave.h"
 #include "map/MapScene.h"
@@ -84,10 +85,10 @@ void MapScene::initMapView() {
   eventNode = engine::Node::create();
   eventNode->setContentSize(engine::Size(720, 1280));
   rootNode->addChild(eventNode, 15);
-  auto* strip = spriteAt("map/information/information_top_bg_bg.png", engine::Vec2(0, 1211), rootNode, 11);
+  auto* strip = spriteAt(kTopStripPicture, engine::Vec2(0, 1211), rootNode, 11);
   strip->setAnchorPoint(engine::Vec2(0, 1));
   strip->setScaleX(720);
-  auto* bar = spriteAt("map/information/top_bg.png", engine::Vec2(0, 1280), rootNode, 11);
+  auto* bar = spriteAt(kTopBarPicture, engine::Vec2(0, 1280), rootNode, 11);
   bar->setAnchorPoint(engine::Vec2(0, 1));
   std::string title = text(state.mapName + "_name");
   if (state.mapName == "map5") {
@@ -105,9 +106,9 @@ void MapScene::initMapView() {
     void (MapScene::*open)(engine::Ref*);
   };
   const TopButton buttons[] = {
-      {"map_shop_button", "map/information/top_btn_shop.png", 420, &MapScene::openShop},
-      {"map_honor_button", "map/information/top_btn_honor.png", 538, &MapScene::openHonor},
-      {"map_sound_button", "map/information/top_btn_sound_1.png", 657, &MapScene::soundButtonCallback},
+      {"map_shop_button", kShopButtonPicture, 420, &MapScene::openShop},
+      {"map_honor_button", kHonorButtonPicture, 538, &MapScene::openHonor},
+      {"map_sound_button", kSoundButtonPicture, 657, &MapScene::soundButtonCallback},
   };
   yinXiao = MapSave::yinXiao();
   yinYue = MapSave::yinYue();
@@ -117,7 +118,7 @@ void MapScene::initMapView() {
   // The six portraits come first: the menu's children are indexed by slot.
   std::vector<engine::MenuItem*> items;
   for (int k = 0; k < 6; ++k) {
-    auto* item = engine::MenuItemImage::create("battle/people_img/people_btn.png", "battle/people_img/people_btn.png",
+    auto* item = engine::MenuItemImage::create(kSlotButtonPicture, kSlotButtonPicture,
                                                [this](engine::Ref* sender) { showPeopleInfo(sender); });
     item->setPosition(portraitPoint(static_cast<size_t>(k)).x, 1139);
     item->setTag(k);
@@ -152,7 +153,7 @@ void MapScene::refreshPartySlots() {
     auto* slot = engine::Node::create();
     peopleNode->addChild(slot, 0, engine::format("people_node_%d", k));
     const float x = portraitPoint(static_cast<size_t>(k)).x;
-    spriteAt("battle/people_img/people_img_null.png", engine::Vec2(x, 1139), slot, 10);
+    spriteAt(kEmptySlotPicture, engine::Vec2(x, 1139), slot, 10);
     if (k < static_cast<int>(state.peoples.size())) {
       const People& member = *state.peoples[k];
       auto* mark = engine::Node::create();
@@ -178,16 +179,16 @@ void MapScene::refreshPartySlots() {
       const float maximum = PeopleList::getPeopleByName3(state.peoples[k]->id).maxBlood;
       percent = maximum > 0 ? 100 * static_cast<float>(state.peoples[k]->blood) / maximum : 0;
     }
-    for (auto [picture, z, list] : {std::tuple{"map/information/blood_black_ps.png", 12, &peopleBloodBars},
-                                    std::tuple{"map/information/blood_red_ps.png", 11, &peopleBloodBgBars}}) {
+    for (auto [picture, z, list] : {std::tuple{kBloodBarPicture, 12, &peopleBloodBars},
+                                    std::tuple{kBloodBackBarPicture, 11, &peopleBloodBgBars}}) {
       auto* bar = engine::ProgressTimer::createLeftToRightBar(picture, percent, engine::Vec2(x, 1053));
       slot->addChild(bar, z);
       list->push_back(bar);
     }
-    auto* frame = spriteAt("map/information/blood_bg1.png", engine::Vec2(x - 53.5f, 1053), slot, 10);
+    auto* frame = spriteAt(kBloodFramePicture, engine::Vec2(x - 53.5f, 1053), slot, 10);
     frame->setAnchorPoint(engine::Vec2(0, 0.5f));
     frame->setScaleX(percent / 100);
     peopleBloodBgs.push_back(frame);
-    spriteAt("map/information/blood_bg2.png", engine::Vec2(x, 1053), slot, 9);
+    spriteAt(kBloodBackPicture, engine::Vec2(x, 1053), slot, 9);
   }
 }

@@ -1,7 +1,11 @@
 #include "map/MapStartPictures.h"
 
+#include "map/MapFramePictures.h"
 #include "map/MapLight.h"
 
 std::vector<std::string> mapStartPictures() {
-  return {kVignettePicture, kTorchPicture, kBarPicture, kNoticeBoxPicture, kGuideCoverPicture};
+  std::vector<std::string> pictures = {kVignettePicture, kTorchPicture, kBarPicture, kNoticeBoxPicture,
+                                       kGuideCoverPicture};
+  pictures.insert(pictures.end(), std::begin(kMapFramePictures), std::end(kMapFramePictures));
+  return pictures;
 }

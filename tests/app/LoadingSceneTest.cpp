@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -12,6 +13,7 @@
 #include "app/LoadingPictures.h"
 #include "app/LoadingScene.h"
 #include "app/LoadingTips.h"
+#include "app/StartScene.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingAudio.h"
 #include "engine/backends/headless/HeadlessBackend.h"
@@ -23,6 +25,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/store/StoreWriter.h"
 #include "home/HelloWorld.h"
+#include "map/MapFramePictures.h"
 #include "map/MapScene.h"
 #include "tests/app/AppTest.h"
 
@@ -311,6 +314,39 @@ TEST_F(LoadingSceneTest, TheNextScenesPicturesAreDecodedAheadOverTheLoadingScree
     }
     EXPECT_GE(large, c.home ? 2u : 45u);
   }
+}
+
+TEST_F(LoadingSceneTest, EveryPictureOfTheMapsFrameIsBuiltFromTheAheadDecode) {
+  auto* backend = new DecodingAheadBackend;
+  director->setBackend(std::unique_ptr<engine::Backend>(backend));
+  store().setString("current_map_name", "map3");
+  openLoading();
+  runSeconds(0.4);
+  backend->loads.clear();
+  ASSERT_NE(dynamic_cast<MapScene*>(handOver()), nullptr);
+  // A name the build does not load is decoded ahead for nothing; one loaded cold costs its frame.
+  for (const char* picture : kMapFramePictures) {
+    auto load = std::find_if(backend->loads.begin(), backend->loads.end(),
+                             [picture](const auto& l) { return l.path.ends_with(std::string("/") + picture); });
+    ASSERT_NE(load, backend->loads.end()) << picture << " is not loaded by the map's build";
+    EXPECT_TRUE(load->ready) << picture << " was decoded as it was loaded";
+  }
+}
+
+TEST_F(LoadingSceneTest, TheFirstLoadingScreensBackdropIsDecodedAheadAsThePlayerStarts) {
+  auto* backend = new DecodingAheadBackend;
+  director->setBackend(std::unique_ptr<engine::Backend>(backend));
+  store().setString("xieyi", "ok");  // the agreement
+  director->replaceScene(StartScene::createScene());
+  runSeconds(3.5);  // past the splash
+  StartScene* title = runningLayer<StartScene>();
+  ASSERT_NE(title, nullptr);
+  title->menuSkillCallback(nullptr);
+  ASSERT_GT(framesUntil([this] { return runningLayer<LoadingScene>() != nullptr; }, 90), 0);
+  auto load = std::find_if(backend->loads.begin(), backend->loads.end(),
+                           [](const auto& l) { return l.path.ends_with(std::string("/") + kLoadingPicture); });
+  ASSERT_NE(load, backend->loads.end());
+  EXPECT_TRUE(load->ready) << "decoded as the loading screen began";
 }
 
 TEST_F(LoadingSceneTest, TheLastWorldsTexturesAreLetGoAndWhatIsShownIsKept) {
