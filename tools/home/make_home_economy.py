@@ -141,8 +141,7 @@ def market_layout():
         panel("Panel_dim", [], backgroundColor=(0, 0, 0), backgroundOpacity=150, touchEnabled=True),
         image("jishi_bg", ECO + "market.png", position=(360, 620)),
         text("Text_title", "Market", 34, (255, 225, 160), position=(360, 1190)),
-        # Left-aligned clear of the restock button, so a longer count grows toward the free side.
-        text("Text_time", "", 20, INK, position=(450, 1120), anchor=(0, 0.5)),
+        text("Text_time", "", 22, INK, position=(560, 1120)),
         text("Text_qian", "", 26, (255, 230, 150), position=(120, 1120), visible=False),
         market_lists(),
         button("Button_shuaxin", "shuaxin", BUTTON, position=(360, 1120), title="Restock", **LABEL),
