@@ -109,8 +109,10 @@ def market_lists():
         rows += [
             node("Node", "rwk__%d" % k, position=(20, y - 40)),
             text("jyText__%d" % k, "", 18, (200, 185, 160), position=(110, y + 22), anchor=(0, 0.5)),
-            text("jyx__%d" % k, "", 20, INK, position=(110, y - 10), anchor=(0, 0.5)),
-            text("jys__%d" % k, "", 20, INK, position=(360, y - 10), anchor=(0, 0.5)),
+            # What is given and what is got, each with its count: the longest, such as "Faded
+            # rubbingX165", end clear of the next text and of the swap button (545).
+            text("jyx__%d" % k, "", 18, INK, position=(110, y - 10), anchor=(0, 0.5)),
+            text("jys__%d" % k, "", 18, INK, position=(340, y - 10), anchor=(0, 0.5)),
             button("jyButton__3_0" if box else "jyButton__%d" % k, "changshi" if box else "cj%d" % k, BUTTON,
                    position=(620, y), title="", **LABEL),
         ]
