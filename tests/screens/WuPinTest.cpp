@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -78,7 +79,8 @@ class WuPinTest : public testing_support::ScreenFixtureTest {
 };
 
 TEST_F(WuPinTest, TheBagShowsCarriedItemsByTabAndSelectsTheFirst) {
-  // 16 J torch, 3 T, 185 S, 70 J (never in the bag), 1 N (never shown).
+  // 16 J torch, 3 T, 185 S, 70 J (never in the bag), 1 made N (never shown).
+  table[1].type = "N";
   WuPin* bag = open(-2, {{16, 2}, {3, 1}, {185, 1}, {70, 4}, {1, 5}});
   EXPECT_TRUE(bag->isBackpack);
   EXPECT_EQ(text(bag, "Text_1"), "Backpack");
@@ -105,6 +107,23 @@ TEST_F(WuPinTest, TheBagShowsCarriedItemsByTabAndSelectsTheFirst) {
   EXPECT_EQ(bag->rootNode->getChildByName("empty_text"), nullptr);
   click(bag, "an_X");
   EXPECT_EQ(owner.closed, (std::vector<std::string>{"an_X"}));
+}
+
+// Rations, their two ingredients and the food the tombs give are supplies: the bag and the
+// warehouse show them under that tab.
+TEST_F(WuPinTest, ThePacksFoodShowsUnderSupplies) {
+  const std::vector<int> food = {5, 6, 22, 29};
+  for (float mode : {-1.0f, -2.0f}) {
+    WuPin* screen = open(mode, {{5, 3}, {6, 3}, {22, 10}, {29, 2}, {16, 2}});
+    click(screen, "an2");
+    EXPECT_EQ(cellIds(screen), food) << "mode " << mode;
+    click(screen, "an0");
+    for (int id : food) {
+      const std::vector<int> shown = cellIds(screen);
+      EXPECT_NE(std::find(shown.begin(), shown.end(), id), shown.end()) << id << " in mode " << mode;
+    }
+    screen->removeFromParent();
+  }
 }
 
 // The title's icon stays put whatever is chosen or packed: an item's picture there reads as the

@@ -59,8 +59,9 @@ def quantity_popup(extra=()):
 def confirm_box(name, text_name, ok, cancel, position, ok_type="click"):
     """A question with yes and no; a yes the game acts on only at the touch's end reports touches."""
     return panel(name, [
-        # Short enough that the trade log's line above it lies wholly outside its edge.
-        image(name + "_bg", "du_img/home/home_huode.png", position=(360, 645), size=(620, 280)),
+        # Short enough that the trade log's line above it lies wholly outside its edge; wide enough
+        # to hide the market's goods names beneath it, whose longest reach from x 38 to 682.
+        image(name + "_bg", "du_img/home/home_huode.png", position=(360, 645), size=(660, 280)),
         text(text_name, "", 26, INK, position=(360, 690), areaSize=(540, 130)),
         button(name + "_ok", ok, BUTTON, callback_type=ok_type, position=(250, 560), title="Yes", **LABEL),
         button(name + "_x", cancel, BUTTON, position=(470, 560), title="No", **LABEL),
@@ -108,8 +109,10 @@ def market_lists():
         rows += [
             node("Node", "rwk__%d" % k, position=(20, y - 40)),
             text("jyText__%d" % k, "", 18, (200, 185, 160), position=(110, y + 22), anchor=(0, 0.5)),
-            text("jyx__%d" % k, "", 20, INK, position=(110, y - 10), anchor=(0, 0.5)),
-            text("jys__%d" % k, "", 20, INK, position=(360, y - 10), anchor=(0, 0.5)),
+            # What is given and what is got, each with its count: the longest, such as "Faded
+            # rubbingX165", end clear of the next text and of the swap button (545).
+            text("jyx__%d" % k, "", 18, INK, position=(110, y - 10), anchor=(0, 0.5)),
+            text("jys__%d" % k, "", 18, INK, position=(340, y - 10), anchor=(0, 0.5)),
             button("jyButton__3_0" if box else "jyButton__%d" % k, "changshi" if box else "cj%d" % k, BUTTON,
                    position=(620, y), title="", **LABEL),
         ]
@@ -119,15 +122,17 @@ def market_lists():
 
 
 def hire_popup():
-    fields = [("Text_name", (250, 900)), ("Text_n", (360, 840)), ("Text_x", (200, 760)), ("Text_g", (360, 760)),
+    # The name stands right of the grade stars (120 to 240), whose row it shares.
+    fields = [("Text_name", (380, 900)), ("Text_n", (360, 840)), ("Text_x", (200, 760)), ("Text_g", (360, 760)),
               ("Text_s", (520, 760)), ("Text_b", (200, 710)), ("Text_sl", (360, 710)), ("Text_fz", (520, 710)),
               ("Text_jn_name", (360, 650)), ("Text_tf_name", (360, 610)), ("Text_n_0", (360, 570)),
               ("Text_n_0_0", (360, 530)), ("Text_jiage", (360, 500))]
     # The story wraps within the board; the price stands clear above the three skill coins.
     wrapped = {"Text_n": dict(areaSize=(600, 80), hAlign="center", vAlign="center")}
     return panel("Panel_1", [
-        # Tall enough to hold the hire and back buttons and hide the whole trade log row beneath them.
-        image("Panel_1_bg", ECO + "popup.png", position=(360, 665), size=(640, 830)),
+        # Tall enough to hold the hire and back buttons and hide the whole trade log row beneath them,
+        # wide enough to hide the longest goods names.
+        image("Panel_1_bg", ECO + "popup.png", position=(360, 665), size=(660, 830)),
         *[text(name, "", 22, INK, position=at, **wrapped.get(name, {})) for name, at in fields],
         node("Node", "Node_xing", position=(120, 880)),
         *[node("Node", "Node_k%d" % n, position=(150 + 150 * n, 420)) for n in (1, 2, 3)],
@@ -141,7 +146,8 @@ def market_layout():
         panel("Panel_dim", [], backgroundColor=(0, 0, 0), backgroundOpacity=150, touchEnabled=True),
         image("jishi_bg", ECO + "market.png", position=(360, 620)),
         text("Text_title", "Market", 34, (255, 225, 160), position=(360, 1190)),
-        text("Text_time", "", 22, INK, position=(560, 1120)),
+        # Clear of the restock button's right edge (443) even at its widest, "59m 59s to new stock".
+        text("Text_time", "", 22, INK, position=(570, 1120)),
         text("Text_qian", "", 26, (255, 230, 150), position=(120, 1120), visible=False),
         market_lists(),
         button("Button_shuaxin", "shuaxin", BUTTON, position=(360, 1120), title="Restock", **LABEL),

@@ -23,14 +23,15 @@ NAMED = {
     16: ("Torch", "J", 100, 2),
     17: ("Crowbar", "J", 1, 3),
     18: ("Spade", "J", 10, 1),
-    0: ("Dry ration", "N", 10, 1),
-    1: ("Water skin", "N", 5, 1),
+    0: ("Dry ration", "C", 10, 1),
+    1: ("Water skin", "C", 5, 1),
     181: ("Jade of mending", "S", 1, 0),
     185: ("Everburning lamp", "S", 1, 0),
     192: ("Heart of the mountain", "S", 1, 0),
     198: ("Porter's yoke", "S", 1, 0),
 }
-KINDS = "JNRTMQL"
+# "C" is food and supplies, which the item screen's Supplies tab shows.
+KINDS = "JCRTMQL"
 SITE_MAPS = range(448, 452)  # rows past the map's: the maps of exploration sites
 
 # Items each merchant stocks beyond its own kinds: the stock lists of map progress 2 to 5.
@@ -175,7 +176,7 @@ BY_USE.update({
 # The cooking's two ingredients are food whatever kind their place in the naming gave them, and
 # the homeward jue is a tool, not a bronze: the descent packs a tool's minimum, one jue, on the
 # first descent too, where a bronze is packed only after a descent that carried it.
-KIND_BY_USE = {5: "N", 6: "N", 177: "J"}
+KIND_BY_USE = {5: "C", 6: "C", 177: "J"}
 
 # Each kind's vocabulary: (first words, things, lines): tools, food, bronzes, jades, lacquer and silk,
 # pottery, writings and artefacts. A row's name is the next unused pairing of a first word with a
@@ -186,7 +187,7 @@ VOCABULARY = {
     "J": (("Iron", "Bronze", "Old", "Bent", "Worn", "Heavy", "Small", "Long", "Rusty", "Sturdy"),
           ("lamp", "spade", "chisel", "hook", "awl", "mallet", "tongs", "sieve", "wedge", "ladle"),
           ("%s, still fit for work.", "%s a tomb robber left behind.", "%s worn smooth by the hand.")),
-    "N": (("Dry", "Salted", "Sweet", "Smoked", "Sour", "Spiced", "Stale", "Wild", "Boiled", "Black"),
+    "C": (("Dry", "Salted", "Sweet", "Smoked", "Sour", "Spiced", "Stale", "Wild", "Boiled", "Black"),
           ("dates", "jerky", "millet", "gruel", "buns", "tea", "honey", "wine", "pickles", "beans"),
           ("%s, wrapped in a cloth; it keeps.", "%s for the road, enough for a meal.", "%s: plain, but filling.")),
     "R": (("Bronze", "Gilt", "Green", "Inlaid", "Cast", "Small", "Old", "Twin", "Bird", "Ox"),
@@ -255,7 +256,7 @@ def merchant_columns(fields, i, kind):
     lowest = int(fields[9])
     groups = [
         (i <= 30 and kind != "S" or i in SITE_MAPS, lowest, lowest + (0 if i in SITE_MAPS else 5), 60, 1.1),
-        (kind == "N" or i in LATER_STOCK, 1, 4, 50, 1.2),
+        (kind == "C" or i in LATER_STOCK, 1, 4, 50, 1.2),
         (kind in "JT" or i in LATER_STOCK, 1, 3, 35, 1.5),
     ]
     for g, (sold, low, high, chance, factor) in enumerate(groups):
@@ -302,7 +303,7 @@ def names_and_lines(count):
             rows.append(BY_USE.get(i) or FIFTH_MAP[i])
             continue
         lines = VOCABULARY[kind][2]
-        subject = name if kind == "N" else with_article(name.lower())  # food is named without an article
+        subject = name if kind == "C" else with_article(name.lower())  # food is named without an article
         rows.append((name, lines[i % len(lines)] % subject))
     names = [name for name, _ in rows]
     if len(set(names)) != len(names):
