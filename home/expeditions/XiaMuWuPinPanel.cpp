@@ -105,7 +105,9 @@ void XiaMuWuPinPanel::makeList(bool backpack) {
     list->addChild(frame, -1);
   }
   list->setPosition(15, static_cast<float>(height));
-  if (auto* scroll = dynamic_cast<engine::ScrollView*>(list->getParent())) {
+  // The list hangs in the scroll view's inner container; the view itself is one further up.
+  engine::Node* container = list->getParent();
+  if (auto* scroll = dynamic_cast<engine::ScrollView*>(container ? container->getParent() : nullptr)) {
     scroll->setInnerContainerSize({720, static_cast<float>(height)});
   }
 }

@@ -12,11 +12,13 @@
 #include "engine/base/Random.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetFinder.h"
+#include "home/expeditions/ExpeditionTables.h"
 #include "home/expeditions/GuaJiPanel.h"
 #include "home/expeditions/PanelParts.h"
 #include "home/expeditions/RenWuPanel.h"
 #include "home/expeditions/TanSuoPanel.h"
 #include "home/expeditions/TanSuoXuanRenPanel.h"
+#include "home/expeditions/XiaMuWuPinPanel.h"
 #include "tests/home/HomeSceneFixture.h"
 
 namespace {
@@ -337,3 +339,38 @@ TEST_F(ExpeditionPanelsSceneTest, ALevelUpThatTookSaysSo) {
 }
 
 }  // namespace
+
+// Held in many kinds, the backpack's list grows taller than its view: the view must take the
+// list's height, or the packed slots at its top stand above the view, clipped away.
+TEST_F(ExpeditionPanelsSceneTest, PackedItemsShowInTheBackpackWhateverTheNumberOfKindsHeld) {
+  HelloWorld* home = openHome();
+  const auto& allowed = expedition_tables::kAllowedIds;
+  for (size_t k = 0; k < 21; ++k) home->SetWuPins(allowed[k], 3, "ShiJian");
+  defaults().setString("WP_List_last", engine::format("%d,2", allowed[0]));
+  home->state.prepareDescent();  // as the party panel does before it opens the backpack
+  home->OpenXiaMu_WuPin(0);
+  runFrames(5);
+  engine::Node* panel = nullptr;
+  for (engine::Node* child : home->getChildren()) {
+    if (dynamic_cast<XiaMuWuPinPanel*>(child)) panel = child;
+  }
+  ASSERT_NE(panel, nullptr);
+  engine::Node* view = engine::seekNodeByName(panel, "ScrollView_sh");
+  engine::Node* list = engine::seekNodeByName(panel, "Panel_sh");
+  ASSERT_NE(view, nullptr);
+  ASSERT_NE(list, nullptr);
+  engine::Node* slot = list->getChildByTag(1000);
+  ASSERT_NE(slot, nullptr);
+  ASSERT_TRUE(slot->isVisible());
+  const auto world = [](engine::Node* node) {
+    const engine::Size size = node->getContentSize();
+    const engine::Vec2 low = node->convertToWorldSpace({0, 0});
+    const engine::Vec2 high = node->convertToWorldSpace({size.width, size.height});
+    return engine::Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+  };
+  const engine::Rect shown = world(view);
+  const engine::Rect packed = world(slot);
+  EXPECT_GE(packed.getMinY(), shown.getMinY());
+  EXPECT_LE(packed.getMaxY(), shown.getMaxY())
+      << "the first packed slot's top " << packed.getMaxY() << " above the view's top " << shown.getMaxY();
+}
