@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/FitWidth.h"
 #include "common/MyClass.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/IntervalActions.h"
@@ -35,6 +36,16 @@ constexpr engine::Size kSlotSize{96, 96};
 
 engine::Vec2 slotAt(int place, int rowHeight) {
   return {static_cast<float>(place % 5 * 110 + 15), static_cast<float>(-(place / 5) * rowHeight)};
+}
+
+// An item's name under its slot, no wider than the slots' pitch, so that a long one does not run
+// into the next slot's.
+constexpr float kSlotNameWidth = 104;
+
+engine::Text* slotName(const std::string& name) {
+  engine::Text* label = panelLabel(name, 18, {46, 5});
+  fitWidthWithin(label, kSlotNameWidth);
+  return label;
 }
 
 }  // namespace
@@ -84,7 +95,7 @@ void XiaMuWuPinPanel::makeList(bool backpack) {
     icon->setAnchorPoint({0, 0});
     slot->addChild(icon, 10);
     if (!backpack && item.type == "S") owner.ShenQiDongHua(icon, item.key);
-    slot->addChild(panelLabel(item.name, 18, {46, 5}), 1100);
+    slot->addChild(slotName(item.name), 1100);
     list->addChild(slot);
     engine::Text* count =
         panelLabel(engine::format("%.0f", entry.amount), 22, slotAt(made, rowHeight) + engine::Vec2{5, -3});
@@ -105,7 +116,9 @@ void XiaMuWuPinPanel::makeList(bool backpack) {
     list->addChild(frame, -1);
   }
   list->setPosition(15, static_cast<float>(height));
-  if (auto* scroll = dynamic_cast<engine::ScrollView*>(list->getParent())) {
+  // The list hangs in the scroll view's inner container; the view itself is one further up.
+  engine::Node* container = list->getParent();
+  if (auto* scroll = dynamic_cast<engine::ScrollView*>(container ? container->getParent() : nullptr)) {
     scroll->setInnerContainerSize({720, static_cast<float>(height)});
   }
 }
@@ -121,7 +134,7 @@ void XiaMuWuPinPanel::showArtefact(int k) {
   icon->setAnchorPoint({0, 0});
   holder->addChild(icon, 10);
   owner.ShenQiDongHua(icon, item.key);
-  holder->addChild(panelLabel(item.name, 18, {46, 5}), 1100);
+  holder->addChild(slotName(item.name), 1100);
 }
 
 void XiaMuWuPinPanel::showCounts(int i) {

@@ -1,6 +1,8 @@
 // The end credits: the home map darkens, two back pictures drift, then fourteen credit pages
 // show 8 s apart over their own particle backdrops. At the end everything they added goes and
 // the ending episode is let go on.
+#include <algorithm>
+
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
@@ -58,9 +60,11 @@ void HelloWorld::jieju() {
     if (!sprite) return static_cast<engine::Sprite*>(nullptr);
     sprite->setPosition(kCentre);
     sprite->setOpacity(opacity);
-    // The covers hide the whole home map whatever the pictures' own size.
+    // A cover smaller than the screen is stretched over it; a larger one keeps its size, or its
+    // soft edge, meant to lie past the screen, would be pulled in and show the home map round it.
     const engine::Size size = sprite->getContentSize();
-    if (size.width > 0 && size.height > 0) sprite->setScale(kScreen.width / size.width, kScreen.height / size.height);
+    if (size.width > 0 && size.height > 0)
+      sprite->setScale(std::max(1.0f, kScreen.width / size.width), std::max(1.0f, kScreen.height / size.height));
     addChild(sprite, z, name);
     return sprite;
   };

@@ -44,11 +44,23 @@ BACKDROPS = [((0.9, 0.7, 0.3), 20), ((0.5, 0.7, 1.0), 30), ((1.0, 0.5, 0.3), 15)
              ((1.0, 0.85, 0.4), 20), ((1.0, 1.0, 1.0), 10)]
 
 
+def two_lines(line):
+    """A long line broken at the space nearest its middle."""
+    if len(line) <= 22:
+        return line
+    spaces = [i for i, c in enumerate(line) if c == " "]
+    cut = min(spaces, key=lambda i: abs(i - len(line) / 2))
+    return line[:cut] + "\n" + line[cut + 1:]
+
+
 def credit_page(heading, line):
-    width, height = 380, 200
+    # Narrow enough to show whole at every place the credits put a page, the nearest 139 points
+    # from the screen's edge.
+    width, height = 270, 200
     plate = rounded_box(width, height, 24, (25, 20, 15), (120, 95, 60), alpha=150)
     with_heading = lettered(plate, heading, (width / 2, 70), (240, 215, 160), face=BRUSH, size=48, fit=width - 40)
-    return width, height, lettered(with_heading, line, (width / 2, 140), (220, 210, 190), size=22, fit=width - 40)
+    return width, height, lettered(with_heading, two_lines(line), (width / 2, 145), (220, 210, 190), size=22,
+                                   fit=width - 40)
 
 
 def hills(blur):

@@ -12,11 +12,13 @@
 #include "engine/base/Random.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetFinder.h"
+#include "home/expeditions/ExpeditionTables.h"
 #include "home/expeditions/GuaJiPanel.h"
 #include "home/expeditions/PanelParts.h"
 #include "home/expeditions/RenWuPanel.h"
 #include "home/expeditions/TanSuoPanel.h"
 #include "home/expeditions/TanSuoXuanRenPanel.h"
+#include "home/expeditions/XiaMuWuPinPanel.h"
 #include "tests/home/HomeSceneFixture.h"
 
 namespace {
@@ -61,6 +63,28 @@ class ExpeditionPanelsSceneTest : public testing_support::HomeSceneFixture {
   }
 
   static int tongji(const std::string& key) { return engine::Store::select("tongji.xml").getInt(key, 0); }
+
+  // The descent's backpack over `kinds` kinds of allowed item, three of each, the first packed.
+  engine::Node* openBackpack(HelloWorld* home, size_t kinds) {
+    const auto& allowed = expedition_tables::kAllowedIds;
+    for (size_t k = 0; k < kinds; ++k) home->SetWuPins(allowed[k], 3, "ShiJian");
+    defaults().setString("WP_List_last", engine::format("%d,2", allowed[0]));
+    home->state.prepareDescent();  // as the party panel does before it opens the backpack
+    home->OpenXiaMu_WuPin(0);
+    runFrames(5);
+    for (engine::Node* child : home->getChildren()) {
+      if (dynamic_cast<XiaMuWuPinPanel*>(child)) return child;
+    }
+    return nullptr;
+  }
+
+  static engine::Rect worldBox(engine::Node* node) {
+    const engine::Rect box = node->getBoundingBox();
+    const engine::Node* parent = node->getParent();
+    const engine::Vec2 low = parent->convertToWorldSpace({box.getMinX(), box.getMinY()});
+    const engine::Vec2 high = parent->convertToWorldSpace({box.getMaxX(), box.getMaxY()});
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+  }
 
   static constexpr int kTool = 325;
 };
@@ -337,3 +361,45 @@ TEST_F(ExpeditionPanelsSceneTest, ALevelUpThatTookSaysSo) {
 }
 
 }  // namespace
+
+// Held in many kinds, the backpack's list grows taller than its view: the view must take the
+// list's height, or the packed slots at its top stand above the view, clipped away.
+TEST_F(ExpeditionPanelsSceneTest, PackedItemsShowInTheBackpackWhateverTheNumberOfKindsHeld) {
+  HelloWorld* home = openHome();
+  engine::Node* panel = openBackpack(home, 21);
+  ASSERT_NE(panel, nullptr);
+  engine::Node* view = engine::seekNodeByName(panel, "ScrollView_sh");
+  engine::Node* list = engine::seekNodeByName(panel, "Panel_sh");
+  ASSERT_NE(view, nullptr);
+  ASSERT_NE(list, nullptr);
+  engine::Node* slot = list->getChildByTag(1000);
+  ASSERT_NE(slot, nullptr);
+  ASSERT_TRUE(slot->isVisible());
+  const engine::Rect shown = worldBox(view);
+  const engine::Rect packed = worldBox(slot);
+  EXPECT_GE(packed.getMinY(), shown.getMinY());
+  EXPECT_LE(packed.getMaxY(), shown.getMaxY())
+      << "the first packed slot's top " << packed.getMaxY() << " above the view's top " << shown.getMaxY();
+}
+
+// Slots stand 110 apart: a name wider than that ran over its neighbour's.
+TEST_F(ExpeditionPanelsSceneTest, ALongItemNameKeepsWithinItsBackpackSlot) {
+  HelloWorld* home = openHome();
+  home->state.WP_DATA[expedition_tables::kAllowedIds[1]].name = "Heart of the mountain";
+  engine::Node* panel = openBackpack(home, 3);
+  ASSERT_NE(panel, nullptr);
+  int names = 0;
+  for (const char* list : {"Panel_sh", "Panel_wo"}) {
+    engine::Node* slots = engine::seekNodeByName(panel, list);
+    ASSERT_NE(slots, nullptr);
+    for (engine::Node* slot : slots->getChildren()) {
+      for (engine::Node* child : slot->getChildren()) {
+        auto* name = dynamic_cast<engine::Text*>(child);
+        if (!name) continue;
+        ++names;
+        EXPECT_LE(worldBox(name).size.width, 104.5f) << list << " " << name->getString();
+      }
+    }
+  }
+  EXPECT_GE(names, 4) << "the names of both lists' slots";
+}
