@@ -38,25 +38,13 @@ void fanBoxes(const std::vector<engine::Vec2>& hits, std::vector<GlowBox>& out) 
   std::vector<float> xs;
   std::vector<Run> runs;
   std::vector<size_t> open, stillOpen;  // boxes the row below ended with, by their runs' order
-  size_t next = 0;
-  for (int row = static_cast<int>(std::floor(edges[0].lowY - 0.5f)); static_cast<float>(row) + 0.5f < highest; ++row) {
-    const float centreY = static_cast<float>(row) + 0.5f;
-    while (next < edges.size() && edges[next].lowY <= centreY) active.push_back(&edges[next++]);
-    std::erase_if(active, [&](const Edge* e) { return e->highY <= centreY; });
-    xs.clear();
-    for (const Edge* e : active) xs.push_back(e->xAtLow + (centreY - e->lowY) * e->slope);
-    std::sort(xs.begin(), xs.end());
-    // Points whose centres x + 0.5 lie between a pair; pairs that leave no point between them join.
-    runs.clear();
-    for (size_t k = 0; k + 1 < xs.size(); k += 2) {
-      const Run run{static_cast<int>(std::ceil(xs[k] - 0.5f)), static_cast<int>(std::floor(xs[k + 1] - 0.5f)) + 1};
-      if (run.left >= run.right) continue;
-      if (!runs.empty() && run.left <= runs.back().right)
-        runs.back().right = std::max(runs.back().right, run.right);
-      else
-        runs.push_back(run);
-    }
-    // A run the row below had too grows that row's box; any other starts a box.
+  auto xAt = [](const Edge* e, float centreY) { return e->xAtLow + (centreY - e->lowY) * e->slope; };
+  // Points whose centres x + 0.5 lie between a and b.
+  auto between = [](float a, float b) {
+    return Run{static_cast<int>(std::ceil(a - 0.5f)), static_cast<int>(std::floor(b - 0.5f)) + 1};
+  };
+  // A run the row below had too grows that row's box; any other starts a box.
+  auto closeRow = [&](int row) {
     stillOpen.clear();
     size_t below = 0;
     for (const Run& run : runs) {
@@ -70,5 +58,60 @@ void fanBoxes(const std::vector<engine::Vec2>& hits, std::vector<GlowBox>& out) 
       }
     }
     open.swap(stillOpen);
+  };
+  size_t next = 0;
+  int row = static_cast<int>(std::floor(edges[0].lowY - 0.5f));
+  while (static_cast<float>(row) + 0.5f < highest) {
+    const int bandRow = row;
+    const float bandY = static_cast<float>(row) + 0.5f;
+    while (next < edges.size() && edges[next].lowY <= bandY) active.push_back(&edges[next++]);
+    std::erase_if(active, [&](const Edge* e) { return e->highY <= bandY; });
+    // The rows up to the next edge's start or an active edge's end cross the same edges; where all
+    // of those are upright, every row of the band has the first row's runs and grows its boxes.
+    float bandEnd = next < edges.size() ? edges[next].lowY : highest;
+    bool upright = true;
+    for (const Edge* e : active) {
+      bandEnd = std::min(bandEnd, e->highY);
+      upright = upright && e->slope == 0;
+    }
+    // The band's last row lies just below the first whose centre reaches its end.
+    int end = static_cast<int>(std::ceil(bandEnd - 0.5f));
+    while (static_cast<float>(end - 1) + 0.5f >= bandEnd) --end;
+    while (static_cast<float>(end) + 0.5f < bandEnd) ++end;
+    for (; row < end; ++row) {
+      if (upright && row > bandRow) {
+        for (size_t box : open) out[box].top = end;
+        row = end;
+        break;
+      }
+      const float centreY = static_cast<float>(row) + 0.5f;
+      runs.clear();
+      if (active.size() == 2) {
+        // Most bands cross two edges: one run at most, most often the row below's.
+        const float a = xAt(active[0], centreY), b = xAt(active[1], centreY);
+        const Run run = b < a ? between(b, a) : between(a, b);
+        if (run.left < run.right) {
+          if (open.size() == 1 && out[open[0]].left == run.left && out[open[0]].right == run.right) {
+            ++out[open[0]].top;
+            continue;
+          }
+          runs.push_back(run);
+        }
+      } else {
+        xs.clear();
+        for (const Edge* e : active) xs.push_back(xAt(e, centreY));
+        std::sort(xs.begin(), xs.end());
+        // Pairs that leave no point between them join.
+        for (size_t k = 0; k + 1 < xs.size(); k += 2) {
+          const Run run = between(xs[k], xs[k + 1]);
+          if (run.left >= run.right) continue;
+          if (!runs.empty() && run.left <= runs.back().right)
+            runs.back().right = std::max(runs.back().right, run.right);
+          else
+            runs.push_back(run);
+        }
+      }
+      closeRow(row);
+    }
   }
 }

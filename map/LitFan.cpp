@@ -18,8 +18,15 @@ float length(Vec2 v) {
   return std::sqrt(v.x * v.x + v.y * v.y);
 }
 
+float squared(Vec2 v) {
+  return v.x * v.x + v.y * v.y;
+}
+
 bool nearlyFlat(Vec2 a, Vec2 b, Vec2 c) {
   const float twiceArea = std::fabs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x));
+  // The two longest sides' product is at most the longest side's square: an area twice the bound
+  // on that is clear of the test below however its roots round, without taking them.
+  if (twiceArea >= 2 * kLeastSine * std::max({squared(b - a), squared(c - b), squared(a - c)})) return false;
   float sides[3] = {length(b - a), length(c - b), length(a - c)};
   std::sort(sides, sides + 3);
   // The smallest angle lies between the two longest sides.
@@ -58,12 +65,19 @@ void LitFan::set(Vec2 eye, const std::vector<Vec2>& hits) {
 void LitFan::pick(float y, Row& row) const {
   row.eye = eye_;
   row.triangles = flat_;
+  row.left = flat_.empty() ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
+  row.right = -row.left;
   if (y < bottom_ || y > top_) return;
   for (const Triangle& t : triangles_)
-    if (y >= t.bottom && y <= t.top) row.triangles.push_back(t);
+    if (y >= t.bottom && y <= t.top) {
+      row.triangles.push_back(t);
+      row.left = std::min(row.left, t.left);
+      row.right = std::max(row.right, t.right);
+    }
 }
 
 bool LitFan::Row::covers(Vec2 p) const {
+  if (!(p.x >= left && p.x <= right)) return false;
   for (const Triangle& t : triangles)
     if (p.x >= t.left && p.x <= t.right && triangleCovers(eye, t.b, t.c, p)) return true;
   return false;

@@ -29,6 +29,7 @@ class LitFan {
   struct Row {
     engine::Vec2 eye;
     std::vector<Triangle> triangles;
+    float left = 0, right = 0;  // the span of their boxes
     bool covers(engine::Vec2 p) const;
   };
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
-#include <unordered_set>
+#include <utility>
 
 #include "map/LitFan.h"
 #include "map/MapRooms.h"
@@ -44,7 +44,8 @@ bool segmentsCross(const Line& a, const Line& b, Vec2* point) {
   return true;
 }
 
-void appendWallEdges(const MapGrid& grid, const std::vector<Vec2>& shape, LightPass& pass) {
+// The edges of the light-blocking cells under the reach, joined, and the grid's border.
+void findWallSegments(const MapGrid& grid, const std::vector<Vec2>& shape, LightPass& pass) {
   float minX = 0, maxX = 0, minY = 0, maxY = 0;
   for (Vec2 p : shape) {
     widen(p.x, minX, maxX);
@@ -54,24 +55,40 @@ void appendWallEdges(const MapGrid& grid, const std::vector<Vec2>& shape, LightP
   const int lastRow = static_cast<int>(static_cast<double>(maxY / kCellSize) + 0.49);
   const int firstColumn = static_cast<int>(static_cast<double>(minX / kCellSize) + 0.51);
   const int lastColumn = static_cast<int>(static_cast<double>(maxX / kCellSize) + 0.49);
-  for (int r = firstRow; r <= lastRow; ++r) {
+  const size_t height = grid.size(), width = grid.empty() ? 0 : grid[0].size();
+  pass.blocking.clear();
+  for (int r = firstRow; r <= lastRow; ++r)
     for (int c = firstColumn; c <= lastColumn; ++c) {
       const MapTile* tile = tileAt(grid, c, r);
-      if (!tile || !blocksLight(*tile)) continue;
+      pass.blocking.push_back(tile && blocksLight(*tile));
+    }
+  LightPass::Walls& walls = pass.walls;
+  if (walls.known && walls.firstRow == firstRow && walls.lastRow == lastRow && walls.firstColumn == firstColumn &&
+      walls.lastColumn == lastColumn && walls.height == height && walls.width == width &&
+      walls.blocking == pass.blocking) {
+    pass.segments = walls.segments;
+    return;
+  }
+  size_t cell = 0;
+  for (int r = firstRow; r <= lastRow; ++r) {
+    for (int c = firstColumn; c <= lastColumn; ++c) {
+      if (!pass.blocking[cell++]) continue;
       float x = kCellSize * static_cast<float>(c), y = kCellSize * static_cast<float>(r);
       pass.vertices.insert(pass.vertices.end(),
                            {Vec2(x - 33, y - 33), Vec2(x - 33, y + 33), Vec2(x + 33, y + 33), Vec2(x + 33, y - 33)});
     }
   }
-  const float height = static_cast<float>(grid.size());
-  const float width = grid.empty() ? 0.0f : static_cast<float>(grid[0].size());
-  pass.vertices.insert(pass.vertices.end(), {Vec2(-33, -33), Vec2(-33, kCellSize * (height - 1) + 33),
-                                             Vec2(kCellSize * (width - 1) + 33, kCellSize * (height - 1) + 33),
-                                             Vec2(kCellSize * (width - 1) + 33, -33)});
+  const float h = static_cast<float>(height);
+  const float w = static_cast<float>(width);
+  pass.vertices.insert(pass.vertices.end(),
+                       {Vec2(-33, -33), Vec2(-33, kCellSize * (h - 1) + 33),
+                        Vec2(kCellSize * (w - 1) + 33, kCellSize * (h - 1) + 33), Vec2(kCellSize * (w - 1) + 33, -33)});
   for (size_t k = 0; k + 3 < pass.vertices.size(); k += 4) {
     const Vec2* v = &pass.vertices[k];
     pass.segments.insert(pass.segments.end(), {Line(v[0], v[1]), Line(v[1], v[2]), Line(v[2], v[3]), Line(v[3], v[0])});
   }
+  mergeWallSegments(pass.segments);
+  walls = {firstRow, lastRow, firstColumn, lastColumn, height, width, pass.blocking, pass.segments, true};
 }
 
 }  // namespace
@@ -85,10 +102,6 @@ std::unique_ptr<Lighting> makeLighting(int number) {
         Vec2(0.5f, 0.5f), std::vector<Vec2>{Vec2(-99, -99), Vec2(-99, 99), Vec2(99, 99), Vec2(99, -99)}, true);
   }
   return nullptr;
-}
-
-float getCross(Vec2 a, Vec2 b) {
-  return a.x * b.y - a.y * b.x;
 }
 
 bool getIntersection(const Line& ray, const Line& segment, Vec2* point, float* t) {
@@ -121,13 +134,17 @@ void initSingleVertexs(std::vector<Vec2>& points) {
     std::memcpy(&y, &py, 4);
     return (static_cast<uint64_t>(x) << 32) | y;
   };
-  std::unordered_set<uint64_t> seen;
-  std::vector<Vec2> kept;
-  kept.reserve(points.size());
-  for (Vec2 p : points) {
-    if (seen.insert(key(p)).second) kept.push_back(p);
-  }
-  points.swap(kept);
+  // Sorted by key and then by place, the first of each key is its first place: two blocks for the
+  // whole list rather than a hash node a point.
+  std::vector<std::pair<uint64_t, uint32_t>> order(points.size());
+  for (size_t i = 0; i < points.size(); ++i) order[i] = {key(points[i]), static_cast<uint32_t>(i)};
+  std::sort(order.begin(), order.end());
+  std::vector<uint8_t> first(points.size());
+  for (size_t j = 0; j < order.size(); ++j) first[order[j].second] = j == 0 || order[j].first != order[j - 1].first;
+  size_t kept = 0;
+  for (size_t i = 0; i < points.size(); ++i)
+    if (first[i]) points[kept++] = points[i];
+  points.resize(kept);
 }
 
 void mergeWallSegments(std::vector<Line>& segs) {
@@ -170,12 +187,12 @@ void castLight(const MapGrid& grid, Vec2 mapPosition, float leadRotation, const 
   const float alpha = (360 - leadRotation) * kDegreesToRadians;
   for (Vec2 p : lighting.points) pass.shape.push_back(turnAbout(centre + p, centre, alpha));
 
-  appendWallEdges(grid, pass.shape, pass);
-  mergeWallSegments(pass.segments);
+  findWallSegments(grid, pass.shape, pass);
   pass.vertices.clear();
   for (const Line& s : pass.segments) pass.vertices.insert(pass.vertices.end(), {s.start, s.end});
 
-  std::vector<Line> edges;
+  std::vector<Line>& edges = pass.edges;
+  edges.clear();
   for (size_t i = 0; i < pass.shape.size(); ++i)
     edges.emplace_back(pass.shape[i], pass.shape[(i + 1) % pass.shape.size()]);
   for (const Line& edge : edges) {
@@ -198,12 +215,8 @@ void castLight(const MapGrid& grid, Vec2 mapPosition, float leadRotation, const 
   std::sort(pass.angles.begin(), pass.angles.end());
   // Every ray starts at the eye, so what getIntersection works out from a segment and the ray's
   // start alone is worked out once a segment.
-  struct Facing {
-    Vec2 s, q;
-    float sq;
-  };
-  std::vector<Facing> facings;
-  facings.reserve(pass.segments.size());
+  std::vector<LightPass::Facing>& facings = pass.facings;
+  facings.clear();
   for (const Line& segment : pass.segments) {
     const Vec2 s = segment.end - segment.start, q = pass.eye - segment.start;
     facings.push_back({s, q, getCross(s, q)});
@@ -213,12 +226,14 @@ void castLight(const MapGrid& grid, Vec2 mapPosition, float leadRotation, const 
     const Vec2 r = ray.end - ray.start;
     bool found = false;
     float best = 0;
-    for (const Facing& f : facings) {
+    for (const LightPass::Facing& f : facings) {
       const float d = getCross(r, f.s);
       if (d == 0) continue;
-      const float rt = f.sq / d;
+      // Most segments lie off the ray: their test ends before the ray parameter's division.
       const float u = getCross(r, f.q) / d;
-      if (rt < 0 || u < 0 || u > 1) continue;
+      if (u < 0 || u > 1) continue;
+      const float rt = f.sq / d;
+      if (rt < 0) continue;
       if (!found || rt < best) {
         found = true;
         best = rt;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,12 +44,17 @@ inline const std::string kFlashlightPicture = "guangxian_shoudiantong.png";
 // Light source 1 (none) or 2 (the torch), marked to be built at the next pass; null otherwise.
 std::unique_ptr<Lighting> makeLighting(int number);
 
-float getCross(engine::Vec2 a, engine::Vec2 b);
+// Inline: the light pass takes it hundreds of times a frame.
+inline float getCross(engine::Vec2 a, engine::Vec2 b) {
+  return a.x * b.y - a.y * b.x;
+}
 // Whether the ray (from its start through its end and beyond) meets the segment; then the point
 // and the ray parameter.
 bool getIntersection(const Line& ray, const Line& segment, engine::Vec2* point, float* t);
 
-// The working lists and the result of one light pass.
+// The working lists and the result of one light pass. A pass kept for the next one keeps the
+// joined wall edges of the cells under the reach, used again while the same cells block the light
+// in a grid of the same size (the lead walks within a cell's width for several frames).
 struct LightPass {
   std::vector<engine::Vec2> vertices;
   std::vector<Line> segments;
@@ -56,6 +62,23 @@ struct LightPass {
   std::vector<engine::Vec2> hits;   // map coordinates, in angle order
   std::vector<engine::Vec2> shape;  // the light's reach, map coordinates
   engine::Vec2 eye;
+
+  // What a ray's test needs of a segment that does not depend on the ray's direction.
+  struct Facing {
+    engine::Vec2 s, q;
+    float sq;
+  };
+  struct Walls {
+    int firstRow = 0, lastRow = -1, firstColumn = 0, lastColumn = -1;
+    size_t height = 0, width = 0;
+    std::vector<uint8_t> blocking;  // each cell of the rows and columns above, row by row
+    std::vector<Line> segments;     // their joined edges and the grid's border
+    bool known = false;
+  };
+  Walls walls;
+  std::vector<uint8_t> blocking;
+  std::vector<Line> edges;
+  std::vector<Facing> facings;
 };
 
 // Casts the light of `lighting` from just ahead of the lead against the light-blocking cells

@@ -117,7 +117,8 @@ void MapLightNode::draw(engine::DrawList& list, const engine::VisitState& state)
             run.first + engine::Vec2(-33, 33), run.last + engine::Vec2(33, 33), dark);
   // The warm glow over the lit fan, as the boxes of its points, each copied from the glow's picture.
   if (glowBoxes_.empty()) return;
-  engine::Texture* glow = glowPicture();
+  if (!glow_) glow_ = glowPicture();
+  engine::Texture* glow = glow_.get();
   for (const GlowBox& box : glowBoxes_)
     for (int bottom = box.bottom; bottom < box.top; bottom += kGlowSide)
       for (int left = box.left; left < box.right; left += kGlowSide) {

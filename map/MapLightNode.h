@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "engine/base/Ref.h"
 #include "engine/core/Node.h"
+#include "engine/render/Texture.h"
 #include "map/LightGlow.h"
 #include "map/LitFan.h"
 
@@ -37,9 +39,10 @@ class MapLightNode : public engine::Node {
   std::vector<engine::Vec2> hits_;
   engine::Vec2 mapPosition_;
   uint8_t darkness_ = 255;
-  std::vector<DarkRun> darkRuns_;   // the cells the light leaves dark
-  std::vector<GlowBox> glowBoxes_;  // the fan's points
-  LitFan litFan_;                   // the fan, for the search of the dark cells
-  LitFan::Row centres_, facings_;   // its triangles at a row's centres and at their sides facing the eye
-  bool lightKnown_ = false;         // whether both are found for the light as it stands
+  std::vector<DarkRun> darkRuns_;         // the cells the light leaves dark
+  std::vector<GlowBox> glowBoxes_;        // the fan's points
+  LitFan litFan_;                         // the fan, for the search of the dark cells
+  LitFan::Row centres_, facings_;         // its triangles at a row's centres and at their sides facing the eye
+  bool lightKnown_ = false;               // whether both are found for the light as it stands
+  engine::RefPtr<engine::Texture> glow_;  // the glow's picture, found by name once
 };

@@ -19,18 +19,6 @@ constexpr int kSteps[4][2] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}};
 
 }  // namespace
 
-bool cellInGrid(const MapGrid& grid, int column, int row) {
-  return row >= 0 && row < static_cast<int>(grid.size()) && column >= 0 && column < static_cast<int>(grid[row].size());
-}
-
-const MapTile* tileAt(const MapGrid& grid, int column, int row) {
-  return cellInGrid(grid, column, row) ? &grid[row][column] : nullptr;
-}
-
-MapTile* tileAt(MapGrid& grid, int column, int row) {
-  return cellInGrid(grid, column, row) ? &grid[row][column] : nullptr;
-}
-
 void revealCells(MapGrid& grid, const std::vector<engine::Vec2>& cells) {
   for (engine::Vec2 cell : cells) {
     MapTile* tile = tileAt(grid, static_cast<int>(cell.x), static_cast<int>(cell.y));

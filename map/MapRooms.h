@@ -10,10 +10,17 @@ using RoomCells = std::array<std::vector<engine::Vec2>, kRoomCount>;
 
 inline constexpr int kDoorwayRoom = 100;
 
-bool cellInGrid(const MapGrid& grid, int column, int row);
+// Inline: the light and the darkness ask for cells by the dozen every frame.
+inline bool cellInGrid(const MapGrid& grid, int column, int row) {
+  return row >= 0 && row < static_cast<int>(grid.size()) && column >= 0 && column < static_cast<int>(grid[row].size());
+}
 // Null outside the grid.
-const MapTile* tileAt(const MapGrid& grid, int column, int row);
-MapTile* tileAt(MapGrid& grid, int column, int row);
+inline const MapTile* tileAt(const MapGrid& grid, int column, int row) {
+  return cellInGrid(grid, column, row) ? &grid[row][column] : nullptr;
+}
+inline MapTile* tileAt(MapGrid& grid, int column, int row) {
+  return cellInGrid(grid, column, row) ? &grid[row][column] : nullptr;
+}
 
 // Marks the walkable (collision 0) and half-seen (collision 2) cells of the list revealed.
 void revealCells(MapGrid& grid, const std::vector<engine::Vec2>& cells);

@@ -11,6 +11,7 @@
 #include "map/LitFan.h"
 #include "map/MapLevel.h"
 #include "map/MapLight.h"
+#include "map/MapRecords.h"
 #include "tests/support/TestPaths.h"
 
 namespace {
@@ -107,6 +108,46 @@ TEST(LightPass, EachHitIsTheNearestMeetingOfItsRay) {
   });
   EXPECT_GT(passes, 1000);
   EXPECT_EQ(wrong, 0);
+}
+
+bool samePass(const LightPass& a, const LightPass& b) {
+  return a.hits == b.hits && a.segments == b.segments && a.vertices == b.vertices && a.angles == b.angles &&
+         a.eye == b.eye;
+}
+
+// A pass kept from frame to frame, as the map keeps it, joins the wall edges again only when the
+// cells under the reach change: walking the first map's long hall frame by frame it gives what a
+// new pass gives, and so it does in the frames after a pillar under the reach goes and after it
+// stands again.
+TEST(LightPass, APassKeptFromFrameToFrameSeesEveryWallAsANewPassDoes) {
+  engine::SearchPaths::instance().setRoot(GRAVELIGHT_ASSETS);
+  MapLevel level = loadMapLevel("map1");
+  engine::SearchPaths::instance().reset();
+  const auto torch = makeLighting(kTorchLight);
+  // A pillar beside the hall, under the reach in the frames where it opens.
+  MapTile& pillar = level.mapTiles[12][59];
+  ASSERT_EQ(pillar.collision, 3);
+  LightPass kept;
+  int frames = 0, wrong = 0, opened = 0;
+  for (int frame = 0; frame < 19 * 12; ++frame) {
+    const Vec2 mapPosition = mapLayerPositionFor(Vec2(53, 13)) - Vec2(5.5f * static_cast<float>(frame), 0);
+    if (frame == 50) pillar.collision = 0;
+    if (frame == 60) pillar.collision = 3;
+    castLight(level.mapTiles, mapPosition, 90, *torch, kept);
+    LightPass fresh;
+    castLight(level.mapTiles, mapPosition, 90, *torch, fresh);
+    wrong += !samePass(kept, fresh);
+    ++frames;
+    if (frame >= 50 && frame < 60) {
+      LightPass walled;
+      pillar.collision = 3;
+      castLight(level.mapTiles, mapPosition, 90, *torch, walled);
+      pillar.collision = 0;
+      opened += walled.hits != fresh.hits;
+    }
+  }
+  EXPECT_EQ(wrong, 0) << "of " << frames << " frames";
+  EXPECT_EQ(opened, 10) << "the pillar casts its shadow";
 }
 
 // The fans of those passes in design space, as the darkness gets them.
