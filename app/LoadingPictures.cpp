@@ -5,6 +5,7 @@
 
 #include "common/MapNames.h"
 #include "home/HomeStartPictures.h"
+#include "map/MapPartyPictures.h"
 #include "map/MapStartPictures.h"
 
 std::vector<std::string> loadingBattlePictures(const std::string& name) {
@@ -29,7 +30,12 @@ std::vector<std::string> picturesAhead(const std::string& name) {
   std::vector<std::string> pictures = loadingBattlePictures(name);
   if (!pictures.empty()) pictures.push_back(mapSheetPicture(name));
   pictures.push_back(kLoadingDonePicture);
-  const std::vector<std::string> scene = name == "home" || name.empty() ? homeStartPictures() : mapStartPictures();
+  const bool home = name == "home" || name.empty();
+  const std::vector<std::string> scene = home ? homeStartPictures() : mapStartPictures();
   pictures.insert(pictures.end(), scene.begin(), scene.end());
+  if (!home) {
+    const std::vector<std::string> party = mapPartyPictures();
+    pictures.insert(pictures.end(), party.begin(), party.end());
+  }
   return pictures;
 }

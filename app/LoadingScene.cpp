@@ -17,6 +17,8 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/store/Store.h"
+#include "map/MapFilesAhead.h"
+#include "map/MapLightNode.h"
 
 using namespace engine;
 
@@ -113,14 +115,16 @@ void LoadingScene::decodeAhead() {
   // What only the cache still holds is shown by nothing; the world about to be built loads what it
   // shows.
   textures->removeUnusedTextures();
-  const std::vector<std::string> pictures =
-      picturesAhead(repairedName(Store::named().getString(shared_keys::kCurrentMapName)));
-  textures->decodeAhead(pictures);
+  const std::string name = repairedName(Store::named().getString(shared_keys::kCurrentMapName));
+  textures->decodeAhead(picturesAhead(name));
+  // While the worker decodes: the map's build would parse its files in its own frame.
+  if (!name.empty() && name != "home") readMapFilesAhead(name);
 }
 
 void LoadingScene::onExit() {
   // What the next scene did not take as it began.
   TextureCache::getInstance()->forgetDecodedAhead();
+  forgetMapFilesAhead();
   Layer::onExit();
 }
 
@@ -151,6 +155,7 @@ void LoadingScene::loading(float) {
     TextureCache* textures = TextureCache::getInstance();
     for (const std::string& picture : pictures) textures->addImage(picture);
     SpriteFrameCache::getInstance()->addSpriteFramesWithFile(mapSheetFrames(name), mapSheetPicture(name));
+    MapLightNode::glowPicture();
   }
   TextureCache::getInstance()->addImageAsync(kLoadingDonePicture, this, callfuncOSelector(&LoadingScene::onPreloaded));
 }

@@ -33,7 +33,8 @@ class LoadingScene : public engine::Layer {
   // The stored name as the loading goes by it: "Home" is home, and so is a name no level answers.
   static std::string repairedName(const std::string& name);
   void showTip();
-  // Lets go what the last world showed and has the pictures of the next decoded ahead.
+  // Lets go what the last world showed, has the pictures of the next decoded ahead and a map's files
+  // read.
   void decodeAhead();
   void onPreloaded(engine::Ref* texture);
 };

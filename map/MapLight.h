@@ -39,6 +39,8 @@ inline constexpr int kNoLight = 1;
 inline constexpr int kNoTorchLight = 1;
 inline constexpr int kTorchLight = 2;
 inline const std::string kTorchPicture = "huoba.png";
+// The burning torch's additive glow over it.
+inline constexpr const char* kTorchGlowPicture = "huoba2.png";
 inline const std::string kFlashlightPicture = "guangxian_shoudiantong.png";
 
 // Light source 1 (none) or 2 (the torch), marked to be built at the next pass; null otherwise.

@@ -30,7 +30,9 @@ void addQuad(engine::DrawList& list, const engine::AffineTransform& t, engine::V
 constexpr int kGlowSide = 448;  // the light's reach, 440 points across, fits one piece
 const std::string kGlowPicture = "map_light_glow";
 
-engine::Texture* glowPicture() {
+}  // namespace
+
+engine::Texture* MapLightNode::glowPicture() {
   engine::TextureCache* cache = engine::TextureCache::getInstance();
   if (engine::Texture* made = cache->getTextureForKey(kGlowPicture)) return made;
   std::vector<uint8_t> rgba(static_cast<size_t>(kGlowSide) * kGlowSide * 4);
@@ -42,8 +44,6 @@ engine::Texture* glowPicture() {
   }
   return cache->addImageFromPixels(kGlowPicture, kGlowSide, kGlowSide, rgba);
 }
-
-}  // namespace
 
 MapLightNode* MapLightNode::create() {
   return engine::createAutoreleased<MapLightNode>();

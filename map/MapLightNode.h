@@ -8,6 +8,10 @@
 #include "map/LightGlow.h"
 #include "map/LitFan.h"
 
+namespace engine {
+class Texture;
+}
+
 // The darkness over the map with the light's hole: the lit polygon is a fan of triangles around
 // the eye, and everything outside it is dark. Without a polygon stencil in the draw list the
 // darkness is laid by cells: a cell is dark unless its centre lies inside the fan, and each run of
@@ -27,6 +31,10 @@ class MapLightNode : public engine::Node {
   const std::vector<engine::Vec2>& hits() const { return hits_; }
 
   void draw(engine::DrawList& list, const engine::VisitState& state) override;
+
+  // The glow's picture, made when first asked for and then kept by the picture cache: the loading
+  // screen asks for it before a map, so that the map's first frame does not make it.
+  static engine::Texture* glowPicture();
 
  private:
   // Dark cells side by side in a row, by the centres of the first and the last.

@@ -6,7 +6,6 @@
 #include "common/MapNames.h"
 #include "common/OutputUnit.h"
 #include "common/SharedKeys.h"
-#include "common/UploadUserdata.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -62,8 +61,7 @@ bool MapScene::init() {
   PeopleList::FLOAT_HAS_WUYUENINGSHEN = 0;
   state.shenQiList.clear();
 
-  // Font type 0 picks the twin text set.
-  const std::string prefix = UploadUserdata::getInstance()->getFontType() == 0 ? "a_" : "";
+  const std::string prefix = mapTextPrefix();
   guideCsbName = "xiamuyindao/" + prefix + "xiamuyindao.csb";
   stringDict = mapStrings(prefix);
 

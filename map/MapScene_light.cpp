@@ -31,7 +31,7 @@ void MapScene::updateLighting(int number) {
 }
 
 void MapScene::addTorchGlowAndFire() {
-  auto* glow = engine::Sprite::create("huoba2.png");
+  auto* glow = engine::Sprite::create(kTorchGlowPicture);
   glow->setPosition(220, 220);
   glow->setBlendFunc(engine::BlendFunc::ADDITIVE);
   glow->setOpacity(100);

@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "map/ItemTable.h"
+#include "map/MapFilesAhead.h"
 #include "map/MapItems.h"
 #include "map/MapLevel.h"
 #include "map/MapSave.h"
@@ -14,9 +15,9 @@
 #include "model/BuffMath.h"
 
 void MapScene::initMapData() {
-  MapLevel level = state.mapName.empty() ? MapLevel{} : loadMapLevel(state.mapName);
-  const std::string bgFile = level.bgFile;
-  state.takeLevel(std::move(level));
+  MapFiles files = takeMapFiles(state.mapName);
+  const std::string bgFile = files.level.bgFile;
+  state.takeLevel(std::move(files.level));
   if (state.hasBgImage) {
     auto* bg = engine::Sprite::create(bgFile);
     bg->setAnchorPoint(engine::Vec2(0, 0));
@@ -39,7 +40,7 @@ void MapScene::initMapData() {
   applyTilesCanMove(state.mapTiles, mapSave.tilesSetCanMove());
   applyDecorationStates(state.decorations, mapSave.decorationsState(), mapSave.decorationsRotate());
 
-  state.emptyPropList = loadItemTable("qzr/wp_new.xml");
+  state.emptyPropList = std::move(files.items);
   for (const Prop& p : state.emptyPropList) {
     if (p.kindLetter == "S") state.sqList.push_back(p);
   }

@@ -10,6 +10,7 @@
 #include "engine/ui/MenuItem.h"
 #include "map/MapFramePictures.h"
 #include "map/MapLightNode.h"
+#include "map/MapPartyPictures.h"
 #include "map/MapSave.h"
 #include "map/MapScene.h"
 
@@ -159,12 +160,11 @@ void MapScene::refreshPartySlots() {
       auto* mark = engine::Node::create();
       mark->setTag(10010);
       slot->addChild(mark, 0, engine::format("people_%d", member.id));
-      auto* portrait = spriteAt(engine::format("battle/people_img/people_img_%d.png", peopleCharacter(member.id)),
-                                engine::Vec2(x, 1139), slot, 12);
+      auto* portrait = spriteAt(portraitPicture(member.id), engine::Vec2(x, 1139), slot, 12);
       portrait->setScale(0.92f);
       const engine::Size size = portrait->getContentSize();
-      auto* nameBg = spriteAt("map/information/name_bg.png",
-                              engine::Vec2(x - 0.46f * size.width, 1139 - 0.46f * size.height), slot, 13);
+      auto* nameBg =
+          spriteAt(kNameBackPicture, engine::Vec2(x - 0.46f * size.width, 1139 - 0.46f * size.height), slot, 13);
       nameBg->setAnchorPoint(engine::Vec2(0, 0));
       auto* name = engine::Label::createWithTTF(text(engine::format("people_name_%d", peopleCharacter(member.id))),
                                                 kPlainFont, 20);

@@ -4,8 +4,8 @@
 #include "map/MapLight.h"
 
 std::vector<std::string> mapStartPictures() {
-  std::vector<std::string> pictures = {kVignettePicture, kTorchPicture, kBarPicture, kNoticeBoxPicture,
-                                       kGuideCoverPicture};
+  std::vector<std::string> pictures = {kVignettePicture, kTorchPicture,     kTorchGlowPicture,
+                                       kBarPicture,      kNoticeBoxPicture, kGuideCoverPicture};
   pictures.insert(pictures.end(), std::begin(kMapFramePictures), std::end(kMapFramePictures));
   return pictures;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 
+#include "common/UploadUserdata.h"
 #include "engine/io/PropertyList.h"
 #include "engine/io/SearchPaths.h"
 
@@ -21,4 +22,8 @@ const engine::Value::Map& mapStrings(const std::string& prefix) {
   for (const auto& [key, value] : engine::readPropertyListFile("fonts/" + prefix + "script_string.xml"))
     strings.set(key, value);
   return strings;
+}
+
+std::string mapTextPrefix() {
+  return UploadUserdata::getInstance()->getFontType() == 0 ? "a_" : "";
 }

@@ -8,3 +8,5 @@
 // it. Read once per text set and kept, since every map load asks for them; read again only when
 // the asset search paths change.
 const engine::Value::Map& mapStrings(const std::string& prefix);
+// The text set's prefix: "a_" for the twin set (font type 0), else none.
+std::string mapTextPrefix();

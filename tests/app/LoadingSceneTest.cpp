@@ -25,7 +25,9 @@
 #include "engine/render/TextureCache.h"
 #include "engine/store/StoreWriter.h"
 #include "home/HelloWorld.h"
+#include "map/MapFilesAhead.h"
 #include "map/MapFramePictures.h"
+#include "map/MapPartyPictures.h"
 #include "map/MapScene.h"
 #include "tests/app/AppTest.h"
 
@@ -330,6 +332,59 @@ TEST_F(LoadingSceneTest, EveryPictureOfTheMapsFrameIsBuiltFromTheAheadDecode) {
                              [picture](const auto& l) { return l.path.ends_with(std::string("/") + picture); });
     ASSERT_NE(load, backend->loads.end()) << picture << " is not loaded by the map's build";
     EXPECT_TRUE(load->ready) << picture << " was decoded as it was loaded";
+  }
+}
+
+TEST_F(LoadingSceneTest, ThePartysAndTheLeadsPicturesAreBuiltFromTheAheadDecode) {
+  auto* backend = new DecodingAheadBackend;
+  director->setBackend(std::unique_ptr<engine::Backend>(backend));
+  store().setString("current_map_name", "map3");
+  store().setString("RW_List", "1_2");
+  store().setString("peoples_state", "40,110-3+131-3_50,803-4");
+  openLoading();
+  // Portraits and the lead's figure: names the save and the figure's layout give.
+  const std::vector<std::string> pictures = mapPartyPictures();
+  auto listed = [&pictures](const std::string& picture) {
+    return std::find(pictures.begin(), pictures.end(), picture) != pictures.end();
+  };
+  EXPECT_TRUE(listed(portraitPicture(1)));
+  EXPECT_TRUE(listed(portraitPicture(2)));
+  EXPECT_TRUE(listed(kNameBackPicture));
+  EXPECT_TRUE(std::any_of(pictures.begin(), pictures.end(),
+                          [](const std::string& p) { return p.starts_with("renwudongzuo/"); }));
+  runSeconds(0.4);
+  backend->loads.clear();
+  ASSERT_NE(dynamic_cast<MapScene*>(handOver()), nullptr);
+  // A name the build does not load is decoded ahead for nothing; one loaded cold costs its frame.
+  for (const std::string& picture : pictures) {
+    auto load = std::find_if(backend->loads.begin(), backend->loads.end(),
+                             [&picture](const auto& l) { return l.path.ends_with("/" + picture); });
+    ASSERT_NE(load, backend->loads.end()) << picture << " is not loaded by the map's build";
+    EXPECT_TRUE(load->ready) << picture << " was decoded as it was loaded";
+  }
+}
+
+TEST_F(LoadingSceneTest, AMapsFilesAreReadOverTheLoadingScreenNotInItsBuild) {
+  struct Case {
+    const char* stored;
+    const char* map;  // whose files are read ahead; null: none
+  };
+  for (const Case& c : {Case{"map3", "map3"}, Case{"home", nullptr}, Case{"map9", nullptr}}) {
+    SCOPED_TRACE(c.stored);
+    store().setString("current_map_name", c.stored);
+    openLoading();
+    runFrames(2);  // past the frame that asks ahead
+    for (const char* map : {"map3", "home", "map9"})
+      EXPECT_EQ(hasMapFilesAhead(map), c.map && std::string(map) == c.map) << map;
+    engine::Layer* next = handOver();
+    ASSERT_NE(next, nullptr);
+    // Taken by the build, or forgotten as the loading screen went.
+    EXPECT_FALSE(hasMapFilesAhead("map3"));
+    if (c.map) {
+      auto* map = dynamic_cast<MapScene*>(next);
+      ASSERT_NE(map, nullptr);
+      EXPECT_TRUE(map->state.isPlayable());
+    }
   }
 }
 
