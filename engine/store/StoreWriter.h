@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -92,6 +93,8 @@ class StoreWriter {
     std::string path;
     std::string bytes;
     std::function<std::string(const std::string&)> make;
+    // A copy taken with the stores of this batch of the stores' thread is renamed after them.
+    uint64_t afterWave = 0;
   };
 
   StoreWriter() = default;
@@ -101,8 +104,8 @@ class StoreWriter {
   bool idle() const;
   void run();
   void runFiles();
-  // Called and returns with the lock held; writes without it.
-  void writeStores(std::vector<StoreWriteJob>& group, std::unique_lock<std::mutex>& lock);
+  // Called and returns with the lock held; writes without it. Whether each store was written.
+  std::vector<bool> writeStores(std::vector<StoreWriteJob>& group, std::unique_lock<std::mutex>& lock);
   // Whether each store of the group was written.
   std::vector<bool> perform(std::vector<StoreWriteJob>& group, std::vector<StoreFileState>& files);
   // Called and returns with the lock held: the renames in `folders` reach the disk, without it.
@@ -125,6 +128,9 @@ class StoreWriter {
   bool busy_ = false;
   bool filesBusy_ = false;
   bool stopping_ = false;
+  // The batches of the stores' thread begun and renamed.
+  uint64_t waves_ = 0;
+  uint64_t wavesRenamed_ = 0;
   std::thread thread_;
   std::thread filesThread_;
   // The folders each thread renamed in since it last flushed them: once for the writes that waited
