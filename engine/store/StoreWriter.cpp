@@ -197,7 +197,7 @@ void StoreWriter::run() {
           lock.lock();
           if (bytes) enqueueFile(FileJob{merged.copies[i].path, std::move(*bytes), merged.copies[i].make, wave});
         }
-    if (queue_.empty()) syncFolders(storeFoldersUnsynced_, lock);
+    syncFoldersOnceIdle(filesBusy_, lock);
     busy_ = false;
     if (idle()) idle_.notify_all();
   }
@@ -244,7 +244,7 @@ void StoreWriter::runFiles() {
         filesWritten_.erase(file.path);
     }
     lock.lock();
-    if (fileJobs_.empty()) syncFolders(fileFoldersUnsynced_, lock);
+    syncFoldersOnceIdle(busy_, lock);
     for (const Files::Replacement& file : files) {
       if (file.written) continue;
       const bool newer =
@@ -278,13 +278,16 @@ std::vector<bool> StoreWriter::writeStores(std::vector<StoreWriteJob>& group, st
   return written;
 }
 
-void StoreWriter::syncFolders(std::set<std::string, std::less<>>& folders, std::unique_lock<std::mutex>& lock) {
-  if (folders.empty()) return;
-  std::set<std::string, std::less<>> syncing;
-  syncing.swap(folders);
-  lock.unlock();
-  for (const std::string& folder : syncing) Files::syncFolder(folder);
-  lock.lock();
+void StoreWriter::syncFoldersOnceIdle(const bool& otherBusy, std::unique_lock<std::mutex>& lock) {
+  while (queue_.empty() && fileJobs_.empty() && !otherBusy &&
+         !(storeFoldersUnsynced_.empty() && fileFoldersUnsynced_.empty())) {
+    std::set<std::string, std::less<>> syncing;
+    syncing.swap(storeFoldersUnsynced_);
+    syncing.merge(fileFoldersUnsynced_);
+    lock.unlock();
+    for (const std::string& folder : syncing) Files::syncFolder(folder);
+    lock.lock();
+  }
 }
 
 bool StoreWriter::folderReady(const std::string& path) {

@@ -108,8 +108,10 @@ class StoreWriter {
   std::vector<bool> writeStores(std::vector<StoreWriteJob>& group, std::unique_lock<std::mutex>& lock);
   // Whether each store of the group was written.
   std::vector<bool> perform(std::vector<StoreWriteJob>& group, std::vector<StoreFileState>& files);
-  // Called and returns with the lock held: the renames in `folders` reach the disk, without it.
-  static void syncFolders(std::set<std::string, std::less<>>& folders, std::unique_lock<std::mutex>& lock);
+  // Called and returns with the lock held, by a thread that is still busy: once neither thread has
+  // anything more waiting, the renames of both reach the disk, one flush of each folder made without
+  // the lock by the thread done last.
+  void syncFoldersOnceIdle(const bool& otherBusy, std::unique_lock<std::mutex>& lock);
   // Whether files may be written in the path's folder: made on first use, never after it is gone
   // or replaced.
   bool folderReady(const std::string& path);
@@ -133,8 +135,8 @@ class StoreWriter {
   uint64_t wavesRenamed_ = 0;
   std::thread thread_;
   std::thread filesThread_;
-  // The folders each thread renamed in since it last flushed them: once for the writes that waited
-  // together, before the thread waits again.
+  // The folders each thread renamed in since they were last flushed; each thread adds to its own
+  // while busy, and the one done last flushes them all.
   std::set<std::string, std::less<>> storeFoldersUnsynced_;
   std::set<std::string, std::less<>> fileFoldersUnsynced_;
   // What the files' thread last put at each path, and the file as it left it.
