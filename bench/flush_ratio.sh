@@ -2,11 +2,12 @@
 # What the flushes to the disk cost the home replays: each replay is played headless on each host
 # given, once with its flushes and twice with every flush a no-op (bench/no_flush.c preloaded), the
 # runs of one replay back to back in an order that turns from round to round, the rounds
-# interleaved. Prints per replay and host the median wall time with flushes over the median
-# without, and the noise floor: the second run without over the first (near 1; how far a ratio
-# moves by chance). A replay runs for some 50 ms, so take many rounds.
+# interleaved. Prints per replay and host the median over the rounds of the wall time with flushes
+# over the time without in the same round, and the noise floor: the median of the second run
+# without over the first (near 1; how far a ratio moves by chance). Over all the replays: the sum of
+# the median times with over the sum without. A replay runs for some 50 ms, so take many rounds.
 #   bench/flush_ratio.sh [--rounds N, default 15] <host> [<host> ...] [-- <replay> ...]
-# The replays default to every home_* one.
+# The replays default to every home_* one; FLUSH_TIMES=<file> keeps every run's time.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 rounds=15
@@ -55,19 +56,26 @@ for ((round = 0; round < rounds; ++round)); do
   for replay in "${replays[@]}"; do
     for ((k = 0; k < ${#runs[@]}; ++k)); do
       read -r h mode <<<"${runs[$(((k + round) % ${#runs[@]}))]}"
-      echo "$replay $h $mode $(play "$h" "$mode" "$replay")" >>"$work/times"
+      echo "$replay $h $mode $round $(play "$h" "$mode" "$replay")" >>"$work/times"
     done
   done
   echo "round $((round + 1)) of $rounds done, load $(cut -d' ' -f1-3 /proc/loadavg)" >&2
 done
 
+[ -z "${FLUSH_TIMES:-}" ] || cp "$work/times" "$FLUSH_TIMES"
 awk -v hosts="${#hosts[@]}" -v names="${hosts[*]}" '
-  function median(key,   n, i, j, t, v) {
-    n = split(times[key], v, " ")
+  function median(list,   n, i, j, t, v) {
+    n = split(list, v, " ")
     for (i = 2; i <= n; ++i) for (j = i; j > 1 && v[j - 1] + 0 > v[j] + 0; --j) { t = v[j]; v[j] = v[j - 1]; v[j - 1] = t }
     return n % 2 ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
   }
-  { times[$1 " " $2 " " $3] = times[$1 " " $2 " " $3] " " $4; if (!($1 in seen)) { seen[$1] = 1; order[++count] = $1 } }
+  {
+    key = $1 " " $2
+    time[key " " $3 " " $4] = $5
+    times[key " " $3] = times[key " " $3] " " $5
+    if (!(($1 " " $4) in roundSeen)) { roundSeen[$1 " " $4] = 1; rounds[$1] = rounds[$1] " " $4 }
+    if (!($1 in seen)) { seen[$1] = 1; order[++count] = $1 }
+  }
   END {
     split(names, host, " ")
     for (h = 0; h < hosts; ++h) printf "host %d: %s\n", h, host[h + 1]
@@ -76,14 +84,22 @@ awk -v hosts="${#hosts[@]}" -v names="${hosts[*]}" '
     printf "\n"
     for (r = 1; r <= count; ++r) {
       name = order[r]
-      printf "%-22s %5.0f", name, 1000 * median(name " 0 without")
+      printf "%-22s %5.0f", name, 1000 * median(times[name " 0 without"])
+      n = split(rounds[name], each, " ")
       for (h = 0; h < hosts; ++h) {
-        w = median(name " " h " with"); o = median(name " " h " without"); a = median(name " " h " again")
-        printf "  %8.3f %6.3f", w / o, a / o
-        sumWith[h] += w; sumWithout[h] += o; sumAgain[h] += a
-        if (w / o > worst[h]) { worst[h] = w / o; worstName[h] = name }
-        if (a / o > worstFloor[h]) worstFloor[h] = a / o
-        if (w / o >= 1.1) ++over[h]
+        key = name " " h; ratios = ""; floors = ""
+        for (i = 1; i <= n; ++i) {
+          o = time[key " without " each[i]]
+          ratios = ratios " " time[key " with " each[i]] / o
+          floors = floors " " time[key " again " each[i]] / o
+        }
+        ratio = median(ratios); floor = median(floors)
+        printf "  %8.3f %6.3f", ratio, floor
+        sumWith[h] += median(times[key " with"]); sumWithout[h] += median(times[key " without"])
+        sumAgain[h] += median(times[key " again"])
+        if (ratio > worst[h]) { worst[h] = ratio; worstName[h] = name }
+        if (floor > worstFloor[h]) worstFloor[h] = floor
+        if (ratio >= 1.1) ++over[h]
       }
       printf "\n"
     }

@@ -37,14 +37,16 @@ struct StoreFileState {
 
 // Writes the stores' files on a thread of its own, so that no frame waits for the disk. Each store
 // is written as a synchronous write would: the previous version first, then the new one, each
-// atomically. Texts of one store still waiting are coalesced into the newest, and the stores
-// waiting together are written as one frame's would be (see StoreWriteQueue.h).
+// atomically. Texts of one store still waiting are coalesced into the newest, and everything waiting
+// when the thread begins is written as one frame's writes would be (see mergeWrites()), its files
+// flushed to the disk together before the first rename.
 // Coalescing never changes which bytes end on disk: a skipped text still becomes the version the
 // next write keeps as the previous one, as it would have been had it been written.
 //
 // Files that are no store (snapshots, the boot clock) are written on a second thread, so a store
 // text never waits for a compression or for another file's flush: a snapshot holds the bytes its
-// store file had in the snapshot's turn, read on the stores' thread, and is made and written after.
+// store file has in the snapshot's turn (the text handed over before it, or the file as it is),
+// taken on the stores' thread, and is made and flushed while the stores are, and renamed after them.
 //
 // A folder is made when its first file is written; one that was there and is gone was removed
 // under the game (by the player or another program, which may hand it to another host): nothing
@@ -64,9 +66,11 @@ class StoreWriter {
   void track(const std::string& name, StoreFileState file);
   // Hands over a store's newest text, to be written to `path`; returns at once.
   void write(const std::string& name, const std::string& path, std::string text);
-  // Hands over a copy of file `source` (a snapshot of a store file) to `path`: `source` is read in
-  // its turn, after every store text handed over before is on disk and before any handed over
-  // after; `make` then turns its bytes into the copy's, which replace `path` whole and atomically.
+  // Hands over a copy of file `source` (a snapshot of a store file) to `path`, holding `source` as
+  // it is once every store text handed over before is on disk and before any handed over after
+  // (read from the disk when none of them changes it, or when its write failed); `make` then turns
+  // its bytes into the copy's, which replace `path` whole and atomically once those stores are on
+  // disk.
   // A source that is missing or not a regular file, or empty bytes, write nothing; a failure is
   // logged and not reported.
   void copyFileLater(const std::string& source, const std::string& path,
