@@ -176,9 +176,12 @@ void StoreWriter::run() {
     };
     // A copy of a store file that no text before it changes holds the file as it is before the
     // writes.
+    std::vector<bool> fromBatch(merged.copies.size());
     lock.unlock();
-    for (size_t i = 0; i < merged.copies.size(); ++i)
-      if (!merged.copied[i]) merged.copied[i] = readCopy(merged.copies[i]);
+    for (size_t i = 0; i < merged.copies.size(); ++i) {
+      fromBatch[i] = merged.copied[i].has_value();
+      if (!fromBatch[i]) merged.copied[i] = readCopy(merged.copies[i]);
+    }
     lock.lock();
     // The copies are made and flushed on the files' thread while the stores are, and renamed after.
     const uint64_t wave = ++waves_;
@@ -188,10 +191,10 @@ void StoreWriter::run() {
     const std::vector<bool> written = writeStores(merged.stores, lock);
     wavesRenamed_ = wave;
     wakeFiles_.notify_one();
-    // A copy of a store whose write failed holds what the file still holds.
+    // A copy taken from a store text whose write failed holds what the file still holds.
     for (size_t i = 0; i < merged.copies.size(); ++i)
       for (size_t k = 0; k < merged.stores.size(); ++k)
-        if (!written[k] && merged.stores[k].path == merged.copies[i].source) {
+        if (fromBatch[i] && !written[k] && merged.stores[k].path == merged.copies[i].source) {
           lock.unlock();
           std::optional<std::string> bytes = readCopy(merged.copies[i]);
           lock.lock();
