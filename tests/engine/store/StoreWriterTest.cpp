@@ -282,6 +282,33 @@ TEST(StoreWriter, ASnapshotTheFullDiskRefusedIsWrittenOnceThereIsRoom) {
   Store::select();
 }
 
+// A snapshot asked for after a store text that the full disk refuses holds the store as its file
+// still is, not the text that never reached it.
+TEST(StoreWriter, ASnapshotAfterAStoreTextTheDiskRefusedHoldsTheFileAsItIs) {
+  TempFolder folder;
+  Store::setFolder(folder.path());
+  Store::select().setInt("v", 1);
+  Store::waitForWrites();
+  engine::StoreWriter& writer = engine::StoreWriter::instance();
+  // A long read keeps the writer busy, so that the text and the snapshot wait together behind it.
+  const std::string slow = folder.write("slow", std::string(16 << 20, 's'));
+  writer.copyFileLater(slow, folder / "slow-copy", [](const std::string&) { return std::string(); });
+  {
+    FileSizeLimit full(64);  // the store's text is longer; the copy's two letters are not
+    Store::select().setInt("v", 2);
+    Store::flushAll();
+    writer.copyFileLater(folder / "UserDefault.xml", folder / "data0", [](const std::string& text) {
+      return std::string(text.find("\"v\" value=\"2\"") != std::string::npos ? "v2" : "v1");
+    });
+    writer.drain();
+  }
+  EXPECT_NE(readFile(folder / "UserDefault.xml").find("\"v\" value=\"1\""), std::string::npos);
+  EXPECT_EQ(readFile(folder / "data0"), "v1");
+  Store::waitForWrites();
+  Store::setFolder("");
+  Store::select();
+}
+
 TEST(StoreWriter, AnEndLogsTheStoresThatStillCannotBeWritten) {
   TempFolder folder;
   Store::setFolder(folder.path());
