@@ -287,6 +287,7 @@ void StoreWriter::syncFoldersOnceIdle(const bool& otherBusy, std::unique_lock<st
     std::set<std::string, std::less<>> syncing;
     syncing.swap(storeFoldersUnsynced_);
     syncing.merge(fileFoldersUnsynced_);
+    fileFoldersUnsynced_.clear();  // a folder both threads renamed in stays behind in a merge
     lock.unlock();
     for (const std::string& folder : syncing) Files::syncFolder(folder);
     lock.lock();

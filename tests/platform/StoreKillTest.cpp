@@ -265,8 +265,9 @@ TEST_P(StoreKillTest, AKillAtAnyStoreRenameLosesNoItemOfTheChest) {
   }
 }
 
-// A whole home run that takes snapshots: every file is on the disk before its rename, and every
-// rename reaches the disk by a flush of its folder before the host exits.
+// A whole home run that takes snapshots: every file is on the disk before its rename, every rename
+// reaches the disk by a flush of its folder before the host exits, and no folder is flushed again
+// with no rename in it since.
 TEST(StoreFlushOrder, EveryFileIsFlushedBeforeItsRenameAndEveryRenameBeforeTheExit) {
   const std::string replay = "home_workshop";
   TempFolder work;
@@ -289,11 +290,16 @@ TEST(StoreFlushOrder, EveryFileIsFlushedBeforeItsRenameAndEveryRenameBeforeTheEx
 
   std::set<std::string> flushed;
   std::map<std::string, int> renamesNotOnDisk;  // folder to the renames in it since its last flush
+  std::set<std::string> folders;
   int renames = 0;
   std::ifstream lines(log);
   for (std::string what, inode; lines >> what >> inode;) {
     if (what == "flush") {
       flushed.insert(inode);
+      if (folders.contains(inode)) {
+        EXPECT_TRUE(renamesNotOnDisk.contains(inode))
+            << "a flush of the folder after rename " << renames << " carries no rename";
+      }
       renamesNotOnDisk.erase(inode);
       continue;
     }
@@ -302,6 +308,7 @@ TEST(StoreFlushOrder, EveryFileIsFlushedBeforeItsRenameAndEveryRenameBeforeTheEx
     ++renames;
     EXPECT_TRUE(flushed.contains(inode)) << "rename " << renames << " of a file not flushed";
     ++renamesNotOnDisk[folder];
+    folders.insert(folder);
   }
   EXPECT_GT(renames, 10);  // the stores, their previous versions and the snapshots, a few times over
   EXPECT_TRUE(renamesNotOnDisk.empty()) << renamesNotOnDisk.begin()->second << " renames never reached the disk";
