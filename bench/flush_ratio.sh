@@ -41,10 +41,13 @@ play() {
   local flags
   flags=$(sed 's/#.*//' "$replay/flags")
   local begin="$EPOCHREALTIME"
+  local status=0
   # shellcheck disable=SC2086
   TZ=UTC LD_PRELOAD="$preload" "$host" --headless --save-dir "$run/prefs" --input "$replay/input.txt" \
-    --log "$run/log.txt" --debug-log-dir "$run/logs" $flags >/dev/null 2>&1 || true
+    --log "$run/log.txt" --debug-log-dir "$run/logs" $flags >/dev/null 2>&1 || status=$?
   local end="$EPOCHREALTIME"
+  # A run that could not save (a full disk) skipped the flushes it measures.
+  [ "$status" -eq 0 ] || echo "$3 on host $1 ($mode) exited with $status" >&2
   echo "${begin/./} ${end/./}" | awk '{ printf "%.6f\n", ($2 - $1) / 1e6 }'
 }
 
