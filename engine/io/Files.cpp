@@ -129,58 +129,76 @@ bool Files::writeAtomic(const std::string& path, std::string_view data, FolderSy
   return file.written;
 }
 
-void Files::writeAtomicAll(std::span<Replacement> files, FolderSync sync) {
-  struct Temporary {
-    std::string path;
-    int fd = -1;
-    int error = 0;
-  };
-  std::vector<Temporary> temporaries(files.size());
+std::vector<Files::Staged> Files::stageAll(std::span<const Replacement> files) {
+  std::vector<Staged> staged(files.size());
+  std::vector<int> fds(files.size(), -1);
   for (size_t i = 0; i < files.size(); ++i) {
     // A name of its own, so that another writer of the same file never truncates or renames it.
-    Temporary& t = temporaries[i];
-    t.path = files[i].path + ".tmp-XXXXXX";
-    t.fd = ::mkostemp(t.path.data(), O_CLOEXEC);
-    if (t.fd < 0 || ::fchmod(t.fd, 0644) != 0 || !writeAll(t.fd, files[i].data))
-      t.error = errno;
-    else
+    Staged& s = staged[i];
+    s.path = files[i].path;
+    s.temporary = files[i].path + ".tmp-XXXXXX";
+    fds[i] = ::mkostemp(s.temporary.data(), O_CLOEXEC);
+    if (fds[i] < 0) {
+      s.error = errno;
+      s.temporary.clear();
+    } else if (::fchmod(fds[i], 0644) != 0 || !writeAll(fds[i], files[i].data)) {
+      s.error = errno;
+    } else {
       // Every file goes on its way to the disk before the first flush waits, so that one commit of
       // the file system's journal carries them all rather than one each.
-      ::sync_file_range(t.fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+      ::sync_file_range(fds[i], 0, 0, SYNC_FILE_RANGE_WRITE);
+    }
   }
   // The flushes wait together: the file system then commits them at once.
-  auto flush = [](Temporary& t) {
-    if (t.fd < 0) return;
-    if (t.error == 0 && ::fsync(t.fd) != 0) t.error = errno;
-    if (::close(t.fd) != 0 && t.error == 0) t.error = errno;
+  auto flush = [&](size_t i) {
+    if (fds[i] < 0) return;
+    if (staged[i].error == 0 && ::fsync(fds[i]) != 0) staged[i].error = errno;
+    if (::close(fds[i]) != 0 && staged[i].error == 0) staged[i].error = errno;
   };
   constexpr size_t kFlushesAtOnce = 16;
-  for (size_t first = 0; first < temporaries.size(); first += kFlushesAtOnce) {
-    const size_t end = std::min(temporaries.size(), first + kFlushesAtOnce);
+  for (size_t first = 0; first < staged.size(); first += kFlushesAtOnce) {
+    const size_t end = std::min(staged.size(), first + kFlushesAtOnce);
     std::vector<std::thread> flushing;
     for (size_t i = first + 1; i < end; ++i) {
       try {
-        flushing.emplace_back(flush, std::ref(temporaries[i]));
+        flushing.emplace_back(flush, i);
       } catch (const std::system_error&) {
-        flush(temporaries[i]);  // no thread to spare: this one waits alone
+        flush(i);  // no thread to spare: this one waits alone
       }
     }
-    flush(temporaries[first]);
+    flush(first);
     for (std::thread& t : flushing) t.join();
   }
+  return staged;
+}
+
+bool Files::replaceStaged(Staged& file) {
+  if (file.error == 0 && ::rename(file.temporary.c_str(), file.path.c_str()) == 0) {
+    file.temporary.clear();
+    return true;
+  }
+  if (file.error == 0) file.error = errno;
+  logWriteFailure(file.path, file.error);
+  dropStaged(file);
+  return false;
+}
+
+void Files::dropStaged(Staged& file) {
+  if (!file.temporary.empty()) ::unlink(file.temporary.c_str());
+  file.temporary.clear();
+}
+
+void Files::writeAtomicAll(std::span<Replacement> files, FolderSync sync) {
+  std::vector<Staged> staged = stageAll(files);
   std::set<std::string> folders;
   for (size_t i = 0; i < files.size(); ++i) {
-    Temporary& t = temporaries[i];
     const std::optional<size_t> after = files[i].onlyAfter;
-    const bool wanted = !after || (*after < i && files[*after].written);
-    if (t.error == 0 && wanted && ::rename(t.path.c_str(), files[i].path.c_str()) != 0) t.error = errno;
-    files[i].written = t.error == 0 && wanted;
-    if (files[i].written) {
-      folders.insert(folderOf(files[i].path));
+    if (after && !(*after < i && files[*after].written)) {
+      dropStaged(staged[i]);
       continue;
     }
-    if (t.error != 0) logWriteFailure(files[i].path, t.error);
-    if (t.fd >= 0) ::unlink(t.path.c_str());
+    files[i].written = replaceStaged(staged[i]);
+    if (files[i].written) folders.insert(folderOf(files[i].path));
   }
   if (sync == FolderSync::Now)
     for (const std::string& folder : folders) syncFolder(folder);

@@ -39,6 +39,18 @@ class Files {
     bool written = false;
   };
   static void writeAtomicAll(std::span<Replacement> files, FolderSync sync = FolderSync::Now);
+  // writeAtomicAll() in two halves, for a writer that waits between them: stageAll() writes each
+  // file to a temporary of its own beside it and flushes them all at once; each is then renamed
+  // over its file with replaceStaged() (false, logged and its temporary removed, when it was not
+  // staged whole or the rename fails) or left out with dropStaged().
+  struct Staged {
+    std::string path;
+    std::string temporary;  // empty once renamed or dropped
+    int error = 0;
+  };
+  static std::vector<Staged> stageAll(std::span<const Replacement> files);
+  static bool replaceStaged(Staged& file);
+  static void dropStaged(Staged& file);
   // Replaces `to` atomically with another name for the file at `from` (in the same folder), which
   // is already whole on the disk: nothing is copied or flushed but the folder. False, with `to` as
   // it was, when the file system refuses (one that has no such names, say).

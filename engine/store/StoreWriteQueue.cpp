@@ -1,6 +1,7 @@
 #include "engine/store/StoreWriteQueue.h"
 
 #include <algorithm>
+#include <map>
 
 namespace engine {
 
@@ -45,6 +46,38 @@ std::optional<StoreWriteJob> StoreWriteQueue::pop() {
 
 bool StoreWriteQueue::holds(const std::string& storeName) const {
   return std::any_of(jobs_.begin(), jobs_.end(), [&](const StoreWriteJob& j) { return j.name == storeName; });
+}
+
+MergedWrites mergeWrites(std::vector<StoreWriteJob> jobs) {
+  MergedWrites merged;
+  std::map<std::string, StoreWriteJob, std::less<>> stores;
+  for (StoreWriteJob& job : jobs) {
+    if (job.name.empty()) {
+      std::optional<std::string> text;
+      for (const auto& [name, store] : stores)
+        if (store.path == job.source) text = store.text;
+      merged.copied.push_back(std::move(text));
+      merged.copies.push_back(std::move(job));
+      continue;
+    }
+    auto [place, first] = stores.try_emplace(job.name);
+    StoreWriteJob& store = place->second;
+    if (first) {
+      store = std::move(job);
+      continue;
+    }
+    // As the queue coalesces a newer text into one waiting.
+    auto take = [&store](std::string text) {
+      if (text == store.text) return;
+      store.skipped = std::move(store.text);
+      store.text = std::move(text);
+    };
+    if (job.skipped) take(std::move(*job.skipped));
+    take(std::move(job.text));
+    store.path = std::move(job.path);
+  }
+  for (auto& [name, store] : stores) merged.stores.push_back(std::move(store));
+  return merged;
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -34,8 +35,6 @@ class StoreWriteQueue {
   // The next write; none when nothing waits.
   std::optional<StoreWriteJob> pop();
   bool empty() const { return jobs_.empty(); }
-  // How many stores still wait together with the ones the writer has begun on.
-  size_t begun() const { return begun_; }
   // A text of the store still waits.
   bool holds(const std::string& storeName) const;
 
@@ -44,5 +43,17 @@ class StoreWriteQueue {
   // The leading jobs the writer has begun on: no newer text joins or passes them.
   size_t begun_ = 0;
 };
+
+// Everything that waited, written as one frame's writes would be, so that its files share one flush
+// to the disk and each store is replaced once: every store once, with its newest text (and as
+// `skipped` the newest before it that differs), in the order of their names; and the copies in
+// their order, each with the text last handed over before it for the store file it copies, where
+// one was: the file holds that text in the copy's turn.
+struct MergedWrites {
+  std::vector<StoreWriteJob> stores;
+  std::vector<StoreWriteJob> copies;
+  std::vector<std::optional<std::string>> copied;
+};
+MergedWrites mergeWrites(std::vector<StoreWriteJob> jobs);
 
 }  // namespace engine

@@ -166,25 +166,41 @@ void StoreWriter::run() {
   std::unique_lock lock(mutex_);
   for (;;) {
     wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-    std::optional<StoreWriteJob> next = queue_.pop();
-    if (!next) return;
-    StoreWriteJob& job = *next;
+    if (queue_.empty()) return;
+    std::vector<StoreWriteJob> waiting;
+    while (std::optional<StoreWriteJob> next = queue_.pop()) waiting.push_back(std::move(*next));
+    MergedWrites merged = mergeWrites(std::move(waiting));
     busy_ = true;
-    if (job.name.empty()) {
-      // Only the read keeps its place among the stores; the copy is made on the files' thread.
-      lock.unlock();
-      std::optional<std::string> bytes =
-          Files::isRegularFile(job.source) ? Files::readText(job.source) : std::optional<std::string>();
-      lock.lock();
-      if (bytes) enqueueFile(FileJob{job.path, std::move(*bytes), std::move(job.make)});
-    } else {
-      // The stores waiting together are written as one: their files share their flushes.
-      std::vector<StoreWriteJob> group;
-      group.push_back(std::move(job));
-      while (queue_.begun() > 0) group.push_back(*queue_.pop());
-      writeStores(group, lock);
+    auto readCopy = [](const StoreWriteJob& copy) {
+      return Files::isRegularFile(copy.source) ? Files::readText(copy.source) : std::optional<std::string>();
+    };
+    // A copy of a store file that no text before it changes holds the file as it is before the
+    // writes.
+    std::vector<bool> fromBatch(merged.copies.size());
+    lock.unlock();
+    for (size_t i = 0; i < merged.copies.size(); ++i) {
+      fromBatch[i] = merged.copied[i].has_value();
+      if (!fromBatch[i]) merged.copied[i] = readCopy(merged.copies[i]);
     }
-    if (queue_.empty()) syncFolders(storeFoldersUnsynced_, lock);
+    lock.lock();
+    // The copies are made and flushed on the files' thread while the stores are, and renamed after.
+    const uint64_t wave = ++waves_;
+    for (size_t i = 0; i < merged.copies.size(); ++i)
+      if (merged.copied[i])
+        enqueueFile(FileJob{merged.copies[i].path, std::move(*merged.copied[i]), merged.copies[i].make, wave});
+    const std::vector<bool> written = writeStores(merged.stores, lock);
+    wavesRenamed_ = wave;
+    wakeFiles_.notify_one();
+    // A copy taken from a store text whose write failed holds what the file still holds.
+    for (size_t i = 0; i < merged.copies.size(); ++i)
+      for (size_t k = 0; k < merged.stores.size(); ++k)
+        if (fromBatch[i] && !written[k] && merged.stores[k].path == merged.copies[i].source) {
+          lock.unlock();
+          std::optional<std::string> bytes = readCopy(merged.copies[i]);
+          lock.lock();
+          if (bytes) enqueueFile(FileJob{merged.copies[i].path, std::move(*bytes), merged.copies[i].make, wave});
+        }
+    syncFoldersOnceIdle(filesBusy_, lock);
     busy_ = false;
     if (idle()) idle_.notify_all();
   }
@@ -214,7 +230,14 @@ void StoreWriter::runFiles() {
         continue;
       files.push_back({job.path, bytes.back()});
     }
-    Files::writeAtomicAll(files, Files::FolderSync::Later);
+    std::vector<Files::Staged> staged = Files::stageAll(files);
+    const uint64_t wave = std::max_element(jobs.begin(), jobs.end(), [](const FileJob& a, const FileJob& b) {
+                            return a.afterWave < b.afterWave;
+                          })->afterWave;
+    lock.lock();
+    wakeFiles_.wait(lock, [&] { return wavesRenamed_ >= wave; });
+    lock.unlock();
+    for (size_t i = 0; i < files.size(); ++i) files[i].written = Files::replaceStaged(staged[i]);
     for (const Files::Replacement& file : files) {
       if (!file.written) continue;
       fileFoldersUnsynced_.insert(folderOf(file.path));
@@ -224,7 +247,7 @@ void StoreWriter::runFiles() {
         filesWritten_.erase(file.path);
     }
     lock.lock();
-    if (fileJobs_.empty()) syncFolders(fileFoldersUnsynced_, lock);
+    syncFoldersOnceIdle(busy_, lock);
     for (const Files::Replacement& file : files) {
       if (file.written) continue;
       const bool newer =
@@ -236,7 +259,8 @@ void StoreWriter::runFiles() {
   }
 }
 
-void StoreWriter::writeStores(std::vector<StoreWriteJob>& group, std::unique_lock<std::mutex>& lock) {
+std::vector<bool> StoreWriter::writeStores(std::vector<StoreWriteJob>& group, std::unique_lock<std::mutex>& lock) {
+  if (group.empty()) return {};
   std::vector<StoreFileState> files;
   for (const StoreWriteJob& job : group) files.push_back(std::move(files_[job.name]));
   lock.unlock();
@@ -254,15 +278,20 @@ void StoreWriter::writeStores(std::vector<StoreWriteJob>& group, std::unique_loc
       if (!queue_.holds(name)) failed_.insert(name);
     }
   }
+  return written;
 }
 
-void StoreWriter::syncFolders(std::set<std::string, std::less<>>& folders, std::unique_lock<std::mutex>& lock) {
-  if (folders.empty()) return;
-  std::set<std::string, std::less<>> syncing;
-  syncing.swap(folders);
-  lock.unlock();
-  for (const std::string& folder : syncing) Files::syncFolder(folder);
-  lock.lock();
+void StoreWriter::syncFoldersOnceIdle(const bool& otherBusy, std::unique_lock<std::mutex>& lock) {
+  while (queue_.empty() && fileJobs_.empty() && !otherBusy &&
+         !(storeFoldersUnsynced_.empty() && fileFoldersUnsynced_.empty())) {
+    std::set<std::string, std::less<>> syncing;
+    syncing.swap(storeFoldersUnsynced_);
+    syncing.merge(fileFoldersUnsynced_);
+    fileFoldersUnsynced_.clear();  // a folder both threads renamed in stays behind in a merge
+    lock.unlock();
+    for (const std::string& folder : syncing) Files::syncFolder(folder);
+    lock.lock();
+  }
 }
 
 bool StoreWriter::folderReady(const std::string& path) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -36,14 +37,16 @@ struct StoreFileState {
 
 // Writes the stores' files on a thread of its own, so that no frame waits for the disk. Each store
 // is written as a synchronous write would: the previous version first, then the new one, each
-// atomically. Texts of one store still waiting are coalesced into the newest, and the stores
-// waiting together are written as one frame's would be (see StoreWriteQueue.h).
+// atomically. Texts of one store still waiting are coalesced into the newest, and everything waiting
+// when the thread begins is written as one frame's writes would be (see mergeWrites()), its files
+// flushed to the disk together before the first rename.
 // Coalescing never changes which bytes end on disk: a skipped text still becomes the version the
 // next write keeps as the previous one, as it would have been had it been written.
 //
 // Files that are no store (snapshots, the boot clock) are written on a second thread, so a store
 // text never waits for a compression or for another file's flush: a snapshot holds the bytes its
-// store file had in the snapshot's turn, read on the stores' thread, and is made and written after.
+// store file has in the snapshot's turn (the text handed over before it, or the file as it is),
+// taken on the stores' thread, and is made and flushed while the stores are, and renamed after them.
 //
 // A folder is made when its first file is written; one that was there and is gone was removed
 // under the game (by the player or another program, which may hand it to another host): nothing
@@ -63,9 +66,11 @@ class StoreWriter {
   void track(const std::string& name, StoreFileState file);
   // Hands over a store's newest text, to be written to `path`; returns at once.
   void write(const std::string& name, const std::string& path, std::string text);
-  // Hands over a copy of file `source` (a snapshot of a store file) to `path`: `source` is read in
-  // its turn, after every store text handed over before is on disk and before any handed over
-  // after; `make` then turns its bytes into the copy's, which replace `path` whole and atomically.
+  // Hands over a copy of file `source` (a snapshot of a store file) to `path`, holding `source` as
+  // it is once every store text handed over before is on disk and before any handed over after
+  // (read from the disk when none of them changes it, or when its write failed); `make` then turns
+  // its bytes into the copy's, which replace `path` whole and atomically once those stores are on
+  // disk.
   // A source that is missing or not a regular file, or empty bytes, write nothing; a failure is
   // logged and not reported.
   void copyFileLater(const std::string& source, const std::string& path,
@@ -92,6 +97,8 @@ class StoreWriter {
     std::string path;
     std::string bytes;
     std::function<std::string(const std::string&)> make;
+    // A copy taken with the stores of this batch of the stores' thread is renamed after them.
+    uint64_t afterWave = 0;
   };
 
   StoreWriter() = default;
@@ -101,12 +108,14 @@ class StoreWriter {
   bool idle() const;
   void run();
   void runFiles();
-  // Called and returns with the lock held; writes without it.
-  void writeStores(std::vector<StoreWriteJob>& group, std::unique_lock<std::mutex>& lock);
+  // Called and returns with the lock held; writes without it. Whether each store was written.
+  std::vector<bool> writeStores(std::vector<StoreWriteJob>& group, std::unique_lock<std::mutex>& lock);
   // Whether each store of the group was written.
   std::vector<bool> perform(std::vector<StoreWriteJob>& group, std::vector<StoreFileState>& files);
-  // Called and returns with the lock held: the renames in `folders` reach the disk, without it.
-  static void syncFolders(std::set<std::string, std::less<>>& folders, std::unique_lock<std::mutex>& lock);
+  // Called and returns with the lock held, by a thread that is still busy: once neither thread has
+  // anything more waiting, the renames of both reach the disk, one flush of each folder made without
+  // the lock by the thread done last.
+  void syncFoldersOnceIdle(const bool& otherBusy, std::unique_lock<std::mutex>& lock);
   // Whether files may be written in the path's folder: made on first use, never after it is gone
   // or replaced.
   bool folderReady(const std::string& path);
@@ -125,10 +134,13 @@ class StoreWriter {
   bool busy_ = false;
   bool filesBusy_ = false;
   bool stopping_ = false;
+  // The batches of the stores' thread begun and renamed.
+  uint64_t waves_ = 0;
+  uint64_t wavesRenamed_ = 0;
   std::thread thread_;
   std::thread filesThread_;
-  // The folders each thread renamed in since it last flushed them: once for the writes that waited
-  // together, before the thread waits again.
+  // The folders each thread renamed in since they were last flushed; each thread adds to its own
+  // while busy, and the one done last flushes them all.
   std::set<std::string, std::less<>> storeFoldersUnsynced_;
   std::set<std::string, std::less<>> fileFoldersUnsynced_;
   // What the files' thread last put at each path, and the file as it left it.

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <map>
 #include <ostream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -262,6 +263,55 @@ TEST_P(StoreKillTest, AKillAtAnyStoreRenameLosesNoItemOfTheChest) {
     }
     if (HasFailure()) return;
   }
+}
+
+// A whole home run that takes snapshots: every file is on the disk before its rename, every rename
+// reaches the disk by a flush of its folder before the host exits, and no folder is flushed again
+// with no rename in it since.
+TEST(StoreFlushOrder, EveryFileIsFlushedBeforeItsRenameAndEveryRenameBeforeTheExit) {
+  const std::string replay = "home_workshop";
+  TempFolder work;
+  HostRun run;
+  run.prefs = fs::path(work.path()) / "prefs";
+  fs::copy(kReplays / replay / "start", run.prefs, fs::copy_options::recursive);
+  run.args = replayFlags(replay);
+  run.args.insert(run.args.end(), {"--headless", "--save-dir", run.prefs.string(), "--input",
+                                   (kReplays / replay / "input.txt").string(), "--debug-log-dir",
+                                   (fs::path(work.path()) / "logs").string()});
+  const std::string log = (fs::path(work.path()) / "flushes").string();
+  const char* sanitizerOptions = std::getenv("ASAN_OPTIONS");
+  run.environment = {
+      {"LD_PRELOAD", KILL_AT_RENAME_LIBRARY},
+      {"GRAVELIGHT_FLUSH_LOG", log},
+      {"ASAN_OPTIONS", std::string(sanitizerOptions ? sanitizerOptions : "") + ":verify_asan_link_order=0"}};
+  run.start();
+  const int status = run.wait();
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << readFile(run.prefs.string() + ".out");
+
+  std::set<std::string> flushed;
+  std::map<std::string, int> renamesNotOnDisk;  // folder to the renames in it since its last flush
+  std::set<std::string> folders;
+  int renames = 0;
+  std::ifstream lines(log);
+  for (std::string what, inode; lines >> what >> inode;) {
+    if (what == "flush") {
+      flushed.insert(inode);
+      if (folders.contains(inode)) {
+        EXPECT_TRUE(renamesNotOnDisk.contains(inode))
+            << "a flush of the folder after rename " << renames << " carries no rename";
+      }
+      renamesNotOnDisk.erase(inode);
+      continue;
+    }
+    std::string folder;
+    lines >> folder;
+    ++renames;
+    EXPECT_TRUE(flushed.contains(inode)) << "rename " << renames << " of a file not flushed";
+    ++renamesNotOnDisk[folder];
+    folders.insert(folder);
+  }
+  EXPECT_GT(renames, 10);  // the stores, their previous versions and the snapshots, a few times over
+  EXPECT_TRUE(renamesNotOnDisk.empty()) << renamesNotOnDisk.begin()->second << " renames never reached the disk";
 }
 
 INSTANTIATE_TEST_SUITE_P(Chests, StoreKillTest, ::testing::ValuesIn(killShares()),

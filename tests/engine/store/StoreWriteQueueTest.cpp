@@ -9,6 +9,8 @@
 
 namespace {
 
+using engine::MergedWrites;
+using engine::mergeWrites;
 using engine::StoreWriteJob;
 using engine::StoreWriteQueue;
 
@@ -114,6 +116,78 @@ TEST(StoreWriteQueue, AStoreChangedEveryFrameDoesNotOvertakeOneWaitingSinceBefor
   }
   while (std::optional<StoreWriteJob> job = queue.pop()) written.push_back(job->text);
   EXPECT_EQ(written, (std::vector<std::string>{"d1", "m1", "d3", "d4"}));
+}
+
+// The writer takes everything waiting at any point as one batch. A kill after any rename of a batch
+// finds the loot in one of the stores, each store ends with its newest text, and every copy holds
+// the default store as it was handed over just before the copy was asked for.
+TEST(StoreWriteQueue, BatchesOfEverythingWaitingKeepTheLootAndTheCopiesTurns) {
+  struct Case {
+    const char* what;
+    std::vector<Frame> frames;
+  };
+  const Case cases[] = {
+      {"a snapshot between the frames", {{"d1", "m1 item", true}, {"d2 item", "m2"}, {"d3 item", "", true}}},
+      {"the map's store changes alone around a snapshot",
+       {{"", "m1 item", true}, {"d2 item", "m2", true}, {"", "m3", true}, {"d4 item", ""}}},
+      {"the default store comes back to a text",
+       {{"d1 item", "m1", true}, {"d2 item", "", true}, {"d1 item", "m3", true}}},
+  };
+  const Disk start = {{"UserDefault.xml", "d0"}, {"map1_UserDefault.xml.xml", "m0 item"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // The jobs handed over, a copy of the default store's file after each frame that asks for one,
+    // and what each copy must hold.
+    std::vector<StoreWriteJob> handed;
+    std::map<std::string, std::string> copyHolds;
+    std::string defaultText = start.at("UserDefault.xml");
+    for (const Frame& frame : c.frames) {
+      for (StoreWriteJob& job : jobsOf({frame.defaultText, frame.mapText})) handed.push_back(std::move(job));
+      if (!frame.defaultText.empty()) defaultText = frame.defaultText;
+      if (!frame.snapshot) continue;
+      const std::string copy = "data" + std::to_string(copyHolds.size());
+      handed.push_back({"", copy, "", {}, "UserDefault.xml", {}});
+      copyHolds[copy] = defaultText;
+    }
+    std::string lastDefault = defaultText, lastMap;
+    for (const StoreWriteJob& job : handed)
+      if (job.name == kMap) lastMap = job.text;
+    auto checkLoot = [](const Disk& disk) {
+      EXPECT_TRUE(holdsTheItem(disk, "UserDefault.xml") || holdsTheItem(disk, "map1_UserDefault.xml.xml"))
+          << disk.at("UserDefault.xml") << " / " << disk.at("map1_UserDefault.xml.xml");
+    };
+    auto writeBatch = [&](StoreWriteQueue& queue, Disk& disk) {
+      std::vector<StoreWriteJob> waiting;
+      while (std::optional<StoreWriteJob> job = queue.pop()) waiting.push_back(std::move(*job));
+      MergedWrites merged = mergeWrites(std::move(waiting));
+      for (size_t i = 0; i < merged.copies.size(); ++i)
+        if (!merged.copied[i]) merged.copied[i] = disk.at(merged.copies[i].source);
+      for (const StoreWriteJob& store : merged.stores) {
+        disk[store.path] = store.text;
+        checkLoot(disk);
+      }
+      for (size_t i = 0; i < merged.copies.size(); ++i) {
+        EXPECT_EQ(*merged.copied[i], copyHolds.at(merged.copies[i].path)) << merged.copies[i].path;
+        disk[merged.copies[i].path] = *merged.copied[i];
+      }
+    };
+    std::function<void(size_t, StoreWriteQueue, Disk)> play = [&](size_t next, StoreWriteQueue queue, Disk disk) {
+      if (next == handed.size()) {
+        writeBatch(queue, disk);
+        EXPECT_EQ(disk.at("UserDefault.xml"), lastDefault);
+        EXPECT_EQ(disk.at("map1_UserDefault.xml.xml"), lastMap);
+        return;
+      }
+      StoreWriteQueue after = queue;
+      after.push(handed[next]);
+      play(next + 1, after, disk);
+      if (queue.empty()) return;
+      writeBatch(queue, disk);
+      queue.push(handed[next]);
+      play(next + 1, queue, disk);
+    };
+    play(0, StoreWriteQueue(), start);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -280,6 +282,33 @@ TEST(StoreWriter, ASnapshotTheFullDiskRefusedIsWrittenOnceThereIsRoom) {
   Store::select();
 }
 
+// A snapshot asked for after a store text that the full disk refuses holds the store as its file
+// still is, not the text that never reached it.
+TEST(StoreWriter, ASnapshotAfterAStoreTextTheDiskRefusedHoldsTheFileAsItIs) {
+  TempFolder folder;
+  Store::setFolder(folder.path());
+  Store::select().setInt("v", 1);
+  Store::waitForWrites();
+  engine::StoreWriter& writer = engine::StoreWriter::instance();
+  // A long read keeps the writer busy, so that the text and the snapshot wait together behind it.
+  const std::string slow = folder.write("slow", std::string(16 << 20, 's'));
+  writer.copyFileLater(slow, folder / "slow-copy", [](const std::string&) { return std::string(); });
+  {
+    FileSizeLimit full(64);  // the store's text is longer; the copy's two letters are not
+    Store::select().setInt("v", 2);
+    Store::flushAll();
+    writer.copyFileLater(folder / "UserDefault.xml", folder / "data0", [](const std::string& text) {
+      return std::string(text.find("\"v\" value=\"2\"") != std::string::npos ? "v2" : "v1");
+    });
+    writer.drain();
+  }
+  EXPECT_NE(readFile(folder / "UserDefault.xml").find("\"v\" value=\"1\""), std::string::npos);
+  EXPECT_EQ(readFile(folder / "data0"), "v1");
+  Store::waitForWrites();
+  Store::setFolder("");
+  Store::select();
+}
+
 TEST(StoreWriter, AnEndLogsTheStoresThatStillCannotBeWritten) {
   TempFolder folder;
   Store::setFolder(folder.path());
@@ -436,6 +465,64 @@ TEST(StoreWriter, AStoreTextDoesNotWaitForASnapshotsCompression) {
   EXPECT_FALSE(waitedInVain) << "the store text waited behind the compression";
   const std::string copy = readFile(folder / "data0");
   EXPECT_NE(copy.find("\"money\" value=\"1\""), std::string::npos) << copy;
+  Store::setFolder("");
+  Store::select();
+}
+
+// The names a folder's files were renamed to, in turn, as the file system reports them.
+class RenameWatch {
+ public:
+  explicit RenameWatch(const std::string& folder) : fd_(inotify_init1(IN_CLOEXEC | IN_NONBLOCK)) {
+    inotify_add_watch(fd_, folder.c_str(), IN_MOVED_TO);
+  }
+  ~RenameWatch() { ::close(fd_); }
+  RenameWatch(const RenameWatch&) = delete;
+  RenameWatch& operator=(const RenameWatch&) = delete;
+
+  std::vector<std::string> take() {
+    std::vector<std::string> names;
+    alignas(inotify_event) char buffer[65536];
+    for (ssize_t got; (got = ::read(fd_, buffer, sizeof buffer)) > 0;)
+      for (char* at = buffer; at < buffer + got;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(at);
+        if (event->len > 0) names.emplace_back(event->name);
+        at += sizeof(inotify_event) + event->len;
+      }
+    return names;
+  }
+
+ private:
+  int fd_;
+};
+
+// The files' thread makes and flushes a snapshot's copy while the stores handed over before it are
+// flushed; the copy still takes its name only after every one of them has taken theirs.
+TEST(StoreWriter, ASnapshotsFileIsRenamedAfterTheStoresHandedOverBeforeIt) {
+  TempFolder folder;
+  Store::setFolder(folder.path());
+  RenameWatch watch(folder.path());
+  const std::vector<std::string> stores = {"UserDefault", "map1_UserDefault.xml", "map2_UserDefault.xml",
+                                           "map3_UserDefault.xml", "tansuo.xml"};
+  for (int round = 0; round < 8; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    const std::string text(256 << 10, static_cast<char>('a' + round));
+    // A store that keeps the writer busy, so that the others and the copy wait together behind it.
+    Store::select("map5_UserDefault.xml").setString("x", text);
+    Store::flushAll();
+    for (const std::string& name : stores) Store::select(name).setString("x", text);
+    Store::flushAll();
+    engine::StoreWriter::instance().copyFileLater(Store::filePathFor("UserDefault"), folder / "data0",
+                                                  [](const std::string& bytes) { return bytes; });
+    engine::StoreWriter::instance().drain();
+    const std::vector<std::string> renamed = watch.take();
+    const auto copy = std::find(renamed.begin(), renamed.end(), "data0");
+    ASSERT_NE(copy, renamed.end());
+    for (const std::string& name : stores) {
+      const std::string file = name == "UserDefault" ? "UserDefault.xml" : name + ".xml";
+      EXPECT_NE(std::find(renamed.begin(), copy, file), copy) << file << " was renamed after the copy";
+    }
+    EXPECT_EQ(readFile(folder / "data0"), readFile(Store::filePathFor("UserDefault")));
+  }
   Store::setFolder("");
   Store::select();
 }
