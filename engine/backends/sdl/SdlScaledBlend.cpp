@@ -4,6 +4,10 @@
 
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 
 std::optional<ScaledBlendRects> clippedScaledRects(const SDL_Rect& texels, int texW, int texH, const SDL_Rect& pixels,
@@ -33,6 +37,46 @@ std::optional<ScaledBlendRects> clippedScaledRects(const SDL_Rect& texels, int t
   return ScaledBlendRects{keptSrc, keptDst};
 }
 
+namespace {
+
+// One texel over one pixel, as SDL's pass does it.
+uint32_t blended(uint32_t texel, uint32_t under, Color4B mod) {
+  uint32_t a = (texel >> 24) * mod.a / 255;
+  uint32_t r = ((texel >> 16) & 0xff) * mod.r / 255;
+  uint32_t g = ((texel >> 8) & 0xff) * mod.g / 255;
+  uint32_t b = (texel & 0xff) * mod.b / 255;
+  if (a < 255) {
+    r = r * a / 255;
+    g = g * a / 255;
+    b = b * a / 255;
+  }
+  const uint32_t keep = 255 - a;
+  const uint32_t outA = a + keep * (under >> 24) / 255, outR = r + keep * ((under >> 16) & 0xff) / 255;
+  const uint32_t outG = g + keep * ((under >> 8) & 0xff) / 255, outB = b + keep * (under & 0xff) / 255;
+  return (outA << 24) | (outR << 16) | (outG << 8) | outB;
+}
+
+#if defined(__SSE2__)
+// x / 255 rounded down, exact for every x up to 255 x 255.
+__m128i div255(__m128i x) {
+  return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
+}
+
+// blended() for two pixels in 16-bit lanes (B, G, R, A each). Multiplying by the alpha of 255 a
+// texel keeps changes nothing, so the premultiply is done for every texel.
+__m128i blendedPair(__m128i texels, __m128i under, __m128i mod) {
+  const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+  const __m128i source = div255(_mm_mullo_epi16(texels, mod));
+  const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(source, 0xff), 0xff);
+  const __m128i premultiplied = div255(_mm_mullo_epi16(source, alpha));
+  const __m128i top = _mm_or_si128(_mm_and_si128(alphaLanes, source), _mm_andnot_si128(alphaLanes, premultiplied));
+  const __m128i keep = _mm_sub_epi16(_mm_set1_epi16(255), alpha);
+  return _mm_add_epi16(top, div255(_mm_mullo_epi16(keep, under)));
+}
+#endif
+
+}  // namespace
+
 void blendScaled(const uint32_t* picture, int texelPitch, const ScaledBlendRects& rects, Color4B mod, uint32_t* target,
                  int targetPitch) {
   const SDL_Rect& s = rects.texels;
@@ -40,27 +84,31 @@ void blendScaled(const uint32_t* picture, int texelPitch, const ScaledBlendRects
   const uint32_t stepY = (static_cast<uint32_t>(s.h) << 16) / static_cast<uint32_t>(d.h);
   const uint32_t stepX = (static_cast<uint32_t>(s.w) << 16) / static_cast<uint32_t>(d.w);
   const uint32_t* first = picture + static_cast<ptrdiff_t>(s.y) * texelPitch + s.x;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i mods = _mm_set_epi16(mod.a, mod.r, mod.g, mod.b, mod.a, mod.r, mod.g, mod.b);
+#endif
   uint32_t posY = stepY / 2;
   for (int y = 0; y < d.h; ++y, posY += stepY) {
     const uint32_t* row = first + static_cast<ptrdiff_t>(posY >> 16) * texelPitch;
     uint32_t* out = target + static_cast<ptrdiff_t>(y) * targetPitch;
     uint32_t posX = stepX / 2;
-    for (int x = 0; x < d.w; ++x, posX += stepX) {
-      const uint32_t texel = row[posX >> 16];
-      uint32_t a = (texel >> 24) * mod.a / 255;
-      uint32_t r = ((texel >> 16) & 0xff) * mod.r / 255;
-      uint32_t g = ((texel >> 8) & 0xff) * mod.g / 255;
-      uint32_t b = (texel & 0xff) * mod.b / 255;
-      if (a < 255) {
-        r = r * a / 255;
-        g = g * a / 255;
-        b = b * a / 255;
+    int x = 0;
+#if defined(__SSE2__)
+    for (; x + 4 <= d.w; x += 4) {
+      uint32_t picked[4];
+      for (uint32_t& texel : picked) {
+        texel = row[posX >> 16];
+        posX += stepX;
       }
-      const uint32_t under = out[x], keep = 255 - a;
-      const uint32_t outA = a + keep * (under >> 24) / 255, outR = r + keep * ((under >> 16) & 0xff) / 255;
-      const uint32_t outG = g + keep * ((under >> 8) & 0xff) / 255, outB = b + keep * (under & 0xff) / 255;
-      out[x] = (outA << 24) | (outR << 16) | (outG << 8) | outB;
+      const __m128i texels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(picked));
+      const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + x));
+      const __m128i low = blendedPair(_mm_unpacklo_epi8(texels, zero), _mm_unpacklo_epi8(under, zero), mods);
+      const __m128i high = blendedPair(_mm_unpackhi_epi8(texels, zero), _mm_unpackhi_epi8(under, zero), mods);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(low, high));
     }
+#endif
+    for (; x < d.w; ++x, posX += stepX) out[x] = blended(row[posX >> 16], out[x], mod);
   }
 }
 
