@@ -14,10 +14,10 @@ struct SDL_Texture;
 namespace engine {
 
 // SDL's software renderer blends a picture scaled by nearest texel, with a colour and alpha, in
-// one generic pass at about 12 ns a pixel. The same pass, step for step (its clipping in doubles,
-// its 16.16 texel stepping from half a step in, its modulate and blend divisions), written for
-// 32-bit ARGB pixels alone runs several times faster and gives the same bytes. SDL takes another
-// path for a copy crossing its target's edge, so such a copy is left to SDL.
+// one pass texel by texel at about 12 ns a pixel. The same pass, step for step (its clipping in
+// doubles, its 16.16 texel stepping from half a step in, its modulate and blend divisions), done
+// four pixels at a time gives the same bytes in about a fifth of the time. SDL takes another path
+// for a copy crossing its target's edge, so such a copy is left to SDL.
 struct ScaledBlendRects {
   SDL_Rect texels, pixels;
 };
