@@ -21,6 +21,7 @@ using engine::Color4B;
 using engine::DrawList;
 using engine::DrawQuad;
 using engine::Rect;
+using engine::Size;
 using engine::TextureData;
 using engine::Vec2;
 
@@ -33,7 +34,7 @@ using Fill = std::function<void(int x, int y, Uint8* rgba)>;
 class SdlShortcutsTest : public ::testing::Test {
  protected:
   struct Pictures {
-    TextureData tile, fog, vignette, button, panel, sheet;
+    TextureData tile, fog, vignette, button, panel, sheet, glass, dot;
   };
 
   void SetUp() override {
@@ -52,6 +53,11 @@ class SdlShortcutsTest : public ::testing::Test {
     });
     write("panel.png", 720, 340, [](int x, int y, Uint8* p) { p[0] = 60, p[1] = x % 50, p[2] = y % 70, p[3] = 245; });
     write("sheet.png", 64, 32, [](int x, int y, Uint8* p) { p[0] = x * 4, p[1] = 255 - y * 8, p[2] = 90, p[3] = 255; });
+    // Odd sides, every alpha from 0 to 255 among its texels.
+    write("glass.png", 37, 23, [](int x, int y, Uint8* p) {
+      p[0] = x * 6, p[1] = 250 - y * 9, p[2] = (x * y) % 256, p[3] = static_cast<Uint8>((x * 7 + y * 37) % 256);
+    });
+    write("dot.png", 1, 1, [](int, int, Uint8* p) { p[0] = 250, p[1] = 120, p[2] = 30, p[3] = 190; });
   }
 
   void write(const char* name, int w, int h, const Fill& fill) {
@@ -145,8 +151,45 @@ class SdlShortcutsTest : public ::testing::Test {
     return list;
   }
 
+  // Pictures scaled and blended with a colour and alpha: up and down, by odd factors, to and from
+  // one pixel, crossing each edge of a clip box and of the frame.
+  static DrawList scaledFrame(const Pictures& p) {
+    DrawList list;
+    const AffineTransform none = AffineTransform::identity();
+    for (int row = 0; row < 20; ++row)
+      for (int column = 0; column < 11; ++column)
+        list.addQuad(quad(none, {column * 66.0f, row * 66.0f, 66, 66}, {255, 255, 255, 255}, &p.tile));
+    struct Case {
+      const TextureData* picture;
+      Size size;
+    };
+    const Case cases[] = {{&p.glass, {100, 61}}, {&p.glass, {20, 13}}, {&p.glass, {37, 50}},   {&p.glass, {121.5f, 9}},
+                          {&p.dot, {45, 33}},    {&p.glass, {1, 1}},   {&p.button, {97, 203}}, {&p.panel, {333, 157}},
+                          {&p.sheet, {63, 33}},  {&p.tile, {131, 67}}};
+    const Color4B colors[] = {{255, 255, 255, 255}, {255, 255, 255, 128}, {200, 100, 50, 255}, {0, 255, 128, 77},
+                              {255, 255, 255, 2},   {90, 200, 255, 254},  {255, 255, 255, 0}};
+    int k = 0;
+    for (const Case& c : cases)
+      for (const Color4B& color : colors) {
+        const float x = 5.25f + (k % 5) * 140, y = 1000 - (k / 5) * 72.5f;
+        list.addQuad(
+            quad(none, {x, y, c.size.width, c.size.height}, color, c.picture, BlendFunc::ALPHA_NON_PREMULTIPLIED));
+        ++k;
+      }
+    // A clip box with a picture over each of its edges and corners, and pictures over the frame's.
+    list.beginClip(quad(none, {200.5f, 300, 300, 250.25f}, {}), false);
+    for (Vec2 at : {Vec2{150, 400}, Vec2{450, 400}, Vec2{300, 260}, Vec2{300, 520}, Vec2{160, 270}, Vec2{470, 510}})
+      list.addQuad(
+          quad(none, {at.x, at.y, 90, 70}, {230, 230, 255, 180}, &p.glass, BlendFunc::ALPHA_NON_PREMULTIPLIED));
+    list.endClip();
+    for (Vec2 at : {Vec2{-40, 600}, Vec2{680, 600}, Vec2{300, -30}, Vec2{300, 1250}})
+      list.addQuad(
+          quad(none, {at.x, at.y, 90, 70}, {255, 255, 255, 200}, &p.glass, BlendFunc::ALPHA_NON_PREMULTIPLIED));
+    return list;
+  }
+
   // The frame drawn into a window of this size, as pixels; empty without SDL's offscreen driver.
-  std::vector<Uint8> drawn(engine::Size window, bool shortcuts) {
+  std::vector<Uint8> drawn(engine::Size window, bool shortcuts, DrawList (*frame)(const Pictures&) = &mapFrame) {
     engine::SdlBackend::Options options;
     options.offscreen = true;
     options.windowSize = window;
@@ -162,9 +205,11 @@ class SdlShortcutsTest : public ::testing::Test {
                                  {&p.vignette, "vignette.png"},
                                  {&p.button, "button.png"},
                                  {&p.panel, "panel.png"},
-                                 {&p.sheet, "sheet.png"}})
+                                 {&p.sheet, "sheet.png"},
+                                 {&p.glass, "glass.png"},
+                                 {&p.dot, "dot.png"}})
       *texture = backend->loadImage((dir / name).string());
-    const DrawList list = mapFrame(p);
+    const DrawList list = frame(p);
     backend->drawFrame(list, {40, 40, 40, 255}, view);
     const std::string path = (dir / "frame.png").string();
     if (!backend->saveScreenshot(path)) return {};
@@ -192,3 +237,16 @@ TEST_F(SdlShortcutsTest, LeavingOutWhatCannotShowChangesNoPixel) {
 }
 
 }  // namespace
+
+TEST_F(SdlShortcutsTest, ScaledBlendsGiveSdlsOwnBytes) {
+  for (engine::Size window : {engine::Size{720, 1280}, engine::Size{540, 960}, engine::Size{500, 700}}) {
+    SCOPED_TRACE(testing::Message() << window.width << " x " << window.height);
+    const std::vector<Uint8> sdls = drawn(window, false, &scaledFrame);
+    if (sdls.empty()) GTEST_SKIP() << "SDL's offscreen video driver is unavailable";
+    const std::vector<Uint8> own = drawn(window, true, &scaledFrame);
+    ASSERT_EQ(own.size(), sdls.size());
+    size_t differing = 0;
+    for (size_t i = 0; i < sdls.size(); ++i) differing += sdls[i] != own[i];
+    EXPECT_EQ(differing, 0u);
+  }
+}

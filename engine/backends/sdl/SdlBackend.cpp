@@ -10,6 +10,7 @@
 
 #include "engine/backends/sdl/QuarterTurn.h"
 #include "engine/backends/sdl/SdlImage.h"
+#include "engine/backends/sdl/SdlScaledBlend.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/View.h"
@@ -698,6 +699,14 @@ void SdlBackend::drawRect(size_t order, const QuadPlan& p, const RectDraw& d, Co
                     static_cast<int>(b.bottom - b.top)};
   };
   SDL_Renderer* r = ctx_->renderer();
+  if (scaled && shortcuts_ && ctx_->software() && !p.opaque && p.blend.mode == SDL_BLENDMODE_BLEND &&
+      p.blend.variant == TextureVariant::Straight && texture == p.texture) {
+    const ClipRect& area = currentArea();
+    const ScaledBlendDraw own{
+        texture, p.image->straightTexels(), texels, d.pixels, {area.x, area.y, area.w, area.h}, color, canvasW_,
+        canvasH_};
+    if (renderScaledBlend(r, own, blendScratch_)) return;
+  }
   if (!texture) {
     const bool stripped = large && p.blend.mode == SDL_BLENDMODE_BLEND;
     SDL_SetRenderDrawColor(r, color.r, color.g, color.b, color.a);

@@ -149,7 +149,8 @@ class SdlBackend : public Backend {
   bool shortcuts_ = true;
   std::vector<QuadPlan> plans_;  // by command
   CoverIndex covers_;
-  std::vector<Run> runs_;  // scratch for one triangle
+  std::vector<Run> runs_;               // scratch for one triangle
+  std::vector<uint32_t> blendScratch_;  // the target's pixels under a scaled blend
   // Fills runs_ with `touched` cut in tiles, each tile as `paintOf` gives it, the neighbours of one
   // paint along a row joined.
   template <typename PaintOf>

@@ -47,8 +47,10 @@ std::shared_ptr<SdlContext> SdlContext::create(const Options& options) {
     return nullptr;
   }
   SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(ctx->renderer_, &info) == 0)
+  if (SDL_GetRendererInfo(ctx->renderer_, &info) == 0) {
     log(LogLevel::Info, "sdl: %s video, %s renderer", SDL_GetCurrentVideoDriver(), info.name);
+    ctx->software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  }
 
   // Probe once: a renderer that refuses a composed mode on a texture refuses it everywhere.
   SDL_Texture* probe = SDL_CreateTexture(ctx->renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);

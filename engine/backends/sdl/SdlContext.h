@@ -35,6 +35,8 @@ class SdlContext {
   bool offscreen() const { return offscreen_; }
   // Whether the renderer takes blend modes composed of arbitrary factors (the software one does not).
   bool customBlendModes() const { return customBlend_; }
+  // Whether SDL's software renderer draws: its target textures' pixels are plain memory.
+  bool software() const { return software_; }
 
  private:
   SdlContext() = default;
@@ -43,6 +45,7 @@ class SdlContext {
   SDL_Renderer* renderer_ = nullptr;
   bool offscreen_ = false;
   bool customBlend_ = false;
+  bool software_ = false;
   bool videoInit_ = false, imageInit_ = false, ttfInit_ = false;
 };
 

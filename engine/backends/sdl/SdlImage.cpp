@@ -206,6 +206,14 @@ bool SdlImage::drawnInto(SDL_Texture* source, const SDL_Rect* texels, int w, int
   return true;
 }
 
+const std::vector<Uint32>& SdlImage::straightTexels() {
+  if (straightTexelsRead_) return straightTexels_;
+  straightTexelsRead_ = true;
+  SDL_Texture* straight = texture(TextureVariant::Straight);
+  if (!straight || !drawnInto(straight, nullptr, width_, height_, nullptr, straightTexels_)) straightTexels_.clear();
+  return straightTexels_;
+}
+
 bool SdlImage::makeScaledCopy(const ScaleKey& key) {
   if (scaled_.texture) SDL_DestroyTexture(scaled_.texture);
   scaled_ = {};

@@ -88,6 +88,10 @@ class SdlImage {
   // be made, and for no turn.
   SdlImage* turned(const SDL_Rect& region, int quarters);
 
+  // The picture's own texels as its texture holds them (ARGB, rows of width()), read back the
+  // first time they are asked for and kept; empty if they cannot be read.
+  const std::vector<uint32_t>& straightTexels();
+
   int width() const { return width_; }
   // The renderer's context the textures were made on.
   const SdlContext* context() const { return ctx_.get(); }
@@ -121,6 +125,8 @@ class SdlImage {
   std::optional<ScaleKey> lastScaleAsked_, scaledKey_;
   uint64_t lastScaleAskedIn_ = 0;  // the frame
   ScaledCopy scaled_;
+  std::vector<uint32_t> straightTexels_;
+  bool straightTexelsRead_ = false;
   SDL_Texture* textures_[kTextureVariants] = {};
   SDL_Texture* stencil_ = nullptr;
   float stencilThreshold_ = -1;

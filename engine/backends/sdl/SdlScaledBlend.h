@@ -1,0 +1,46 @@
+#pragma once
+
+#include <SDL_rect.h>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/base/Color.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+// SDL's software renderer blends a picture scaled by nearest texel, with a colour and alpha, in
+// one pass texel by texel at about 12 ns a pixel. The same pass, step for step (its clipping in
+// doubles, its 16.16 texel stepping from half a step in, its modulate and blend divisions), done
+// four pixels at a time gives the same bytes in about a fifth of the time. SDL takes another path
+// for a copy crossing its target's edge, so such a copy is left to SDL.
+struct ScaledBlendRects {
+  SDL_Rect texels, pixels;
+};
+// The texels and pixels SDL's scaled copy of `texels` (of a texW x texH picture) onto `pixels`
+// keeps inside `clip`; none when it draws nothing.
+std::optional<ScaledBlendRects> clippedScaledRects(const SDL_Rect& texels, int texW, int texH, const SDL_Rect& pixels,
+                                                   const SDL_Rect& clip);
+// Blends the kept texels (of a picture whose rows are `texelPitch` pixels apart) into `target`,
+// the kept pixels' own w x h block, rows `targetPitch` pixels apart, through `mod`.
+void blendScaled(const uint32_t* picture, int texelPitch, const ScaledBlendRects& rects, Color4B mod, uint32_t* target,
+                 int targetPitch);
+
+// SDL_RenderCopy of `texels` onto `pixels` (inside the w x h current target, clipped to `clip`) in
+// SDL_BLENDMODE_BLEND through `mod`, done by the pass above with `picture`, the texture's own
+// w x h texels kept in memory: the target's pixels under it are read, blended and written back.
+// False, with nothing drawn, where SDL's path differs (another renderer, sampling or format).
+struct ScaledBlendDraw {
+  SDL_Texture* texture;
+  const std::vector<uint32_t>& picture;
+  SDL_Rect texels, pixels, clip;
+  Color4B mod;
+  int targetW, targetH;
+};
+bool renderScaledBlend(SDL_Renderer* renderer, const ScaledBlendDraw& draw, std::vector<uint32_t>& scratch);
+
+}  // namespace engine
