@@ -397,6 +397,21 @@ TEST_F(HomeAssetsTest, ExplorationYieldsCoverSitesZeroToEight) {
   EXPECT_EQ(sites, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
 }
 
+// The bell artefact's recipe asks three bronze bells, and the tombs give two, each once: unless a
+// trip can find them again, the artefact can never be made.
+TEST_F(HomeAssetsTest, TheBellArtefactsMaterialsAreFoundOnTrips) {
+  constexpr int kBellArtefact = 196;
+  std::set<int> found;
+  for (const auto& [key, entry] : engine::readPropertyListFile("qzr/tansuo.xml")) found.insert(entry["id"].asInt());
+  const auto recipe = std::find_if(workshop_tables::kRecipeTable.begin(), workshop_tables::kRecipeTable.end(),
+                                   [](const auto& row) { return row.product == kBellArtefact; });
+  ASSERT_NE(recipe, workshop_tables::kRecipeTable.end());
+  for (const workshop_tables::Material& material : recipe->materials) {
+    if (material.id < 0) continue;
+    EXPECT_TRUE(found.contains(material.id)) << "material " << material.id;
+  }
+}
+
 TEST_F(HomeAssetsTest, TheMerchantsHave49Lines) {
   const engine::Value::Map lines = engine::readPropertyListFile("shangjia.xml");
   for (int n = 0; n < 49; ++n) EXPECT_FALSE(lines.at("a" + std::to_string(n)).asString().empty()) << n;

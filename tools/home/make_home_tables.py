@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the home's tables: "qzr/rw.xml" (the attributes of the 39 roster characters),
-"qzr/tansuo.xml" (what exploration sites 0 to 8 yield, the Old Well's coins among them) and "shangjia.xml" (the visiting
-merchants' comment lines "a0" to "a48"). Values are drawn from a fixed seed; texts are our own."""
+"qzr/tansuo.xml" (what exploration sites 0 to 8 yield, the Old Well's coins and site 8's bronze
+bells among them) and "shangjia.xml" (the visiting merchants' comment lines "a0" to "a48"). Values
+are drawn from a fixed seed; texts are our own."""
 import os
 import random
 import sys
@@ -77,10 +78,17 @@ def roster(rng):
 # sure find draws no chance, so the other rows' draws stay as they were.
 COINS, OLD_WELL, OLD_WELL_COINS = 61, 0, 20
 
+# The bronze bells of the bell artefact (its workshop recipe asks three) are found in the tombs only
+# twice, once each: the fourth region's site, opened by its site map, turns up a bell now and then.
+# A trip of 1000 s draws one trial more than the whole part of its party's strength: at 3 % a party
+# of three or four brings one bell in about eleven trips (three hours of work), a party of five in
+# eight. Drawn after the site's other finds, it leaves their draws as they were.
+BRONZE_BELL, BELL_SITE, BELL_CHANCE = 387, 8, 3.0
+
 
 def yields(rng):
-    """Entries read in key order, so the keys are zero-padded: site by site, five finds each, and
-    after the Old Well's five its coins."""
+    """Entries read in key order, so the keys are zero-padded: site by site, five finds each, after
+    the Old Well's five its coins and after site 8's its bells."""
     entries = {}
     for site in range(SITES):
         deeper = SITE_POOL[: 14 + site * 2]
@@ -92,6 +100,9 @@ def yields(rng):
         if site == OLD_WELL:
             entries["ts%02d_%d" % (site, YIELDS_PER_SITE)] = {"id": COINS, "tansuoid": site, "min": OLD_WELL_COINS,
                                                                "max": OLD_WELL_COINS, "jilv": 100.0}
+        if site == BELL_SITE:
+            entries["ts%02d_%d" % (site, YIELDS_PER_SITE)] = {"id": BRONZE_BELL, "tansuoid": site, "min": 1, "max": 1,
+                                                               "jilv": BELL_CHANCE}
     return entries
 
 
