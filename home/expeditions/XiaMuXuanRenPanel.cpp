@@ -26,8 +26,6 @@ constexpr int kReleased = 8;
 constexpr engine::Color3B kPicked{100, 100, 100};
 // A place's portrait stands 115 in from its left: the name before it, with its grade, ends short of it.
 constexpr float kPlaceNameWidth = 100;
-// A busy mark's top on a list card: under the strip along the portrait's top that carries its name.
-constexpr float kBusyMarkTop = 114;
 
 engine::Sprite* pictureAt(const std::string& file, const engine::Vec2& at) {
   engine::Sprite* picture = engine::Sprite::create(file);

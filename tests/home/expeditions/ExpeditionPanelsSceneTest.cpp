@@ -448,24 +448,35 @@ TEST_F(ExpeditionPanelsSceneTest, APartyPlacesNameWithItsGradeEndsBeforeItsPortr
 }
 
 // A list card's busy mark (Widow Xu on a site) sat on the strip along the portrait's top, a
-// seventh of its height, where the portrait writes its name.
-TEST_F(ExpeditionPanelsSceneTest, ABusyMarkOnThePartyListLeavesThePortraitsNameInSight) {
+// seventh of its height, where the portrait writes its name: on the descent's party list and on
+// the roster alike.
+TEST_F(ExpeditionPanelsSceneTest, ABusyMarkOnAListCardLeavesThePortraitsNameInSight) {
   defaults().setInt("RW_6_TanSuo_ID", 0);
-  HelloWorld* home = openHome();
-  engine::Node* panel = openParty(home);
-  ASSERT_NE(panel, nullptr);
-  int marked = 0;
-  for (int k = 0; k < 2; ++k) {
-    engine::Node* card = engine::seekNodeByName(panel, engine::format("Button_b_%d", k));
-    ASSERT_NE(card, nullptr) << k;
-    std::vector<engine::Node*> pictures;
-    for (engine::Node* child : card->getChildren())
-      if (dynamic_cast<engine::Sprite*>(child)) pictures.push_back(child);
-    if (pictures.size() < 2) continue;  // a portrait alone: not busy
-    ++marked;
-    const engine::Rect portrait = worldBox(pictures[0]);
-    const engine::Rect mark = worldBox(pictures[1]);
-    EXPECT_LE(mark.getMaxY(), portrait.getMaxY() - portrait.size.height / 7) << "card " << k;
+  defaults().setInt("home_jia_ok", 1);
+  for (const bool roster : {false, true}) {
+    const char* which = roster ? "roster" : "party";
+    HelloWorld* home = openHome();
+    engine::Node* panel = nullptr;
+    if (roster) {
+      tapButton(home->homeUI, "Button_jia");
+      runFrames(20);  // the panel comes in
+      panel = home->renwuUI;
+    } else {
+      panel = openParty(home);
+    }
+    ASSERT_NE(panel, nullptr) << which;
+    int marked = 0;
+    for (int k = 0; k < 2; ++k) {
+      engine::Node* card = engine::seekNodeByName(panel, engine::format("Button_b_%d", k));
+      ASSERT_NE(card, nullptr) << which << " " << k;
+      ASSERT_FALSE(card->getChildren().empty()) << which << " " << k;
+      const engine::Rect portrait = worldBox(card->getChildren().front());
+      for (engine::Node* child : card->getChildren()) {
+        if (!dynamic_cast<engine::Sprite*>(child) || child->getAnchorPoint() != engine::Vec2(0, 1)) continue;
+        ++marked;
+        EXPECT_LE(worldBox(child).getMaxY(), portrait.getMaxY() - portrait.size.height / 7) << which << " " << k;
+      }
+    }
+    EXPECT_EQ(marked, 1) << which;
   }
-  EXPECT_EQ(marked, 1);
 }
