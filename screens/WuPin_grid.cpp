@@ -1,4 +1,5 @@
 #include "catalog/ShenQiTable.h"
+#include "common/FitWidth.h"
 #include "common/MyClass.h"
 #include "common/UploadUserdata.h"
 #include "engine/actions/CompositeActions.h"
@@ -22,6 +23,8 @@ constexpr int kCellTag = 1000;
 constexpr int kCountLabelTag = 10000;
 constexpr int kFirstTabTag = 130;
 constexpr int kTabs = 6;
+// Cells stand 110 apart.
+constexpr float kCellNameWidth = 104;
 
 engine::Text* cellText(const std::string& words, float size, engine::Color4B colour) {
   auto* text = engine::Text::create(words, UploadUserdata::getInstance()->getFontname(), size);
@@ -143,11 +146,9 @@ void WuPin::makeCell(GridCell& gridCell) {
   cell->addChild(picture, 10);
   if (item.type == "S") ShenQiDongHua(picture, item.key);
   auto* name = cellText(item.name, 18, engine::Color4B(177, 171, 152, 255));
-  // A long name wraps inside its own column rather than running into the next cell's.
-  name->setTextAreaSize(engine::Size(104, 46));
-  name->setTextHorizontalAlignment(engine::TextHAlignment::Center);
-  name->setTextVerticalAlignment(engine::TextVAlignment::Center);
+  // A long name is drawn smaller inside its own column, whole, rather than wrapped and cut.
   name->setPosition(42, 5);
+  fitWidthWithin(name, kCellNameWidth);
   cell->addChild(name, 1100);
   auto* count =
       cellText(engine::format("%.0f", static_cast<double>(item.count)), 22, engine::Color4B(177, 171, 177, 255));

@@ -25,6 +25,8 @@ engine::Text* panelLabel(const std::string& text, float size, const engine::Vec2
 engine::Text* cellNameLabel(const std::string& name);
 // The width a cell's name may take: the frame's 120 points less its border and a margin on either side.
 inline constexpr float kCellNameWidth = 96;
+// A busy mark's top on a list cell: under the strip along the portrait's top that carries its name.
+inline constexpr float kBusyMarkTop = 114;
 // A portrait "battle/people_img/people_img_%d.png" with its level frame as a child.
 engine::Node* portraitWithFrame(int character, int level);
 // The frame number of a level: 5 at 10, 4 from 5 to 9, else the level.

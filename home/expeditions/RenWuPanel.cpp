@@ -108,7 +108,7 @@ void RenWuPanel::buildList() {
     if ((r.place >= 1 && r.place <= 4) || r.place == 6 || r.place == 7) {
       engine::Sprite* busy = engine::Sprite::create(engine::format("du_img/%srwzt%d.png", imgPath.c_str(), r.place));
       busy->setAnchorPoint({0, 1});
-      busy->setPosition(-5, 133);
+      busy->setPosition(-5, kBusyMarkTop);
       b->addChild(busy);
     }
     b->setTag(i);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "catalog/PeopleList.h"
+#include "common/FitWidth.h"
 #include "common/MyClass.h"
 #include "common/SharedKeys.h"
 #include "engine/actions/IntervalActions.h"
@@ -23,6 +24,8 @@ constexpr const char* kLayout = "xiamu_xuanren.csb";
 constexpr int kPanelNumber = 7;
 constexpr int kReleased = 8;
 constexpr engine::Color3B kPicked{100, 100, 100};
+// A place's portrait stands 115 in from its left: the name before it, with its grade, ends short of it.
+constexpr float kPlaceNameWidth = 100;
 
 engine::Sprite* pictureAt(const std::string& file, const engine::Vec2& at) {
   engine::Sprite* picture = engine::Sprite::create(file);
@@ -86,7 +89,8 @@ void XiaMuXuanRenPanel::drawList() {
     button->addChild(portrait);
     button->addChild(cellNameLabel(nameWithGrade(entry.id)), 1100);
     if ((r.place >= 1 && r.place <= 4) || r.place == 6 || r.place == 7) {
-      engine::Sprite* busy = pictureAt(engine::format("du_img/%srwzt%d.png", imgPath.c_str(), r.place), {-5, 133});
+      engine::Sprite* busy =
+          pictureAt(engine::format("du_img/%srwzt%d.png", imgPath.c_str(), r.place), {-5, kBusyMarkTop});
       busy->setAnchorPoint({0, 1});
       button->addChild(busy);
     }
@@ -122,6 +126,7 @@ void XiaMuXuanRenPanel::drawPlaces() {
     place->addChild(pictureAt("du_img/xiamu_kuang.png", {0, -3}));
     engine::Text* name = panelLabel(nameWithGrade(id), 25, {10, 90});
     name->setAnchorPoint({0, 0});
+    fitWidthWithin(name, kPlaceNameWidth);
     place->addChild(name, 1100);
     place->addChild(pictureAt(engine::format("du_img/xing%d.png", levelFrame(r.level)), {10, 15}), 6);
     const std::unique_ptr<People> member = PeopleList::getPeopleByName(id + 1 + 100 * r.level);

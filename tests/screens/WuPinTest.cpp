@@ -319,3 +319,25 @@ TEST_F(WuPinTest, AFullBagMakesTheCellsNearTheViewFirstAndTheRestAsItScrolls) {
   EXPECT_EQ(bag->selectedId, last);
   EXPECT_EQ(text(bag, "Text_t1"), table[static_cast<size_t>(last)].name);
 }
+
+// A name wrapped in a box of its column's width lost what went past the box ("Fish bi" cut): each
+// name shows on one line, drawn smaller where it is wider than the column, the longest too.
+TEST_F(WuPinTest, AWarehouseCellsNameShowsWholeOnOneLineWithinItsColumn) {
+  table[3].name = "Heart of the mountain";
+  WuPin* warehouse = open(-1, {{3, 1}, {66, 2}, {16, 4}});
+  std::vector<std::string> names;
+  for (int id : {3, 16, 66}) {
+    Node* cell = grid(warehouse)->getChildByTag(1000 + id);
+    ASSERT_NE(cell, nullptr) << id;
+    for (Node* child : cell->getChildren()) {
+      auto* name = dynamic_cast<engine::Text*>(child);
+      if (!name || name->getString() != table[static_cast<size_t>(id)].name) continue;
+      names.push_back(name->getString());
+      const engine::Rect box = name->getBoundingBox();
+      EXPECT_LE(box.size.width, 104.5f) << name->getString();
+      EXPECT_LT(box.size.height, 18 * 1.5f) << name->getString() << ": a box taller than one line";
+      EXPECT_NEAR(box.getMidX(), 42, 0.5f) << name->getString();
+    }
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"Heart of the mountain", "Torch", "Fish bi"}));
+}

@@ -10,6 +10,7 @@
 #include "common/MyClass.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetFinder.h"
 #include "home/expeditions/ExpeditionTables.h"
@@ -19,6 +20,7 @@
 #include "home/expeditions/TanSuoPanel.h"
 #include "home/expeditions/TanSuoXuanRenPanel.h"
 #include "home/expeditions/XiaMuWuPinPanel.h"
+#include "home/expeditions/XiaMuXuanRenPanel.h"
 #include "tests/home/HomeSceneFixture.h"
 
 namespace {
@@ -74,6 +76,16 @@ class ExpeditionPanelsSceneTest : public testing_support::HomeSceneFixture {
     runFrames(5);
     for (engine::Node* child : home->getChildren()) {
       if (dynamic_cast<XiaMuWuPinPanel*>(child)) return child;
+    }
+    return nullptr;
+  }
+
+  // The descent's party panel, opened.
+  engine::Node* openParty(HelloWorld* home) {
+    home->OpenXiaMu_XuanRen(0);
+    runFrames(5);
+    for (engine::Node* child : home->getChildren()) {
+      if (dynamic_cast<XiaMuXuanRenPanel*>(child)) return child;
     }
     return nullptr;
   }
@@ -402,4 +414,69 @@ TEST_F(ExpeditionPanelsSceneTest, ALongItemNameKeepsWithinItsBackpackSlot) {
     }
   }
   EXPECT_GE(names, 4) << "the names of both lists' slots";
+}
+
+// The descent's party: each place writes its member's name, with the grade, before the portrait
+// that stands 115 in; Widow Xu at grade 5 and Uncle Song, the longest name, at grade 9 ran into it.
+TEST_F(ExpeditionPanelsSceneTest, APartyPlacesNameWithItsGradeEndsBeforeItsPortrait) {
+  defaults().setInt("RW_6_DengJi", 5);
+  defaults().setInt("RW_38_DeDao", 1);
+  defaults().setInt("RW_38_DengJi", 9);
+  HelloWorld* home = openHome();
+  home->SetWuPins(70, 3 - static_cast<int>(home->state.count(70)), "test");  // three places
+  engine::Node* panel = openParty(home);
+  ASSERT_NE(panel, nullptr);
+  for (int entry = 0; entry < 3; ++entry) home->state.pickCandidate(entry);
+  home->OpenXiaMu_XuanRen(-1);
+  std::vector<std::string> names;
+  for (int k = 0; k < 3; ++k) {
+    engine::Node* place = engine::seekNodeByName(panel, engine::format("Button_a_%d", k));
+    ASSERT_NE(place, nullptr) << k;
+    engine::Text* name = nullptr;
+    engine::Node* portrait = nullptr;
+    for (engine::Node* child : place->getChildren()) {
+      if (auto* text = dynamic_cast<engine::Text*>(child)) name = text;
+      if (auto* sprite = dynamic_cast<engine::Sprite*>(child); sprite && child->getLocalZOrder() == 2) portrait = child;
+    }
+    ASSERT_NE(name, nullptr) << k;
+    ASSERT_NE(portrait, nullptr) << k;
+    names.push_back(name->getString());
+    EXPECT_LT(worldBox(name).getMaxX(), worldBox(portrait).getMinX()) << name->getString();
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"Old Zhou", "Uncle Song+5", "Widow Xu+1"}));
+}
+
+// A list card's busy mark (Widow Xu on a site) sat on the strip along the portrait's top, a
+// seventh of its height, where the portrait writes its name: on the descent's party list and on
+// the roster alike.
+TEST_F(ExpeditionPanelsSceneTest, ABusyMarkOnAListCardLeavesThePortraitsNameInSight) {
+  defaults().setInt("RW_6_TanSuo_ID", 0);
+  defaults().setInt("home_jia_ok", 1);
+  for (const bool roster : {false, true}) {
+    const char* which = roster ? "roster" : "party";
+    HelloWorld* home = openHome();
+    engine::Node* panel = nullptr;
+    if (roster) {
+      tapButton(home->homeUI, "Button_jia");
+      runFrames(20);  // the panel comes in
+      panel = home->renwuUI;
+    } else {
+      panel = openParty(home);
+    }
+    ASSERT_NE(panel, nullptr) << which;
+    int marked = 0;
+    for (int k = 0; k < 2; ++k) {
+      engine::Node* card = engine::seekNodeByName(panel, engine::format("Button_b_%d", k));
+      ASSERT_NE(card, nullptr) << which << " " << k;
+      ASSERT_FALSE(card->getChildren().empty()) << which << " " << k;
+      const engine::Rect portrait = worldBox(card->getChildren().front());
+      for (engine::Node* child : card->getChildren()) {
+        if (!dynamic_cast<engine::Sprite*>(child) || child->getAnchorPoint() != engine::Vec2(0, 1)) continue;
+        ++marked;
+        EXPECT_LE(worldBox(child).getMaxY(), portrait.getMaxY() - portrait.size.height / 7) << which << " " << k;
+      }
+    }
+    EXPECT_EQ(marked, 1) << which;
+  }
 }
