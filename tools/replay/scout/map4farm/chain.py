@@ -16,7 +16,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(HERE, "..", "scout7"))
 from play import play  # noqa: E402
 
-DESCENTS = ["1_south", "2_south", "3_middle"]
+DESCENTS = ["1_south", "2_south"]
 GAP = 3600  # seconds at home between two descents
 
 
