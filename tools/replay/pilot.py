@@ -27,6 +27,7 @@ TAKE_ALL = (600, 93)
 BOWL = (650, 207)
 GO_ON = (360, 640)
 FLEE = (360, 444)
+DRAG_MOVES = 4  # frames a drag's finger takes from its first point to its last
 STEP_FRAMES = 16  # one pad press and the walk onto the next tile
 PRESS_FRAMES = 6
 # A press while the last move ends, or while a toast holds the pad after a battle, is not taken:
@@ -324,6 +325,16 @@ class Pilot:
     def tap(self, x, y, wait=30):
         self.add(self.frame, "tap %d %d" % (x, y))
         self.frame += wait
+
+    def drag(self, x0, y0, x1, y1, wait=30):
+        """A finger pressed at (x0, y0), moved to (x1, y1) over DRAG_MOVES frames, lifted there."""
+        self.add(self.frame, "down %d %d" % (x0, y0))
+        for k in range(1, DRAG_MOVES + 1):
+            x = x0 + (x1 - x0) * k // DRAG_MOVES
+            y = y0 + (y1 - y0) * k // DRAG_MOVES
+            self.add(self.frame + k, "move %d %d" % (x, y))
+        self.add(self.frame + DRAG_MOVES + 1, "up %d %d" % (x1, y1))
+        self.frame += DRAG_MOVES + 1 + wait
 
     def back(self, wait=30):
         self.add(self.frame, "key back")
@@ -628,6 +639,8 @@ def run_command(pilot, words):
     numbers = lambda: [int(a) for a in args]
     if name == "tap":
         pilot.tap(*numbers())
+    elif name == "drag":
+        pilot.drag(*numbers())
     elif name == "back":
         pilot.back(*numbers())
     elif name == "wait":
