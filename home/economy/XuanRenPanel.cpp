@@ -24,6 +24,9 @@ namespace {
 constexpr int kPanelNumber = 3;
 constexpr int kReleased = 8;
 constexpr int kButtons = 40;
+constexpr float kRowStep = 162.0f;
+// From the grid's top to 10 points under a row's names.
+constexpr float kListDepth = 161.0f;
 
 int frameOf(int level) {
   if (level == 10) return 5;
@@ -101,10 +104,14 @@ void XuanRenPanel::fill() {
     }
     XuanRen_list[k++] = c;
   }
-  const float height = std::max(380.0f, 150.0f * static_cast<float>(k / 5 + 1));
-  if (auto* scroll = dynamic_cast<engine::ScrollView*>(part("ScrollView_1")))
-    scroll->setInnerContainerSize({660, height});
-  grid->setPosition(0, height);
+  // The first row stays where taps have always found it (lower in the view for a short list); the
+  // rows under it stand 162 apart, a slot and its name, and what does not fit under it scrolls.
+  const float firstRow = std::max(380.0f, 150.0f * static_cast<float>(k / 5 + 1));
+  const int rows = std::max(1, (k + 4) / 5);
+  auto* scroll = dynamic_cast<engine::ScrollView*>(part("ScrollView_1"));
+  const float above = scroll ? std::max(0.0f, scroll->getContentSize().height - firstRow) : 0.0f;
+  if (scroll) scroll->setInnerContainerSize({660, above + kListDepth + kRowStep * static_cast<float>(rows - 1)});
+  grid->setPosition(0, (scroll ? scroll->getInnerContainerSize().height : firstRow) - above);
 }
 
 void XuanRenPanel::close() {

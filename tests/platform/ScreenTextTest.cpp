@@ -202,10 +202,16 @@ const Exemption kExemptions[] = {
     {screen_sight::kSeeThroughPanel, "in /HelloWorld/MainScene/Node_text", "du_img/home/home_huode.png",
      "a gain word rising over the yard goes on under a panel opened over it; only its dark edge stands a point or "
      "two past the panel's rim, by the screen's edge"},
+    {screen_sight::kSeeThroughPanel, "in /HelloWorld/MainScene/Node_text", "/jiaoyi_xuanren/xuanren_bg$",
+     "a gain word rising over the yard goes on under the stationing popup; only the popup's clear rounded corner "
+     "lies over the word's box, where its letters draw nothing"},
     {screen_sight::kSeeThroughPanel, "", "battle/ying.png",
      "an achievement's coin flies from its notice over the bar to the money in a fifth of a second"},
     {screen_sight::kMessageLost, "\"Old Zhou is on the way.\"", "",
      "a worker's set-off line gives way to the panel that opens at once, whose own words it would cross"},
+    {screen_sight::kMessageLost, "\"No special effect.\"", "",
+     "open: a traded site map's own words float up and the deal's \"Deal done.\" takes their place in the same "
+     "frame, as one floating message gives way to the next"},
     {screen_sight::kMenuGone, "in /HelloWorld/cangku/xiangqing3", "",
      "the warehouse's details go as a whole when their item goes, their three buttons with them"},
 };

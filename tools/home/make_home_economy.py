@@ -235,10 +235,11 @@ def production_layout():
 
 def stationing_layout():
     """Forty character buttons, five to a row, hidden until the game lists the obtained ones; each
-    reports its touch as "an" and its number."""
+    reports its touch as "an" and its number. A slot and the name under it take 159 points: the
+    rows stand 162 apart (the game sizes the list to match)."""
     cells = []
     for k in range(40):
-        x, y = 20 + 128 * (k % 5), -150 * (k // 5) - 130
+        x, y = 20 + 128 * (k % 5), -162 * (k // 5) - 130
         cells.append(button("Button_r_%d" % k, "an%d" % k, ECO + "slot.png", callback_type="touch",
                             position=(x, y), anchor=(0, 0), visible=False))
         cells.append(text("Text_%d" % k, "", 18, INK, position=(x + 60, y - 10), visible=False))
@@ -248,7 +249,8 @@ def stationing_layout():
         text("Text_1", "", 24, INK, position=(360, 960), areaSize=(600, 60)),
         node("ScrollView", "ScrollView_1", position=(30, 400), size=(660, 500), innerSize=(660, 500), children=[
             node("Panel", "Panel_3", position=(0, 500), children=cells)]),
-        button("Button_X", "X", BUTTON, position=(600, 1010), title="Close", **LABEL),
+        # Inside the popup's frame, under the list.
+        button("Button_X", "X", BUTTON, position=(360, 352), title="Close", **LABEL),
     ])
     write(asset("res/jiaoyi_xuanren.csb"), root,
           comment="The stationing panel. Made by tools/home/make_home_economy.py.")

@@ -11,12 +11,14 @@
 #include "engine/base/Random.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/WidgetFinder.h"
 #include "home/economy/JiShiPanel.h"
 #include "home/economy/JiaoYiPanel.h"
 #include "home/economy/Market.h"
+#include "home/economy/XuanRenPanel.h"
 #include "screens/WuPin.h"
 #include "screens/WuPinRules.h"
 #include "tests/home/HomeSceneFixture.h"
@@ -274,6 +276,67 @@ TEST_F(EconomyPanelsSceneTest, TheWarehouseMergesOnceOnItsCloseAndKeepsTheScreen
   EXPECT_FLOAT_EQ(std::stof(counts[kMoneyItem]), money);
   EXPECT_EQ(splitText(defaults().getString("WP_LV"), ",")[185], std::to_string(level));
   EXPECT_EQ(splitText(defaults().getString("WP_EXP"), ",")[185], std::to_string(exp));
+}
+
+// A node's box on the screen.
+engine::Rect worldBox(engine::Node* node) {
+  const engine::Rect box = node->getBoundingBox();
+  const engine::Vec2 low = node->getParent()->convertToWorldSpace({box.getMinX(), box.getMinY()});
+  const engine::Vec2 high = node->getParent()->convertToWorldSpace({box.getMaxX(), box.getMaxY()});
+  return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+bool overlaps(const engine::Rect& a, const engine::Rect& b) {
+  return a.getMinX() < b.getMaxX() && b.getMinX() < a.getMaxX() && a.getMinY() < b.getMaxY() &&
+         b.getMinY() < a.getMaxY();
+}
+
+bool inside(const engine::Rect& inner, const engine::Rect& outer) {
+  return inner.getMinX() >= outer.getMinX() && inner.getMaxX() <= outer.getMaxX() &&
+         inner.getMinY() >= outer.getMinY() && inner.getMaxY() <= outer.getMaxY();
+}
+
+// The trade post's "Who meets the merchant?" with a home of 4 to 19: the first row stands where
+// taps have always found it, no name runs into another's slot, the whole list lies in the scrolled
+// area and Close lies inside the popup's frame.
+TEST_F(EconomyPanelsSceneTest, TheStationingListKeepsItsFirstRowAndLaysEachNameClearOfTheSlots) {
+  struct Case {
+    int characters;
+    float firstRowY;
+  };
+  for (const Case& c : {Case{4, 650}, Case{10, 720}, Case{14, 720}, Case{19, 770}}) {
+    SCOPED_TRACE(c.characters);
+    HelloWorld* home = homeWithMoney(0);
+    for (RenWuDATA& r : home->state.RW_DATA) r.obtained = 0;
+    for (int i = 0; i < c.characters; ++i) home->state.RW_DATA[home->state.RW_order[i]].obtained = 1;
+    home->state.story.JuQing_ID = 0;
+    home->state.merchants.LF_state = 1;  // a merchant waits
+    tapButton(home->homeUI, "Button_jiaoyi");
+    runFrames(60);  // the panel comes in
+    engine::Node* panel = nullptr;
+    for (engine::Node* child : home->getChildren()) {
+      if (dynamic_cast<XuanRenPanel*>(child)) panel = child;
+    }
+    ASSERT_NE(panel, nullptr);
+    engine::Node* grid = engine::seekNodeByName(panel, "Panel_3");
+    ASSERT_NE(grid, nullptr);
+    EXPECT_FLOAT_EQ(worldBox(grid->getChildByName("Button_r_0")).getMinY(), c.firstRowY);
+    const engine::Rect list =
+        worldBox(dynamic_cast<engine::ScrollView*>(engine::seekNodeByName(panel, "ScrollView_1"))->getInnerContainer());
+    for (int k = 0; k < c.characters; ++k) {
+      engine::Node* name = grid->getChildByName(engine::format("Text_%d", k));
+      EXPECT_TRUE(inside(worldBox(name), list)) << "name " << k;
+      for (int j = 0; j < c.characters; ++j) {
+        if (j == k) continue;
+        EXPECT_FALSE(overlaps(worldBox(name), worldBox(grid->getChildByName(engine::format("Button_r_%d", j)))))
+            << "name " << k << " on slot " << j;
+      }
+    }
+    EXPECT_TRUE(inside(worldBox(engine::seekNodeByName(panel, "Button_X")),
+                       worldBox(engine::seekNodeByName(panel, "xuanren_bg"))));
+    tapButton(panel, "Button_X");
+    runFrames(60);
+  }
 }
 
 }  // namespace
