@@ -266,8 +266,8 @@ TEST_P(StoreKillTest, AKillAtAnyStoreRenameLosesNoItemOfTheChest) {
 }
 
 // A whole home run that takes snapshots: every file is on the disk before its rename, every rename
-// reaches the disk by a flush of its folder before the host exits, and no folder is flushed again
-// with no rename in it since.
+// reaches the disk by a flush of its folder before the host exits, and the writer flushes no folder
+// again with no rename of its own in it since.
 TEST(StoreFlushOrder, EveryFileIsFlushedBeforeItsRenameAndEveryRenameBeforeTheExit) {
   const std::string replay = "home_workshop";
   TempFolder work;
@@ -290,24 +290,31 @@ TEST(StoreFlushOrder, EveryFileIsFlushedBeforeItsRenameAndEveryRenameBeforeTheEx
 
   std::set<std::string> flushed;
   std::map<std::string, int> renamesNotOnDisk;  // folder to the renames in it since its last flush
+  // The same for the writer's own threads alone: the main thread's files flush their folder too,
+  // and may do so between a writer's rename and its flush.
+  std::map<std::string, int> writerRenamesNotFlushed;
   std::set<std::string> folders;
   int renames = 0;
   std::ifstream lines(log);
   for (std::string what, inode; lines >> what >> inode;) {
     if (what == "flush") {
+      std::string by;
+      lines >> by;
       flushed.insert(inode);
-      if (folders.contains(inode)) {
-        EXPECT_TRUE(renamesNotOnDisk.contains(inode))
-            << "a flush of the folder after rename " << renames << " carries no rename";
+      if (folders.contains(inode) && by == "worker") {
+        EXPECT_TRUE(writerRenamesNotFlushed.contains(inode))
+            << "a writer's flush of the folder after rename " << renames << " carries no rename of the writer's";
+        writerRenamesNotFlushed.erase(inode);
       }
       renamesNotOnDisk.erase(inode);
       continue;
     }
-    std::string folder;
-    lines >> folder;
+    std::string folder, by;
+    lines >> folder >> by;
     ++renames;
     EXPECT_TRUE(flushed.contains(inode)) << "rename " << renames << " of a file not flushed";
     ++renamesNotOnDisk[folder];
+    if (by == "worker") ++writerRenamesNotFlushed[folder];
     folders.insert(folder);
   }
   EXPECT_GT(renames, 10);  // the stores, their previous versions and the snapshots, a few times over

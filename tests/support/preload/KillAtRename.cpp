@@ -1,8 +1,9 @@
 // Preloaded into the host by the kill tests. Every rename the host makes is counted from 1:
 // GRAVELIGHT_KILL_AT_RENAME=N kills the host with SIGKILL just before the Nth, as a power cut or
 // the system's task killer would; GRAVELIGHT_RENAME_LOG=FILE appends the target of each to FILE.
-// GRAVELIGHT_FLUSH_LOG=FILE appends, in the order they are made, each flush ("flush <inode>") and
-// each rename ("rename <inode renamed> <inode of the target's folder>").
+// GRAVELIGHT_FLUSH_LOG=FILE appends, in the order they are made, each flush ("flush <inode> <by>") and
+// each rename ("rename <inode renamed> <inode of the target's folder> <by>"), <by> "main" for the
+// host's main thread and "worker" for any other.
 // Flushes to the disk return at once: a kill keeps what the page cache holds, and a writer thread
 // that never waits for the disk keeps up with the frames, so that runs rename alike.
 #include <dlfcn.h>
@@ -33,10 +34,14 @@ unsigned long long inodeOf(const char* path) {
   return ::stat(path, &info) == 0 ? static_cast<unsigned long long>(info.st_ino) : 0;
 }
 
+const char* byWhom() {
+  return ::gettid() == ::getpid() ? "main" : "worker";
+}
+
 void logFlush(int fd) {
   const char* log = std::getenv("GRAVELIGHT_FLUSH_LOG");
   struct stat info;
-  if (log && ::fstat(fd, &info) == 0) appendLine(log, "flush " + std::to_string(info.st_ino));
+  if (log && ::fstat(fd, &info) == 0) appendLine(log, "flush " + std::to_string(info.st_ino) + " " + byWhom());
 }
 
 }  // namespace
@@ -51,8 +56,8 @@ extern "C" int rename(const char* from, const char* to) {
   if (const char* log = std::getenv("GRAVELIGHT_FLUSH_LOG")) {
     std::string folder(to);
     folder.erase(folder.find_last_of('/') + 1);
-    appendLine(log,
-               ("rename " + std::to_string(inodeOf(from)) + " " + std::to_string(inodeOf(folder.c_str()))).c_str());
+    appendLine(log, "rename " + std::to_string(inodeOf(from)) + " " + std::to_string(inodeOf(folder.c_str())) + " " +
+                        byWhom());
   }
   return real(from, to);
 }
