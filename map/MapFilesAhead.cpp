@@ -1,6 +1,7 @@
 #include "map/MapFilesAhead.h"
 
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 #include "engine/io/SearchPaths.h"

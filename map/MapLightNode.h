@@ -8,10 +8,6 @@
 #include "map/LightGlow.h"
 #include "map/LitFan.h"
 
-namespace engine {
-class Texture;
-}
-
 // The darkness over the map with the light's hole: the lit polygon is a fan of triangles around
 // the eye, and everything outside it is dark. Without a polygon stencil in the draw list the
 // darkness is laid by cells: a cell is dark unless its centre lies inside the fan, and each run of
