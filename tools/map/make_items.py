@@ -30,6 +30,9 @@ NAMED = {
     192: ("Heart of the mountain", "S", 1, 0),
     198: ("Porter's yoke", "S", 1, 0),
 }
+# The level-up materials of levels 4 to 10 (the home's table): the spoils give them in uses and a
+# level-up asks pieces, so each use is a piece.
+GRADE_GOODS = set(range(304, 316)) | set(range(250, 254)) | {296, 297}
 # "C" is food and supplies, which the item screen's Supplies tab shows.
 KINDS = "JCRTMQL"
 SITE_MAPS = range(448, 452)  # rows past the map's: the maps of exploration sites
@@ -314,7 +317,7 @@ def names_and_lines(count):
 def record(i, name, line):
     _, _, units, weight = NAMED.get(i, (None, None, 1 + i % 5, 1 + i % 4))
     kind = KIND_BY_USE.get(i, item_kind(i))
-    if i in SITE_MAPS:
+    if i in SITE_MAPS or i in GRADE_GOODS:
         units = 1
     fields = [""] * FIELDS
     fields[0] = "C%03d" % i
