@@ -109,10 +109,13 @@ Script ScriptListForKW::getScriptTemplet3069(int step, int id) {
 }
 
 Script ScriptListForKW::getScriptTemplet3070(int step, int id) {
-  // Spent by one kick: it is offered only once the puzzle object has laid something on its tile.
+  // Offered whenever something lies on the tile: each of the puzzle object's boards lays its loot
+  // there, and one kick for all three would leave the later boards' loot (the gambler's stakes, as
+  // treasures) out of reach.
   return buildSteps(
       step,
-      templetHeader(id, kOneShot, kOwnTile, oneGroup({button(TriggerButton::Kick), addEventConditionPropGone(false)})),
+      templetHeader(id, kAgainAndAgain, kOwnTile,
+                    oneGroup({button(TriggerButton::Kick), addEventConditionPropGone(false)})),
       {{0, [] { return addEventGetItems(kLeftOverItems); }}, {1, [] { return addEventDelay(0.1f); }, kEndsScript}});
 }
 

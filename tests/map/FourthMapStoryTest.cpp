@@ -117,15 +117,27 @@ TEST_F(FourthMapStoryTest, TheGhostDoorOpensOnceTheThreeCoffinsHoldTheirParts) {
 }
 
 // The lords' door needs item 377, which only the first board of the puzzle object lays down on its
-// own tile, beside a mirror. The kick spot listed after it there is offered only once something lies
-// on the tile (one kick spends it), and hands both out.
-TEST_F(FourthMapStoryTest, TheKickSpotHandsOutWhatTheFirstPuzzleBoardLaysDown) {
+// own tile, beside a mirror. The kick spot listed after it there is offered only while something
+// lies on the tile, and hands out what each board laid: the later boards' treasures too.
+TEST_F(FourthMapStoryTest, TheKickSpotHandsOutWhatEachPuzzleBoardLaysDown) {
   EXPECT_EQ(listedOn(6220), listedOn(6219));
-  search(6219);
-  ASSERT_TRUE(switchSet("map4_switch_ScriptTemplet3069_1")) << tail();
-  ASSERT_EQ(visitAndTap(6220), 6220) << tail();
-  ASSERT_TRUE(playOn()) << tail();
-  for (int item : {377, 378}) EXPECT_EQ(presenter.settlementLoot.at(static_cast<size_t>(item)).count, 1) << item;
+  const struct {
+    const char* solved;                     // the board's switch; the last board ends the object's script
+    std::vector<std::pair<int, int>> loot;  // item, count
+  } boards[] = {{"map4_switch_ScriptTemplet3069_1", {{377, 1}, {378, 1}}},
+                {"map4_switch_ScriptTemplet3069_2", {{381, 200}}},
+                {nullptr, {{382, 200}, {379, 1}}}};
+  for (const auto& board : boards) {
+    SCOPED_TRACE(board.solved ? board.solved : "the last board");
+    search(6219);
+    ASSERT_TRUE(board.solved ? switchSet(board.solved) : completionsOf("85_27_6219") == 1) << tail();
+    ASSERT_EQ(visitAndTap(6220), 6220) << tail();
+    ASSERT_TRUE(playOn()) << tail();
+    for (const auto& [item, count] : board.loot)
+      EXPECT_EQ(presenter.settlementLoot.at(static_cast<size_t>(item)).count, count) << item;
+    mapStore().setString("map4_85_27_decoration_props", "");  // all taken: the spoils leave nothing there
+  }
+  EXPECT_EQ(visitAndTap(6220), -1) << "all taken, the tile is bare";
 }
 
 // After his first words the gambler offers his five bets in turn; the fifth won ends his script.

@@ -193,11 +193,11 @@ TEXTS["script_3452_text_1"] = "A coffin of black wood. Something glitters under 
 # The gambler: his welcome, the five bets, the wins, losses and farewell.
 TEXTS.update(numbered(3434, [
     "Ah, company! Nobody has sat at my table for a hundred years.",
-    "Come back when you have money to lose.",
-    "Care for a game? Guess the card, win the pot.",
+    "Come back with grave coins to lose.",
+    "Take the bet",
     "Not tonight",
-    "First bet: three thousand coins. Play?",
-    "Come back when you have nerve.",
+    "First bet: three thousand grave coins. Play?",
+    "Too few grave coins. Come back when you have nerve.",
     "Ha! The house wins.",
     "Unlucky. Another time.",
     "Beginner's luck.",

@@ -30,6 +30,12 @@ NAMED = {
     192: ("Heart of the mountain", "S", 1, 0),
     198: ("Porter's yoke", "S", 1, 0),
 }
+# The level-up materials of levels 4 to 10 (the home's table): the spoils give them in uses and a
+# level-up asks pieces, so each use is a piece.
+GRADE_GOODS = set(range(304, 316)) | set(range(250, 254)) | {296, 297}
+# The treasures changed at home into grave coins (100 a use) and what the gambler stakes: they come
+# by the thousand, so a coin is one use and weighs nothing, or no bag could hold a stake.
+GRAVE_COINS = 63
 # "C" is food and supplies, which the item screen's Supplies tab shows.
 KINDS = "JCRTMQL"
 SITE_MAPS = range(448, 452)  # rows past the map's: the maps of exploration sites
@@ -141,6 +147,7 @@ BY_USE = {
     6: ("Salt pork", "Cook it with raw millet into road rations."),
     22: ("Road rations", "The party eats these in the tomb."),
     61: ("Coins", "Copper coins: the yard's money."),
+    GRAVE_COINS: ("Grave coins", "Old coins the tombs' treasures change into at home; a gambler below plays for them."),
     70: ("Tomb pass", "Each one opens one more party place."),
     177: ("Homeward jue", "A bronze jue; use it to return home."),
     16: ("Torch", "It lights the way and burns as you walk."),
@@ -314,8 +321,10 @@ def names_and_lines(count):
 def record(i, name, line):
     _, _, units, weight = NAMED.get(i, (None, None, 1 + i % 5, 1 + i % 4))
     kind = KIND_BY_USE.get(i, item_kind(i))
-    if i in SITE_MAPS:
+    if i in SITE_MAPS or i in GRADE_GOODS:
         units = 1
+    if i == GRAVE_COINS:
+        units, weight = 1, 0
     fields = [""] * FIELDS
     fields[0] = "C%03d" % i
     fields[1] = name
