@@ -113,4 +113,18 @@ TEST_F(PackStoryItemsTest, EveryStakeOfTheGamblerFitsTheLeadsLoad) {
   EXPECT_LE(propListWeight({carried}), PeopleList::getPeopleByName(kLead)->carryWeight) << carried.name;
 }
 
+// The puzzle object's boards lay treasures by the hundred, spoils a player must take into a pack
+// already full of rations: the lead alone could carry both boards' finds.
+TEST_F(PackStoryItemsTest, ThePuzzleBoardsTreasuresAreLightWhateverTheirNumber) {
+  std::vector<Prop> carried;
+  for (int group : {3508, 3509}) {
+    for (const PropDrop& drop : PropList::getPropByGroupId(group).drops) {
+      carried.push_back(items[drop.itemId]);
+      carried.back().count = drop.maxCount;
+    }
+  }
+  ASSERT_EQ(carried.size(), 3u);
+  EXPECT_LE(propListWeight(carried), PeopleList::getPeopleByName(kLead)->carryWeight);
+}
+
 }  // namespace

@@ -36,6 +36,9 @@ GRADE_GOODS = set(range(304, 316)) | set(range(250, 254)) | {296, 297}
 # The treasures changed at home into grave coins (100 a use) and what the gambler stakes: they come
 # by the thousand, so a coin is one use and weighs nothing, or no bag could hold a stake.
 GRAVE_COINS = 63
+# The treasures themselves come by the hundred from the puzzle boards' spoils, which must be taken:
+# a hundred uses to a stack, or a board's find would outweigh the party's whole pack.
+TREASURES = range(379, 387)
 # "C" is food and supplies, which the item screen's Supplies tab shows.
 KINDS = "JCRTMQL"
 SITE_MAPS = range(448, 452)  # rows past the map's: the maps of exploration sites
@@ -325,6 +328,8 @@ def record(i, name, line):
         units = 1
     if i == GRAVE_COINS:
         units, weight = 1, 0
+    if i in TREASURES:
+        units, weight = 100, 1
     fields = [""] * FIELDS
     fields[0] = "C%03d" % i
     fields[1] = name
