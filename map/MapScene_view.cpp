@@ -53,7 +53,13 @@ engine::Sprite* MapScene::makeTileSprite(const MapTile& tile) {
   sprite->setPosition(getToMapPoint(engine::Vec2(static_cast<float>(tile.x), static_cast<float>(tile.y))));
   sprite->setName(engine::format("map_tile_%d_%d", tile.y, tile.x));
   mapNode->addChild(sprite, tile.collision == 1 ? kWallZ : kFloorZ);
+  tileSprites.add(mapNode, Cell{tile.x, tile.y}, sprite);
   return sprite;
+}
+
+void MapScene::removeTileSprite(int column, int row) {
+  if (!tileSprites.removeFrom(mapNode, Cell{column, row}))
+    mapNode->removeChildByName(engine::format("map_tile_%d_%d", row, column));
 }
 
 void MapScene::addFogSprite(int column, int row) {
