@@ -61,6 +61,8 @@ class OutputUnit;
 
 // The tag of a cell's fog sprite on the fog layer.
 int fogTag(int column, int row);
+// The picture of fog number `number`; a step makes a column of them.
+std::string fogPicture(int number);
 // Where the portrait of party slot `slot` stands on the root node.
 engine::Vec2 portraitPoint(size_t slot);
 
