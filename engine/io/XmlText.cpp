@@ -1,12 +1,13 @@
 #include "engine/io/XmlText.h"
 
+#include <array>
 #include <cstdio>
 
 namespace engine {
 namespace {
 
 // The reference a byte is written as, or null for a byte written as it is.
-const char* namedReference(char c) {
+constexpr const char* namedReference(char c) {
   switch (c) {
     case '&':
       return "&amp;";
@@ -23,8 +24,15 @@ const char* namedReference(char c) {
   }
 }
 
+// Bytes written as they are: a table, since a long text asks about every byte.
+constexpr std::array<bool, 256> kPlain = [] {
+  std::array<bool, 256> plain{};
+  for (int c = 0x20; c < 256; ++c) plain[c] = !namedReference(static_cast<char>(c));
+  return plain;
+}();
+
 bool isPlain(char c) {
-  return static_cast<unsigned char>(c) >= 0x20 && !namedReference(c);
+  return kPlain[static_cast<unsigned char>(c)];
 }
 
 }  // namespace

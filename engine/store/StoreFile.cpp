@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <pugixml.hpp>
@@ -95,6 +96,11 @@ size_t utf8SequenceLength(std::string_view text) {
 void appendValidXml(std::string& out, std::string_view text, size_t& replaced) {
   // Nearly every text is valid as it stands: it is escaped from where it lies, with no copy.
   size_t checked = 0;
+  // Eight bytes at a time while they are all ASCII, which is valid whatever it holds.
+  for (uint64_t word; checked + 8 <= text.size(); checked += 8) {
+    std::memcpy(&word, text.data() + checked, 8);
+    if (word & 0x8080808080808080u) break;
+  }
   while (checked < text.size()) {
     const size_t length =
         static_cast<unsigned char>(text[checked]) < 0x80 ? 1 : utf8SequenceLength(text.substr(checked));
