@@ -5,24 +5,24 @@
 
 namespace {
 
-struct Edge {
-  float lowY, highY;  // the rows whose centres lie in [lowY, highY) cross it
-  float xAtLow, slope;
-};
-
-struct Run {
-  int left, right;  // points left <= x < right
-};
+using Edge = GlowScratch::Edge;
+using Run = GlowScratch::Run;
 
 }  // namespace
 
 void fanBoxes(const std::vector<engine::Vec2>& hits, std::vector<GlowBox>& out) {
+  GlowScratch scratch;
+  fanBoxes(hits, out, scratch);
+}
+
+void fanBoxes(const std::vector<engine::Vec2>& hits, std::vector<GlowBox>& out, GlowScratch& scratch) {
   out.clear();
   const size_t n = hits.size();
   if (n < 3) return;
   // The fan round its eye is the polygon through its hits: a row's runs lie between pairs of the
   // edges it crosses, in order along the row. A level edge is crossed by no row.
-  std::vector<Edge> edges;
+  std::vector<Edge>& edges = scratch.edges;
+  edges.clear();
   edges.reserve(n);
   for (size_t k = 0; k < n; ++k) {
     engine::Vec2 a = hits[k], b = hits[(k + 1) % n];
@@ -34,10 +34,14 @@ void fanBoxes(const std::vector<engine::Vec2>& hits, std::vector<GlowBox>& out) 
   std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.lowY < b.lowY; });
   float highest = edges[0].highY;
   for (const Edge& e : edges) highest = std::max(highest, e.highY);
-  std::vector<const Edge*> active;
-  std::vector<float> xs;
-  std::vector<Run> runs;
-  std::vector<size_t> open, stillOpen;  // boxes the row below ended with, by their runs' order
+  std::vector<const Edge*>& active = scratch.active;
+  std::vector<float>& xs = scratch.xs;
+  std::vector<Run>& runs = scratch.runs;
+  std::vector<size_t>& open = scratch.open;
+  std::vector<size_t>& stillOpen = scratch.stillOpen;
+  active.clear();
+  runs.clear();
+  open.clear();
   auto xAt = [](const Edge* e, float centreY) { return e->xAtLow + (centreY - e->lowY) * e->slope; };
   // Points whose centres x + 0.5 lie between a and b.
   auto between = [](float a, float b) {

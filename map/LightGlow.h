@@ -17,3 +17,20 @@ struct GlowBox {
 // make one box, so a fan bounded mostly by walls along the axes takes few boxes. No point is in two
 // boxes.
 void fanBoxes(const std::vector<engine::Vec2>& hits, std::vector<GlowBox>& out);
+
+// The working lists of `fanBoxes`, for a caller that finds boxes every frame and keeps them.
+struct GlowScratch {
+  struct Edge {
+    float lowY, highY;  // the rows whose centres lie in [lowY, highY) cross it
+    float xAtLow, slope;
+  };
+  struct Run {
+    int left, right;  // points left <= x < right
+  };
+  std::vector<Edge> edges;
+  std::vector<const Edge*> active;
+  std::vector<float> xs;
+  std::vector<Run> runs;
+  std::vector<size_t> open, stillOpen;  // boxes the row below ended with, by their runs' order
+};
+void fanBoxes(const std::vector<engine::Vec2>& hits, std::vector<GlowBox>& out, GlowScratch& scratch);

@@ -108,7 +108,7 @@ void MapLightNode::draw(engine::DrawList& list, const engine::VisitState& state)
   // than one a cell. The runs change only with the light.
   if (!lightKnown_) {
     findDarkRuns();
-    fanBoxes(hits_, glowBoxes_);
+    fanBoxes(hits_, glowBoxes_, glowScratch_);
     lightKnown_ = true;
   }
   const engine::Color4B dark(0, 0, 0, darkness_);

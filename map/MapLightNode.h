@@ -45,6 +45,7 @@ class MapLightNode : public engine::Node {
   uint8_t darkness_ = 255;
   std::vector<DarkRun> darkRuns_;         // the cells the light leaves dark
   std::vector<GlowBox> glowBoxes_;        // the fan's points
+  GlowScratch glowScratch_;               // kept for the next frame's boxes
   LitFan litFan_;                         // the fan, for the search of the dark cells
   LitFan::Row centres_, facings_;         // its triangles at a row's centres and at their sides facing the eye
   bool lightKnown_ = false;               // whether both are found for the light as it stands

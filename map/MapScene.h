@@ -26,6 +26,7 @@
 #include "map/MapState.h"
 #include "map/MapStoreState.h"
 #include "map/PanelHolds.h"
+#include "map/TileSprites.h"
 #include "map/animations/ActionList.h"
 #include "map/animations/ObjectActionHost.h"
 #include "map/interpreter/MapInterpreter.h"
@@ -60,6 +61,8 @@ class OutputUnit;
 
 // The tag of a cell's fog sprite on the fog layer.
 int fogTag(int column, int row);
+// The picture of fog number `number`; a step makes a column of them.
+std::string fogPicture(int number);
 // Where the portrait of party slot `slot` stands on the root node.
 engine::Vec2 portraitPoint(size_t slot);
 
@@ -134,6 +137,9 @@ class MapScene : public engine::Layer,
   void getPeopleStateInHuanjing();
   void updatePeoplesShowState(bool save = true) override;
   void updatePeoplesStateByBuff(bool save) override;
+  // Whether each member's row of buff icons stands as their buffs would show it now.
+  bool buffIconsShown() const;
+  void showBuffIcons();
 
   // Return from a battle and its loot (MapScene_battle.cpp).
   void countAchievement(int id, float noticeDelay) override;
@@ -320,6 +326,7 @@ class MapScene : public engine::Layer,
   engine::Node* peopleInfoNode = nullptr;
   engine::Node* eventNode = nullptr;
   engine::Node* fogNode = nullptr;
+  TileSprites tileSprites;
   MapLightNode* lightStencil = nullptr;
   engine::Sprite* lightingSprite = nullptr;
   // Held only while a torch burn-out sequence runs; the light or the systems may go first.
@@ -388,6 +395,8 @@ class MapScene : public engine::Layer,
   // View and top bar (MapScene_view.cpp).
   void initMapView();
   engine::Sprite* makeTileSprite(const MapTile& tile);
+  // Takes the cell's tile sprite off the map layer.
+  void removeTileSprite(int column, int row);
   void addFogSprite(int column, int row);
   engine::Label* addTopLabel(const std::string& words, const std::string& font, float size, engine::Vec2 position);
 
@@ -547,6 +556,8 @@ class MapScene : public engine::Layer,
   engine::ParticleSystem* torchFire = nullptr;
   std::unique_ptr<OutputUnit> outputUnit;  // the interpreter's debug log
   std::vector<engine::Sprite*> peopleBloodBgs;
+  // The icons of each member's row, as last made: each step asks for the rows again.
+  std::vector<std::vector<std::string>> shownBuffIcons;
 
   // Bottom bar.
   engine::ProgressTimer* propBar3 = nullptr;  // the breaking tool's

@@ -26,7 +26,7 @@ void MapScene::updateFog(const std::vector<engine::Vec2>& cells) {
           engine::Sequence::create(engine::FadeTo::create(kFogFadeSeconds, 0), engine::RemoveSelf::create()));
     }
     if (change.number > 14) continue;
-    auto* fog = engine::Sprite::create(engine::format("map/fog/fog_%d.png", change.number));
+    auto* fog = engine::Sprite::create(fogPicture(change.number));
     fog->setPosition(getToMapPoint(engine::Vec2(static_cast<float>(c), static_cast<float>(r))));
     fogNode->addChild(fog, 5, fogTag(c, r));
     fog->setOpacity(0);

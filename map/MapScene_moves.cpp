@@ -164,7 +164,7 @@ void MapScene::moveToPoint(engine::Vec2) {
       tile->isVisible = false;
       if (!state.fogStates.empty()) state.fogStates[r][c] = kFogClear;
       if (tile->room == referenceRoom) markExplored(state.smallMapData, state.mapWidth, state.mapHeight, c, r);
-      mapNode->removeChildByName(engine::format("map_tile_%d_%d", r, c));
+      removeTileSprite(c, r);
       makeTileSprite(*tile);
     }
   }

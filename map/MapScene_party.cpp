@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <string>
 
 #include "catalog/PeopleList.h"
 #include "engine/actions/CompositeActions.h"
@@ -16,6 +17,10 @@ namespace {
 
 constexpr size_t kShownBuffIcons = 4;
 constexpr int kFloatingNumberZ = 1000100;
+
+std::string buffRowName(size_t slot) {
+  return "people_buff_node_" + std::to_string(slot);
+}
 
 }  // namespace
 
@@ -57,9 +62,24 @@ void MapScene::savePeopleStateInHuanjing() {
   MapSave::setPeoplesStateHuanjing(writePartyState(state.peoples));
 }
 
-void MapScene::updatePeoplesShowState(bool save) {
+bool MapScene::buffIconsShown() const {
+  if (shownBuffIcons.size() != state.peoples.size()) return false;
   for (size_t i = 0; i < state.peoples.size(); ++i) {
-    const std::string name = engine::format("people_buff_node_%zu", i);
+    const std::vector<Buff>& buffs = state.peoples[i]->buffs;
+    const std::vector<std::string>& shown = shownBuffIcons[i];
+    if (shown.size() != std::min(kShownBuffIcons, buffs.size())) return false;
+    for (size_t c = 0; c < shown.size(); ++c)
+      if (shown[c] != buffs[buffs.size() - 1 - c].iconPath) return false;
+    // The party's slots are made anew (and their rows with them) when the party changes.
+    if (!peopleNode->getChildByName(buffRowName(i))) return false;
+  }
+  return true;
+}
+
+void MapScene::showBuffIcons() {
+  shownBuffIcons.assign(state.peoples.size(), {});
+  for (size_t i = 0; i < state.peoples.size(); ++i) {
+    const std::string name = buffRowName(i);
     peopleNode->removeChildByName(name);
     auto* icons = engine::Node::create();
     icons->setAnchorPoint(engine::Vec2(0, 0));
@@ -67,12 +87,19 @@ void MapScene::updatePeoplesShowState(bool save) {
     peopleNode->addChild(icons, 11, name);
     const std::vector<Buff>& buffs = state.peoples[i]->buffs;
     for (size_t c = 0; c < kShownBuffIcons && c < buffs.size(); ++c) {
-      auto* icon = engine::Sprite::create(buffs[buffs.size() - 1 - c].iconPath);
+      const std::string& picture = buffs[buffs.size() - 1 - c].iconPath;
+      auto* icon = engine::Sprite::create(picture);
       icon->setAnchorPoint(engine::Vec2(0, 0));
       icon->setPosition(28.0f * static_cast<float>(c) + 10, 0);
       icons->addChild(icon);
+      shownBuffIcons[i].push_back(picture);
     }
   }
+}
+
+void MapScene::updatePeoplesShowState(bool save) {
+  // Made again only when a row would change: every step asks, and most steps change no buff.
+  if (!buffIconsShown()) showBuffIcons();
   for (size_t slot = 0; slot < peopleBloodBars.size(); ++slot) {
     if (slot >= state.peoples.size()) {
       peopleBloodBars[slot]->setPercentage(0);

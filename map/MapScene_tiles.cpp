@@ -61,7 +61,7 @@ void MapScene::delMapTiles(const engine::Vec2* delta) {
   const std::vector<engine::Vec2> removed = state.cellsLeaving(mapCentreCell(), *delta);
   for (engine::Vec2 cell : removed) {
     const int c = static_cast<int>(cell.x), r = static_cast<int>(cell.y);
-    mapNode->removeChildByName(engine::format("map_tile_%d_%d", r, c));
+    removeTileSprite(c, r);
     fogNode->removeChildByTag(fogTag(c, r));
   }
   delDecorations(removed);

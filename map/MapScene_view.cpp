@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <string>
 #include <tuple>
 
 #include "catalog/PeopleList.h"
@@ -48,18 +49,36 @@ int fogTag(int column, int row) {
   return 10000 * column + 100 * row + 4;
 }
 
+std::string fogPicture(int number) {
+  return "map/fog/fog_" + std::to_string(number) + ".png";
+}
+
+namespace {
+
+// Built without a format: a step names a column of tiles.
+std::string tileSpriteName(int row, int column) {
+  return "map_tile_" + std::to_string(row) + "_" + std::to_string(column);
+}
+
+}  // namespace
+
 engine::Sprite* MapScene::makeTileSprite(const MapTile& tile) {
   auto* sprite = engine::Sprite::createWithSpriteFrameName(tile.picture);
   sprite->setPosition(getToMapPoint(engine::Vec2(static_cast<float>(tile.x), static_cast<float>(tile.y))));
-  sprite->setName(engine::format("map_tile_%d_%d", tile.y, tile.x));
+  sprite->setName(tileSpriteName(tile.y, tile.x));
   mapNode->addChild(sprite, tile.collision == 1 ? kWallZ : kFloorZ);
+  tileSprites.add(mapNode, Cell{tile.x, tile.y}, sprite);
   return sprite;
+}
+
+void MapScene::removeTileSprite(int column, int row) {
+  if (!tileSprites.removeFrom(mapNode, Cell{column, row})) mapNode->removeChildByName(tileSpriteName(row, column));
 }
 
 void MapScene::addFogSprite(int column, int row) {
   const int number = fogNumber(state.fogStates[row][column]);
   if (number > 14) return;
-  auto* fog = engine::Sprite::create(engine::format("map/fog/fog_%d.png", number));
+  auto* fog = engine::Sprite::create(fogPicture(number));
   fog->setPosition(getToMapPoint(engine::Vec2(static_cast<float>(column), static_cast<float>(row))));
   fogNode->addChild(fog, kFogZ, fogTag(column, row));
 }

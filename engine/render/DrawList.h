@@ -70,6 +70,7 @@ class DrawList {
     std::swap(commands_, other.commands_);
     std::swap(size_, other.size_);
     std::swap(capacity_, other.capacity_);
+    std::swap(quads_, other.quads_);
     stencilPieces_ = std::move(other.stencilPieces_);
     drawer_ = other.drawer_;
     holding_ = other.holding_;
@@ -79,7 +80,10 @@ class DrawList {
   }
   ~DrawList() { std::free(commands_); }
 
-  void addQuad(const DrawQuad& quad) { append(Kind::Quad).quad = quad; }
+  void addQuad(const DrawQuad& quad) {
+    append(Kind::Quad).quad = quad;
+    ++quads_;
+  }
   // A new quad command whose quad the caller writes whole, every field, where it lies: nothing is
   // written there first, so a frame of many sprites sets no field twice.
   DrawQuad& appendQuadToWrite() {
@@ -91,6 +95,7 @@ class DrawList {
     command.drawer = drawer_;
     command.holder = holder_;
     ++size_;
+    ++quads_;
     return command.quad;
   }
   // Quads between a clip's begin and end are drawn only inside (or, inverted, outside) the
@@ -105,6 +110,7 @@ class DrawList {
   void endClip() { append(Kind::ClipEnd); }
   void clear() {
     size_ = 0;
+    quads_ = 0;
     stencilPieces_.clear();
     drawer_ = holder_ = nullptr;
     holding_ = 0;
@@ -117,6 +123,8 @@ class DrawList {
   void holdDrawer() { ++holding_; }
   void releaseDrawer() { --holding_; }
   std::span<const Command> commands() const { return {commands_, size_}; }
+  // The quad commands among them, counted as they come: a back end that only counts reads no command.
+  size_t quadCount() const { return quads_; }
   // A clip's stencil: every piece (the command's quad is the first; none for an empty stencil).
   // The area is their union.
   std::span<const DrawQuad> stencil(const Command& clip) const {
@@ -165,6 +173,7 @@ class DrawList {
   Command* commands_ = nullptr;
   size_t size_ = 0;
   size_t capacity_ = 0;
+  size_t quads_ = 0;
   // Kept apart from the commands, so that clearing a frame's many quads frees nothing per quad.
   std::vector<DrawQuad> stencilPieces_;
   // Apart, not side by side: each command reads both just after a visit wrote them one by one,

@@ -78,6 +78,11 @@ void ProgressTimer::setBarChangeRate(const Vec2& rate) {
 }
 
 std::vector<Rect> ProgressTimer::barRects() const {
+  Rect rects[4];
+  return {rects, rects + barRects(rects)};
+}
+
+size_t ProgressTimer::barRects(Rect (&rects)[4]) const {
   float alpha = percentage_ / 100;
   // Half the shown extent on each axis: an axis that does not change shows whole.
   Vec2 half((1 - barChangeRate_.x + alpha * barChangeRate_.x) / 2,
@@ -91,18 +96,20 @@ std::vector<Rect> ProgressTimer::barRects() const {
   };
   fit(lo.x, hi.x);
   fit(lo.y, hi.y);
-  Rect shown(lo.x, lo.y, hi.x - lo.x, hi.y - lo.y);
-  if (!reverse_) return {shown};
+  if (!reverse_) {
+    rects[0] = Rect(lo.x, lo.y, hi.x - lo.x, hi.y - lo.y);
+    return 1;
+  }
   // Reversed, the bar shows what the forward bar leaves out.
-  std::vector<Rect> rest;
+  size_t count = 0;
   auto add = [&](Rect r) {
-    if (r.size.width > 1e-6f && r.size.height > 1e-6f) rest.push_back(r);
+    if (r.size.width > 1e-6f && r.size.height > 1e-6f) rects[count++] = r;
   };
   add({0, 0, lo.x, 1});
   add({hi.x, 0, 1 - hi.x, 1});
   add({lo.x, 0, hi.x - lo.x, lo.y});
   add({lo.x, hi.y, hi.x - lo.x, 1 - hi.y});
-  return rest;
+  return count;
 }
 
 std::vector<Vec2> ProgressTimer::radialPolygon() const {
@@ -158,9 +165,11 @@ bool ProgressTimer::pieceOf(const Rect& unit, DrawQuad& quad, const VisitState& 
 }
 
 void ProgressTimer::drawBar(DrawList& list, const VisitState& state) const {
-  for (const Rect& rect : barRects()) {
+  Rect rects[4];
+  const size_t count = barRects(rects);
+  for (size_t i = 0; i < count; ++i) {
     DrawQuad quad;
-    if (pieceOf(rect, quad, state)) list.addQuad(quad);
+    if (pieceOf(rects[i], quad, state)) list.addQuad(quad);
   }
 }
 

@@ -42,6 +42,8 @@ class ProgressTimer : public Node {
   // for a radial sweep, a polygon fanned from its first point (empty at 0 %, none needed at 100 %).
   std::vector<Rect> barRects() const;
   std::vector<Vec2> radialPolygon() const;
+  // The bar's rectangles into `rects`, without an allocation (a bar is drawn every frame); their count.
+  size_t barRects(Rect (&rects)[4]) const;
 
   void draw(DrawList& list, const VisitState& state) override;
 

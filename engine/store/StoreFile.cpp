@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <pugixml.hpp>
@@ -93,6 +94,23 @@ size_t utf8SequenceLength(std::string_view text) {
 // Appends text escaped for XML with every byte that is not well-formed UTF-8 as U+FFFD, so that a
 // strict reader still takes the file; counts the bytes replaced.
 void appendValidXml(std::string& out, std::string_view text, size_t& replaced) {
+  // Nearly every text is valid as it stands: it is escaped from where it lies, with no copy.
+  size_t checked = 0;
+  // Eight bytes at a time while they are all ASCII, which is valid whatever it holds.
+  for (uint64_t word; checked + 8 <= text.size(); checked += 8) {
+    std::memcpy(&word, text.data() + checked, 8);
+    if (word & 0x8080808080808080u) break;
+  }
+  while (checked < text.size()) {
+    const size_t length =
+        static_cast<unsigned char>(text[checked]) < 0x80 ? 1 : utf8SequenceLength(text.substr(checked));
+    if (length == 0) break;
+    checked += length;
+  }
+  if (checked == text.size()) {
+    appendEscapedXml(out, text);
+    return;
+  }
   std::string valid;
   for (size_t i = 0; i < text.size();) {
     const size_t length = utf8SequenceLength(text.substr(i));

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
 
 #include "catalog/PeopleList.h"
 #include "engine/base/Log.h"
@@ -9,12 +11,14 @@
 #include "engine/render/ProgressTimer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Menu.h"
 #include "map/MapItems.h"
 #include "map/MapScene.h"
 #include "map/MapState.h"
 #include "map/MapStoreState.h"
+#include "model/BuffList.h"
 #include "model/ChengJiuTable.h"
 #include "tests/support/MapFixtureTest.h"
 
@@ -286,6 +290,46 @@ TEST_F(MapPartyTest, TheRedrawShowsTheFourNewestBuffsAndTheBloodShares) {
   engine::ProgressTimer* trailing = map->peopleBloodBgBars[1];
   runFrames(12);
   EXPECT_EQ(trailing->getPercentage(), static_cast<int>(static_cast<float>(half) / maximum * 100));
+}
+
+// The rows are kept from step to step while the buffs stand; a change of any member's buffs, or
+// slots made anew, must show in the rows again.
+TEST_F(MapPartyTest, TheBuffRowsFollowEachChangeOfTheBuffs) {
+  engine::Store::select().setString("RW_List", "1_2");
+  engine::Store::select().setString("peoples_state", "50,110-3+112-3+320-3+321-3_50");  // four pictures
+  MapScene* map = openMap();
+  ASSERT_NE(map, nullptr);
+  using Pictures = std::vector<const engine::Texture*>;
+  auto shown = [&](size_t slot) {
+    engine::Node* row = map->peopleNode->getChildByName(engine::format("people_buff_node_%zu", slot));
+    if (!row) return Pictures{nullptr};  // no row at all
+    Pictures pictures;
+    for (engine::Node* icon : row->getChildren()) pictures.push_back(static_cast<engine::Sprite*>(icon)->getTexture());
+    return pictures;
+  };
+  auto newestFirst = [&](size_t slot) {
+    Pictures pictures;
+    const std::vector<Buff>& buffs = map->state.peoples[slot]->buffs;
+    for (size_t c = 0; c < 4 && c < buffs.size(); ++c)
+      pictures.push_back(engine::TextureCache::getInstance()->addImage(buffs[buffs.size() - 1 - c].iconPath));
+    return pictures;
+  };
+  map->updatePeoplesShowState(false);
+  ASSERT_EQ(shown(0).size(), 4u);
+  ASSERT_EQ(shown(1).size(), 0u);
+  const std::function<void()> changes[] = {
+      [&] { map->state.peoples[1]->buffs.push_back(BuffList::getBuffById(808)); },
+      [&] { map->state.peoples[0]->buffs.push_back(BuffList::getBuffById(4000)); },  // still four shown
+      [&] { map->state.peoples[0]->buffs.erase(map->state.peoples[0]->buffs.begin() + 2); },
+      [&] { map->refreshPartySlots(); },
+      [&] { map->state.peoples[0]->buffs.clear(); },
+  };
+  for (size_t k = 0; k < std::size(changes); ++k) {
+    changes[k]();
+    map->updatePeoplesShowState(false);
+    EXPECT_EQ(shown(0), newestFirst(0)) << "change " << k;
+    EXPECT_EQ(shown(1), newestFirst(1)) << "change " << k;
+  }
 }
 
 TEST_F(MapPartyTest, TheSetAsidePartyIsSavedAndRebuiltFromItsOwnKeys) {

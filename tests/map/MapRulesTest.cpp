@@ -277,10 +277,13 @@ TEST_F(MapLightTest, TheGlowsBoxesHoldTheFansPointsOnceEach) {
   fans.push_back({"five slanted sides",
                   Vec2(50.3f, 40.7f),
                   {Vec2(90.2f, 10.1f), Vec2(95.4f, 70.6f), Vec2(40.3f, 96.2f), Vec2(5.7f, 60.9f), Vec2(20.6f, 5.4f)}});
+  GlowScratch kept;  // as the light node keeps it from frame to frame, one fan after another
   for (const Fan& fan : fans) {
     SCOPED_TRACE(fan.name);
-    std::vector<GlowBox> boxes;
-    fanBoxes(fan.hits, boxes);
+    std::vector<GlowBox> boxes, fresh;
+    fanBoxes(fan.hits, boxes, kept);
+    fanBoxes(fan.hits, fresh);
+    EXPECT_EQ(boxes, fresh);
     ASSERT_FALSE(boxes.empty());
     float minX = fan.eye.x, maxX = fan.eye.x, minY = fan.eye.y, maxY = fan.eye.y;
     for (Vec2 h : fan.hits) {

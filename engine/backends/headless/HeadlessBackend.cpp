@@ -9,8 +9,7 @@ void HeadlessBackend::pollInput(const View&, std::vector<InputEvent>&) {}
 
 void HeadlessBackend::drawFrame(const DrawList& list, Color4B, const View&) {
   ++framesDrawn_;
-  quadsInLastFrame_ = static_cast<size_t>(std::count_if(list.commands().begin(), list.commands().end(),
-                                                        [](const auto& c) { return c.kind == DrawList::Kind::Quad; }));
+  quadsInLastFrame_ = list.quadCount();
 }
 
 TextureData HeadlessBackend::loadImage(const std::string&) {

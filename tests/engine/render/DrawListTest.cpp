@@ -3,6 +3,7 @@
 #include <bit>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "engine/render/DrawList.h"
 
@@ -136,4 +137,32 @@ TEST(DrawListTest, AMovedListTakesTheCommandsAndLeavesAnEmptyOne) {
   fillFrame(first, 10, &texture);
   second = std::move(first);
   EXPECT_EQ(second.commands().size(), 10u);
+}
+
+// The headless back end reads the count instead of the commands: it must be the number of quad
+// commands whichever way they were added, clips left out, through a clear and a move.
+TEST(DrawListTest, TheQuadCountIsTheNumberOfQuadCommands) {
+  auto quadsIn = [](const DrawList& list) {
+    size_t quads = 0;
+    for (const DrawList::Command& c : list.commands()) quads += c.kind == DrawList::Kind::Quad;
+    return quads;
+  };
+  DrawList list;
+  const engine::DrawQuad piece;
+  list.addQuad(piece);
+  list.beginClip(piece, false);
+  list.appendQuadToWrite() = piece;
+  list.beginClip(std::vector<engine::DrawQuad>{piece, piece}, true, 1);
+  list.addQuad(piece);
+  list.endClip();
+  list.endClip();
+  EXPECT_EQ(list.quadCount(), 3u);
+  EXPECT_EQ(list.quadCount(), quadsIn(list));
+  DrawList moved = std::move(list);
+  EXPECT_EQ(moved.quadCount(), 3u);
+  EXPECT_EQ(list.quadCount(), 0u);  // NOLINT(bugprone-use-after-move): the state a move leaves
+  moved.clear();
+  moved.appendQuadToWrite() = piece;
+  EXPECT_EQ(moved.quadCount(), 1u);
+  EXPECT_EQ(moved.quadCount(), quadsIn(moved));
 }

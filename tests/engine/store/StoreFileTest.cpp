@@ -156,6 +156,9 @@ TEST(StoreFile, OnlyValidUtf8IsWritten) {
       {"a surrogate", "\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"},
       {"above U+10FFFF", "\xF4\x90\x80\x80", "\uFFFD\uFFFD\uFFFD\uFFFD"},
       {"a lone continuation", "\x80z", "\uFFFDz"},
+      {"a stray byte after a long plain run", "0123456789abcdef\xFFtail", "0123456789abcdef\uFFFDtail"},
+      {"a character cut after eight plain bytes", "01234567\xE4\xB8", "01234567\uFFFD\uFFFD"},
+      {"long valid text", "0123456789abcdef中文01234567", "0123456789abcdef中文01234567"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
