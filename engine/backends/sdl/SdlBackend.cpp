@@ -699,8 +699,11 @@ void SdlBackend::drawRect(size_t order, const QuadPlan& p, const RectDraw& d, Co
                     static_cast<int>(b.bottom - b.top)};
   };
   SDL_Renderer* r = ctx_->renderer();
-  if (scaled && shortcuts_ && ctx_->software() && !p.opaque && p.blend.mode == SDL_BLENDMODE_BLEND &&
-      p.blend.variant == TextureVariant::Straight && texture == p.texture) {
+  // SDL blends a picture without a colour or alpha through passes of its own, but one scaled, or
+  // drawn with either, texel by texel.
+  const bool modulated = color.r != 255 || color.g != 255 || color.b != 255 || color.a != 255;
+  if ((scaled || modulated) && shortcuts_ && ctx_->software() && !p.opaque && p.blend.mode == SDL_BLENDMODE_BLEND &&
+      p.blend.variant == TextureVariant::Straight && texture && texture == p.texture) {
     const ClipRect& area = currentArea();
     const ScaledBlendDraw own{
         texture, p.image->straightTexels(), texels, d.pixels, {area.x, area.y, area.w, area.h}, color, canvasW_,

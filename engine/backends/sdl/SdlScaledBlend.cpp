@@ -118,8 +118,10 @@ bool renderScaledBlend(SDL_Renderer* renderer, const ScaledBlendDraw& draw, std:
   Uint32 format = 0;
   int texW = 0, texH = 0;
   SDL_ScaleMode sampling = SDL_ScaleModeLinear;
+  // Texel for pixel, the sampling picks nothing.
+  const bool scaled = draw.texels.w != p.w || draw.texels.h != p.h;
   if (SDL_QueryTexture(draw.texture, &format, nullptr, &texW, &texH) != 0 || format != SDL_PIXELFORMAT_ARGB8888 ||
-      SDL_GetTextureScaleMode(draw.texture, &sampling) != 0 || sampling != SDL_ScaleModeNearest ||
+      SDL_GetTextureScaleMode(draw.texture, &sampling) != 0 || (scaled && sampling != SDL_ScaleModeNearest) ||
       draw.picture.size() != static_cast<size_t>(texW) * static_cast<size_t>(texH))
     return false;
   const std::optional<ScaledBlendRects> rects = clippedScaledRects(draw.texels, texW, texH, p, draw.clip);
