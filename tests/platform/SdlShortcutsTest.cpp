@@ -227,6 +227,42 @@ class SdlShortcutsTest : public ::testing::Test {
     return list;
   }
 
+  // Panels whose pictures are opaque within a translucent rim, blended over a busy frame that they
+  // hide but for their rims: texel for texel and scaled up and down, sampled by nearest texel and
+  // linearly, at part pixels, in a colour, and in a clip, where they hide nothing.
+  static DrawList coveredFrame(const Pictures& p) {
+    DrawList list;
+    const AffineTransform none = AffineTransform::identity();
+    addTiles(list, p);
+    for (int i = 0; i < 12; ++i)
+      list.addQuad(quad(none, {i * 61.5f, 40 + i * 97.25f, 66, 66}, {255, 255, 255, 200}, &p.fog));
+    list.addQuad(quad(AffineTransform{0.6666f, 0, 0, 1, 0, 0}, {0, 0, 1080, 1280}, {255, 255, 255, 255}, &p.vignette));
+    list.addQuad(quad(none, {0, 0, 720, 1280}, {0, 0, 0, 160}));
+    struct Case {
+      Rect at;
+      Color4B color;
+    };
+    const Case cases[] = {{{10.5f, 1100.25f, 200, 120}, {255, 255, 255, 255}},
+                          {{230, 1150, 431.5f, 77}, {180, 200, 255, 255}},
+                          {{20, 780.75f, 150.5f, 300}, {255, 255, 255, 255}},
+                          {{200.25f, 820, 90, 61}, {255, 255, 255, 255}},
+                          {{320, 700, 64, 64}, {255, 255, 255, 255}},
+                          {{420, 760, 280.5f, 330.25f}, {255, 255, 255, 128}},
+                          {{15.25f, 20.75f, 690.5f, 600.5f}, {255, 255, 255, 255}},
+                          // Its rim forty pixels wide, over the frame's edges.
+                          {{-600, 100, 1600, 960}, {255, 255, 255, 255}}};
+    for (const Case& c : cases)
+      for (const TextureData* picture : {&p.framed, &p.framedNearest}) {
+        list.addQuad(quad(none, c.at, c.color, picture));
+        list.addQuad(quad(none, {c.at.origin.x + 30, c.at.origin.y + 20, 66, 66}, {255, 255, 255, 255}, &p.button));
+      }
+    list.beginClip(quad(none, {100, 100, 400, 300}, {}), false);
+    list.addQuad(quad(none, {90, 110, 300, 200}, {255, 255, 255, 255}, &p.framed));
+    list.endClip();
+    list.addQuad(quad(none, {200, 600, 250, 260}, {255, 255, 255, 255}, &p.framedNearest));
+    return list;
+  }
+
   // The frame drawn into a window of this size, as pixels; empty without SDL's offscreen driver.
   std::vector<Uint8> drawn(engine::Size window, bool shortcuts, DrawList (*frame)(const Pictures&) = &mapFrame) {
     engine::SdlBackend::Options options;
@@ -295,7 +331,8 @@ TEST_F(SdlShortcutsTest, ScaledBlendsGiveSdlsOwnBytes) {
 }
 
 TEST_F(SdlShortcutsTest, EachShortcutsFrameGivesSdlsOwnBytes) {
-  const std::pair<const char*, DrawList (*)(const Pictures&)> frames[] = {{"modulated", &modulatedFrame}};
+  const std::pair<const char*, DrawList (*)(const Pictures&)> frames[] = {{"modulated", &modulatedFrame},
+                                                                          {"covered", &coveredFrame}};
   for (auto [name, frame] : frames)
     for (engine::Size window : {engine::Size{720, 1280}, engine::Size{540, 960}, engine::Size{500, 700}}) {
       SCOPED_TRACE(testing::Message() << name << ", " << window.width << " x " << window.height);

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+#include "engine/backends/sdl/OpaqueCore.h"
 #include "engine/backends/sdl/QuarterTurn.h"
 #include "engine/backends/sdl/SdlImage.h"
 #include "engine/backends/sdl/SdlScaledBlend.h"
@@ -578,9 +579,24 @@ void SdlBackend::planFrame(const DrawList& list, const View& view) {
     if (command.quad.texture && !p.blend.skip && (!p.image || p.image->context() != ctx_.get() || textureMissing))
       ++picturesNotDrawn_;
     // What a clip draws may be laid back only in part, so only quads outside clips cover.
-    if (!shortcuts_ || depth > 0 || !p.opaque || p.blend.skip || p.offFrame) continue;
-    covers_.add(i, corners);
+    if (!shortcuts_ || depth > 0 || p.blend.skip || p.offFrame) continue;
+    if (p.opaque)
+      covers_.add(i, corners);
+    else if (const std::optional<PixelBox> core = opaqueCoreOf(command.quad, p, corners))
+      covers_.add(i, *core);
   }
+}
+
+std::optional<PixelBox> SdlBackend::opaqueCoreOf(const DrawQuad& quad, const QuadPlan& p, const Vec2 (&window)[4]) {
+  // A smaller cover saves less than the questions it adds.
+  constexpr int kLeastCorePixels = 64 * 64;
+  if (!p.texture || p.upright || !p.copiesOpaqueTexels) return std::nullopt;
+  SDL_Vertex corners[4];
+  for (int k = 0; k < 4; ++k) corners[k] = {{window[k].x, window[k].y}, {}, {}};
+  const std::optional<RectDraw> rect =
+      rectDrawOf(quad, corners, static_cast<float>(p.image->width()), static_cast<float>(p.image->height()));
+  if (!rect || rect->pixels.w * rect->pixels.h < kLeastCorePixels) return std::nullopt;
+  return opaqueCore(p.image->alpha(), rect->texels, rect->pixels);
 }
 
 void SdlBackend::drawQuad(size_t order, const DrawQuad& given, const View& view) {

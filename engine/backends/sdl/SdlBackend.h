@@ -114,6 +114,9 @@ class SdlBackend : public Backend {
   QuadPlan plan(const DrawQuad& quad, const Vec2 (&window)[4], bool onFrame) const;
   // Plans every quad of the list and, with the shortcuts, finds the covers.
   void planFrame(const DrawList& list, const View& view);
+  // The pixels a blended picture drawn as a rectangle copy paints over all the same: those of its
+  // opaque core. None for a quad of another kind, or a small one.
+  static std::optional<PixelBox> opaqueCoreOf(const DrawQuad& quad, const QuadPlan& p, const Vec2 (&window)[4]);
   void drawQuad(size_t order, const DrawQuad& quad, const View& view);
   static std::optional<RectDraw> rectDrawOf(const DrawQuad& quad, const SDL_Vertex (&corners)[4], float texW,
                                             float texH);
