@@ -583,7 +583,7 @@ void SdlBackend::planFrame(const DrawList& list, const View& view) {
     if (p.opaque)
       covers_.add(i, corners);
     else if (const std::optional<PixelBox> core = opaqueCoreOf(command.quad, p, corners))
-      covers_.add(i, *core);
+      covers_.add(i, plans_[i].core = *core);
   }
 }
 
@@ -721,9 +721,18 @@ void SdlBackend::drawRect(size_t order, const QuadPlan& p, const RectDraw& d, Co
   if ((scaled || modulated) && shortcuts_ && ctx_->software() && !p.opaque && p.blend.mode == SDL_BLENDMODE_BLEND &&
       p.blend.variant == TextureVariant::Straight && texture && texture == p.texture) {
     const ClipRect& area = currentArea();
-    const ScaledBlendDraw own{
-        texture, p.image->straightTexels(), texels, d.pixels, {area.x, area.y, area.w, area.h}, color, canvasW_,
-        canvasH_};
+    const int coreLeft = static_cast<int>(std::ceil(p.core.left)), coreTop = static_cast<int>(std::ceil(p.core.top));
+    const SDL_Rect core{coreLeft, coreTop, std::max(0, static_cast<int>(std::floor(p.core.right)) - coreLeft),
+                        std::max(0, static_cast<int>(std::floor(p.core.bottom)) - coreTop)};
+    const ScaledBlendDraw own{texture,
+                              p.image->straightTexels(),
+                              texels,
+                              d.pixels,
+                              {area.x, area.y, area.w, area.h},
+                              color,
+                              canvasW_,
+                              canvasH_,
+                              core};
     if (renderScaledBlend(r, own, blendScratch_)) return;
   }
   if (!texture) {

@@ -86,6 +86,7 @@ class SdlBackend : public Backend {
     bool upright = false;             // image is a turned copy of the source, drawn whole
     bool squared = false;             // the quad is turned by quarters: drawn upright on its rectangle
     bool offFrame = false;            // touches no pixel of the frame: its picture is left as it is
+    PixelBox core;                    // with the shortcuts, where its opaque core covers the frame
   };
   // How a box of a triangle's pixels is drawn.
   enum class Paint { Skip, Copy, Blend };

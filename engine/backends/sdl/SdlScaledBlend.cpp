@@ -129,8 +129,20 @@ bool renderScaledBlend(SDL_Renderer* renderer, const ScaledBlendDraw& draw, std:
   const SDL_Rect& box = rects->pixels;
   scratch.resize(static_cast<size_t>(box.w) * static_cast<size_t>(box.h));
   SDL_Texture* target = SDL_GetRenderTarget(renderer);
-  if (!target || SDL_RenderReadPixels(renderer, &box, SDL_PIXELFORMAT_ARGB8888, scratch.data(), box.w * 4) != 0)
-    return false;
+  if (!target) return false;
+  // The blend keeps none of what lies under an opaque texel at full alpha, so the pixels there are
+  // left as the scratch holds them and only the bands round them read.
+  SDL_Rect inside{};
+  if (!SDL_IntersectRect(&box, &draw.opaque, &inside)) inside = {box.x, box.y + box.h, box.w, 0};
+  const SDL_Rect bands[] = {{box.x, box.y, box.w, inside.y - box.y},
+                            {box.x, inside.y + inside.h, box.w, box.y + box.h - inside.y - inside.h},
+                            {box.x, inside.y, inside.x - box.x, inside.h},
+                            {inside.x + inside.w, inside.y, box.x + box.w - inside.x - inside.w, inside.h}};
+  for (const SDL_Rect& band : bands) {
+    if (band.w <= 0 || band.h <= 0) continue;
+    uint32_t* into = scratch.data() + static_cast<ptrdiff_t>(band.y - box.y) * box.w + (band.x - box.x);
+    if (SDL_RenderReadPixels(renderer, &band, SDL_PIXELFORMAT_ARGB8888, into, box.w * 4) != 0) return false;
+  }
   blendScaled(draw.picture.data(), texW, *rects, draw.mod, scratch.data(), box.w);
   return SDL_UpdateTexture(target, &box, scratch.data(), box.w * 4) == 0;
 }

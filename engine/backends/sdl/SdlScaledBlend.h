@@ -43,6 +43,8 @@ struct ScaledBlendDraw {
   SDL_Rect texels, pixels, clip;
   Color4B mod;
   int targetW, targetH;
+  // Pixels set from opaque texels at full alpha alone, whatever lies under them: not read back.
+  SDL_Rect opaque{};
 };
 bool renderScaledBlend(SDL_Renderer* renderer, const ScaledBlendDraw& draw, std::vector<uint32_t>& scratch);
 
