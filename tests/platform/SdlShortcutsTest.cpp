@@ -250,7 +250,9 @@ class SdlShortcutsTest : public ::testing::Test {
                           {{420, 760, 280.5f, 330.25f}, {255, 255, 255, 128}},
                           {{15.25f, 20.75f, 690.5f, 600.5f}, {255, 255, 255, 255}},
                           // Its rim forty pixels wide, over the frame's edges.
-                          {{-600, 100, 1600, 960}, {255, 255, 255, 255}}};
+                          {{-600, 100, 1600, 960}, {255, 255, 255, 255}},
+                          // Over the design area's edge, inside a wider window.
+                          {{-50, 300, 400, 250}, {255, 255, 255, 255}}};
     for (const Case& c : cases)
       for (const TextureData* picture : {&p.framed, &p.framedNearest}) {
         list.addQuad(quad(none, c.at, c.color, picture));

@@ -78,7 +78,7 @@ __m128i blendedPair(__m128i texels, __m128i under, __m128i mod) {
 }  // namespace
 
 void blendScaled(const uint32_t* picture, int texelPitch, const ScaledBlendRects& rects, Color4B mod, uint32_t* target,
-                 int targetPitch) {
+                 int targetPitch, const SDL_Rect& copied) {
   const SDL_Rect& s = rects.texels;
   const SDL_Rect& d = rects.pixels;
   const uint32_t stepY = (static_cast<uint32_t>(s.h) << 16) / static_cast<uint32_t>(d.h);
@@ -88,14 +88,12 @@ void blendScaled(const uint32_t* picture, int texelPitch, const ScaledBlendRects
   const __m128i zero = _mm_setzero_si128();
   const __m128i mods = _mm_set_epi16(mod.a, mod.r, mod.g, mod.b, mod.a, mod.r, mod.g, mod.b);
 #endif
-  uint32_t posY = stepY / 2;
-  for (int y = 0; y < d.h; ++y, posY += stepY) {
-    const uint32_t* row = first + static_cast<ptrdiff_t>(posY >> 16) * texelPitch;
-    uint32_t* out = target + static_cast<ptrdiff_t>(y) * targetPitch;
-    uint32_t posX = stepX / 2;
-    int x = 0;
+  // The texel positions of pixels from..to of a row, as SDL steps them from the row's start.
+  const auto blendRun = [&](const uint32_t* row, uint32_t* out, int from, int to) {
+    uint32_t posX = stepX / 2 + static_cast<uint32_t>(from) * stepX;
+    int x = from;
 #if defined(__SSE2__)
-    for (; x + 4 <= d.w; x += 4) {
+    for (; x + 4 <= to; x += 4) {
       uint32_t picked[4];
       for (uint32_t& texel : picked) {
         texel = row[posX >> 16];
@@ -108,7 +106,21 @@ void blendScaled(const uint32_t* picture, int texelPitch, const ScaledBlendRects
       _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(low, high));
     }
 #endif
-    for (; x < d.w; ++x, posX += stepX) out[x] = blended(row[posX >> 16], out[x], mod);
+    for (; x < to; ++x, posX += stepX) out[x] = blended(row[posX >> 16], out[x], mod);
+  };
+  const int copiedRight = copied.x + copied.w, copiedBottom = copied.y + copied.h;
+  uint32_t posY = stepY / 2;
+  for (int y = 0; y < d.h; ++y, posY += stepY) {
+    const uint32_t* row = first + static_cast<ptrdiff_t>(posY >> 16) * texelPitch;
+    uint32_t* out = target + static_cast<ptrdiff_t>(y) * targetPitch;
+    if (y < copied.y || y >= copiedBottom || copied.w <= 0) {
+      blendRun(row, out, 0, d.w);
+      continue;
+    }
+    blendRun(row, out, 0, copied.x);
+    uint32_t posX = stepX / 2 + static_cast<uint32_t>(copied.x) * stepX;
+    for (int x = copied.x; x < copiedRight; ++x, posX += stepX) out[x] = row[posX >> 16];
+    blendRun(row, out, copiedRight, d.w);
   }
 }
 
@@ -143,7 +155,11 @@ bool renderScaledBlend(SDL_Renderer* renderer, const ScaledBlendDraw& draw, std:
     uint32_t* into = scratch.data() + static_cast<ptrdiff_t>(band.y - box.y) * box.w + (band.x - box.x);
     if (SDL_RenderReadPixels(renderer, &band, SDL_PIXELFORMAT_ARGB8888, into, box.w * 4) != 0) return false;
   }
-  blendScaled(draw.picture.data(), texW, *rects, draw.mod, scratch.data(), box.w);
+  // Without a colour or alpha an opaque texel is the very pixel the blend gives.
+  const bool plain = draw.mod.r == 255 && draw.mod.g == 255 && draw.mod.b == 255 && draw.mod.a == 255;
+  const SDL_Rect copied =
+      plain && inside.w > 0 ? SDL_Rect{inside.x - box.x, inside.y - box.y, inside.w, inside.h} : SDL_Rect{};
+  blendScaled(draw.picture.data(), texW, *rects, draw.mod, scratch.data(), box.w, copied);
   return SDL_UpdateTexture(target, &box, scratch.data(), box.w * 4) == 0;
 }
 

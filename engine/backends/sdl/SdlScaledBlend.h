@@ -28,9 +28,11 @@ struct ScaledBlendRects {
 std::optional<ScaledBlendRects> clippedScaledRects(const SDL_Rect& texels, int texW, int texH, const SDL_Rect& pixels,
                                                    const SDL_Rect& clip);
 // Blends the kept texels (of a picture whose rows are `texelPitch` pixels apart) into `target`,
-// the kept pixels' own w x h block, rows `targetPitch` pixels apart, through `mod`.
+// the kept pixels' own w x h block, rows `targetPitch` pixels apart, through `mod`; the pixels of
+// `copied` (in the block) take their texels as they are, which is what the blend gives them where
+// every texel under them is opaque and `mod` is plain.
 void blendScaled(const uint32_t* picture, int texelPitch, const ScaledBlendRects& rects, Color4B mod, uint32_t* target,
-                 int targetPitch);
+                 int targetPitch, const SDL_Rect& copied);
 
 // SDL_RenderCopy of `texels` onto `pixels` (inside the w x h current target, clipped to `clip`) in
 // SDL_BLENDMODE_BLEND through `mod`, done by the pass above with `picture`, the texture's own
