@@ -34,7 +34,7 @@ using Fill = std::function<void(int x, int y, Uint8* rgba)>;
 class SdlShortcutsTest : public ::testing::Test {
  protected:
   struct Pictures {
-    TextureData tile, fog, vignette, button, panel, sheet, glass, dot;
+    TextureData tile, fog, vignette, button, panel, sheet, glass, dot, framed, framedNearest;
   };
 
   void SetUp() override {
@@ -58,6 +58,12 @@ class SdlShortcutsTest : public ::testing::Test {
       p[0] = x * 6, p[1] = 250 - y * 9, p[2] = (x * y) % 256, p[3] = static_cast<Uint8>((x * 7 + y * 37) % 256);
     });
     write("dot.png", 1, 1, [](int, int, Uint8* p) { p[0] = 250, p[1] = 120, p[2] = 30, p[3] = 190; });
+    // A panel's picture: opaque within a translucent rim five texels wide and clear round corners.
+    write("framed.png", 200, 120, [](int x, int y, Uint8* p) {
+      const int edge = std::min(std::min(x, 199 - x), std::min(y, 119 - y));
+      const bool corner = std::hypot(std::max(0, std::abs(x - 100) - 88), std::max(0, std::abs(y - 60) - 48)) > 12;
+      p[0] = 40 + x % 60, p[1] = 30 + y % 40, p[2] = 25, p[3] = corner ? 0 : edge < 5 ? 100 + edge * 20 : 255;
+    });
   }
 
   void write(const char* name, int w, int h, const Fill& fill) {
@@ -151,14 +157,25 @@ class SdlShortcutsTest : public ::testing::Test {
     return list;
   }
 
+  static void addTiles(DrawList& list, const Pictures& p) {
+    for (int row = 0; row < 20; ++row)
+      for (int column = 0; column < 11; ++column)
+        list.addQuad(
+            quad(AffineTransform::identity(), {column * 66.0f, row * 66.0f, 66, 66}, {255, 255, 255, 255}, &p.tile));
+  }
+
+  // The colours and alphas pictures are blended through: none, alpha alone, colour alone, both, and
+  // the edges of the range.
+  static constexpr Color4B kMods[] = {{255, 255, 255, 255}, {255, 255, 255, 128}, {200, 100, 50, 255},
+                                      {0, 255, 128, 77},    {255, 255, 255, 2},   {90, 200, 255, 254},
+                                      {255, 255, 255, 0}};
+
   // Pictures scaled and blended with a colour and alpha: up and down, by odd factors, to and from
   // one pixel, crossing each edge of a clip box and of the frame.
   static DrawList scaledFrame(const Pictures& p) {
     DrawList list;
     const AffineTransform none = AffineTransform::identity();
-    for (int row = 0; row < 20; ++row)
-      for (int column = 0; column < 11; ++column)
-        list.addQuad(quad(none, {column * 66.0f, row * 66.0f, 66, 66}, {255, 255, 255, 255}, &p.tile));
+    addTiles(list, p);
     struct Case {
       const TextureData* picture;
       Size size;
@@ -166,11 +183,9 @@ class SdlShortcutsTest : public ::testing::Test {
     const Case cases[] = {{&p.glass, {100, 61}}, {&p.glass, {20, 13}}, {&p.glass, {37, 50}},   {&p.glass, {121.5f, 9}},
                           {&p.dot, {45, 33}},    {&p.glass, {1, 1}},   {&p.button, {97, 203}}, {&p.panel, {333, 157}},
                           {&p.sheet, {63, 33}},  {&p.tile, {131, 67}}};
-    const Color4B colors[] = {{255, 255, 255, 255}, {255, 255, 255, 128}, {200, 100, 50, 255}, {0, 255, 128, 77},
-                              {255, 255, 255, 2},   {90, 200, 255, 254},  {255, 255, 255, 0}};
     int k = 0;
     for (const Case& c : cases)
-      for (const Color4B& color : colors) {
+      for (const Color4B& color : kMods) {
         const float x = 5.25f + (k % 5) * 140, y = 1000 - (k / 5) * 72.5f;
         list.addQuad(
             quad(none, {x, y, c.size.width, c.size.height}, color, c.picture, BlendFunc::ALPHA_NON_PREMULTIPLIED));
@@ -185,6 +200,68 @@ class SdlShortcutsTest : public ::testing::Test {
     for (Vec2 at : {Vec2{-40, 600}, Vec2{680, 600}, Vec2{300, -30}, Vec2{300, 1250}})
       list.addQuad(
           quad(none, {at.x, at.y, 90, 70}, {255, 255, 255, 200}, &p.glass, BlendFunc::ALPHA_NON_PREMULTIPLIED));
+    return list;
+  }
+
+  // Pictures blended texel for texel with a colour and alpha: at whole and part pixels, over each
+  // edge of a clip box and of the frame.
+  static DrawList modulatedFrame(const Pictures& p) {
+    DrawList list;
+    const AffineTransform none = AffineTransform::identity();
+    addTiles(list, p);
+    list.addQuad(quad(none, {0, 0, 720, 340}, {200, 100, 50, 200}, &p.panel));
+    const TextureData* pictures[] = {&p.glass, &p.button, &p.tile, &p.dot, &p.framed, &p.panel};
+    int k = 0;
+    for (const TextureData* picture : pictures)
+      for (const Color4B& color : kMods) {
+        const float x = 3.5f + static_cast<float>(k % 6) * 118, y = 1100 - static_cast<float>(k / 6) * 110.5f;
+        list.addQuad(quad(none, {x, y, picture->pixelSize.width, picture->pixelSize.height}, color, picture));
+        ++k;
+      }
+    list.beginClip(quad(none, {200.5f, 300, 300, 250.25f}, {}), false);
+    for (Vec2 at : {Vec2{150, 400}, Vec2{450, 400}, Vec2{300, 260}, Vec2{300, 520}, Vec2{160, 270}, Vec2{470, 510}})
+      list.addQuad(quad(none, {at.x, at.y, 130, 130}, {230, 230, 255, 180}, &p.button));
+    list.endClip();
+    for (Vec2 at : {Vec2{-40, 600}, Vec2{680, 600}, Vec2{300, -30}, Vec2{300, 1250}})
+      list.addQuad(quad(none, {at.x, at.y, 37, 23}, {255, 200, 255, 200}, &p.glass));
+    return list;
+  }
+
+  // Panels whose pictures are opaque within a translucent rim, blended over a busy frame that they
+  // hide but for their rims: texel for texel and scaled up and down, sampled by nearest texel and
+  // linearly, at part pixels, in a colour, and in a clip, where they hide nothing.
+  static DrawList coveredFrame(const Pictures& p) {
+    DrawList list;
+    const AffineTransform none = AffineTransform::identity();
+    addTiles(list, p);
+    for (int i = 0; i < 12; ++i)
+      list.addQuad(quad(none, {i * 61.5f, 40 + i * 97.25f, 66, 66}, {255, 255, 255, 200}, &p.fog));
+    list.addQuad(quad(AffineTransform{0.6666f, 0, 0, 1, 0, 0}, {0, 0, 1080, 1280}, {255, 255, 255, 255}, &p.vignette));
+    list.addQuad(quad(none, {0, 0, 720, 1280}, {0, 0, 0, 160}));
+    struct Case {
+      Rect at;
+      Color4B color;
+    };
+    const Case cases[] = {{{10.5f, 1100.25f, 200, 120}, {255, 255, 255, 255}},
+                          {{230, 1150, 431.5f, 77}, {180, 200, 255, 255}},
+                          {{20, 780.75f, 150.5f, 300}, {255, 255, 255, 255}},
+                          {{200.25f, 820, 90, 61}, {255, 255, 255, 255}},
+                          {{320, 700, 64, 64}, {255, 255, 255, 255}},
+                          {{420, 760, 280.5f, 330.25f}, {255, 255, 255, 128}},
+                          {{15.25f, 20.75f, 690.5f, 600.5f}, {255, 255, 255, 255}},
+                          // Its rim forty pixels wide, over the frame's edges.
+                          {{-600, 100, 1600, 960}, {255, 255, 255, 255}},
+                          // Over the design area's edge, inside a wider window.
+                          {{-50, 300, 400, 250}, {255, 255, 255, 255}}};
+    for (const Case& c : cases)
+      for (const TextureData* picture : {&p.framed, &p.framedNearest}) {
+        list.addQuad(quad(none, c.at, c.color, picture));
+        list.addQuad(quad(none, {c.at.origin.x + 30, c.at.origin.y + 20, 66, 66}, {255, 255, 255, 255}, &p.button));
+      }
+    list.beginClip(quad(none, {100, 100, 400, 300}, {}), false);
+    list.addQuad(quad(none, {90, 110, 300, 200}, {255, 255, 255, 255}, &p.framed));
+    list.endClip();
+    list.addQuad(quad(none, {200, 600, 250, 260}, {255, 255, 255, 255}, &p.framedNearest));
     return list;
   }
 
@@ -207,8 +284,12 @@ class SdlShortcutsTest : public ::testing::Test {
                                  {&p.panel, "panel.png"},
                                  {&p.sheet, "sheet.png"},
                                  {&p.glass, "glass.png"},
-                                 {&p.dot, "dot.png"}})
+                                 {&p.dot, "dot.png"},
+                                 {&p.framed, "framed.png"}})
       *texture = backend->loadImage((dir / name).string());
+    // Loaded apart: a picture once drawn by nearest texel stays so.
+    p.framedNearest = backend->loadImage((dir / "framed.png").string());
+    p.framedNearest.nearestSampling = true;
     const DrawList list = frame(p);
     backend->drawFrame(list, {40, 40, 40, 255}, view);
     const std::string path = (dir / "frame.png").string();
@@ -249,4 +330,20 @@ TEST_F(SdlShortcutsTest, ScaledBlendsGiveSdlsOwnBytes) {
     for (size_t i = 0; i < sdls.size(); ++i) differing += sdls[i] != own[i];
     EXPECT_EQ(differing, 0u);
   }
+}
+
+TEST_F(SdlShortcutsTest, EachShortcutsFrameGivesSdlsOwnBytes) {
+  const std::pair<const char*, DrawList (*)(const Pictures&)> frames[] = {{"modulated", &modulatedFrame},
+                                                                          {"covered", &coveredFrame}};
+  for (auto [name, frame] : frames)
+    for (engine::Size window : {engine::Size{720, 1280}, engine::Size{540, 960}, engine::Size{500, 700}}) {
+      SCOPED_TRACE(testing::Message() << name << ", " << window.width << " x " << window.height);
+      const std::vector<Uint8> sdls = drawn(window, false, frame);
+      if (sdls.empty()) GTEST_SKIP() << "SDL's offscreen video driver is unavailable";
+      const std::vector<Uint8> own = drawn(window, true, frame);
+      ASSERT_EQ(own.size(), sdls.size());
+      size_t differing = 0;
+      for (size_t i = 0; i < sdls.size(); ++i) differing += sdls[i] != own[i];
+      EXPECT_EQ(differing, 0u);
+    }
 }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+#include "engine/backends/sdl/OpaqueCore.h"
 #include "engine/backends/sdl/QuarterTurn.h"
 #include "engine/backends/sdl/SdlImage.h"
 #include "engine/backends/sdl/SdlScaledBlend.h"
@@ -578,9 +579,24 @@ void SdlBackend::planFrame(const DrawList& list, const View& view) {
     if (command.quad.texture && !p.blend.skip && (!p.image || p.image->context() != ctx_.get() || textureMissing))
       ++picturesNotDrawn_;
     // What a clip draws may be laid back only in part, so only quads outside clips cover.
-    if (!shortcuts_ || depth > 0 || !p.opaque || p.blend.skip || p.offFrame) continue;
-    covers_.add(i, corners);
+    if (!shortcuts_ || depth > 0 || p.blend.skip || p.offFrame) continue;
+    if (p.opaque)
+      covers_.add(i, corners);
+    else if (const std::optional<PixelBox> core = opaqueCoreOf(command.quad, p, corners))
+      covers_.add(i, plans_[i].core = *core);
   }
+}
+
+std::optional<PixelBox> SdlBackend::opaqueCoreOf(const DrawQuad& quad, const QuadPlan& p, const Vec2 (&window)[4]) {
+  // A smaller cover saves less than the questions it adds.
+  constexpr int kLeastCorePixels = 64 * 64;
+  if (!p.texture || p.upright || !p.copiesOpaqueTexels) return std::nullopt;
+  SDL_Vertex corners[4];
+  for (int k = 0; k < 4; ++k) corners[k] = {{window[k].x, window[k].y}, {}, {}};
+  const std::optional<RectDraw> rect =
+      rectDrawOf(quad, corners, static_cast<float>(p.image->width()), static_cast<float>(p.image->height()));
+  if (!rect || rect->pixels.w * rect->pixels.h < kLeastCorePixels) return std::nullopt;
+  return opaqueCore(p.image->alpha(), rect->texels, rect->pixels);
 }
 
 void SdlBackend::drawQuad(size_t order, const DrawQuad& given, const View& view) {
@@ -699,12 +715,24 @@ void SdlBackend::drawRect(size_t order, const QuadPlan& p, const RectDraw& d, Co
                     static_cast<int>(b.bottom - b.top)};
   };
   SDL_Renderer* r = ctx_->renderer();
-  if (scaled && shortcuts_ && ctx_->software() && !p.opaque && p.blend.mode == SDL_BLENDMODE_BLEND &&
-      p.blend.variant == TextureVariant::Straight && texture == p.texture) {
+  // SDL blends a picture without a colour or alpha through passes of its own, but one scaled, or
+  // drawn with either, texel by texel.
+  const bool modulated = color.r != 255 || color.g != 255 || color.b != 255 || color.a != 255;
+  if ((scaled || modulated) && shortcuts_ && ctx_->software() && !p.opaque && p.blend.mode == SDL_BLENDMODE_BLEND &&
+      p.blend.variant == TextureVariant::Straight && texture && texture == p.texture) {
     const ClipRect& area = currentArea();
-    const ScaledBlendDraw own{
-        texture, p.image->straightTexels(), texels, d.pixels, {area.x, area.y, area.w, area.h}, color, canvasW_,
-        canvasH_};
+    const int coreLeft = static_cast<int>(std::ceil(p.core.left)), coreTop = static_cast<int>(std::ceil(p.core.top));
+    const SDL_Rect core{coreLeft, coreTop, std::max(0, static_cast<int>(std::floor(p.core.right)) - coreLeft),
+                        std::max(0, static_cast<int>(std::floor(p.core.bottom)) - coreTop)};
+    const ScaledBlendDraw own{texture,
+                              p.image->straightTexels(),
+                              texels,
+                              d.pixels,
+                              {area.x, area.y, area.w, area.h},
+                              color,
+                              canvasW_,
+                              canvasH_,
+                              core};
     if (renderScaledBlend(r, own, blendScratch_)) return;
   }
   if (!texture) {

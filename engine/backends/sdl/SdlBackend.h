@@ -86,6 +86,7 @@ class SdlBackend : public Backend {
     bool upright = false;             // image is a turned copy of the source, drawn whole
     bool squared = false;             // the quad is turned by quarters: drawn upright on its rectangle
     bool offFrame = false;            // touches no pixel of the frame: its picture is left as it is
+    PixelBox core;                    // with the shortcuts, where its opaque core covers the frame
   };
   // How a box of a triangle's pixels is drawn.
   enum class Paint { Skip, Copy, Blend };
@@ -114,6 +115,9 @@ class SdlBackend : public Backend {
   QuadPlan plan(const DrawQuad& quad, const Vec2 (&window)[4], bool onFrame) const;
   // Plans every quad of the list and, with the shortcuts, finds the covers.
   void planFrame(const DrawList& list, const View& view);
+  // The pixels a blended picture drawn as a rectangle copy paints over all the same: those of its
+  // opaque core. None for a quad of another kind, or a small one.
+  static std::optional<PixelBox> opaqueCoreOf(const DrawQuad& quad, const QuadPlan& p, const Vec2 (&window)[4]);
   void drawQuad(size_t order, const DrawQuad& quad, const View& view);
   static std::optional<RectDraw> rectDrawOf(const DrawQuad& quad, const SDL_Vertex (&corners)[4], float texW,
                                             float texH);

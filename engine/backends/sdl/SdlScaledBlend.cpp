@@ -78,7 +78,7 @@ __m128i blendedPair(__m128i texels, __m128i under, __m128i mod) {
 }  // namespace
 
 void blendScaled(const uint32_t* picture, int texelPitch, const ScaledBlendRects& rects, Color4B mod, uint32_t* target,
-                 int targetPitch) {
+                 int targetPitch, const SDL_Rect& copied) {
   const SDL_Rect& s = rects.texels;
   const SDL_Rect& d = rects.pixels;
   const uint32_t stepY = (static_cast<uint32_t>(s.h) << 16) / static_cast<uint32_t>(d.h);
@@ -88,14 +88,12 @@ void blendScaled(const uint32_t* picture, int texelPitch, const ScaledBlendRects
   const __m128i zero = _mm_setzero_si128();
   const __m128i mods = _mm_set_epi16(mod.a, mod.r, mod.g, mod.b, mod.a, mod.r, mod.g, mod.b);
 #endif
-  uint32_t posY = stepY / 2;
-  for (int y = 0; y < d.h; ++y, posY += stepY) {
-    const uint32_t* row = first + static_cast<ptrdiff_t>(posY >> 16) * texelPitch;
-    uint32_t* out = target + static_cast<ptrdiff_t>(y) * targetPitch;
-    uint32_t posX = stepX / 2;
-    int x = 0;
+  // The texel positions of pixels from..to of a row, as SDL steps them from the row's start.
+  const auto blendRun = [&](const uint32_t* row, uint32_t* out, int from, int to) {
+    uint32_t posX = stepX / 2 + static_cast<uint32_t>(from) * stepX;
+    int x = from;
 #if defined(__SSE2__)
-    for (; x + 4 <= d.w; x += 4) {
+    for (; x + 4 <= to; x += 4) {
       uint32_t picked[4];
       for (uint32_t& texel : picked) {
         texel = row[posX >> 16];
@@ -108,7 +106,21 @@ void blendScaled(const uint32_t* picture, int texelPitch, const ScaledBlendRects
       _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(low, high));
     }
 #endif
-    for (; x < d.w; ++x, posX += stepX) out[x] = blended(row[posX >> 16], out[x], mod);
+    for (; x < to; ++x, posX += stepX) out[x] = blended(row[posX >> 16], out[x], mod);
+  };
+  const int copiedRight = copied.x + copied.w, copiedBottom = copied.y + copied.h;
+  uint32_t posY = stepY / 2;
+  for (int y = 0; y < d.h; ++y, posY += stepY) {
+    const uint32_t* row = first + static_cast<ptrdiff_t>(posY >> 16) * texelPitch;
+    uint32_t* out = target + static_cast<ptrdiff_t>(y) * targetPitch;
+    if (y < copied.y || y >= copiedBottom || copied.w <= 0) {
+      blendRun(row, out, 0, d.w);
+      continue;
+    }
+    blendRun(row, out, 0, copied.x);
+    uint32_t posX = stepX / 2 + static_cast<uint32_t>(copied.x) * stepX;
+    for (int x = copied.x; x < copiedRight; ++x, posX += stepX) out[x] = row[posX >> 16];
+    blendRun(row, out, copiedRight, d.w);
   }
 }
 
@@ -118,8 +130,10 @@ bool renderScaledBlend(SDL_Renderer* renderer, const ScaledBlendDraw& draw, std:
   Uint32 format = 0;
   int texW = 0, texH = 0;
   SDL_ScaleMode sampling = SDL_ScaleModeLinear;
+  // Texel for pixel, the sampling picks nothing.
+  const bool scaled = draw.texels.w != p.w || draw.texels.h != p.h;
   if (SDL_QueryTexture(draw.texture, &format, nullptr, &texW, &texH) != 0 || format != SDL_PIXELFORMAT_ARGB8888 ||
-      SDL_GetTextureScaleMode(draw.texture, &sampling) != 0 || sampling != SDL_ScaleModeNearest ||
+      SDL_GetTextureScaleMode(draw.texture, &sampling) != 0 || (scaled && sampling != SDL_ScaleModeNearest) ||
       draw.picture.size() != static_cast<size_t>(texW) * static_cast<size_t>(texH))
     return false;
   const std::optional<ScaledBlendRects> rects = clippedScaledRects(draw.texels, texW, texH, p, draw.clip);
@@ -127,9 +141,25 @@ bool renderScaledBlend(SDL_Renderer* renderer, const ScaledBlendDraw& draw, std:
   const SDL_Rect& box = rects->pixels;
   scratch.resize(static_cast<size_t>(box.w) * static_cast<size_t>(box.h));
   SDL_Texture* target = SDL_GetRenderTarget(renderer);
-  if (!target || SDL_RenderReadPixels(renderer, &box, SDL_PIXELFORMAT_ARGB8888, scratch.data(), box.w * 4) != 0)
-    return false;
-  blendScaled(draw.picture.data(), texW, *rects, draw.mod, scratch.data(), box.w);
+  if (!target) return false;
+  // The blend keeps none of what lies under an opaque texel at full alpha, so the pixels there are
+  // left as the scratch holds them and only the bands round them read.
+  SDL_Rect inside{};
+  if (!SDL_IntersectRect(&box, &draw.opaque, &inside)) inside = {box.x, box.y + box.h, box.w, 0};
+  const SDL_Rect bands[] = {{box.x, box.y, box.w, inside.y - box.y},
+                            {box.x, inside.y + inside.h, box.w, box.y + box.h - inside.y - inside.h},
+                            {box.x, inside.y, inside.x - box.x, inside.h},
+                            {inside.x + inside.w, inside.y, box.x + box.w - inside.x - inside.w, inside.h}};
+  for (const SDL_Rect& band : bands) {
+    if (band.w <= 0 || band.h <= 0) continue;
+    uint32_t* into = scratch.data() + static_cast<ptrdiff_t>(band.y - box.y) * box.w + (band.x - box.x);
+    if (SDL_RenderReadPixels(renderer, &band, SDL_PIXELFORMAT_ARGB8888, into, box.w * 4) != 0) return false;
+  }
+  // Without a colour or alpha an opaque texel is the very pixel the blend gives.
+  const bool plain = draw.mod.r == 255 && draw.mod.g == 255 && draw.mod.b == 255 && draw.mod.a == 255;
+  const SDL_Rect copied =
+      plain && inside.w > 0 ? SDL_Rect{inside.x - box.x, inside.y - box.y, inside.w, inside.h} : SDL_Rect{};
+  blendScaled(draw.picture.data(), texW, *rects, draw.mod, scratch.data(), box.w, copied);
   return SDL_UpdateTexture(target, &box, scratch.data(), box.w * 4) == 0;
 }
 
