@@ -136,6 +136,12 @@ std::vector<Files::Staged> Files::stageAll(std::span<const Replacement> files) {
     // A name of its own, so that another writer of the same file never truncates or renames it.
     Staged& s = staged[i];
     s.path = files[i].path;
+    s.inPlace = files[i].inPlace;
+    if (s.inPlace) {
+      fds[i] = ::open(s.path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+      if (fds[i] < 0) s.error = errno;
+      continue;
+    }
     s.temporary = files[i].path + ".tmp-XXXXXX";
     fds[i] = ::mkostemp(s.temporary.data(), O_CLOEXEC);
     if (fds[i] < 0) {
@@ -173,6 +179,7 @@ std::vector<Files::Staged> Files::stageAll(std::span<const Replacement> files) {
 }
 
 bool Files::replaceStaged(Staged& file) {
+  if (file.inPlace && file.error == 0) return true;
   if (file.error == 0 && ::rename(file.temporary.c_str(), file.path.c_str()) == 0) {
     file.temporary.clear();
     return true;
@@ -181,6 +188,15 @@ bool Files::replaceStaged(Staged& file) {
   logWriteFailure(file.path, file.error);
   dropStaged(file);
   return false;
+}
+
+bool Files::holds(const std::string& path, std::string_view data) {
+  struct stat info;
+  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || static_cast<size_t>(info.st_size) != data.size())
+    return false;
+  int error = 0;
+  std::optional<std::string> there = readWhole<std::string>(path, error);
+  return there && *there == data;
 }
 
 void Files::dropStaged(Staged& file) {

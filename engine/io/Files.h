@@ -37,6 +37,9 @@ class Files {
     // Renamed only when the file of this index before it was written.
     std::optional<size_t> onlyAfter = std::nullopt;
     bool written = false;
+    // The file at the path already holds the data (see holds()): it is flushed where it is, with
+    // the others, and nothing is renamed.
+    bool inPlace = false;
   };
   static void writeAtomicAll(std::span<Replacement> files, FolderSync sync = FolderSync::Now);
   // writeAtomicAll() in two halves, for a writer that waits between them: stageAll() writes each
@@ -47,9 +50,13 @@ class Files {
     std::string path;
     std::string temporary;  // empty once renamed or dropped
     int error = 0;
+    bool inPlace = false;
   };
   static std::vector<Staged> stageAll(std::span<const Replacement> files);
   static bool replaceStaged(Staged& file);
+  // Whether the path is a regular file holding exactly these bytes; a file of another size is not
+  // read.
+  static bool holds(const std::string& path, std::string_view data);
   static void dropStaged(Staged& file);
   // Replaces `to` atomically with another name for the file at `from` (in the same folder), which
   // is already whole on the disk: nothing is copied or flushed but the folder. False, with `to` as

@@ -206,53 +206,90 @@ void StoreWriter::run() {
   }
 }
 
+// With the lock held: the files waiting that are to be renamed after no stores' batch later than
+// `latestWave`, in the order they came.
+std::vector<StoreWriter::FileJob> StoreWriter::takeFileJobs(uint64_t latestWave) {
+  std::vector<FileJob> jobs;
+  for (auto job = fileJobs_.begin(); job != fileJobs_.end();) {
+    if (job->afterWave > latestWave) {
+      ++job;
+      continue;
+    }
+    jobs.push_back(std::move(*job));
+    job = fileJobs_.erase(job);
+  }
+  return jobs;
+}
+
+// Without the lock: makes each file's bytes and flushes them to the disk with the others of this
+// call. A file for a path already in the batch is newer, and takes the older one's place.
+void StoreWriter::stageFiles(std::vector<FileJob>& jobs, std::vector<StagedFile>& batch) {
+  const size_t first = batch.size();
+  for (FileJob& job : jobs) {
+    for (size_t i = 0; i < first; ++i)
+      if (batch[i].path == job.path && !batch[i].superseded) {
+        Files::dropStaged(batch[i].staged);
+        batch[i].superseded = true;
+      }
+    std::string bytes = job.make ? job.make(job.bytes) : std::move(job.bytes);
+    if (bytes.empty() || !folderReady(job.path)) continue;
+    // A snapshot asked for again of stores that have not changed is the file already there.
+    auto there = filesWritten_.find(job.path);
+    if (there != filesWritten_.end() && there->second.bytes == bytes && stampOf(job.path) == there->second.stamp)
+      continue;
+    // So is one that the last run left with the same bytes: it is flushed where it is.
+    const bool inPlace = Files::holds(job.path, bytes);
+    batch.push_back({job.path, std::move(bytes), inPlace});
+  }
+  std::vector<Files::Replacement> files;
+  for (size_t i = first; i < batch.size(); ++i)
+    files.push_back({.path = batch[i].path, .data = batch[i].bytes, .inPlace = batch[i].inPlace});
+  std::vector<Files::Staged> staged = Files::stageAll(files);
+  for (size_t i = first; i < batch.size(); ++i) batch[i].staged = std::move(staged[i - first]);
+}
+
 void StoreWriter::runFiles() {
   std::unique_lock lock(mutex_);
   for (;;) {
     wakeFiles_.wait(lock, [this] { return !fileJobs_.empty() || (stopping_ && queue_.empty() && !busy_); });
     if (fileJobs_.empty()) return;
-    // Every file waiting is written at once, so that they share their flush to the disk; none of
-    // them is for the same path as another.
-    std::vector<FileJob> jobs(std::make_move_iterator(fileJobs_.begin()), std::make_move_iterator(fileJobs_.end()));
-    fileJobs_.clear();
     filesBusy_ = true;
-    lock.unlock();
-    std::vector<Files::Replacement> files;
-    std::vector<std::string> bytes;
-    bytes.reserve(jobs.size());
-    for (FileJob& job : jobs) {
-      bytes.push_back(job.make ? job.make(job.bytes) : std::move(job.bytes));
-      if (bytes.back().empty() || !folderReady(job.path)) continue;
-      // A snapshot asked for again of stores that have not changed is the file already there.
-      auto there = filesWritten_.find(job.path);
-      if (there != filesWritten_.end() && there->second.bytes == bytes.back() &&
-          stampOf(job.path) == there->second.stamp)
-        continue;
-      files.push_back({job.path, bytes.back()});
-    }
-    std::vector<Files::Staged> staged = Files::stageAll(files);
+    // Every file waiting is written at once, so that they share their flush to the disk. Those
+    // handed over while the batch is made and flushed join it once before its renames (the boot
+    // clock's last reading at the exit), rather than waiting for a batch and a folder flush of
+    // their own, unless they are to wait for stores the batch does not wait for.
+    std::vector<FileJob> jobs = takeFileJobs(UINT64_MAX);
     const uint64_t wave = std::max_element(jobs.begin(), jobs.end(), [](const FileJob& a, const FileJob& b) {
                             return a.afterWave < b.afterWave;
                           })->afterWave;
+    std::vector<StagedFile> batch;
+    lock.unlock();
+    stageFiles(jobs, batch);
     lock.lock();
+    if (jobs = takeFileJobs(wave); !jobs.empty()) {
+      lock.unlock();
+      stageFiles(jobs, batch);
+      lock.lock();
+    }
     wakeFiles_.wait(lock, [&] { return wavesRenamed_ >= wave; });
     lock.unlock();
-    for (size_t i = 0; i < files.size(); ++i) files[i].written = Files::replaceStaged(staged[i]);
-    for (const Files::Replacement& file : files) {
+    for (StagedFile& file : batch) {
+      if (file.superseded) continue;
+      file.written = Files::replaceStaged(file.staged);
       if (!file.written) continue;
-      fileFoldersUnsynced_.insert(folderOf(file.path));
+      if (!file.inPlace) fileFoldersUnsynced_.insert(folderOf(file.path));
       if (std::optional<FileStamp> stamp = stampOf(file.path))
-        filesWritten_[file.path] = {*stamp, std::string(file.data)};
+        filesWritten_[file.path] = {*stamp, file.bytes};
       else
         filesWritten_.erase(file.path);
     }
     lock.lock();
     syncFoldersOnceIdle(busy_, lock);
-    for (const Files::Replacement& file : files) {
-      if (file.written) continue;
+    for (StagedFile& file : batch) {
+      if (file.written || file.superseded) continue;
       const bool newer =
           std::any_of(fileJobs_.begin(), fileJobs_.end(), [&](const FileJob& j) { return j.path == file.path; });
-      if (!newer) failedFiles_[file.path] = std::string(file.data);
+      if (!newer) failedFiles_[file.path] = std::move(file.bytes);
     }
     filesBusy_ = false;
     if (idle()) idle_.notify_all();
