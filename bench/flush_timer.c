@@ -1,9 +1,9 @@
-// Preloaded into the host by bench/flush_ratio.sh: times every flush to the disk, every rename and
-// link, and every wait of the main thread on a condition (the host's main thread waits on one only
+// Preloaded into the host by bench/flush_ratio.sh: times every flush to the disk, every rename,
+// link and unlink, and every wait of the main thread on a condition (the host's main thread waits on one only
 // for the store writer: at the exit, at the stores' close, at the start for the boot clock's file).
 // At the exit it appends one line to the file $FLUSH_TIMER_OUT:
-//   <wall µs> <µs the main thread waited> <µs with a flush under way> <flushes> <renames and links>
-//   <µs with a rename under way>
+//   <wall µs> <µs the main thread waited> <µs with a flush under way> <flushes> <renames, links, unlinks>
+//   <µs with one of those under way>
 // The wall runs from the library's load to the exit; a time "under way" counts once however many
 // threads flush at the same time. With $FLUSH_TIMER_NO_FLUSH=1 every flush returns at once, so that
 // the runs with and without flushes carry the same library.
@@ -115,6 +115,14 @@ int link(const char* from, const char* to) {
   const long long began = enter(&renames);
   const int result = real(from, to);
   leave(&renames, began, "link", to);
+  return result;
+}
+
+int unlink(const char* path) {
+  REAL(unlink);
+  const long long began = enter(&renames);
+  const int result = real(path);
+  leave(&renames, began, "unlink", path);
   return result;
 }
 

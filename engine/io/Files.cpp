@@ -79,6 +79,25 @@ void logWriteFailure(const std::string& path, int error) {
           std::strerror(error));
 }
 
+// Calls `each` for 0 to n - 1, up to 16 at once on threads of their own, each call waiting for the
+// disk alongside the others.
+void sideBySide(size_t n, const std::function<void(size_t)>& each) {
+  constexpr size_t kAtOnce = 16;
+  for (size_t first = 0; first < n; first += kAtOnce) {
+    const size_t end = std::min(n, first + kAtOnce);
+    std::vector<std::thread> others;
+    for (size_t i = first + 1; i < end; ++i) {
+      try {
+        others.emplace_back(each, i);
+      } catch (const std::system_error&) {
+        each(i);  // no thread to spare: this one waits alone
+      }
+    }
+    each(first);
+    for (std::thread& t : others) t.join();
+  }
+}
+
 std::string& packageNameSetting() {
   static std::string name = "com.gravelight.game";
   return name;
@@ -161,20 +180,7 @@ std::vector<Files::Staged> Files::stageAll(std::span<const Replacement> files) {
     if (staged[i].error == 0 && ::fsync(fds[i]) != 0) staged[i].error = errno;
     if (::close(fds[i]) != 0 && staged[i].error == 0) staged[i].error = errno;
   };
-  constexpr size_t kFlushesAtOnce = 16;
-  for (size_t first = 0; first < staged.size(); first += kFlushesAtOnce) {
-    const size_t end = std::min(staged.size(), first + kFlushesAtOnce);
-    std::vector<std::thread> flushing;
-    for (size_t i = first + 1; i < end; ++i) {
-      try {
-        flushing.emplace_back(flush, i);
-      } catch (const std::system_error&) {
-        flush(i);  // no thread to spare: this one waits alone
-      }
-    }
-    flush(first);
-    for (std::thread& t : flushing) t.join();
-  }
+  sideBySide(staged.size(), flush);
   return staged;
 }
 
@@ -235,6 +241,29 @@ bool Files::linkAtomic(const std::string& from, const std::string& to, FolderSyn
   }
   if (sync == FolderSync::Now) syncFolder(folderOf(to));
   return true;
+}
+
+std::optional<std::string> Files::keepAside(const std::string& path) {
+  struct stat info;
+  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink != 1 || info.st_blocks == 0)
+    return std::nullopt;
+  // A temporary name of the kind a write uses, so that one a kill leaves is cleared away alike.
+  std::string kept = path + ".tmp-XXXXXX";
+  int fd = ::mkostemp(kept.data(), O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  ::close(fd);
+  if (::unlink(kept.c_str()) == 0 && ::link(path.c_str(), kept.c_str()) == 0) return kept;
+  ::unlink(kept.c_str());
+  return std::nullopt;
+}
+
+void Files::releaseAll(std::span<const std::string> kept, const std::function<void()>& meanwhile) {
+  sideBySide(kept.size() + 1, [&](size_t i) {
+    if (i > 0)
+      ::unlink(kept[i - 1].c_str());
+    else if (meanwhile)
+      meanwhile();
+  });
 }
 
 bool Files::makeFolders(const std::string& path) {

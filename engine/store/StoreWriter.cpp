@@ -273,6 +273,10 @@ void StoreWriter::runFiles() {
     }
     wakeFiles_.wait(lock, [&] { return wavesRenamed_ >= wave; });
     lock.unlock();
+    std::vector<std::string> kept;
+    for (const StagedFile& file : batch)
+      if (!file.superseded && !file.inPlace)
+        if (std::optional<std::string> name = Files::keepAside(file.path)) kept.push_back(std::move(*name));
     for (StagedFile& file : batch) {
       if (file.superseded) continue;
       file.written = Files::replaceStaged(file.staged);
@@ -284,7 +288,7 @@ void StoreWriter::runFiles() {
         filesWritten_.erase(file.path);
     }
     lock.lock();
-    syncFoldersOnceIdle(busy_, lock);
+    Files::releaseAll(kept, [&] { syncFoldersOnceIdle(busy_, lock); });
     for (StagedFile& file : batch) {
       if (file.written || file.superseded) continue;
       const bool newer =
@@ -360,6 +364,9 @@ std::vector<bool> StoreWriter::perform(std::vector<StoreWriteJob>& group, std::v
   };
   std::vector<Plan> plans(group.size());
   std::vector<Files::Replacement> replacements;
+  // The files the renames replace, let go of side by side once they are renamed over: the previous
+  // versions' while the batch is flushed, the stores' after it.
+  std::vector<std::string> keptPrevious, keptStores;
   constexpr Files::FolderSync later = Files::FolderSync::Later;
   for (size_t i = 0; i < group.size(); ++i) {
     StoreWriteJob& job = group[i];
@@ -385,8 +392,12 @@ std::vector<bool> StoreWriter::perform(std::vector<StoreWriteJob>& group, std::v
     // name for the file the writer put there, when nothing has replaced it since, or else written
     // like the store. But a store with no file yet goes first, as a previous version alone would be
     // read as the store.
+    std::optional<std::string> previousKept = plan.keepPrevious ? Files::keepAside(previousPath) : std::nullopt;
     plan.linked = plan.keepPrevious && plan.stored && file.written && stampOf(job.path) == file.written &&
                   Files::linkAtomic(job.path, previousPath, later);
+    if (previousKept) (plan.linked ? keptPrevious : keptStores).push_back(std::move(*previousKept));
+    // Nothing to keep when the store file is the previous version now.
+    if (std::optional<std::string> storeKept = Files::keepAside(job.path)) keptStores.push_back(std::move(*storeKept));
     if (plan.keepPrevious && plan.stored && !plan.linked) {
       plan.previous = replacements.size();
       replacements.push_back({previousPath, file.lastGood});
@@ -395,7 +406,8 @@ std::vector<bool> StoreWriter::perform(std::vector<StoreWriteJob>& group, std::v
     replacements.push_back({job.path, job.text});
     if (plan.keepPrevious && !plan.stored) replacements.push_back({previousPath, file.lastGood, plan.store});
   }
-  Files::writeAtomicAll(replacements, later);
+  Files::releaseAll(keptPrevious, [&] { Files::writeAtomicAll(replacements, later); });
+  Files::releaseAll(keptStores);
   std::vector<bool> written(group.size(), false);
   for (size_t i = 0; i < group.size(); ++i) {
     StoreFileState& file = files[i];
