@@ -42,7 +42,8 @@ trap 'rm -rf "$work"' EXIT
 cc -O2 -shared -fPIC -o "$work/flush_timer.so" "$here/flush_timer.c" -ldl -lpthread
 
 # Prints one run's figures: the wall seconds seen from outside, then the timer's line (the wall,
-# the main thread's wait, the time with a flush under way, all in µs; the flushes; the renames).
+# the main thread's wait, the time with a flush under way, all in µs; the flushes; the renames,
+# links and unlinks).
 # Arguments: host index, mode ("with", "without" or "again"), replay.
 play() {
   local host="${hosts[$1]}" mode="$2" replay="$here/../tests/replays/$3"
@@ -82,7 +83,7 @@ done
 
 [ -z "${FLUSH_TIMES:-}" ] || cp "$work/times" "$FLUSH_TIMES"
 # Fields of a line: replay, host, mode, round, wall s, timer wall µs, main wait µs, flush busy µs,
-# flushes, renames.
+# flushes, renames (links and unlinks among them).
 awk -v hosts="${#hosts[@]}" -v names="${hosts[*]}" '
   function sorted(list, v,   n, i, j, t) {
     n = split(list, v, " ")
