@@ -286,8 +286,13 @@ void StoreWriter::runFiles() {
       else
         filesWritten_.erase(file.path);
     }
+    // Without the lock while the files kept aside go: a frame handing a store over waits for it.
+    Files::releaseAll(kept, [&] {
+      lock.lock();
+      syncFoldersOnceIdle(busy_, lock);
+      lock.unlock();
+    });
     lock.lock();
-    Files::releaseAll(kept, [&] { syncFoldersOnceIdle(busy_, lock); });
     for (StagedFile& file : batch) {
       if (file.written || file.superseded) continue;
       const bool newer =
