@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <random>
 #include <set>
 #include <system_error>
 #include <thread>
@@ -96,6 +98,23 @@ void sideBySide(size_t n, const std::function<void(size_t)>& each) {
     each(first);
     for (std::thread& t : others) t.join();
   }
+}
+
+// Another name for the file at `from`, free until now: "<name>.tmp-" and six letters or digits,
+// the kind a write uses, so that one a kill leaves is cleared away alike.
+std::optional<std::string> linkTemporary(const std::string& from, const std::string& name) {
+  static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  // Names of its own, apart from the game's random numbers.
+  thread_local std::minstd_rand pick(
+      static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+      static_cast<unsigned>(std::hash<std::thread::id>{}(std::this_thread::get_id())));
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    std::string temporary = name + ".tmp-";
+    for (int i = 0; i < 6; ++i) temporary += kLetters[pick() % (sizeof kLetters - 1)];
+    if (::link(from.c_str(), temporary.c_str()) == 0) return temporary;
+    if (errno != EEXIST) return std::nullopt;
+  }
+  return std::nullopt;
 }
 
 std::string& packageNameSetting() {
@@ -227,16 +246,10 @@ void Files::writeAtomicAll(std::span<Replacement> files, FolderSync sync) {
 }
 
 bool Files::linkAtomic(const std::string& from, const std::string& to, FolderSync sync) {
-  // A temporary name of the kind a write uses, so that one a kill leaves is cleared away alike; the
-  // empty file that reserved it goes just before the link takes the name.
-  std::string temporary = to + ".tmp-XXXXXX";
-  int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-  if (fd < 0) return false;
-  ::close(fd);
-  const bool linked = ::unlink(temporary.c_str()) == 0 && ::link(from.c_str(), temporary.c_str()) == 0 &&
-                      ::rename(temporary.c_str(), to.c_str()) == 0;
-  if (!linked) {
-    ::unlink(temporary.c_str());
+  std::optional<std::string> temporary = linkTemporary(from, to);
+  if (!temporary) return false;
+  if (::rename(temporary->c_str(), to.c_str()) != 0) {
+    ::unlink(temporary->c_str());
     return false;
   }
   if (sync == FolderSync::Now) syncFolder(folderOf(to));
@@ -247,14 +260,7 @@ std::optional<std::string> Files::keepAside(const std::string& path) {
   struct stat info;
   if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink != 1 || info.st_blocks == 0)
     return std::nullopt;
-  // A temporary name of the kind a write uses, so that one a kill leaves is cleared away alike.
-  std::string kept = path + ".tmp-XXXXXX";
-  int fd = ::mkostemp(kept.data(), O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  ::close(fd);
-  if (::unlink(kept.c_str()) == 0 && ::link(path.c_str(), kept.c_str()) == 0) return kept;
-  ::unlink(kept.c_str());
-  return std::nullopt;
+  return linkTemporary(path, path);
 }
 
 void Files::releaseAll(std::span<const std::string> kept, const std::function<void()>& meanwhile) {
