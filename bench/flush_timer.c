@@ -127,9 +127,10 @@ int unlink(const char* path) {
 }
 
 int pthread_cond_wait(pthread_cond_t* cond, pthread_mutex_t* mutex) {
-  // The plain look-up would find the old condition's version.
+  // The plain look-up would find the old condition's version where there is one (x86-64).
   static __typeof__(&pthread_cond_wait) real;
   if (!real) real = (__typeof__(&pthread_cond_wait))dlvsym(RTLD_NEXT, "pthread_cond_wait", "GLIBC_2.3.2");
+  if (!real) real = (__typeof__(&pthread_cond_wait))dlsym(RTLD_NEXT, "pthread_cond_wait");
   if (!onMainThread()) return real(cond, mutex);
   const long long began = enter(&waits);
   const int result = real(cond, mutex);
