@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <random>
 #include <set>
 #include <system_error>
 #include <thread>
@@ -79,6 +81,42 @@ void logWriteFailure(const std::string& path, int error) {
           std::strerror(error));
 }
 
+// Calls `each` for 0 to n - 1, up to 16 at once on threads of their own, each call waiting for the
+// disk alongside the others.
+void sideBySide(size_t n, const std::function<void(size_t)>& each) {
+  constexpr size_t kAtOnce = 16;
+  for (size_t first = 0; first < n; first += kAtOnce) {
+    const size_t end = std::min(n, first + kAtOnce);
+    std::vector<std::thread> others;
+    for (size_t i = first + 1; i < end; ++i) {
+      try {
+        others.emplace_back(each, i);
+      } catch (const std::system_error&) {
+        each(i);  // no thread to spare: this one waits alone
+      }
+    }
+    each(first);
+    for (std::thread& t : others) t.join();
+  }
+}
+
+// Another name for the file at `from`, free until now: "<name>.tmp-" and six letters or digits,
+// the kind a write uses, so that one a kill leaves is cleared away alike.
+std::optional<std::string> linkTemporary(const std::string& from, const std::string& name) {
+  static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  // Names of its own, apart from the game's random numbers.
+  thread_local std::minstd_rand pick(
+      static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+      static_cast<unsigned>(std::hash<std::thread::id>{}(std::this_thread::get_id())));
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    std::string temporary = name + ".tmp-";
+    for (int i = 0; i < 6; ++i) temporary += kLetters[pick() % (sizeof kLetters - 1)];
+    if (::link(from.c_str(), temporary.c_str()) == 0) return temporary;
+    if (errno != EEXIST) return std::nullopt;
+  }
+  return std::nullopt;
+}
+
 std::string& packageNameSetting() {
   static std::string name = "com.gravelight.game";
   return name;
@@ -136,6 +174,12 @@ std::vector<Files::Staged> Files::stageAll(std::span<const Replacement> files) {
     // A name of its own, so that another writer of the same file never truncates or renames it.
     Staged& s = staged[i];
     s.path = files[i].path;
+    s.inPlace = files[i].inPlace;
+    if (s.inPlace) {
+      fds[i] = ::open(s.path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+      if (fds[i] < 0) s.error = errno;
+      continue;
+    }
     s.temporary = files[i].path + ".tmp-XXXXXX";
     fds[i] = ::mkostemp(s.temporary.data(), O_CLOEXEC);
     if (fds[i] < 0) {
@@ -155,24 +199,12 @@ std::vector<Files::Staged> Files::stageAll(std::span<const Replacement> files) {
     if (staged[i].error == 0 && ::fsync(fds[i]) != 0) staged[i].error = errno;
     if (::close(fds[i]) != 0 && staged[i].error == 0) staged[i].error = errno;
   };
-  constexpr size_t kFlushesAtOnce = 16;
-  for (size_t first = 0; first < staged.size(); first += kFlushesAtOnce) {
-    const size_t end = std::min(staged.size(), first + kFlushesAtOnce);
-    std::vector<std::thread> flushing;
-    for (size_t i = first + 1; i < end; ++i) {
-      try {
-        flushing.emplace_back(flush, i);
-      } catch (const std::system_error&) {
-        flush(i);  // no thread to spare: this one waits alone
-      }
-    }
-    flush(first);
-    for (std::thread& t : flushing) t.join();
-  }
+  sideBySide(staged.size(), flush);
   return staged;
 }
 
 bool Files::replaceStaged(Staged& file) {
+  if (file.inPlace && file.error == 0) return true;
   if (file.error == 0 && ::rename(file.temporary.c_str(), file.path.c_str()) == 0) {
     file.temporary.clear();
     return true;
@@ -181,6 +213,15 @@ bool Files::replaceStaged(Staged& file) {
   logWriteFailure(file.path, file.error);
   dropStaged(file);
   return false;
+}
+
+bool Files::holds(const std::string& path, std::string_view data) {
+  struct stat info;
+  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || static_cast<size_t>(info.st_size) != data.size())
+    return false;
+  int error = 0;
+  std::optional<std::string> there = readWhole<std::string>(path, error);
+  return there && *there == data;
 }
 
 void Files::dropStaged(Staged& file) {
@@ -205,20 +246,30 @@ void Files::writeAtomicAll(std::span<Replacement> files, FolderSync sync) {
 }
 
 bool Files::linkAtomic(const std::string& from, const std::string& to, FolderSync sync) {
-  // A temporary name of the kind a write uses, so that one a kill leaves is cleared away alike; the
-  // empty file that reserved it goes just before the link takes the name.
-  std::string temporary = to + ".tmp-XXXXXX";
-  int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-  if (fd < 0) return false;
-  ::close(fd);
-  const bool linked = ::unlink(temporary.c_str()) == 0 && ::link(from.c_str(), temporary.c_str()) == 0 &&
-                      ::rename(temporary.c_str(), to.c_str()) == 0;
-  if (!linked) {
-    ::unlink(temporary.c_str());
+  std::optional<std::string> temporary = linkTemporary(from, to);
+  if (!temporary) return false;
+  if (::rename(temporary->c_str(), to.c_str()) != 0) {
+    ::unlink(temporary->c_str());
     return false;
   }
   if (sync == FolderSync::Now) syncFolder(folderOf(to));
   return true;
+}
+
+std::optional<std::string> Files::keepAside(const std::string& path) {
+  struct stat info;
+  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink != 1 || info.st_blocks == 0)
+    return std::nullopt;
+  return linkTemporary(path, path);
+}
+
+void Files::releaseAll(std::span<const std::string> kept, const std::function<void()>& meanwhile) {
+  sideBySide(kept.size() + 1, [&](size_t i) {
+    if (i > 0)
+      ::unlink(kept[i - 1].c_str());
+    else if (meanwhile)
+      meanwhile();
+  });
 }
 
 bool Files::makeFolders(const std::string& path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -37,6 +38,9 @@ class Files {
     // Renamed only when the file of this index before it was written.
     std::optional<size_t> onlyAfter = std::nullopt;
     bool written = false;
+    // The file at the path already holds the data (see holds()): it is flushed where it is, with
+    // the others, and nothing is renamed.
+    bool inPlace = false;
   };
   static void writeAtomicAll(std::span<Replacement> files, FolderSync sync = FolderSync::Now);
   // writeAtomicAll() in two halves, for a writer that waits between them: stageAll() writes each
@@ -47,14 +51,26 @@ class Files {
     std::string path;
     std::string temporary;  // empty once renamed or dropped
     int error = 0;
+    bool inPlace = false;
   };
   static std::vector<Staged> stageAll(std::span<const Replacement> files);
   static bool replaceStaged(Staged& file);
+  // Whether the path is a regular file holding exactly these bytes; a file of another size is not
+  // read.
+  static bool holds(const std::string& path, std::string_view data);
   static void dropStaged(Staged& file);
   // Replaces `to` atomically with another name for the file at `from` (in the same folder), which
   // is already whole on the disk: nothing is copied or flushed but the folder. False, with `to` as
   // it was, when the file system refuses (one that has no such names, say).
   static bool linkAtomic(const std::string& from, const std::string& to, FolderSync sync = FolderSync::Now);
+  // Another name (in the same folder) for the file at the path, when it is the file's only name and
+  // the file holds blocks on the disk: replacing the path then frees nothing, and releaseAll()
+  // lets the old file go later, several at once. A file system that discards freed blocks at once
+  // takes milliseconds for each, which one after the other would hold up the renames that follow.
+  static std::optional<std::string> keepAside(const std::string& path);
+  // Removes the names keepAside() gave, side by side, while the caller's thread runs `meanwhile`
+  // (a flush that would wait as long).
+  static void releaseAll(std::span<const std::string> kept, const std::function<void()>& meanwhile = {});
   // Makes the renames done in the folder reach the disk.
   static void syncFolder(const std::string& folder);
   // Creates the folder and its missing parents; true when it exists afterwards.

@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <iterator>
 #include <optional>
 #include <span>
 
@@ -206,53 +205,99 @@ void StoreWriter::run() {
   }
 }
 
+// With the lock held: the files waiting that are to be renamed after no stores' batch later than
+// `latestWave`, in the order they came.
+std::vector<StoreWriter::FileJob> StoreWriter::takeFileJobs(uint64_t latestWave) {
+  std::vector<FileJob> jobs;
+  for (auto job = fileJobs_.begin(); job != fileJobs_.end();) {
+    if (job->afterWave > latestWave) {
+      ++job;
+      continue;
+    }
+    jobs.push_back(std::move(*job));
+    job = fileJobs_.erase(job);
+  }
+  return jobs;
+}
+
+// Without the lock: makes each file's bytes and flushes them to the disk with the others of this
+// call. A file for a path already in the batch is newer, and takes the older one's place.
+void StoreWriter::stageFiles(std::vector<FileJob>& jobs, std::vector<StagedFile>& batch) {
+  const size_t first = batch.size();
+  for (FileJob& job : jobs) {
+    for (size_t i = 0; i < first; ++i)
+      if (batch[i].path == job.path && !batch[i].superseded) {
+        Files::dropStaged(batch[i].staged);
+        batch[i].superseded = true;
+      }
+    std::string bytes = job.make ? job.make(job.bytes) : std::move(job.bytes);
+    if (bytes.empty() || !folderReady(job.path)) continue;
+    // A snapshot asked for again of stores that have not changed is the file already there.
+    auto there = filesWritten_.find(job.path);
+    if (there != filesWritten_.end() && there->second.bytes == bytes && stampOf(job.path) == there->second.stamp)
+      continue;
+    // So is one that the last run left with the same bytes: it is flushed where it is.
+    const bool inPlace = Files::holds(job.path, bytes);
+    batch.push_back({job.path, std::move(bytes), inPlace});
+  }
+  std::vector<Files::Replacement> files;
+  for (size_t i = first; i < batch.size(); ++i)
+    files.push_back({.path = batch[i].path, .data = batch[i].bytes, .inPlace = batch[i].inPlace});
+  std::vector<Files::Staged> staged = Files::stageAll(files);
+  for (size_t i = first; i < batch.size(); ++i) batch[i].staged = std::move(staged[i - first]);
+}
+
 void StoreWriter::runFiles() {
   std::unique_lock lock(mutex_);
   for (;;) {
     wakeFiles_.wait(lock, [this] { return !fileJobs_.empty() || (stopping_ && queue_.empty() && !busy_); });
     if (fileJobs_.empty()) return;
-    // Every file waiting is written at once, so that they share their flush to the disk; none of
-    // them is for the same path as another.
-    std::vector<FileJob> jobs(std::make_move_iterator(fileJobs_.begin()), std::make_move_iterator(fileJobs_.end()));
-    fileJobs_.clear();
     filesBusy_ = true;
-    lock.unlock();
-    std::vector<Files::Replacement> files;
-    std::vector<std::string> bytes;
-    bytes.reserve(jobs.size());
-    for (FileJob& job : jobs) {
-      bytes.push_back(job.make ? job.make(job.bytes) : std::move(job.bytes));
-      if (bytes.back().empty() || !folderReady(job.path)) continue;
-      // A snapshot asked for again of stores that have not changed is the file already there.
-      auto there = filesWritten_.find(job.path);
-      if (there != filesWritten_.end() && there->second.bytes == bytes.back() &&
-          stampOf(job.path) == there->second.stamp)
-        continue;
-      files.push_back({job.path, bytes.back()});
-    }
-    std::vector<Files::Staged> staged = Files::stageAll(files);
+    // Every file waiting is written at once, so that they share their flush to the disk. Those
+    // handed over while the batch is made and flushed join it once before its renames (the boot
+    // clock's last reading at the exit), rather than waiting for a batch and a folder flush of
+    // their own, unless they are to wait for stores the batch does not wait for.
+    std::vector<FileJob> jobs = takeFileJobs(UINT64_MAX);
     const uint64_t wave = std::max_element(jobs.begin(), jobs.end(), [](const FileJob& a, const FileJob& b) {
                             return a.afterWave < b.afterWave;
                           })->afterWave;
+    std::vector<StagedFile> batch;
+    lock.unlock();
+    stageFiles(jobs, batch);
     lock.lock();
+    if (jobs = takeFileJobs(wave); !jobs.empty()) {
+      lock.unlock();
+      stageFiles(jobs, batch);
+      lock.lock();
+    }
     wakeFiles_.wait(lock, [&] { return wavesRenamed_ >= wave; });
     lock.unlock();
-    for (size_t i = 0; i < files.size(); ++i) files[i].written = Files::replaceStaged(staged[i]);
-    for (const Files::Replacement& file : files) {
+    std::vector<std::string> kept;
+    for (const StagedFile& file : batch)
+      if (!file.superseded && !file.inPlace)
+        if (std::optional<std::string> name = Files::keepAside(file.path)) kept.push_back(std::move(*name));
+    for (StagedFile& file : batch) {
+      if (file.superseded) continue;
+      file.written = Files::replaceStaged(file.staged);
       if (!file.written) continue;
-      fileFoldersUnsynced_.insert(folderOf(file.path));
+      if (!file.inPlace) fileFoldersUnsynced_.insert(folderOf(file.path));
       if (std::optional<FileStamp> stamp = stampOf(file.path))
-        filesWritten_[file.path] = {*stamp, std::string(file.data)};
+        filesWritten_[file.path] = {*stamp, file.bytes};
       else
         filesWritten_.erase(file.path);
     }
+    // Without the lock while the files kept aside go: a frame handing a store over waits for it.
+    Files::releaseAll(kept, [&] {
+      lock.lock();
+      syncFoldersOnceIdle(busy_, lock);
+      lock.unlock();
+    });
     lock.lock();
-    syncFoldersOnceIdle(busy_, lock);
-    for (const Files::Replacement& file : files) {
-      if (file.written) continue;
+    for (StagedFile& file : batch) {
+      if (file.written || file.superseded) continue;
       const bool newer =
           std::any_of(fileJobs_.begin(), fileJobs_.end(), [&](const FileJob& j) { return j.path == file.path; });
-      if (!newer) failedFiles_[file.path] = std::string(file.data);
+      if (!newer) failedFiles_[file.path] = std::move(file.bytes);
     }
     filesBusy_ = false;
     if (idle()) idle_.notify_all();
@@ -323,6 +368,9 @@ std::vector<bool> StoreWriter::perform(std::vector<StoreWriteJob>& group, std::v
   };
   std::vector<Plan> plans(group.size());
   std::vector<Files::Replacement> replacements;
+  // The files the renames replace, let go of side by side once they are renamed over: the previous
+  // versions' while the batch is flushed, the stores' after it.
+  std::vector<std::string> keptPrevious, keptStores;
   constexpr Files::FolderSync later = Files::FolderSync::Later;
   for (size_t i = 0; i < group.size(); ++i) {
     StoreWriteJob& job = group[i];
@@ -348,8 +396,12 @@ std::vector<bool> StoreWriter::perform(std::vector<StoreWriteJob>& group, std::v
     // name for the file the writer put there, when nothing has replaced it since, or else written
     // like the store. But a store with no file yet goes first, as a previous version alone would be
     // read as the store.
+    std::optional<std::string> previousKept = plan.keepPrevious ? Files::keepAside(previousPath) : std::nullopt;
     plan.linked = plan.keepPrevious && plan.stored && file.written && stampOf(job.path) == file.written &&
                   Files::linkAtomic(job.path, previousPath, later);
+    if (previousKept) (plan.linked ? keptPrevious : keptStores).push_back(std::move(*previousKept));
+    // Nothing to keep when the store file is the previous version now.
+    if (std::optional<std::string> storeKept = Files::keepAside(job.path)) keptStores.push_back(std::move(*storeKept));
     if (plan.keepPrevious && plan.stored && !plan.linked) {
       plan.previous = replacements.size();
       replacements.push_back({previousPath, file.lastGood});
@@ -358,7 +410,8 @@ std::vector<bool> StoreWriter::perform(std::vector<StoreWriteJob>& group, std::v
     replacements.push_back({job.path, job.text});
     if (plan.keepPrevious && !plan.stored) replacements.push_back({previousPath, file.lastGood, plan.store});
   }
-  Files::writeAtomicAll(replacements, later);
+  Files::releaseAll(keptPrevious, [&] { Files::writeAtomicAll(replacements, later); });
+  Files::releaseAll(keptStores);
   std::vector<bool> written(group.size(), false);
   for (size_t i = 0; i < group.size(); ++i) {
     StoreFileState& file = files[i];

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/io/Files.h"
 #include "engine/store/StoreWriteQueue.h"
 
 namespace engine {
@@ -101,6 +102,17 @@ class StoreWriter {
     uint64_t afterWave = 0;
   };
 
+  // A file of the files' thread's batch, made and on its way to the disk.
+  struct StagedFile {
+    std::string path;
+    std::string bytes;
+    bool inPlace = false;
+    Files::Staged staged = {};
+    // A newer file for the path came in the same batch.
+    bool superseded = false;
+    bool written = false;
+  };
+
   StoreWriter() = default;
   void enqueue(StoreWriteJob job);
   void enqueueFile(FileJob job);
@@ -108,6 +120,8 @@ class StoreWriter {
   bool idle() const;
   void run();
   void runFiles();
+  std::vector<FileJob> takeFileJobs(uint64_t latestWave);
+  void stageFiles(std::vector<FileJob>& jobs, std::vector<StagedFile>& batch);
   // Called and returns with the lock held; writes without it. Whether each store was written.
   std::vector<bool> writeStores(std::vector<StoreWriteJob>& group, std::unique_lock<std::mutex>& lock);
   // Whether each store of the group was written.

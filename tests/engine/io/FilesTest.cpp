@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <future>
 
 #include "engine/base/Log.h"
@@ -103,6 +105,48 @@ TEST(Files, ALinkKeepsTheFileItNamedWhenTheFirstNameIsReplaced) {
   int files = 0;
   for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.path())) ++files;
   EXPECT_EQ(files, 2) << "no temporary file is left behind";
+}
+
+// A file kept aside outlives the write that replaces its name, until it is released; only a file
+// whose replacement would free its blocks is kept.
+TEST(Files, AFileKeptAsideOutlivesItsReplacementUntilReleased) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::string& path)> make;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"a file with data", [](const std::string& path) { std::ofstream(path) << "version 1"; }, true},
+      {"an empty file", [](const std::string& path) { std::ofstream{path}; }, false},
+      {"a file with another name",
+       [](const std::string& path) {
+         std::ofstream(path) << "version 1";
+         std::filesystem::create_hard_link(path, path + ".prev");
+       },
+       false},
+      {"no file", [](const std::string&) {}, false},
+      {"a folder", [](const std::string& path) { std::filesystem::create_directory(path); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder folder;
+    const std::string path = folder / "s.xml";
+    c.make(path);
+    std::vector<std::string> before;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+      before.push_back(entry.path().filename().string());
+    const std::optional<std::string> kept = engine::Files::keepAside(path);
+    EXPECT_EQ(kept.has_value(), c.kept);
+    if (!kept) continue;
+    ASSERT_TRUE(engine::Files::writeAtomic(path, "version 2"));
+    EXPECT_EQ(readFile(*kept), "version 1");
+    EXPECT_EQ(readFile(path), "version 2");
+    engine::Files::releaseAll({&*kept, 1});
+    std::vector<std::string> after;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+      after.push_back(entry.path().filename().string());
+    EXPECT_EQ(after, before) << "the name kept aside is gone";
+  }
 }
 
 // Two processes replacing one file: neither may remove the other's temporary file.

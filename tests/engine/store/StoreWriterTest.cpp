@@ -156,6 +156,85 @@ TEST(StoreWriter, AFileHandedOverAgainUnchangedIsLeftAsItIsUnlessSomethingChange
   }
 }
 
+// A file that already holds the bytes handed over (one the last run left) keeps its place and is
+// flushed where it is; one that holds anything else is replaced.
+TEST(StoreWriter, AFileThatAlreadyHoldsTheBytesIsNotReplaced) {
+  struct Case {
+    const char* what;
+    std::string there;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"the same bytes", "snapshot", true},
+      {"other bytes of the same size", "snapshop", false},
+      {"the bytes and more", "snapshot!", false},
+      {"the bytes cut short", "snap", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder folder;
+    const std::string path = folder / "data1";
+    std::ofstream(path) << c.there;
+    struct stat before;
+    ASSERT_EQ(::stat(path.c_str(), &before), 0);
+    engine::StoreWriter& writer = engine::StoreWriter::instance();
+    writer.takeFolder(folder.path());
+    writer.writeFile(path, "snapshot");
+    writer.drain();
+    struct stat after;
+    ASSERT_EQ(::stat(path.c_str(), &after), 0);
+    EXPECT_EQ(readFile(path), "snapshot");
+    EXPECT_EQ(after.st_ino == before.st_ino, c.kept);
+  }
+}
+
+// Files handed over while the files' thread makes a batch join it before its renames; the newest
+// for each path still ends on the disk, the bytes already there among them.
+TEST(StoreWriter, AFileHandedOverWhileABatchIsMadeEndsAsTheNewest) {
+  struct Case {
+    const char* what;
+    std::string late;  // handed over for the copy's path while the copy is made
+  };
+  const Case cases[] = {
+      {"other bytes", "late"},
+      {"the bytes already there", "before"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder folder;
+    engine::StoreWriter& writer = engine::StoreWriter::instance();
+    writer.takeFolder(folder.path());
+    const std::string copy = folder / "data0", clock = folder / "elapsed_realtime";
+    writer.writeFile(copy, "before");
+    writer.drain();
+    folder.write("source", "copied");
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool making = false, late = false;
+    writer.copyFileLater(folder / "source", copy, [&](const std::string& bytes) {
+      std::unique_lock lock(mutex);
+      making = true;
+      changed.notify_all();
+      changed.wait_for(lock, std::chrono::seconds(20), [&] { return late; });
+      return bytes;
+    });
+    {
+      std::unique_lock lock(mutex);
+      ASSERT_TRUE(changed.wait_for(lock, std::chrono::seconds(20), [&] { return making; }));
+    }
+    writer.writeFile(copy, c.late);
+    writer.writeFile(clock, "12 0");
+    {
+      std::lock_guard lock(mutex);
+      late = true;
+    }
+    changed.notify_all();
+    writer.drain();
+    EXPECT_EQ(readFile(copy), c.late);
+    EXPECT_EQ(readFile(clock), "12 0");
+  }
+}
+
 // A frame end hands the changed stores over and goes on; the writer finishes before the next.
 void endFrame() {
   Store::flushAll();
