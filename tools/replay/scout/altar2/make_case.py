@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """Makes an altar case from ../map4story/altars_fed: artefacts, clock, antidotes in the bag, auto skill.
 
-make_case.py DEST SET [--clock K] [--antidotes N] [--auto MEMBER] [--cure SLOTS] [--frames F]
+make_case.py DEST SET [--clock K] [--antidotes N] [--auto MEMBER] [--cure SLOTS] [--fresh] [--frames F]
 
 SET and --clock as ../map4story/altar_set.py takes them (each artefact at level 10, K * 613 added to
 the clock). --antidotes N puts N antidotes (item 26) in the bag ("WP_List"). --auto MEMBER hands the
 auto skill to MEMBER ("automatic_people_id"). --cure SLOTS (such as 0,1,2,4) writes the bag steps
-that use one antidote on each of those party slots before the meal; none by default. The plan then
+that use one antidote on each of those party slots before the meal; none by default. --fresh empties "peoples_state", as the home does when it is
+built: the party of a second descent, full and without buffs. The plan then
 goes as altars_fed's (a fall ends it: a guardian's fight cannot be fled), with a meal before each
 fight: the first altar, the second, dravik (auto skill handed to Lan Ye 502, or --dravik-auto
 MEMBER). --frames sets the run's length.
@@ -65,6 +66,7 @@ def main():
     parser.add_argument("--antidotes", type=int, default=0)
     parser.add_argument("--auto", type=int)
     parser.add_argument("--cure", default="")
+    parser.add_argument("--fresh", action="store_true")
     parser.add_argument("--dravik-auto", type=int, help="the auto skill's member at dravik (the plan's: 502)")
     parser.add_argument("--frames", type=int, default=0)
     args = parser.parse_args()
@@ -78,6 +80,8 @@ def main():
             text = f.read()
         if args.antidotes:
             text = with_antidotes(text, args.antidotes)
+        if args.fresh:
+            text = set_string(text, "peoples_state", "")
         if args.auto:
             text = set_int(text, "automatic_people_id", args.auto)
         with open(path, "w") as f:

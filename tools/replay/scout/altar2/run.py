@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Pilots one altar case (make_case.py) and prints each fight's end and the party after it.
 
-run.py OUT SET CLOCK [--auto MEMBER] [--dravik-auto MEMBER] [--antidotes N] [--cure SLOTS]
+run.py OUT SET CLOCK [--auto MEMBER] [--dravik-auto MEMBER] [--antidotes N] [--cure SLOTS] [--fresh]
 
 OUT is the case folder (start/, plan.txt, flags, the pilot's input.txt and its output pilot.txt),
 kept for play.sh. The pilot plays the plan until the route's end or the party's fall; the host then
@@ -31,7 +31,7 @@ RATIONS = 22
 # Whose cast a skill line is: the guardians (334/340, 335/341), dravik's four shades and 326 himself.
 CASTER = {50020: "334", 50021: "335", 50022: "335", 50027: "339", 50026: "338", 50023: "336", 50024: "337",
           50025: "337", 30001: "326", 40012: "326"}
-AFTER_FALL = 600  # frames played past the pilot's stop, so the lost battle's log ends
+AFTER_FALL = 6000  # frames played past the pilot's last plan line: the lost battle runs to its end
 
 
 def play(folder, frames):
@@ -83,6 +83,7 @@ def main():
     parser.add_argument("--dravik-auto", type=int)
     parser.add_argument("--antidotes", type=int, default=4)
     parser.add_argument("--cure", default="0,1,2,4")
+    parser.add_argument("--fresh", action="store_true")
     args = parser.parse_args()
     make = [sys.executable, os.path.join(HERE, "make_case.py"), args.out, args.set, "--clock", str(args.clock),
             "--antidotes", str(args.antidotes), "--frames", "20000"]
@@ -90,6 +91,8 @@ def main():
         make += ["--cure", args.cure]
     if args.auto:
         make += ["--auto", str(args.auto)]
+    if args.fresh:
+        make += ["--fresh"]
     if args.dravik_auto:
         make += ["--dravik-auto", str(args.dravik_auto)]
     subprocess.run(make, check=True, stdout=subprocess.DEVNULL)
@@ -111,7 +114,8 @@ def main():
     rations = [e.split(",")[1] for e in read(store, "WP_List").split("_") if e.startswith("%d," % RATIONS)]
     words.append("rations left %s" % (rations[0] if rations else 0))
     print("%s k%d auto %s dravik %s cure %s: %s" % (args.set, args.clock, args.auto, args.dravik_auto or 502,
-                                                   args.cure or "-", "; ".join(words)), flush=True)
+                                                   args.cure or ("fresh" if args.fresh else "-"), "; ".join(words)),
+          flush=True)
 
 
 if __name__ == "__main__":
