@@ -1,17 +1,24 @@
 #!/usr/bin/env python3
-"""Copies an altar folder (start/, plan.txt, flags) with another artefact set, clock or ward.
+"""Copies an altar folder (start/, plan.txt, flags) with another party, artefact set, clock or ward.
 
-altar_set.py SOURCE DEST SET [--party IDS] [--clock K] [--ward] [--manual] [--cast POOL[:MONSTER][@MEMBER] ...]
+altar_set.py SOURCE DEST SET [--party IDS] [--cure] [--auto MEMBER] [--plan FILE] [--clock K] [--ward]
+    [--manual] [--cast POOL[:MONSTER][@MEMBER] ...]
 
 SET is the artefacts the map takes, in "SQ_List" order, such as 196,200,192 (each held once and at
-level 10 in "WP_Sum" and "WP_LV"). --party IDS puts the party "RW_List" IDS (ids joined by "_",
-in slot order): a member of the source's party keeps its blood and buffs of "peoples_state", a new
-one comes at full blood and is owned at its grade ("RW_<id % 100 - 1>_DeDao" and "_DengJi"). --cure takes the poison buffs (3004 to 3008: what the map's antidote, item 26, takes off) out of
-"peoples_state". --clock K adds K * 613 to the source's clock. --ward gives every
-member buff 809 (what item 50 gives when used) for 80 steps in "peoples_state", as if talismans were
-used at the altar's foot. --manual turns auto skill off ("automatic_people_id" -1), as its
-button would. --cast POOL[:MONSTER][@MEMBER] ... puts `cast MEMBER POOL [MONSTER]` lines
-(member 515's skill 21 by default) before each altar battle, one a cast.
+level 10 in "WP_Sum" and "WP_LV").
+--party IDS: the party "RW_List" IDS (ids joined by "_", in slot order); a member of the source's
+  party keeps its piece of "peoples_state", a new one comes at full blood, owned at its grade
+  ("RW_<id % 100 - 1>_DeDao" and "_DengJi").
+--cure: the poison buffs (3004 to 3008, what the map's antidote, item 26, takes off) leave
+  "peoples_state".
+--auto MEMBER: auto skill on for MEMBER ("automatic_people_id"), as a tap on its card with the
+  switch on would leave it, in every battle.
+--plan FILE: FILE in place of the source's plan.txt.
+--clock K adds K * 613 to the source's clock. --ward gives every member buff 809 (what item 50
+gives when used) for 80 steps in "peoples_state", as if talismans were used at the altar's foot.
+--manual turns auto skill off ("automatic_people_id" -1), as its button would. --cast
+POOL[:MONSTER][@MEMBER] ... puts `cast MEMBER POOL [MONSTER]` lines (member 515's skill 21 unless
+@MEMBER) before each altar battle, one a cast.
 """
 
 import argparse
@@ -63,7 +70,7 @@ def cure(state):
     return "_".join(members)
 
 
-def edit(text, artefacts, warded, manual, ids, cured):
+def edit(text, artefacts, warded, manual, ids, cured, auto):
     if ids:
         text = party(text, ids)
     if cured:
@@ -77,6 +84,8 @@ def edit(text, artefacts, warded, manual, ids, cured):
         text = set_string(text, "peoples_state", ward(read(text, "peoples_state")))
     if manual:
         text = set_int(text, "automatic_people_id", -1)
+    if auto:
+        text = set_int(text, "automatic_people_id", auto)
     return text
 
 
@@ -87,6 +96,8 @@ def main():
     parser.add_argument("set")
     parser.add_argument("--party", default="")
     parser.add_argument("--cure", action="store_true")
+    parser.add_argument("--plan", default="")
+    parser.add_argument("--auto", type=int, default=0)
     parser.add_argument("--clock", type=int, default=0)
     parser.add_argument("--ward", action="store_true")
     parser.add_argument("--cast", nargs="*", default=[])
@@ -101,13 +112,14 @@ def main():
             with open(path) as f:
                 text = f.read()
             with open(path, "w") as f:
-                f.write(edit(text, artefacts, args.ward, args.manual, args.party.split("_") if args.party else [], args.cure))
+                f.write(edit(text, artefacts, args.ward, args.manual, args.party.split("_") if args.party else [], args.cure,
+                             args.auto))
     with open(os.path.join(args.source, "flags")) as f:
         flags = f.read()
     flags = re.sub(r"--clock (\d+)", lambda m: "--clock %d" % (int(m.group(1)) + args.clock * CLOCK_STEP), flags)
     with open(os.path.join(args.dest, "flags"), "w") as f:
         f.write(flags)
-    with open(os.path.join(args.source, "plan.txt")) as f:
+    with open(args.plan or os.path.join(args.source, "plan.txt")) as f:
         plan = f.read()
     if args.cast:
         lines = "".join("\n" + cast_line(c) for c in args.cast)

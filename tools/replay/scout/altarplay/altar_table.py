@@ -6,7 +6,7 @@ altar_table.py SOURCE OUT --sets 196,200,192 ... [--parties 511_502_515_518_517 
     [--host HOST] [--jobs N]
 
 A plan is words joined by "+": `ward` (talismans used), `manual` (auto skill off), `cure` (no
-poison), `cast` (the --cast lines), `autoM` (auto skill handed to member M: `cast M 0`), `handM`
+poison), `cast` (the --cast lines), `autoM` (auto skill on member M from the start), `handM`
 (member M's skill by hand at its cost, again and again: --hand-casts lines `cast M COST`); see
 altar_set.py.
 
@@ -28,53 +28,42 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(HERE))))
 HIT = re.compile(r"renwu_(\d+) chenggong (\d+) guaiwushengyu (-?\d+)")
 HEAL = re.compile(r"guaiwujiaxue (\d+) guaiwushengyu\s+(-?\d+)")
-FRAMES = 5000  # past the end of any altar fight: a lost one is not cut short
+FRAMES = 12000  # past the end of both altars and dravik: a lost fight is not cut short
 SKILL_COST = {"502": 3, "511": 3, "512": 5, "515": 6, "516": 3, "517": 6, "518": 4}
 
 
 def plan_words(plan, cast, hand_casts):
-    words = []
+    """altar_set.py's words for a plan: its flags, then one --cast list."""
+    words, casts = [], []
     for word in plan.split("+"):
         if word in ("ward", "manual", "cure"):
             words.append("--" + word)
         elif word == "cast":
-            words += ["--cast"] + cast
+            casts += cast
         elif word.startswith("auto"):
-            words += ["--cast", "0@" + word[4:]]
+            words += ["--auto", word[4:]]
         elif word.startswith("hand"):
             member = word[4:]
-            words += ["--manual", "--cast"] + ["%d@%s" % (SKILL_COST[member], member)] * hand_casts
-    return words
+            words.append("--manual")
+            casts += ["%d@%s" % (SKILL_COST[member], member)] * hand_casts
+    return words + (["--cast"] + casts if casts else [])
 
 
-def merged(words):
-    """One --cast list: altar_set.py takes the last one only."""
-    out, casts = [], []
-    it = iter(words)
-    for word in it:
-        if word == "--cast":
-            continue
-        if re.fullmatch(r"\d+(:\d+)?(@\d+)?", word):
-            casts.append(word)
-        else:
-            out.append(word)
-    return out + (["--cast"] + casts if casts else [])
-
-
-def summary(log):
-    """The first battle: each monster's blood at its last blow, the blood dealt, who fell, the end."""
+def battles(log):
+    """Each battle: every monster's blood at its last logged blow or heal (0 once the next came in),
+    the blood the party dealt, the end (won or left: fallen or fled)."""
     lines = open(log).read().splitlines() if os.path.exists(log) else []
-    battle, monsters, dealt, ended, acted = None, [], 0, "left", False
+    found = []
     for line in lines:
         if "=====start=====" in line:
-            if battle is not None:
-                break
-            battle = True
+            found.append({"monsters": [], "dealt": 0, "end": "left"})
+            acted = False
             continue
-        if battle is None:
+        if not found:
             continue
+        battle, monsters = found[-1], found[-1]["monsters"]
         if line == "win":
-            ended = "won"
+            battle["end"] = "won"
         acted = acted or line.startswith("guaiwu skill_id_")
         heal = HEAL.search(line)
         if heal and monsters:
@@ -89,10 +78,16 @@ def summary(log):
             else:
                 monsters[-1:] = [0] * len(monsters[-1:]) + [left]
             acted = False
-            dealt += int(hit.group(2))
-    if battle is None:
+            battle["dealt"] += int(hit.group(2))
+    return found
+
+
+def summary(log):
+    found = battles(log)
+    if not found:
         return "no battle"
-    return "%s, dealt %d, %s" % (" / ".join(str(max(m, 0)) for m in monsters), dealt, ended)
+    return " | ".join("%s, dealt %d, %s" % (" / ".join(str(max(m, 0)) for m in b["monsters"]), b["dealt"], b["end"])
+                      for b in found)
 
 
 def run(args, source, party, artefacts, plan, clock):
@@ -101,7 +96,9 @@ def run(args, source, party, artefacts, plan, clock):
     words = [sys.executable, os.path.join(HERE, "altar_set.py"), source, folder, artefacts, "--clock", str(clock)]
     if party:
         words += ["--party", party]
-    words += merged(plan_words(plan, args.cast, args.hand_casts))
+    if args.plan:
+        words += ["--plan", args.plan]
+    words += plan_words(plan, args.cast, args.hand_casts)
     subprocess.run(words, check=True)
     pilot = subprocess.run([sys.executable, os.path.join(ROOT, "tools", "replay", "pilot.py"), folder, "--host",
                             args.host], capture_output=True, text=True, cwd=ROOT)
@@ -130,6 +127,7 @@ def main():
     parser.add_argument("--plans", nargs="+", default=["plain"])
     parser.add_argument("--clocks", nargs="+", type=int, default=[0])
     parser.add_argument("--cast", nargs="+", default=["20:335"])
+    parser.add_argument("--plan", default=os.path.join(HERE, "plan.txt"))
     parser.add_argument("--hand-casts", type=int, default=12)
     parser.add_argument("--host", default=os.path.join(ROOT, "build-test", "gravelight"))
     parser.add_argument("--jobs", type=int, default=4)
