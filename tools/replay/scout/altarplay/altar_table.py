@@ -11,8 +11,8 @@ poison), `cast` (the --cast lines), `autoM` (auto skill on member M from the sta
 altar_set.py.
 
 Each case is `altar_set.py SOURCE OUT/<case> ...`, piloted, played again headless with its battle
-log kept in OUT/<case>/logs/, and summed up from that log: the first battle's monsters with the
-blood each was left at, the blood the party dealt, the order the members fell in, and the end.
+log, screen trace and battle trace kept in OUT/<case>/logs/, and summed up from them: for each
+battle, the monsters it fought and "won", or the last monster's blood at the last logged blow.
 """
 
 import argparse
@@ -27,7 +27,6 @@ from concurrent.futures import ThreadPoolExecutor
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(HERE))))
 HIT = re.compile(r"renwu_(\d+) chenggong (\d+) guaiwushengyu (-?\d+)")
-HEAL = re.compile(r"guaiwujiaxue (\d+) guaiwushengyu\s+(-?\d+)")
 FRAMES = 12000  # past the end of both altars and dravik: a lost fight is not cut short
 SKILL_COST = {"502": 3, "511": 3, "512": 5, "515": 6, "516": 3, "517": 6, "518": 4}
 
@@ -49,44 +48,40 @@ def plan_words(plan, cast, hand_casts):
     return words + (["--cast"] + casts if casts else [])
 
 
-def battles(log):
-    """Each battle: every monster's blood at its last logged blow or heal (0 once the next came in),
-    the blood the party dealt, the end (won or left: fallen or fled)."""
-    lines = open(log).read().splitlines() if os.path.exists(log) else []
+def battles(log, trace, pools):
+    """Each battle: the monsters it fought in order (from the battle trace), the blood the last of
+    them was left at by the last logged blow (a skill's blow is not logged), the blood the logged
+    blows dealt, the end (won or left: fallen or fled)."""
+    starts = [int(line.split()[0]) for line in open(trace) if line.split()[1:] == ["BattleScene"]]
+    fought = [[] for _ in starts]
+    for line in open(pools):
+        frame, _, monster = (int(w) for w in line.split())
+        n = sum(1 for s in starts if s <= frame) - 1
+        if n >= 0 and monster > 0 and monster not in fought[n]:
+            fought[n].append(monster)
     found = []
-    for line in lines:
+    for line in open(log).read().splitlines() if os.path.exists(log) else []:
         if "=====start=====" in line:
-            found.append({"monsters": [], "dealt": 0, "end": "left"})
-            acted = False
-            continue
-        if not found:
-            continue
-        battle, monsters = found[-1], found[-1]["monsters"]
-        if line == "win":
-            battle["end"] = "won"
-        acted = acted or line.startswith("guaiwu skill_id_")
-        heal = HEAL.search(line)
-        if heal and monsters:
-            monsters[-1] = int(heal.group(2))
-        hit = HIT.search(line)
-        if hit:
-            left = int(hit.group(3))
-            # Blood that rose with no monster skill since the last blow (a self-heal) is the next
-            # monster's: the blow of a member's skill is not logged, so a monster can fall unseen.
-            if monsters and (left <= monsters[-1] or acted):
-                monsters[-1] = left
-            else:
-                monsters[-1:] = [0] * len(monsters[-1:]) + [left]
-            acted = False
-            battle["dealt"] += int(hit.group(2))
+            found.append({"monsters": fought[len(found)] if len(found) < len(fought) else [], "left": None,
+                          "dealt": 0, "end": "left"})
+        elif found and line == "win":
+            found[-1]["end"] = "won"
+        elif found and HIT.search(line):
+            hit = HIT.search(line)
+            found[-1]["left"] = max(int(hit.group(3)), 0)
+            found[-1]["dealt"] += int(hit.group(2))
     return found
 
 
-def summary(log):
-    found = battles(log)
+def summary(folder):
+    logs = os.path.join(folder, "logs")
+    found = battles(os.path.join(logs, "tu_vek_log.txt"), os.path.join(logs, "trace.txt"),
+                    os.path.join(logs, "pools.txt"))
     if not found:
         return "no battle"
-    return " | ".join("%s, dealt %d, %s" % (" / ".join(str(max(m, 0)) for m in b["monsters"]), b["dealt"], b["end"])
+    return " | ".join("%s: %s" % ("-".join(map(str, b["monsters"])) or "?",
+                                  "won" if b["end"] == "won" else "%s at %s" % (b["monsters"][-1] if b["monsters"] else "?",
+                                                                              "{:,}".format(b["left"] or 0)))
                       for b in found)
 
 
@@ -112,10 +107,11 @@ def run(args, source, party, artefacts, plan, clock):
     with open(os.path.join(folder, "flags")) as f:
         flags = re.sub(r"--frames \d+", "--frames %d" % FRAMES, f.read()).split()
     subprocess.run([args.host, "--headless", "--save-dir", saves, "--input", os.path.join(folder, "input.txt"),
-                    "--debug-log-dir", logs] + flags, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                    "--debug-log-dir", logs, "--trace", os.path.join(logs, "trace.txt"), "--battle-trace",
+                    os.path.join(logs, "pools.txt")] + flags, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                    env=dict(os.environ, TZ="UTC"))
     shutil.rmtree(saves)
-    return name, summary(os.path.join(logs, "tu_vek_log.txt"))
+    return name, summary(folder)
 
 
 def main():
