@@ -50,8 +50,9 @@ LightPass::Facing facingOf(const Line& segment, Vec2 eye) {
   const Vec2 s = segment.end - segment.start, q = eye - segment.start;
   const float sq = getCross(s, q);
   LightPass::Facing f{s, q, sq, 0, 0, false};
-  // |sq| is the eye's distance from the segment's line times the segment's length.
-  f.everyRay = !(std::fabs(sq) >= std::fabs(s.x) + std::fabs(s.y));
+  // |sq| is the eye's distance from the segment's line times the segment's length; the joins leave
+  // segments of no length, which no ray meets.
+  f.everyRay = !(std::fabs(sq) > std::fabs(s.x) + std::fabs(s.y));
   if (f.everyRay) return f;
   // Seen from a point off its line, a segment spans less than half the circle (2 here).
   const float from = pseudoAngle(Vec2(-q.x, -q.y)), to = pseudoAngle(segment.end - eye);

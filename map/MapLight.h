@@ -67,7 +67,7 @@ struct LightPass {
 
   // What a ray's test needs of a segment that does not depend on the ray's direction, and the
   // directions from the eye it spans (a pseudo-angle from `lowest` over `width`); a segment that
-  // passes within a point of the eye is tested by every ray.
+  // passes within a point of the eye, or has no length, is tested by every ray.
   struct Facing {
     engine::Vec2 s, q;
     float sq;
