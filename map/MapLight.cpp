@@ -35,6 +35,73 @@ void widen(float value, float& low, float& high) {
   if (value < low || low == 0) low = value;
 }
 
+// A direction's place round the circle, 0 to 4 from +x through +y, growing with its angle and never
+// faster: directions that lie further apart than an angle lie at least that far apart here.
+float pseudoAngle(Vec2 v) {
+  if (v.y >= 0) return v.x >= 0 ? v.y / (v.x + v.y) : 1 - v.x / (v.y - v.x);
+  return v.x < 0 ? 2 - v.y / (-v.x - v.y) : 3 + v.x / (v.x - v.y);
+}
+
+// How far outside a segment's directions a ray is still tested: far more than the rounding of the
+// directions at a point or more from the eye, or of the ray's own test.
+constexpr float kDirectionMargin = 0.01f;
+
+LightPass::Facing facingOf(const Line& segment, Vec2 eye) {
+  const Vec2 s = segment.end - segment.start, q = eye - segment.start;
+  const float sq = getCross(s, q);
+  LightPass::Facing f{s, q, sq, 0, 0, false};
+  // |sq| is the eye's distance from the segment's line times the segment's length; the joins leave
+  // segments of no length, which no ray meets.
+  f.everyRay = !(std::fabs(sq) > std::fabs(s.x) + std::fabs(s.y));
+  if (f.everyRay) return f;
+  // Seen from a point off its line, a segment spans less than half the circle (2 here).
+  const float from = pseudoAngle(Vec2(-q.x, -q.y)), to = pseudoAngle(segment.end - eye);
+  float width = to - from;
+  if (width < 0) width += 4;
+  if (width > 2) {
+    f.lowest = to;
+    f.width = 4 - width;
+  } else {
+    f.lowest = from;
+    f.width = width;
+  }
+  return f;
+}
+
+// The circle of directions in equal arcs, each listing the segments whose directions (and margin)
+// reach into it: a ray tests only its arc's.
+constexpr int kArcs = 16;
+constexpr float kArcsPerUnit = kArcs / 4.0f;  // a power of two: the arc of a direction rounds as it does
+
+// A ray's arc: its pseudo-angle is never below 0.
+int arcOf(float pseudo) {
+  return std::min(static_cast<int>(pseudo * kArcsPerUnit), kArcs - 1);
+}
+
+void fillArcs(const std::vector<LightPass::Facing>& facings, LightPass& pass) {
+  std::vector<uint16_t>& starts = pass.arcStarts;
+  std::vector<uint16_t>& listed = pass.arcFacings;
+  starts.assign(kArcs + 1, 0);
+  // Each segment's arcs: from the one holding its first direction less the margin, round to the one
+  // holding its last plus the margin.
+  auto forArcs = [&](const LightPass::Facing& f, auto&& visit) {
+    if (f.everyRay) {
+      for (int a = 0; a < kArcs; ++a) visit(a);
+      return;
+    }
+    const int first = static_cast<int>(std::floor((f.lowest - kDirectionMargin) * kArcsPerUnit));
+    const int last = static_cast<int>(std::floor((f.lowest + f.width + kDirectionMargin) * kArcsPerUnit));
+    for (int a = first; a <= last; ++a) visit((a + kArcs) % kArcs);
+  };
+  for (const LightPass::Facing& f : facings) forArcs(f, [&](int a) { ++starts[a + 1]; });
+  for (int a = 0; a < kArcs; ++a) starts[a + 1] += starts[a];
+  listed.resize(starts[kArcs]);
+  std::vector<uint16_t>& next = pass.arcNext;
+  next.assign(starts.begin(), starts.end() - 1);
+  for (size_t k = 0; k < facings.size(); ++k)
+    forArcs(facings[k], [&](int a) { listed[next[a]++] = static_cast<uint16_t>(k); });
+}
+
 // The ray's test, with the crossing also within the first segment.
 bool segmentsCross(const Line& a, const Line& b, Vec2* point) {
   Vec2 crossing;
@@ -217,16 +284,17 @@ void castLight(const MapGrid& grid, Vec2 mapPosition, float leadRotation, const 
   // start alone is worked out once a segment.
   std::vector<LightPass::Facing>& facings = pass.facings;
   facings.clear();
-  for (const Line& segment : pass.segments) {
-    const Vec2 s = segment.end - segment.start, q = pass.eye - segment.start;
-    facings.push_back({s, q, getCross(s, q)});
-  }
+  for (const Line& segment : pass.segments) facings.push_back(facingOf(segment, pass.eye));
+  fillArcs(facings, pass);
   for (float theta : pass.angles) {
     const Line ray(pass.eye, pass.eye + Vec2(std::cos(theta), std::sin(theta)));
     const Vec2 r = ray.end - ray.start;
+    const int arc = arcOf(pseudoAngle(r));
     bool found = false;
     float best = 0;
-    for (const LightPass::Facing& f : facings) {
+    // The arc lists its segments in the pass's order, so a tie goes to the same one.
+    for (uint16_t k = pass.arcStarts[arc]; k < pass.arcStarts[arc + 1]; ++k) {
+      const LightPass::Facing& f = facings[pass.arcFacings[k]];
       const float d = getCross(r, f.s);
       if (d == 0) continue;
       // Most segments lie off the ray: their test ends before the ray parameter's division.

@@ -65,10 +65,14 @@ struct LightPass {
   std::vector<engine::Vec2> shape;  // the light's reach, map coordinates
   engine::Vec2 eye;
 
-  // What a ray's test needs of a segment that does not depend on the ray's direction.
+  // What a ray's test needs of a segment that does not depend on the ray's direction, and the
+  // directions from the eye it spans (a pseudo-angle from `lowest` over `width`); a segment that
+  // passes within a point of the eye, or has no length, is tested by every ray.
   struct Facing {
     engine::Vec2 s, q;
     float sq;
+    float lowest, width;
+    bool everyRay;
   };
   struct Walls {
     int firstRow = 0, lastRow = -1, firstColumn = 0, lastColumn = -1;
@@ -81,6 +85,9 @@ struct LightPass {
   std::vector<uint8_t> blocking;
   std::vector<Line> edges;
   std::vector<Facing> facings;
+  // The segments each arc of directions from the eye may meet, arc by arc, and where each arc's
+  // list starts.
+  std::vector<uint16_t> arcStarts, arcFacings, arcNext;
 };
 
 // Casts the light of `lighting` from just ahead of the lead against the light-blocking cells

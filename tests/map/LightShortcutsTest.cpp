@@ -85,29 +85,62 @@ void forTorchPasses(const std::function<void(Vec2 mapPosition, const LightPass& 
     }
 }
 
-// Each ray's hit is the nearest point where it meets a segment, the first segment on a tie, as
+// Each ray's nearest meeting with any segment of the pass, the first segment on a tie, as
 // getIntersection finds it.
+std::vector<Vec2> nearestMeetings(const LightPass& pass) {
+  std::vector<Vec2> hits;
+  for (float theta : pass.angles) {
+    const Line ray(pass.eye, pass.eye + Vec2(std::cos(theta), std::sin(theta)));
+    bool found = false;
+    float best = 0;
+    Vec2 nearest;
+    for (const Line& segment : pass.segments) {
+      Vec2 p;
+      float t = 0;
+      if (getIntersection(ray, segment, &p, &t) && (!found || t < best)) found = true, best = t, nearest = p;
+    }
+    if (found) hits.push_back(nearest);
+  }
+  return hits;
+}
+
 TEST(LightPass, EachHitIsTheNearestMeetingOfItsRay) {
   int passes = 0, wrong = 0;
   forTorchPasses([&](Vec2, const LightPass& pass) {
-    std::vector<Vec2> hits;
-    for (float theta : pass.angles) {
-      const Line ray(pass.eye, pass.eye + Vec2(std::cos(theta), std::sin(theta)));
-      bool found = false;
-      float best = 0;
-      Vec2 nearest;
-      for (const Line& segment : pass.segments) {
-        Vec2 p;
-        float t = 0;
-        if (getIntersection(ray, segment, &p, &t) && (!found || t < best)) found = true, best = t, nearest = p;
-      }
-      if (found) hits.push_back(nearest);
-    }
-    wrong += hits != pass.hits;
+    wrong += nearestMeetings(pass) != pass.hits;
     ++passes;
   });
   EXPECT_GT(passes, 1000);
   EXPECT_EQ(wrong, 0);
+}
+
+// Walks on each of the five maps, frame by frame with one kept pass as the map keeps it: the lead
+// steps a few points at a time past walls and corners while turning by uneven angles, so the eye
+// passes close to wall edges and their lines. Every hit is the nearest meeting of its ray, bit for
+// bit.
+TEST(LightPass, EveryHitOfWalksOnEachMapIsTheNearestMeetingOfItsRay) {
+  const auto torch = makeLighting(kTorchLight);
+  for (const char* name : {"map1", "map2", "map3", "map4", "map5"}) {
+    SCOPED_TRACE(name);
+    engine::SearchPaths::instance().setRoot(GRAVELIGHT_ASSETS);
+    const MapLevel level = loadMapLevel(name);
+    engine::SearchPaths::instance().reset();
+    int passes = 0, wrong = 0;
+    for (size_t r = 2; r < level.mapTiles.size(); r += 9)
+      for (size_t c = 1; c < level.mapTiles[r].size(); c += 6) {
+        if (level.mapTiles[r][c].collision != 0) continue;
+        LightPass kept;
+        const Vec2 start = mapLayerPositionFor(Vec2(static_cast<float>(c), static_cast<float>(r)));
+        for (int frame = 0; frame < 24; ++frame) {
+          const float f = static_cast<float>(frame);
+          castLight(level.mapTiles, start - Vec2(5.5f * f, 2.75f * f), 13.7f * f, *torch, kept);
+          wrong += nearestMeetings(kept) != kept.hits;
+          ++passes;
+        }
+      }
+    EXPECT_GT(passes, 200);
+    EXPECT_EQ(wrong, 0) << "of " << passes << " passes";
+  }
 }
 
 bool samePass(const LightPass& a, const LightPass& b) {
