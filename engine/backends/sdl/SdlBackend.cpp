@@ -724,16 +724,13 @@ void SdlBackend::drawRect(size_t order, const QuadPlan& p, const RectDraw& d, Co
     const int coreLeft = static_cast<int>(std::ceil(p.core.left)), coreTop = static_cast<int>(std::ceil(p.core.top));
     const SDL_Rect core{coreLeft, coreTop, std::max(0, static_cast<int>(std::floor(p.core.right)) - coreLeft),
                         std::max(0, static_cast<int>(std::floor(p.core.bottom)) - coreTop)};
-    const ScaledBlendDraw own{texture,
-                              p.image->straightTexels(),
-                              texels,
-                              d.pixels,
-                              {area.x, area.y, area.w, area.h},
-                              color,
-                              canvasW_,
-                              canvasH_,
-                              core};
-    if (renderScaledBlend(r, own, blendScratch_)) return;
+    const SdlImage::StraightTexels picture = p.image->lockStraightTexels();
+    const ScaledBlendDraw own{
+        texture, picture.texels, picture.pitch, texels, d.pixels, {area.x, area.y, area.w, area.h},
+        color,   canvasW_,       canvasH_,      core};
+    const bool drawn = renderScaledBlend(r, own, blendScratch_);
+    p.image->unlockStraightTexels();
+    if (drawn) return;
   }
   if (!texture) {
     const bool stripped = large && p.blend.mode == SDL_BLENDMODE_BLEND;

@@ -113,10 +113,34 @@ std::shared_ptr<SdlImage> SdlImage::fromPixels(std::shared_ptr<SdlContext> ctx, 
   return image->makeTexture(surface) ? image : nullptr;
 }
 
+SDL_Texture* readableTextureOf(SDL_Renderer* renderer, SDL_Surface* surface) {
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer, surface->format->format, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
+  if (!texture) return nullptr;
+  SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+  Uint8 r = 255, g = 255, b = 255, a = 255;
+  SDL_GetSurfaceBlendMode(surface, &blend);
+  SDL_GetSurfaceColorMod(surface, &r, &g, &b);
+  SDL_GetSurfaceAlphaMod(surface, &a);
+  const bool locked = SDL_MUSTLOCK(surface);
+  if ((locked && SDL_LockSurface(surface) != 0) ||
+      SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch) != 0) {
+    SDL_DestroyTexture(texture);
+    return nullptr;
+  }
+  if (locked) SDL_UnlockSurface(surface);
+  SDL_SetTextureBlendMode(texture, blend);
+  SDL_SetTextureColorMod(texture, r, g, b);
+  SDL_SetTextureAlphaMod(texture, a);
+  return texture;
+}
+
 bool SdlImage::makeTexture(SDL_Surface* surface) {
   width_ = surface->w;
   height_ = surface->h;
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(ctx_->renderer(), surface);
+  const bool readable = ctx_->software() && surface->format->format == kPixelFormat && !SDL_HasColorKey(surface);
+  SDL_Texture* texture =
+      readable ? readableTextureOf(ctx_->renderer(), surface) : SDL_CreateTextureFromSurface(ctx_->renderer(), surface);
   if (!texture) {
     log(LogLevel::Warning, "sdl: cannot make a texture (%s)", SDL_GetError());
     return false;
@@ -206,12 +230,29 @@ bool SdlImage::drawnInto(SDL_Texture* source, const SDL_Rect* texels, int w, int
   return true;
 }
 
-const std::vector<Uint32>& SdlImage::straightTexels() {
-  if (straightTexelsRead_) return straightTexels_;
-  straightTexelsRead_ = true;
+SdlImage::StraightTexels SdlImage::lockStraightTexels() {
   SDL_Texture* straight = texture(TextureVariant::Straight);
-  if (!straight || !drawnInto(straight, nullptr, width_, height_, nullptr, straightTexels_)) straightTexels_.clear();
-  return straightTexels_;
+  if (!straight) return {};
+  int access = SDL_TEXTUREACCESS_STATIC;
+  Uint32 format = 0;
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_QueryTexture(straight, &format, &access, nullptr, nullptr) == 0 && access == SDL_TEXTUREACCESS_STREAMING &&
+      format == kPixelFormat && SDL_LockTexture(straight, nullptr, &pixels, &pitch) == 0) {
+    locked_ = straight;
+    return {static_cast<const Uint32*>(pixels), pitch / 4};
+  }
+  if (!straightTexelsRead_) {
+    straightTexelsRead_ = true;
+    if (!drawnInto(straight, nullptr, width_, height_, nullptr, straightTexels_)) straightTexels_.clear();
+  }
+  if (straightTexels_.empty()) return {};
+  return {straightTexels_.data(), width_};
+}
+
+void SdlImage::unlockStraightTexels() {
+  if (locked_) SDL_UnlockTexture(locked_);
+  locked_ = nullptr;
 }
 
 bool SdlImage::makeScaledCopy(const ScaleKey& key) {

@@ -44,6 +44,13 @@ DecodedPicture decodePictureQuietly(const std::string& path);
 // The same on the main thread: a failure is logged.
 DecodedPicture decodePictureOrWarn(const std::string& path);
 
+// A texture of the surface, in the surface's format, that draws as SDL's own texture of it would
+// (the same texels, blend and mods) but is made streaming: on the software renderer, where a
+// texture is plain memory, its texels can then be read under a lock instead of being drawn into a
+// target and read back (a full-screen picture's first scaled or coloured blend took over ten
+// milliseconds so). Null if it cannot be made.
+SDL_Texture* readableTextureOf(SDL_Renderer* renderer, SDL_Surface* surface);
+
 // The back-end object behind a TextureData handle.
 class SdlImage {
  public:
@@ -88,9 +95,15 @@ class SdlImage {
   // be made, and for no turn.
   SdlImage* turned(const SDL_Rect& region, int quarters);
 
-  // The picture's own texels as its texture holds them (ARGB, rows of width()), read back the
-  // first time they are asked for and kept; empty if they cannot be read.
-  const std::vector<uint32_t>& straightTexels();
+  // The picture's own texels as its texture holds them (ARGB, rows `pitch` texels apart), null if
+  // they cannot be read: a streaming texture's (the software renderer's) locked in place until
+  // unlockStraightTexels(), another's read back the first time they are asked for and kept.
+  struct StraightTexels {
+    const uint32_t* texels = nullptr;
+    int pitch = 0;
+  };
+  StraightTexels lockStraightTexels();
+  void unlockStraightTexels();
 
   int width() const { return width_; }
   // The renderer's context the textures were made on.
@@ -127,6 +140,7 @@ class SdlImage {
   ScaledCopy scaled_;
   std::vector<uint32_t> straightTexels_;
   bool straightTexelsRead_ = false;
+  SDL_Texture* locked_ = nullptr;
   SDL_Texture* textures_[kTextureVariants] = {};
   SDL_Texture* stencil_ = nullptr;
   float stencilThreshold_ = -1;

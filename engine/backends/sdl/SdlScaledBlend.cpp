@@ -134,7 +134,7 @@ bool renderScaledBlend(SDL_Renderer* renderer, const ScaledBlendDraw& draw, std:
   const bool scaled = draw.texels.w != p.w || draw.texels.h != p.h;
   if (SDL_QueryTexture(draw.texture, &format, nullptr, &texW, &texH) != 0 || format != SDL_PIXELFORMAT_ARGB8888 ||
       SDL_GetTextureScaleMode(draw.texture, &sampling) != 0 || (scaled && sampling != SDL_ScaleModeNearest) ||
-      draw.picture.size() != static_cast<size_t>(texW) * static_cast<size_t>(texH))
+      !draw.picture || draw.pitch < texW)
     return false;
   const std::optional<ScaledBlendRects> rects = clippedScaledRects(draw.texels, texW, texH, p, draw.clip);
   if (!rects) return true;
@@ -159,7 +159,7 @@ bool renderScaledBlend(SDL_Renderer* renderer, const ScaledBlendDraw& draw, std:
   const bool plain = draw.mod.r == 255 && draw.mod.g == 255 && draw.mod.b == 255 && draw.mod.a == 255;
   const SDL_Rect copied =
       plain && inside.w > 0 ? SDL_Rect{inside.x - box.x, inside.y - box.y, inside.w, inside.h} : SDL_Rect{};
-  blendScaled(draw.picture.data(), texW, *rects, draw.mod, scratch.data(), box.w, copied);
+  blendScaled(draw.picture, draw.pitch, *rects, draw.mod, scratch.data(), box.w, copied);
   return SDL_UpdateTexture(target, &box, scratch.data(), box.w * 4) == 0;
 }
 

@@ -36,12 +36,14 @@ void blendScaled(const uint32_t* picture, int texelPitch, const ScaledBlendRects
 
 // SDL_RenderCopy of `texels` onto `pixels` (inside the w x h current target, clipped to `clip`) in
 // SDL_BLENDMODE_BLEND through `mod`, done by the pass above with `picture`, the texture's own
-// w x h texels kept in memory: the target's pixels under it are read, blended and written back.
+// texels in memory, rows `pitch` texels apart: the target's pixels under it are read, blended and
+// written back.
 // False, with nothing drawn, where SDL's path differs (another renderer, a scaled copy's sampling,
 // a format).
 struct ScaledBlendDraw {
   SDL_Texture* texture;
-  const std::vector<uint32_t>& picture;
+  const uint32_t* picture;
+  int pitch;
   SDL_Rect texels, pixels, clip;
   Color4B mod;
   int targetW, targetH;
