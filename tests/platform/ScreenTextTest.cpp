@@ -212,9 +212,6 @@ const Exemption kExemptions[] = {
     {screen_sight::kMessageLost, "\"No special effect.\"", "",
      "open: a traded site map's own words float up and the deal's \"Deal done.\" takes their place in the same "
      "frame, as one floating message gives way to the next"},
-    {screen_sight::kSeeThroughPanel, "\"Build\" at", "guaji_jiesuan/ScrollView_1/Panel_wp",
-     "open: the away settlement's list lays its fifth column past the list's right frame; a find there in the "
-     "second row (\"Bronze bell\") meets the home's right \"Build\" title, whose end lies under the popup's edge"},
     {screen_sight::kMenuGone, "in /HelloWorld/cangku/xiangqing3", "",
      "the warehouse's details go as a whole when their item goes, their three buttons with them"},
 };

@@ -140,9 +140,11 @@ def tansuo_xuanren():
 
 def guaji_jiesuan():
     body = [
-        image("guaji_bg", BOARD, position=(360, 640), size=(620, 700)),
+        image("guaji_bg", BOARD, position=(360, 640), size=(680, 700)),
         text("Text_title", "While you were away", 30, WARM, position=(360, 940)),
-        node("ScrollView", "ScrollView_1", position=(82, 420), size=(555, 440), innerSize=(555, 440),
+        # Five finds a row, 114 apart from 22 in: the fifth icon ends at 562, so the view is wider
+        # than the list's own width.
+        node("ScrollView", "ScrollView_1", position=(60, 420), size=(600, 440), innerSize=(555, 440),
              children=[panel("Panel_wp", size=(555, 120), anchor=(0, 1), position=(0, 440))]),
         button("Button_X", "an_X", BUTTON, position=(360, 360), title="Collect", **LABEL),
     ]
@@ -380,7 +382,7 @@ def pictures():
     # The empty track the count slider's green fill runs along.
     png.write(asset("du_img/ts_jindutiao_di.png"), 300, 14, rounded_box(300, 14, 6, (40, 32, 24), (60, 150, 80)))
     png.write(asset("du_img/ts_anniu.png"), 600, 110, rounded_box(600, 110, 18, (70, 55, 40), (150, 120, 80)))
-    png.write(asset("du_img/guaji_kuang.png"), 520, 230, rounded_box(520, 230, 16, (60, 45, 30), (120, 90, 60), 160))
+    png.write(asset("du_img/guaji_kuang.png"), 570, 230, rounded_box(570, 230, 16, (60, 45, 30), (120, 90, 60), 160))
     png.write(asset("du_img/xiamu_kuang.png"), 210, 150, rounded_box(210, 150, 16, (50, 40, 30), (180, 140, 90), 200))
     png.write(asset("du_img/xiamu_wei.png"), 210, 150, rounded_box(210, 150, 16, (35, 30, 25), (110, 90, 60), 200))
     png.write(asset("du_img/xm_ditu.png"), *MAP_BUTTON, rounded_box(*MAP_BUTTON, 20, (80, 60, 40), (170, 130, 80)))
