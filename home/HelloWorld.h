@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/Color.h"
+#include "engine/base/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/input/KeyCode.h"
 #include "engine/ui/Widget.h"
@@ -80,7 +81,8 @@ class HelloWorld : public engine::Layer,
   MyClass* homeUI = nullptr;
   std::array<engine::Node*, kRosterRecords> RW_Node{};
   engine::Node* shuohuaNode = nullptr;
-  engine::Node* shuohuaSpeaker = nullptr;
+  // Held: an episode may take its figure off the map while the bubble still follows it.
+  engine::RefPtr<engine::Node> shuohuaSpeaker;
   engine::Node* exitLayer = nullptr;
   engine::Label* errLabel = nullptr;
   std::string resPath;

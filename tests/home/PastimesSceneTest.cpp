@@ -184,10 +184,22 @@ TEST_F(PastimesSceneTest, ANewSpeechReplacesTheOneShowing) {
   home->ShuoHua("one", first, -1, 1, 1.0f);
   runFrames(45);
   home->ShuoHua("two", second, -1, 1, 1.0f);
-  EXPECT_EQ(home->shuohuaSpeaker, second);
+  EXPECT_EQ(home->shuohuaSpeaker.get(), second);
   EXPECT_EQ(home->shuohuaNode->getChildrenCount(), 3u);
   runFrames(45);  // past the first speech's end: the second still shows
   EXPECT_EQ(home->shuohuaNode->getPosition(), (engine::Vec2{300, 240}));
+}
+
+TEST_F(PastimesSceneTest, ASpeakerTakenOffTheMapLeavesItsBubbleWhereItStood) {
+  HelloWorld* home = openHome();
+  engine::Node* speaker = engine::Node::create();
+  speaker->setPosition(200, 300);
+  home->addChild(speaker);
+  home->ShuoHua("gone", speaker, -1, 1, 1.0f);
+  runFrames(1);
+  speaker->removeFromParent();
+  runFrames(2);
+  EXPECT_EQ(home->shuohuaNode->getPosition(), (engine::Vec2{200, 340}));
 }
 
 TEST(SpeechBubbleLayoutTest, WidthOfTheTextAndShiftBackInsideTheScreen) {
