@@ -33,6 +33,11 @@ engine::Sprite* spriteAt(const std::string& file, engine::Vec2 position, engine:
   return sprite;
 }
 
+// Built without a format: a step names a column of tiles.
+std::string tileSpriteName(int row, int column) {
+  return "map_tile_" + std::to_string(row) + "_" + std::to_string(column);
+}
+
 }  // namespace
 
 engine::Label* MapScene::addTopLabel(const std::string& words, const std::string& font, float size,
@@ -52,15 +57,6 @@ int fogTag(int column, int row) {
 std::string fogPicture(int number) {
   return "map/fog/fog_" + std::to_string(number) + ".png";
 }
-
-namespace {
-
-// Built without a format: a step names a column of tiles.
-std::string tileSpriteName(int row, int column) {
-  return "map_tile_" + std::to_string(row) + "_" + std::to_string(column);
-}
-
-}  // namespace
 
 engine::Sprite* MapScene::makeTileSprite(const MapTile& tile) {
   auto* sprite = engine::Sprite::createWithSpriteFrameName(tile.picture);

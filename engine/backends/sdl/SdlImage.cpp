@@ -122,13 +122,17 @@ SDL_Texture* readableTextureOf(SDL_Renderer* renderer, SDL_Surface* surface) {
   SDL_GetSurfaceBlendMode(surface, &blend);
   SDL_GetSurfaceColorMod(surface, &r, &g, &b);
   SDL_GetSurfaceAlphaMod(surface, &a);
-  const bool locked = SDL_MUSTLOCK(surface);
-  if ((locked && SDL_LockSurface(surface) != 0) ||
-      SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch) != 0) {
+  const bool mustLock = SDL_MUSTLOCK(surface);
+  if (mustLock && SDL_LockSurface(surface) != 0) {
     SDL_DestroyTexture(texture);
     return nullptr;
   }
-  if (locked) SDL_UnlockSurface(surface);
+  const bool updated = SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch) == 0;
+  if (mustLock) SDL_UnlockSurface(surface);
+  if (!updated) {
+    SDL_DestroyTexture(texture);
+    return nullptr;
+  }
   SDL_SetTextureBlendMode(texture, blend);
   SDL_SetTextureColorMod(texture, r, g, b);
   SDL_SetTextureAlphaMod(texture, a);
