@@ -175,6 +175,8 @@ const Exemption kExemptions[] = {
     {screen_sight::kEmptyButton, "heibeijingtu", "",
      "the battle tutorial's dark cover takes a tap anywhere to go on; its words are on the callout"},
     {screen_sight::kTextCut, "", "ScrollView", "a list scrolled part way cuts its edge rows, as any list does"},
+    {screen_sight::kTextCut, "", "cut by /HelloWorld/cangku/Scrollcangku$",
+     "the warehouse's goods, more rows than its list shows, are cut at the list's edge, as any list does"},
     {screen_sight::kTextCut, "Next foe(", "", "the next foe's banner flies in from the left edge"},
     {screen_sight::kSeeThroughPanel, "Next foe(", "Next foe(",
      "the next foe's banner takes the last one's place as it fades"},
