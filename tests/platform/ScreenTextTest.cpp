@@ -209,6 +209,12 @@ const Exemption kExemptions[] = {
      "lies over the word's box, where its letters draw nothing"},
     {screen_sight::kSeeThroughPanel, "", "battle/ying.png",
      "an achievement's coin flies from its notice over the bar to the money in a fifth of a second"},
+    {screen_sight::kTextOverText, "in /HelloWorld/MainScene/Node_text$", "in /HelloWorld/MainScene/Node_text$",
+     "two carriers that reach the warehouse a frame or two apart raise their gain words together: the words' wait "
+     "drains by up to 40/30 s a frame"},
+    {screen_sight::kSeeThroughPanel, "in /HelloWorld/tansuo/Panel_board/", "\"The party sets out for the site.\"",
+     "a party's set-off line rises from the screen's middle across the site list it leaves open, as the market's "
+     "floating messages cross its cards"},
     {screen_sight::kMessageLost, "\"Old Zhou is on the way.\"", "",
      "a worker's set-off line gives way to the panel that opens at once, whose own words it would cross"},
     {screen_sight::kMessageLost, "\"No special effect.\"", "",
