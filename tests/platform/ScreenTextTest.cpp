@@ -175,6 +175,8 @@ const Exemption kExemptions[] = {
     {screen_sight::kEmptyButton, "heibeijingtu", "",
      "the battle tutorial's dark cover takes a tap anywhere to go on; its words are on the callout"},
     {screen_sight::kTextCut, "", "ScrollView", "a list scrolled part way cuts its edge rows, as any list does"},
+    {screen_sight::kTextCut, "", "cut by /HelloWorld/cangku/Scrollcangku$",
+     "the warehouse's goods, more rows than its list shows, are cut at the list's edge, as any list does"},
     {screen_sight::kTextCut, "Next foe(", "", "the next foe's banner flies in from the left edge"},
     {screen_sight::kSeeThroughPanel, "Next foe(", "Next foe(",
      "the next foe's banner takes the last one's place as it fades"},
@@ -207,6 +209,12 @@ const Exemption kExemptions[] = {
      "lies over the word's box, where its letters draw nothing"},
     {screen_sight::kSeeThroughPanel, "", "battle/ying.png",
      "an achievement's coin flies from its notice over the bar to the money in a fifth of a second"},
+    {screen_sight::kTextOverText, "in /HelloWorld/MainScene/Node_text$", "in /HelloWorld/MainScene/Node_text$",
+     "two carriers that reach the warehouse a frame or two apart raise their gain words together: the words' wait "
+     "drains by up to 40/30 s a frame"},
+    {screen_sight::kSeeThroughPanel, "in /HelloWorld/tansuo/Panel_board/", "\"The party sets out for the site.\"",
+     "a party's set-off line rises from the screen's middle across the site list it leaves open, as the market's "
+     "floating messages cross its cards"},
     {screen_sight::kMessageLost, "\"Old Zhou is on the way.\"", "",
      "a worker's set-off line gives way to the panel that opens at once, whose own words it would cross"},
     {screen_sight::kMessageLost, "\"No special effect.\"", "",

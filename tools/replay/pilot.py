@@ -334,6 +334,12 @@ class Pilot:
         self.add(self.frame + DRAG_MOVES + 1, "up %d %d" % (x1, y1))
         self.frame += DRAG_MOVES + 1 + wait
 
+    def press(self, x, y, held=20, wait=30):
+        # A long press: the finger stays down, unmoved, for HELD frames before it is lifted.
+        self.add(self.frame, "down %d %d" % (x, y))
+        self.add(self.frame + held, "up %d %d" % (x, y))
+        self.frame += held + wait
+
     def back(self, wait=30):
         self.add(self.frame, "key back")
         self.frame += wait
@@ -639,6 +645,8 @@ def run_command(pilot, words):
         pilot.tap(*numbers())
     elif name == "drag":
         pilot.drag(*numbers())
+    elif name == "press":
+        pilot.press(*numbers())
     elif name == "back":
         pilot.back(*numbers())
     elif name == "wait":
