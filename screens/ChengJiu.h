@@ -14,7 +14,8 @@ class MyClass;
 
 namespace engine {
 class Event;
-}
+class ScrollView;
+}  // namespace engine
 
 // The achievements as a scene holds them: the counters (see ChengJiuCounters) and the panel that
 // lists every achievement ("res/chengjiu.csb") with its help box ("res/help.csb").
@@ -50,5 +51,16 @@ class ChengJiu : public engine::Layer, public ChengJiuCounters {
   std::string closedBy;                // the button that closed the panel
   MyClass* helpRoot = nullptr;         // not retained
   engine::Value::Map textDict;
-  std::array<engine::Node*, kChengJiuMaxRecords> rowNodes{};  // each record's row, null when not listed
+  std::array<engine::Node*, kChengJiuMaxRecords> rowNodes{};  // each record's row, null when not listed or not made yet
+
+ private:
+  // The open makes only the rows the view shows; the others are made a few a frame after it, or as
+  // soon as the view scrolls them in, so that the open's frame lays out only the texts it shows.
+  void makeRows(bool inViewOnly, size_t most);
+  bool rowInView(const ChengJiuRow& row) const;
+  void forgetRows();
+
+  std::vector<ChengJiuRow> rowsToMake;
+  engine::ScrollView* rowsView = nullptr;  // not retained
+  engine::Node* rowsPanel = nullptr;       // not retained
 };

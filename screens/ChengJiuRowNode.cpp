@@ -9,6 +9,7 @@
 #include "engine/render/Label.h"
 #include "engine/render/ProgressTimer.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
 
 namespace {
 
@@ -75,6 +76,11 @@ engine::Node* createChengJiuRowNode(const ChengJiuRow& row) {
 
   addText(background, kProgressText, row.progressText);
   return background;
+}
+
+engine::Rect chengJiuRowBox(const ChengJiuRow& row) {
+  const engine::Texture* background = engine::TextureCache::getInstance()->addImage(kBackground);
+  return {row.position, background ? background->getContentSize() : engine::Size()};
 }
 
 std::vector<std::string> chengJiuRowPictures(const ChengJiuRow& row) {

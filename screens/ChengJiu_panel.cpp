@@ -3,6 +3,7 @@
 
 #include "common/MyClass.h"
 #include "engine/base/Log.h"
+#include "engine/base/Ref.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -21,6 +22,10 @@ constexpr int kHelpZ = 999999;
 constexpr int kHelpHeight = 300;
 constexpr const char* kHelpKey = "chengjiu";
 // The help box's middle picture is this tall; it is stretched to the height asked for.
+// Four a frame: the game's forty-odd rows are all made within ten frames, before the opening panel
+// stands.
+constexpr size_t kRowsMadeAFrame = 4;
+constexpr const char* kRowsTimer = "chengjiu_rows";
 
 engine::Node* findIn(engine::Node* root, const char* name, const char* file) {
   engine::Node* node = root ? engine::seekNodeByName(root, name) : nullptr;
@@ -39,18 +44,72 @@ void ChengJiu::OpenChengJiu(engine::Node* parent) {
   parent->addChild(panelRoot, kPanelZ);
   panelRoot->setCallBackFunc(this, engine::callfuncNSelector(&ChengJiu::ChengJiuAn));
 
-  rowNodes.fill(nullptr);
+  forgetRows();
   auto* scroll = dynamic_cast<engine::ScrollView*>(findIn(panelRoot, "ScrollView_1", kPanelFile));
   engine::Node* inner = findIn(scroll, "Panel_1_9", kPanelFile);
   if (!scroll || !inner) return;
   ChengJiuPanelLayout layout = layoutPanel();
-  for (const ChengJiuRow& row : layout.rows) {
-    engine::Node* node = createChengJiuRowNode(row);
-    inner->addChild(node);
-    rowNodes[row.record] = node;
-  }
   scroll->setInnerContainerSize(layout.innerSize);
   inner->setPosition(layout.innerPosition);
+  rowsView = scroll;
+  rowsPanel = inner;
+  rowsToMake = std::move(layout.rows);
+  makeRows(true, rowsToMake.size());
+  if (rowsToMake.empty()) return;
+
+  // The panel's timers and the view's listener go with the panel; this object outlives neither.
+  engine::RefPtr<ChengJiu> keep(this);
+  MyClass* panel = panelRoot;
+  scroll->addEventListener([keep, panel](engine::Ref*, engine::ScrollView::EventType type) {
+    if (type == engine::ScrollView::EventType::ContainerMoved && keep->panelRoot == panel)
+      keep->makeRows(true, keep->rowsToMake.size());
+  });
+  panel->schedule(
+      [keep, panel](float) {
+        if (keep->panelRoot == panel) keep->makeRows(false, kRowsMadeAFrame);
+        if (keep->panelRoot != panel || keep->rowsToMake.empty()) panel->unschedule(kRowsTimer);
+      },
+      0, kRowsTimer);
+}
+
+void ChengJiu::makeRows(bool inViewOnly, size_t most) {
+  size_t made = 0;
+  auto row = rowsToMake.begin();
+  while (row != rowsToMake.end() && made < most) {
+    if (inViewOnly && !rowInView(*row)) {
+      ++row;
+      continue;
+    }
+    engine::Node* node = createChengJiuRowNode(*row);
+    rowsPanel->addChild(node);
+    rowNodes[row->record] = node;
+    row = rowsToMake.erase(row);
+    ++made;
+  }
+}
+
+bool ChengJiu::rowInView(const ChengJiuRow& row) const {
+  if (!rowsView->isClippingEnabled()) return true;
+  // The row's box in the view's own space, where the view shows its content rectangle.
+  engine::AffineTransform toView = engine::AffineTransform::identity();
+  for (const engine::Node* node = rowsPanel; node != rowsView; node = node->getParent()) {
+    if (!node) return true;
+    toView = node->getNodeToParentTransform() * toView;
+  }
+  engine::Rect box = chengJiuRowBox(row);
+  // A glyph's edge may reach a little past the row's picture.
+  constexpr float kMargin = 8;
+  box.origin -= engine::Vec2(kMargin, kMargin);
+  box.size = {box.size.width + 2 * kMargin, box.size.height + 2 * kMargin};
+  const engine::Size& view = rowsView->getContentSize();
+  return toView.applyToRect(box).intersectsRect({0, 0, view.width, view.height});
+}
+
+void ChengJiu::forgetRows() {
+  rowNodes.fill(nullptr);
+  rowsToMake.clear();
+  rowsView = nullptr;
+  rowsPanel = nullptr;
 }
 
 std::vector<std::string> ChengJiu::rowPictures() {
@@ -85,7 +144,7 @@ void ChengJiu::ChengJiuAn(engine::Node*) {
     // Whoever closed it, the panel's nodes are gone from here on.
     panelRoot = nullptr;
     helpRoot = nullptr;
-    rowNodes.fill(nullptr);
+    forgetRows();
   }
 }
 
