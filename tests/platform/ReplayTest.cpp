@@ -72,10 +72,15 @@ int runHost(const std::vector<std::string>& args, const fs::path& output, Drawin
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-bool updating() {
+// "1" records the references and checks them against a drawn run; "headless" records them only, for
+// links whose hours at home would take the drawn run, which draws every frame, the better part of
+// an hour.
+std::string updateMode() {
   const char* update = std::getenv("GRAVELIGHT_UPDATE_REPLAYS");
-  return update && std::string(update) == "1";
+  return update ? update : "";
 }
+
+bool updating() { return updateMode() == "1" || updateMode() == "headless"; }
 
 // Where the host writes the debug logs (the battle log among them) while it runs: beside the
 // preference folder, so the game's own folder holds only what it holds on the phone.
@@ -138,6 +143,17 @@ fs::path previousEnd(const fs::path& previous, const fs::path& into) {
   return into;
 }
 
+// The picture comes from a second run drawn through SDL; the reference stays the headless one.
+void expectTheDrawnRunToEndAlike(const fs::path& replay, const fs::path& headless, const fs::path& drawn) {
+  const std::string name = replay.filename().string();
+  const fs::path screenshot = fs::temp_directory_path() / ("gravelight-replay-" + name + ".png");
+  ASSERT_EQ(play(replay, drawn, {"--screenshot", screenshot.string()}), "");
+  // "<frame> shot" lines of the input leave their pictures beside it, as <name>-<frame>.png.
+  std::printf("its last frame is %s\n", screenshot.c_str());
+  std::string difference = storeFolderDifference(headless, drawn);
+  EXPECT_TRUE(difference.empty()) << "the drawn run ended elsewhere than the headless one:\n" << difference;
+}
+
 class ReplayTest : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(ReplayTest, EndsWithTheReferenceStores) {
@@ -158,14 +174,8 @@ TEST_P(ReplayTest, EndsWithTheReferenceStores) {
   }
   fs::remove_all(replay / "expected");
   fs::copy(prefs, replay / "expected", fs::copy_options::recursive);
-  // The picture comes from a second run drawn through SDL; the reference stays the headless one.
-  const fs::path screenshot = fs::temp_directory_path() / ("gravelight-replay-" + GetParam() + ".png");
-  const fs::path drawn = work / "drawn";
-  ASSERT_EQ(play(replay, drawn, {"--screenshot", screenshot.string()}), "");
-  // "<frame> shot" lines of the input leave their pictures beside it, as <name>-<frame>.png.
-  std::printf("recorded %s; its last frame is %s\n", (replay / "expected").c_str(), screenshot.c_str());
-  std::string difference = storeFolderDifference(prefs, drawn);
-  EXPECT_TRUE(difference.empty()) << "the drawn run ended elsewhere than the headless one:\n" << difference;
+  std::printf("recorded %s\n", (replay / "expected").c_str());
+  if (updateMode() == "1") expectTheDrawnRunToEndAlike(replay, prefs, work / "drawn");
   // The next link of the campaign starts from this end; it is recorded again after.
   if (const int link = campaignLink(GetParam()); link > 0) {
     const fs::path next = kReplays / (kCampaignPrefix + std::to_string(link + 1));
