@@ -80,7 +80,9 @@ std::string updateMode() {
   return update ? update : "";
 }
 
-bool updating() { return updateMode() == "1" || updateMode() == "headless"; }
+bool updating() {
+  return updateMode() == "1" || updateMode() == "headless";
+}
 
 // Where the host writes the debug logs (the battle log among them) while it runs: beside the
 // preference folder, so the game's own folder holds only what it holds on the phone.
