@@ -7,7 +7,8 @@ Without --chain, FOLDER/start becomes campaign_37's expected/ without logs/ with
 links after it bring: the artefacts 200, 192 and 197 at level 10 ("WP_LV"; the roll spends 1,455
 bronze lamps, item 14), Little Qiu (character 5) hired at grade 3, the money (item 61) 4,000 less;
 FOLDER/flags gets campaign_37's clock plus two hours. With --chain LINK (a link that holds those
-itself), FOLDER/start is LINK's expected/ as it is and the clock LINK's end plus half a minute.
+itself: a link's name under tests/replays/ or its folder), FOLDER/start is LINK's expected/ as it is
+and the clock LINK's end plus half a minute.
 """
 
 import argparse
@@ -25,7 +26,7 @@ HIRED, HIRED_GRADE = 5, 3
 
 
 def replays(link):
-    return os.path.join(ROOT, "tests", "replays", link)
+    return link if os.path.isdir(link) else os.path.join(ROOT, "tests", "replays", link)
 
 
 def link_flags(link):
