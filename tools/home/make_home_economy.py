@@ -235,14 +235,16 @@ def production_layout():
 
 def stationing_layout():
     """Forty character buttons, five to a row, hidden until the game lists the obtained ones; each
-    reports its touch as "an" and its number. A slot and the name under it take 159 points: the
-    rows stand 162 apart (the game sizes the list to match)."""
-    cells = []
+    reports its touch as "an" and its number. The rows stand 162 apart (the game sizes the list to
+    match), so a name under its slot reaches the top edge of the slot below: the names come after
+    every slot and lie over that edge."""
+    slots, names = [], []
     for k in range(40):
         x, y = 20 + 128 * (k % 5), -162 * (k // 5) - 130
-        cells.append(button("Button_r_%d" % k, "an%d" % k, ECO + "slot.png", callback_type="touch",
+        slots.append(button("Button_r_%d" % k, "an%d" % k, ECO + "slot.png", callback_type="touch",
                             position=(x, y), anchor=(0, 0), visible=False))
-        cells.append(text("Text_%d" % k, "", 18, INK, position=(x + 60, y - 10), visible=False))
+        names.append(text("Text_%d" % k, "", 18, INK, position=(x + 60, y - 10), visible=False))
+    cells = slots + names
     root = node("Node", "jiaoyi_xuanren", cls="MyClass", size=FULL, children=[
         panel("Panel_dim", [], backgroundColor=(0, 0, 0), backgroundOpacity=150, touchEnabled=True),
         image("xuanren_bg", ECO + "popup.png", position=(360, 660)),
