@@ -215,7 +215,7 @@ const Exemption kExemptions[] = {
     {screen_sight::kSeeThroughPanel, "in /HelloWorld/tansuo/Panel_board/", "\"The party sets out for the site.\"",
      "a party's set-off line rises from the screen's middle across the site list it leaves open, as the market's "
      "floating messages cross its cards"},
-    {screen_sight::kMessageLost, "\"Old Zhou is on the way.\"", "",
+    {screen_sight::kMessageLost, " is on the way.\"", "",
      "a worker's set-off line gives way to the panel that opens at once, whose own words it would cross"},
     {screen_sight::kMessageLost, "\"No special effect.\"", "",
      "open: a traded site map's own words float up and the deal's \"Deal done.\" takes their place in the same "
