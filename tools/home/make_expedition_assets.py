@@ -58,12 +58,12 @@ def scroll(name, inner, children, position, size):
         panel(inner, children, size=(size[0], 0), position=(0, size[1]))])
 
 
-def grid(prefix, callback, count, columns, step, name_prefix=None, size=(110, 140), top=-30):
+def grid(prefix, callback, count, columns, step, name_prefix=None, size=(110, 140), top=-30, left=20):
     """Buttons of the lists, rows downward from `top` under the inner panel's top, callbacks
     numbered from 1."""
     nodes = []
     for k in range(count):
-        x, y = 20 + (k % columns) * step[0], top - (k // columns) * step[1]
+        x, y = left + (k % columns) * step[0], top - (k // columns) * step[1]
         nodes.append(touch(prefix % k, callback % (k + 1), "an.png", position=(x, y), anchor=(0, 1), size=size,
                            visible=False))
         if name_prefix:
@@ -110,10 +110,13 @@ def tansuo_xuanren():
         text("Text_1", "Party", 24, WARM, position=(200, 950)),
         text("Text_1_2", "Tools", 24, WARM, position=(520, 950), opacity=100),
         text("Text_home", "At home", 22, WARM, position=(120, 905)),
-        scroll("ScrollView_jia", "Panel_2", grid("Button_a_%d", "an%d", 40, 5, (125, 150), "Textx_%d"), (57, 500),
+        # A card is drawn 119 wide: five a row, 120 apart from 6, fit the lists' 606 (the fifth ran past it).
+        scroll("ScrollView_jia", "Panel_2", grid("Button_a_%d", "an%d", 40, 5, (120, 150), "Textx_%d", left=6),
+               (57, 500),
                (606, 378)),
         text("Text_site", "At the site", 22, WARM, position=(130, 480)),
-        scroll("ScrollView_wai", "Panel_2_0", grid("Button_b_%d", "ab%d", 40, 5, (125, 150), "Texts_%d"), (57, 150),
+        scroll("ScrollView_wai", "Panel_2_0", grid("Button_b_%d", "ab%d", 40, 5, (120, 150), "Texts_%d", left=6),
+               (57, 150),
                (606, 328)),
         # The tools' captions stand where the party's do, at the left above their grids, clear of the tabs.
         panel("Panel_wpz", [text("Text_own", "In the warehouse", 22, WARM, position=(108, 485))] + tools,
