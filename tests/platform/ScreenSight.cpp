@@ -18,6 +18,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/MenuItem.h"
+#include "engine/ui/ScrollView.h"
 
 namespace screen_sight {
 
@@ -476,7 +477,30 @@ class Look {
   }
 
   void add(const char* rule, const Shown& a, const engine::Node* clipper) {
-    findings_.push_back({rule, describe(a), clipper ? "cut by " + pathOf(clipper) : "cut by the screen's edge"});
+    if (!clipper) return findings_.push_back({rule, describe(a), "cut by the screen's edge"});
+    const char* where = cutWhereItScrolls(a, *clipper) ? "cut where it scrolls by " : "cut by ";
+    findings_.push_back({rule, describe(a), where + pathOf(clipper)});
+  }
+
+  // A list cuts the rows it is scrolled past; a text that runs out across the way it scrolls (a
+  // column past a vertical list's side) is cut by its layout, not by the scroll.
+  static bool cutWhereItScrolls(const Shown& a, const engine::Node& clipper) {
+    const auto* list = dynamic_cast<const engine::ScrollView*>(&clipper);
+    if (!list) return false;
+    const bool outSideways = a.ink.getMinX() < a.clip.getMinX() - kSlack || a.ink.getMaxX() > a.clip.getMaxX() + kSlack;
+    const bool outEndways = a.ink.getMinY() < a.clip.getMinY() - kSlack || a.ink.getMaxY() > a.clip.getMaxY() + kSlack;
+    using Direction = engine::ScrollView::Direction;
+    switch (list->getDirection()) {
+      case Direction::Vertical:
+        return !outSideways;
+      case Direction::Horizontal:
+        return !outEndways;
+      case Direction::Both:
+        return true;
+      case Direction::None:
+        return false;
+    }
+    return false;
   }
   void add(const char* rule, const Shown& a, const Shown& b) { findings_.push_back({rule, describe(a), describe(b)}); }
 
