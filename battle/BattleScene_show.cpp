@@ -317,12 +317,22 @@ void BattleScene::highlightSlot(const People& member) {
 void BattleScene::skillFailed(People& member, bool casterFell) {
   const int kind = peopleCharacter(member.id);
   if (!casterFell && (kind == 12 || kind == 16)) return;
+  // A full-screen holder of the card's own name, under the card's first one: lookups by name still
+  // find the card, and what covers the card covers the notice too.
+  const std::string id = std::to_string(member.id);
+  Node* holder = Node::create();
+  holder->setContentSize(Size(720, 1280));
+  holder->setAnchorPoint(Vec2(0, 0));
+  holder->setPosition(0, 0);
+  rootNode->addChild(holder, 3, "people_node_" + id);
   Label* notice = gameLabel(text(casterFell ? "jinengshibai" : "jinengshibai_1"), 28);
   notice->setColor({255, 0, 0});
   notice->setScale(1.2f);
+  notice->setOpacity(255);
   notice->setPosition(member.battlePos + Vec2(0, -25));
-  rootNode->addChild(notice, 23);
-  notice->runAction(Sequence::create(MoveBy::create(0.5f, Vec2(0, 50)), FadeTo::create(0.3f, 0), RemoveSelf::create()));
+  holder->addChild(notice, 20, "people_dead_" + id);
+  notice->runAction(Sequence::create(MoveBy::create(0.5f, Vec2(0, 50)), FadeTo::create(0.3f, 0)));
+  holder->runAction(Sequence::create(DelayTime::create(0.8f), RemoveSelf::create()));
 }
 
 void BattleScene::chainHandOver(int deathAnimation) {

@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "battle/BattleScene.h"
 #include "catalog/PeopleList.h"
@@ -9,6 +12,7 @@
 #include "engine/audio/RecordingAudio.h"
 #include "engine/base/Random.h"
 #include "engine/io/SearchPaths.h"
+#include "engine/render/Label.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Menu.h"
 #include "tests/battle/BattleSceneFixture.h"
@@ -128,6 +132,41 @@ TEST_F(BattleSceneTest, ADeathSendsThePartyToTheLoadingSceneAfterTheTalismanTap)
   EXPECT_EQ(director->getSceneCount(), 1u) << "nothing is left below the loading scene";
   EXPECT_TRUE(Store::select().getBool("battle_dead"));
   EXPECT_EQ(Store::select().getString("current_map_name"), "home");
+}
+
+TEST_F(BattleSceneTest, ASkillFailureNoticeRisesInAHolderNamedForTheMembersCardAndLeavesWithIt) {
+  People& caster = member(1);
+  People& target = member(2);
+  monster(3);
+  BattleScene* scene = push();
+  ASSERT_NE(scene, nullptr);
+  engine::Node* card = scene->rootNode->getChildByName("people_node_1");
+  ASSERT_NE(card, nullptr);
+  const auto holdersOf = [&](const std::string& name) {
+    std::vector<engine::Node*> found;
+    for (engine::Node* child : scene->rootNode->getChildren())
+      if (child->getName() == name) found.push_back(child);
+    return found;
+  };
+  const size_t cardsBefore = holdersOf("people_node_1").size();
+  scene->skillFailed(caster, true);
+  scene->skillFailed(target, false);
+  for (const auto& [id, key] : {std::pair{1, "jinengshibai"}, std::pair{2, "jinengshibai_1"}}) {
+    const std::string name = "people_node_" + std::to_string(id);
+    const auto holders = holdersOf(name);
+    ASSERT_EQ(holders.size(), cardsBefore + 1) << name;
+    engine::Node* holder = holders.back();
+    EXPECT_EQ(holder->getLocalZOrder(), 3);
+    auto* notice = dynamic_cast<engine::Label*>(holder->getChildByName("people_dead_" + std::to_string(id)));
+    ASSERT_NE(notice, nullptr) << name;
+    EXPECT_EQ(notice->getLocalZOrder(), 20);
+    EXPECT_EQ(notice->getString(), scene->text(key));
+  }
+  EXPECT_EQ(scene->rootNode->getChildByName("people_node_1"), card) << "the card is still the one found by name";
+  runFrames(30);
+  EXPECT_EQ(holdersOf("people_node_1").size(), cardsBefore) << "the holder leaves once the notice has faded";
+  EXPECT_EQ(holdersOf("people_node_2").size(), cardsBefore);
+  EXPECT_EQ(scene->rootNode->getChildByName("people_node_1"), card);
 }
 
 TEST_F(BattleSceneTest, AHandOverWithoutAMonsterPushesNothing) {
