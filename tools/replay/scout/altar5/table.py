@@ -8,7 +8,8 @@ Each case is `make_start.py OUT/<case> --k K` (with --chain, --raise, --away and
 grades passed on; without --lu-feng the save's grade) with the plan (default this folder's)
 less its `flee losses` line, so that a lost altar is fought out and not fled; then piloted, played
 again headless with its battle log kept, and summed up by ../altarplay/altar_table.py's reading of
-the log: each battle's monsters and "won", or the last monster's blood at the last logged blow.
+the log: each battle's monsters and "won", or the last monster's blood at the last logged blow;
+then the jue's cell in the bag where the plan opens it (jue_cell.py), and where the pilot stopped.
 """
 
 import argparse
@@ -24,6 +25,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(HERE))))
 sys.path.insert(0, os.path.join(HERE, "..", "altarplay"))
 from altar_table import summary  # noqa: E402
+from jue_cell import jue_cell  # noqa: E402
 
 PAST_THE_END = 6000  # frames played after the pilot's last input: a lost fight runs to its end
 
@@ -63,7 +65,9 @@ def run(args, grade, k):
                    + flags, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=dict(os.environ, TZ="UTC"))
     shutil.rmtree(saves)
     ended = "ran to the end" if pilot.returncode == 0 else pilot.stderr.strip().splitlines()[-1]
-    return name, summary(folder), ended
+    cell = jue_cell(folder, args.host)
+    jue = "jue row %d column %d (tap %d %d)" % (cell[0] + 1, cell[1] + 1, cell[2], cell[3]) if cell else "-"
+    return name, summary(folder), jue, ended
 
 
 def main():
@@ -80,8 +84,8 @@ def main():
     args = parser.parse_args()
     cases = list(itertools.product(args.lu_feng, args.clocks))
     with ThreadPoolExecutor(args.jobs) as pool:
-        for name, line, ended in pool.map(lambda c: run(args, *c), cases):
-            print("| %s | %s | %s |" % (name, line, ended), flush=True)
+        for name, line, jue, ended in pool.map(lambda c: run(args, *c), cases):
+            print("| %s | %s | %s | %s |" % (name, line, jue, ended), flush=True)
 
 
 if __name__ == "__main__":
