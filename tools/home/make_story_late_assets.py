@@ -114,9 +114,10 @@ def backdrops():
 
 
 def tongguan():
-    """The ending panel: a dark page with the words of the end and one button that closes it."""
+    """The ending panel: a dark page with the words of the end and one button that closes it. The page
+    is opaque: the home fades in under it, and its signs would show through the words."""
     root = node("Node", "tongguan", cls="MyClass", size=(720, 1280), children=[
-        sprite("bg", "qzr_donghua/new_combat/black_bg.png", position=(360, 640), size=(720, 1280), opacity=220),
+        sprite("bg", "qzr_donghua/new_combat/black_bg.png", position=(360, 640), size=(720, 1280)),
         text("Text_title", "The tombs are quiet", size=44, colour=(240, 215, 160), position=(360, 820)),
         text("Text_1", "The curse is broken and the camp sleeps in peace. The road below stays open for those "
              "who want more.", size=26, colour=(220, 210, 190), position=(360, 680), areaSize=(560, 160),
