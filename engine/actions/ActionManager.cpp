@@ -23,6 +23,7 @@ const ActionManager::Element* ActionManager::find(const Node* target) const {
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
   if (!action || !target) return;
+  target->ranAction_ = true;
   action->retain();
   if (Element* element = find(target)) {
     element->rest.push_back({action, currentFrame_});

@@ -30,7 +30,7 @@ Node::~Node() {
   Director* director = Director::getInstanceIfAlive();
   if (director) {
     director->getScheduler().unscheduleAllForTarget(this);
-    director->getActionManager().removeAllActionsFromTarget(this);
+    if (ranAction_) director->getActionManager().removeAllActionsFromTarget(this);
     director->getEventDispatcher().removeEventListenersForTarget(this);
   }
   EventDispatcher::CompactionHold hold(director ? &director->getEventDispatcher() : nullptr);
@@ -310,22 +310,22 @@ Action* Node::runAction(Action* action) {
 }
 
 void Node::stopAllActions() {
-  actionManager().removeAllActionsFromTarget(this);
+  if (ranAction_) actionManager().removeAllActionsFromTarget(this);
 }
 void Node::stopAction(Action* action) {
   actionManager().removeAction(action);
 }
 void Node::stopActionByTag(int tag) {
-  actionManager().removeActionByTag(tag, this);
+  if (ranAction_) actionManager().removeActionByTag(tag, this);
 }
 void Node::stopAllActionsByTag(int tag) {
-  actionManager().removeAllActionsByTag(tag, this);
+  if (ranAction_) actionManager().removeAllActionsByTag(tag, this);
 }
 Action* Node::getActionByTag(int tag) const {
-  return actionManager().getActionByTag(tag, this);
+  return ranAction_ ? actionManager().getActionByTag(tag, this) : nullptr;
 }
 size_t Node::getNumberOfRunningActions() const {
-  return actionManager().getNumberOfRunningActionsInTarget(this);
+  return ranAction_ ? actionManager().getNumberOfRunningActionsInTarget(this) : 0;
 }
 
 // ---- scheduling
@@ -390,12 +390,12 @@ void Node::unscheduleAllCallbacks() {
 
 void Node::pause() {
   scheduler().pauseTarget(this);
-  actionManager().pauseTarget(this);
+  if (ranAction_) actionManager().pauseTarget(this);
 }
 
 void Node::resume() {
   scheduler().resumeTarget(this);
-  actionManager().resumeTarget(this);
+  if (ranAction_) actionManager().resumeTarget(this);
 }
 
 // ---- drawing

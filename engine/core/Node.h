@@ -243,6 +243,10 @@ class Node : public Ref {
   Ref* userObject_ = nullptr;
 
   bool running_ = false;
+  // The action manager searches its targets one by one; a node it never got an action for (most
+  // tiles and pictures) is in none of them and need not be looked for. The manager sets it.
+  bool ranAction_ = false;
+  friend class ActionManager;
 };
 
 }  // namespace engine

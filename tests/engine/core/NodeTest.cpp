@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/Sequence.h"
 #include "tests/support/EngineTest.h"
@@ -170,6 +171,33 @@ TEST_F(NodeTree, PushedSceneUnderneathPausesAndResumes) {
   runFrames(3);
   EXPECT_GT(ticks, during);
   EXPECT_EQ(director->getRunningScene(), scene);
+}
+
+// A node taken out of the scene without cleanup keeps its actions, still until it comes back;
+// whether the action was run before the node first entered or while it stood in the scene.
+TEST_F(NodeTree, ActionsWaitOffStageAndGoOnWhenTheNodeComesBack) {
+  for (bool runBeforeEntering : {true, false}) {
+    SCOPED_TRACE(runBeforeEntering ? "run before entering" : "run in the scene");
+    Node* node = Node::create();
+    int steps = 0;
+    auto* counting = engine::RepeatForever::create(engine::CallFunc::create([&] { ++steps; }));
+    if (runBeforeEntering) node->runAction(counting);
+    scene->addChild(node);
+    if (!runBeforeEntering) node->runAction(counting);
+    runFrames(3);
+    EXPECT_GT(steps, 0);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
+    node->retain();
+    node->removeFromParentAndCleanup(false);
+    const int offStage = steps;
+    runFrames(3);
+    EXPECT_EQ(steps, offStage);
+    scene->addChild(node);
+    node->release();
+    runFrames(2);
+    EXPECT_GT(steps, offStage);
+    node->removeFromParent();
+  }
 }
 
 }  // namespace
