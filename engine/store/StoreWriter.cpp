@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <span>
 
@@ -199,24 +200,16 @@ void StoreWriter::run() {
           lock.lock();
           if (bytes) enqueueFile(FileJob{merged.copies[i].path, std::move(*bytes), merged.copies[i].make, wave});
         }
-    syncFoldersOnceIdle(filesBusy_, lock);
-    busy_ = false;
-    if (idle()) idle_.notify_all();
+    endBatch(storesKept_, !queue_.empty(), busy_, filesBusy_, lock);
   }
 }
 
-// With the lock held: the files waiting that are to be renamed after no stores' batch later than
-// `latestWave`, in the order they came.
-std::vector<StoreWriter::FileJob> StoreWriter::takeFileJobs(uint64_t latestWave) {
-  std::vector<FileJob> jobs;
-  for (auto job = fileJobs_.begin(); job != fileJobs_.end();) {
-    if (job->afterWave > latestWave) {
-      ++job;
-      continue;
-    }
-    jobs.push_back(std::move(*job));
-    job = fileJobs_.erase(job);
-  }
+// With the lock held: every file waiting, in the order they came, and the latest stores' batch any
+// of them is to be renamed after, or `wave` if later.
+std::vector<StoreWriter::FileJob> StoreWriter::takeFileJobs(uint64_t& wave) {
+  std::vector<FileJob> jobs(std::make_move_iterator(fileJobs_.begin()), std::make_move_iterator(fileJobs_.end()));
+  fileJobs_.clear();
+  for (const FileJob& job : jobs) wave = std::max(wave, job.afterWave);
   return jobs;
 }
 
@@ -255,15 +248,16 @@ void StoreWriter::runFiles() {
     filesBusy_ = true;
     // Every file waiting is written at once, so that they share their flush to the disk. Those
     // handed over while the batch is made and flushed join it once before its renames (the boot
-    // clock's last reading at the exit), rather than waiting for a batch and a folder flush of
-    // their own, unless they are to wait for stores the batch does not wait for.
-    std::vector<FileJob> jobs = takeFileJobs(UINT64_MAX);
-    const uint64_t wave = std::max_element(jobs.begin(), jobs.end(), [](const FileJob& a, const FileJob& b) {
-                            return a.afterWave < b.afterWave;
-                          })->afterWave;
+    // clock's last reading at the exit, a snapshot's copies of the stores' next batch), rather than
+    // waiting for a flush of their own: the batch's renames then wait for the latest stores any of
+    // them waits for, which are on their way to the disk meanwhile.
+    uint64_t wave = 0;
+    std::vector<FileJob> jobs = takeFileJobs(wave);
     std::vector<StagedFile> batch;
+    std::vector<std::string> lastKept = std::move(filesKept_);
+    filesKept_.clear();
     lock.unlock();
-    stageFiles(jobs, batch);
+    Files::releaseAll(lastKept, [&] { stageFiles(jobs, batch); });
     lock.lock();
     if (jobs = takeFileJobs(wave); !jobs.empty()) {
       lock.unlock();
@@ -272,10 +266,9 @@ void StoreWriter::runFiles() {
     }
     wakeFiles_.wait(lock, [&] { return wavesRenamed_ >= wave; });
     lock.unlock();
-    std::vector<std::string> kept;
     for (const StagedFile& file : batch)
       if (!file.superseded && !file.inPlace)
-        if (std::optional<std::string> name = Files::keepAside(file.path)) kept.push_back(std::move(*name));
+        if (std::optional<std::string> name = Files::keepAside(file.path)) filesKept_.push_back(std::move(*name));
     for (StagedFile& file : batch) {
       if (file.superseded) continue;
       file.written = Files::replaceStaged(file.staged);
@@ -286,12 +279,6 @@ void StoreWriter::runFiles() {
       else
         filesWritten_.erase(file.path);
     }
-    // Without the lock while the files kept aside go: a frame handing a store over waits for it.
-    Files::releaseAll(kept, [&] {
-      lock.lock();
-      syncFoldersOnceIdle(busy_, lock);
-      lock.unlock();
-    });
     lock.lock();
     for (StagedFile& file : batch) {
       if (file.written || file.superseded) continue;
@@ -299,10 +286,7 @@ void StoreWriter::runFiles() {
           std::any_of(fileJobs_.begin(), fileJobs_.end(), [&](const FileJob& j) { return j.path == file.path; });
       if (!newer) failedFiles_[file.path] = std::move(file.bytes);
     }
-    // The stores' thread may have finished while this one let its files go, leaving the flush to it.
-    syncFoldersOnceIdle(busy_, lock);
-    filesBusy_ = false;
-    if (idle()) idle_.notify_all();
+    endBatch(filesKept_, !fileJobs_.empty(), filesBusy_, busy_, lock);
   }
 }
 
@@ -326,6 +310,26 @@ std::vector<bool> StoreWriter::writeStores(std::vector<StoreWriteJob>& group, st
     }
   }
   return written;
+}
+
+void StoreWriter::endBatch(std::vector<std::string>& kept, bool moreWaiting, bool& busy, const bool& otherBusy,
+                           std::unique_lock<std::mutex>& lock) {
+  if (!moreWaiting) {
+    std::vector<std::string> going = std::move(kept);
+    kept.clear();
+    // Without the lock while the files kept aside go: a frame handing a store over waits for it.
+    lock.unlock();
+    Files::releaseAll(going, [&] {
+      lock.lock();
+      syncFoldersOnceIdle(otherBusy, lock);
+      lock.unlock();
+    });
+    lock.lock();
+  }
+  // The other thread may have finished meanwhile, leaving the flush to this one.
+  syncFoldersOnceIdle(otherBusy, lock);
+  busy = false;
+  if (idle()) idle_.notify_all();
 }
 
 void StoreWriter::syncFoldersOnceIdle(const bool& otherBusy, std::unique_lock<std::mutex>& lock) {
@@ -371,8 +375,10 @@ std::vector<bool> StoreWriter::perform(std::vector<StoreWriteJob>& group, std::v
   std::vector<Plan> plans(group.size());
   std::vector<Files::Replacement> replacements;
   // The files the renames replace, let go of side by side once they are renamed over: the previous
-  // versions' while the batch is flushed, the stores' after it.
-  std::vector<std::string> keptPrevious, keptStores;
+  // versions' while the batch is flushed, the stores' while the folder or the next batch is (the
+  // last batch's go with this one's previous versions).
+  std::vector<std::string> keptPrevious = std::move(storesKept_), keptStores;
+  storesKept_.clear();
   constexpr Files::FolderSync later = Files::FolderSync::Later;
   for (size_t i = 0; i < group.size(); ++i) {
     StoreWriteJob& job = group[i];
@@ -413,7 +419,7 @@ std::vector<bool> StoreWriter::perform(std::vector<StoreWriteJob>& group, std::v
     if (plan.keepPrevious && !plan.stored) replacements.push_back({previousPath, file.lastGood, plan.store});
   }
   Files::releaseAll(keptPrevious, [&] { Files::writeAtomicAll(replacements, later); });
-  Files::releaseAll(keptStores);
+  storesKept_ = std::move(keptStores);
   std::vector<bool> written(group.size(), false);
   for (size_t i = 0; i < group.size(); ++i) {
     StoreFileState& file = files[i];

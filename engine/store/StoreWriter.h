@@ -120,12 +120,17 @@ class StoreWriter {
   bool idle() const;
   void run();
   void runFiles();
-  std::vector<FileJob> takeFileJobs(uint64_t latestWave);
+  std::vector<FileJob> takeFileJobs(uint64_t& wave);
   void stageFiles(std::vector<FileJob>& jobs, std::vector<StagedFile>& batch);
   // Called and returns with the lock held; writes without it. Whether each store was written.
   std::vector<bool> writeStores(std::vector<StoreWriteJob>& group, std::unique_lock<std::mutex>& lock);
   // Whether each store of the group was written.
   std::vector<bool> perform(std::vector<StoreWriteJob>& group, std::vector<StoreFileState>& files);
+  // Called with the lock held by a thread done with its batch, which it marks no longer busy: the
+  // files it kept aside go while the folders are flushed, or, with more waiting for it, while its
+  // next batch is.
+  void endBatch(std::vector<std::string>& kept, bool moreWaiting, bool& busy, const bool& otherBusy,
+                std::unique_lock<std::mutex>& lock);
   // Called and returns with the lock held, by a thread that is still busy: once neither thread has
   // anything more waiting, the renames of both reach the disk, one flush of each folder made without
   // the lock by the thread done last. Each thread calls it last in the same hold of the lock that
@@ -158,6 +163,9 @@ class StoreWriter {
   // while busy, and the one done last flushes them all.
   std::set<std::string, std::less<>> storeFoldersUnsynced_;
   std::set<std::string, std::less<>> fileFoldersUnsynced_;
+  // The names each thread kept aside for the files its renames replaced, not yet let go.
+  std::vector<std::string> storesKept_;
+  std::vector<std::string> filesKept_;
   // What the files' thread last put at each path, and the file as it left it.
   struct FileWritten {
     FileStamp stamp;
