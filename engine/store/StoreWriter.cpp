@@ -170,7 +170,7 @@ void StoreWriter::run() {
     std::vector<StoreWriteJob> waiting;
     while (std::optional<StoreWriteJob> next = queue_.pop()) waiting.push_back(std::move(*next));
     MergedWrites merged = mergeWrites(std::move(waiting));
-    busy_ = true;
+    busy_ = storesRenaming_ = true;
     auto readCopy = [](const StoreWriteJob& copy) {
       return Files::isRegularFile(copy.source) ? Files::readText(copy.source) : std::optional<std::string>();
     };
@@ -200,7 +200,7 @@ void StoreWriter::run() {
           lock.lock();
           if (bytes) enqueueFile(FileJob{merged.copies[i].path, std::move(*bytes), merged.copies[i].make, wave});
         }
-    endBatch(storesKept_, !queue_.empty(), busy_, filesBusy_, lock);
+    endBatch(storesKept_, !queue_.empty(), storesRenaming_, busy_, filesRenaming_, lock);
   }
 }
 
@@ -245,7 +245,7 @@ void StoreWriter::runFiles() {
   for (;;) {
     wakeFiles_.wait(lock, [this] { return !fileJobs_.empty() || (stopping_ && queue_.empty() && !busy_); });
     if (fileJobs_.empty()) return;
-    filesBusy_ = true;
+    filesBusy_ = filesRenaming_ = true;
     // Every file waiting is written at once, so that they share their flush to the disk. Those
     // handed over while the batch is made and flushed join it once before its renames (the boot
     // clock's last reading at the exit, a snapshot's copies of the stores' next batch), rather than
@@ -286,7 +286,7 @@ void StoreWriter::runFiles() {
           std::any_of(fileJobs_.begin(), fileJobs_.end(), [&](const FileJob& j) { return j.path == file.path; });
       if (!newer) failedFiles_[file.path] = std::move(file.bytes);
     }
-    endBatch(filesKept_, !fileJobs_.empty(), filesBusy_, busy_, lock);
+    endBatch(filesKept_, !fileJobs_.empty(), filesRenaming_, filesBusy_, storesRenaming_, lock);
   }
 }
 
@@ -312,28 +312,27 @@ std::vector<bool> StoreWriter::writeStores(std::vector<StoreWriteJob>& group, st
   return written;
 }
 
-void StoreWriter::endBatch(std::vector<std::string>& kept, bool moreWaiting, bool& busy, const bool& otherBusy,
-                           std::unique_lock<std::mutex>& lock) {
-  if (!moreWaiting) {
-    std::vector<std::string> going = std::move(kept);
-    kept.clear();
-    // Without the lock while the files kept aside go: a frame handing a store over waits for it.
-    lock.unlock();
-    Files::releaseAll(going, [&] {
-      lock.lock();
-      syncFoldersOnceIdle(otherBusy, lock);
-      lock.unlock();
-    });
+void StoreWriter::endBatch(std::vector<std::string>& kept, bool moreWaiting, bool& renaming, bool& busy,
+                           const bool& otherRenaming, std::unique_lock<std::mutex>& lock) {
+  // Cleared in a hold of the lock before this thread looks at the other's: of two threads done
+  // together, the second always sees the first done, and flushes the folders for both.
+  renaming = false;
+  std::vector<std::string> going;
+  if (!moreWaiting) going.swap(kept);
+  // Without the lock while the files kept aside go: a frame handing a store over waits for it.
+  lock.unlock();
+  Files::releaseAll(going, [&] {
     lock.lock();
-  }
-  // The other thread may have finished meanwhile, leaving the flush to this one.
-  syncFoldersOnceIdle(otherBusy, lock);
+    syncFoldersOnceIdle(otherRenaming, lock);
+    lock.unlock();
+  });
+  lock.lock();
   busy = false;
   if (idle()) idle_.notify_all();
 }
 
-void StoreWriter::syncFoldersOnceIdle(const bool& otherBusy, std::unique_lock<std::mutex>& lock) {
-  while (queue_.empty() && fileJobs_.empty() && !otherBusy &&
+void StoreWriter::syncFoldersOnceIdle(const bool& otherRenaming, std::unique_lock<std::mutex>& lock) {
+  while (queue_.empty() && fileJobs_.empty() && !otherRenaming &&
          !(storeFoldersUnsynced_.empty() && fileFoldersUnsynced_.empty())) {
     std::set<std::string, std::less<>> syncing;
     syncing.swap(storeFoldersUnsynced_);
