@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <iterator>
 #include <optional>
 #include <span>
 
@@ -170,7 +169,7 @@ void StoreWriter::run() {
     std::vector<StoreWriteJob> waiting;
     while (std::optional<StoreWriteJob> next = queue_.pop()) waiting.push_back(std::move(*next));
     MergedWrites merged = mergeWrites(std::move(waiting));
-    busy_ = storesRenaming_ = true;
+    busy_ = true;
     auto readCopy = [](const StoreWriteJob& copy) {
       return Files::isRegularFile(copy.source) ? Files::readText(copy.source) : std::optional<std::string>();
     };
@@ -200,16 +199,24 @@ void StoreWriter::run() {
           lock.lock();
           if (bytes) enqueueFile(FileJob{merged.copies[i].path, std::move(*bytes), merged.copies[i].make, wave});
         }
-    endBatch(storesKept_, !queue_.empty(), storesRenaming_, busy_, filesRenaming_, lock);
+    syncFoldersOnceIdle(filesBusy_, lock);
+    busy_ = false;
+    if (idle()) idle_.notify_all();
   }
 }
 
-// With the lock held: every file waiting, in the order they came, and the latest stores' batch any
-// of them is to be renamed after, or `wave` if later.
-std::vector<StoreWriter::FileJob> StoreWriter::takeFileJobs(uint64_t& wave) {
-  std::vector<FileJob> jobs(std::make_move_iterator(fileJobs_.begin()), std::make_move_iterator(fileJobs_.end()));
-  fileJobs_.clear();
-  for (const FileJob& job : jobs) wave = std::max(wave, job.afterWave);
+// With the lock held: the files waiting that are to be renamed after no stores' batch later than
+// `latestWave`, in the order they came.
+std::vector<StoreWriter::FileJob> StoreWriter::takeFileJobs(uint64_t latestWave) {
+  std::vector<FileJob> jobs;
+  for (auto job = fileJobs_.begin(); job != fileJobs_.end();) {
+    if (job->afterWave > latestWave) {
+      ++job;
+      continue;
+    }
+    jobs.push_back(std::move(*job));
+    job = fileJobs_.erase(job);
+  }
   return jobs;
 }
 
@@ -245,19 +252,18 @@ void StoreWriter::runFiles() {
   for (;;) {
     wakeFiles_.wait(lock, [this] { return !fileJobs_.empty() || (stopping_ && queue_.empty() && !busy_); });
     if (fileJobs_.empty()) return;
-    filesBusy_ = filesRenaming_ = true;
+    filesBusy_ = true;
     // Every file waiting is written at once, so that they share their flush to the disk. Those
     // handed over while the batch is made and flushed join it once before its renames (the boot
-    // clock's last reading at the exit, a snapshot's copies of the stores' next batch), rather than
-    // waiting for a flush of their own: the batch's renames then wait for the latest stores any of
-    // them waits for, which are on their way to the disk meanwhile.
-    uint64_t wave = 0;
-    std::vector<FileJob> jobs = takeFileJobs(wave);
+    // clock's last reading at the exit), rather than waiting for a batch and a folder flush of
+    // their own, unless they are to wait for stores the batch does not wait for.
+    std::vector<FileJob> jobs = takeFileJobs(UINT64_MAX);
+    const uint64_t wave = std::max_element(jobs.begin(), jobs.end(), [](const FileJob& a, const FileJob& b) {
+                            return a.afterWave < b.afterWave;
+                          })->afterWave;
     std::vector<StagedFile> batch;
-    std::vector<std::string> lastKept = std::move(filesKept_);
-    filesKept_.clear();
     lock.unlock();
-    Files::releaseAll(lastKept, [&] { stageFiles(jobs, batch); });
+    stageFiles(jobs, batch);
     lock.lock();
     if (jobs = takeFileJobs(wave); !jobs.empty()) {
       lock.unlock();
@@ -266,9 +272,10 @@ void StoreWriter::runFiles() {
     }
     wakeFiles_.wait(lock, [&] { return wavesRenamed_ >= wave; });
     lock.unlock();
+    std::vector<std::string> kept;
     for (const StagedFile& file : batch)
       if (!file.superseded && !file.inPlace)
-        if (std::optional<std::string> name = Files::keepAside(file.path)) filesKept_.push_back(std::move(*name));
+        if (std::optional<std::string> name = Files::keepAside(file.path)) kept.push_back(std::move(*name));
     for (StagedFile& file : batch) {
       if (file.superseded) continue;
       file.written = Files::replaceStaged(file.staged);
@@ -279,6 +286,12 @@ void StoreWriter::runFiles() {
       else
         filesWritten_.erase(file.path);
     }
+    // Without the lock while the files kept aside go: a frame handing a store over waits for it.
+    Files::releaseAll(kept, [&] {
+      lock.lock();
+      syncFoldersOnceIdle(busy_, lock);
+      lock.unlock();
+    });
     lock.lock();
     for (StagedFile& file : batch) {
       if (file.written || file.superseded) continue;
@@ -286,7 +299,10 @@ void StoreWriter::runFiles() {
           std::any_of(fileJobs_.begin(), fileJobs_.end(), [&](const FileJob& j) { return j.path == file.path; });
       if (!newer) failedFiles_[file.path] = std::move(file.bytes);
     }
-    endBatch(filesKept_, !fileJobs_.empty(), filesRenaming_, filesBusy_, storesRenaming_, lock);
+    // The stores' thread may have finished while this one let its files go, leaving the flush to it.
+    syncFoldersOnceIdle(busy_, lock);
+    filesBusy_ = false;
+    if (idle()) idle_.notify_all();
   }
 }
 
@@ -312,27 +328,8 @@ std::vector<bool> StoreWriter::writeStores(std::vector<StoreWriteJob>& group, st
   return written;
 }
 
-void StoreWriter::endBatch(std::vector<std::string>& kept, bool moreWaiting, bool& renaming, bool& busy,
-                           const bool& otherRenaming, std::unique_lock<std::mutex>& lock) {
-  // Cleared in a hold of the lock before this thread looks at the other's: of two threads done
-  // together, the second always sees the first done, and flushes the folders for both.
-  renaming = false;
-  std::vector<std::string> going;
-  if (!moreWaiting) going.swap(kept);
-  // Without the lock while the files kept aside go: a frame handing a store over waits for it.
-  lock.unlock();
-  Files::releaseAll(going, [&] {
-    lock.lock();
-    syncFoldersOnceIdle(otherRenaming, lock);
-    lock.unlock();
-  });
-  lock.lock();
-  busy = false;
-  if (idle()) idle_.notify_all();
-}
-
-void StoreWriter::syncFoldersOnceIdle(const bool& otherRenaming, std::unique_lock<std::mutex>& lock) {
-  while (queue_.empty() && fileJobs_.empty() && !otherRenaming &&
+void StoreWriter::syncFoldersOnceIdle(const bool& otherBusy, std::unique_lock<std::mutex>& lock) {
+  while (queue_.empty() && fileJobs_.empty() && !otherBusy &&
          !(storeFoldersUnsynced_.empty() && fileFoldersUnsynced_.empty())) {
     std::set<std::string, std::less<>> syncing;
     syncing.swap(storeFoldersUnsynced_);
@@ -374,10 +371,8 @@ std::vector<bool> StoreWriter::perform(std::vector<StoreWriteJob>& group, std::v
   std::vector<Plan> plans(group.size());
   std::vector<Files::Replacement> replacements;
   // The files the renames replace, let go of side by side once they are renamed over: the previous
-  // versions' while the batch is flushed, the stores' while the folder or the next batch is (the
-  // last batch's go with this one's previous versions).
-  std::vector<std::string> keptPrevious = std::move(storesKept_), keptStores;
-  storesKept_.clear();
+  // versions' while the batch is flushed, the stores' after it.
+  std::vector<std::string> keptPrevious, keptStores;
   constexpr Files::FolderSync later = Files::FolderSync::Later;
   for (size_t i = 0; i < group.size(); ++i) {
     StoreWriteJob& job = group[i];
@@ -418,7 +413,7 @@ std::vector<bool> StoreWriter::perform(std::vector<StoreWriteJob>& group, std::v
     if (plan.keepPrevious && !plan.stored) replacements.push_back({previousPath, file.lastGood, plan.store});
   }
   Files::releaseAll(keptPrevious, [&] { Files::writeAtomicAll(replacements, later); });
-  storesKept_ = std::move(keptStores);
+  Files::releaseAll(keptStores);
   std::vector<bool> written(group.size(), false);
   for (size_t i = 0; i < group.size(); ++i) {
     StoreFileState& file = files[i];

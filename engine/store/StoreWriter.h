@@ -120,21 +120,17 @@ class StoreWriter {
   bool idle() const;
   void run();
   void runFiles();
-  std::vector<FileJob> takeFileJobs(uint64_t& wave);
+  std::vector<FileJob> takeFileJobs(uint64_t latestWave);
   void stageFiles(std::vector<FileJob>& jobs, std::vector<StagedFile>& batch);
   // Called and returns with the lock held; writes without it. Whether each store was written.
   std::vector<bool> writeStores(std::vector<StoreWriteJob>& group, std::unique_lock<std::mutex>& lock);
   // Whether each store of the group was written.
   std::vector<bool> perform(std::vector<StoreWriteJob>& group, std::vector<StoreFileState>& files);
-  // Called with the lock held by a thread done with its batch's renames, which it marks no longer
-  // busy: the files it kept aside go while the folders are flushed, or, with more waiting for it,
-  // while its next batch is.
-  void endBatch(std::vector<std::string>& kept, bool moreWaiting, bool& renaming, bool& busy, const bool& otherRenaming,
-                std::unique_lock<std::mutex>& lock);
-  // Called and returns with the lock held, by a thread done with its renames: once neither thread
-  // has anything more waiting or a rename still to make, the renames of both reach the disk, one
-  // flush of each folder made without the lock.
-  void syncFoldersOnceIdle(const bool& otherRenaming, std::unique_lock<std::mutex>& lock);
+  // Called and returns with the lock held, by a thread that is still busy: once neither thread has
+  // anything more waiting, the renames of both reach the disk, one flush of each folder made without
+  // the lock by the thread done last. Each thread calls it last in the same hold of the lock that
+  // marks it no longer busy: else two threads done together could each leave the flush to the other.
+  void syncFoldersOnceIdle(const bool& otherBusy, std::unique_lock<std::mutex>& lock);
   // Whether files may be written in the path's folder: made on first use, never after it is gone
   // or replaced.
   bool folderReady(const std::string& path);
@@ -152,9 +148,6 @@ class StoreWriter {
   bool lastWriteWorked_ = true;
   bool busy_ = false;
   bool filesBusy_ = false;
-  // A thread's batch has renames still to make; it adds to its folders to flush only then.
-  bool storesRenaming_ = false;
-  bool filesRenaming_ = false;
   bool stopping_ = false;
   // The batches of the stores' thread begun and renamed.
   uint64_t waves_ = 0;
@@ -162,12 +155,9 @@ class StoreWriter {
   std::thread thread_;
   std::thread filesThread_;
   // The folders each thread renamed in since they were last flushed; each thread adds to its own
-  // while renaming, and the one done last flushes them all.
+  // while busy, and the one done last flushes them all.
   std::set<std::string, std::less<>> storeFoldersUnsynced_;
   std::set<std::string, std::less<>> fileFoldersUnsynced_;
-  // The names each thread kept aside for the files its renames replaced, not yet let go.
-  std::vector<std::string> storesKept_;
-  std::vector<std::string> filesKept_;
   // What the files' thread last put at each path, and the file as it left it.
   struct FileWritten {
     FileStamp stamp;
