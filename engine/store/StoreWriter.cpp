@@ -299,6 +299,8 @@ void StoreWriter::runFiles() {
           std::any_of(fileJobs_.begin(), fileJobs_.end(), [&](const FileJob& j) { return j.path == file.path; });
       if (!newer) failedFiles_[file.path] = std::move(file.bytes);
     }
+    // The stores' thread may have finished while this one let its files go, leaving the flush to it.
+    syncFoldersOnceIdle(busy_, lock);
     filesBusy_ = false;
     if (idle()) idle_.notify_all();
   }

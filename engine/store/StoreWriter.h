@@ -128,7 +128,8 @@ class StoreWriter {
   std::vector<bool> perform(std::vector<StoreWriteJob>& group, std::vector<StoreFileState>& files);
   // Called and returns with the lock held, by a thread that is still busy: once neither thread has
   // anything more waiting, the renames of both reach the disk, one flush of each folder made without
-  // the lock by the thread done last.
+  // the lock by the thread done last. Each thread calls it last in the same hold of the lock that
+  // marks it no longer busy: else two threads done together could each leave the flush to the other.
   void syncFoldersOnceIdle(const bool& otherBusy, std::unique_lock<std::mutex>& lock);
   // Whether files may be written in the path's folder: made on first use, never after it is gone
   // or replaced.
