@@ -316,25 +316,6 @@ def face(skin, variant):
     return pixel
 
 
-def star(count):
-    """count stars in a row, 24 pixels apiece; none shows an empty slot."""
-    def pixel(x, y):
-        k = x // 24
-        cu, cv = x % 24 - 11.5, y - 11.5
-        r = math.hypot(cu, cv)
-        a = math.atan2(cv, cu)
-        edge = 6 + 5 * (0.5 + 0.5 * math.cos(5 * a))
-        if k < count and r < edge:
-            return (250, 210, 70, 255)
-        return (0, 0, 0, 0) if k >= max(count, 1) or r >= edge else (90, 80, 60, 160)
-
-    return pixel
-
-
-ICONS = {1: (200, 160, 90), 2: (110, 190, 110), 3: (220, 120, 60), 4: (230, 200, 80), 6: (120, 160, 230),
-         7: (180, 120, 200)}
-
-
 def remark_mark():
     """The mark under the trade slot the merchant remarks on: the picture is centred on the slot,
     and only its foot, below the slot and its name, is drawn, a small tab pointing up at the good;
@@ -352,11 +333,7 @@ def remark_mark():
 
 
 def pictures():
-    for k, colour in enumerate([(150, 150, 150), (120, 190, 120), (110, 150, 230), (190, 120, 220), (230, 180, 70),
-                                (240, 90, 70)]):
-        png.write(asset("du_img/rw_kuang%d.png" % k), 120, 138, outline(120, 138, colour))
-    for place, colour in ICONS.items():
-        png.write(asset("du_img/rwzt%d.png" % place), 34, 34, rounded_box(34, 34, 8, colour, (60, 40, 30)))
+    # The grade frames, stars and occupation dots are the expedition pictures' (make_expedition_assets.py).
     for f, colour in ((1, (170, 120, 70)), (2, (90, 160, 90)), (3, (200, 90, 60))):
         png.write(asset("du_img/zhi_zao_logo%d.png" % f), 110, 110, rounded_box(110, 110, 20, colour, (60, 40, 30)))
     # The lists' backdrop: strips laid one under the next, 212 apart, down a list as long as its
@@ -376,8 +353,6 @@ def pictures():
     for v, skin in enumerate(FACES):
         png.write(asset("battle/people_img/js%d.png" % v), 90, 90, face(skin, v))
     png.write(asset("du_img/rw_kuang.png"), 120, 120, outline(120, 120, (200, 170, 110)))
-    for g in range(5):
-        png.write(asset("du_img/xing%d.png" % g), 24 * max(g, 1), 24, star(g))
     # A panel hides what lies under it: drawn opaque. The two large ones keep a palette, which
     # decodes faster at the panels' first open.
     png.write(asset(ECO + "market.png"), 700, 1180, rounded_box(700, 1180, 24, (52, 40, 32), (150, 115, 70)),
