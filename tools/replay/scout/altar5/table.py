@@ -15,7 +15,6 @@ then the jue's cell in the bag where the plan opens it (jue_cell.py), and where 
 import argparse
 import itertools
 import os
-import re
 import shutil
 import subprocess
 import sys
@@ -24,7 +23,7 @@ from concurrent.futures import ThreadPoolExecutor
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(HERE))))
 sys.path.insert(0, os.path.join(HERE, "..", "altarplay"))
-from altar_table import summary  # noqa: E402
+from altar_table import pilot_and_replay, summary  # noqa: E402
 from jue_cell import jue_cell  # noqa: E402
 
 PAST_THE_END = 6000  # frames played after the pilot's last input: a lost fight runs to its end
@@ -48,22 +47,7 @@ def run(args, grade, k):
         plan = [line for line in f if line.split()[:2] != ["flee", "losses"]]
     with open(os.path.join(folder, "plan.txt"), "w") as f:
         f.writelines(plan)
-    pilot = subprocess.run([sys.executable, os.path.join(ROOT, "tools", "replay", "pilot.py"), folder, "--host",
-                            args.host], capture_output=True, text=True, cwd=ROOT)
-    with open(os.path.join(folder, "pilot.log"), "w") as f:
-        f.write(pilot.stdout + pilot.stderr)
-    saves, logs = os.path.join(folder, "saves"), os.path.join(folder, "logs")
-    shutil.rmtree(saves, ignore_errors=True)
-    shutil.copytree(os.path.join(folder, "start"), saves)
-    os.makedirs(logs, exist_ok=True)
-    inputs = os.path.join(folder, "input.txt")
-    with open(os.path.join(folder, "flags")) as f:
-        flags = re.sub(r" ?--frames \d+", "", f.read()).split()
-    flags += ["--frames", str(last_input_frame(inputs) + PAST_THE_END)]
-    subprocess.run([args.host, "--headless", "--save-dir", saves, "--input", inputs, "--debug-log-dir", logs,
-                    "--trace", os.path.join(logs, "trace.txt"), "--battle-trace", os.path.join(logs, "pools.txt")]
-                   + flags, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=dict(os.environ, TZ="UTC"))
-    shutil.rmtree(saves)
+    pilot = pilot_and_replay(folder, args.host, lambda inputs: last_input_frame(inputs) + PAST_THE_END)
     ended = "ran to the end" if pilot.returncode == 0 else pilot.stderr.strip().splitlines()[-1]
     cell = jue_cell(folder, args.host)
     jue = "jue row %d column %d (tap %d %d)" % (cell[0] + 1, cell[1] + 1, cell[2], cell[3]) if cell else "-"

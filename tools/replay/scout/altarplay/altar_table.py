@@ -85,6 +85,31 @@ def summary(folder):
                       for b in found)
 
 
+def pilot_and_replay(folder, host, frames):
+    """Pilots FOLDER's plan (the pilot's output in FOLDER/pilot.log), then plays its input headless
+    from start/ with the battle log, the screens and the pools kept in FOLDER/logs/, to the frame
+    frames(input path) gives. Returns the pilot's finished process."""
+    pilot = subprocess.run([sys.executable, os.path.join(ROOT, "tools", "replay", "pilot.py"), folder, "--host",
+                            host], capture_output=True, text=True, cwd=ROOT)
+    with open(os.path.join(folder, "pilot.log"), "w") as f:
+        f.write(pilot.stdout + pilot.stderr)
+    saves, logs = os.path.join(folder, "saves"), os.path.join(folder, "logs")
+    shutil.rmtree(saves, ignore_errors=True)
+    shutil.rmtree(logs, ignore_errors=True)
+    shutil.copytree(os.path.join(folder, "start"), saves)
+    os.makedirs(logs)
+    with open(os.path.join(folder, "flags")) as f:
+        flags = re.sub(r" ?--frames \d+", "", f.read()).split()
+    inputs = os.path.join(folder, "input.txt")
+    flags += ["--frames", str(frames(inputs))]
+    subprocess.run([host, "--headless", "--save-dir", saves, "--input", inputs,
+                    "--debug-log-dir", logs, "--trace", os.path.join(logs, "trace.txt"), "--battle-trace",
+                    os.path.join(logs, "pools.txt")] + flags, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                   env=dict(os.environ, TZ="UTC"))
+    shutil.rmtree(saves)
+    return pilot
+
+
 def run(args, source, party, artefacts, plan, clock):
     name = "%s_%s_%s_k%d" % (party or "as", artefacts.replace(",", "-"), plan, clock)
     folder = os.path.join(args.out, name)
@@ -95,22 +120,7 @@ def run(args, source, party, artefacts, plan, clock):
         words += ["--plan", args.plan]
     words += plan_words(plan, args.cast, args.hand_casts)
     subprocess.run(words, check=True)
-    pilot = subprocess.run([sys.executable, os.path.join(ROOT, "tools", "replay", "pilot.py"), folder, "--host",
-                            args.host], capture_output=True, text=True, cwd=ROOT)
-    with open(os.path.join(folder, "pilot.log"), "w") as f:
-        f.write(pilot.stdout + pilot.stderr)
-    saves, logs = os.path.join(folder, "saves"), os.path.join(folder, "logs")
-    shutil.rmtree(saves, ignore_errors=True)
-    shutil.rmtree(logs, ignore_errors=True)
-    shutil.copytree(os.path.join(folder, "start"), saves)
-    os.makedirs(logs)
-    with open(os.path.join(folder, "flags")) as f:
-        flags = re.sub(r"--frames \d+", "--frames %d" % FRAMES, f.read()).split()
-    subprocess.run([args.host, "--headless", "--save-dir", saves, "--input", os.path.join(folder, "input.txt"),
-                    "--debug-log-dir", logs, "--trace", os.path.join(logs, "trace.txt"), "--battle-trace",
-                    os.path.join(logs, "pools.txt")] + flags, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                   env=dict(os.environ, TZ="UTC"))
-    shutil.rmtree(saves)
+    pilot_and_replay(folder, args.host, lambda inputs: FRAMES)
     return name, summary(folder)
 
 
