@@ -22,6 +22,8 @@ float squared(Vec2 v) {
   return v.x * v.x + v.y * v.y;
 }
 
+}  // namespace
+
 bool nearlyFlat(Vec2 a, Vec2 b, Vec2 c) {
   const float twiceArea = std::fabs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x));
   // The two longest sides' product is at most the longest side's square: an area twice the bound
@@ -32,8 +34,6 @@ bool nearlyFlat(Vec2 a, Vec2 b, Vec2 c) {
   // The smallest angle lies between the two longest sides.
   return !(twiceArea >= kLeastSine * sides[1] * sides[2]);
 }
-
-}  // namespace
 
 void LitFan::set(Vec2 eye, const std::vector<Vec2>& hits) {
   eye_ = eye;

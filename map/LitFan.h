@@ -15,6 +15,18 @@ inline bool triangleCovers(engine::Vec2 a, engine::Vec2 b, engine::Vec2 c, engin
   return !(negative && positive);
 }
 
+// A direction's place round the circle, 0 to 4 from +x through +y, growing with its angle and never
+// faster: directions that lie further apart than an angle lie at least that far apart here.
+inline float pseudoAngle(engine::Vec2 v) {
+  if (v.y >= 0) return v.x >= 0 ? v.y / (v.x + v.y) : 1 - v.x / (v.y - v.x);
+  return v.x < 0 ? 2 - v.y / (-v.x - v.y) : 3 + v.x / (v.x - v.y);
+}
+
+// Whether the sine of the triangle's smallest angle is under 1e-4. Rounding can then put points
+// far off such a triangle, along its line, inside it; any other covers only points within a
+// rounding of itself.
+bool nearlyFlat(engine::Vec2 a, engine::Vec2 b, engine::Vec2 c);
+
 // The fan of triangles (eye, hit k, hit k + 1), the last closing on the first, kept with each
 // triangle's box, so that the points at one height are tested only against the triangles that
 // reach it: a frame's darkness asks about hundreds of points, most far from the light. A point is

@@ -35,13 +35,6 @@ void widen(float value, float& low, float& high) {
   if (value < low || low == 0) low = value;
 }
 
-// A direction's place round the circle, 0 to 4 from +x through +y, growing with its angle and never
-// faster: directions that lie further apart than an angle lie at least that far apart here.
-float pseudoAngle(Vec2 v) {
-  if (v.y >= 0) return v.x >= 0 ? v.y / (v.x + v.y) : 1 - v.x / (v.y - v.x);
-  return v.x < 0 ? 2 - v.y / (-v.x - v.y) : 3 + v.x / (v.x - v.y);
-}
-
 // How far outside a segment's directions a ray is still tested: far more than the rounding of the
 // directions at a point or more from the eye, or of the ray's own test.
 constexpr float kDirectionMargin = 0.01f;

@@ -70,13 +70,23 @@ void MapLightNode::findDarkRuns() {
   const int firstColumn = static_cast<int>(std::floor((-mapPosition_.x - 33) / kCellSize));
   const int lastColumn = firstColumn + 720 / kCellPixels + 1;
   const int firstRow = static_cast<int>(std::floor((-mapPosition_.y - 33) / kCellSize));
-  litFan_.set(eye_, hits_);
+  // A light pass's fan goes once round the eye, and a point is tested against its direction's
+  // triangle; any other fan's triangles are picked by the heights they reach.
+  const bool byWedges = fanWedges_.set(eye_, hits_);
+  if (!byWedges) litFan_.set(eye_, hits_);
   for (int r = firstRow; r <= firstRow + 1280 / kCellPixels + 1; ++r) {
     // A row's centres lie at one height, and so do their sides facing the eye.
     const float centreY = (mapPosition_ + cellToPixels(Cell{firstColumn, r})).y;
-    litFan_.pick(centreY, centres_);
-    litFan_.pick(centreY + std::clamp(eye_.y - centreY, -36.0f, 36.0f), facings_);
-    if (centres_.triangles.empty() && facings_.triangles.empty()) {  // the light misses the row
+    const float facingY = centreY + std::clamp(eye_.y - centreY, -36.0f, 36.0f);
+    bool missed;  // whether the light misses the row
+    if (byWedges) {
+      missed = !fanWedges_.reaches(centreY) && !fanWedges_.reaches(facingY);
+    } else {
+      litFan_.pick(centreY, centres_);
+      litFan_.pick(facingY, facings_);
+      missed = centres_.triangles.empty() && facings_.triangles.empty();
+    }
+    if (missed) {
       darkRuns_.push_back(
           {mapPosition_ + cellToPixels(Cell{firstColumn, r}), mapPosition_ + cellToPixels(Cell{lastColumn, r})});
       continue;
@@ -85,9 +95,9 @@ void MapLightNode::findDarkRuns() {
     for (int c = firstColumn; c <= lastColumn; ++c) {
       const engine::Vec2 centre = mapPosition_ + cellToPixels(Cell{c, r});
       // A cell shows when its centre or its side facing the eye is lit, so walls show their faces.
-      engine::Vec2 facing(centre.x + std::clamp(eye_.x - centre.x, -36.0f, 36.0f),
-                          centre.y + std::clamp(eye_.y - centre.y, -36.0f, 36.0f));
-      const bool dark = !centres_.covers(centre) && !facings_.covers(facing);
+      const engine::Vec2 facing(centre.x + std::clamp(eye_.x - centre.x, -36.0f, 36.0f), facingY);
+      const bool dark = byWedges ? !fanWedges_.covers(centre) && !fanWedges_.covers(facing)
+                                 : !centres_.covers(centre) && !facings_.covers(facing);
       if (dark && extending)
         darkRuns_.back().last = centre;
       else if (dark)

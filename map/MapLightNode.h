@@ -5,6 +5,7 @@
 #include "engine/base/Ref.h"
 #include "engine/core/Node.h"
 #include "engine/render/Texture.h"
+#include "map/FanWedges.h"
 #include "map/LightGlow.h"
 #include "map/LitFan.h"
 
@@ -46,7 +47,8 @@ class MapLightNode : public engine::Node {
   std::vector<DarkRun> darkRuns_;         // the cells the light leaves dark
   std::vector<GlowBox> glowBoxes_;        // the fan's points
   GlowScratch glowScratch_;               // kept for the next frame's boxes
-  LitFan litFan_;                         // the fan, for the search of the dark cells
+  FanWedges fanWedges_;                   // the fan, for the search of the dark cells
+  LitFan litFan_;                         // the same, for a fan that does not go once round its eye
   LitFan::Row centres_, facings_;         // its triangles at a row's centres and at their sides facing the eye
   bool lightKnown_ = false;               // whether both are found for the light as it stands
   engine::RefPtr<engine::Texture> glow_;  // the glow's picture, found by name once

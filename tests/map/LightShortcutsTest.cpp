@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/io/SearchPaths.h"
 #include "map/Cell.h"
+#include "map/FanWedges.h"
 #include "map/LitFan.h"
 #include "map/MapLevel.h"
 #include "map/MapLight.h"
@@ -23,12 +25,6 @@ struct Fan {
   Vec2 eye;
   std::vector<Vec2> hits;
 };
-
-bool litFanCovers(const LitFan& fan, Vec2 p) {
-  LitFan::Row row;
-  fan.pick(p.y, row);
-  return row.covers(p);
-}
 
 // Every point the darkness asks about for a view at `mapPosition` (each cell's centre and its side
 // facing the eye), and a grid of points every `step` over the fan and 40 points around it.
@@ -51,15 +47,41 @@ std::vector<Vec2> pointsAbout(const Fan& fan, Vec2 mapPosition, float step) {
   return points;
 }
 
-// The points where the fan's triangles tested by rows disagree with every triangle tested.
-int disagreements(const Fan& fan, const std::vector<Vec2>& points, int* covered) {
-  LitFan lit;
-  lit.set(fan.eye, fan.hits);
+// A search of the fan's points faster than testing every triangle. `set` says whether it takes the fan.
+struct FanSearch {
+  std::string name;
+  std::function<bool(const Fan&)> set;
+  std::function<bool(Vec2)> covers;
+};
+
+// The fan's triangles tested by rows, which takes every fan, and by the wedge of a point's
+// direction, which takes those that go once round the eye.
+std::vector<FanSearch> fanSearches() {
+  auto lit = std::make_shared<LitFan>();
+  auto wedges = std::make_shared<FanWedges>();
+  return {
+      {"by rows",
+       [lit](const Fan& fan) {
+         lit->set(fan.eye, fan.hits);
+         return true;
+       },
+       [lit](Vec2 p) {
+         LitFan::Row row;
+         lit->pick(p.y, row);
+         return row.covers(p);
+       }},
+      {"by wedges", [wedges](const Fan& fan) { return wedges->set(fan.eye, fan.hits); },
+       [wedges](Vec2 p) { return wedges->covers(p); }},
+  };
+}
+
+// The points where the search disagrees with every triangle tested.
+int disagreements(const FanSearch& search, const Fan& fan, const std::vector<Vec2>& points, int* covered) {
   int wrong = 0;
   for (Vec2 p : points) {
     const bool expected = fanCovers(fan.eye, fan.hits, p);
     *covered += expected;
-    wrong += litFanCovers(lit, p) != expected;
+    wrong += search.covers(p) != expected;
   }
   return wrong;
 }
@@ -185,51 +207,87 @@ TEST(LightPass, APassKeptFromFrameToFrameSeesEveryWallAsANewPassDoes) {
 
 // The fans of those passes in design space, as the darkness gets them.
 TEST(LitFan, CoversWhatEveryTriangleCoversOnTheTorchsFans) {
-  int fans = 0, covered = 0, wrong = 0;
-  forTorchPasses([&](Vec2 mapPosition, const LightPass& pass) {
-    Fan fan{"", pass.eye + mapPosition, {}};
-    for (Vec2 h : pass.hits) fan.hits.push_back(h + mapPosition);
-    wrong += disagreements(fan, pointsAbout(fan, mapPosition, fans % 32 == 0 ? 2.0f : 12.0f), &covered);
-    ++fans;
-  });
-  EXPECT_GT(fans, 1000);
-  EXPECT_GT(covered, fans * 50);
-  EXPECT_EQ(wrong, 0);
+  for (const FanSearch& search : fanSearches()) {
+    SCOPED_TRACE(search.name);
+    int fans = 0, taken = 0, covered = 0, wrong = 0;
+    forTorchPasses([&](Vec2 mapPosition, const LightPass& pass) {
+      Fan fan{"", pass.eye + mapPosition, {}};
+      for (Vec2 h : pass.hits) fan.hits.push_back(h + mapPosition);
+      ++fans;
+      if (!search.set(fan)) return;
+      ++taken;
+      wrong += disagreements(search, fan, pointsAbout(fan, mapPosition, fans % 32 == 0 ? 2.0f : 12.0f), &covered);
+    });
+    EXPECT_GT(fans, 1000);
+    EXPECT_EQ(taken, fans);
+    EXPECT_GT(covered, taken * 50);
+    EXPECT_EQ(wrong, 0);
+  }
 }
 
 // Fans made by hand where the plain test is at its edges: triangles with no area (a hit twice,
 // three points on a line), which the plain test says cover every point on their line however far;
 // hits out of angle order (a fan folding on itself, as hits do where the angles wrap round); a fan
-// of two hits; points on the edges and corners.
+// of two hits; points on the edges and corners. The search by wedges takes only the fans that go
+// once round the eye.
 TEST(LitFan, CoversWhatEveryTriangleCoversOnFansAtTheEdges) {
-  const std::vector<Fan> fans = {
-      {"a square", Vec2(0, 0), {Vec2(-100, -100), Vec2(100, -100), Vec2(100, 100), Vec2(-100, 100)}},
-      {"a hit twice", Vec2(0, 0), {Vec2(100, 0), Vec2(100, 0), Vec2(0, 100), Vec2(-100, 0), Vec2(0, -100)}},
-      {"three on a line",
-       Vec2(0, 0),
-       {Vec2(50, 50), Vec2(100, 100), Vec2(-100, 80), Vec2(-100, -100), Vec2(100, -100)}},
-      {"folded",
-       Vec2(10.5f, 20.25f),
-       {Vec2(-90, 21), Vec2(60, -80), Vec2(110, 20), Vec2(50, 120), Vec2(-95, 22), Vec2(-92, 19.5f)}},
-      {"two hits", Vec2(0, 0), {Vec2(100, 0), Vec2(0, 100)}},
-      {"one hit", Vec2(0, 0), {Vec2(100, 0)}},
-      {"none", Vec2(0, 0), {}},
+  struct EdgeFan {
+    Fan fan;
+    bool onceRound;  // whether the search by wedges takes it
+  };
+  const std::vector<EdgeFan> fans = {
+      {{"a square", Vec2(0, 0), {Vec2(-100, -100), Vec2(100, -100), Vec2(100, 100), Vec2(-100, 100)}}, true},
+      {{"a hit twice", Vec2(0, 0), {Vec2(100, 0), Vec2(100, 0), Vec2(0, 100), Vec2(-100, 0), Vec2(0, -100)}}, true},
+      {{"three on a line",
+        Vec2(0, 0),
+        {Vec2(50, 50), Vec2(100, 100), Vec2(-100, 80), Vec2(-100, -100), Vec2(100, -100)}},
+       true},
+      {{"folded",
+        Vec2(10.5f, 20.25f),
+        {Vec2(-90, 21), Vec2(60, -80), Vec2(110, 20), Vec2(50, 120), Vec2(-95, 22), Vec2(-92, 19.5f)}},
+       false},
+      {{"round twice",
+        Vec2(0, 0),
+        {Vec2(100, 0), Vec2(0, 100), Vec2(-100, 0), Vec2(0, -100), Vec2(90, 5), Vec2(5, 90), Vec2(-90, -5),
+         Vec2(-5, -90)}},
+       false},
+      // Wedges narrower than the margin of a direction, as rays either side of a wall's corner
+      // make, with points on their sides and just off them.
+      {{"narrow wedges",
+        Vec2(0.5f, 0.25f),
+        {Vec2(100, -2), Vec2(100, 0), Vec2(100, 0.1f), Vec2(60, 60), Vec2(-100, 100), Vec2(-100, 99.9f),
+         Vec2(-100, -100), Vec2(100, -100)}},
+       true},
+      {{"two hits", Vec2(0, 0), {Vec2(100, 0), Vec2(0, 100)}}, false},
+      {{"one hit", Vec2(0, 0), {Vec2(100, 0)}}, false},
+      {{"none", Vec2(0, 0), {}}, false},
   };
   std::vector<Vec2> points;
   for (float y = -160; y <= 160; y += 2.5f)
     for (float x = -160; x <= 160; x += 2.5f) points.push_back(Vec2(x, y));
+  for (float y = -1; y <= 1; y += 0.03125f)
+    for (float x = 99; x <= 101; x += 0.03125f) points.push_back(Vec2(x, y));
   // Far along the lines of the flat triangles, and the corners and edges themselves.
   for (float far : {-5000.0f, -300.0f, 300.0f, 5000.0f})
     points.insert(points.end(), {Vec2(far, 0), Vec2(0, far), Vec2(far, far)});
-  points.insert(points.end(), {Vec2(100, 100), Vec2(100, 37), Vec2(-100, -100), Vec2(0, 0), Vec2(50, 0)});
-  for (const Fan& fan : fans) {
-    SCOPED_TRACE(fan.name);
-    int covered = 0;
-    EXPECT_EQ(disagreements(fan, points, &covered), 0);
-    if (fan.hits.size() >= 2) {
-      EXPECT_GT(covered, 0);
+  points.insert(points.end(), {Vec2(100, 100), Vec2(100, 37), Vec2(-100, -100), Vec2(0, 0), Vec2(50, 0),
+                               Vec2(0.5f, 0.25f), Vec2(0.75f, 0.5f), Vec2(100, 0.05f), Vec2(30, 30)});
+  for (const FanSearch& search : fanSearches())
+    for (const EdgeFan& edge : fans) {
+      SCOPED_TRACE(search.name + ", " + edge.fan.name);
+      const bool taken = search.set(edge.fan);
+      EXPECT_EQ(taken, search.name == "by rows" || edge.onceRound);
+      if (!taken) continue;
+      // Points along the sides between the triangles, which rounding puts a little to either side.
+      std::vector<Vec2> sides = points;
+      for (Vec2 h : edge.fan.hits)
+        for (float t = 1.0f / 256; t <= 1.5f; t += 1.0f / 256) sides.push_back(edge.fan.eye + (h - edge.fan.eye) * t);
+      int covered = 0;
+      EXPECT_EQ(disagreements(search, edge.fan, sides, &covered), 0);
+      if (edge.fan.hits.size() >= 2) {
+        EXPECT_GT(covered, 0);
+      }
     }
-  }
 }
 
 }  // namespace
