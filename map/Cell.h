@@ -16,6 +16,19 @@ struct Cell {
   bool operator==(const Cell&) const = default;
 };
 
+// Cells side by side in a row, from the first column to the last.
+struct CellRun {
+  int row = 0;
+  int firstColumn = 0;
+  int lastColumn = 0;
+};
+
+// The cells of the rows and columns from the first to the last.
+struct CellWindow {
+  int firstRow = 0, lastRow = -1;
+  int firstColumn = 0, lastColumn = -1;
+};
+
 // The cell of a column and row kept as a vector, its parts cut to whole numbers.
 inline Cell cellOf(engine::Vec2 cell) {
   return Cell{static_cast<int>(cell.x), static_cast<int>(cell.y)};

@@ -52,29 +52,41 @@ MapLightNode* MapLightNode::create() {
 void MapLightNode::setFan(engine::Vec2 eye, std::vector<engine::Vec2> hits) {
   eye_ = eye;
   hits_ = std::move(hits);
-  lightKnown_ = false;
+  darkKnown_ = glowKnown_ = false;
 }
 
 void MapLightNode::clear() {
   hits_.clear();
-  lightKnown_ = false;
+  darkKnown_ = glowKnown_ = false;
 }
 
 void MapLightNode::setMapPosition(engine::Vec2 mapPosition) {
   mapPosition_ = mapPosition;
-  lightKnown_ = false;
+  darkKnown_ = false;
+}
+
+const std::vector<CellRun>& MapLightNode::darkCells() {
+  if (!darkKnown_) {
+    findDarkRuns();
+    darkKnown_ = true;
+  }
+  return darkRuns_;
 }
 
 void MapLightNode::findDarkRuns() {
   darkRuns_.clear();
-  const int firstColumn = static_cast<int>(std::floor((-mapPosition_.x - 33) / kCellSize));
-  const int lastColumn = firstColumn + 720 / kCellPixels + 1;
-  const int firstRow = static_cast<int>(std::floor((-mapPosition_.y - 33) / kCellSize));
+  // The view's cells: from the first column and row that reach into its 720 by 1280 points, as
+  // many as cover them wherever the map stands.
+  window_.firstColumn = static_cast<int>(std::floor((-mapPosition_.x - 33) / kCellSize)) + 1;
+  window_.lastColumn = window_.firstColumn + 720 / kCellPixels + 1;
+  window_.firstRow = static_cast<int>(std::floor((-mapPosition_.y - 33) / kCellSize)) + 1;
+  window_.lastRow = window_.firstRow + 1280 / kCellPixels + 1;
   // A light pass's fan goes once round the eye, and a point is tested against its direction's
   // triangle; any other fan's triangles are picked by the heights they reach.
   const bool byWedges = fanWedges_.set(eye_, hits_);
   if (!byWedges) litFan_.set(eye_, hits_);
-  for (int r = firstRow; r <= firstRow + 1280 / kCellPixels + 1; ++r) {
+  const int firstColumn = window_.firstColumn, lastColumn = window_.lastColumn;
+  for (int r = window_.firstRow; r <= window_.lastRow; ++r) {
     // A row's centres lie at one height, and so do their sides facing the eye.
     const float centreY = (mapPosition_ + cellToPixels(Cell{firstColumn, r})).y;
     const float facingY = centreY + std::clamp(eye_.y - centreY, -36.0f, 36.0f);
@@ -87,8 +99,7 @@ void MapLightNode::findDarkRuns() {
       missed = centres_.triangles.empty() && facings_.triangles.empty();
     }
     if (missed) {
-      darkRuns_.push_back(
-          {mapPosition_ + cellToPixels(Cell{firstColumn, r}), mapPosition_ + cellToPixels(Cell{lastColumn, r})});
+      darkRuns_.push_back({r, firstColumn, lastColumn});
       continue;
     }
     bool extending = false;  // whether the cell to the left was dark
@@ -99,9 +110,9 @@ void MapLightNode::findDarkRuns() {
       const bool dark = byWedges ? !fanWedges_.covers(centre) && !fanWedges_.covers(facing)
                                  : !centres_.covers(centre) && !facings_.covers(facing);
       if (dark && extending)
-        darkRuns_.back().last = centre;
+        darkRuns_.back().lastColumn = c;
       else if (dark)
-        darkRuns_.push_back({centre, centre});
+        darkRuns_.push_back({r, c, c});
       extending = dark;
     }
   }
@@ -116,15 +127,17 @@ void MapLightNode::draw(engine::DrawList& list, const engine::VisitState& state)
   // Darkness over the 720 by 1280 view, one run of cells at a time: each run's edges are those of
   // its outer cells, so the runs cover the very pixels the cells did, with a fill each rather
   // than one a cell. The runs change only with the light.
-  if (!lightKnown_) {
-    findDarkRuns();
+  if (!glowKnown_) {
     fanBoxes(hits_, glowBoxes_, glowScratch_);
-    lightKnown_ = true;
+    glowKnown_ = true;
   }
   const engine::Color4B dark(0, 0, 0, darkness_);
-  for (const DarkRun& run : darkRuns_)
-    addQuad(list, t, run.first + engine::Vec2(-33, -33), run.last + engine::Vec2(33, -33),
-            run.first + engine::Vec2(-33, 33), run.last + engine::Vec2(33, 33), dark);
+  for (const CellRun& run : darkCells()) {
+    const engine::Vec2 first = mapPosition_ + cellToPixels(Cell{run.firstColumn, run.row});
+    const engine::Vec2 last = mapPosition_ + cellToPixels(Cell{run.lastColumn, run.row});
+    addQuad(list, t, first + engine::Vec2(-33, -33), last + engine::Vec2(33, -33), first + engine::Vec2(-33, 33),
+            last + engine::Vec2(33, 33), dark);
+  }
   // The warm glow over the lit fan, as the boxes of its points, each copied from the glow's picture.
   if (glowBoxes_.empty()) return;
   if (!glow_) glow_ = glowPicture();

@@ -86,6 +86,7 @@ class MapScene : public engine::Layer,
   void onEnter() override;
   void onExit() override;
   void update(float dt) override;
+  void visit(engine::DrawList& list, const engine::VisitState& parent) override;
 
   // Level files and the map's stores (MapScene_load.cpp).
   void updatePropNum(int id, int count, bool save);
@@ -430,6 +431,10 @@ class MapScene : public engine::Layer,
   // Light (MapScene_light.cpp).
   void updateLighting(int number);
   void drawLight(Lighting* lighting);
+  void setLight(Lighting* lighting);
+  // Whether the darkness, opaque, lies over the map layer's cells as the layer stands now.
+  bool darknessCoversTheLayer() const;
+  void shadeTiles();
   void addTorchGlowAndFire();
 
   // Sound (MapScene_sound.cpp).

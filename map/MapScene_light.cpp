@@ -49,6 +49,11 @@ void MapScene::addTorchGlowAndFire() {
 }
 
 void MapScene::drawLight(Lighting* lighting) {
+  setLight(lighting);
+  shadeTiles();
+}
+
+void MapScene::setLight(Lighting* lighting) {
   if (state.hasBgImage || !lightStencil) return;
   lightStencil->clear();
   lightStencil->setMapPosition(mapNode->getPosition());
@@ -82,4 +87,40 @@ void MapScene::drawLight(Lighting* lighting) {
   const engine::Vec2 shift = mapNode->getPosition();
   for (engine::Vec2 h : lightPass.hits) hits.push_back(h + shift);
   lightStencil->setFan(lightPass.eye + shift, std::move(hits));
+}
+
+namespace {
+
+bool isShift(const engine::AffineTransform& t, engine::Vec2 by) {
+  return t.a == 1 && t.b == 0 && t.c == 0 && t.d == 1 && t.tx == by.x && t.ty == by.y;
+}
+
+}  // namespace
+
+bool MapScene::darknessCoversTheLayer() const {
+  if (!lightStencil || !lightStencil->isVisible() || lightStencil->darkness() != 255) return false;
+  // Drawn after the layer, beside it, from the layer's position with nothing turned or scaled, over
+  // the view's very points.
+  return lightStencil->getParent() == mapNode->getParent() &&
+         lightStencil->getLocalZOrder() > mapNode->getLocalZOrder() &&
+         isShift(mapNode->getParent()->getNodeToWorldTransform(), engine::Vec2(0, 0)) &&
+         isShift(lightStencil->getNodeToParentTransform(), engine::Vec2(0, 0)) &&
+         isShift(mapNode->getNodeToParentTransform(), lightStencil->mapPosition());
+}
+
+void MapScene::shadeTiles() {
+  if (state.hasBgImage || state.mapTiles.empty()) return;
+  if (!darknessCoversTheLayer()) {
+    tileSprites.showAll();
+    return;
+  }
+  const std::vector<CellRun>& dark = lightStencil->darkCells();
+  tileSprites.shade(lightStencil->cellWindow(), dark, static_cast<int>(state.mapTiles[0].size()),
+                    static_cast<int>(state.mapTiles.size()));
+}
+
+void MapScene::visit(engine::DrawList& list, const engine::VisitState& parent) {
+  // What moved or changed the light since the update shaded the tiles shows them all again.
+  if (tileSprites.isShading() && !(darknessCoversTheLayer() && lightStencil->darkCellsKnown())) tileSprites.showAll();
+  engine::Layer::visit(list, parent);
 }

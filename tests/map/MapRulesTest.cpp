@@ -350,8 +350,8 @@ TEST(MapLight, TheDarknessFollowsEachNewLightAndTheMapsPlace) {
 
 // The darkness is laid as one rectangle for each run of dark cells side by side in a row, with
 // the outer edges of the run's first and last cells: together the cells' very area, no cell twice.
-// The map at (0, 0) puts cell centres at multiples of 66; the view spans columns -1 to 10 and rows
-// -1 to 19. A square light of half side 100 lights the cells whose centre, or side facing the eye
+// The map at (0, 0) puts cell centres at multiples of 66; the view spans columns 0 to 11 and rows
+// 0 to 20. A square light of half side 100 lights the cells whose centre, or side facing the eye
 // (36 nearer), lies in it.
 TEST(MapLight, TheDarkCellsOfARowAreOneRectangleARun) {
   struct Case {
@@ -363,7 +363,7 @@ TEST(MapLight, TheDarkCellsOfARowAreOneRectangleARun) {
   const Case cases[] = {
       {"no light", Vec2(360, 640), 0, 1, 0, 1, 0},
       {"a hole in the middle splits its rows in two", Vec2(360, 640), 100, 4, 7, 8, 11},
-      {"a hole at the left edge shortens its rows", Vec2(0, 640), 100, -1, 2, 8, 11},
+      {"a hole at the left edge shortens its rows", Vec2(0, 640), 100, 0, 2, 8, 11},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -378,10 +378,10 @@ TEST(MapLight, TheDarkCellsOfARowAreOneRectangleARun) {
       int from, to, row;
     };
     std::vector<Run> expected;
-    for (int row = -1; row <= 19; ++row) {
+    for (int row = 0; row <= 20; ++row) {
       const bool holed = row >= c.litRowFrom && row <= c.litRowTo;
-      if (!holed || c.litFrom > -1) expected.push_back({-1, holed ? c.litFrom - 1 : 10, row});
-      if (holed && c.litTo < 10) expected.push_back({c.litTo + 1, 10, row});
+      if (!holed || c.litFrom > 0) expected.push_back({0, holed ? c.litFrom - 1 : 11, row});
+      if (holed && c.litTo < 11) expected.push_back({c.litTo + 1, 11, row});
     }
     engine::DrawList list;
     node->draw(list, {});
@@ -402,6 +402,27 @@ TEST(MapLight, TheDarkCellsOfARowAreOneRectangleARun) {
     }
     const int lit = (c.litTo - c.litFrom + 1) * (c.litRowTo - c.litRowFrom + 1) * (c.half > 0);
     EXPECT_EQ(area, 66.0f * 66.0f * static_cast<float>(12 * 21 - lit));
+  }
+}
+
+// Without light the darkness covers every point of the 720 by 1280 view, however far the map stands
+// from a whole cell.
+TEST(MapLight, WithoutLightTheDarknessCoversTheWholeViewWhereverTheMapStands) {
+  for (Vec2 mapPosition : {Vec2(0, 0), Vec2(-33, -33), Vec2(-6091.5f, -812), Vec2(-32.5f, -65.5f), Vec2(20.25f, 7)}) {
+    SCOPED_TRACE(testing::Message() << mapPosition.x << ", " << mapPosition.y);
+    engine::RefPtr<MapLightNode> node(MapLightNode::create());
+    engine::AutoreleasePool::instance().drain();
+    node->setMapPosition(mapPosition);
+    engine::DrawList list;
+    node->draw(list, {});
+    int uncovered = 0;
+    for (float y = 0.5f; y < 1280; y += 3)
+      for (float x = 0.5f; x < 720; x += 3)
+        uncovered += std::none_of(list.commands().begin(), list.commands().end(), [&](const auto& command) {
+          const engine::DrawQuad& q = command.quad;
+          return x >= q.corners[0].x && x <= q.corners[1].x && y >= q.corners[0].y && y <= q.corners[2].y;
+        });
+    EXPECT_EQ(uncovered, 0);
   }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -12,11 +13,14 @@
 #include "engine/base/Log.h"
 #include "engine/io/SearchPaths.h"
 #include "engine/layout/LayoutLoader.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/store/Store.h"
 #include "engine/store/StoreWriter.h"
 #include "engine/ui/Text.h"
+#include "map/Cell.h"
 #include "map/Decorations.h"
+#include "map/MapLightNode.h"
 #include "map/MapScene.h"
 #include "model/ChengJiuTable.h"
 #include "screens/SettlementScene.h"
@@ -294,6 +298,69 @@ TEST_F(MapSceneTest, NoTorchStartsInDarkness) {
   EXPECT_EQ(map->state.lightState, 0);
   for (auto& member : map->state.peoples) EXPECT_FALSE(map->initFiveDrugBuff(*member, 323));
   EXPECT_EQ(engine::Store::select().getString("WP_List"), "16,100");
+}
+
+// Each tile sprite on the layer, by its cell, whether it lies in the view's cells and whether it shows.
+struct ShownTile {
+  Cell cell;
+  bool inView;
+  bool shown;
+};
+std::vector<ShownTile> layerTiles(MapScene* map) {
+  const CellWindow& window = map->lightStencil->cellWindow();
+  std::vector<ShownTile> tiles;
+  for (engine::Node* child : map->mapNode->getChildren()) {
+    Cell cell;
+    if (std::sscanf(child->getName().c_str(), "map_tile_%d_%d", &cell.row, &cell.column) != 2) continue;
+    const bool inView = cell.row >= window.firstRow && cell.row <= window.lastRow &&
+                        cell.column >= window.firstColumn && cell.column <= window.lastColumn;
+    tiles.push_back({cell, inView, child->isVisible()});
+  }
+  return tiles;
+}
+
+bool inDarkCells(const std::vector<CellRun>& dark, Cell cell) {
+  return std::any_of(dark.begin(), dark.end(), [&](const CellRun& run) {
+    return run.row == cell.row && run.firstColumn <= cell.column && cell.column <= run.lastColumn;
+  });
+}
+
+// Tiles the opaque darkness covers whole, and those outside the view, are neither visited nor
+// drawn; every other tile of the view shows, and all show again at the draw once the darkness is
+// not what hid them.
+TEST_F(MapSceneTest, TilesUnderTheOpaqueDarknessHideAndShowAgainWhenItChanges) {
+  MapScene* map = openMap();
+  auto& touches = director->getEventDispatcher();
+  touches.touchBegan(director->getRunningScene(), kUpKey);
+  runFrames(17);  // between two cells
+  const std::vector<CellRun>& dark = map->lightStencil->darkCells();
+  int hidden = 0, shown = 0, outside = 0;
+  for (const ShownTile& tile : layerTiles(map)) {
+    EXPECT_EQ(tile.shown, tile.inView && !inDarkCells(dark, tile.cell)) << tile.cell.column << ", " << tile.cell.row;
+    (tile.shown ? shown : hidden) += 1;
+    outside += !tile.inView;
+  }
+  EXPECT_GT(hidden, 20);
+  EXPECT_GT(shown, 5);
+  EXPECT_GT(outside, 5);
+
+  auto allShowAtTheDraw = [&](const char* what) {
+    engine::DrawList list;
+    director->getRunningScene()->visit(list, engine::VisitState{});
+    for (const ShownTile& tile : layerTiles(map))
+      EXPECT_TRUE(tile.shown) << what << ": " << tile.cell.column << ", " << tile.cell.row;
+  };
+  // A darkness the tiles show through.
+  map->lightStencil->setDarkness(180);
+  allShowAtTheDraw("a darkness of 180");
+  map->lightStencil->setDarkness(255);
+  runFrames(1);
+  const std::vector<ShownTile> again = layerTiles(map);
+  ASSERT_TRUE(std::any_of(again.begin(), again.end(), [](const ShownTile& t) { return !t.shown; }));
+  // The layer moved after the update put the darkness where it stood.
+  map->mapNode->setPosition(map->mapNode->getPosition() + Vec2(1, 0));
+  allShowAtTheDraw("the layer moved");
+  touches.touchEnded(director->getRunningScene(), kUpKey);
 }
 
 TEST_F(MapSceneTest, CarriedItemsKeepOnlyCountsAboveZero) {
