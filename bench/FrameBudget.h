@@ -18,6 +18,25 @@ inline double threadSeconds() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
+// Times a body on the wall clock and in this thread's processor time. The processor clock's read is
+// a system call of about a microsecond on a virtual machine, some three per cent of a walking
+// frame, so the wall clock's reads lie inside its pair and the wall time holds none of it.
+class BodyClock {
+ public:
+  struct Times {
+    double seconds, cpuSeconds;
+  };
+  BodyClock() : cpuStart_(threadSeconds()), start_(std::chrono::steady_clock::now()) {}
+  Times stop() const {
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+    return {seconds, threadSeconds() - cpuStart_};
+  }
+
+ private:
+  double cpuStart_;
+  std::chrono::steady_clock::time_point start_;
+};
+
 // Times one iteration's body by hand and reports it as a share of the frame ("frames" column:
 // 0.05 = 5 % of a frame), so every benchmark reads against the same budget. `settle` runs after
 // each body, untimed: what the game leaves to other threads and never waits for in that frame.
@@ -27,11 +46,11 @@ template <typename Body, typename Settle>
 void runAgainstFrameBudget(benchmark::State& state, Body&& body, Settle&& settle) {
   double total = 0, cpu = 0;
   for (auto _ : state) {
-    auto start = std::chrono::steady_clock::now();
-    const double cpuStart = threadSeconds();
+    const BodyClock clock;
     body();
-    cpu += threadSeconds() - cpuStart;
-    total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const BodyClock::Times times = clock.stop();
+    total += times.seconds;
+    cpu += times.cpuSeconds;
     settle();
   }
   const double runs = static_cast<double>(state.iterations());

@@ -198,16 +198,15 @@ inline void runWalkingFrames(benchmark::State& state, MapBenchWorld& world,
   double total = 0, cpu = 0;
   int frame = 0;
   for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    const double cpuStart = threadSeconds();
+    const BodyClock clock;
     walk.steer();
     if (beforeFrame) beforeFrame(map, ++frame);
     world.director->mainLoop();
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    cpu += threadSeconds() - cpuStart;
-    total += seconds;
+    const BodyClock::Times times = clock.stop();
+    cpu += times.cpuSeconds;
+    total += times.seconds;
     walk.afterFrame();
-    if (afterFrame) afterFrame(seconds / kFrameSeconds);
+    if (afterFrame) afterFrame(times.seconds / kFrameSeconds);
   }
   const double runs = static_cast<double>(state.iterations());
   state.counters["frames"] = total / kFrameSeconds / runs;
