@@ -187,8 +187,7 @@ void StoreWriter::run() {
     for (size_t i = 0; i < merged.copies.size(); ++i)
       if (merged.copied[i])
         enqueueFile(FileJob{merged.copies[i].path, std::move(*merged.copied[i]), merged.copies[i].make, wave});
-    std::vector<std::string> replaced;
-    const std::vector<bool> written = writeStores(merged.stores, replaced, lock);
+    const std::vector<bool> written = writeStores(merged.stores, lock);
     wavesRenamed_ = wave;
     wakeFiles_.notify_one();
     // A copy taken from a store text whose write failed holds what the file still holds.
@@ -200,15 +199,6 @@ void StoreWriter::run() {
           lock.lock();
           if (bytes) enqueueFile(FileJob{merged.copies[i].path, std::move(*bytes), merged.copies[i].make, wave});
         }
-    // The files the renames replaced go while the folder is flushed, when this batch is the last:
-    // an exit then waits for the slower of the two rather than for both.
-    lock.unlock();
-    Files::releaseAll(replaced, [&] {
-      lock.lock();
-      syncFoldersOnceIdle(filesBusy_, lock);
-      lock.unlock();
-    });
-    lock.lock();
     syncFoldersOnceIdle(filesBusy_, lock);
     busy_ = false;
     if (idle()) idle_.notify_all();
@@ -264,10 +254,9 @@ void StoreWriter::runFiles() {
     if (fileJobs_.empty()) return;
     filesBusy_ = true;
     // Every file waiting is written at once, so that they share their flush to the disk. Those
-    // handed over while the batch is made and flushed, or while it waits for its stores' renames,
-    // join it (the boot clock's last reading at the exit): flushed while the stores are, rather
-    // than in a batch and a folder flush of their own. Once the stores are renamed, those waiting
-    // join once more. Not those that are to wait for stores the batch does not wait for.
+    // handed over while the batch is made and flushed join it once before its renames (the boot
+    // clock's last reading at the exit), rather than waiting for a batch and a folder flush of
+    // their own, unless they are to wait for stores the batch does not wait for.
     std::vector<FileJob> jobs = takeFileJobs(UINT64_MAX);
     const uint64_t wave = std::max_element(jobs.begin(), jobs.end(), [](const FileJob& a, const FileJob& b) {
                             return a.afterWave < b.afterWave;
@@ -276,18 +265,12 @@ void StoreWriter::runFiles() {
     lock.unlock();
     stageFiles(jobs, batch);
     lock.lock();
-    auto joinable = [&] {
-      return std::any_of(fileJobs_.begin(), fileJobs_.end(), [&](const FileJob& j) { return j.afterWave <= wave; });
-    };
-    for (bool renamed = false; !renamed;) {
-      wakeFiles_.wait(lock, [&] { return wavesRenamed_ >= wave || joinable(); });
-      renamed = wavesRenamed_ >= wave;
-      if (jobs = takeFileJobs(wave); !jobs.empty()) {
-        lock.unlock();
-        stageFiles(jobs, batch);
-        lock.lock();
-      }
+    if (jobs = takeFileJobs(wave); !jobs.empty()) {
+      lock.unlock();
+      stageFiles(jobs, batch);
+      lock.lock();
     }
+    wakeFiles_.wait(lock, [&] { return wavesRenamed_ >= wave; });
     lock.unlock();
     std::vector<std::string> kept;
     for (const StagedFile& file : batch)
@@ -323,13 +306,12 @@ void StoreWriter::runFiles() {
   }
 }
 
-std::vector<bool> StoreWriter::writeStores(std::vector<StoreWriteJob>& group, std::vector<std::string>& replaced,
-                                           std::unique_lock<std::mutex>& lock) {
+std::vector<bool> StoreWriter::writeStores(std::vector<StoreWriteJob>& group, std::unique_lock<std::mutex>& lock) {
   if (group.empty()) return {};
   std::vector<StoreFileState> files;
   for (const StoreWriteJob& job : group) files.push_back(std::move(files_[job.name]));
   lock.unlock();
-  const std::vector<bool> written = perform(group, files, replaced);
+  const std::vector<bool> written = perform(group, files);
   lock.lock();
   for (size_t i = 0; i < group.size(); ++i) {
     const std::string& name = group[i].name;
@@ -379,8 +361,7 @@ bool StoreWriter::folderReady(const std::string& path) {
   return false;
 }
 
-std::vector<bool> StoreWriter::perform(std::vector<StoreWriteJob>& group, std::vector<StoreFileState>& files,
-                                       std::vector<std::string>& keptStores) {
+std::vector<bool> StoreWriter::perform(std::vector<StoreWriteJob>& group, std::vector<StoreFileState>& files) {
   // What each store's write puts on disk, in turn: its previous version, then the store; all of
   // them are whole on the disk before the first rename, and renamed in this order.
   struct Plan {
@@ -390,8 +371,8 @@ std::vector<bool> StoreWriter::perform(std::vector<StoreWriteJob>& group, std::v
   std::vector<Plan> plans(group.size());
   std::vector<Files::Replacement> replacements;
   // The files the renames replace, let go of side by side once they are renamed over: the previous
-  // versions' while the batch is flushed, the stores' by the caller after it.
-  std::vector<std::string> keptPrevious;
+  // versions' while the batch is flushed, the stores' after it.
+  std::vector<std::string> keptPrevious, keptStores;
   constexpr Files::FolderSync later = Files::FolderSync::Later;
   for (size_t i = 0; i < group.size(); ++i) {
     StoreWriteJob& job = group[i];
@@ -432,6 +413,7 @@ std::vector<bool> StoreWriter::perform(std::vector<StoreWriteJob>& group, std::v
     if (plan.keepPrevious && !plan.stored) replacements.push_back({previousPath, file.lastGood, plan.store});
   }
   Files::releaseAll(keptPrevious, [&] { Files::writeAtomicAll(replacements, later); });
+  Files::releaseAll(keptStores);
   std::vector<bool> written(group.size(), false);
   for (size_t i = 0; i < group.size(); ++i) {
     StoreFileState& file = files[i];

@@ -122,13 +122,10 @@ class StoreWriter {
   void runFiles();
   std::vector<FileJob> takeFileJobs(uint64_t latestWave);
   void stageFiles(std::vector<FileJob>& jobs, std::vector<StagedFile>& batch);
-  // Called and returns with the lock held; writes without it. Whether each store was written; the
-  // names keepAside() gave the files the renames replaced, for releaseAll(), go to `replaced`.
-  std::vector<bool> writeStores(std::vector<StoreWriteJob>& group, std::vector<std::string>& replaced,
-                                std::unique_lock<std::mutex>& lock);
+  // Called and returns with the lock held; writes without it. Whether each store was written.
+  std::vector<bool> writeStores(std::vector<StoreWriteJob>& group, std::unique_lock<std::mutex>& lock);
   // Whether each store of the group was written.
-  std::vector<bool> perform(std::vector<StoreWriteJob>& group, std::vector<StoreFileState>& files,
-                            std::vector<std::string>& keptStores);
+  std::vector<bool> perform(std::vector<StoreWriteJob>& group, std::vector<StoreFileState>& files);
   // Called and returns with the lock held, by a thread that is still busy: once neither thread has
   // anything more waiting, the renames of both reach the disk, one flush of each folder made without
   // the lock by the thread done last. Each thread calls it last in the same hold of the lock that
