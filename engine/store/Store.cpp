@@ -431,6 +431,7 @@ void Store::flush() {
 }
 
 void Store::flushAll() {
+  StoreWriter::Handover together;
   writeChanged(false);
 }
 

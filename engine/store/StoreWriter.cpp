@@ -132,10 +132,28 @@ bool StoreWriter::idle() const {
   return queue_.empty() && !busy_ && fileJobs_.empty() && !filesBusy_;
 }
 
+StoreWriter::Handover::Handover() {
+  StoreWriter& writer = instance();
+  std::lock_guard lock(writer.mutex_);
+  ++writer.handovers_;
+}
+
+StoreWriter::Handover::~Handover() {
+  StoreWriter& writer = instance();
+  {
+    std::lock_guard lock(writer.mutex_);
+    --writer.handovers_;
+  }
+  writer.wake_.notify_one();
+}
+
 void StoreWriter::drain() {
   std::unique_lock lock(mutex_);
   requeueFailedFiles();  // every wait tries them once more, as it does the stores
+  draining_ = true;
+  wake_.notify_one();
   idle_.wait(lock, [this] { return idle(); });
+  draining_ = false;
 }
 
 std::vector<std::string> StoreWriter::takeFailures() {
@@ -165,7 +183,7 @@ void StoreWriter::forgetAll() {
 void StoreWriter::run() {
   std::unique_lock lock(mutex_);
   for (;;) {
-    wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+    wake_.wait(lock, [this] { return stopping_ || (!queue_.empty() && (handovers_ == 0 || draining_)); });
     if (queue_.empty()) return;
     std::vector<StoreWriteJob> waiting;
     while (std::optional<StoreWriteJob> next = queue_.pop()) waiting.push_back(std::move(*next));

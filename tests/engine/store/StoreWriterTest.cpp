@@ -625,6 +625,43 @@ class RenameWatch {
   int fd_;
 };
 
+// Stores handed over while a handover is held wait for its end and go to the disk as one batch, in
+// the order of their names, even when the writer had every chance to begin on the first alone; a
+// drain() under a handover still writes what it holds.
+TEST(StoreWriter, WhatIsHandedOverTogetherIsWrittenAsOneBatch) {
+  TempFolder folder;
+  Store::setFolder(folder.path());
+  RenameWatch watch(folder.path());
+  {
+    engine::StoreWriter::Handover together;
+    Store& later = Store::select("tansuo.xml");
+    later.setInt("step", 1);
+    later.flush();
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    Store& earlier = Store::select("map1_UserDefault.xml");
+    earlier.setInt("step", 1);
+    earlier.flush();
+  }
+  const std::string laterFile = folder / "tansuo.xml.xml";
+  for (int poll = 0; poll < 20000 && !engine::Files::exists(laterFile); ++poll)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ASSERT_TRUE(engine::Files::exists(laterFile)) << "nothing was written once the handover ended";
+  engine::StoreWriter::instance().drain();
+  const std::vector<std::string> renamed = watch.take();
+  const auto first = std::find(renamed.begin(), renamed.end(), "map1_UserDefault.xml.xml");
+  EXPECT_LT(first, std::find(renamed.begin(), renamed.end(), "tansuo.xml.xml")) << "the stores went in two batches";
+  {
+    engine::StoreWriter::Handover together;
+    Store& store = Store::select();
+    store.setInt("money", 3);
+    store.flush();
+    engine::StoreWriter::instance().drain();
+    EXPECT_NE(readFile(folder / "UserDefault.xml").find("\"money\" value=\"3\""), std::string::npos);
+  }
+  Store::setFolder("");
+  Store::select();
+}
+
 // The files' thread makes and flushes a snapshot's copy while the stores handed over before it are
 // flushed; the copy still takes its name only after every one of them has taken theirs.
 TEST(StoreWriter, ASnapshotsFileIsRenamedAfterTheStoresHandedOverBeforeIt) {
