@@ -27,9 +27,7 @@ namespace {
 
 template <typename NameOf>
 void copyAll(NameOf snapshotName) {
-  // What is set now goes to the writer ahead of the copies, and with them: the copies are then
-  // made while those stores are flushed.
-  engine::StoreWriter::Handover together;
+  // What is set now goes to the writer ahead of the copies.
   engine::Store::flushAll();
   const std::string folder = AppPaths::preferenceFolder();
   for (int i = 0; i < static_cast<int>(kSnapshotStores.size()); ++i)

@@ -12,10 +12,10 @@
 #include <functional>
 #include <random>
 #include <set>
+#include <system_error>
 #include <thread>
 
 #include "engine/base/Log.h"
-#include "engine/base/SideBySide.h"
 
 namespace engine {
 namespace {
@@ -79,6 +79,25 @@ std::string folderOf(const std::string& path) {
 void logWriteFailure(const std::string& path, int error) {
   logOnce(LogLevel::Error, "write:" + std::to_string(error) + ":" + path, "cannot write %s: %s", path.c_str(),
           std::strerror(error));
+}
+
+// Calls `each` for 0 to n - 1, up to 16 at once on threads of their own, each call waiting for the
+// disk alongside the others.
+void sideBySide(size_t n, const std::function<void(size_t)>& each) {
+  constexpr size_t kAtOnce = 16;
+  for (size_t first = 0; first < n; first += kAtOnce) {
+    const size_t end = std::min(n, first + kAtOnce);
+    std::vector<std::thread> others;
+    for (size_t i = first + 1; i < end; ++i) {
+      try {
+        others.emplace_back(each, i);
+      } catch (const std::system_error&) {
+        each(i);  // no thread to spare: this one waits alone
+      }
+    }
+    each(first);
+    for (std::thread& t : others) t.join();
+  }
 }
 
 // Another name for the file at `from`, free until now: "<name>.tmp-" and six letters or digits,

@@ -431,7 +431,6 @@ void Store::flush() {
 }
 
 void Store::flushAll() {
-  StoreWriter::Handover together;
   writeChanged(false);
 }
 

@@ -7,7 +7,6 @@
 #include <span>
 
 #include "engine/base/Log.h"
-#include "engine/base/SideBySide.h"
 #include "engine/io/Files.h"
 
 namespace engine {
@@ -132,28 +131,10 @@ bool StoreWriter::idle() const {
   return queue_.empty() && !busy_ && fileJobs_.empty() && !filesBusy_;
 }
 
-StoreWriter::Handover::Handover() {
-  StoreWriter& writer = instance();
-  std::lock_guard lock(writer.mutex_);
-  ++writer.handovers_;
-}
-
-StoreWriter::Handover::~Handover() {
-  StoreWriter& writer = instance();
-  {
-    std::lock_guard lock(writer.mutex_);
-    --writer.handovers_;
-  }
-  writer.wake_.notify_one();
-}
-
 void StoreWriter::drain() {
   std::unique_lock lock(mutex_);
   requeueFailedFiles();  // every wait tries them once more, as it does the stores
-  draining_ = true;
-  wake_.notify_one();
   idle_.wait(lock, [this] { return idle(); });
-  draining_ = false;
 }
 
 std::vector<std::string> StoreWriter::takeFailures() {
@@ -183,7 +164,7 @@ void StoreWriter::forgetAll() {
 void StoreWriter::run() {
   std::unique_lock lock(mutex_);
   for (;;) {
-    wake_.wait(lock, [this] { return stopping_ || (!queue_.empty() && (handovers_ == 0 || draining_)); });
+    wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
     if (queue_.empty()) return;
     std::vector<StoreWriteJob> waiting;
     while (std::optional<StoreWriteJob> next = queue_.pop()) waiting.push_back(std::move(*next));
@@ -242,15 +223,6 @@ std::vector<StoreWriter::FileJob> StoreWriter::takeFileJobs(uint64_t latestWave)
 // Without the lock: makes each file's bytes and flushes them to the disk with the others of this
 // call. A file for a path already in the batch is newer, and takes the older one's place.
 void StoreWriter::stageFiles(std::vector<FileJob>& jobs, std::vector<StagedFile>& batch) {
-  // A snapshot's copies are compressed side by side: the batch waits for the slowest, not for all
-  // of them one after another.
-  std::vector<size_t> copies;
-  for (size_t i = 0; i < jobs.size(); ++i)
-    if (jobs[i].make) copies.push_back(i);
-  sideBySide(copies.size(), [&](size_t k) {
-    FileJob& copy = jobs[copies[k]];
-    copy.bytes = copy.make(copy.bytes);
-  });
   const size_t first = batch.size();
   for (FileJob& job : jobs) {
     for (size_t i = 0; i < first; ++i)
@@ -258,7 +230,7 @@ void StoreWriter::stageFiles(std::vector<FileJob>& jobs, std::vector<StagedFile>
         Files::dropStaged(batch[i].staged);
         batch[i].superseded = true;
       }
-    std::string bytes = std::move(job.bytes);
+    std::string bytes = job.make ? job.make(job.bytes) : std::move(job.bytes);
     if (bytes.empty() || !folderReady(job.path)) continue;
     // A snapshot asked for again of stores that have not changed is the file already there.
     auto there = filesWritten_.find(job.path);

@@ -82,17 +82,6 @@ class StoreWriter {
   // A file (a snapshot's copy too) whose write failed is kept, and tried again when the next
   // snapshot is handed over and at every drain(), until a newer one for its path comes.
   void writeFile(const std::string& path, std::string bytes);
-  // While one is alive, the stores' thread begins no batch: what is handed over meanwhile (a
-  // frame's stores, a snapshot's copies after them) is taken together, and flushed to the disk
-  // together, rather than a first store or the stores alone in a batch of their own. A drain()
-  // does not wait for it to end.
-  class Handover {
-   public:
-    Handover();
-    ~Handover();
-    Handover(const Handover&) = delete;
-    Handover& operator=(const Handover&) = delete;
-  };
   // Waits until everything handed over is written or has failed.
   void drain();
   // The stores whose newest text failed to be written, since the last call.
@@ -160,9 +149,6 @@ class StoreWriter {
   bool busy_ = false;
   bool filesBusy_ = false;
   bool stopping_ = false;
-  // The handovers alive, and whether a drain() waits, which takes what they hold now.
-  int handovers_ = 0;
-  bool draining_ = false;
   // The batches of the stores' thread begun and renamed.
   uint64_t waves_ = 0;
   uint64_t wavesRenamed_ = 0;

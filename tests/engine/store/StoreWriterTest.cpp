@@ -548,57 +548,6 @@ TEST(StoreWriter, AStoreTextDoesNotWaitForASnapshotsCompression) {
   Store::select();
 }
 
-// The copies of a snapshot are compressed side by side, each waiting for none of the others: the
-// files' thread is held in another copy's compression while three more are handed over, so that
-// they wait together for its next batch.
-TEST(StoreWriter, TheCopiesWaitingTogetherAreMadeSideBySide) {
-  TempFolder folder;
-  Store::setFolder(folder.path());
-  engine::StoreWriter& writer = engine::StoreWriter::instance();
-  folder.write("source", "copied");
-  std::mutex mutex;
-  std::condition_variable changed;
-  bool holding = false, released = false;
-  writer.copyFileLater(folder / "source", folder / "data0", [&](const std::string& bytes) {
-    std::unique_lock lock(mutex);
-    holding = true;
-    changed.notify_all();
-    changed.wait_for(lock, std::chrono::seconds(20), [&] { return released; });
-    return bytes;
-  });
-  {
-    std::unique_lock lock(mutex);
-    ASSERT_TRUE(changed.wait_for(lock, std::chrono::seconds(20), [&] { return holding; }));
-  }
-  constexpr int kCopies = 3;
-  int started = 0, waitedInVain = 0;
-  for (int i = 1; i <= kCopies; ++i)
-    writer.copyFileLater(folder / "source", folder / ("data" + std::to_string(i)), [&, i](const std::string& bytes) {
-      std::unique_lock lock(mutex);
-      ++started;
-      changed.notify_all();
-      if (!changed.wait_for(lock, std::chrono::seconds(10), [&] { return started == kCopies; })) ++waitedInVain;
-      return bytes + " " + std::to_string(i);
-    });
-  // The stores' thread hands the copies over before it writes a store handed over after them.
-  Store::select().setInt("money", 1);
-  Store::flushAll();
-  for (int poll = 0; poll < 20000 && !engine::Files::exists(folder / "UserDefault.xml"); ++poll)
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  {
-    std::lock_guard lock(mutex);
-    released = true;
-  }
-  changed.notify_all();
-  writer.drain();
-  EXPECT_EQ(waitedInVain, 0) << "a copy waited for another's compression";
-  EXPECT_EQ(readFile(folder / "data0"), "copied");
-  for (int i = 1; i <= kCopies; ++i)
-    EXPECT_EQ(readFile(folder / ("data" + std::to_string(i))), "copied " + std::to_string(i));
-  Store::setFolder("");
-  Store::select();
-}
-
 // The names a folder's files were renamed to, in turn, as the file system reports them.
 class RenameWatch {
  public:
@@ -624,43 +573,6 @@ class RenameWatch {
  private:
   int fd_;
 };
-
-// Stores handed over while a handover is held wait for its end and go to the disk as one batch, in
-// the order of their names, even when the writer had every chance to begin on the first alone; a
-// drain() under a handover still writes what it holds.
-TEST(StoreWriter, WhatIsHandedOverTogetherIsWrittenAsOneBatch) {
-  TempFolder folder;
-  Store::setFolder(folder.path());
-  RenameWatch watch(folder.path());
-  {
-    engine::StoreWriter::Handover together;
-    Store& later = Store::select("tansuo.xml");
-    later.setInt("step", 1);
-    later.flush();
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
-    Store& earlier = Store::select("map1_UserDefault.xml");
-    earlier.setInt("step", 1);
-    earlier.flush();
-  }
-  const std::string laterFile = folder / "tansuo.xml.xml";
-  for (int poll = 0; poll < 20000 && !engine::Files::exists(laterFile); ++poll)
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  ASSERT_TRUE(engine::Files::exists(laterFile)) << "nothing was written once the handover ended";
-  engine::StoreWriter::instance().drain();
-  const std::vector<std::string> renamed = watch.take();
-  const auto first = std::find(renamed.begin(), renamed.end(), "map1_UserDefault.xml.xml");
-  EXPECT_LT(first, std::find(renamed.begin(), renamed.end(), "tansuo.xml.xml")) << "the stores went in two batches";
-  {
-    engine::StoreWriter::Handover together;
-    Store& store = Store::select();
-    store.setInt("money", 3);
-    store.flush();
-    engine::StoreWriter::instance().drain();
-    EXPECT_NE(readFile(folder / "UserDefault.xml").find("\"money\" value=\"3\""), std::string::npos);
-  }
-  Store::setFolder("");
-  Store::select();
-}
 
 // The files' thread makes and flushes a snapshot's copy while the stores handed over before it are
 // flushed; the copy still takes its name only after every one of them has taken theirs.
