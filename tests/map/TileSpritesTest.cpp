@@ -62,6 +62,7 @@ TEST(TileSprites, HidesTheTilesWhosePicturesLieInsideTheirShadedCellsAndNoOthers
   tiles.showAll();
   for (size_t k = 0; k < kTiles.size(); ++k) EXPECT_TRUE(sprites[k]->isVisible()) << kTiles[k].name;
   EXPECT_FALSE(tiles.isShading());
+  engine::AutoreleasePool::instance().drain();  // no director drains it here: the layer owns the tiles
 }
 
 }  // namespace
