@@ -1,10 +1,14 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <thread>
+#include <vector>
 
 #include "engine/io/Files.h"
 #include "engine/store/Store.h"
@@ -44,24 +48,58 @@ int roundOf(const std::string& path) {
   return std::stoi(first);
 }
 
+// The writer killed below, in a process of its own: this binary run again for this test alone.
+// A child forked from the test's process would inherit stores whose writer's thread an earlier
+// test started and the fork did not copy, and would never write.
+constexpr const char* kFolderVariable = "GRAVELIGHT_CRASH_FOLDER";
+TEST(StoreCrashWriter, DISABLED_WritesUntilKilled) {
+  const char* folder = std::getenv(kFolderVariable);
+  ASSERT_NE(folder, nullptr) << "run by StoreCrash.AKilledWriterLeavesTheOldOrTheNewFileWhole";
+  writeForever(folder);
+}
+
+[[noreturn]] void startWriter(const std::string& folder) {
+  setenv(kFolderVariable, folder.c_str(), 1);
+  const int quiet = open("/dev/null", O_WRONLY);
+  dup2(quiet, STDOUT_FILENO);
+  dup2(quiet, STDERR_FILENO);
+  execl("/proc/self/exe", "/proc/self/exe", "--gtest_filter=StoreCrashWriter.DISABLED_WritesUntilKilled",
+        "--gtest_also_run_disabled_tests", static_cast<char*>(nullptr));
+  _exit(127);
+}
+
 TEST(StoreCrash, AKilledWriterLeavesTheOldOrTheNewFileWhole) {
   testing_support::TempFolder folder;
   const std::string previousVersions[] = {folder / "UserDefault.xml.prev", folder / "map1_UserDefault.xml.xml.prev"};
-  auto bothWritten = [&] {
-    return engine::Files::exists(previousVersions[0]) && engine::Files::exists(previousVersions[1]);
+  // When each store's previous version was last written, or none.
+  auto previousWrites = [&] {
+    std::vector<std::filesystem::file_time_type> times;
+    for (const std::string& path : previousVersions) {
+      std::error_code error;
+      times.push_back(std::filesystem::last_write_time(path, error));
+      if (error) times.back() = {};
+    }
+    return times;
   };
   for (int attempt = 0; attempt < 20; ++attempt) {
+    const auto before = previousWrites();
     pid_t child = fork();
     ASSERT_GE(child, 0);
-    if (child == 0) writeForever(folder.path());
-    // Wait until both stores have a previous version (a loaded machine can take seconds to start
-    // the writer), then let it rewrite for a moment before the kill.
-    for (int wait = 0; wait < 15000 && !bothWritten(); ++wait)
+    if (child == 0) startWriter(folder.path());
+    // Wait until this writer has rewritten both stores (a loaded machine can take seconds to
+    // start it), then let it rewrite for a moment before the kill.
+    auto bothRewritten = [&] {
+      const auto now = previousWrites();
+      return now[0] != before[0] && now[1] != before[1];
+    };
+    for (int wait = 0; wait < 15000 && !bothRewritten(); ++wait)
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    std::this_thread::sleep_for(std::chrono::milliseconds(1 + attempt * 3 % 17));
+    const bool wrote = bothRewritten();
+    if (wrote) std::this_thread::sleep_for(std::chrono::milliseconds(1 + attempt * 3 % 17));
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
+    ASSERT_TRUE(wrote) << "the writer never wrote, attempt " << attempt;
     ASSERT_TRUE(WIFSIGNALED(status));
 
     for (const char* name : kStores) {
