@@ -27,6 +27,11 @@ struct CellRun {
 struct CellWindow {
   int firstRow = 0, lastRow = -1;
   int firstColumn = 0, lastColumn = -1;
+
+  bool contains(Cell cell) const {
+    return cell.row >= firstRow && cell.row <= lastRow && cell.column >= firstColumn && cell.column <= lastColumn;
+  }
+  bool operator==(const CellWindow&) const = default;
 };
 
 // The cell of a column and row kept as a vector, its parts cut to whole numbers.

@@ -16,19 +16,15 @@ bool liesInside(const engine::Sprite& sprite, Cell cell) {
          drawn.getMinY() >= centre.y - half && drawn.getMaxY() <= centre.y + half;
 }
 
-bool sameWindow(const CellWindow& a, const CellWindow& b) {
-  return a.firstRow == b.firstRow && a.lastRow == b.lastRow && a.firstColumn == b.firstColumn &&
-         a.lastColumn == b.lastColumn;
-}
-
 }  // namespace
 
 void TileSprites::add(const engine::Node* layer, Cell cell, engine::Sprite* sprite) {
   Kept& kept = sprites_[keyOf(cell)];
   if (kept.sprite && kept.sprite->getParent() == layer) return;
   kept.sprite = sprite;
+  kept.cell = cell;
   kept.insideCell = liesInside(*sprite, cell);
-  if (kept.insideCell && shading_ && (!inWindow(cell) || markOf(cell))) sprite->setVisible(false);
+  if (kept.insideCell && shading_ && (!window_.contains(cell) || markOf(cell))) sprite->setVisible(false);
 }
 
 bool TileSprites::removeFrom(engine::Node* layer, Cell cell) {
@@ -55,24 +51,18 @@ void TileSprites::moveWindow(const CellWindow& window) {
   };
   if (!shading_) {
     // Every tile shows: those outside the window hide, and its own cells are marked as showing.
-    for (auto& [key, kept] : sprites_) {
-      const Cell cell{static_cast<int>(static_cast<uint32_t>(key)), static_cast<int>(key >> 32)};
-      if (kept.insideCell && !inWindow(cell)) kept.sprite->setVisible(false);
-    }
+    for (auto& [key, kept] : sprites_)
+      if (kept.insideCell && !window_.contains(kept.cell)) kept.sprite->setVisible(false);
     forGridCells(window_, [&](Cell cell) { markOf(cell) = 0; });
     shading_ = true;
     return;
   }
   // The cells the view left hide their tiles; those it reached are hidden until marked otherwise.
-  const auto inOld = [&](Cell cell) {
-    return cell.row >= old.firstRow && cell.row <= old.lastRow && cell.column >= old.firstColumn &&
-           cell.column <= old.lastColumn;
-  };
   forGridCells(old, [&](Cell cell) {
-    if (!inWindow(cell) && !markOf(cell)) setHidden(cell, true);
+    if (!window_.contains(cell) && !markOf(cell)) setHidden(cell, true);
   });
   forGridCells(window_, [&](Cell cell) {
-    if (!inOld(cell)) markOf(cell) = 1;
+    if (!old.contains(cell)) markOf(cell) = 1;
   });
 }
 
@@ -83,7 +73,7 @@ void TileSprites::shade(const CellWindow& window, const std::vector<CellRun>& da
     rows_ = rows;
     marks_.assign(static_cast<size_t>(columns) * static_cast<size_t>(rows), 0);
   }
-  if (!shading_ || !sameWindow(window, window_)) moveWindow(window);
+  if (!shading_ || window != window_) moveWindow(window);
   const int firstColumn = std::max(window.firstColumn, 0), lastColumn = std::min(window.lastColumn, columns - 1);
   auto run = dark.begin();
   for (int r = std::max(window.firstRow, 0); r <= std::min(window.lastRow, rows - 1); ++r) {

@@ -35,14 +35,11 @@ class TileSprites {
  private:
   struct Kept {
     engine::RefPtr<engine::Node> sprite;
+    Cell cell;
     bool insideCell = false;  // whether its picture lies wholly inside its cell
   };
   static uint64_t keyOf(Cell cell) {
     return (static_cast<uint64_t>(static_cast<uint32_t>(cell.row)) << 32) | static_cast<uint32_t>(cell.column);
-  }
-  bool inWindow(Cell cell) const {
-    return cell.row >= window_.firstRow && cell.row <= window_.lastRow && cell.column >= window_.firstColumn &&
-           cell.column <= window_.lastColumn;
   }
   uint8_t& markOf(Cell cell) {
     return marks_[static_cast<size_t>(cell.row) * static_cast<size_t>(columns_) + static_cast<size_t>(cell.column)];

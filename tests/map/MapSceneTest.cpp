@@ -312,9 +312,7 @@ std::vector<ShownTile> layerTiles(MapScene* map) {
   for (engine::Node* child : map->mapNode->getChildren()) {
     Cell cell;
     if (std::sscanf(child->getName().c_str(), "map_tile_%d_%d", &cell.row, &cell.column) != 2) continue;
-    const bool inView = cell.row >= window.firstRow && cell.row <= window.lastRow &&
-                        cell.column >= window.firstColumn && cell.column <= window.lastColumn;
-    tiles.push_back({cell, inView, child->isVisible()});
+    tiles.push_back({cell, window.contains(cell), child->isVisible()});
   }
   return tiles;
 }
