@@ -22,6 +22,7 @@
 #include "platform/desktop/GameStart.h"
 #include "platform/desktop/HostAudio.h"
 #include "platform/desktop/JavaStandIn.h"
+#include "platform/desktop/OutputPaths.h"
 #include "platform/desktop/SaveFolder.h"
 #include "platform/desktop/SaveNotice.h"
 #include "platform/desktop/SceneTrace.h"
@@ -81,7 +82,6 @@ bool writeScreenshot(const std::string& file) {
 
 int runHost(const HostOptions& options) {
   engine::setMinimumLogLevel(options.logLevel);
-  if (!options.logFile.empty()) engine::setLogFile(options.logFile);
   if (!std::filesystem::is_directory(options.assets)) {
     std::fprintf(stderr, "gravelight: the asset folder \"%s\" does not exist\n", options.assets.c_str());
     return 2;
@@ -89,6 +89,12 @@ int runHost(const HostOptions& options) {
   std::vector<RecordedInput> inputs;
   std::vector<uint64_t> shots;
   if (!options.inputFile.empty() && !readInputs(options.inputFile, inputs, shots)) return 2;
+  // Before any output is made, so that a refused start leaves none behind.
+  if (std::string unusable = unusableOutput(options); !unusable.empty()) {
+    std::fprintf(stderr, "gravelight: %s\n", unusable.c_str());
+    return 2;
+  }
+  if (!options.logFile.empty()) engine::setLogFile(options.logFile);
   std::unique_ptr<SceneTrace> trace;
   if (!options.traceFile.empty()) {
     std::string traceError;

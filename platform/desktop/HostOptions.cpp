@@ -1,6 +1,7 @@
 #include "platform/desktop/HostOptions.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -28,6 +29,20 @@ bool parseLogLevel(std::string_view text, engine::LogLevel& out) {
     if (text != name) continue;
     out = level;
     return true;
+  }
+  return false;
+}
+
+// The web client fetches only http and https; anything else would fail at the first code sent.
+bool isWebAddress(std::string_view text) {
+  if (std::any_of(text.begin(), text.end(), [](unsigned char c) { return c <= ' '; })) return false;
+  for (std::string_view scheme : {"http://", "https://"}) {
+    const bool same = text.size() > scheme.size() &&
+                      std::equal(scheme.begin(), scheme.end(), text.begin(),
+                                 [](char s, char t) { return s == std::tolower(static_cast<unsigned char>(t)); });
+    if (!same) continue;
+    std::string_view rest = text.substr(scheme.size());
+    return rest.find_first_of("/?#") != 0;
   }
   return false;
 }
@@ -135,7 +150,7 @@ const char* hostUsage() {
           "  --trace FILE       write \"<frame> <screen>\" to FILE whenever the running screen changes\n"
           "  --battle-trace FILE  write \"<frame> <pool> <monster>\" to FILE whenever a battle's power\n"
           "                     pool or the monster it fights changes\n"
-          "  --server URL       the web server that redeem codes are sent to (default: none)\n"
+          "  --server URL       the http or https server that redeem codes are sent to (default: none)\n"
           "  --log-level LEVEL  the least level logged: debug, info (default), warning or error\n") +
       javaStandInUsage() + "  --help             show this help\n";
   return usage.c_str();
@@ -184,6 +199,8 @@ ParsedOptions parseHostOptions(const std::vector<std::string>& args, const HostD
     std::string javaError;
     if (parseJavaStandInFlag(flag, value, r.options.java, javaError)) {
       if (!javaError.empty()) return fail(javaError);
+    } else if (flag == "--server" && !isWebAddress(value)) {
+      return fail("--server needs an http or https address, not \"" + value + "\"");
     } else if (text) {
       *text = value;
     } else if (flag == "--frames") {

@@ -102,11 +102,27 @@ TEST(HostOptions, BadCommandLinesSayWhatIsWrong) {
       {{"--screenshot"}, "--screenshot needs a value"},
       {{"--log-level", "verbose"}, "--log-level needs debug, info, warning or error"},
       {{"--log-level", "Debug"}, "--log-level needs debug"},
+      {{"--server"}, "--server needs a value"},
+      {{"--server", ""}, "--server needs a value"},
+      {{"--server", "ftp://example.invalid"}, "--server needs an http or https address, not \"ftp://example.invalid\""},
+      {{"--server", "notaurl"}, "--server needs an http or https address"},
+      {{"--server", "http://"}, "--server needs an http or https address"},
+      {{"--server", "https:///duihuan"}, "--server needs an http or https address"},
+      {{"--server", "http:example.org"}, "--server needs an http or https address"},
+      {{"--server", "http://example.org/a b"}, "--server needs an http or https address"},
   };
   for (const Case& c : cases) {
     host::ParsedOptions r = parseHostOptions(c.args, kDefaults);
     EXPECT_FALSE(r.ok()) << c.args[0];
     EXPECT_NE(r.error.find(c.message), std::string::npos) << r.error;
+  }
+}
+
+TEST(HostOptions, TheServerIsAnyHttpOrHttpsAddress) {
+  for (const char* address : {"http://127.0.0.1:8080/duihuan", "https://example.org", "HTTPS://Example.org/x?y=1"}) {
+    host::ParsedOptions r = parseHostOptions({"--server", address}, kDefaults);
+    ASSERT_TRUE(r.ok()) << r.error;
+    EXPECT_EQ(r.options.server, address);
   }
 }
 

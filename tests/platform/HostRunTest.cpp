@@ -176,12 +176,51 @@ TEST_F(HostRunTest, BadStartsExitWithStatusTwoAndSayWhy) {
       {"--headless --frames 1 --input '" + farInput + "'", "far.txt:1: the frame must be a whole number from 1 to"},
       {"--headless --frames 1 --save-dir '" + plainFile + "'", "is not a folder"},
       {"--headless --frames 1 --save-dir '" + plainFile + "/prefs'", "cannot be made"},
-      {"--headless --frames 1 --trace '" + plainFile + "/trace.txt'", "cannot write the trace"},
-      {"--headless --frames 1 --battle-trace '" + plainFile + "/pool.txt'", "cannot write the battle trace"},
+      {"--headless --frames 1 --server ftp://example.invalid", "--server needs an http or https address"},
+      {"--headless --frames 1 --server", "--server needs a value"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(run(c.args), 2) << c.args;
     EXPECT_NE(output().find(c.message), std::string::npos) << output();
+  }
+}
+
+// Each output is checked before the run, so a run that could not write one is refused at once,
+// and leaves nothing behind: no save folder and none of the outputs that could be written.
+TEST_F(HostRunTest, AnOutputThatCannotBeWrittenIsRefusedBeforeTheRun) {
+  const std::string plainFile = write("plain.txt", "not a folder");
+  const std::string missing = (dir / "missing").string();
+  const std::string folder = (dir / "outputs").string();
+  fs::create_directories(folder);
+  const std::string goodLog = (dir / "log.txt").string(), goodTrace = (dir / "trace.txt").string();
+  struct Case {
+    std::string flag, path, message;
+  } cases[] = {
+      {"--log", missing + "/log.txt", "cannot write the log"},
+      {"--log", folder, "it is a folder"},
+      {"--trace", plainFile + "/trace.txt", "cannot write the trace"},
+      {"--trace", missing + "/trace.txt", "does not exist"},
+      {"--battle-trace", plainFile + "/pool.txt", "cannot write the battle trace"},
+      {"--battle-trace", folder, "it is a folder"},
+      {"--screenshot", missing + "/shot.png", "cannot write the screenshot"},
+      {"--screenshot", plainFile + "/shot.png", "is not a folder"},
+      {"--screenshot", folder, "it is a folder"},
+      {"--debug-log-dir", missing, "cannot write the debug logs: \"" + missing + "\" does not exist"},
+      {"--debug-log-dir", plainFile, "is not a folder"},
+  };
+  for (const Case& c : cases) {
+    // Some frames with a shot, so that a run that did start would take a while and try its pictures.
+    const std::string input = write("shots.txt", "30 shot\n");
+    const std::string others = c.flag == "--log" ? "--trace '" + goodTrace + "'" : "--log '" + goodLog + "'";
+    EXPECT_EQ(run("--headless --frames 300 --input '" + input + "' " + others + " " + c.flag + " '" + c.path + "'"), 2)
+        << c.flag << " " << c.path;
+    const std::string said = output();
+    EXPECT_EQ(said.rfind("gravelight: cannot write the ", 0), 0u) << said;
+    EXPECT_NE(said.find(c.message), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << "one line\n" << said;
+    EXPECT_FALSE(fs::exists(dir / "prefs")) << c.flag;
+    EXPECT_FALSE(fs::exists(goodLog) || fs::exists(goodTrace)) << c.flag;
+    EXPECT_FALSE(fs::exists(missing)) << c.flag;
   }
 }
 

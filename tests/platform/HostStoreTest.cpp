@@ -32,6 +32,7 @@ class HostStoreTest : public ::testing::Test {
 
   void startFolder(const std::function<void(const fs::path&)>& change) {
     fs::remove_all(prefs);
+    fs::create_directories(work / "logs");
     fs::copy(kStart / "start", prefs, fs::copy_options::recursive);
     change(prefs);
   }

@@ -126,6 +126,7 @@ class StoreKillTest : public ::testing::TestWithParam<KillShare> {
     HostRun run;
     run.prefs = work / name;
     fs::create_directories(run.prefs);
+    fs::create_directories(work / (name + "-logs"));  // the restart's run writes there too
     if (fs::is_directory(kReplays / chest.replay / "start"))
       fs::copy(kReplays / chest.replay / "start", run.prefs, fs::copy_options::recursive);
     run.args = replayFlags(chest.replay);
@@ -274,6 +275,7 @@ TEST(StoreFlushOrder, EveryFileIsFlushedBeforeItsRenameAndEveryRenameBeforeTheEx
   HostRun run;
   run.prefs = fs::path(work.path()) / "prefs";
   fs::copy(kReplays / replay / "start", run.prefs, fs::copy_options::recursive);
+  fs::create_directories(fs::path(work.path()) / "logs");
   run.args = replayFlags(replay);
   run.args.insert(run.args.end(), {"--headless", "--save-dir", run.prefs.string(), "--input",
                                    (kReplays / replay / "input.txt").string(), "--debug-log-dir",
