@@ -18,6 +18,7 @@
 #include "home/PanelLayout.h"
 #include "home/economy/EconomyOwner.h"
 #include "home/economy/Workshop.h"
+#include "home/expeditions/PanelParts.h"
 
 namespace {
 
@@ -88,14 +89,14 @@ void XuanRenPanel::fill() {
       portrait->addChild(picture(engine::format("du_img/rw_kuang%d.png", frameOf(r.level)), {0, 0}, {0, 0}));
       b->addChild(portrait);
       if (r.idle_at == post) {
-        engine::Sprite* idle = picture(engine::format("du_img/rwzt%d.png", post), {0, 1}, {0, 138});
+        engine::Sprite* idle = picture(engine::format("du_img/rwzt%d.png", post), {0, 1}, {0, kBusyMarkTop});
         idle->runAction(engine::RepeatForever::create(engine::Sequence::create(
             engine::TintTo::create(0.3f, 0, 180, 255), engine::TintTo::create(0.3f, 255, 255, 255))));
         b->addChild(idle);
       }
       const int place = r.place;
       if ((place >= 1 && place <= 4) || place == 6 || place == 7) {
-        b->addChild(picture(engine::format("du_img/rwzt%d.png", place), {0, 1}, {0, 138}));
+        b->addChild(picture(engine::format("du_img/rwzt%d.png", place), {0, 1}, {0, kBusyMarkTop}));
       }
     }
     if (auto* t = dynamic_cast<engine::Text*>(grid->getChildByName(engine::format("Text_%d", k)))) {

@@ -94,7 +94,7 @@ void TanSuoXuanRenPanel::drawList(bool site) {
       if (!site && occupationShown(r.place)) {
         engine::Sprite* busy = engine::Sprite::create(engine::format("du_img/%srwzt%d.png", imgPath.c_str(), r.place));
         busy->setAnchorPoint({0, 1});
-        busy->setPosition(0, 138);
+        busy->setPosition(0, kBusyMarkTop);
         portrait->addChild(busy);
       }
     }

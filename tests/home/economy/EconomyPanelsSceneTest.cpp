@@ -339,4 +339,38 @@ TEST_F(EconomyPanelsSceneTest, TheStationingListKeepsItsFirstRowAndLaysEachNameC
   }
 }
 
+// The marks of one busy elsewhere and one idle at the post sat on the strip along the portrait's
+// top, a seventh of its height, where the portrait writes its name.
+TEST_F(EconomyPanelsSceneTest, TheStationingListsMarksLeaveThePortraitsNameInSight) {
+  HelloWorld* home = homeWithMoney(0);
+  for (RenWuDATA& r : home->state.RW_DATA) r.obtained = 0;
+  for (int i = 0; i < 3; ++i) home->state.RW_DATA[home->state.RW_order[i]].obtained = 1;
+  home->state.RW_DATA[home->state.RW_order[0]].place = 6;    // on a site
+  home->state.RW_DATA[home->state.RW_order[1]].idle_at = 4;  // idle at the trade post
+  home->state.story.JuQing_ID = 0;
+  home->state.merchants.LF_state = 1;
+  tapButton(home->homeUI, "Button_jiaoyi");
+  runFrames(60);  // the panel comes in
+  engine::Node* panel = nullptr;
+  for (engine::Node* child : home->getChildren()) {
+    if (dynamic_cast<XuanRenPanel*>(child)) panel = child;
+  }
+  ASSERT_NE(panel, nullptr);
+  engine::Node* grid = engine::seekNodeByName(panel, "Panel_3");
+  ASSERT_NE(grid, nullptr);
+  int marked = 0;
+  for (int k = 0; k < 3; ++k) {
+    engine::Node* button = grid->getChildByName(engine::format("Button_r_%d", k));
+    ASSERT_NE(button, nullptr) << k;
+    ASSERT_FALSE(button->getChildren().empty()) << k;
+    const engine::Rect portrait = worldBox(button->getChildren().front());
+    for (engine::Node* child : button->getChildren()) {
+      if (!dynamic_cast<engine::Sprite*>(child) || child->getAnchorPoint() != engine::Vec2(0, 1)) continue;
+      ++marked;
+      EXPECT_LE(worldBox(child).getMaxY(), portrait.getMaxY() - portrait.size.height / 7) << "slot " << k;
+    }
+  }
+  EXPECT_EQ(marked, 2);
+}
+
 }  // namespace

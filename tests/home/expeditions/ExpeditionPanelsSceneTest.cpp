@@ -448,33 +448,44 @@ TEST_F(ExpeditionPanelsSceneTest, APartyPlacesNameWithItsGradeEndsBeforeItsPortr
 }
 
 // A list card's busy mark (Widow Xu on a site) sat on the strip along the portrait's top, a
-// seventh of its height, where the portrait writes its name: on the descent's party list and on
-// the roster alike.
+// seventh of its height, where the portrait writes its name: on the descent's party list, on the
+// roster and on another site's list of those at home alike.
 TEST_F(ExpeditionPanelsSceneTest, ABusyMarkOnAListCardLeavesThePortraitsNameInSight) {
   defaults().setInt("RW_6_TanSuo_ID", 0);
   defaults().setInt("home_jia_ok", 1);
-  for (const bool roster : {false, true}) {
-    const char* which = roster ? "roster" : "party";
+  enum class List { Party, Roster, OtherSite };
+  for (const List list : {List::Party, List::Roster, List::OtherSite}) {
+    const char* which = list == List::Party ? "party" : list == List::Roster ? "roster" : "another site";
     HelloWorld* home = openHome();
     engine::Node* panel = nullptr;
-    if (roster) {
+    const char* card = "Button_b_%d";
+    if (list == List::Roster) {
       tapButton(home->homeUI, "Button_jia");
       runFrames(20);  // the panel comes in
       panel = home->renwuUI;
-    } else {
+    } else if (list == List::Party) {
       panel = openParty(home);
+    } else {
+      tapButton(home->homeUI, "Button_tansuo");
+      runFrames(20);
+      home->state.sites.TS_Map[1] = 1;
+      panel = openSite(home, 1);
+      card = "Button_a_%d";  // those at home, Widow Xu among them
     }
     ASSERT_NE(panel, nullptr) << which;
     int marked = 0;
     for (int k = 0; k < 2; ++k) {
-      engine::Node* card = engine::seekNodeByName(panel, engine::format("Button_b_%d", k));
-      ASSERT_NE(card, nullptr) << which << " " << k;
-      ASSERT_FALSE(card->getChildren().empty()) << which << " " << k;
-      const engine::Rect portrait = worldBox(card->getChildren().front());
-      for (engine::Node* child : card->getChildren()) {
-        if (!dynamic_cast<engine::Sprite*>(child) || child->getAnchorPoint() != engine::Vec2(0, 1)) continue;
+      engine::Node* button = engine::seekNodeByName(panel, engine::format(card, k));
+      ASSERT_NE(button, nullptr) << which << " " << k;
+      ASSERT_FALSE(button->getChildren().empty()) << which << " " << k;
+      engine::Node* portrait = button->getChildren().front();
+      const engine::Rect face = worldBox(portrait);
+      std::vector<engine::Node*> parts = button->getChildren();
+      parts.insert(parts.end(), portrait->getChildren().begin(), portrait->getChildren().end());
+      for (engine::Node* part : parts) {
+        if (!dynamic_cast<engine::Sprite*>(part) || part->getAnchorPoint() != engine::Vec2(0, 1)) continue;
         ++marked;
-        EXPECT_LE(worldBox(child).getMaxY(), portrait.getMaxY() - portrait.size.height / 7) << which << " " << k;
+        EXPECT_LE(worldBox(part).getMaxY(), face.getMaxY() - face.size.height / 7) << which << " " << k;
       }
     }
     EXPECT_EQ(marked, 1) << which;
