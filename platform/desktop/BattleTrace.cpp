@@ -2,6 +2,7 @@
 
 #include "battle/BattleScene.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/WidgetFinder.h"
 
 namespace host {
 
@@ -11,20 +12,19 @@ std::unique_ptr<BattleTrace> BattleTrace::open(const std::string& path, std::str
   return std::unique_ptr<BattleTrace>(new BattleTrace(std::move(file)));
 }
 
-void BattleTrace::afterFrame(uint64_t frame, const engine::Scene* running) {
-  const BattleScene* battle = nullptr;
-  if (running && !running->getChildren().empty())
-    battle = dynamic_cast<const BattleScene*>(running->getChildren().front());
+void BattleTrace::afterFrame(uint64_t frame, engine::Scene* running) {
+  BattleScene* battle = nullptr;
+  if (running && !running->getChildren().empty()) battle = dynamic_cast<BattleScene*>(running->getChildren().front());
   if (!battle || !battle->state.currentMonster) {
-    lastPool_ = lastMonster_ = -1;  // the next battle is written from its first frame
+    last_.reset();  // the next battle is written from its first frame
     return;
   }
-  const int pool = battle->state.power;
-  const int monster = battle->state.currentMonster->id;
-  if (pool == lastPool_ && monster == lastMonster_) return;
-  lastPool_ = pool;
-  lastMonster_ = monster;
-  file_->line(frame, std::to_string(pool) + " " + std::to_string(monster));
+  // A battle that cannot be fled shows no Flee button; a won one hides it.
+  const engine::Node* flee = engine::seekNodeByName(battle, BattleScene::kEscapeButton);
+  const Line line{battle->state.power, battle->state.currentMonster->id, flee && flee->isVisibleInTree()};
+  if (line == last_) return;
+  last_ = line;
+  file_->line(frame, std::to_string(line.pool) + " " + std::to_string(line.monster) + " " + (line.flee ? "1" : "0"));
 }
 
 }  // namespace host

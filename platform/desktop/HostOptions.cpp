@@ -148,8 +148,8 @@ const char* hostUsage() {
           "  --screenshot FILE  write the last frame as a PNG (offscreen with --headless)\n"
           "  --log FILE         write the log to FILE instead of stderr\n"
           "  --trace FILE       write \"<frame> <screen>\" to FILE whenever the running screen changes\n"
-          "  --battle-trace FILE  write \"<frame> <pool> <monster>\" to FILE whenever a battle's power\n"
-          "                     pool or the monster it fights changes\n"
+          "  --battle-trace FILE  write \"<frame> <pool> <monster> <flee>\" to FILE whenever a battle's\n"
+          "                     power pool, the monster it fights or its Flee button (1 shown) changes\n"
           "  --server URL       the http or https server that redeem codes are sent to (default: none)\n"
           "  --log-level LEVEL  the least level logged: debug, info (default), warning or error\n") +
       javaStandInUsage() + "  --help             show this help\n";

@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "catalog/MonsterTable.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestPaths.h"
 
@@ -242,18 +243,24 @@ TEST_F(HostRunTest, TheBattleTraceFollowsThePoolFromTheFrameTheBattleShows) {
 
   struct Line {
     uint64_t frame;
-    int pool, monster;
+    int pool, monster, flee;
   };
   std::vector<Line> lines;
   std::ifstream pools(pool);
-  for (Line l{}; pools >> l.frame >> l.pool >> l.monster;) lines.push_back(l);
+  for (Line l{}; pools >> l.frame >> l.pool >> l.monster >> l.flee;) lines.push_back(l);
   ASSERT_GE(lines.size(), 2u);
   EXPECT_EQ(lines.front().frame, battleShown);
   EXPECT_EQ(lines.front().pool, 0);
   EXPECT_GT(lines.front().monster, 0);
+  const catalog::MonsterRow* monster = catalog::findMonsterRow(lines.front().monster);
+  ASSERT_NE(monster, nullptr);
+  EXPECT_EQ(lines.front().flee, monster->escape != 0 ? 1 : 0) << "the Flee button shows as the monster allows";
   for (size_t i = 1; i < lines.size(); ++i) {
     EXPECT_GT(lines[i].frame, lines[i - 1].frame);
-    EXPECT_TRUE(lines[i].pool != lines[i - 1].pool || lines[i].monster != lines[i - 1].monster) << "line " << i;
+    EXPECT_TRUE(lines[i].pool != lines[i - 1].pool || lines[i].monster != lines[i - 1].monster ||
+                lines[i].flee != lines[i - 1].flee)
+        << "line " << i;
+    EXPECT_LE(lines[i].flee, lines[i - 1].flee) << "once hidden, Flee stays hidden; line " << i;
     EXPECT_GE(lines[i].pool, 0);
     EXPECT_LE(lines[i].pool, 20);
     EXPECT_EQ(lines[i].monster, lines.front().monster) << "a one-monster battle";

@@ -58,7 +58,8 @@ class Outcome:
         self.trace = trace
         self.stores = stores
         self.battle_log = battle_log
-        self.pools = pools  # (frame, pool, monster) whenever a battle's pool or monster changed
+        # (frame, pool, monster, flee) whenever a battle's pool, monster or Flee button changed
+        self.pools = pools
 
     def screen_at(self, frame):
         name = "-"
@@ -103,11 +104,21 @@ class Outcome:
     def pool_at(self, frame):
         """The (pool, monster) of the battle after the frame ran, or None outside a battle's lines."""
         held = None
-        for at, pool, monster in self.pools:
+        for at, pool, monster, _ in self.pools:
             if at > frame:
                 break
             held = (pool, monster)
         return held
+
+    def flee_shown(self, frame):
+        """Whether the battle shows its Flee button after the frame ran: a battle that cannot be
+        fled shows none, and a tap where it would be does nothing."""
+        shown = False
+        for at, _, _, flee in self.pools:
+            if at > frame:
+                break
+            shown = flee == 1
+        return shown
 
 
 def read_store(path):
@@ -507,7 +518,7 @@ class Pilot:
         for _ in range(MOST_CAST_TRIES):
             outcome = self.at(started + LONGEST_BATTLE)
             ended = min([at for at, s in outcome.screens_after(started) if s != "BattleScene"] or [1 << 62])
-            frames = [after] + [at for at, _, _ in outcome.pools if after < at < ended]
+            frames = [after] + [at for at, *_ in outcome.pools if after < at < ended]
             ready = [f for f in frames if f < ended and outcome.pool_at(f) is not None and
                      outcome.pool_at(f)[0] >= pool and (monster is None or outcome.pool_at(f)[1] == monster)]
             if not ready:
@@ -548,7 +559,11 @@ class Pilot:
             self.auto_skill = False
             after = started + AUTO_SKILL_AT + 1  # a card tapped once it is on chooses the auto-skill member
         flee_at = started + (self.flee_at if self.flee_at is not None else FLEE_AFTER)
+        can_flee = before.flee_shown(started)
         if self.flee_at is not None:
+            if not can_flee:
+                self.frame = started
+                self.stuck("the battle begun at frame %d cannot be fled: it shows no Flee button" % started)
             self.comment = self.comment or "flee"
             self.add(flee_at, "tap %d %d" % FLEE)
             self.flee_at = None
@@ -577,7 +592,7 @@ class Pilot:
                     self.steps_since_meal = 0
                 return
             if outcome.fallen() and not fallen_before:
-                if self.flee_losses and not fled:
+                if self.flee_losses and not fled and can_flee:
                     # The same battle again from its start, fled at once.
                     print("  the party fell: the battle begun at frame %d is fled" % started, flush=True)
                     del self.inputs[fought:]
@@ -587,7 +602,7 @@ class Pilot:
                     continue
                 self.frame = polled
                 self.stuck("the party fell in the battle begun at frame %d" % started)
-            if not fled and polled >= flee_at:
+            if not fled and can_flee and polled >= flee_at:
                 self.comment = "no end in sight: flee"
                 self.add(polled, "tap %d %d" % FLEE)
                 fled = True
