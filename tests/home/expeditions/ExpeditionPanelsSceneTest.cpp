@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <limits>
 #include <string>
 #include <utility>
@@ -10,6 +11,7 @@
 #include "common/MyClass.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetFinder.h"
@@ -351,7 +353,9 @@ TEST_F(ExpeditionPanelsSceneTest, ALevelUpPlaceShowsCoveredOnlyWhenTheHeldCountP
   }
 }
 
-// The level-up page only changes its numbers: a word names who rose.
+// The level-up page only changes its numbers: a word names who rose. It rose from the page's
+// middle, over the values the grade had just changed, and faded there; it keeps clear of every
+// word and button of the page all the way.
 TEST_F(ExpeditionPanelsSceneTest, ALevelUpThatTookSaysSo) {
   defaults().setInt("home_jia_ok", 1);
   defaults().setInt("RW_0_DengJi", 2);
@@ -370,6 +374,25 @@ TEST_F(ExpeditionPanelsSceneTest, ALevelUpThatTookSaysSo) {
   ASSERT_NE(home->errLabel, nullptr);
   EXPECT_EQ(home->errLabel->getString(),
             std::string(home->state.RW_DATA[0].name.data()) + " " + home->Loadtext("RW_shengji_ok"));
+
+  std::vector<engine::Node*> page;
+  std::function<void(engine::Node*)> collect = [&](engine::Node* node) {
+    if (!node->isVisible()) return;
+    const bool word = dynamic_cast<engine::Text*>(node) && !dynamic_cast<engine::Text*>(node)->getString().empty();
+    if (word || node->getName() == "Button_upok") page.push_back(node);
+    for (engine::Node* child : node->getChildren()) collect(child);
+  };
+  engine::Node* levelUpPage = engine::seekNodeByName(home->renwuUI, "Panel_xiangqing");
+  ASSERT_NE(levelUpPage, nullptr);
+  collect(levelUpPage);
+  ASSERT_GE(page.size(), 5u) << "the values and the button";
+  engine::Label* risen = home->errLabel;
+  for (int frame = 0; frame < 75 && risen->getOpacity() > 0; ++frame) {
+    const engine::Rect box = worldBox(risen);
+    for (engine::Node* part : page)
+      EXPECT_FALSE(box.intersectsRect(worldBox(part))) << "frame " << frame << " over " << part->getName();
+    runFrames(1);
+  }
 }
 
 }  // namespace
