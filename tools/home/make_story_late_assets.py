@@ -126,11 +126,12 @@ def pictures():
 
 def backdrops():
     for k, (colour, drift) in enumerate(BACKDROPS):
-        # The backdrop is scaled by about 2 across and 3.5 up the screen, and lives 7.5 s: sparks that
-        # last 3 s fill it within a second, and rise large and bright enough to show through the shade.
+        # Sparks draw on the game's random numbers, which the story's later draws share: the count,
+        # life and so the rate (14 a second) stay as they are. The backdrop is scaled by about 2 across
+        # and 3.5 up the screen: large sparks that rise fast show through the credits' shade.
         particle.write(asset(CREDITS + "beijinglizi_%d.plist" % k), particle.effect(
-            180, -1, 3.0, drift, (*colour, 1.0), sourcePositionVariancex=190, sourcePositionVariancey=200,
-            startParticleSize=30, startParticleSizeVariance=10, finishParticleSize=10, speedVariance=20,
+            70, -1, 5.0, drift, (*colour, 1.0), sourcePositionVariancex=190, sourcePositionVariancey=200,
+            startParticleSize=44, startParticleSizeVariance=14, finishParticleSize=20, speedVariance=20,
             angleVariance=60, gravityy=12, finishColorRed=colour[0] * 0.7, finishColorGreen=colour[1] * 0.7,
             finishColorBlue=colour[2] * 0.7))
 
