@@ -394,7 +394,8 @@ PORTRAITS = {"event_speak_baiyuan.png": (230, 230, 220), "event_speak_shiwang.jp
 # The speech box puts a portrait's left edge 50 points in and its text 210 points in: a portrait
 # wider than 160 points would lie over the start of every line.
 PORTRAIT_SIZE = 150
-SPEECH_MATTE = (30, 26, 22)
+# The speech panel's own fill, so that no square shows round a portrait.
+SPEECH_MATTE = (40, 34, 28)
 # Speakers drawn as the party's members are, with their names on the bust's plate.
 NAMED_PORTRAITS = {"dravik_touxiang.jpg": "Dravik"}
 
