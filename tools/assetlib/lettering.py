@@ -25,6 +25,19 @@ def fitting_size(text, face, size, width):
     return size
 
 
+def wrapped(text, face, size, width):
+    """`text` broken into lines of at most `width` pixels."""
+    font = _font(face, size)
+    lines = [""]
+    for word in text.split():
+        joined = (lines[-1] + " " + word).strip()
+        if font.getlength(joined) <= width or not lines[-1]:
+            lines[-1] = joined
+        else:
+            lines.append(word)
+    return "\n".join(lines)
+
+
 def _mask(text, face, size):
     """Coverage of the text's lines, centred on each other: (coverage(x, y) in 0..1, width, height)."""
     font = _font(face, size)

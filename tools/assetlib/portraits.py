@@ -1,6 +1,7 @@
 """The roster characters' busts ("people_img_%d.png"): each character has a look of its own (face,
 hair, colours) and its name on a plate at the top of the picture, so that members can be told
-apart on the battle cards, the map's party bar and beside their lines."""
+apart on the battle cards, the map's party bar and beside their lines. Speakers who are no member
+get the same bust and plate, on the square of the speech box."""
 from PIL import Image, ImageDraw
 
 from assetlib.lettering import lettered
@@ -58,6 +59,12 @@ LOOKS = {
     "Last Lin": ("hood", "black", "pale", (60, 40, 40), "mask"),
 }
 
+# Speakers who are no roster member, by name: the last king of the gorge wears his crown still.
+SPEAKER_LOOKS = {
+    "Dravik": ("crown", "white", "pale", (110, 24, 34), "beard"),
+}
+GOLD = (222, 180, 60)
+
 
 def _s(*values):
     return [v * _SCALE for v in values]
@@ -97,7 +104,7 @@ def _bust(look):
     d.line(_s(centre - 5, mouth_y, centre + 5, mouth_y), fill=(140, 60, 50, 255), width=2 * _SCALE)
     # Hair on top of the head.
     crown = _s(centre - half - 2, top - 4, centre + half + 2, top + (chin - top) * 0.55)
-    if style in ("short", "long", "braid", "tuft", "headband", "topknot", "bun"):
+    if style in ("short", "long", "braid", "tuft", "headband", "topknot", "bun", "crown"):
         d.chord(crown, 180, 360, fill=hair + (255,))
     if style == "tuft":
         d.polygon(_s(centre - 6, top, centre, top - 12, centre + 6, top), fill=hair + (255,))
@@ -119,6 +126,14 @@ def _bust(look):
         d.chord(_s(centre - half - 8, top - 10, centre + half + 8, top + 20), 180, 360, fill=_shade(coat, 1.3) + (255,))
     if style == "veil":
         d.chord(_s(centre - half - 6, top - 8, centre + half + 6, top + 30), 180, 360, fill=coat + (255,))
+    if style == "crown":
+        band = top - 2
+        points = [centre - half, band]
+        for k, x in enumerate(range(int(centre - half), int(centre + half) + 1, int(half / 2))):
+            points += [x, band - (14 if k % 2 == 0 else 6)]
+        points += [centre + half, band, centre + half, band + 6, centre - half, band + 6]
+        d.polygon(_s(*points), fill=GOLD + (255,))
+        d.ellipse(_s(centre - 3, band - 1, centre + 3, band + 5), fill=(170, 20, 30, 255))
     if style == "bald":
         for side in (-1, 1):
             x = centre + side * (half - 2)
@@ -145,8 +160,23 @@ def _bust(look):
     return image.resize(SIZE, Image.LANCZOS)
 
 
+def _named(bust, name, width):
+    """The bust's pixels with `name` written on its plate, the bust `width` pixels wide."""
+    pixels, scale = bust.load(), width / SIZE[0]
+    return lettered(lambda x, y: pixels[x, y], name, (width / 2, 13 * scale), (250, 240, 215), size=int(17 * scale),
+                    fit=86 * scale)
+
+
 def portrait(kind):
     """pixel(x, y) of character `kind`'s bust, the name written on its plate."""
     name = CHARACTERS[kind - 1]
-    bust = _bust(LOOKS[name]).load()
-    return lettered(lambda x, y: bust[x, y], name, (48, 13), (250, 240, 215), size=17, fit=86)
+    return _named(_bust(LOOKS[name]), name, SIZE[0])
+
+
+def speaker_portrait(name, side):
+    """pixel(x, y) of the bust of speaker `name` on a clear square of `side` pixels, as tall as the
+    square and centred across it, the name written on its plate."""
+    width = round(SIZE[0] * side / SIZE[1])
+    left = (side - width) // 2
+    named = _named(_bust(SPEAKER_LOOKS[name]).resize((width, side), Image.LANCZOS), name, width)
+    return lambda x, y: named(x - left, y) if left <= x < left + width else (0, 0, 0, 0)

@@ -12,55 +12,73 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from assetlib import particle, png  # noqa: E402
 from assetlib.draw import disc, noise, rounded_box  # noqa: E402
 from assetlib.layout import button, node, sprite, text, write  # noqa: E402
-from assetlib.lettering import BRUSH, lettered  # noqa: E402
+from assetlib.lettering import BRUSH, PLAIN, lettered, wrapped  # noqa: E402
 from assetlib.paths import asset  # noqa: E402
 from assetlib.texts import add_texts  # noqa: E402
 
 CREDITS = "qzr_donghua/new_combat/pianwei/"
 PARCHMENT = (205, 185, 145)
 
-# The credit pages in showing order: a heading and the lines under it.
+# The credit pages in showing order, each at its place on the screen (design points, the page's
+# centre): the story's people and places, with what became of them.
 CREDIT_PAGES = [
-    ("Gravelight", "a tale of the old tombs"),
-    ("Story", "the Gravelight writers"),
-    ("Tomb maps", "the map and event makers"),
-    ("Battles", "the battle crew"),
-    ("The camp", "the home base builders"),
-    ("Characters", "the roster and its figures"),
-    ("Pictures", "the drawing table"),
-    ("Music", "the music room"),
-    ("Sound", "the sound room"),
-    ("Tools", "the tool makers"),
-    ("Testing", "the players who went first"),
-    ("Thanks", "to every camp that kept a lamp lit"),
-    ("And you", "who went down and came back"),
-    ("The end", "the lamps go out, the road goes on"),
+    ((200, 1135), "The camp", "Its lamps burn on above the tombs, and the diggers sleep in peace."),
+    ((540, 784), "The first tomb", "Its curse lifted at dawn. Its dead rest at last."),
+    ((547, 1107), "Lord Oskarn", "He built his tomb to keep death out. He rests at last."),
+    ((141, 303), "The ghost child", "It touched the tiger bi once and went with the mist."),
+    ((139, 887), "The courier", "Went south with the valley town, and came back for one last trip."),
+    ((540, 1098), "The fortune teller", "Still reads the bones in the hut at the camp's edge."),
+    ((163, 998), "Wen Tao, the cook", "Left the camp to follow her sister, the woman in grey."),
+    ((263, 237), "The woman in grey", "Her house sealed the deep halls. She lived to see them quiet."),
+    ((250, 775), "Kaltheron", "Lord of the river towns, held to life by nine rings of stars, is dead."),
+    ((151, 236), "The singer", "She played the zither every night. Her halls are still now."),
+    ((547, 130), "The eight lords", "Walled in by their king, they let the party pass and sleep again."),
+    ((561, 529), "The four seers", "Elders of the ghost valley who served the king. Their altars lie broken."),
+    ((195, 1067), "Dravik", "The last king of the gorge was promised a thousand years. He is dust."),
+    ((527, 1010), "The road below", "More tombs lie under these hills, and the road stays open."),
 ]
+SCREEN = (720, 1280)
+# The pages' ink is at full brightness: the credits lay a half-dark shade over them.
+HEADING_INK = (255, 228, 150)
+LINE_INK = (255, 255, 255)
+GOLD = (255, 200, 90)
 
 # Spark colour (r, g, b in 0..1) and drift of each backdrop, so that each page has its own air.
-BACKDROPS = [((0.9, 0.7, 0.3), 20), ((0.5, 0.7, 1.0), 30), ((1.0, 0.5, 0.3), 15), ((0.6, 1.0, 0.6), 25),
-             ((0.9, 0.9, 0.6), 20), ((1.0, 0.4, 0.6), 35), ((0.7, 0.6, 1.0), 20), ((0.9, 0.8, 0.5), 10),
-             ((0.4, 0.9, 0.9), 25), ((1.0, 0.7, 0.7), 20), ((0.8, 1.0, 0.5), 30), ((0.6, 0.8, 1.0), 15),
-             ((1.0, 0.85, 0.4), 20), ((1.0, 1.0, 1.0), 10)]
+BACKDROPS = [((1.0, 0.75, 0.3), 40), ((0.5, 0.75, 1.0), 50), ((1.0, 0.5, 0.3), 35), ((0.6, 1.0, 0.6), 45),
+             ((1.0, 0.95, 0.6), 40), ((1.0, 0.45, 0.65), 55), ((0.75, 0.6, 1.0), 40), ((1.0, 0.85, 0.5), 30),
+             ((0.4, 0.95, 0.95), 45), ((1.0, 0.7, 0.7), 40), ((0.8, 1.0, 0.5), 50), ((0.6, 0.8, 1.0), 35),
+             ((1.0, 0.4, 0.3), 40), ((1.0, 1.0, 1.0), 30)]
 
 
-def two_lines(line):
-    """A long line broken at the space nearest its middle."""
-    if len(line) <= 22:
-        return line
-    spaces = [i for i, c in enumerate(line) if c == " "]
-    cut = min(spaces, key=lambda i: abs(i - len(line) / 2))
-    return line[:cut] + "\n" + line[cut + 1:]
+def page_size(place):
+    """The largest page, up to 400 by 300 points, that lies whole on the screen with a margin when
+    centred on `place`."""
+    x, y = place
+    return (min(400, 2 * min(x, SCREEN[0] - x) - 24), min(300, 2 * min(y, SCREEN[1] - y) - 24))
 
 
-def credit_page(heading, line):
-    # Narrow enough to show whole at every place the credits put a page, the nearest 139 points
-    # from the screen's edge.
-    width, height = 270, 200
-    plate = rounded_box(width, height, 24, (25, 20, 15), (120, 95, 60), alpha=150)
-    with_heading = lettered(plate, heading, (width / 2, 70), (240, 215, 160), face=BRUSH, size=48, fit=width - 40)
-    return width, height, lettered(with_heading, two_lines(line), (width / 2, 145), (220, 210, 190), size=22,
-                                   fit=width - 40)
+def credit_page(place, heading, line):
+    """A dark card with a gold rim: the heading in the brush face over a gold rule, and the line
+    under it, as large as the card lets it be."""
+    width, height = page_size(place)
+    card = rounded_box(width, height, 20, (8, 6, 4), GOLD, alpha=235)
+    rule = height * 0.36
+
+    def ruled(x, y):
+        if abs(y - rule) < 1.5 and width * 0.15 < x < width * 0.85:
+            return (*GOLD, 255)
+        return card(x, y)
+
+    with_heading = lettered(ruled, heading, (width / 2, rule / 2 + 6), HEADING_INK, face=BRUSH, size=52,
+                            fit=width - 36)
+    size = 30
+    while True:
+        text = wrapped(line, PLAIN, size, width - 36)
+        lines = text.count("\n") + 1
+        if lines * size * 1.2 <= height - rule - 24 or size <= 18:
+            break
+        size -= 1
+    return width, height, lettered(with_heading, text, (width / 2, (rule + height) / 2), LINE_INK, size=size)
 
 
 def hills(blur):
@@ -96,8 +114,8 @@ def note_picture(x, y):
 
 
 def pictures():
-    for k, (heading, line) in enumerate(CREDIT_PAGES):
-        width, height, pixel = credit_page(heading, line)
+    for k, (place, heading, line) in enumerate(CREDIT_PAGES):
+        width, height, pixel = credit_page(place, heading, line)
         png.write(asset(CREDITS + "no_%d.png" % k), width, height, pixel)
     png.write(asset(CREDITS + "beipai3.png"), 720, 1280, hills(0))
     png.write(asset(CREDITS + "beipaimohu3.png"), 720, 1280, hills(1))
@@ -108,9 +126,14 @@ def pictures():
 
 def backdrops():
     for k, (colour, drift) in enumerate(BACKDROPS):
+        # Sparks draw on the game's random numbers, which the story's later draws share: the count,
+        # life and so the rate (14 a second) stay as they are. The backdrop is scaled by about 2 across
+        # and 3.5 up the screen: large sparks that rise fast show through the credits' shade.
         particle.write(asset(CREDITS + "beijinglizi_%d.plist" % k), particle.effect(
-            70, -1, 5.0, drift, (*colour, 0.7), sourcePositionVariancex=260, sourcePositionVariancey=300,
-            startParticleSize=14, finishParticleSize=4, angleVariance=180, gravityy=6))
+            70, -1, 5.0, drift, (*colour, 1.0), sourcePositionVariancex=190, sourcePositionVariancey=200,
+            startParticleSize=44, startParticleSizeVariance=14, finishParticleSize=20, speedVariance=20,
+            angleVariance=60, gravityy=12, finishColorRed=colour[0] * 0.7, finishColorGreen=colour[1] * 0.7,
+            finishColorBlue=colour[2] * 0.7))
 
 
 def tongguan():

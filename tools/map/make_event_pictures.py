@@ -50,7 +50,8 @@ def main():
         png.write(out("map/event/event_condition_button_%s1.png" % word), 120, 120,
                   icons.on(disc(120, fill, (230, 220, 200, 255)), 120, word, (250, 244, 230), 0.62))
     png.write(out("map/event/event_toast_bg.png"), 420, 110, panel(420, 110, (30, 26, 22, 220), (150, 130, 100, 255)))
-    png.write(out("map/event/speak/people_speak_bg.png"), 680, 240, panel(680, 240, (40, 34, 28, 235),
+    # Solid: the floor and the map's buttons must not show through the lines and the portrait.
+    png.write(out("map/event/speak/people_speak_bg.png"), 680, 240, panel(680, 240, (40, 34, 28, 255),
                                                                           (170, 150, 120, 255)))
     png.write(out("map/event/speak/people_speak_menu_bg.png"), 1, 1, lambda x, y: (0, 0, 0, 1))
     png.write(out("map/event/get_items_and_prompt/get_items_and_prompt_bg.png"), 520, 560,

@@ -14,6 +14,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from assetlib import draw, png  # noqa: E402
+from assetlib.portraits import speaker_portrait  # noqa: E402
 
 ASSETS = os.path.join(os.path.dirname(__file__), "..", "..", "assets")
 CELL = 66
@@ -383,9 +384,9 @@ PORTRAITS = {"event_speak_baiyuan.png": (230, 230, 220), "event_speak_shiwang.jp
              "4_bagong_hadrum.jpg": (160, 90, 60), "4_bagong_belvor.jpg": (100, 100, 150),
              "4_bagong_corsen.jpg": (140, 140, 140), "4_bagong_jorrick.jpg": (170, 110, 130),
              "nvgui_touxiang.jpg": (220, 220, 235), "dugui_touxiang.jpg": (120, 150, 70),
-             # The woman at the lords' door, the old elder, dravik and the other lords who speak.
+             # The woman at the lords' door, the old elder and the other lords who speak.
              "nvren_touxiang.jpg": (200, 150, 160), "laotou_touxiang.jpg": (170, 170, 150),
-             "dravik_touxiang.jpg": (100, 40, 40), "4_bagong_ostrel.jpg": (150, 130, 80),
+             "4_bagong_ostrel.jpg": (150, 130, 80),
              "4_bagong_brevan.jpg": (80, 130, 150), "4_bagong_corwick.jpg": (130, 80, 150),
              "4_bagong_dunmar.jpg": (90, 140, 90), "4_bagong_elwyth.jpg": (160, 100, 70)}
 
@@ -393,6 +394,10 @@ PORTRAITS = {"event_speak_baiyuan.png": (230, 230, 220), "event_speak_shiwang.jp
 # The speech box puts a portrait's left edge 50 points in and its text 210 points in: a portrait
 # wider than 160 points would lie over the start of every line.
 PORTRAIT_SIZE = 150
+# The speech panel's own fill, so that no square shows round a portrait.
+SPEECH_MATTE = (40, 34, 28)
+# Speakers drawn as the party's members are, with their names on the bust's plate.
+NAMED_PORTRAITS = {"dravik_touxiang.jpg": "Dravik"}
 
 
 def portraits():
@@ -404,7 +409,9 @@ def portraits():
             shoulders = y > 120 * unit and (x - centre) ** 2 / (90.0 * unit) ** 2 + (y - size) ** 2 / (75.0 * unit) ** 2 < 1
             return (r, g, b, 255) if head or shoulders else CLEAR
         # A ".jpg" portrait keeps no see-through background: it lies on the speech box's dark.
-        png.write(out("map/event/speak/" + name), size, size, pixel, matte=(30, 26, 22))
+        png.write(out("map/event/speak/" + name), size, size, pixel, matte=SPEECH_MATTE)
+    for name, speaker in NAMED_PORTRAITS.items():
+        png.write(out("map/event/speak/" + name), size, size, speaker_portrait(speaker, size), matte=SPEECH_MATTE)
 
 
 if __name__ == "__main__":
