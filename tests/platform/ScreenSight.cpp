@@ -308,8 +308,9 @@ std::string widestUnbreakableWord(const engine::Label& label) {
 
 class Look {
  public:
-  Look(const engine::DrawList& list, const engine::Node& scene, const Panels& panels, engine::Size screen)
-      : panels_(panels), screen_{0, 0, screen.width, screen.height} {
+  Look(const engine::DrawList& list, const engine::Node& scene, const Panels& panels, engine::Size screen,
+       engine::Color4B clear)
+      : panels_(panels), screen_{0, 0, screen.width, screen.height}, clear_(rgbOf(clear)) {
     read(list);
     for (Shown& s : shown_) s.panel = panelOf(s.holder);
     hide();
@@ -332,12 +333,29 @@ class Look {
       for (const Shown& p : shown_) {
         if (!p.label && p.order > t.last) comparePicture(t, p);
         if (!flies && !p.label && p.last < t.order) compareButton(t, p);
+        if (!p.label && p.last < t.order) nameTwice(t, p);
       }
     }
     seeThroughButtons();
     lettersApart(texts);
     highlightsOffTargets();
     return std::move(findings_);
+  }
+
+  // Each text's contrast against what lies under it, and each word drawn into a picture's against
+  // the picture round it. A figure flying off over the screen is read in passing, not judged.
+  std::vector<TextContrast> contrasts() const {
+    std::vector<TextContrast> out;
+    for (const Shown& s : shown_) {
+      if (s.hidden || empty(s.seen)) continue;
+      const float opacity = s.quad.color.a / 255.0f;
+      if (s.label && !flying(s)) out.push_back({describe(s), textContrast(s), opacity});
+      if (const Pixels* pixels = pixelsOf(s.quad); !s.label && pixels && !pixels->text)
+        for (const DrawnWords& words : pixels->words)
+          if (std::optional<float> ratio = drawnContrast(s, words))
+            out.push_back({"\"" + words.text + "\" drawn in " + describe(s), *ratio, opacity});
+    }
+    return out;
   }
 
  private:
@@ -642,6 +660,83 @@ class Look {
     }
   }
 
+  // What the pictures drawn before command `before` show, blended, over the part of them under
+  // `box`, on the cleared screen: texts lying under are left out, their letters being thin.
+  Rgb backdrop(const Rect& box, size_t before) const {
+    Rgb colour = clear_;
+    const float area = box.size.width * box.size.height;
+    if (area <= 0) return colour;
+    for (const Shown& p : shown_) {
+      if (p.order >= before) break;
+      const Rect under = intersection(p.seen, box);
+      if (p.label || empty(under)) continue;
+      const Pixels* pixels = pixelsOf(p.quad);
+      if (p.quad.texture && (!pixels || pixels->text || !pixels->colours.known())) continue;
+      Layer layer = p.quad.texture ? pixels->colours.mean(texelsUnder(p.quad, under)) : Layer{{1, 1, 1}, 1};
+      const float share = p.quad.color.a / 255.0f * under.size.width * under.size.height / area;
+      const Rgb tint = rgbOf(p.quad.color);
+      for (size_t i = 0; i < 3; ++i) layer.colour[i] *= tint[i] * share;
+      layer.alpha *= share;
+      colour = over(colour, layer, p.quad.blend.dst == 1);
+    }
+    return colour;
+  }
+
+  // A text's letters against the backdrop; an outline or a shadow of its own sets them off too.
+  float textContrast(const Shown& t) const {
+    const Rgb below = backdrop(t.seen, t.order);
+    const engine::TextStyle& style = t.label->getTextStyle();
+    const float opacity = t.quad.color.a / 255.0f;
+    Rgb ink = rgbOf(t.quad.color);
+    float alpha = opacity;
+    if (!t.label->isBitmapFont()) {
+      const Rgb own = rgbOf(style.color);
+      for (size_t i = 0; i < 3; ++i) ink[i] *= own[i];
+      alpha *= style.color.a / 255.0f;
+    } else if (const Pixels* pixels = pixelsOf(t.quad); pixels && pixels->colours.known()) {
+      // A bitmap font's letters have the colours of their glyphs' pictures.
+      const Layer glyph = pixels->colours.mean(t.quad.source);
+      for (size_t i = 0; i < 3; ++i) ink[i] *= glyph.alpha > 0 ? glyph.colour[i] / glyph.alpha : 1;
+    }
+    auto laid = [&](const Rgb& colour, float a) {
+      return over(below, {{colour[0] * a, colour[1] * a, colour[2] * a}, a}, false);
+    };
+    const Rgb letters = laid(ink, alpha);
+    float ratio = contrastRatio(letters, below);
+    const bool outlined = style.outlineWidth > 0 && style.outlineColor.a > 0;
+    for (const auto& [has, edge] :
+         {std::pair{outlined, style.outlineColor}, std::pair{style.shadow, style.shadowColor}})
+      if (has) ratio = std::max(ratio, contrastRatio(letters, laid(rgbOf(edge), opacity * edge.a / 255.0f)));
+    return ratio;
+  }
+
+  // Words drawn into a picture against the picture under them, both as the screen shows them.
+  std::optional<float> drawnContrast(const Shown& p, const DrawnWords& words) const {
+    if (p.quad.sourceRotated || !inside(words.box, p.quad.source)) return std::nullopt;
+    const Rect box = intersection(boxOfTexels(p.quad, words.box), p.seen);
+    if (empty(box)) return std::nullopt;
+    const Rgb below = backdrop(box, p.order);
+    const Rgb tint = rgbOf(p.quad.color);
+    const float opacity = p.quad.color.a / 255.0f;
+    auto laid = [&](const engine::Color4B& colour, float a) {
+      const Rgb c = rgbOf(colour);
+      return over(below, {{c[0] * tint[0] * a, c[1] * tint[1] * a, c[2] * tint[2] * a}, a}, false);
+    };
+    return contrastRatio(laid(words.ink, opacity), laid(words.under, opacity * words.under.a / 255.0f));
+  }
+
+  // A name a picture carries drawn in, written again by a text on it or beside it.
+  void nameTwice(const Shown& t, const Shown& p) {
+    const Pixels* pixels = pixelsOf(p.quad);
+    if (p.hidden || empty(p.seen) || !pixels || pixels->text) return;
+    const float reach = p.seen.size.height / 4;
+    const Rect near{p.seen.getMinX(), p.seen.getMinY() - reach, p.seen.size.width, p.seen.size.height + 2 * reach};
+    if (overlap(t.seen, near) <= 0) return;
+    for (const DrawnWords& words : pixels->words)
+      if (words.text == t.label->getString())
+        findings_.push_back({kNameTwice, describe(t), describe(p) + ", which has it drawn in"});
+  }
+
   // Which nodes show a picture or a text of their own or of a node under them.
   void markShowing() {
     for (const Shown& s : shown_) {
@@ -678,6 +773,7 @@ class Look {
 
   const Panels& panels_;
   Rect screen_;
+  Rgb clear_;
   std::vector<Shown> shown_;
   std::unordered_map<const engine::Node*, const engine::Node*> panelCache_;
   std::unordered_set<const engine::Node*> showing_;
@@ -744,8 +840,10 @@ std::vector<Finding> MenuWatch::look(const engine::Node& scene) {
 }
 
 std::vector<Finding> lookAt(const engine::DrawList& list, const engine::Node& scene, const Panels& panels,
-                            engine::Size screen) {
-  return Look(list, scene, panels, screen).findings();
+                            engine::Size screen, engine::Color4B clear, std::vector<TextContrast>* contrasts) {
+  Look look(list, scene, panels, screen, clear);
+  if (contrasts) *contrasts = look.contrasts();
+  return look.findings();
 }
 
 }  // namespace screen_sight

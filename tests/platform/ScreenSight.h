@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
+#include "tests/platform/ScreenColours.h"
 
 namespace engine {
 class DrawList;
@@ -46,8 +48,10 @@ class AlphaMap {
 // made by the check's own back end.
 struct Pixels {
   bool text = false;
-  AlphaMap alpha;    // a picture's
-  engine::Size ink;  // a text's own size, inside a label's box that may be larger
+  AlphaMap alpha;                 // a picture's
+  TexelColours colours;           // a picture's
+  std::vector<DrawnWords> words;  // drawn into a picture
+  engine::Size ink;               // a text's own size, inside a label's box that may be larger
 };
 
 // Nodes whose subtree is a panel laid over the screen below it (by name, or the node itself).
@@ -75,6 +79,20 @@ inline constexpr const char* kHighlightOff = "highlight off its target";
 inline constexpr const char* kNumberCut = "number cut by its cell";
 inline constexpr const char* kMessageLost = "message never shown";
 inline constexpr const char* kMenuGone = "menu gone with another node";
+inline constexpr const char* kTextDim = "text too dim against what lies under it";
+inline constexpr const char* kNameTwice = "name drawn twice on one picture";
+
+// The least contrast at which a text reads: 4.5:1, the web's common rule for body text. Its 3:1
+// for large text is too kind here: a text's backdrop is taken as the mean of what lies under it,
+// which a dark picture showing through a pale veil pulls darker than the letters' own surround.
+inline constexpr float kReadableContrast = 4.5f;
+
+// How one text on the screen stands against what lies under it.
+struct TextContrast {
+  std::string text;  // what a player sees, with where to find it in the tree
+  float ratio;
+  float opacity;  // the text's own, or its picture's
+};
 
 // The pictures that a guide lays round what it points at.
 inline constexpr const char* kHighlightPictures[] = {"combat_yindao/kuang-", "combat_yindao/quan.png",
@@ -94,8 +112,10 @@ class MenuWatch {
 // A node's place in the tree, by the names of it and its parents.
 std::string pathOf(const engine::Node* node);
 
-// The faults of the frame `list` drew from the scene `scene`, on a screen of `screen` points.
+// The faults of the frame `list` drew from the scene `scene`, on a screen of `screen` points
+// cleared to `clear`; with `contrasts`, how each text stood against what lay under it.
 std::vector<Finding> lookAt(const engine::DrawList& list, const engine::Node& scene, const Panels& panels,
-                            engine::Size screen);
+                            engine::Size screen, engine::Color4B clear = {0, 0, 0, 255},
+                            std::vector<TextContrast>* contrasts = nullptr);
 
 }  // namespace screen_sight

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -56,7 +57,8 @@ constexpr uint64_t kMessageTime = 90;
 // pictures decoded for their transparency; each drawn frame is handed on.
 class SeeingBackend : public engine::HeadlessBackend {
  public:
-  explicit SeeingBackend(std::function<void(const engine::DrawList&)> onFrame) : onFrame_(std::move(onFrame)) {}
+  explicit SeeingBackend(std::function<void(const engine::DrawList&, engine::Color4B)> onFrame)
+      : onFrame_(std::move(onFrame)) {}
 
   engine::TextureData renderText(const engine::TextStyle& style, std::string_view text) override {
     SDL_Surface* pixels = engine::renderTextSurface(*ttf_.fonts, style, text);
@@ -94,6 +96,14 @@ class SeeingBackend : public engine::HeadlessBackend {
         screen_sight::AlphaMap(surface->w, surface->h, static_cast<const uint8_t*>(surface->pixels) + kAlphaByte, 4,
                                static_cast<size_t>(surface->pitch));
     SDL_UnlockSurface(surface);
+    if (SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0)) {
+      seen->colours = screen_sight::TexelColours(rgba->w, rgba->h, static_cast<const uint8_t*>(rgba->pixels),
+                                                 static_cast<size_t>(rgba->pitch));
+      SDL_FreeSurface(rgba);
+    }
+    std::ifstream file(path, std::ios::binary);
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    seen->words = screen_sight::wordsDrawnIn(bytes);
     const engine::Size size{static_cast<float>(surface->w), static_cast<float>(surface->h)};
     SDL_FreeSurface(surface);
     return {size, seen};
@@ -102,16 +112,17 @@ class SeeingBackend : public engine::HeadlessBackend {
   engine::TextureData createTexture(int width, int height, std::span<const uint8_t> rgba) override {
     auto seen = std::make_shared<Pixels>();
     seen->alpha = screen_sight::AlphaMap(width, height, rgba.data() + 3, 4, static_cast<size_t>(width) * 4);
+    seen->colours = screen_sight::TexelColours(width, height, rgba.data(), static_cast<size_t>(width) * 4);
     return {{static_cast<float>(width), static_cast<float>(height)}, seen};
   }
 
   void drawFrame(const engine::DrawList& list, engine::Color4B clear, const engine::View& view) override {
     HeadlessBackend::drawFrame(list, clear, view);
-    onFrame_(list);
+    onFrame_(list, clear);
   }
 
  private:
-  std::function<void(const engine::DrawList&)> onFrame_;
+  std::function<void(const engine::DrawList&, engine::Color4B)> onFrame_;
   // The fonts close before the font library does.
   struct Ttf {
     Ttf() { TTF_Init(); }
@@ -303,8 +314,9 @@ std::string withoutBoxes(std::string text) {
 
 class Watch {
  public:
-  void onFrame(const engine::DrawList& list) {
+  void onFrame(const engine::DrawList& list, engine::Color4B clear) {
     last_ = &list;
+    clear_ = clear;
     const uint64_t frame = engine::Director::getInstance()->getTotalFrames();
     lastFrame_ = frame;
     if (!sent_.empty()) seeMessages(list);
@@ -318,8 +330,13 @@ class Watch {
     lastLooked_ = frame;
     const engine::Node* scene = engine::Director::getInstance()->getRunningScene();
     if (!scene) return;
-    for (const Finding& f : screen_sight::lookAt(*last_, *scene, kPanels, kScreen)) note(frame, f);
+    std::vector<screen_sight::TextContrast> contrasts;
+    for (const Finding& f : screen_sight::lookAt(*last_, *scene, kPanels, kScreen, clear_, &contrasts)) note(frame, f);
     for (const Finding& f : menus_.look(*scene)) note(frame, f);
+    for (screen_sight::TextContrast& c : contrasts) {
+      auto [it, added] = standing_.try_emplace(withoutBoxes(c.text), Standing{frame, c});
+      if (c.opacity >= it->second.contrast.opacity) it->second = {frame, std::move(c)};
+    }
   }
 
   // A message the game sends waits to be seen on the screen.
@@ -328,8 +345,17 @@ class Watch {
     sent_.push_back({std::move(words), frame});
   }
 
-  // Messages still unseen at the end, but for those sent in its last seconds.
+  // Texts that did not stand out from what lay under them; messages still unseen at the end, but
+  // for those sent in its last seconds.
   void finish() {
+    for (const auto& [key, s] : standing_)
+      if (s.contrast.ratio < screen_sight::kReadableContrast) {
+        std::ostringstream ratio;
+        ratio << std::fixed;
+        ratio.precision(2);
+        ratio << s.contrast.ratio << ":1 against what lies under it";
+        note(s.frame, {screen_sight::kTextDim, s.contrast.text, ratio.str()});
+      }
     for (const Message& m : sent_)
       if (m.frame + kMessageTime < lastFrame_)
         note(m.frame, {screen_sight::kMessageLost, "\"" + m.words.substr(0, 40) + "\" sent", "never on the screen"});
@@ -389,6 +415,14 @@ class Watch {
     std::string words;
     uint64_t frame;
   };
+  // A text is judged as it stands: at the last look where it showed at its fullest, not while it
+  // fades in or out, nor while a panel under it is still coming.
+  struct Standing {
+    uint64_t frame;
+    screen_sight::TextContrast contrast;
+  };
+  std::map<std::string, Standing> standing_;
+  engine::Color4B clear_{0, 0, 0, 255};
   screen_sight::MenuWatch menus_;
   std::vector<Message> sent_;
   uint64_t lastFrame_ = 0;
@@ -431,7 +465,8 @@ TEST_P(ScreenTextTest, APlayerSeesEveryTextWholeAndApart) {
   parsed.options.assets = GRAVELIGHT_ASSETS;
   parsed.options.afterShot = [&](uint64_t frame) { watch.look(frame); };
   parsed.options.backend = [&] {
-    return std::make_unique<SeeingBackend>([&](const engine::DrawList& list) { watch.onFrame(list); });
+    return std::make_unique<SeeingBackend>(
+        [&](const engine::DrawList& list, engine::Color4B clear) { watch.onFrame(list, clear); });
   };
   EXPECT_EQ(host::runHost(parsed.options), 0);
   engine::setLogSink({});

@@ -65,6 +65,34 @@ def _blend(under, over, alpha):
     return (*mixed, max(base_alpha, 255 * alpha))
 
 
+class Words:
+    """What lettered() drew into a picture, which png.write records in the picture's file: the text,
+    its box (left, top, width, height in pixels), its ink and the mean colour (r, g, b, a) under it."""
+
+    def __init__(self, text, box, ink, under):
+        self.text, self.box, self.ink, self.under = text, box, ink, under
+
+    def line(self):
+        channels = " ".join(str(int(round(c))) for c in (*self.box, *self.ink[:3], *self.under))
+        return "%s: %s" % (channels, self.text.replace("\n", " "))
+
+
+def _mean(pixel, left, top, width, height):
+    """The mean colour and alpha of the picture under a box, colours weighted by their alpha."""
+    sums, alpha, count = [0.0, 0.0, 0.0], 0.0, 0
+    for y in range(top, top + height):
+        for x in range(left, left + width):
+            colour = pixel(x, y)
+            a = colour[3] if len(colour) > 3 else 255
+            for i in range(3):
+                sums[i] += colour[i] * a
+            alpha += a
+            count += 1
+    if alpha == 0:
+        return (0, 0, 0, 0)
+    return (*(c / alpha for c in sums), alpha / max(count, 1))
+
+
 def lettered(pixel, text, centre, ink, face=PLAIN, size=28, shadow=(0, 0, 0), fit=None):
     """The picture `pixel` with `text` (lines split at "\\n") centred on `centre` in colour `ink`,
     a one-pixel shadow beneath; `fit` shrinks the size until the widest line fits that many pixels."""
@@ -72,6 +100,7 @@ def lettered(pixel, text, centre, ink, face=PLAIN, size=28, shadow=(0, 0, 0), fi
         size = fitting_size(text, face, size, fit)
     cover, width, height = _mask(text, face, size)
     left, top = int(centre[0] - width / 2), int(centre[1] - height / 2)
+    record = Words(text, (left, top, width, height), ink, _mean(pixel, left, top, width, height))
 
     def drawn(x, y):
         colour = pixel(x, y)
@@ -82,4 +111,5 @@ def lettered(pixel, text, centre, ink, face=PLAIN, size=28, shadow=(0, 0, 0), fi
         light = cover(x - left, y - top)
         return _blend(colour, ink, light) if light else colour
 
+    drawn.words = getattr(pixel, "words", ()) + (record,)
     return drawn

@@ -18,6 +18,15 @@ def _chunk(kind, data):
     return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
 
 
+def _words_chunk(pixel):
+    """A text chunk "Words" of what lettered() drew into the picture, a line each, for the checks
+    that read a screen: "left top width height ink_r ink_g ink_b under_r under_g under_b under_a: text"."""
+    words = getattr(pixel, "words", ())
+    if not words:
+        return b""
+    return _chunk(b"tEXt", b"Words\0" + "\n".join(w.line() for w in words).encode("latin-1"))
+
+
 def encode(width, height, pixel, palette=False):
     """The PNG bytes; pixel(x, y) gives (r, g, b, a) with y = 0 the top row. Channels are rounded
     and clamped to 0..255, so drawing code may work in floats.
@@ -28,7 +37,7 @@ def encode(width, height, pixel, palette=False):
     pixels = [[_channels(pixel(x, y)) for x in range(width)] for y in range(height)]
     if not palette:
         rows = b"".join(b"\0" + b"".join(row) for row in pixels)  # no filter
-        return _png(width, height, 6, rows)
+        return _png(width, height, 6, rows, _words_chunk(pixel))
     # See-through colours first, so that the transparency list ends before the opaque ones.
     colours = sorted({p for row in pixels for p in row}, key=lambda c: (c[3], c))
     if len(colours) > 256:
@@ -36,7 +45,7 @@ def encode(width, height, pixel, palette=False):
     index = {c: i for i, c in enumerate(colours)}
     rows = b"".join(b"\0" + bytes(index[p] for p in row) for row in pixels)
     see_through = bytes(c[3] for c in colours if c[3] < 255)
-    extra = _chunk(b"PLTE", b"".join(c[:3] for c in colours))
+    extra = _words_chunk(pixel) + _chunk(b"PLTE", b"".join(c[:3] for c in colours))
     if see_through:
         extra += _chunk(b"tRNS", see_through)
     return _png(width, height, 3, rows, extra)
