@@ -53,7 +53,7 @@ REMEDIES = {
     83: ("Salve", "A salve that closes wounds and brings back blood."),
     26: ("Antidote", "A bitter draught that draws out poison."),
     49: ("Amulet", "Crawlers' blows hurt its wearer less, for 80 steps."),
-    50: ("Talisman", "Ghosts' blows hurt its holder less, for 80 steps."),
+    50: ("Talisman", "Cursed foes hurt its holder less, for 80 steps."),
     51: ("Charm", "Beasts' blows hurt its holder less, for 80 steps."),
 }
 
@@ -86,8 +86,8 @@ FIFTH_MAP = {
     357: ("Hunter's balm", "One hits beasts 35% harder, for 80 steps."),
     358: ("Crawler oil", "One hits crawlers 15% harder, for 80 steps."),
     359: ("Crawler balm", "One hits crawlers 35% harder, for 80 steps."),
-    360: ("Spirit oil", "One hits ghosts 15% harder, for 80 steps."),
-    361: ("Spirit balm", "One hits ghosts 35% harder, for 80 steps."),
+    360: ("Exorcist oil", "One hits cursed foes 15% harder, for 80 steps."),
+    361: ("Exorcist balm", "One hits cursed foes 35% harder, for 80 steps."),
     362: ("Haste draught", "A quarter faster, but hurt double; 100 steps."),
     363: ("Iron draught", "Hurt 15% less, but a quarter slower; 100 steps."),
     364: ("Rage draught", "Hits a fifth harder, dodges 10 less; 100 steps."),
@@ -113,11 +113,11 @@ ARTEFACT_EFFECTS = {
     193: "Hits crawlers # harder in battle.",
     194: "Hits brutes # harder in battle.",
     195: "Hits beasts # harder in battle.",
-    196: "Hits ghosts # harder in battle; the altar's guardians are ghosts.",
+    196: "Hits cursed foes # harder in battle; the altar's guardians are cursed.",
     197: "Crawlers strike # softer in battle.",
     198: "Brutes strike # softer in battle; the party carries 80 more.",
     199: "Beasts strike # softer in battle.",
-    200: "Ghosts strike # softer in battle; the altar's guardians are ghosts.",
+    200: "Cursed foes strike # softer in battle; the altar's guardians are cursed.",
 }
 # The writing of an "L" item the memo book does not list: a few lines of the tomb's past, which
 # lead nowhere, so that no scroll is blank and none sends a player looking for what is not there.
