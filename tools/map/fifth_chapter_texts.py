@@ -16,8 +16,8 @@ TEXTS.update(numbered(3473, [
     "An iron door. Someone is knocking on the other side, weakly.",
     "Someone is in there! He says the latch is on our side, and begs us to draw it.",
     "He calls himself Dorvelin; he came down looking for his brother. Let us get him out.",
-    "Dorvelin pushed his bundle out first; now he stumbles after it, blinking at your light.",
-    "\"Keep all of it: it is everything I carried down, and little enough for my life.\"",
+    "Dorvelin stumbles out after his bundle, blinking.",
+    "\"Keep it all: it is everything I carried down.\"",
     "\"The deep levels shift. Every time you go down, the way is new.\"",
 ]))
 # The bet rooms.
