@@ -246,6 +246,16 @@ TEST_F(BattleAssetsTest, EachMonsterTypesCaptionNamesItsClass) {
   EXPECT_EQ(captions.size(), 4u) << testing::PrintToString(captions);
 }
 
+// The chain tip follows its words with the bracketed count at once ("%s(%d/%d)"): the words end in
+// the space that keeps them apart.
+TEST_F(BattleAssetsTest, TheChainTipsWordsStandApartFromItsCount) {
+  const engine::Value* words = texts.find("continuous_0");
+  ASSERT_NE(words, nullptr);
+  const std::string tip = format("%s(%d/%d)", words->asString().c_str(), 1, 2);
+  EXPECT_NE(tip.find(" (1/2)"), std::string::npos) << tip;
+  EXPECT_EQ(tip.find("  "), std::string::npos) << tip;
+}
+
 // A caption that is the kind some monsters of its type are named for ("Ghost" of "Weeping Ghost")
 // calls every other monster of the type that kind too, a bronze keeper or a spider alike.
 TEST_F(BattleAssetsTest, NoTypesCaptionIsTheKindOfOnlySomeOfItsMonsters) {
