@@ -16,7 +16,9 @@ from xml.sax.saxutils import escape
 
 from assetlib.texts import add_texts
 
-MONSTER_TYPES = {1: "Brute", 2: "Beast", 3: "Ghost", 4: "Crawler"}
+# Type 3 holds every monster a curse keeps moving: the dead, their shades, clay and bronze guards, haunted
+# trees, vines and blooms, and the tomb's cursed spider and serpent; "Ghost" would name only a few.
+MONSTER_TYPES = {1: "Brute", 2: "Beast", 3: "Cursed", 4: "Crawler"}
 
 # Buff: name, line.
 BUFFS = {
@@ -53,7 +55,7 @@ BUFFS = {
     806: ("Vigor", "Maximum blood raised by %.1f%%."),
     807: ("Ward", "No poison takes hold, for 20 steps."),
     808: ("Stone", "Crawlers' blows hurt 5% less, for "),
-    809: ("Iron", "Ghosts' blows hurt 5% less, for "),
+    809: ("Iron", "Cursed foes' blows hurt 5% less, for "),
     810: ("Jade", "Beasts' blows hurt 5% less, for "),
     811: ("Tide", "Brutes' blows hurt 5% less, for 80 steps."),
     812: ("Guard", "Blows hurt 3% less, for 40 steps."),
@@ -70,9 +72,9 @@ BUFFS = {
     823: ("Bane", "Hits crawlers %.1f%% harder."),
     824: ("Bane", "Hits brutes %.1f%% harder."),
     825: ("Bane", "Hits beasts %.1f%% harder."),
-    826: ("Bane", "Hits ghosts %.1f%% harder."),
+    826: ("Bane", "Hits cursed foes %.1f%% harder."),
     827: ("Shell", "Crawlers strike %.1f%% softer."),
-    828: ("Shell", "Ghosts strike %.1f%% softer."),
+    828: ("Shell", "Cursed foes strike %.1f%% softer."),
     908: ("Valor", "Hits half as hard again, for 50 steps. One blessing at a time."),
     909: ("Swift", "Acts half as fast again in battle, for 50 steps. One blessing at a time."),
     910: ("Mist", "Dodge raised by 70, for 50 steps. One blessing at a time."),
@@ -93,8 +95,8 @@ BUFFS = {
     4008: ("Hunt", "Hits beasts 35% harder, for 80 steps."),
     4009: ("Hunt", "Hits crawlers 15% harder, for 80 steps."),
     4010: ("Hunt", "Hits crawlers 35% harder, for 80 steps."),
-    4011: ("Hunt", "Hits ghosts 15% harder, for 80 steps."),
-    4012: ("Hunt", "Hits ghosts 35% harder, for 80 steps."),
+    4011: ("Hunt", "Hits cursed foes 15% harder, for 80 steps."),
+    4012: ("Hunt", "Hits cursed foes 35% harder, for 80 steps."),
     4013: ("Haste", "Acts a quarter faster in battle, for 100 steps."),
     4014: ("Guard", "Blows hurt 15% less, for 100 steps."),
     4015: ("Rage", "Hits a fifth harder, for 100 steps."),

@@ -130,11 +130,12 @@ def item_screen_pictures():
               item_pictures.picture("satchel", 64, (160, 120, 70)))
     png.write(out("res", "img", "guanbi.png"), 60, 60, disc(60, (120, 50, 40), (220, 160, 120)))
     # The paper note's background ("zitiao") is the script pictures' tool's.
-    backgrounds = {"boshu": (170, 150, 110), "zhujian": (150, 130, 80), "yuanpan": (120, 110, 100),
-                   "lingpai": (110, 80, 60), "guijia": (140, 120, 90), "shu": (160, 140, 100)}
+    # A writing's page carries its text in white: each ground is dark, its rim a lighter shade of it.
+    backgrounds = {"boshu": (92, 78, 56), "zhujian": (84, 70, 44), "yuanpan": (72, 66, 60),
+                   "lingpai": (80, 58, 44), "guijia": (82, 70, 52), "shu": (88, 76, 56)}
     for name, colour in backgrounds.items():
         png.write(out("map", "event", "special_tips_bg", "special_tips_bg_%s.jpg" % name), 720, 1280,
-                  box(720, 1280, colour, tuple(c // 2 for c in colour), 12, 0))
+                  box(720, 1280, colour, tuple(min(255, c * 2) for c in colour), 12, 0))
 
 
 # Where an item's shape lies in its 84-point picture: a map's gift panel writes the item's count

@@ -55,7 +55,7 @@ def main():
     money = {"ChengJiu_qian": items[MONEY_ITEM].lower()}
     add_texts(dict(people_names(), **monster_names(), **place_names(), **money), replace=True,
               name="fonts/string.xml")
-    lost = "The party fell in the deepest tomb: all that was carried is lost, but the %s." % \
+    lost = "The party fell in the Endless Vault: all that was carried is lost, but the %s." % \
         items[RETURN_HOME_ITEM].lower()
     add_texts(dict(shop_names(items), ERR_9=lost, **money), replace=True)
 

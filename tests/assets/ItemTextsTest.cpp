@@ -120,6 +120,68 @@ TEST_F(ItemTextsTest, NoItemShowsAStandInForWhatItDoes) {
   }
 }
 
+std::vector<std::string> wordsOf(const std::string& text) {
+  std::vector<std::string> words;
+  std::string word;
+  for (char c : lowered(text) + " ") {
+    if (std::isalpha(static_cast<unsigned char>(c))) {
+      word += c;
+    } else if (!word.empty()) {
+      words.push_back(word);
+      word.clear();
+    }
+  }
+  return words;
+}
+
+// "A worn lamp worn smooth by the hand": a line that says a word of the item's name a second time.
+TEST_F(ItemTextsTest, NoItemsLineSaysAWordOfItsNameTwice) {
+  for (const Prop& item : items) {
+    const std::vector<std::string> line = wordsOf(item.description);
+    for (const std::string& word : wordsOf(item.name)) {
+      EXPECT_LE(std::ranges::count(line, word), 1) << item.id << " " << item.name << ": \"" << item.description << "\"";
+    }
+  }
+}
+
+// The details line of an item shows its note; an item with no note shows nothing there, not a label
+// with a stand-in ("Note: -").
+TEST_F(ItemTextsTest, AnItemWithNoNoteShowsAnEmptyNoteLine) {
+  const engine::Value::Map texts =
+      engine::readPropertyList(pack_texts::readFile(pack_texts::kAssets / "text.xml"), "text.xml");
+  const std::string pattern = textOf(texts, "CangKu_bq");
+  int withNote = 0;
+  for (const Prop& item : items) {
+    if (!item.extraText.empty() && item.extraText != "-") {
+      ++withNote;
+      continue;
+    }
+    const std::string line = wupin::infoLine(pattern, item.extraText);
+    EXPECT_EQ(line.find_first_not_of(' '), std::string::npos) << item.id << " " << item.name << ": \"" << line << "\"";
+  }
+  EXPECT_GT(withNote, 0);
+}
+
+// The writings the altars' guardians (202) and the last boss (118) leave tell of the deep the story
+// ends in: no other writing says the same, whatever its name.
+TEST_F(ItemTextsTest, TheLateFindsWritingsAreTheirOwn) {
+  auto withoutName = [](const Prop& item) {
+    std::string text = lowered(item.effectText);
+    const std::string name = lowered(item.name);
+    for (size_t at = text.find(name); at != std::string::npos; at = text.find(name)) text.replace(at, name.size(), "#");
+    return text;
+  };
+  for (int find : {118, 202}) {
+    const Prop& late = items.at(find);
+    ASSERT_EQ(late.kindLetter, "L") << find;
+    for (const Prop& other : items) {
+      if (other.id == find || other.kindLetter != "L") continue;
+      EXPECT_NE(withoutName(other), withoutName(late)) << find << " " << late.name << " says what " << other.id << " "
+                                                       << other.name << " says: \"" << late.effectText << "\"";
+    }
+  }
+}
+
 TEST_F(ItemTextsTest, EveryArtefactSaysWhatItDoesInWordsOfItsOwn) {
   const engine::Value::Map texts = strings();
   const std::vector<const Prop*> found = artefacts();

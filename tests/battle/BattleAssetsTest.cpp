@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <span>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -225,13 +226,14 @@ TEST_F(BattleAssetsTest, EachMonsterKindIsDescribedInWordsOfItsOwn) {
 }
 
 // The caption in brackets after a monster's name says its class, the one the five-drug rules
-// give its type (types 2, 3 and 4); the unused type 1 keeps a word of its own.
+// give its type (types 2, 3 and 4); the unused type 1 keeps a word of its own. Type 3 holds clay and
+// bronze guards, haunted trees and a spider besides the dead and their shades: all are cursed.
 TEST_F(BattleAssetsTest, EachMonsterTypesCaptionNamesItsClass) {
   struct TypeCaption {
     int type;
     const char* caption;
   };
-  constexpr TypeCaption kClasses[] = {{2, "Beast"}, {3, "Ghost"}, {4, "Crawler"}};
+  constexpr TypeCaption kClasses[] = {{2, "Beast"}, {3, "Cursed"}, {4, "Crawler"}};
   for (const TypeCaption& c : kClasses) {
     const engine::Value* text = texts.find(format("monster_type_%d", c.type));
     ASSERT_NE(text, nullptr) << c.type;
@@ -242,6 +244,43 @@ TEST_F(BattleAssetsTest, EachMonsterTypesCaptionNamesItsClass) {
     if (const engine::Value* text = texts.find(format("monster_type_%d", type))) captions.insert(text->asString());
   }
   EXPECT_EQ(captions.size(), 4u) << testing::PrintToString(captions);
+}
+
+// The chain tip follows its words with the bracketed count at once ("%s(%d/%d)"): the words end in
+// the space that keeps them apart.
+TEST_F(BattleAssetsTest, TheChainTipsWordsStandApartFromItsCount) {
+  const engine::Value* words = texts.find("continuous_0");
+  ASSERT_NE(words, nullptr);
+  const std::string tip = format("%s(%d/%d)", words->asString().c_str(), 1, 2);
+  EXPECT_NE(tip.find(" (1/2)"), std::string::npos) << tip;
+  EXPECT_EQ(tip.find("  "), std::string::npos) << tip;
+}
+
+// A caption that is the kind some monsters of its type are named for ("Ghost" of "Weeping Ghost")
+// calls every other monster of the type that kind too, a bronze keeper or a spider alike.
+TEST_F(BattleAssetsTest, NoTypesCaptionIsTheKindOfOnlySomeOfItsMonsters) {
+  std::map<int, std::set<std::string>> namesOfType;
+  for (const MapBattles& battles : kMapBattles) {
+    for (MonsterName id : monstersOf(battles)) {
+      const engine::Value* name = texts.find(format("monster_name_%d", id));
+      if (name != nullptr) namesOfType[MonsterList::getMonsterByName(id)->type].insert(name->asString());
+    }
+  }
+  for (const auto& [type, names] : namesOfType) {
+    const engine::Value* caption = texts.find(format("monster_type_%d", type));
+    ASSERT_NE(caption, nullptr) << type;
+    const std::string word = caption->asString();
+    std::set<std::string> namedForIt;
+    for (const std::string& name : names) {
+      std::stringstream words(name);
+      for (std::string w; words >> w;) {
+        if (w == word) namedForIt.insert(name);
+      }
+    }
+    EXPECT_TRUE(namedForIt.empty() || namedForIt.size() == names.size())
+        << "[" << word << "] stands over " << names.size() << " kinds of type " << type << " but names only "
+        << testing::PrintToString(namedForIt);
+  }
 }
 
 // The victory banners start 600 points either side of the centre and move 490 towards it: halves

@@ -236,6 +236,7 @@ TEST(DemoLevelListingTest, EveryCompletionKeyATriggerWaitsForNamesAListedScript)
 // ids first to last.
 struct NamedAssets {
   std::set<std::string> keys, backgrounds, pictures, memoEntries;
+  std::set<std::string> memberLines;  // spoken under a code that picks a party member
 };
 
 NamedAssets assetsNamedBy(Script (*table)(int, int), int first, int last) {
@@ -255,6 +256,7 @@ NamedAssets assetsNamedBy(Script (*table)(int, int), int first, int last) {
         for (const MyEventSpeakItem& line : event.speak.items) {
           named.keys.insert(line.text);
           if (!line.portrait.empty()) named.pictures.insert(line.portrait);
+          if (line.speaker >= 100) named.memberLines.insert(line.text);
         }
         if (!event.selectBox.title.empty()) named.keys.insert(event.selectBox.title);
         for (const MyEventSelectBoxItem& answer : event.selectBox.items) {
@@ -312,6 +314,21 @@ TEST(DemoLevelListingTest, EveryTextKeyTipBackgroundAndPortraitOfTheTablesIsAnAs
       EXPECT_TRUE(std::filesystem::exists(std::string(GRAVELIGHT_ASSETS) + "/" + picture)) << picture;
     }
   }
+}
+
+// A line under a member's portrait is that member's own: words in quotes are someone else's, which
+// a member can only tell the others, in words of the member's own.
+TEST(DemoLevelListingTest, APartyMemberSpeaksInTheirOwnWordsNotInAnothersQuotedOnes) {
+  const engine::Value::Map texts = mapTexts();
+  size_t lines = 0;
+  for (const DemoMap& c : kDemoMaps) {
+    for (const std::string& key : assetsNamedBy(c.table, c.first, c.last).memberLines) {
+      ++lines;
+      const std::string line = texts.contains(key) ? texts.at(key).asString() : "";
+      EXPECT_FALSE(line.starts_with('"')) << key << ": " << line;
+    }
+  }
+  EXPECT_GE(lines, 15u);
 }
 
 std::string wordsOf(const std::string& text) {

@@ -245,7 +245,7 @@ TEXTS = {
     "JuQing_15_s_10": "The curse of the first tomb is broken.",
     # The epilogue.
     "JuQing_16_s_1": "Ho there, keeper!",
-    "JuQing_16_s_2": "They say you beat the thing at the bottom of the fifth tomb.",
+    "JuQing_16_s_2": "They say you beat the thing at the bottom of the Endless Vault.",
     "JuQing_16_s_3": "Keep that note safe. Its numbers mean something to someone.",
 }
 

@@ -10,13 +10,14 @@ import second_chapter_texts
 from fourth_chapter_texts import numbered
 
 TEXTS = {}
-# The rescue.
+# The rescue. A member hears the captive through the door and tells the others; his bundle comes
+# through the opened door before he does, so the tips after it speak of it as already taken.
 TEXTS.update(numbered(3473, [
     "An iron door. Someone is knocking on the other side, weakly.",
-    "\"Is someone there? Please, the latch is on your side!\"",
-    "\"I am Dorvelin. I came down here looking for my brother.\"",
-    "Dorvelin stumbles out, blinking at your light.",
-    "He presses a bundle into your hands: all he carried down.",
+    "Someone is in there! He says the latch is on our side, and begs us to draw it.",
+    "He calls himself Dorvelin; he came down looking for his brother. Let us get him out.",
+    "Dorvelin stumbles out after his bundle, blinking.",
+    "\"Keep it all: it is everything I carried down.\"",
     "\"The deep levels shift. Every time you go down, the way is new.\"",
 ]))
 # The bet rooms.

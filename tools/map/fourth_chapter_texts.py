@@ -220,7 +220,7 @@ TEXTS["script_3455_text_1"] = "The zither is silent."
 TEXTS["script_3501_text_1"] = "The second zither rests. Its song is finished."
 # The escort over the plates.
 TEXTS.update(numbered(3456, [
-    "Are you lost too? Let me come with you.",
+    "A girl, alone down here? Walk with us; it is safer together.",
     "Stay close. I know where the floor is safe.",
     "This is where I leave you. Thank you for walking with me.",
     "Three stones in the wall slide back with a rumble.",

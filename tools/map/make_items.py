@@ -53,7 +53,7 @@ REMEDIES = {
     83: ("Salve", "A salve that closes wounds and brings back blood."),
     26: ("Antidote", "A bitter draught that draws out poison."),
     49: ("Amulet", "Crawlers' blows hurt its wearer less, for 80 steps."),
-    50: ("Talisman", "Ghosts' blows hurt its holder less, for 80 steps."),
+    50: ("Talisman", "Cursed foes hurt its holder less, for 80 steps."),
     51: ("Charm", "Beasts' blows hurt its holder less, for 80 steps."),
 }
 
@@ -86,8 +86,8 @@ FIFTH_MAP = {
     357: ("Hunter's balm", "One hits beasts 35% harder, for 80 steps."),
     358: ("Crawler oil", "One hits crawlers 15% harder, for 80 steps."),
     359: ("Crawler balm", "One hits crawlers 35% harder, for 80 steps."),
-    360: ("Spirit oil", "One hits ghosts 15% harder, for 80 steps."),
-    361: ("Spirit balm", "One hits ghosts 35% harder, for 80 steps."),
+    360: ("Exorcist oil", "One hits cursed foes 15% harder, for 80 steps."),
+    361: ("Exorcist balm", "One hits cursed foes 35% harder, for 80 steps."),
     362: ("Haste draught", "A quarter faster, but hurt double; 100 steps."),
     363: ("Iron draught", "Hurt 15% less, but a quarter slower; 100 steps."),
     364: ("Rage draught", "Hits a fifth harder, dodges 10 less; 100 steps."),
@@ -113,23 +113,34 @@ ARTEFACT_EFFECTS = {
     193: "Hits crawlers # harder in battle.",
     194: "Hits brutes # harder in battle.",
     195: "Hits beasts # harder in battle.",
-    196: "Hits ghosts # harder in battle; the altar's guardians are ghosts.",
+    196: "Hits cursed foes # harder in battle; the altar's guardians are cursed.",
     197: "Crawlers strike # softer in battle.",
     198: "Brutes strike # softer in battle; the party carries 80 more.",
     199: "Beasts strike # softer in battle.",
-    200: "Ghosts strike # softer in battle; the altar's guardians are ghosts.",
+    200: "Cursed foes strike # softer in battle; the altar's guardians are cursed.",
 }
 # The writing of an "L" item the memo book does not list: a few lines of the tomb's past, which
 # lead nowhere, so that no scroll is blank and none sends a player looking for what is not there.
+# Each is the verb for one thing, the verb for things named in the plural ("slips"), and the rest.
 OLD_WRITINGS = [
-    "The %s reads: \"In the ninth year the lord's tomb was sealed, and the builders were paid in rice.\"",
-    "The %s lists offerings: three jars of wine, a lacquer box, a bronze mirror for the lady.",
-    "The %s holds a poem: \"The lamp burns low, the hall is long; the dead keep the hours now.\"",
-    "The %s is a steward's count of the servants who went down with their lord, and not one came up.",
-    "The %s warns the living to leave the dead their gold, and curses the hand that does not.",
-    "The %s is a letter home: the tomb is nearly done, the work is hard, the pay is late.",
-    "The %s records a song the mourners sang at the gate, of a river that runs under the hill.",
+    ("reads", "read", ": \"In the ninth year the lord's tomb was sealed, and the builders were paid in rice.\""),
+    ("lists", "list", " offerings: three jars of wine, a lacquer box, a bronze mirror for the lady."),
+    ("holds", "hold", " a poem: \"The lamp burns low, the hall is long; the dead keep the hours now.\""),
+    ("is", "are", " a steward's count of the servants who went down with their lord, and not one came up."),
+    ("warns", "warn", " the living to leave the dead their gold, and curses the hand that does not."),
+    ("is", "are", " a letter home: the tomb is nearly done, the work is hard, the pay is late."),
+    ("records", "record", " a song the mourners sang at the gate, of a river that runs under the hill."),
 ]
+# The writings that the altars' guardians and the last boss leave: words of their own, of the deep
+# the story ends in, and not one of the lines above that any scroll may hold.
+LATE_FINDS = {
+    202: "The faded map draws the tomb's levels one under another, and a path down through them all "
+         "to a last door, marked with eight legs.",
+    118: "The sealed slips hold the builders' vow: what they shut in below the last level is never to "
+         "be let up, and no lamp is to be carried down to it.",
+}
+# Things named in the plural: no article before them, and a plural verb after.
+PLURAL_THINGS = {"slips", "dates", "buns", "beans", "pickles", "tongs"}
 
 # The exploration sites' maps (450 opens the marsh, 451 the ridge), kept apart from the pottery they share a kind letter with.
 SITE_MAP_NAMES = {
@@ -246,6 +257,19 @@ MESSAGES = {46: "Under the porter's door, in the cook's hand: a merchant in yell
                 "the camp that came back from the Endless Vault. Keep the gold box for him."}
 
 
+# Column 30 is the short note the item details show under the description, alone on its line: an
+# item with nothing to add leaves it empty, so the line shows nothing.
+NOTE_COLUMN = 30
+
+
+def item_note(i, kind):
+    if i in NOTE_IDS:
+        return "The memo book keeps it among its notes."
+    if kind == "S":
+        return "An artefact: slot it before a descent."
+    return ""
+
+
 def note_columns(fields, i):
     """A note's picture kind and text, in place of the row's picture number and effect text."""
     place = NOTE_IDS.index(i)
@@ -294,6 +318,28 @@ def with_article(words):
     return ("An " if words[0].lower() in "aeiou" else "A ") + words
 
 
+def is_plural(name):
+    return name.split()[-1].lower() in PLURAL_THINGS
+
+
+def agreeing(line, name):
+    """A line about the named thing, its verb in the plural when the thing is."""
+    if not is_plural(name):
+        return line
+    return line.replace("; it keeps.", "; they keep.").replace(" that names ", " that name ")
+
+
+def line_about(lines, i, name):
+    """The kind's line for row i, passing over one that says a word of the name again ("a worn lamp
+    worn smooth", "a bronze bell of bronze")."""
+    words = set(name.lower().split())
+    for step in range(len(lines)):
+        line = lines[(i + step) % len(lines)]
+        if not words & set(line.replace("%s", "").replace(",", " ").replace(".", " ").split()):
+            return line
+    raise SystemExit("every line of its kind repeats a word of %s" % name)
+
+
 def names_and_lines(count):
     """Each row's name and description; a kind whose pairings run out is an error."""
     used = {kind: 0 for kind in VOCABULARY}
@@ -312,9 +358,9 @@ def names_and_lines(count):
         if i in BY_USE or i in FIFTH_MAP:
             rows.append(BY_USE.get(i) or FIFTH_MAP[i])
             continue
-        lines = VOCABULARY[kind][2]
-        subject = name if kind == "C" else with_article(name.lower())  # food is named without an article
-        rows.append((name, lines[i % len(lines)] % subject))
+        # Food and things named in the plural go without an article.
+        subject = name if kind == "C" or is_plural(name) else with_article(name.lower())
+        rows.append((name, agreeing(line_about(VOCABULARY[kind][2], i, name), name) % subject))
     names = [name for name, _ in rows]
     if len(set(names)) != len(names):
         raise SystemExit("two rows share a name")
@@ -343,8 +389,11 @@ def record(i, name, line):
         fields[23] = ARTEFACT_EFFECTS[i]
     elif i in BY_USE or i in FIFTH_MAP or i in REMEDIES or i in SITE_MAP_NAMES:
         fields[23] = line  # what the item's view shows, or the home as a chart opens its site
+    elif i in LATE_FINDS:
+        fields[23] = LATE_FINDS[i]
     elif kind == "L":
-        fields[23] = OLD_WRITINGS[i % len(OLD_WRITINGS)] % name.lower()
+        one, many, rest = OLD_WRITINGS[i % len(OLD_WRITINGS)]
+        fields[23] = "The %s %s%s" % (name.lower(), many if is_plural(name) else one, rest)
     else:
         fields[23] = "No special effect."
     if i in NOTE_IDS:
@@ -353,10 +402,10 @@ def record(i, name, line):
         fields[23] = MESSAGES[i]
     merchant_columns(fields, i, kind)
     fields[36] = str(i % 3)
-    fields[30] = "-"
     for k in range(FIELDS):
-        if not fields[k]:
+        if not fields[k] and k != NOTE_COLUMN:
             fields[k] = "0"
+    fields[NOTE_COLUMN] = item_note(i, kind)
     return fields
 
 
