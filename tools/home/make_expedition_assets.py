@@ -203,8 +203,10 @@ def xiamu_chufa():
         close(at=(650, 1150)), help_button(at=(70, 1150)),
         panel("Panel_1", [
             image("buy_bg", BOARD, position=(360, 640), size=(560, 340)),
-            text("Text_buy", "Tombs 3 to 5 open in the diamond shop.", 24, WARM, position=(360, 680),
-                 areaSize=(480, 120)),
+            # True with any maps held, all five included: the shop then has none left to sell.
+            text("Text_buy", "The maps of tombs 3 to 5 are sold in the diamond shop; a tomb whose map you hold "
+                 "stands above. Once all five stand there the shop has no map left, and the Endless Vault "
+                 "goes on down to its thirtieth level.", 22, WARM, position=(360, 700), areaSize=(480, 190)),
             button("Button_goumai", "goumai", BUTTON, position=(250, 540), title="Shop", **LABEL),
             button("Button_likai", "likai", BUTTON, position=(470, 540), title="Back", **LABEL),
         ], position=(-2000, 0), backgroundColor=(0, 0, 0), backgroundOpacity=120, touchEnabled=True),
@@ -419,9 +421,12 @@ TEXTS = dict(
         ("help_tansuo_name", "Exploration"),
         ("help_tansuo_text", "Characters stationed at a site bring home what they find after each trip. Tools "
                              "add to the finds while their time lasts."),
-        ("XM_ceng", " floors"), ("ERR_map2", "Explore the first tomb further before the second."),
+        ("XM_ceng", "/30 floors"), ("ERR_map2", "Explore the first tomb further before the second."),
         ("help_xiamu_name", "Descent"),
-        ("help_xiamu_text", "Choose a tomb, a party with the leader in it and what to carry within the party's load."),
+        ("help_xiamu_text", "Pick a tomb, the party and what they carry. The load is limited; what the party brings "
+                            "back goes to the warehouse. Past the story's end the Endless Vault goes on: thirty "
+                            "levels down, a boss on two of every five, and every five levels reached open a start "
+                            "five levels deeper."),
         ("ERR_1", "Every place is taken."), ("ERR_2", "The leader must go down."),
         ("ERR_7", "Fill every place of the party."), ("ERR_4", "That is more than the party can carry."),
         ("ERR_8", "One lamp is enough."), ("XM_SQ_ERR", "No artefact slot is free for that."),
