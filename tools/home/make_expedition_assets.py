@@ -368,9 +368,14 @@ def renwu():
 FRAME_COLOURS = [(150, 150, 150), (120, 200, 120), (90, 150, 230), (190, 110, 230), (240, 180, 60), (250, 90, 60)]
 
 
+# A level frame lies over a portrait whose screen writes the name itself: its solid head covers the
+# name plate the portrait carries for the battle and the speech, so that the name shows once.
+FRAME_HEAD = 27
+
+
 def frame(colour):
     def pixel(x, y):
-        edge = x < 5 or y < 5 or x >= 115 or y >= 135
+        edge = x < 5 or y < FRAME_HEAD or x >= 115 or y >= 135
         return (*colour, 255) if edge else (0, 0, 0, 0)
     return pixel
 
