@@ -145,6 +145,8 @@ def guaji_jiesuan():
     body = [
         image("guaji_bg", BOARD, position=(360, 640), size=(680, 700)),
         text("Text_title", "While you were away", 30, WARM, position=(360, 940)),
+        # One entry a site's find: the same thing found at two sites is listed twice.
+        text("Text_sites", "Listed site by site: a find of two sites shows twice.", 20, WARM, position=(360, 893)),
         # Five finds a row, 114 apart from 22 in: the fifth icon ends at 562, so the view is wider
         # than the list's own width.
         node("ScrollView", "ScrollView_1", position=(60, 420), size=(600, 440), innerSize=(555, 440),
@@ -393,7 +395,10 @@ def pictures():
     # The empty track the count slider's green fill runs along.
     png.write(asset("du_img/ts_jindutiao_di.png"), 300, 14, rounded_box(300, 14, 6, (40, 32, 24), (60, 150, 80)))
     png.write(asset("du_img/ts_anniu.png"), 600, 110, rounded_box(600, 110, 18, (70, 55, 40), (150, 120, 80)))
-    png.write(asset("du_img/guaji_kuang.png"), 570, 230, rounded_box(570, 230, 16, (60, 45, 30), (120, 90, 60), 160))
+    # The settlement stacks copies 236 apart under its finds: edged at the sides only, they join into
+    # one ground, not boxes of two rows each.
+    png.write(asset("du_img/guaji_kuang.png"), 570, 236,
+              lambda x, y: (120, 90, 60, 160) if x < 4 or x >= 566 else (60, 45, 30, 160))
     png.write(asset("du_img/xiamu_kuang.png"), 210, 150, rounded_box(210, 150, 16, (50, 40, 30), (180, 140, 90), 200))
     png.write(asset("du_img/xiamu_wei.png"), 210, 150, rounded_box(210, 150, 16, (35, 30, 25), (110, 90, 60), 200))
     png.write(asset("du_img/xm_ditu.png"), *MAP_BUTTON, rounded_box(*MAP_BUTTON, 20, (80, 60, 40), (170, 130, 80)))
