@@ -246,12 +246,13 @@ def quantity_popup():
             node("Node", "Node_img", position=(130, 780)),
             text("Text_t1", "", 26, WARM, position=(420, 830)),
             text("Text_t2", "", 20, WARM, position=(420, 760), areaSize=(360, 100)),
-            # The track ends clear of "-" and "+", so that its last step is seen and reached.
-            node("Slider", "Slider_1", position=(370, 640), size=(350, 30), percent=0,
+            # The track and its slim knob end clear of "-" and "+", so that its last steps are seen and
+            # reached, and a knob short of the end shows the track left beyond it.
+            node("Slider", "Slider_1", position=(374, 640), size=(348, 30), percent=0,
                  pictures=[("bar", "du_img/ts_jindutiao_di.png", None), ("progress", "du_img/ts_jindutiao.png", None),
                            ("ball", "du_img/xm_hua.png", None)]),
             touch("Nb_jian", "Nb_jian", SMALL, position=(152, 640), title="-", **LABEL),
-            touch("Nb_jia", "Nb_jia", SMALL, position=(588, 640), title="+", **LABEL),
+            touch("Nb_jia", "Nb_jia", SMALL, position=(598, 640), title="+", **LABEL),
             text("Text_n", "1", 28, WARM, position=(360, 580)),
             touch("NB_ok", "NB_ok", BUTTON, position=(360, 480), **LABEL),
             text("Text_at", "", 24, WARM, position=(360, 480), z=5),
@@ -403,7 +404,7 @@ def pictures():
     png.write(asset("du_img/xiamu_wei.png"), 210, 150, rounded_box(210, 150, 16, (35, 30, 25), (110, 90, 60), 200))
     png.write(asset("du_img/xm_ditu.png"), *MAP_BUTTON, rounded_box(*MAP_BUTTON, 20, (80, 60, 40), (170, 130, 80)))
     png.write(asset("du_img/xm_sq.png"), 100, 100, rounded_box(100, 100, 16, (40, 30, 50), (170, 120, 220)))
-    png.write(asset("du_img/xm_hua.png"), 36, 36, disc(36, (250, 230, 190)))
+    png.write(asset("du_img/xm_hua.png"), 16, 36, rounded_box(16, 36, 8, (250, 230, 190), (200, 170, 120)))
     png.write(asset("du_img/lvx.png"), 30, 30, disc(30, (255, 220, 80)))
     png.write(asset("du_img/lv_dian.png"), 22, 22, disc(22, (230, 40, 40)))
     png.write(asset("du_img/rw_xuanze.png"), 120, 140, frame((255, 240, 120)))
