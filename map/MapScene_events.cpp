@@ -442,23 +442,35 @@ void MapScene::showStory(const std::vector<MyEventSpecialTipsItem>& pages) {
     words->runAction(engine::Sequence::create(engine::DelayTime::create(10),
                                               engine::MoveBy::create(2 * n - 10, engine::Vec2(0, 40 * n - 200))));
   }
+  struct Line {
+    engine::Label* label;
+    size_t page;
+    int layer;
+  };
+  std::vector<Line> lines;
   for (size_t p = 0; p < pages.size(); ++p) {
     const MyEventSpecialTipsItem& page = pages[p];
     if (page.value2 != 1) continue;
     for (int layer = 1; layer <= page.value1; ++layer) {
       const std::string key = layer == 1 ? page.text : layer == 2 ? page.text + "_2" : page.text + "_3";
-      auto* label = engine::Label::createWithTTF(text(key), kBrushFont, 30);
-      // The lines roll 50 points apart, one line each: a long one is drawn smaller to stay on the screen.
-      constexpr float kWidestLine = 680;
-      label->setScale(lineFitScale(*label, kWidestLine));
-      label->setPosition(360, 740 - 50 * static_cast<float>(p));
-      label->setOpacity(0);
-      if (layer == 2) label->setColor(engine::Color3B(255, 255, 0));
-      if (layer >= 3) label->setColor(engine::Color3B(255, 0, 0));
-      words->addChild(label, 5 - layer);
-      label->runAction(engine::Sequence::create(engine::DelayTime::create(2 * static_cast<float>(p)),
-                                                engine::FadeTo::create(1, 255)));
+      lines.push_back({engine::Label::createWithTTF(text(key), kBrushFont, 30), p, layer});
     }
+  }
+  // The lines roll 50 points apart, one line each: a long one makes the whole story smaller to stay
+  // on the screen, so that no line reads smaller than the rest.
+  constexpr float kWidestLine = 680;
+  float scale = 1;
+  for (const Line& line : lines) scale = std::min(scale, lineFitScale(*line.label, kWidestLine));
+  for (const Line& line : lines) {
+    engine::Label* label = line.label;
+    label->setScale(scale);
+    label->setPosition(360, 740 - 50 * static_cast<float>(line.page));
+    label->setOpacity(0);
+    if (line.layer == 2) label->setColor(engine::Color3B(255, 255, 0));
+    if (line.layer >= 3) label->setColor(engine::Color3B(255, 0, 0));
+    words->addChild(label, 5 - line.layer);
+    label->runAction(engine::Sequence::create(engine::DelayTime::create(2 * static_cast<float>(line.page)),
+                                              engine::FadeTo::create(1, 255)));
   }
 }
 

@@ -104,8 +104,9 @@ PICTURES = [
     ("battle/banxue_blood_bg.png", 124, 14, solid((90, 0, 0))),
     ("battle/monster_attack_ps.png", 400, 10, solid((240, 200, 60))),
     ("battle/monster_attack_ps_bg.png", 404, 14, solid((20, 14, 12))),
-    ("battle/monster_blood_ps.png", 400, 16, solid((200, 30, 30))),
-    ("battle/monster_blood_pds.png", 400, 16, solid((250, 220, 200))),
+    # The blood digits are a pale, half-clear pink: the bar and the trail behind it stay dark under them.
+    ("battle/monster_blood_ps.png", 400, 16, solid((118, 14, 14))),
+    ("battle/monster_blood_pds.png", 400, 16, solid((96, 44, 22))),
     ("battle/monster_blood_ps_bg.png", 404, 20, solid((20, 14, 12))),
     # The switches' tracks are 90 tall: the skill's name lies on the middle band, where the knobs
     # slide, and each track names its switch on its lower band, which nothing covers. The skill's

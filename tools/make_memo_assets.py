@@ -154,7 +154,7 @@ def write_entries(texts):
 
 
 STRINGS = {
-    "beiwanglu": "Memo book", "beiwanglu1": "What is still to be done",
+    "beiwanglu": "Memo book", "beiwanglu1": "The story's goals; those done move to Earlier",
     "wodebiji": "My notes", "wodebiji1": "Everything found and read",
     "xunyaotongben": "Herb handbook", "xunyaotongben1": "Herbs found in the tombs",
     "memorandum_label_1": "Memo", "memorandum_label_2": "Notes", "memorandum_label_3": "Herbs",

@@ -42,7 +42,7 @@ def place_names():
 
 def shop_names(items):
     texts = {key: "Map to %s" % PLACES[name] for key, name in SHOP_MAPS.items()}
-    texts[SHOP_BUNDLE] = "All three tomb maps"
+    texts[SHOP_BUNDLE] = "Every map you lack"
     for _, item, pieces, _, _, key, _ in GOODS:
         if item is not None:
             texts[key] = items[item] if pieces <= 1 else "%s x%d" % (items[item], pieces)

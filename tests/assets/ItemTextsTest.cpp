@@ -320,6 +320,14 @@ TEST_F(ItemTextsFitTest, EveryUsedItemsAndArtefactsWordsFitTheBoxesTheyAreShownI
   }
 }
 
+// The descent's slots write a name in size 18 and squeeze it into 104 points; squeezed below three
+// quarters of its size a name no longer reads beside its neighbours.
+TEST_F(ItemTextsFitTest, EveryItemsNameReadsUnderItsDescentSlot) {
+  constexpr float kSlotNameSize = 18, kSlotNameWidth = 104, kLeastScale = 0.7f;
+  const pack_texts::Box slot{"a descent slot's name", "", kSlotNameSize, kSlotNameWidth / kLeastScale, 0};
+  for (const Prop& item : items) expectFits(slot, item.name, std::to_string(item.id));
+}
+
 #endif
 
 }  // namespace

@@ -5,12 +5,10 @@
 #ifdef GRAVELIGHT_HAVE_SDL
 #include <SDL.h>
 
-#include <algorithm>
-#include <cmath>
-#include <cstring>
 #include <string>
 
 #include "engine/backends/sdl/SdlImage.h"
+#include "tests/assets/PictureColours.h"
 #include "tests/support/TestPaths.h"
 
 namespace {
@@ -18,29 +16,8 @@ namespace {
 // The counters' colour.
 constexpr SDL_Color kCounter{98, 87, 76, 255};
 
-double luminance(SDL_Color c) {
-  const auto channel = [](uint8_t v) {
-    const double s = v / 255.0;
-    return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
-}
-
-double contrast(SDL_Color a, SDL_Color b) {
-  const double la = luminance(a), lb = luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-SDL_Color colourAt(SDL_Surface* picture, int x, int y) {
-  SDL_LockSurface(picture);
-  const auto* row = static_cast<const uint8_t*>(picture->pixels) + static_cast<size_t>(y) * picture->pitch;
-  uint32_t pixel = 0;
-  std::memcpy(&pixel, row + x * 4, 4);
-  SDL_UnlockSurface(picture);
-  SDL_Color c;
-  SDL_GetRGBA(pixel, picture->format, &c.r, &c.g, &c.b, &c.a);
-  return c;
-}
+using picture_colours::colourAt;
+using picture_colours::contrast;
 
 TEST(MapBarPictureTest, TheCountersStandOnALightGround) {
   // (picture, x, y from the picture's top): the tools' counters at (50 + 133 k, 300) of the strip

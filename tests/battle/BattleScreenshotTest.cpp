@@ -66,8 +66,9 @@ TEST_F(BattleScreenshotTest, TheBattleShowsItsPanelsCardsFigureAndBars) {
   screen.take(director, "battle.png");
 
   const engine::Color4B bar = screen.at(300, 1150);
-  EXPECT_GT(bar.r, 150) << "the monster's blood bar is full and red";
-  EXPECT_LT(bar.g, 80);
+  // A deep red, redder than the brown trail that follows it, dark enough for the digits over it.
+  EXPECT_GT(bar.r, 105) << "the monster's blood bar is full and red";
+  EXPECT_LT(bar.g, 40);
   const engine::Color4B body = screen.at(360, 790);
   EXPECT_GT(body.r, 90) << "the monster's figure stands in the middle";
   const engine::Color4B card = screen.at(130, 285);

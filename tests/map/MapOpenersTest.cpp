@@ -184,7 +184,7 @@ TEST_F(MapOpenersTest, TheArtefactListShowsCarriedArtefactsInIdOrderAndEmptyRows
   const Case cases[] = {
       {"", {empty, empty, empty}},
       {"185,3_180,10",
-       {"Ghost mirror Lv10", "Its power is long spent: it does nothing in the tombs.", "Everburning lamp Lv3",
+       {"Ghost mirror Lv10", "Its power is long spent: it does nothing in the tombs.", "Undying lamp Lv3",
         "Light lasts 3.5%" + map->text("CangKu_shenqi") + "5.0%).", empty}},
   };
   for (const Case& c : cases) {

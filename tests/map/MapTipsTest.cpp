@@ -69,4 +69,23 @@ TEST_F(MapTipsTest, AOneLineTipStaysOnTheScreen) {
   expectOnTheScreen(lines[0]);
 }
 
+// A story rolls its pages one line each: a line too long for the screen shrinks the whole story, so
+// that it neither runs off the screen nor reads smaller than the lines around it.
+TEST_F(MapTipsTest, AStorysLinesShareOneSizeThatKeepsTheLongestOnTheScreen) {
+  MapScene* map = open();
+  map->showStory({{"tip_short", 1, 1}, {"tip_long", 1, 1}, {"tip_short", 1, 1}});
+  engine::Node* story = map->getChildByName("event_story_bg");
+  ASSERT_NE(story, nullptr);
+  std::vector<engine::Label*> lines;
+  for (engine::Node* holder : story->getChildren())
+    for (engine::Node* child : holder->getChildren())
+      if (auto* label = dynamic_cast<engine::Label*>(child)) lines.push_back(label);
+  ASSERT_EQ(lines.size(), 3u);
+  for (const engine::Label* line : lines) {
+    expectOnTheScreen(line);
+    EXPECT_FLOAT_EQ(line->getScale(), lines[1]->getScale()) << line->getString();
+  }
+  EXPECT_LT(lines[1]->getScale(), 1);
+}
+
 }  // namespace

@@ -153,8 +153,8 @@ def _bust(look):
                    width=1 * _SCALE)
     if mark == "mask":
         d.rectangle(_s(centre - half, mouth_y - 7, centre + half, chin - 1), fill=(60, 60, 70, 255))
-    # The name plate stands at the top: the roster writes its own name label across the foot, and
-    # the battle card runs its health bar there.
+    # The name plate stands at the top: the battle card runs its health bar along the foot. The
+    # screens that write the name themselves, across the foot, lay a frame over the plate.
     d.rectangle(_s(2, 2, 94, 24), fill=(14, 10, 8, 235))
     d.rectangle(_s(0, 134, 96, 140), fill=(0, 0, 0, 0))
     return image.resize(SIZE, Image.LANCZOS)

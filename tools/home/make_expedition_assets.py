@@ -145,6 +145,8 @@ def guaji_jiesuan():
     body = [
         image("guaji_bg", BOARD, position=(360, 640), size=(680, 700)),
         text("Text_title", "While you were away", 30, WARM, position=(360, 940)),
+        # One entry a site's find: the same thing found at two sites is listed twice.
+        text("Text_sites", "Listed site by site: a find of two sites shows twice.", 20, WARM, position=(360, 893)),
         # Five finds a row, 114 apart from 22 in: the fifth icon ends at 562, so the view is wider
         # than the list's own width.
         node("ScrollView", "ScrollView_1", position=(60, 420), size=(600, 440), innerSize=(555, 440),
@@ -203,8 +205,10 @@ def xiamu_chufa():
         close(at=(650, 1150)), help_button(at=(70, 1150)),
         panel("Panel_1", [
             image("buy_bg", BOARD, position=(360, 640), size=(560, 340)),
-            text("Text_buy", "Tombs 3 to 5 open in the diamond shop.", 24, WARM, position=(360, 680),
-                 areaSize=(480, 120)),
+            # True with any maps held, all five included: the shop then has none left to sell.
+            text("Text_buy", "The maps of tombs 3 to 5 are sold in the diamond shop; a tomb whose map you hold "
+                 "stands above. Once all five stand there the shop has no map left, and the Endless Vault "
+                 "goes on down to its thirtieth level.", 22, WARM, position=(360, 700), areaSize=(480, 190)),
             button("Button_goumai", "goumai", BUTTON, position=(250, 540), title="Shop", **LABEL),
             button("Button_likai", "likai", BUTTON, position=(470, 540), title="Back", **LABEL),
         ], position=(-2000, 0), backgroundColor=(0, 0, 0), backgroundOpacity=120, touchEnabled=True),
@@ -242,11 +246,13 @@ def quantity_popup():
             node("Node", "Node_img", position=(130, 780)),
             text("Text_t1", "", 26, WARM, position=(420, 830)),
             text("Text_t2", "", 20, WARM, position=(420, 760), areaSize=(360, 100)),
-            node("Slider", "Slider_1", position=(360, 640), size=(400, 30), percent=0,
+            # The track and its slim knob end clear of "-" and "+", so that its last steps are seen and
+            # reached, and a knob short of the end shows the track left beyond it.
+            node("Slider", "Slider_1", position=(374, 640), size=(348, 30), percent=0,
                  pictures=[("bar", "du_img/ts_jindutiao_di.png", None), ("progress", "du_img/ts_jindutiao.png", None),
                            ("ball", "du_img/xm_hua.png", None)]),
-            touch("Nb_jian", "Nb_jian", SMALL, position=(150, 640), title="-", **LABEL),
-            touch("Nb_jia", "Nb_jia", SMALL, position=(570, 640), title="+", **LABEL),
+            touch("Nb_jian", "Nb_jian", SMALL, position=(152, 640), title="-", **LABEL),
+            touch("Nb_jia", "Nb_jia", SMALL, position=(598, 640), title="+", **LABEL),
             text("Text_n", "1", 28, WARM, position=(360, 580)),
             touch("NB_ok", "NB_ok", BUTTON, position=(360, 480), **LABEL),
             text("Text_at", "", 24, WARM, position=(360, 480), z=5),
@@ -365,9 +371,14 @@ def renwu():
 FRAME_COLOURS = [(150, 150, 150), (120, 200, 120), (90, 150, 230), (190, 110, 230), (240, 180, 60), (250, 90, 60)]
 
 
+# A level frame lies over a portrait whose screen writes the name itself: its solid head covers the
+# name plate the portrait carries for the battle and the speech, so that the name shows once.
+FRAME_HEAD = 27
+
+
 def frame(colour):
     def pixel(x, y):
-        edge = x < 5 or y < 5 or x >= 115 or y >= 135
+        edge = x < 5 or y < FRAME_HEAD or x >= 115 or y >= 135
         return (*colour, 255) if edge else (0, 0, 0, 0)
     return pixel
 
@@ -385,12 +396,15 @@ def pictures():
     # The empty track the count slider's green fill runs along.
     png.write(asset("du_img/ts_jindutiao_di.png"), 300, 14, rounded_box(300, 14, 6, (40, 32, 24), (60, 150, 80)))
     png.write(asset("du_img/ts_anniu.png"), 600, 110, rounded_box(600, 110, 18, (70, 55, 40), (150, 120, 80)))
-    png.write(asset("du_img/guaji_kuang.png"), 570, 230, rounded_box(570, 230, 16, (60, 45, 30), (120, 90, 60), 160))
+    # The settlement stacks copies 236 apart under its finds: edged at the sides only, they join into
+    # one ground, not boxes of two rows each.
+    png.write(asset("du_img/guaji_kuang.png"), 570, 236,
+              lambda x, y: (120, 90, 60, 160) if x < 4 or x >= 566 else (60, 45, 30, 160))
     png.write(asset("du_img/xiamu_kuang.png"), 210, 150, rounded_box(210, 150, 16, (50, 40, 30), (180, 140, 90), 200))
     png.write(asset("du_img/xiamu_wei.png"), 210, 150, rounded_box(210, 150, 16, (35, 30, 25), (110, 90, 60), 200))
     png.write(asset("du_img/xm_ditu.png"), *MAP_BUTTON, rounded_box(*MAP_BUTTON, 20, (80, 60, 40), (170, 130, 80)))
     png.write(asset("du_img/xm_sq.png"), 100, 100, rounded_box(100, 100, 16, (40, 30, 50), (170, 120, 220)))
-    png.write(asset("du_img/xm_hua.png"), 36, 36, disc(36, (250, 230, 190)))
+    png.write(asset("du_img/xm_hua.png"), 16, 36, rounded_box(16, 36, 8, (250, 230, 190), (200, 170, 120)))
     png.write(asset("du_img/lvx.png"), 30, 30, disc(30, (255, 220, 80)))
     png.write(asset("du_img/lv_dian.png"), 22, 22, disc(22, (230, 40, 40)))
     png.write(asset("du_img/rw_xuanze.png"), 120, 140, frame((255, 240, 120)))
@@ -419,9 +433,12 @@ TEXTS = dict(
         ("help_tansuo_name", "Exploration"),
         ("help_tansuo_text", "Characters stationed at a site bring home what they find after each trip. Tools "
                              "add to the finds while their time lasts."),
-        ("XM_ceng", " floors"), ("ERR_map2", "Explore the first tomb further before the second."),
+        ("XM_ceng", "/30 floors"), ("ERR_map2", "Explore the first tomb further before the second."),
         ("help_xiamu_name", "Descent"),
-        ("help_xiamu_text", "Choose a tomb, a party with the leader in it and what to carry within the party's load."),
+        ("help_xiamu_text", "Pick a tomb, the party and what they carry. The load is limited; what the party brings "
+                            "back goes to the warehouse. Past the story's end the Endless Vault goes on: thirty "
+                            "levels down, a boss on two of every five, and every five levels reached open a start "
+                            "five levels deeper."),
         ("ERR_1", "Every place is taken."), ("ERR_2", "The leader must go down."),
         ("ERR_7", "Fill every place of the party."), ("ERR_4", "That is more than the party can carry."),
         ("ERR_8", "One lamp is enough."), ("XM_SQ_ERR", "No artefact slot is free for that."),

@@ -124,10 +124,11 @@ CHOICES = {
     "juqing8_xz_wen": "Give the wanderer twenty road rations?",
     "juqing8_xz_0": "Give",
     "juqing8_xz_1": "Refuse",
-    "xm_map5_wen": "Which level of the fifth tomb do you start from?",
+    "xm_map5_wen": "Start from which level? Every five levels reached open a start five levels deeper.",
     "xm_map5_0": "From the entrance",
 }
-CHOICES.update({"xm_map5_%d" % j: "From level %d" % (5 * j) for j in range(1, 21)})
+# Choice j starts the run after level 5 j: its first level is 5 j + 1.
+CHOICES.update({"xm_map5_%d" % j: "From level %d" % (5 * j + 1) for j in range(1, 21)})
 
 # The ghost child's story, one line a key.
 GHOST_CHILD = numbered("juqing_xiaohai_", [

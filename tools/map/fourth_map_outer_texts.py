@@ -69,7 +69,7 @@ DRAVIK_END = [
     "\"A thousand years,\" he says, \"and it was you who came.\"",
     "His crown of iron cracks down the middle.",
     "\"My lords... tell them they may go.\"",
-    "Far off, behind the eight doors, something like a sigh runs through the walls.",
+    "Far off, behind the eight doors, a sigh runs through the walls.",
     "The torches along the stair gutter and go out one by one.",
     "In the dark, the king's body turns to ash, and the ash to nothing.",
     "Only his seal remains, heavy and warm in your hand.",

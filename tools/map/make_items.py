@@ -26,8 +26,8 @@ NAMED = {
     0: ("Dry ration", "C", 10, 1),
     1: ("Water skin", "C", 5, 1),
     181: ("Jade of mending", "S", 1, 0),
-    185: ("Everburning lamp", "S", 1, 0),
-    192: ("Heart of the mountain", "S", 1, 0),
+    185: ("Undying lamp", "S", 1, 0),
+    192: ("Mountain heart", "S", 1, 0),
     198: ("Porter's yoke", "S", 1, 0),
 }
 # The level-up materials of levels 4 to 10 (the home's table): the spoils give them in uses and a

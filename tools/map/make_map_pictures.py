@@ -272,10 +272,18 @@ def top_buttons():
 def party_bar():
     """A party slot's button, the name strip under the portrait and the two blood bars."""
     width, height = SLOT_FRAME
-    png.write(out("battle/people_img/people_btn.png"), width, height,
-              lambda x, y: (0, 0, 0, 0) if 4 <= x < width - 4 and 4 <= y < height - 4 else (170, 140, 96, 200))
+    # The button lies over the portrait, whose own name plate (for the battle and the speech, which
+    # write no name) it covers with a solid head: the slot names its member once, on the strip.
+    head = 27
+
+    def button(x, y):
+        if y < head:
+            return (170, 140, 96, 255)
+        return (0, 0, 0, 0) if 4 <= x < width - 4 and y < height - 4 else (170, 140, 96, 200)
+    png.write(out("battle/people_img/people_btn.png"), width, height, button)
+    # A light strip: the slot writes its name on it in a dark grey.
     png.write(out("map/information/name_bg.png"), 96, 22,
-              lambda x, y: (30, 24, 20, 200) if y > 0 else (150, 122, 84, 220))
+              lambda x, y: (240, 230, 208, 255) if y > 0 else (150, 122, 84, 255))
     png.write(out("map/information/blood_red_ps.png"), 107, 10,
               lambda x, y: (200, 40, 36, 255) if y > 2 else (240, 110, 100, 255))
     png.write(out("map/information/blood_black_ps.png"), 107, 10, lambda x, y: (70, 24, 24, 255))

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/MyClass.h"
+#include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/MenuItem.h"
 #include "engine/ui/WidgetFinder.h"
@@ -80,6 +81,28 @@ TEST_F(StorySceneTest, TheDescentChoiceStoresTheFifthMapsStartingLevel) {
   home->eventSelectBox("xm_map5", 3);
   choose(home, 2);
   EXPECT_EQ(engine::Store::select("map5_UserDefault.xml").getInt("begin_level", -1), 10);
+}
+
+// A start chosen below the entrance plays first the level after the one it stores, so its words
+// must name that level, not the stored one.
+TEST_F(StorySceneTest, EachDescentChoiceNamesTheFirstLevelItsRunPlays) {
+  constexpr int kChoices = 4;
+  for (int choice = 1; choice < kChoices; ++choice) {
+    HelloWorld* home = openHome();
+    home->state.panels.OpenUI_ID = 15;
+    home->state.panels.isOpenUI = true;
+    home->eventSelectBox("xm_map5", kChoices);
+    ASSERT_NE(home->selectBox, nullptr);
+    engine::Node* item = findByTag(home->selectBox, ChoiceBox::kItemTag + choice);
+    ASSERT_NE(item, nullptr);
+    std::string words;
+    for (engine::Node* child : item->getChildren()) {
+      if (auto* label = dynamic_cast<engine::Label*>(child)) words = label->getString();
+    }
+    choose(home, choice);
+    const int firstLevel = engine::Store::select("map5_UserDefault.xml").getInt("begin_level", -1) + 1;
+    EXPECT_NE(words.find("level " + std::to_string(firstLevel)), std::string::npos) << choice << ": " << words;
+  }
 }
 
 TEST_F(StorySceneTest, TheGhostChildsStoryWaitsItsTimeThenGrantsTheSeal) {
