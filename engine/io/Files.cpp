@@ -117,6 +117,14 @@ std::optional<std::string> linkTemporary(const std::string& from, const std::str
   return std::nullopt;
 }
 
+// A file system that keeps no permissions (FAT, on memory cards and USB sticks) refuses to set
+// them; the file is whole all the same. Only these say so: any other failure may be the disk's.
+// EPERM is among them, as the file is the writer's own, just made.
+bool permissionsUnsupported(int error) {
+  constexpr int kUnsupported[] = {ENOSYS, ENOTSUP, EOPNOTSUPP, EPERM};
+  return std::find(std::begin(kUnsupported), std::end(kUnsupported), error) != std::end(kUnsupported);
+}
+
 std::string& packageNameSetting() {
   static std::string name = "com.gravelight.game";
   return name;
@@ -185,7 +193,7 @@ std::vector<Files::Staged> Files::stageAll(std::span<const Replacement> files) {
     if (fds[i] < 0) {
       s.error = errno;
       s.temporary.clear();
-    } else if (::fchmod(fds[i], 0644) != 0 || !writeAll(fds[i], files[i].data)) {
+    } else if ((::fchmod(fds[i], 0644) != 0 && !permissionsUnsupported(errno)) || !writeAll(fds[i], files[i].data)) {
       s.error = errno;
     } else {
       // Every file goes on its way to the disk before the first flush waits, so that one commit of
@@ -233,11 +241,6 @@ void Files::writeAtomicAll(std::span<Replacement> files, FolderSync sync) {
   std::vector<Staged> staged = stageAll(files);
   std::set<std::string> folders;
   for (size_t i = 0; i < files.size(); ++i) {
-    const std::optional<size_t> after = files[i].onlyAfter;
-    if (after && !(*after < i && files[*after].written)) {
-      dropStaged(staged[i]);
-      continue;
-    }
     files[i].written = replaceStaged(staged[i]);
     if (files[i].written) folders.insert(folderOf(files[i].path));
   }
@@ -245,15 +248,10 @@ void Files::writeAtomicAll(std::span<Replacement> files, FolderSync sync) {
     for (const std::string& folder : folders) syncFolder(folder);
 }
 
-bool Files::linkAtomic(const std::string& from, const std::string& to, FolderSync sync) {
+std::optional<Files::Staged> Files::stageLink(const std::string& from, const std::string& to) {
   std::optional<std::string> temporary = linkTemporary(from, to);
-  if (!temporary) return false;
-  if (::rename(temporary->c_str(), to.c_str()) != 0) {
-    ::unlink(temporary->c_str());
-    return false;
-  }
-  if (sync == FolderSync::Now) syncFolder(folderOf(to));
-  return true;
+  if (!temporary) return std::nullopt;
+  return Staged{.path = to, .temporary = std::move(*temporary)};
 }
 
 std::optional<std::string> Files::keepAside(const std::string& path) {

@@ -35,8 +35,6 @@ class Files {
   struct Replacement {
     std::string path;
     std::string_view data;
-    // Renamed only when the file of this index before it was written.
-    std::optional<size_t> onlyAfter = std::nullopt;
     bool written = false;
     // The file at the path already holds the data (see holds()): it is flushed where it is, with
     // the others, and nothing is renamed.
@@ -59,10 +57,10 @@ class Files {
   // read.
   static bool holds(const std::string& path, std::string_view data);
   static void dropStaged(Staged& file);
-  // Replaces `to` atomically with another name for the file at `from` (in the same folder), which
-  // is already whole on the disk: nothing is copied or flushed but the folder. False, with `to` as
-  // it was, when the file system refuses (one that has no such names, say).
-  static bool linkAtomic(const std::string& from, const std::string& to, FolderSync sync = FolderSync::Now);
+  // Stages another name for the file at `from` (in the same folder), which is already whole on the
+  // disk, to replace `to` atomically with replaceStaged(): nothing is copied or flushed. Nothing,
+  // with `to` as it was, when the file system refuses (one that has no such names, say).
+  static std::optional<Staged> stageLink(const std::string& from, const std::string& to);
   // Another name (in the same folder) for the file at the path, when it is the file's only name and
   // the file holds blocks on the disk: replacing the path then frees nothing, and releaseAll()
   // lets the old file go later, several at once. A file system that discards freed blocks at once

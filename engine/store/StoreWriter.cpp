@@ -351,9 +351,13 @@ bool StoreWriter::folderReady(const std::string& path) {
     folders_.emplace(folder, now);
     return true;
   }
+  if (taken->second.lost) return false;
   const bool there = identify(folder, now.device, now.inode);
   if (there && now.device == taken->second.device && now.inode == taken->second.inode) return true;
-  // Another folder at the path may be another host's, which has locked it.
+  // Another folder at the path may be another host's, which has locked it. The folder given back
+  // later (another one mounted over it, then taken off) stays lost, as the log line says: the
+  // changes refused meanwhile are missing from it.
+  taken->second.lost = true;
   logOnce(LogLevel::Error, "store-folder-removed:" + folder,
           there ? "the save folder %s was replaced while the game ran; nothing more is written to it"
                 : "the save folder %s was removed while the game ran; nothing more is written to it",
@@ -363,22 +367,23 @@ bool StoreWriter::folderReady(const std::string& path) {
 
 std::vector<bool> StoreWriter::perform(std::vector<StoreWriteJob>& group, std::vector<StoreFileState>& files) {
   // What each store's write puts on disk, in turn: its previous version, then the store; all of
-  // them are whole on the disk before the first rename, and renamed in this order.
+  // them are whole on the disk before the first rename, and renamed in this order. The previous
+  // version takes its name only once the store's new file is whole on the disk: a write the disk
+  // refuses leaves the store and the version before it as they were, two files.
   struct Plan {
-    bool ready = false, stored = false, keepPrevious = false, linked = false;
+    bool ready = false;
+    // The previous version as another name for the store file, or else written like the store.
+    std::optional<Files::Staged> link;
     std::optional<size_t> previous, store;
   };
   std::vector<Plan> plans(group.size());
   std::vector<Files::Replacement> replacements;
-  // The files the renames replace, let go of side by side once they are renamed over: the previous
-  // versions' while the batch is flushed, the stores' after it.
-  std::vector<std::string> keptPrevious, keptStores;
-  constexpr Files::FolderSync later = Files::FolderSync::Later;
+  // The files the renames replace, let go of side by side once they are renamed over.
+  std::vector<std::string> kept;
   for (size_t i = 0; i < group.size(); ++i) {
     StoreWriteJob& job = group[i];
     StoreFileState& file = files[i];
     Plan& plan = plans[i];
-    plan.stored = !file.lastGood.empty();
     // A skipped text ends where its write would have put it: as the version this write keeps.
     if (job.skipped && *job.skipped != file.lastGood) {
       file.lastGoodKept = false;
@@ -389,43 +394,46 @@ std::vector<bool> StoreWriter::perform(std::vector<StoreWriteJob>& group, std::v
     if (file.damaged && !keepDamagedFile(job.path)) continue;
     file.damaged = false;
     plan.ready = true;
-    plan.keepPrevious = !file.lastGood.empty() && !file.lastGoodKept && file.lastGood != job.text;
     const std::string previousPath = job.path + ".prev";
     // The run thread flushes the folder once the writes waiting together are done: each file is
     // whole on the disk before its rename, so a power cut leaves every name at a whole version.
     storeFoldersUnsynced_.insert(folderOf(job.path));
     // The previous version goes first, so a kill between the two leaves both files whole: another
     // name for the file the writer put there, when nothing has replaced it since, or else written
-    // like the store. But a store with no file yet goes first, as a previous version alone would be
-    // read as the store.
-    std::optional<std::string> previousKept = plan.keepPrevious ? Files::keepAside(previousPath) : std::nullopt;
-    plan.linked = plan.keepPrevious && plan.stored && file.written && stampOf(job.path) == file.written &&
-                  Files::linkAtomic(job.path, previousPath, later);
-    if (previousKept) (plan.linked ? keptPrevious : keptStores).push_back(std::move(*previousKept));
-    // Nothing to keep when the store file is the previous version now.
-    if (std::optional<std::string> storeKept = Files::keepAside(job.path)) keptStores.push_back(std::move(*storeKept));
-    if (plan.keepPrevious && plan.stored && !plan.linked) {
-      plan.previous = replacements.size();
-      replacements.push_back({previousPath, file.lastGood});
+    // like the store.
+    if (!file.lastGood.empty() && !file.lastGoodKept && file.lastGood != job.text) {
+      if (std::optional<std::string> previousKept = Files::keepAside(previousPath))
+        kept.push_back(std::move(*previousKept));
+      if (file.written && stampOf(job.path) == file.written) plan.link = Files::stageLink(job.path, previousPath);
+      if (!plan.link) {
+        plan.previous = replacements.size();
+        replacements.push_back({previousPath, file.lastGood});
+      }
     }
+    // Nothing to keep when the store file is the previous version too.
+    if (std::optional<std::string> storeKept = Files::keepAside(job.path)) kept.push_back(std::move(*storeKept));
     plan.store = replacements.size();
     replacements.push_back({job.path, job.text});
-    if (plan.keepPrevious && !plan.stored) replacements.push_back({previousPath, file.lastGood, plan.store});
   }
-  Files::releaseAll(keptPrevious, [&] { Files::writeAtomicAll(replacements, later); });
-  Files::releaseAll(keptStores);
+  std::vector<Files::Staged> staged = Files::stageAll(replacements);
   std::vector<bool> written(group.size(), false);
   for (size_t i = 0; i < group.size(); ++i) {
     StoreFileState& file = files[i];
-    const Plan& plan = plans[i];
+    Plan& plan = plans[i];
     if (!plan.ready) continue;
-    if (plan.keepPrevious && plan.stored) file.lastGoodKept = plan.linked || replacements[*plan.previous].written;
-    if (!replacements[*plan.store].written) continue;
+    Files::Staged& store = staged[*plan.store];
+    Files::Staged* previous = plan.link ? &*plan.link : plan.previous ? &staged[*plan.previous] : nullptr;
+    if (previous && store.error == 0)
+      file.lastGoodKept = Files::replaceStaged(*previous);
+    else if (previous)
+      Files::dropStaged(*previous);
+    if (!Files::replaceStaged(store)) continue;
     file.lastGoodKept = file.lastGood == group[i].text && file.lastGoodKept;
     file.lastGood = std::move(group[i].text);
     file.written = stampOf(group[i].path);
     written[i] = true;
   }
+  Files::releaseAll(kept);
   return written;
 }
 

@@ -167,6 +167,8 @@ class StoreWriter {
   // The folders written in, each with the device and inode it had then, kept by both threads.
   struct FolderId {
     unsigned long long device = 0, inode = 0;
+    // It was gone or replaced once: nothing more is written in it until it is taken again.
+    bool lost = false;
   };
   std::mutex foldersMutex_;
   std::map<std::string, FolderId, std::less<>> folders_;

@@ -234,7 +234,8 @@ std::vector<JiaoYiDATA> HomeState::settleIdleTime(RandomDraw draw) {
     std::vector<int> party;
     const float strength = partyStrength(s, &party);
     float rate = 0;
-    for (TanSuoTool& tool : sites.TS_WP[s]) {
+    for (int slot = 0; slot < kToolSlots; ++slot) {
+      TanSuoTool& tool = sites.TS_WP[s][slot];
       if (tool.id < 0 || tool.id >= kHomeItemRows || tool.secondsLeft <= 0) continue;
       const float efficiency = static_cast<float>(WP_DATA[tool.id].siteEfficiency[s]) / 100;
       if (tool.secondsLeft > t) {
@@ -244,6 +245,9 @@ std::vector<JiaoYiDATA> HomeState::settleIdleTime(RandomDraw draw) {
         rate += efficiency * (tool.secondsLeft / t);
         tool.secondsLeft = 0;
       }
+      // Stored at once: the ticker stores a tool only while it has seconds left, so one worn out
+      // here would come back whole at the next start.
+      save().setToolSeconds(s, slot, static_cast<int>(tool.secondsLeft));
     }
     if (party.empty() || sites.TS_Time[s] <= 0) continue;
     for (const TanSuoShouHuo& row : sites.TS_ShouHuo) {

@@ -1,6 +1,7 @@
 #include "platform/desktop/JavaStandIn.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <ctime>
 #include <filesystem>
@@ -30,11 +31,14 @@ struct StandIn {
   JavaStandInOptions options;
   int64_t elapsedOffset = 0;  // added to the boot clock so that readings go on across reboots
   int64_t lastElapsed = 0;
+  // The latest wall-clock second seen at a reading: it never goes back, so the hours of a wall
+  // clock turned forward and back again count as time away once.
+  int64_t latestWall = 0;
   int64_t startedAt = 0;  // the boot clock when the stand-in was installed
 };
 
 // What "elapsed_realtime" holds: "<last reading> <offset>", and after them, unless the clocks are
-// fixed, the wall clock's seconds at the last reading.
+// fixed, the latest wall-clock second seen at a reading.
 struct StoredElapsed {
   int64_t last = 0;
   int64_t offset = 0;
@@ -50,21 +54,25 @@ std::string elapsedFile() {
   return AppPaths::preferenceFolder() + "elapsed_realtime";
 }
 
-// Readings are 64-bit seconds, kept to the whole numbers a double holds: a stored number beyond
-// (a damaged or edited file) is kept to them, so the sums below cannot overflow.
-constexpr int64_t kLatestReading = int64_t{1} << 53;
+// Readings are 64-bit seconds, kept to the whole numbers a double holds. Every number taken from
+// the file or the machine's clocks lies within them (an offset as far below 0 too), so the
+// sums below cannot overflow; a stored number beyond is damage.
+constexpr int64_t kLatestReading = (int64_t{1} << 53) - 1;
 
-int64_t boundedElapsed(int64_t stored, const char* what) {
-  const int64_t bounded = std::clamp<int64_t>(stored, 0, kLatestReading);
-  if (bounded != stored)
-    engine::log(engine::LogLevel::Warning, "java: the stored boot-clock %s %lld is outside 0 to %lld and reads as %lld",
-                what, static_cast<long long>(stored), static_cast<long long>(kLatestReading),
-                static_cast<long long>(bounded));
-  return bounded;
+// Three numbers of twenty characters at most: a longer file is no boot clock's, and is not read.
+constexpr uintmax_t kLongestElapsedFile = 128;
+
+int64_t wholeSeconds(double seconds) {
+  if (!(seconds > 0)) return 0;
+  return static_cast<int64_t>(std::floor(std::min(seconds, static_cast<double>(kLatestReading))));
 }
 
 int64_t wallSeconds() {
-  return static_cast<int64_t>(std::floor(engine::Clock::wallSeconds()));
+  return wholeSeconds(engine::Clock::wallSeconds());
+}
+
+int64_t bootSeconds() {
+  return wholeSeconds(engine::Clock::secondsSinceBoot());
 }
 
 void writeElapsed(const StoredElapsed& stored) {
@@ -74,39 +82,53 @@ void writeElapsed(const StoredElapsed& stored) {
   engine::StoreWriter::instance().writeFile(elapsedFile(), std::move(text));
 }
 
-// Anything unreadable starts from nothing; a file without the wall clock (written by a run on
-// fixed clocks, or by an older version) knows no time away.
-StoredElapsed readElapsed() {
-  StoredElapsed stored;
-  std::string path = elapsedFile();
-  engine::StoreWriter::instance().drain();  // the last run's readings, handed over, are on disk
-  std::optional<std::string> text = engine::Files::exists(path) ? engine::Files::readText(path) : std::nullopt;
-  if (!text) return stored;
-  const std::vector<std::string> fields = splitText(*text, " ");
-  if (fields.size() < 2) return stored;
-  const int64_t storedLast = engine::parseWholeInteger(fields[0]).value_or(0);
-  const int64_t storedOffset = engine::parseWholeInteger(fields[1]).value_or(0);
-  stored.last = boundedElapsed(storedLast, "reading");
-  stored.offset = boundedElapsed(storedOffset, "offset");
-  if (fields.size() > 2) stored.wall = engine::parseWholeInteger(fields[2]);
-  if (stored.last != storedLast || stored.offset != storedOffset) writeElapsed(stored);
+// Two or three whole numbers, each within the readings' range: a reading and a wall clock from 0.
+std::optional<StoredElapsed> parseElapsed(std::string_view text) {
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+  const std::vector<std::string> fields = splitText(std::string(text), " ");
+  if (fields.size() != 2 && fields.size() != 3) return std::nullopt;
+  std::vector<int64_t> numbers;
+  for (const std::string& field : fields) {
+    const std::optional<int64_t> number = engine::parseWholeInteger(field);
+    if (!number || *number < -kLatestReading || *number > kLatestReading) return std::nullopt;
+    numbers.push_back(*number);
+  }
+  if (numbers[0] < 0 || (numbers.size() == 3 && numbers[2] < 0)) return std::nullopt;
+  StoredElapsed stored{numbers[0], numbers[1], std::nullopt};
+  if (numbers.size() == 3) stored.wall = numbers[2];
   return stored;
 }
 
-int64_t bootSeconds() {
-  return static_cast<int64_t>(std::floor(engine::Clock::secondsSinceBoot()));
+// Nothing when there is no file (a first start). A damaged one is logged and starts the readings
+// again from 0, knowing no wall clock, so that no time away is counted from it.
+std::optional<StoredElapsed> readElapsed() {
+  const std::string path = elapsedFile();
+  engine::StoreWriter::instance().drain();  // the last run's readings, handed over, are on disk
+  std::error_code ignored;
+  if (!std::filesystem::exists(path, ignored)) return std::nullopt;
+  const uintmax_t size = std::filesystem::file_size(path, ignored);
+  std::optional<std::string> text =
+      size <= kLongestElapsedFile ? engine::Files::readText(path) : std::optional<std::string>();
+  if (std::optional<StoredElapsed> stored = text ? parseElapsed(*text) : std::nullopt) return stored;
+  engine::log(engine::LogLevel::Warning,
+              "java: the boot clock's file %s is damaged; its readings start again from 0, with no time away",
+              path.c_str());
+  const StoredElapsed fresh;
+  writeElapsed(fresh);
+  return fresh;
 }
 
 // The offset for this launch. The boot clock counts the time away by itself while the machine
 // runs. A reboot starts it again at 0: a phone's clock would have gone on through the time away,
 // so the offset takes the readings on from the last one by the wall clock's time since then (never
-// back, when the wall clock was turned back). Fixed clocks (a replay) count no time away at all:
-// the readings go on from the last one, as the run's own frames move them.
+// back, when the wall clock was turned back). Fixed clocks (a replay), and a file that knows no wall
+// clock (a run on fixed clocks wrote it, or an older version), count no time away at all: the
+// readings go on from the last one, whatever the boot clock says.
 int64_t offsetAtLaunch(const StoredElapsed& stored, bool fixedClocks) {
   const int64_t boot = bootSeconds();
+  if (fixedClocks || !stored.wall) return stored.last - boot;
   if (boot + stored.offset >= stored.last) return stored.offset;
-  const int64_t away =
-      !fixedClocks && stored.wall ? std::clamp<int64_t>(wallSeconds() - *stored.wall, 0, kLatestReading) : 0;
+  const int64_t away = std::max<int64_t>(wallSeconds() - *stored.wall, 0);
   return std::min(stored.last + away, kLatestReading) - boot;
 }
 
@@ -117,7 +139,9 @@ int64_t elapsedRealtime() {
   const int64_t now = std::min(std::max(bootSeconds() + s.elapsedOffset, s.lastElapsed), kLatestReading);
   if (now != s.lastElapsed) {
     s.lastElapsed = now;
-    writeElapsed({now, s.elapsedOffset, s.options.fixedClocks ? std::nullopt : std::optional(wallSeconds())});
+    std::optional<int64_t> wall;
+    if (!s.options.fixedClocks) wall = s.latestWall = std::max(s.latestWall, wallSeconds());
+    writeElapsed({now, s.elapsedOffset, wall});
   }
   return now;
 }
@@ -338,9 +362,11 @@ void installJavaStandIn(const JavaStandInOptions& options) {
   if (s.options.openid.empty()) s.options.openid = installOpenid();
   engine::Files::setPackageName(options.packageName);
   AppPaths::setDebugLogFolder(options.debugLogFolder);
-  const StoredElapsed stored = readElapsed();
-  s.lastElapsed = stored.last;
-  s.elapsedOffset = offsetAtLaunch(stored, options.fixedClocks);
+  const std::optional<StoredElapsed> stored = readElapsed();
+  s.lastElapsed = stored ? stored->last : 0;
+  // A first start takes the boot clock as it is.
+  s.elapsedOffset = stored ? offsetAtLaunch(*stored, options.fixedClocks) : 0;
+  s.latestWall = stored ? stored->wall.value_or(0) : 0;
   s.startedAt = bootSeconds();
 
   engine::JavaAnswers& table = engine::JavaCalls::desktopAnswers();

@@ -10,6 +10,7 @@
 #include "common/JavaWrappers.h"
 #include "common/WeiXinShare.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/io/Base64.h"
 #include "engine/io/Gzip.h"
@@ -134,33 +135,50 @@ TEST_F(JavaStandInTest, ElapsedTimeGoesOnAcrossRestartsAndReboots) {
   EXPECT_EQ(WeiXinShare::GetElapsedRealtime(), afterReboot + 70);
 }
 
-TEST_F(JavaStandInTest, StoredBootClockReadingsBeyondWhatADoubleHoldsAreBounded) {
-  constexpr int64_t kLatest = int64_t{1} << 53;
+// A boot-clock file that is too long, holds anything but two or three whole numbers, or a number a
+// reading cannot be (below 0, or past the whole numbers a double holds) is damage: one line says
+// so, and the readings start again from 0, so that no time away is counted from it; the clock then
+// runs on. A file within range is kept as it is.
+TEST_F(JavaStandInTest, ADamagedBootClockFileStartsTheReadingsAgainAndCountsNoTimeAway) {
   struct Case {
-    const char* stored;
+    std::string stored;
     int64_t reading;
   };
+  const std::string longFile = "5000 0 1800000000" + std::string(1 << 20, ' ') + "7";
   const Case cases[] = {
-      {"9223372036854775807 9223372036854775807", kLatest},
-      {"-9223372036854775807 9223372036854775807", kLatest},
-      {"9223372036854775807 -5", kLatest},
-      {"-5 -5", 1000},
+      {"9223372036854775807 9223372036854775807", 0},
+      {"-9223372036854775807 9223372036854775807", 0},
+      {"9223372036854775807 -5", 0},
+      {"-5 -5", 0},
+      {"9007199254740992 0 1800000000", 0},  // 2^53: the clock would stand still there
+      {"5000 0 -9223372036854775808", 0},    // a wall clock no sum may take
+      {"5000 -9223372036854775808 1800000000", 0},
+      {longFile, 0},
+      {"5000 0 1800000000 7", 0},
+      {"5000 zero", 0},
+      {"", 0},
       {"2147483748 0 1800000000", 2147483748},  // past 32 bits, and kept
+      {"5000 -3000 1800000000\n", 5000},        // an offset below 0, as a damaged file's start leaves
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.stored);
+    SCOPED_TRACE(c.stored.substr(0, 60));
     prefs.write("elapsed_realtime", c.stored);
+    engine::Clock::setSecondsSinceBoot(1000.0);
+    int damageLines = 0;
+    engine::setLogSink([&](engine::LogLevel, std::string_view line) {
+      damageLines += line.find("boot clock's file") != std::string_view::npos;
+    });
     restart();
+    engine::setLogSink({});
+    EXPECT_EQ(damageLines, c.reading == 0 ? 1 : 0);
     EXPECT_EQ(WeiXinShare::GetElapsedRealtime(), c.reading);
+    engine::Clock::setSecondsSinceBoot(1060.0);
+    EXPECT_EQ(WeiXinShare::GetElapsedRealtime(), c.reading + 60) << "the clock runs on";
     engine::StoreWriter::instance().drain();
     const std::string kept = testing_support::readFile(prefs / "elapsed_realtime");
-    const size_t blank = kept.find(' ');
-    ASSERT_NE(blank, std::string::npos) << kept;
-    for (const std::string& number : {kept.substr(0, blank), kept.substr(blank + 1)}) {
-      const long long value = std::stoll(number);
-      EXPECT_GE(value, 0) << kept;
-      EXPECT_LE(value, kLatest) << kept;
-    }
+    EXPECT_EQ(kept.substr(0, kept.find(' ')), std::to_string(c.reading + 60));
+    restart();
+    EXPECT_EQ(WeiXinShare::GetElapsedRealtime(), c.reading + 60) << "the file left behind reads back";
   }
 }
 
@@ -173,24 +191,29 @@ TEST_F(JavaStandInTest, TimeAwayBetweenLaunchesCountsAsOnAPhoneNotRestarted) {
     double boot;
     double wall;
     int64_t reading;
+    bool fixedClocks = false;
   };
   struct Case {
     const char* what;
-    bool fixedClocks;
     std::vector<Launch> launches;
+    int numbersKept;  // in the file at the end: two when the last reading was on fixed clocks
   };
   const Case cases[] = {
-      {"the machine kept running", false, {{1000, kWall, 1000}, {4600, kWall + 3600, 4600}}},
-      {"rebooted an hour later", false, {{1000, kWall, 1000}, {30, kWall + 3600, 4600}, {90, kWall + 3660, 4660}}},
-      {"rebooted with the wall clock turned back", false, {{1000, kWall, 1000}, {30, kWall - 5000, 1000}}},
-      {"replays on fixed clocks", true, {{1000, kWall, 1000}, {0, kWall + 3600, 1000}, {0, kWall + 7200, 1000}}},
+      {"the machine kept running", {{1000, kWall, 1000}, {4600, kWall + 3600, 4600}}, 3},
+      {"rebooted an hour later", {{1000, kWall, 1000}, {30, kWall + 3600, 4600}, {90, kWall + 3660, 4660}}, 3},
+      {"rebooted with the wall clock turned back", {{1000, kWall, 1000}, {30, kWall - 5000, 1000}}, 3},
+      {"replays on fixed clocks",
+       {{1000, kWall, 1000, true}, {0, kWall + 3600, 1000, true}, {0, kWall + 7200, 1000, true}},
+       2},
+      // The replay's file knows no wall clock; the machine's uptime is no time away.
+      {"a replay, then a run on a machine up for hours", {{100, kWall, 100, true}, {50000, kWall + 3600, 100}}, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     engine::StoreWriter::instance().drain();
     std::filesystem::remove(prefs / "elapsed_realtime");
-    options.fixedClocks = c.fixedClocks;
     for (const Launch& launch : c.launches) {
+      options.fixedClocks = launch.fixedClocks;
       engine::Clock::setSecondsSinceBoot(launch.boot);
       engine::Clock::setWallSeconds(launch.wall);
       restart();
@@ -198,7 +221,36 @@ TEST_F(JavaStandInTest, TimeAwayBetweenLaunchesCountsAsOnAPhoneNotRestarted) {
     }
     engine::StoreWriter::instance().drain();
     const std::string kept = testing_support::readFile(prefs / "elapsed_realtime");
-    EXPECT_EQ(std::count(kept.begin(), kept.end(), ' '), c.fixedClocks ? 1 : 2) << kept;
+    EXPECT_EQ(std::count(kept.begin(), kept.end(), ' '), c.numbersKept - 1) << kept;
+  }
+}
+
+// With a reboot before each launch and a minute played in each, the wall clock turned forward, back
+// and forward again: the hours it was turned over count as time away once, as the file keeps the
+// latest wall clock seen.
+TEST_F(JavaStandInTest, HoursTheWallClockIsTurnedOverAgainCountOnce) {
+  constexpr double kWall = 1'800'000'000.0;
+  constexpr int64_t kHours = 3 * 3600;
+  struct Launch {
+    double wall;
+    int64_t reading;
+  };
+  const Launch launches[] = {
+      {kWall, 1000},
+      {kWall + kHours, 1060 + kHours - 60},
+      {kWall + 120, 1060 + kHours},                 // turned back: no time away
+      {kWall + kHours + 240, 1120 + kHours + 180},  // forward again: only what is past the latest seen
+  };
+  engine::Clock::setSecondsSinceBoot(1000.0);
+  for (const Launch& launch : launches) {
+    SCOPED_TRACE(launch.wall - kWall);
+    engine::Clock::setWallSeconds(launch.wall);
+    restart();
+    EXPECT_EQ(WeiXinShare::GetElapsedRealtime(), launch.reading);
+    engine::Clock::setSecondsSinceBoot(engine::Clock::secondsSinceBoot() + 60);
+    engine::Clock::setWallSeconds(launch.wall + 60);
+    EXPECT_EQ(WeiXinShare::GetElapsedRealtime(), launch.reading + 60);
+    engine::Clock::setSecondsSinceBoot(30.0);  // the reboot before the next launch
   }
 }
 

@@ -61,46 +61,50 @@ TEST(Files, AtomicWriteIntoAMissingFolderFailsAndKeepsNothing) {
   EXPECT_EQ(levels, std::vector<engine::LogLevel>{engine::LogLevel::Error}) << "a lost write is an error";
 }
 
-// Files written together are each written or left as they were, whatever the others do; one
-// renamed only after another is left as it was when that one fails. No temporary file is left.
+// Files written together are each written or left as they were, whatever the others do. No
+// temporary file is left.
 TEST(Files, FilesWrittenTogetherFailAloneAndLeaveNoTemporaryFile) {
   TempFolder folder;
   const std::string kept = folder.write("kept.xml", "old kept");
-  const std::string behind = folder.write("behind.xml", "old behind");
   engine::setLogSink([](engine::LogLevel, std::string_view) {});
   engine::Files::Replacement files[] = {
       {folder / "a.xml", "first"},
       {folder / "no/such/store.xml", "lost"},
-      {behind, "new behind", 1},  // only after the lost one: stays as it was
-      {kept, "new kept", 0},
+      {kept, "new kept"},
   };
   engine::Files::writeAtomicAll(files);
   engine::setLogSink({});
   EXPECT_TRUE(files[0].written);
   EXPECT_FALSE(files[1].written);
-  EXPECT_FALSE(files[2].written);
-  EXPECT_TRUE(files[3].written);
+  EXPECT_TRUE(files[2].written);
   EXPECT_EQ(readFile(folder / "a.xml"), "first");
-  EXPECT_EQ(readFile(behind), "old behind");
   EXPECT_EQ(readFile(kept), "new kept");
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
     names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"a.xml", "behind.xml", "kept.xml"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"a.xml", "kept.xml"}));
 }
 
-// Another name for a file: it keeps the bytes it named when the first name is replaced.
+// Another name for a file: it takes its name only when renamed, or not at all when dropped, and
+// keeps the bytes it named when the first name is replaced.
 TEST(Files, ALinkKeepsTheFileItNamedWhenTheFirstNameIsReplaced) {
   TempFolder folder;
   const std::string store = folder.write("s.xml", "version 1");
   const std::string previous = folder.write("s.xml.prev", "version 0");
-  ASSERT_TRUE(engine::Files::linkAtomic(store, previous));
+  std::optional<engine::Files::Staged> dropped = engine::Files::stageLink(store, previous);
+  ASSERT_TRUE(dropped);
+  engine::Files::dropStaged(*dropped);
+  EXPECT_EQ(readFile(previous), "version 0");
+  std::optional<engine::Files::Staged> link = engine::Files::stageLink(store, previous);
+  ASSERT_TRUE(link);
+  EXPECT_EQ(readFile(previous), "version 0") << "not before its rename";
+  ASSERT_TRUE(engine::Files::replaceStaged(*link));
   EXPECT_EQ(readFile(previous), "version 1");
   ASSERT_TRUE(engine::Files::writeAtomic(store, "version 2"));
   EXPECT_EQ(readFile(previous), "version 1");
   EXPECT_EQ(readFile(store), "version 2");
-  EXPECT_FALSE(engine::Files::linkAtomic(folder / "missing.xml", previous));
+  EXPECT_FALSE(engine::Files::stageLink(folder / "missing.xml", previous));
   EXPECT_EQ(readFile(previous), "version 1");
   int files = 0;
   for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.path())) ++files;

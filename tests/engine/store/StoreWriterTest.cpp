@@ -5,9 +5,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -21,6 +23,7 @@
 #include "engine/io/Files.h"
 #include "engine/store/Store.h"
 #include "engine/store/StoreWriter.h"
+#include "tests/engine/store/RefusedPermissions.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -322,6 +325,89 @@ TEST(StoreWriter, AnEndWritesWhatTheFullDiskRefused) {
   Store::select();
 }
 
+// The disk fills just as a store is written: the store and its previous version stay the last good
+// version and the one before it, two files, whether the previous version would have been another
+// name for the store file or a copy of it (the file was replaced since the writer put it there).
+TEST(StoreWriter, AWriteTheFullDiskRefusesLeavesTheStoreAndTheVersionBeforeIt) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::string& path)> change;
+  };
+  const Case cases[] = {
+      {"the previous version another name", [](const std::string&) {}},
+      {"the previous version a copy",
+       [](const std::string& path) { engine::Files::writeAtomic(path, readFile(path)); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder folder;
+    const std::string store = folder / "UserDefault.xml", previous = store + ".prev";
+    Store::setFolder(folder.path());
+    std::vector<std::string> versions;
+    for (int a = 1; a <= 2; ++a) {
+      Store::select().setInt("a", a);
+      ASSERT_TRUE(Store::waitForWrites());
+      versions.push_back(readFile(store));
+    }
+    c.change(store);
+    engine::setLogSink([](engine::LogLevel, std::string_view) {});
+    {
+      FileSizeLimit full(512);  // room for the previous version's copy, not for the new store
+      Store::select().setString("big", std::string(2000, 'x'));
+      EXPECT_FALSE(Store::waitForWrites());
+      EXPECT_EQ(readFile(store), versions[1]);
+      EXPECT_EQ(readFile(previous), versions[0]);
+      struct stat storeFile, previousFile;
+      ASSERT_EQ(::stat(store.c_str(), &storeFile), 0);
+      ASSERT_EQ(::stat(previous.c_str(), &previousFile), 0);
+      EXPECT_NE(storeFile.st_ino, previousFile.st_ino) << "one file with two names";
+    }
+    EXPECT_TRUE(Store::waitForWrites());
+    engine::setLogSink({});
+    EXPECT_NE(readFile(store).find(std::string(2000, 'x')), std::string::npos);
+    EXPECT_EQ(readFile(previous), versions[1]);
+    Store::setFolder("");
+    engine::resetLogOnce();
+  }
+  Store::select();
+}
+
+// A file system without permissions (FAT, on a memory card or a USB stick) refuses the writer's
+// fchmod; the files are written all the same. Any other refusal may be the disk's: a failed write.
+TEST(StoreWriter, APermissionTheFileSystemDoesNotKeepFailsNoWrite) {
+  struct Case {
+    int error;
+    bool saved;
+  };
+  const Case cases[] = {{ENOSYS, true}, {ENOTSUP, true}, {EPERM, true}, {EIO, false}, {ENOSPC, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::strerror(c.error));
+    TempFolder folder;
+    const std::string store = folder / "UserDefault.xml";
+    Store::setFolder(folder.path());
+    engine::setLogSink([](engine::LogLevel, std::string_view) {});
+    {
+      testing_support::RefusedPermissions refused(c.error);
+      for (int a = 1; a <= 3; ++a) {
+        Store::select().setInt("a", a);
+        EXPECT_EQ(Store::waitForWrites(), c.saved) << "version " << a;
+      }
+      EXPECT_EQ(Store::trouble().kind,
+                c.saved ? engine::StoreTrouble::Kind::None : engine::StoreTrouble::Kind::CannotWrite);
+    }
+    engine::setLogSink({});
+    if (c.saved) {
+      EXPECT_NE(readFile(store).find("\"a\" value=\"3\""), std::string::npos) << readFile(store);
+      EXPECT_NE(readFile(store + ".prev").find("\"a\" value=\"2\""), std::string::npos);
+    } else {
+      EXPECT_FALSE(engine::Files::exists(store));
+    }
+    Store::setFolder("");
+    engine::resetLogOnce();
+  }
+  Store::select();
+}
+
 // A snapshot that found the disk full is not given up: the next snapshot and every wait try it
 // again, so the stores never name a set whose files are missing once the disk has room.
 TEST(StoreWriter, ASnapshotTheFullDiskRefusedIsWrittenOnceThereIsRoom) {
@@ -477,6 +563,39 @@ TEST(StoreWriter, AFolderPutWhereTheTakenOneWasIsNeverWritten) {
     Store::setFolder("");
     engine::resetLogOnce();
   }
+  Store::select();
+}
+
+// The folder replaced under the game and given back later (another one mounted over it, then taken
+// off): as the log line says, nothing more is written in it until the game starts again, and the
+// player is never told that the game saves again.
+TEST(StoreWriter, AFolderGivenBackAfterItWasReplacedIsNotWrittenAgain) {
+  TempFolder folder;
+  const std::string prefs = folder.path() + "prefs/";
+  std::filesystem::create_directory(prefs);
+  Store::setFolder(prefs);
+  Store::select().setInt("a", 1);
+  ASSERT_TRUE(Store::waitForWrites());
+  const std::string written = readFile(prefs + "UserDefault.xml");
+  std::filesystem::rename(prefs, folder / "own");
+  std::filesystem::create_directory(prefs);
+  engine::setLogSink([](engine::LogLevel, std::string_view) {});
+  Store::select().setInt("a", 2);
+  EXPECT_FALSE(Store::waitForWrites());
+  std::filesystem::remove_all(prefs);
+  std::filesystem::rename(folder / "own", prefs);
+  for (int a = 3; a < 6; ++a) {
+    Store::select().setInt("a", a);
+    engine::StoreWriter::instance().writeFile(prefs + "elapsed_realtime", "1 0");
+    endFrame();
+  }
+  EXPECT_FALSE(Store::waitForWrites());
+  engine::setLogSink({});
+  EXPECT_EQ(readFile(prefs + "UserDefault.xml"), written);
+  EXPECT_FALSE(engine::Files::exists(prefs + "elapsed_realtime"));
+  EXPECT_EQ(Store::trouble(), (engine::StoreTrouble{engine::StoreTrouble::Kind::CannotWrite, prefs}));
+  Store::setFolder("");
+  engine::resetLogOnce();
   Store::select();
 }
 

@@ -21,6 +21,8 @@ TEST_F(SettlementTest, AwayTimeUpToTwoHoursIsOneLongTripPerWorkedSite) {
   EXPECT_EQ(state.sites.TS_JinDu[0], 0);
 }
 
+// The tools' wear reaches the store too: the ticker stores a tool only while it has seconds left,
+// so a tool worn out while the player was away would otherwise work again after the next start.
 TEST_F(SettlementTest, ToolsWearByTheAwayTimeAtEverySiteAndAddTheirShare) {
   struct Case {
     float seconds;
@@ -28,8 +30,9 @@ TEST_F(SettlementTest, ToolsWearByTheAwayTimeAtEverySiteAndAddTheirShare) {
     float finds;  // of a "min" 10 row at site 4, worked by one character
   };
   // Tool 325 works at 60 % at site 4; T = 1200 s, base time 300 s.
-  const Case cases[] = {{0, 0, 40}, {600, 0, 52}, {1800, 600, 64}};
+  const Case cases[] = {{0, 0, 40}, {600, 0, 52}, {1800, 600, 64}, {1205, 5, 64}};
   for (const Case& c : cases) {
+    for (int site : {4, 5}) save.setToolSeconds(site, 0, static_cast<int>(c.seconds));  // as committed
     HomeState fresh{save};
     fresh.setSiteTimes();
     fresh.setToolTable();
@@ -44,6 +47,8 @@ TEST_F(SettlementTest, ToolsWearByTheAwayTimeAtEverySiteAndAddTheirShare) {
     EXPECT_FLOAT_EQ(finds[0].amount, c.finds) << c.seconds;
     EXPECT_FLOAT_EQ(fresh.sites.TS_WP[4][0].secondsLeft, c.left) << c.seconds;
     EXPECT_FLOAT_EQ(fresh.sites.TS_WP[5][0].secondsLeft, c.left) << c.seconds;
+    for (const char* key : {"TS_4_WPs_0", "TS_5_WPs_0"})
+      EXPECT_EQ(defaults().getInt(key, -1), static_cast<int>(c.left)) << key << " after " << c.seconds;
   }
 }
 
