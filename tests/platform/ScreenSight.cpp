@@ -343,14 +343,15 @@ class Look {
   }
 
   // Each text's contrast against what lies under it, and each word drawn into a picture's against
-  // the picture round it. A figure flying off over the screen is read in passing, not judged.
+  // the picture round it. A figure flying off over the screen, or a picture passing over it in a
+  // burst (a level-up's glowing copies of a bust), is read in passing, not judged.
   std::vector<TextContrast> contrasts() const {
     std::vector<TextContrast> out;
     for (const Shown& s : shown_) {
       if (s.hidden || empty(s.seen)) continue;
       const float opacity = s.quad.color.a / 255.0f;
       if (s.label && !flying(s)) out.push_back({describe(s), textContrast(s), opacity});
-      if (const Pixels* pixels = pixelsOf(s.quad); !s.label && pixels && !pixels->text)
+      if (const Pixels* pixels = pixelsOf(s.quad); !s.label && pixels && !pixels->text && !passing(s))
         for (const DrawnWords& words : pixels->words)
           if (std::optional<float> ratio = drawnContrast(s, words); ratio && !wordsHidden(s, words))
             out.push_back({"\"" + words.text + "\" drawn in " + describe(s), *ratio, opacity});

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/actions/IntervalActions.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -115,6 +116,24 @@ TEST_F(ScreenSightTest, ANameDrawnInABustCountsUnlessAnOpaqueFrameCoversIt) {
     // Both the name twice and the drawn name's own contrast go with whether a player sees it.
     EXPECT_EQ(has("twice: \"Lan Ye\""), c.seen) << c.what;
     EXPECT_EQ(has("drawn: \"Lan Ye\" drawn in picture bust.png"), c.seen) << c.what;
+    TearDown();
+  }
+}
+
+// A level-up's glowing copy of a bust grows and darkens in under a second: its drawn name is not
+// judged while it passes; the same bust standing still is.
+TEST_F(ScreenSightTest, ANameDrawnInAPictureThatPassesInABurstIsNotJudged) {
+  for (const bool bursts : {false, true}) {
+    SetUp();
+    engine::Sprite* bust = place(picture("bust.png", kCoat, 5, {14, 10, 8, 255},
+                                         {{"Lan Ye", kNameBox, {250, 240, 215, 255}, {40, 30, 25, 255}}}));
+    if (bursts) bust->runAction(engine::ScaleTo::create(0.8f, 1.2f * kScale));
+    runFrames(1);
+    std::vector<screen_sight::TextContrast> contrasts;
+    screen_sight::lookAt(director->getLastDrawList(), *scene, {}, {720, 1280}, {0, 0, 0, 255}, &contrasts);
+    const bool judged = std::any_of(contrasts.begin(), contrasts.end(),
+                                    [](const auto& t) { return t.text.starts_with("\"Lan Ye\" drawn in"); });
+    EXPECT_EQ(judged, !bursts) << (bursts ? "bursting" : "standing");
     TearDown();
   }
 }
