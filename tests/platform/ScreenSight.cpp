@@ -351,7 +351,8 @@ class Look {
       if (s.hidden || empty(s.seen)) continue;
       const float opacity = s.quad.color.a / 255.0f;
       if (s.label && !flying(s)) out.push_back({describe(s), textContrast(s), opacity});
-      if (const Pixels* pixels = pixelsOf(s.quad); !s.label && pixels && !pixels->text && !passing(s))
+      if (const Pixels* pixels = pixelsOf(s.quad);
+          !s.label && pixels && !pixels->text && !passing(s) && !addsNoLight(s.quad))
         for (const DrawnWords& words : pixels->words)
           if (std::optional<float> ratio = drawnContrast(s, words); ratio && !wordsHidden(s, words))
             out.push_back({"\"" + words.text + "\" drawn in " + describe(s), *ratio, opacity});
@@ -488,6 +489,11 @@ class Look {
     if (inside(lower.seen, popup.seen)) return false;
     return std::any_of(shown_.begin(), shown_.end(),
                        [&](const Shown& d) { return d.order > lower.last && d.order <= popup.order && dimmer(d); });
+  }
+
+  // An additive picture tinted black, as a glowing copy left when its glow has died: it shows nothing.
+  static bool addsNoLight(const engine::DrawQuad& quad) {
+    return quad.blend.dst == 1 && quad.color.r == 0 && quad.color.g == 0 && quad.color.b == 0;
   }
 
   // An effect passing over the screen while it plays: a slash, a burst, a flying icon, moved by

@@ -120,20 +120,27 @@ TEST_F(ScreenSightTest, ANameDrawnInABustCountsUnlessAnOpaqueFrameCoversIt) {
   }
 }
 
-// A level-up's glowing copy of a bust grows and darkens in under a second: its drawn name is not
-// judged while it passes; the same bust standing still is.
+// A level-up's glowing copy of a bust grows and darkens in under a second, and stays, additive and
+// black, showing nothing: its drawn name is not judged while it passes, nor once it has died; the
+// same bust standing still is.
 TEST_F(ScreenSightTest, ANameDrawnInAPictureThatPassesInABurstIsNotJudged) {
-  for (const bool bursts : {false, true}) {
+  enum Kind { kStanding, kBursting, kDied };
+  for (const Kind kind : {kStanding, kBursting, kDied}) {
     SetUp();
     engine::Sprite* bust = place(picture("bust.png", kCoat, 5, {14, 10, 8, 255},
                                          {{"Lan Ye", kNameBox, {250, 240, 215, 255}, {40, 30, 25, 255}}}));
-    if (bursts) bust->runAction(engine::ScaleTo::create(0.8f, 1.2f * kScale));
+    const bool bursts = kind != kStanding;
+    if (kind == kBursting) bust->runAction(engine::ScaleTo::create(0.8f, 1.2f * kScale));
+    if (kind == kDied) {
+      bust->setBlendFunc(engine::BlendFunc::ADDITIVE);
+      bust->setColor({0, 0, 0});
+    }
     runFrames(1);
     std::vector<screen_sight::TextContrast> contrasts;
     screen_sight::lookAt(director->getLastDrawList(), *scene, {}, {720, 1280}, {0, 0, 0, 255}, &contrasts);
     const bool judged = std::any_of(contrasts.begin(), contrasts.end(),
                                     [](const auto& t) { return t.text.starts_with("\"Lan Ye\" drawn in"); });
-    EXPECT_EQ(judged, !bursts) << (bursts ? "bursting" : "standing");
+    EXPECT_EQ(judged, !bursts) << kind;
     TearDown();
   }
 }
