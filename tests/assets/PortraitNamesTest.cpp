@@ -55,6 +55,23 @@ TEST(PortraitNamesTest, TheMapsSlotButtonHidesTheBustsOwnName) {
   SDL_FreeSurface(button);
 }
 
+TEST(PortraitNamesTest, TheBagsNameStripHidesTheBustsOwnName) {
+  SDL_Surface* bust = pictureOf("battle/people_img/people_img_1.png");
+  SDL_Surface* strip = pictureOf("map/information/name_bg.png");
+  ASSERT_TRUE(bust && strip);
+  // The bag's choice of member draws the bust at 0.92 with no button over it, and the strip from
+  // the bust's lower corner.
+  constexpr float kScale = 0.92f;
+  EXPECT_EQ(uncoveredPlatePixels(bust, strip,
+                                 [&](int x, int y) {
+                                   return SDL_Point{static_cast<int>((x + 0.5f) * kScale),
+                                                    static_cast<int>(strip->h - (bust->h - y - 0.5f) * kScale)};
+                                 }),
+            0);
+  SDL_FreeSurface(bust);
+  SDL_FreeSurface(strip);
+}
+
 TEST(PortraitNamesTest, EveryLevelFrameHidesTheBustsOwnName) {
   SDL_Surface* bust = pictureOf("battle/people_img/people_img_1.png");
   ASSERT_NE(bust, nullptr);
@@ -77,7 +94,7 @@ TEST(PortraitNamesTest, TheMapsNameStripIsLightUnderItsDarkName) {
   SDL_Surface* strip = pictureOf("map/information/name_bg.png");
   ASSERT_NE(strip, nullptr);
   const SDL_Color ground =
-      picture_colours::blended(picture_colours::colourAt(strip, strip->w / 2, strip->h / 2), SDL_Color{0, 0, 0, 255});
+      picture_colours::blended(picture_colours::colourAt(strip, strip->w / 2, strip->h - 10), SDL_Color{0, 0, 0, 255});
   EXPECT_GE(picture_colours::contrast(kName, ground), 4.5);
   SDL_FreeSurface(strip);
 }

@@ -343,16 +343,18 @@ class Look {
   }
 
   // Each text's contrast against what lies under it, and each word drawn into a picture's against
-  // the picture round it. A figure flying off over the screen is read in passing, not judged.
+  // the picture round it. A figure flying off over the screen, or a picture passing over it in a
+  // burst (a level-up's glowing copies of a bust), is read in passing, not judged.
   std::vector<TextContrast> contrasts() const {
     std::vector<TextContrast> out;
     for (const Shown& s : shown_) {
       if (s.hidden || empty(s.seen)) continue;
       const float opacity = s.quad.color.a / 255.0f;
       if (s.label && !flying(s)) out.push_back({describe(s), textContrast(s), opacity});
-      if (const Pixels* pixels = pixelsOf(s.quad); !s.label && pixels && !pixels->text)
+      if (const Pixels* pixels = pixelsOf(s.quad);
+          !s.label && pixels && !pixels->text && !passing(s) && !addsNoLight(s.quad))
         for (const DrawnWords& words : pixels->words)
-          if (std::optional<float> ratio = drawnContrast(s, words))
+          if (std::optional<float> ratio = drawnContrast(s, words); ratio && !wordsHidden(s, words))
             out.push_back({"\"" + words.text + "\" drawn in " + describe(s), *ratio, opacity});
     }
     return out;
@@ -444,21 +446,29 @@ class Look {
   // Texts and pictures that the pictures drawn after them hide wholly are not seen: under one
   // picture opaque where they are, or under the opaque parts of several.
   void hide() {
-    engine::CoverIndex covers;
-    std::vector<const Shown*> pictures;
     for (const Shown& s : shown_)
       if (!s.label) {
-        pictures.push_back(&s);
+        pictures_.push_back(&s);
         if (std::optional<Rect> part = opaquePart(s.quad, intersection(s.box, s.clip)))
-          if (!empty(*part)) covers.add(s.order, pixelBox(intersection(*part, s.clip)));
+          if (!empty(*part)) covers_.add(s.order, pixelBox(intersection(*part, s.clip)));
       }
-    for (Shown& s : shown_) {
-      if (empty(s.seen)) continue;
-      const Rect seen = inner(s.seen, s.label ? kSlack : 2 * kSlack);
-      s.hidden = covers.hides(s.last, pixelBox(seen)) ||
-                 std::any_of(pictures.begin(), pictures.end(),
-                             [&](const Shown* p) { return p->order > s.last && hidesWholly(*p, seen); });
-    }
+    for (Shown& s : shown_)
+      if (!empty(s.seen)) s.hidden = hiddenAfter(s.last, inner(s.seen, s.label ? kSlack : 2 * kSlack));
+  }
+
+  // Whether the pictures drawn after command `last` hide all of `box`.
+  bool hiddenAfter(size_t last, const Rect& box) const {
+    return covers_.hides(last, pixelBox(box)) || std::any_of(pictures_.begin(), pictures_.end(), [&](const Shown* p) {
+             return p->order > last && hidesWholly(*p, box);
+           });
+  }
+
+  // Words drawn into a picture that a picture drawn later hides, as a frame's solid head hides the
+  // name on a bust whose screen writes the name itself.
+  bool wordsHidden(const Shown& p, const DrawnWords& words) const {
+    if (p.quad.sourceRotated) return false;
+    const Rect box = intersection(boxOfTexels(p.quad, words.box), p.seen);
+    return empty(box) || hiddenAfter(p.last, box);
   }
 
   static bool hidesWholly(const Shown& p, const Rect& box) {
@@ -479,6 +489,11 @@ class Look {
     if (inside(lower.seen, popup.seen)) return false;
     return std::any_of(shown_.begin(), shown_.end(),
                        [&](const Shown& d) { return d.order > lower.last && d.order <= popup.order && dimmer(d); });
+  }
+
+  // An additive picture tinted black, as a glowing copy left when its glow has died: it shows nothing.
+  static bool addsNoLight(const engine::DrawQuad& quad) {
+    return quad.blend.dst == 1 && quad.color.r == 0 && quad.color.g == 0 && quad.color.b == 0;
   }
 
   // An effect passing over the screen while it plays: a slash, a burst, a flying icon, moved by
@@ -682,12 +697,24 @@ class Look {
     return colour;
   }
 
+  // A button greyed as a whole, its words with it, shows an entry out of play (a member already
+  // picked): no ground lifts words greyed so far to a readable contrast, and they need none.
+  static bool greyedWithItsButton(const Shown& t) {
+    for (const engine::Node* n = t.holder; n; n = n->getParent())
+      if (isButton(n)) {
+        const engine::Color3B c = n->getColor();
+        return n->isCascadeColorEnabled() && c.r == c.g && c.g == c.b && c.r < 255;
+      }
+    return false;
+  }
+
   // A text's letters against the backdrop; an outline or a shadow of its own sets them off too.
+  // Words greyed with their button are judged as they show when their entry is in play.
   float textContrast(const Shown& t) const {
     const Rgb below = backdrop(t.seen, t.order);
     const engine::TextStyle& style = t.label->getTextStyle();
     const float opacity = t.quad.color.a / 255.0f;
-    Rgb ink = rgbOf(t.quad.color);
+    Rgb ink = greyedWithItsButton(t) ? Rgb{1, 1, 1} : rgbOf(t.quad.color);
     float alpha = opacity;
     if (!t.label->isBitmapFont()) {
       const Rgb own = rgbOf(style.color);
@@ -733,7 +760,7 @@ class Look {
     const Rect near{p.seen.getMinX(), p.seen.getMinY() - reach, p.seen.size.width, p.seen.size.height + 2 * reach};
     if (overlap(t.seen, near) <= 0) return;
     for (const DrawnWords& words : pixels->words)
-      if (words.text == t.label->getString())
+      if (words.text == t.label->getString() && !wordsHidden(p, words))
         findings_.push_back({kNameTwice, describe(t), describe(p) + ", which has it drawn in"});
   }
 
@@ -775,6 +802,9 @@ class Look {
   Rect screen_;
   Rgb clear_;
   std::vector<Shown> shown_;
+  // The pictures, and the parts of them that hide what lies under them.
+  std::vector<const Shown*> pictures_;
+  engine::CoverIndex covers_;
   std::unordered_map<const engine::Node*, const engine::Node*> panelCache_;
   std::unordered_set<const engine::Node*> showing_;
   std::vector<Finding> findings_;

@@ -160,6 +160,27 @@ def _bust(look):
     return image.resize(SIZE, Image.LANCZOS)
 
 
+# A frame laid over a bust on a screen that writes the member's name itself: its solid head covers
+# the plate, so that the name shows once, and its dark foot is the ground of the white name the
+# screen writes across it, whatever the coat under it.
+FRAME_SIZE = (120, 140)
+FRAME_HEAD = 27
+FRAME_FOOT = 108
+NAME_GROUND = (24, 18, 14)
+
+
+def frame(colour, foot=True):
+    """pixel(x, y) of a frame in `colour` over a bust; with `foot`, a ground for a name across it."""
+    width, height = FRAME_SIZE
+
+    def pixel(x, y):
+        if foot and y >= FRAME_FOOT:
+            return (*NAME_GROUND, 255)
+        edge = x < 5 or y < FRAME_HEAD or x >= width - 5 or y >= height - 5
+        return (*colour, 255) if edge else (0, 0, 0, 0)
+    return pixel
+
+
 def _named(bust, name, width):
     """The bust's pixels with `name` written on its plate, the bust `width` pixels wide."""
     pixels, scale = bust.load(), width / SIZE[0]

@@ -15,6 +15,7 @@ from assetlib.draw import disc, rounded_box, solid  # noqa: E402
 from assetlib.layout import button, image, node, sprite, text, write  # noqa: E402
 from assetlib.names import PLACES  # noqa: E402
 from assetlib.paths import asset  # noqa: E402
+from assetlib.portraits import FRAME_SIZE, frame  # noqa: E402
 from assetlib.texts import add_texts  # noqa: E402
 
 FULL = (720, 1280)
@@ -371,21 +372,9 @@ def renwu():
 FRAME_COLOURS = [(150, 150, 150), (120, 200, 120), (90, 150, 230), (190, 110, 230), (240, 180, 60), (250, 90, 60)]
 
 
-# A level frame lies over a portrait whose screen writes the name itself: its solid head covers the
-# name plate the portrait carries for the battle and the speech, so that the name shows once.
-FRAME_HEAD = 27
-
-
-def frame(colour):
-    def pixel(x, y):
-        edge = x < 5 or y < FRAME_HEAD or x >= 115 or y >= 135
-        return (*colour, 255) if edge else (0, 0, 0, 0)
-    return pixel
-
-
 def pictures():
     for n, colour in enumerate(FRAME_COLOURS):
-        png.write(asset("du_img/rw_kuang%d.png" % n), 120, 140, frame(colour))
+        png.write(asset("du_img/rw_kuang%d.png" % n), *FRAME_SIZE, frame(colour))
         png.write(asset("du_img/xing%d.png" % n), 30 * (n + 1), 26, disc(26, colour) if n == 0 else
                   (lambda c: lambda x, y: (*c, 255) if (x % 30) < 24 else (0, 0, 0, 0))(colour))
         png.write(asset("du_img/x%d.png" % n), 60, 60, disc(60, colour))
@@ -407,7 +396,7 @@ def pictures():
     png.write(asset("du_img/xm_hua.png"), 16, 36, rounded_box(16, 36, 8, (250, 230, 190), (200, 170, 120)))
     png.write(asset("du_img/lvx.png"), 30, 30, disc(30, (255, 220, 80)))
     png.write(asset("du_img/lv_dian.png"), 22, 22, disc(22, (230, 40, 40)))
-    png.write(asset("du_img/rw_xuanze.png"), 120, 140, frame((255, 240, 120)))
+    png.write(asset("du_img/rw_xuanze.png"), *FRAME_SIZE, frame((255, 240, 120), foot=False))
     png.write(asset("du_img/rw_jian.png"), 30, 20, solid((180, 160, 140)))
     for level in range(-1, 5):
         for kind, colour in (("s", (200, 80, 80)), ("g", (80, 180, 80)), ("c", (80, 120, 220))):

@@ -14,6 +14,7 @@ from assetlib import png  # noqa: E402
 from assetlib.draw import noise, outline, rounded_box  # noqa: E402
 from assetlib.layout import button, image, node, text, write  # noqa: E402
 from assetlib.paths import asset  # noqa: E402
+from assetlib.portraits import FRAME_SIZE, frame  # noqa: E402
 
 FULL = (720, 1280)
 ECO = "du_img/economy/"
@@ -347,12 +348,14 @@ def pictures():
     png.write(asset(ECO + "goods.png"), 96, 96, rounded_box(96, 96, 12, (40, 31, 25), (110, 85, 55)))
     png.write(asset(ECO + "slot.png"), 120, 138, rounded_box(120, 138, 10, (70, 55, 40), (150, 115, 70)))
     png.write(asset(ECO + "bubble.png"), 100, 160, remark_mark())
-    png.write(asset("du_img/namep.png"), 100, 30, rounded_box(100, 30, 8, (40, 30, 25), (120, 90, 60), 200))
+    # The trade's name plate, solid: the merchant's orange name reads on it over any coat.
+    png.write(asset("du_img/namep.png"), 100, 30, rounded_box(100, 30, 8, (30, 22, 18), (90, 68, 45)))
     for t, skin in ((1, (220, 180, 50)), (2, (120, 90, 60)), (3, (50, 80, 160))):
         png.write(asset("battle/people_img/lf%d.png" % t), 120, 120, face(skin, t))
     for v, skin in enumerate(FACES):
         png.write(asset("battle/people_img/js%d.png" % v), 90, 90, face(skin, v))
-    png.write(asset("du_img/rw_kuang.png"), 120, 120, outline(120, 120, (200, 170, 110)))
+    # Over the hire cards' busts and the trade's merchant, whose orange name stands on its foot.
+    png.write(asset("du_img/rw_kuang.png"), *FRAME_SIZE, frame((200, 170, 110)))
     # A panel hides what lies under it: drawn opaque. The two large ones keep a palette, which
     # decodes faster at the panels' first open.
     png.write(asset(ECO + "market.png"), 700, 1180, rounded_box(700, 1180, 24, (52, 40, 32), (150, 115, 70)),

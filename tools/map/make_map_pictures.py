@@ -281,9 +281,19 @@ def party_bar():
             return (170, 140, 96, 255)
         return (0, 0, 0, 0) if 4 <= x < width - 4 and y < height - 4 else (170, 140, 96, 200)
     png.write(out("battle/people_img/people_btn.png"), width, height, button)
-    # A light strip: the slot writes its name on it in a dark grey.
-    png.write(out("map/information/name_bg.png"), 96, 22,
-              lambda x, y: (240, 230, 208, 255) if y > 0 else (150, 122, 84, 255))
+    # A light strip at the portrait's foot: the slot writes its name on it in a dark grey. Laid from
+    # the portrait's lower corner, the picture reaches up the portrait (140 rows at the slots' 0.92)
+    # to a solid head over the portrait's own name plate, so that where no slot button covers the
+    # plate (the bag's choice of member) the member is named once too.
+    reach, strip, plate = 129, 22, 26
+
+    def name_strip(x, y):
+        if y < plate:
+            return (170, 140, 96, 255)
+        if y < reach - strip:
+            return (0, 0, 0, 0)
+        return (240, 230, 208, 255) if y > reach - strip else (150, 122, 84, 255)
+    png.write(out("map/information/name_bg.png"), 96, reach, name_strip)
     png.write(out("map/information/blood_red_ps.png"), 107, 10,
               lambda x, y: (200, 40, 36, 255) if y > 2 else (240, 110, 100, 255))
     png.write(out("map/information/blood_black_ps.png"), 107, 10, lambda x, y: (70, 24, 24, 255))
