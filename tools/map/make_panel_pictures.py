@@ -236,7 +236,7 @@ def people_info():
     write("map/people_info/guanbi.jpg", 70, 70,
           with_mark(box(70, 70, WOOD, BRASS, 35), lambda x, y: INK if abs(abs(x - 35) - abs(y - 35)) < 4 and
                     abs(x - 35) < 18 else None), PANEL_FILL)
-    write("map/people_info/nbuff.png", 585, 130, box(585, 130, (50, 44, 38, 255), (96, 80, 60, 255), 8, 2))
+    write("map/people_info/nbuff.png", 585, 130, box(585, 130, (28, 24, 20, 255), (96, 80, 60, 255), 8, 2))
     write("map/people_info/bg.jpg", 620, 450, box(620, 450, (36, 32, 28, 255), BRASS, 12, 4), PANEL_FILL)
     write("map/people_info/an.jpg", 240, 70, lettered(box(240, 70, (80, 110, 50, 255), (160, 200, 110, 255), 12), "OK",
                                                       (120, 35), INK, size=32), PANEL_FILL)
