@@ -62,8 +62,9 @@ def write_pictures():
     png.write(asset("memorandum/memorandum_bg.jpg"), 720, 1030, paper)
     png.write(asset("memorandum/memorandum_top_bg.png"), 720, 150, bar(720, 150, (70, 44, 30)))
     png.write(asset("memorandum/memorandum_bottom_bg.png"), 720, 130, bar(720, 130, (70, 44, 30)))
+    # Near black: the tabs' grey names and their "open" line must read on them.
     png.write(asset("memorandum/memorandum_bottom_title.png"), 173, 110,
-              rounded_box(173, 110, 16, (96, 62, 42), GOLD))
+              rounded_box(173, 110, 16, (22, 15, 11), GOLD))
     for name, words, fill in (("current", "Now", (120, 90, 60)), ("before", "Earlier", (120, 90, 60))):
         png.write(asset("memorandum/memorandum_%s.png" % name), 200, 70,
                   lettered(rounded_box(200, 70, 14, fill, (90, 70, 50)), words, (100, 35), (235, 225, 205), size=28))

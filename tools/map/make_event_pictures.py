@@ -64,7 +64,8 @@ def main():
     # Solid: the map under the half-dark veil must not show through the question and its answers.
     png.write(out("map/event/select_box/event_select_box_bg.9.png"), 640, 320,
               panel(640, 320, (34, 30, 26, 255), (170, 150, 120, 255)))
-    for name, shade in (("event_selectbox_item_bg", 70), ("event_selectbox_item_bg2", 55)):
+    # Dark enough that the answers' grey words read on them.
+    for name, shade in (("event_selectbox_item_bg", 46), ("event_selectbox_item_bg2", 36)):
         png.write(out("map/event/select_box/%s.png" % name), 560, 60,
                   panel(560, 60, (shade, shade, shade + 10, 255), (140, 130, 110, 255), 2))
     png.write(out("map/event/select_box/event_discussion_fengexian.png"), 560, 4, lambda x, y: (140, 120, 90, 255))

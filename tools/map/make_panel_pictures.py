@@ -51,7 +51,7 @@ def write(name, w, h, pixel, matte=(0, 0, 0), palette=False):
 
 
 # What the bar's dark counters (its grey-brown words) stand on: a light plate, so that they read.
-PLATE = (226, 212, 182, 255)
+PLATE = (240, 230, 205, 255)
 
 
 def bar_buttons():
@@ -162,7 +162,8 @@ def bar():
         return (36, 30, 26, 245) if (x // 40 + y // 40) % 2 else (42, 35, 30, 245)
 
     write("map/information/information_bottom_bg.png", 720, 340, strip)
-    write("map/information/hunger_ps.png", 150, 18, box(150, 18, (255, 255, 255, 255), (200, 200, 200, 255), 4, 1))
+    # Dark, so that the tint keeps it dark green or red and the pale half-clear number on it reads.
+    write("map/information/hunger_ps.png", 150, 18, box(150, 18, (90, 90, 90, 255), (150, 150, 150, 255), 4, 1))
     write("map/information/infomation_ps.png", 70, 12, box(70, 12, (255, 210, 120, 255), (160, 120, 60, 255), 3, 1))
     tool_icons()
 
@@ -228,18 +229,20 @@ def stat_captions(pixel):
 def people_info():
     write("map/people_info/people_info_black_bg.png", 720, 1280, plain((0, 0, 0, 255)))
     write("map/people_info/nkuang.jpg", 680, 900, box(680, 900, (44, 38, 32, 255), BRASS, 16, 5))
-    write("map/people_info/nbeijing.png", 630, 600, stat_captions(box(630, 600, (58, 50, 42, 255), (96, 80, 60, 255),
+    # Dark under the orange values and the olive skill names, so that they read.
+    write("map/people_info/nbeijing.png", 630, 600, stat_captions(box(630, 600, (28, 24, 20, 255), (96, 80, 60, 255),
                                                                      10, 2)))
-    write("map/people_info/njineng.jpg", 260, 74, box(260, 74, WOOD, BRASS, 12), PANEL_FILL)
+    write("map/people_info/njineng.jpg", 260, 74, box(260, 74, (30, 26, 22, 255), BRASS, 12), PANEL_FILL)
     write("map/people_info/guanbi.jpg", 70, 70,
           with_mark(box(70, 70, WOOD, BRASS, 35), lambda x, y: INK if abs(abs(x - 35) - abs(y - 35)) < 4 and
                     abs(x - 35) < 18 else None), PANEL_FILL)
-    write("map/people_info/nbuff.png", 585, 130, box(585, 130, (50, 44, 38, 255), (96, 80, 60, 255), 8, 2))
+    write("map/people_info/nbuff.png", 585, 130, box(585, 130, (28, 24, 20, 255), (96, 80, 60, 255), 8, 2))
     write("map/people_info/bg.jpg", 620, 450, box(620, 450, (36, 32, 28, 255), BRASS, 12, 4), PANEL_FILL)
     write("map/people_info/an.jpg", 240, 70, lettered(box(240, 70, (80, 110, 50, 255), (160, 200, 110, 255), 12), "OK",
                                                       (120, 35), INK, size=32), PANEL_FILL)
-    for name, colour in (("G041", (220, 60, 60, 255)), ("G012", (80, 200, 90, 255)), ("G033", (90, 140, 230, 255)),
-                         ("G034", (170, 100, 220, 255)), ("G035", (230, 200, 80, 255))):
+    # Deep colours: the care items' white names and counts stand on them.
+    for name, colour in (("G041", (170, 40, 40, 255)), ("G012", (36, 110, 46, 255)), ("G033", (50, 90, 170, 255)),
+                         ("G034", (120, 60, 170, 255)), ("G035", (120, 95, 20, 255))):
         write("prop/%s.png" % name, 80, 80, box(80, 80, colour, (40, 34, 30, 255), 14, 4))
 
 
