@@ -19,6 +19,10 @@ from assetlib.portraits import FRAME_SIZE, frame  # noqa: E402
 FULL = (720, 1280)
 ECO = "du_img/economy/"
 BUTTON = "du_img/home/home_anniu_ok.png"
+# The exchange rows' buttons: the home button's shape on a near-black fill, for their titles are
+# a pale olive while a deal is open and a mid grey once it is done, and only a dark ground sets
+# off both.
+DEAL = ECO + "deal.png"
 SLOT = ECO + "goods.png"
 LABEL = dict(titleSize=22, titleColor=(255, 240, 210))
 INK = (250, 235, 210)
@@ -78,7 +82,8 @@ PRICE_NOTCH = (118, 26)
 
 
 def hire_card():
-    fill, edge = (80, 62, 46), (170, 135, 80)
+    # Dark enough under the name that its pale brown stands out.
+    fill, edge = (66, 50, 37), (170, 135, 80)
     upper = rounded_box(CARD[0], CARD[1] - PRICE_NOTCH[1], 14, fill, edge)
     left = rounded_box(PRICE_NOTCH[0] + 14, CARD[1], 14, fill, edge)
 
@@ -114,7 +119,7 @@ def market_lists():
             # rubbingX165", end clear of the next text and of the swap button (545).
             text("jyx__%d" % k, "", 18, INK, position=(110, y - 10), anchor=(0, 0.5)),
             text("jys__%d" % k, "", 18, INK, position=(340, y - 10), anchor=(0, 0.5)),
-            button("jyButton__3_0" if box else "jyButton__%d" % k, "changshi" if box else "cj%d" % k, BUTTON,
+            button("jyButton__3_0" if box else "jyButton__%d" % k, "changshi" if box else "cj%d" % k, DEAL,
                    position=(620, y), title="", **LABEL),
         ]
     exchanges = node("Node", "kuang3", position=(0, 0), children=rows)
@@ -361,6 +366,7 @@ def pictures():
     png.write(asset(ECO + "market.png"), 700, 1180, rounded_box(700, 1180, 24, (52, 40, 32), (150, 115, 70)),
               palette=True)
     png.write(asset(ECO + "card.png"), *CARD, hire_card())
+    png.write(asset(DEAL), 150, 58, rounded_box(150, 58, 18, (34, 25, 16), (220, 180, 110)))
     png.write(asset(ECO + "popup.png"), 640, 700, rounded_box(640, 700, 20, (60, 46, 36), (170, 135, 80)),
               palette=True)
 

@@ -328,8 +328,10 @@ def crab(x, y):
     return (255, 255, 255, 255) if d <= 1 or claw or leg and 4 < x < 44 and y < 46 else (0, 0, 0, 0)
 
 
+# The bait's name and count lie on the slot's edges, in a pale brown: a near-black, opaque fill
+# that keeps the water from showing through, ringed in a dull bronze, sets them off.
 def slot(x, y):
-    return rounded_box(92, 92, 14, (60, 45, 35), (180, 150, 100), 230)(x, y)
+    return rounded_box(92, 92, 10, (24, 18, 14), (96, 74, 48))(x, y)
 
 
 # The bait highlight glows in a thin ring just outside its 92-point slot, clear of the bait's name
