@@ -350,12 +350,13 @@ class Look {
     for (const Shown& s : shown_) {
       if (s.hidden || empty(s.seen)) continue;
       const float opacity = s.quad.color.a / 255.0f;
-      if (s.label && !flying(s)) out.push_back({describe(s), textContrast(s), opacity});
+      if (s.label && !flying(s)) out.push_back({describe(s), textContrast(s, opacity), textContrast(s, 1), opacity});
       if (const Pixels* pixels = pixelsOf(s.quad);
           !s.label && pixels && !pixels->text && !passing(s) && !addsNoLight(s.quad))
         for (const DrawnWords& words : pixels->words)
-          if (std::optional<float> ratio = drawnContrast(s, words); ratio && !wordsHidden(s, words))
-            out.push_back({"\"" + words.text + "\" drawn in " + describe(s), *ratio, opacity});
+          if (std::optional<float> ratio = drawnContrast(s, words, opacity); ratio && !wordsHidden(s, words))
+            out.push_back(
+                {"\"" + words.text + "\" drawn in " + describe(s), *ratio, *drawnContrast(s, words, 1), opacity});
     }
     return out;
   }
@@ -708,12 +709,12 @@ class Look {
     return false;
   }
 
-  // A text's letters against the backdrop; an outline or a shadow of its own sets them off too.
+  // A text's letters, at the given opacity of its nodes, against the backdrop; an outline or a shadow
+  // of its own sets them off too.
   // Words greyed with their button are judged as they show when their entry is in play.
-  float textContrast(const Shown& t) const {
+  float textContrast(const Shown& t, float opacity) const {
     const Rgb below = backdrop(t.seen, t.order);
     const engine::TextStyle& style = t.label->getTextStyle();
-    const float opacity = t.quad.color.a / 255.0f;
     Rgb ink = greyedWithItsButton(t) ? Rgb{1, 1, 1} : rgbOf(t.quad.color);
     float alpha = opacity;
     if (!t.label->isBitmapFont()) {
@@ -737,14 +738,13 @@ class Look {
     return ratio;
   }
 
-  // Words drawn into a picture against the picture under them, both as the screen shows them.
-  std::optional<float> drawnContrast(const Shown& p, const DrawnWords& words) const {
+  // Words drawn into a picture against the picture under them, both at the given opacity.
+  std::optional<float> drawnContrast(const Shown& p, const DrawnWords& words, float opacity) const {
     if (p.quad.sourceRotated || !inside(words.box, p.quad.source)) return std::nullopt;
     const Rect box = intersection(boxOfTexels(p.quad, words.box), p.seen);
     if (empty(box)) return std::nullopt;
     const Rgb below = backdrop(box, p.order);
     const Rgb tint = rgbOf(p.quad.color);
-    const float opacity = p.quad.color.a / 255.0f;
     auto laid = [&](const engine::Color4B& colour, float a) {
       const Rgb c = rgbOf(colour);
       return over(below, {{c[0] * tint[0] * a, c[1] * tint[1] * a, c[2] * tint[2] * a}, a}, false);

@@ -91,7 +91,13 @@ inline constexpr float kReadableContrast = 4.5f;
 struct TextContrast {
   std::string text;  // what a player sees, with where to find it in the tree
   float ratio;
-  float opacity;  // the text's own, or its picture's
+  float ratioAtFullStrength;  // as it would read with its nodes at full opacity, on the same ground
+  float opacity;              // the text's own, or its picture's
+
+  // A text the game shows only faded (a tab not chosen, a slot with nothing left) or that is seen
+  // only while it fades is judged as it reads at full strength: the fading is the game's own
+  // meaning, while its colour on that ground is the pack's.
+  float judged() const { return opacity >= 254.5f / 255.0f ? ratio : ratioAtFullStrength; }
 };
 
 // The pictures that a guide lays round what it points at.

@@ -183,4 +183,41 @@ TEST_F(ScreenSightTest, WordsGreyedWithTheirButtonAreJudgedAsTheyShowInPlay) {
   }
 }
 
+// A tab not chosen shows its white title faded over its dark ground: as it shows, it reads dim,
+// but it is judged at full strength, where it reads; a grey of its own, faded or not, does not.
+TEST_F(ScreenSightTest, AFadedTextIsJudgedAsItReadsAtFullStrength) {
+  struct Case {
+    const char* what;
+    uint8_t opacity;
+    engine::Color3B name;
+    bool readable;
+  };
+  const Case cases[] = {
+      {"white, at full", 255, {255, 255, 255}, true},
+      {"white, faded", 100, {255, 255, 255}, true},
+      {"a grey of its own, faded", 100, {90, 90, 90}, false},
+      {"a grey of its own, at full", 255, {90, 90, 90}, false},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    place(picture("ground.png", {24, 18, 14, 255}, 0, {}));
+    engine::Label* name = engine::Label::createWithTTF("Tools", "fonts/arial.ttf", 20);
+    name->setTextColor({c.name.r, c.name.g, c.name.b, 255});
+    name->setOpacity(c.opacity);
+    name->setPosition({150, 150});
+    scene->addChild(name);
+    runFrames(1);
+    std::vector<screen_sight::TextContrast> contrasts;
+    screen_sight::lookAt(director->getLastDrawList(), *scene, {}, {720, 1280}, {0, 0, 0, 255}, &contrasts);
+    const auto named =
+        std::find_if(contrasts.begin(), contrasts.end(), [](const auto& t) { return t.text.starts_with("\"Tools\""); });
+    ASSERT_NE(named, contrasts.end()) << c.what;
+    EXPECT_EQ(named->judged() >= screen_sight::kReadableContrast, c.readable) << c.what << ": " << named->judged();
+    if (c.opacity < 255) {
+      EXPECT_LT(named->ratio, screen_sight::kReadableContrast) << c.what;
+    }
+    TearDown();
+  }
+}
+
 }  // namespace

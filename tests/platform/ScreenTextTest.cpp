@@ -335,7 +335,9 @@ class Watch {
     for (const Finding& f : menus_.look(*scene)) note(frame, f);
     for (screen_sight::TextContrast& c : contrasts) {
       auto [it, added] = standing_.try_emplace(withoutBoxes(c.text), Standing{frame, c});
-      if (c.opacity >= it->second.contrast.opacity) it->second = {frame, std::move(c)};
+      const screen_sight::TextContrast& kept = it->second.contrast;
+      if (c.opacity > kept.opacity || (c.opacity == kept.opacity && c.ratio >= kept.ratio))
+        it->second = {frame, std::move(c)};
     }
   }
 
@@ -349,11 +351,11 @@ class Watch {
   // for those sent in its last seconds.
   void finish() {
     for (const auto& [key, s] : standing_)
-      if (s.contrast.ratio < screen_sight::kReadableContrast) {
+      if (s.contrast.judged() < screen_sight::kReadableContrast) {
         std::ostringstream ratio;
         ratio << std::fixed;
         ratio.precision(2);
-        ratio << s.contrast.ratio << ":1 against what lies under it";
+        ratio << s.contrast.judged() << ":1 against what lies under it";
         note(s.frame, {screen_sight::kTextDim, s.contrast.text, ratio.str()});
       }
     for (const Message& m : sent_)
@@ -415,8 +417,9 @@ class Watch {
     std::string words;
     uint64_t frame;
   };
-  // A text is judged as it stands: at the last look where it showed at its fullest, not while it
-  // fades in or out, nor while a panel under it is still coming.
+  // A text is judged as it stands: at the look where it showed at its fullest, not while it fades
+  // in or out, nor while a panel under it is still coming or going; of the looks at its fullest,
+  // at the one where it read best, as a player reads a text while it stands still.
   struct Standing {
     uint64_t frame;
     screen_sight::TextContrast contrast;
