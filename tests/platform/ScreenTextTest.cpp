@@ -157,6 +157,10 @@ struct Exemption {
 
 const Exemption kExemptions[] = {
     // Drawn so on purpose.
+    {screen_sight::kTextDim, "in /HelloWorld/tansuo/Panel_board/", "",
+     "a site not yet open greys its name, its words and its button, as the game marks a closed site"},
+    {screen_sight::kTextDim, "\"Done\" at (", "",
+     "a market deal already made greys its button's word, as the game marks a deal done"},
     {screen_sight::kSeeThroughPanel, "", "map/event/special_tips_bg/",
      "an event's picture fades in to opacity 210 over the map, which shows dimly through it"},
     {screen_sight::kSeeThroughPanel, "", "event_story_bg",
