@@ -92,11 +92,14 @@ def background(tone):
 
 
 PICTURES = [
-    ("battle/dingbu.png", 720, 90, solid((40, 30, 26))),
-    ("battle/bg.png", 720, 420, solid((34, 26, 22))),
+    # The panels are near black: the monster's orange kind stands on the top one.
+    ("battle/dingbu.png", 720, 90, solid((24, 18, 15))),
+    ("battle/bg.png", 720, 420, solid((24, 18, 15))),
     ("battle/touminghei.png", 720, 160, solid((0, 0, 0), 120)),
-    ("battle/renwubj.png", 200, 150, box(200, 150, (60, 46, 38), (150, 120, 80))),
-    ("battle/nengliangkuai.png", 26, 26, box(26, 26, (60, 150, 220), (200, 240, 255), 4)),
+    # A card is a shade lighter than the panel, and dark enough for the skill's teal name.
+    ("battle/renwubj.png", 200, 150, box(200, 150, (36, 27, 23), (150, 120, 80))),
+    # The skill's cost is written in white on its block.
+    ("battle/nengliangkuai.png", 26, 26, box(26, 26, (28, 78, 140), (200, 240, 255), 4)),
     ("battle/nengliangkuai1.png", 26, 26, box(26, 26, (90, 200, 255), (230, 250, 255), 4)),
     ("battle/attack_ps.png", 120, 10, solid((240, 200, 60))),
     ("battle/blood_ps.png", 120, 10, solid((210, 40, 40))),

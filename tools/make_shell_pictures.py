@@ -137,8 +137,14 @@ def cover():
 
 def title_pictures():
     cover()
-    # Scaled 50 times on the title: 15 x 26 covers the whole screen.
-    png.write(os.path.join(ROOT, "du_img/keng1.png"), 15, 26, lambda x, y: (34 + 6 * noise(x, y) - y * 0.4, 25 + 4 * noise(y, x) - y * 0.3, 20 - y * 0.2, 255))
+    # Scaled 50 times on the title: 15 x 26 covers the whole screen. Its top row, under the version
+    # line, is near black for that line's brown.
+    def backdrop(x, y):
+        shade = 0.3 if y == 0 else 1
+        return (shade * (34 + 6 * noise(x, y) - y * 0.4), shade * (25 + 4 * noise(y, x) - y * 0.3),
+                shade * (20 - y * 0.2), 255)
+
+    png.write(os.path.join(ROOT, "du_img/keng1.png"), 15, 26, backdrop)
 
     logo, lw, lh = text_mask("GRAVELIGHT", 8)
 
@@ -209,9 +215,10 @@ def title_pictures():
     # words, so that it reads even at the faint end of its pulse.
     button("du_img/start_an.png", "START", 161, 51, (60, 40, 28), (255, 236, 190), scale=5)
 
+    # Darkest at the foot, under the support code's brown.
     def strip(x, y):
         t = y / 119
-        return (10 + 20 * t, 8 + 12 * t, 6 + 8 * t, 255)
+        return (14 - 8 * t, 10 - 6 * t, 8 - 5 * t, 255)
 
     png.write(os.path.join(ROOT, "du_img/di_tiao.jpg"), 720, 120, strip)
     lettering("du_img/jkgonggao.png", "PLAY IN MODERATION  REST YOUR EYES", 2, (200, 180, 150), (20, 12, 8), pad=4)
@@ -249,7 +256,7 @@ def loading_pictures():
 
 
 def title_buttons():
-    button("res/img/baohu_y.png", "OK", 160, 64, (80, 50, 30), (240, 220, 180), scale=4)
+    button("res/img/baohu_y.png", "OK", 160, 64, (56, 34, 20), (240, 220, 180), scale=4)
 
 
 
