@@ -350,13 +350,14 @@ class Look {
     for (const Shown& s : shown_) {
       if (s.hidden || empty(s.seen)) continue;
       const float opacity = s.quad.color.a / 255.0f;
-      if (s.label && !flying(s)) out.push_back({describe(s), textContrast(s, opacity), textContrast(s, 1), opacity});
+      if (s.label && !flying(s))
+        out.push_back({describe(s), textContrast(s, opacity), textContrast(s, 1), opacity, letterColour(s)});
       if (const Pixels* pixels = pixelsOf(s.quad);
           !s.label && pixels && !pixels->text && !passing(s) && !addsNoLight(s.quad))
         for (const DrawnWords& words : pixels->words)
           if (std::optional<float> ratio = drawnContrast(s, words, opacity); ratio && !wordsHidden(s, words))
-            out.push_back(
-                {"\"" + words.text + "\" drawn in " + describe(s), *ratio, *drawnContrast(s, words, 1), opacity});
+            out.push_back({"\"" + words.text + "\" drawn in " + describe(s), *ratio, *drawnContrast(s, words, 1),
+                           opacity, words.ink});
     }
     return out;
   }
@@ -707,6 +708,13 @@ class Look {
         return n->isCascadeColorEnabled() && c.r == c.g && c.g == c.b && c.r < 255;
       }
     return false;
+  }
+
+  // A text's own colour tinted by its node's, with the alpha of its own colour.
+  static engine::Color4B letterColour(const Shown& t) {
+    const engine::Color4B own = t.label->getTextStyle().color;
+    const auto tinted = [](uint8_t a, uint8_t b) { return static_cast<uint8_t>(a * b / 255); };
+    return {tinted(own.r, t.quad.color.r), tinted(own.g, t.quad.color.g), tinted(own.b, t.quad.color.b), own.a};
   }
 
   // A text's letters, at the given opacity of its nodes, against the backdrop; an outline or a shadow

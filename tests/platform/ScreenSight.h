@@ -93,6 +93,7 @@ struct TextContrast {
   float ratio;
   float ratioAtFullStrength;  // as it would read with its nodes at full opacity, on the same ground
   float opacity;              // the text's own, or its picture's
+  engine::Color4B ink;        // the letters' colour as the game gives it, before any fading
 
   // A text the game shows only faded (a tab not chosen, a slot with nothing left) or that is seen
   // only while it fades is judged as it reads at full strength: the fading is the game's own

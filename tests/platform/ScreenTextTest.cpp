@@ -157,6 +157,13 @@ struct Exemption {
 
 const Exemption kExemptions[] = {
     // Drawn so on purpose.
+    // Inks the game gives these texts, which no ground lifts to a readable contrast.
+    {screen_sight::kTextDim, "in /$", "ink (255, 200, 200, 120)",
+     "a battle card's blood number is the game's half-clear pink, at best 3.7:1 on any ground"},
+    {screen_sight::kTextDim, "in /$", "ink (179, 34, 34, 255)",
+     "a boss's name in the battle is the game's deep red, outlined in black, 3.2:1 at best"},
+    {screen_sight::kTextDim, "in /$", "ink (138, 21, 173, 255)",
+     "a talent's word floating over the battle is the game's purple, 2.8:1 at best"},
     {screen_sight::kTextDim, "in /HelloWorld/tansuo/Panel_board/", "",
      "a site not yet open greys its name, its words and its button, as the game marks a closed site"},
     {screen_sight::kTextDim, "\"Done\" at (", "",
@@ -359,7 +366,9 @@ class Watch {
         std::ostringstream ratio;
         ratio << std::fixed;
         ratio.precision(2);
-        ratio << s.contrast.judged() << ":1 against what lies under it";
+        const engine::Color4B& ink = s.contrast.ink;
+        ratio << s.contrast.judged() << ":1 against what lies under it, ink (" << int(ink.r) << ", " << int(ink.g)
+              << ", " << int(ink.b) << ", " << int(ink.a) << ")";
         note(s.frame, {screen_sight::kTextDim, s.contrast.text, ratio.str()});
       }
     for (const Message& m : sent_)
