@@ -238,11 +238,11 @@ def people_info():
                     abs(x - 35) < 18 else None), PANEL_FILL)
     write("map/people_info/nbuff.png", 585, 130, box(585, 130, (28, 24, 20, 255), (96, 80, 60, 255), 8, 2))
     # The skill panel: its second description, a grey note under the light first one, is written on
-    # a light slip of its own (rows 186 to 271 from the top: from 264 points up down to 179).
+    # a light slip of its own (rows 190 to 245 from the top: 260 points up to 205, round its line).
     def note_slip(x, y):
-        if not (30 <= x < 590 and 186 <= y < 272):
+        if not (30 <= x < 590 and 190 <= y < 246):
             return None
-        return BRASS if x < 32 or x >= 588 or y < 188 or y >= 270 else PLATE
+        return BRASS if x < 32 or x >= 588 or y < 192 or y >= 244 else PLATE
 
     write("map/people_info/bg.jpg", 620, 450, with_mark(box(620, 450, (36, 32, 28, 255), BRASS, 12, 4), note_slip),
           PANEL_FILL)
