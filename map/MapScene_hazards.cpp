@@ -157,6 +157,8 @@ void MapScene::ZuZhouBaoFa(People& member, int kind) {
   engine::Label* curse = engine::Label::createWithTTF(words, kPlainFont, 24);
   curse->setPosition({x, 1120});
   curse->setTextColor({166, 26, 69, 255});
+  // Crimson over the bust reads only with a pale edge.
+  curse->enableOutline({240, 226, 200, 255}, 2);
   portrait->addChild(curse, 15, "zuzhoubaofa");
   curse->runAction(engine::Sequence::create(engine::MoveBy::create(0.7f, {0, 15}), engine::FadeTo::create(0.5f, 0)));
   // The portrait node stays with the scene, so the removals can run on the scene itself.

@@ -130,7 +130,9 @@ void MapScene::ShowSQNode(float) {
     rowLabel(effect, 24, engine::Color4B(201, 124, 25, 255), place.effect, rows)->setMaxLineWidth(450);
   }
   for (size_t k = filled; k < kArtefactRows; ++k) {
-    rowLabel(text("ShenQiweixiedai"), 30, engine::Color4B(58, 58, 58, 255), kArtefactRowPlaces[k].name, rows);
+    // The empty row's grey words are edged in the names' colour: grey on the dark panel alone is lost.
+    rowLabel(text("ShenQiweixiedai"), 30, engine::Color4B(58, 58, 58, 255), kArtefactRowPlaces[k].name, rows)
+        ->enableOutline(engine::Color4B(182, 171, 156, 255), 1);
   }
 }
 

@@ -184,6 +184,7 @@ void MapScene::refreshPartySlots() {
       auto* name = engine::Label::createWithTTF(text(engine::format("people_name_%d", peopleCharacter(member.id))),
                                                 kPlainFont, 20);
       name->setTextColor(engine::Color4B(100, 94, 83, 255));
+      name->enableOutline(kNameBackEdge, 1);
       name->setAnchorPoint(engine::Vec2(0.5f, 0));
       name->setPosition(x, 1139 - 0.46f * size.height);
       slot->addChild(name, 13);

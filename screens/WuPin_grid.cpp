@@ -155,6 +155,8 @@ void WuPin::makeCell(GridCell& gridCell) {
   count->setAnchorPoint(engine::Vec2(0, 0));
   count->setPosition(0, 56);
   count->setTag(kCountLabelTag);
+  // Edged in black: an artefact's glow rises bright under its count.
+  count->enableOutline(engine::Color4B(0, 0, 0, 255));
   cell->addChild(count, 1100);
 }
 

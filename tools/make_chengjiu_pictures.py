@@ -52,12 +52,12 @@ def bar(x, y, height=32):
 
 
 def badge(x, y, width=82, height=96):
-    # A coin on a dark tab.
-    d = math.hypot(x + 0.5 - width / 2, y + 0.5 - height / 2 + 8)
-    if d < 26:
+    # A coin on a dark tab; the row writes the reward on the tab below the coin, clear of it.
+    d = math.hypot(x + 0.5 - width / 2, y + 0.5 - 31)
+    if d < 23:
         shade = 1.1 - d / 80
         return (220 * shade, 180 * shade, 70 * shade, 255)
-    return framed(width, height, (44, 34, 28), (96, 76, 52))(x, y)
+    return framed(width, height, (32, 24, 20), (96, 76, 52))(x, y)
 
 
 def glyph_on(pixel, letter, size, scale, colour):

@@ -83,7 +83,8 @@ def cells_grid(width, height, columns, rows, cell, gap):
 
 def settlement_pictures():
     folder = ("map", "settlement")
-    png.write(out(*folder, "settlement_bg.jpg"), 720, 1280, box(720, 1280, (44, 34, 28), (90, 70, 50), 6))
+    # Dark enough that the header's load, red once over the limit, reads on it.
+    png.write(out(*folder, "settlement_bg.jpg"), 720, 1280, box(720, 1280, (34, 26, 21), (90, 70, 50), 6))
     png.write(out(*folder, "settlement_zuoshang.png"), 70, 70, disc(70, (150, 110, 60), (210, 170, 100)))
     png.write(out(*folder, "settlement_close.png"), 150, 70,
               lettered(box(150, 70, (90, 50, 40), (200, 150, 100)), "Done", (75, 35), INK, size=30))

@@ -7,6 +7,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
+#include "map/MapPartyPictures.h"
 #include "map/panels/PanelSprites.h"
 
 namespace {
@@ -98,9 +99,10 @@ engine::Node* createUsePropPanel(const UsePropContent& content, const std::funct
     buttons->addChild(portrait);
     const engine::Size size = portrait->getContentSize();
     const engine::Vec2 half(size.width / 2 * kPortraitScale, size.height / 2 * kPortraitScale);
-    addSprite(panel, "map/information/name_bg.png", engine::Vec2(0, 0), centre - half, 13);
-    addLabel(panel, member.name, 20, engine::Vec2(0.5f, 0), centre - engine::Vec2(0, half.y), 13)
-        ->setTextColor(engine::Color4B(100, 94, 83, 255));
+    addSprite(panel, kNameBackPicture, engine::Vec2(0, 0), centre - half, 13);
+    engine::Label* name = addLabel(panel, member.name, 20, engine::Vec2(0.5f, 0), centre - engine::Vec2(0, half.y), 13);
+    name->setTextColor(engine::Color4B(100, 94, 83, 255));
+    name->enableOutline(kNameBackEdge, 1);
     addSprite(panel, "map/information/blood_bg1.png", engine::Vec2(0, 0.5f), centre + engine::Vec2(-53.5f, -80), 11)
         ->setName(engine::format("blood_ps_bg_%d", k));
     addSprite(panel, "map/information/blood_bg2.png", engine::Vec2(0.5f, 0.5f), centre + kBarOffset, 9);

@@ -237,7 +237,15 @@ def people_info():
           with_mark(box(70, 70, WOOD, BRASS, 35), lambda x, y: INK if abs(abs(x - 35) - abs(y - 35)) < 4 and
                     abs(x - 35) < 18 else None), PANEL_FILL)
     write("map/people_info/nbuff.png", 585, 130, box(585, 130, (28, 24, 20, 255), (96, 80, 60, 255), 8, 2))
-    write("map/people_info/bg.jpg", 620, 450, box(620, 450, (36, 32, 28, 255), BRASS, 12, 4), PANEL_FILL)
+    # The skill panel: its second description, a grey note under the light first one, is written on
+    # a light slip of its own (rows 190 to 245 from the top: 260 points up to 205, round its line).
+    def note_slip(x, y):
+        if not (30 <= x < 590 and 190 <= y < 246):
+            return None
+        return BRASS if x < 32 or x >= 588 or y < 192 or y >= 244 else PLATE
+
+    write("map/people_info/bg.jpg", 620, 450, with_mark(box(620, 450, (36, 32, 28, 255), BRASS, 12, 4), note_slip),
+          PANEL_FILL)
     write("map/people_info/an.jpg", 240, 70, lettered(box(240, 70, (80, 110, 50, 255), (160, 200, 110, 255), 12), "OK",
                                                       (120, 35), INK, size=32), PANEL_FILL)
     # Deep colours: the care items' white names and counts stand on them.
