@@ -50,6 +50,18 @@ class EconomyPanelsSceneTest : public testing_support::HomeSceneFixture {
     return home->jishiUI;
   }
 
+  // The trade post's list of whom to station, opened as a merchant waits.
+  engine::Node* openStationingList(HelloWorld* home) {
+    home->state.story.JuQing_ID = 0;
+    home->state.merchants.LF_state = 1;  // a merchant waits
+    tapButton(home->homeUI, "Button_jiaoyi");
+    runFrames(60);  // the panel comes in
+    for (engine::Node* child : home->getChildren()) {
+      if (dynamic_cast<XuanRenPanel*>(child)) return child;
+    }
+    return nullptr;
+  }
+
   static int tongji(const std::string& key) { return engine::Store::select("tongji.xml").getInt(key, 0); }
   static int restocks() { return engine::Store::select("tansuo.xml").getInt("shuaxin_cishu", 0); }
 };
@@ -309,14 +321,7 @@ TEST_F(EconomyPanelsSceneTest, TheStationingListKeepsItsFirstRowAndLaysEachNameC
     HelloWorld* home = homeWithMoney(0);
     for (RenWuDATA& r : home->state.RW_DATA) r.obtained = 0;
     for (int i = 0; i < c.characters; ++i) home->state.RW_DATA[home->state.RW_order[i]].obtained = 1;
-    home->state.story.JuQing_ID = 0;
-    home->state.merchants.LF_state = 1;  // a merchant waits
-    tapButton(home->homeUI, "Button_jiaoyi");
-    runFrames(60);  // the panel comes in
-    engine::Node* panel = nullptr;
-    for (engine::Node* child : home->getChildren()) {
-      if (dynamic_cast<XuanRenPanel*>(child)) panel = child;
-    }
+    engine::Node* panel = openStationingList(home);
     ASSERT_NE(panel, nullptr);
     engine::Node* grid = engine::seekNodeByName(panel, "Panel_3");
     ASSERT_NE(grid, nullptr);
@@ -347,14 +352,7 @@ TEST_F(EconomyPanelsSceneTest, TheStationingListsMarksLeaveThePortraitsNameInSig
   for (int i = 0; i < 3; ++i) home->state.RW_DATA[home->state.RW_order[i]].obtained = 1;
   home->state.RW_DATA[home->state.RW_order[0]].place = 6;    // on a site
   home->state.RW_DATA[home->state.RW_order[1]].idle_at = 4;  // idle at the trade post
-  home->state.story.JuQing_ID = 0;
-  home->state.merchants.LF_state = 1;
-  tapButton(home->homeUI, "Button_jiaoyi");
-  runFrames(60);  // the panel comes in
-  engine::Node* panel = nullptr;
-  for (engine::Node* child : home->getChildren()) {
-    if (dynamic_cast<XuanRenPanel*>(child)) panel = child;
-  }
+  engine::Node* panel = openStationingList(home);
   ASSERT_NE(panel, nullptr);
   engine::Node* grid = engine::seekNodeByName(panel, "Panel_3");
   ASSERT_NE(grid, nullptr);
