@@ -101,24 +101,25 @@ class Outcome:
     def skills_logged(self, member):
         return sum(1 for line in self.battle_log if line.startswith("renwu_%d skill_id_" % member))
 
+    def battle_line_at(self, frame):
+        """The battle trace's last (frame, pool, monster, flee) by the end of the frame, or None."""
+        held = None
+        for line in self.pools:
+            if line[0] > frame:
+                break
+            held = line
+        return held
+
     def pool_at(self, frame):
         """The (pool, monster) of the battle after the frame ran, or None outside a battle's lines."""
-        held = None
-        for at, pool, monster, _ in self.pools:
-            if at > frame:
-                break
-            held = (pool, monster)
-        return held
+        line = self.battle_line_at(frame)
+        return line[1:3] if line else None
 
     def flee_shown(self, frame):
         """Whether the battle shows its Flee button after the frame ran: a battle that cannot be
         fled shows none, and a tap where it would be does nothing."""
-        shown = False
-        for at, _, _, flee in self.pools:
-            if at > frame:
-                break
-            shown = flee == 1
-        return shown
+        line = self.battle_line_at(frame)
+        return bool(line) and line[3] == 1
 
 
 def read_store(path):
